@@ -257,12 +257,16 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
     // A picker row in a menu acts on the press and leaves the menu open.
     if (auto *row = qobject_cast<MenuPickerRow *>(object))
         return new ValuedButtonAccessible(row, [row] { return row->accessibleValueText(); });
+    if (auto *valued = dynamic_cast<AccessibleButtonValue *>(object);
+        valued && qobject_cast<QAbstractButton *>(object))
+        return new ValuedButtonAccessible(static_cast<QAbstractButton *>(object),
+                                          [valued] { return valued->accessibleButtonValue(); });
     if (dynamic_cast<AccessibleOnOffToggle *>(object) && qobject_cast<QAbstractButton *>(object))
         return new OnOffToggleAccessible(static_cast<QAbstractButton *>(object));
     if (auto *popUp = dynamic_cast<AccessibleValueText *>(object);
         popUp && qobject_cast<QAbstractButton *>(object))
         return new PopUpAccessible(static_cast<QAbstractButton *>(object), *popUp);
-    if (qobject_cast<ColorPreviewSwatch *>(object))
+    if (qobject_cast<ColorPreviewSwatch *>(object) || dynamic_cast<AccessiblyHidden *>(object))
         return new DecorationAccessible(widget);
     if (auto *handle = qobject_cast<DragHandle *>(object))
         return new DragHandleAccessible(handle);

@@ -10,6 +10,21 @@ public:
     virtual QString accessibleValueText() const = 0;
 };
 
+// A plain button whose accessible value is a text of its own, such as the state it stands for.
+class AccessibleButtonValue
+{
+public:
+    virtual ~AccessibleButtonValue() = default;
+    virtual QString accessibleButtonValue() const = 0;
+};
+
+// A widget that assistive tools skip, such as an invisible strip over other controls.
+class AccessiblyHidden
+{
+public:
+    virtual ~AccessiblyHidden() = default;
+};
+
 // A toggle button that reads as "On" or "Off" and as checked while it is on.
 class AccessibleOnOffToggle
 {
@@ -18,7 +33,7 @@ public:
 };
 
 // Registers the accessible interfaces of the shared widgets: adjustable elements, item buttons
-// that read as selected or not, pop-ups with a value, and decorations that assistive tools
+// that read as selected or not, buttons and pop-ups with a value, and decorations that assistive tools
 // skip. Safe to call often.
 namespace WidgetAccessibility {
 

@@ -7,6 +7,7 @@
 #include "model/values/Logging.h"
 #include "model/values/TextCharacters.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -46,6 +47,17 @@ void MirvoTitleField::setTitleAlignment(Qt::Alignment horizontal)
     const Qt::Alignment wanted = (horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
     if (alignment() != wanted)
         setAlignment(wanted);
+}
+
+void MirvoTitleField::setAccessibilityElement(bool element)
+{
+    if (m_accessibilityElement == element)
+        return;
+    m_accessibilityElement = element;
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void MirvoTitleField::setEditorContentOffsetY(double offset)

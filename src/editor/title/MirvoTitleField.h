@@ -26,6 +26,12 @@ public:
     void setEditorContentOffsetY(double offset);
     bool allowsTitleEditing() const { return m_allowsTitleEditing; }
     void setAllowsTitleEditing(bool allows) { m_allowsTitleEditing = allows; }
+    // Whether assistive tools see the field at all, and what they read as its value (its text
+    // unless told otherwise).
+    bool isAccessibilityElement() const { return m_accessibilityElement; }
+    void setAccessibilityElement(bool element);
+    QString accessibleValue() const { return m_accessibleValue.value_or(text()); }
+    void setAccessibleValue(const QString &value) { m_accessibleValue = value; }
 
     // From the start of a title edit to its end; the placeholder is parked meanwhile, so an
     // empty title being edited shows none.
@@ -79,6 +85,8 @@ private:
 
     double m_editorContentOffsetY = 0;
     bool m_allowsTitleEditing = true;
+    bool m_accessibilityElement = true;
+    std::optional<QString> m_accessibleValue;
     bool m_inTitleEditSession = false;
     bool m_applyingRuns = false;
     std::optional<QString> m_idlePlaceholder;

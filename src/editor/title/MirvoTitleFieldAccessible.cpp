@@ -19,8 +19,15 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return field()->text();
+            return field()->accessibleValue();
         return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = state.invisible || !field()->isAccessibilityElement();
+        return state;
     }
 
     QStringList actionNames() const override

@@ -20,21 +20,16 @@ sealPayloadIfChanged(NoteCrypto &crypto, const LockedNotePayload &payload,
 {
     const QByteArray json = encodedPayload(payload);
     const QByteArray digest = Crypto::sha256(json);
-    if (auto remembered = crypto.rememberedSealing(noteID, digest, key))
-        return *remembered;
-    if (currentSealed) {
-        // A body that cannot be opened or read only means sealing anew.
-        const auto previous = openPayload(*currentSealed, key);
-        if (previous && previous->isEqual(payload)) {
-            crypto.rememberSealing(noteID, digest, key, *currentSealed);
-            return *currentSealed;
-        }
-    }
-    auto sealed = NoteCrypto::seal(json, key);
-    if (!sealed)
-        return std::unexpected(sealed.error());
-    crypto.rememberSealing(noteID, digest, key, *sealed);
-    return *sealed;
+    return crypto.sealWithCachedKey(
+        noteID, key, digest, [&]() -> std::expected<QByteArray, NoteCryptoError> {
+            if (currentSealed) {
+                // A body that cannot be opened or read only means sealing anew.
+                const auto previous = openPayload(*currentSealed, key);
+                if (previous && previous->isEqual(payload))
+                    return *currentSealed;
+            }
+            return NoteCrypto::seal(json, key);
+        });
 }
 
 std::expected<LockedNotePayload, OpenError> openPayload(const QByteArray &sealed,
@@ -54,12 +49,15 @@ std::expected<LockedNotePayload, OpenError> openPayload(const QByteArray &sealed
 
 namespace {
 
+// Both sides must open; an open one is then compared by its live body.
 std::optional<LockedNotePayload> bodyOf(const NoteRecord &record, const QByteArray &key)
 {
+    auto opened = openPayload(*record.encryptedPayload, key);
+    if (!opened)
+        return std::nullopt;
     if (record.bodyHoldsPlaintext())
         return LockedNotePayload::fromNote(record);
-    auto opened = openPayload(*record.encryptedPayload, key);
-    return opened ? std::optional<LockedNotePayload>(std::move(*opened)) : std::nullopt;
+    return std::move(*opened);
 }
 
 } // namespace

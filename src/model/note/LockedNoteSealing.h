@@ -16,8 +16,9 @@ struct NoteRecord;
 // Sealing and opening the body of a locked note with its key.
 namespace LockedNoteSealing {
 
-// The payload's JSON (sorted keys) sealed with the key. Reuses the bytes sealed last time for
-// the same digest and key, or the current sealed bytes when they open to an equal payload, so
+// The payload's JSON (sorted keys) sealed with the key, which must be the note's cached key
+// (`keyMissing` otherwise, even when it is the right one). Reuses the bytes sealed last time
+// for the same digest, or the current sealed bytes when they open to an equal payload, so
 // saving an unchanged open note does not encrypt again.
 std::expected<QByteArray, NoteCryptoError>
 sealPayloadIfChanged(NoteCrypto &crypto, const LockedNotePayload &payload,

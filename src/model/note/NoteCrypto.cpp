@@ -70,6 +70,9 @@ std::optional<QByteArray> NoteCrypto::cachedKey(const QUuid &noteID) const
 void NoteCrypto::cacheKey(const QUuid &noteID, const QByteArray &key)
 {
     const QMutexLocker locker(&m_lock);
+    // What the old key sealed is no answer for the new one.
+    if (const auto cached = m_keys.constFind(noteID); cached != m_keys.cend() && *cached != key)
+        m_sealings.remove(noteID);
     m_keys.insert(noteID, key);
 }
 
@@ -248,20 +251,21 @@ std::expected<QByteArray, NoteCryptoError> NoteCrypto::open(const QByteArray &se
     return *plain;
 }
 
-std::optional<QByteArray> NoteCrypto::rememberedSealing(const QUuid &noteID,
-                                                        const QByteArray &digest,
-                                                        const QByteArray &key) const
+std::expected<QByteArray, NoteCryptoError> NoteCrypto::sealWithCachedKey(const QUuid &noteID,
+                                                                      const QByteArray &key,
+                                                                      const QByteArray &digest,
+                                                                      const Sealer &seal)
 {
     const QMutexLocker locker(&m_lock);
-    const auto found = m_sealings.constFind(noteID);
-    if (found == m_sealings.cend() || found->digest != digest || found->key != key)
-        return std::nullopt;
-    return found->sealed;
-}
-
-void NoteCrypto::rememberSealing(const QUuid &noteID, const QByteArray &digest,
-                                 const QByteArray &key, const QByteArray &sealed)
-{
-    const QMutexLocker locker(&m_lock);
-    m_sealings.insert(noteID, Sealing{digest, key, sealed});
+    const auto cached = m_keys.constFind(noteID);
+    if (cached == m_keys.cend() || *cached != key)
+        return std::unexpected(NoteCryptoError::keyMissing);
+    if (const auto found = m_sealings.constFind(noteID);
+        found != m_sealings.cend() && found->digest == digest)
+        return found->sealed;
+    auto sealed = seal();
+    if (!sealed)
+        return sealed;
+    m_sealings.insert(noteID, Sealing{digest, *sealed});
+    return sealed;
 }

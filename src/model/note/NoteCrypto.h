@@ -80,12 +80,17 @@ public:
     };
     static std::expected<SealedBox, NoteCryptoError> sealedBox(const QByteArray &combined);
 
-    // The sealed bytes remembered for this note, when they sealed the same digest with the
-    // same key.
-    std::optional<QByteArray> rememberedSealing(const QUuid &noteID, const QByteArray &digest,
-                                                const QByteArray &key) const;
-    void rememberSealing(const QUuid &noteID, const QByteArray &digest, const QByteArray &key,
-                         const QByteArray &sealed);
+    using Sealer = std::function<std::expected<QByteArray, NoteCryptoError>()>;
+    // The sealed bytes for a body of this digest. The cache lock is held from the key check to
+    // the end, so a relock's forget waits for a seal in flight and no sealing outlives its key:
+    // a key other than the note's cached one is `keyMissing`; the bytes remembered for the
+    // digest are answered without sealing; otherwise `seal` makes them and they are
+    // remembered. A failed seal leaves both caches as they were. `seal` must not call back
+    // into this object.
+    std::expected<QByteArray, NoteCryptoError> sealWithCachedKey(const QUuid &noteID,
+                                                                 const QByteArray &key,
+                                                                 const QByteArray &digest,
+                                                                 const Sealer &seal);
 
 private:
     // Adds the item the keychain's add-only way; any refusal is `keychainStoreFailed`.
@@ -94,7 +99,6 @@ private:
     struct Sealing
     {
         QByteArray digest;
-        QByteArray key;
         QByteArray sealed;
     };
 

@@ -31,6 +31,8 @@ bool NoteWindowManager::relockNote(const QUuid &noteID)
         dropLockAfterSealFailure(noteID, key.error());
         return false;
     }
+    // Sealing takes only the cached key; the note forgets it once sealed.
+    crypto->cacheKey(noteID, *key);
     const NoteRecord record = m_store.materializedRecord(*current);
     const auto sealed = LockedNoteSealing::sealPayloadIfChanged(
         *crypto, LockedNotePayload::fromNote(record), record.encryptedPayload, *key, noteID);

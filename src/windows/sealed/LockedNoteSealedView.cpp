@@ -60,6 +60,7 @@ LockedNoteSealedView::LockedNoteSealedView(Actions actions, QWidget *parent)
     m_close->onWindowDrag = m_actions.windowDrag;
     m_drag->onWindowDrag = m_actions.windowDrag;
     m_close->setAlphaValue(0);
+    m_drag->setCursorSource(m_title);
 }
 
 QPointF LockedNoteSealedView::unlockCentre(const QSizeF &size, bool showsTitle)
@@ -112,13 +113,15 @@ void LockedNoteSealedView::updateCloseVisibility()
         return;
     const Inputs &in = *m_inputs;
     const bool buried = m_actions.isBuriedCompressedMember && m_actions.isBuriedCompressedMember();
-    const bool shown = !buried && ((in.titleAreaHovered && !in.isStackColumnMember) ||
-                                   in.stackCatcherHovered || in.closeButtonPinned);
+    const bool hovered = (in.titleAreaHovered && !in.isStackColumnMember) || in.stackCatcherHovered;
+    const bool shown = !buried && (hovered || in.closeButtonPinned);
+    // Only a change of hover fades; pinning and burying show at once.
+    const bool hoverChanged = m_closeHovered && *m_closeHovered != hovered;
+    m_closeHovered = hovered;
     if (m_closeShown == shown)
         return;
-    const bool first = !m_closeShown;
     m_closeShown = shown;
-    if (first || AccessibilitySettings::reduceMotion())
+    if (!hoverChanged || AccessibilitySettings::reduceMotion())
         m_close->setAlphaValue(shown ? 1 : 0);
     else
         m_close->animateAlpha(shown ? 1 : 0, closeFadeMs / 1000.0);

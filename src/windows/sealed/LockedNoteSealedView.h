@@ -102,4 +102,5 @@ private:
     LockedTitleDragSurface *m_drag;
     MirvoTitleCloseButton *m_close;
     std::optional<bool> m_closeShown;
+    std::optional<bool> m_closeHovered;
 };

@@ -7,15 +7,19 @@
 
 #include <QtCore/QLineF>
 #include <QtGui/QCursor>
+#include <QtGui/QEnterEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 
 LockedTitleDragSurface::LockedTitleDragSurface(QWidget *parent) : QWidget(parent)
 {
+    WidgetAccessibility::install();
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    // Hover moves keep the cursor in step with the title below.
+    setMouseTracking(true);
 }
 
 LockedTitleDragSurface::~LockedTitleDragSurface()
@@ -27,6 +31,41 @@ void LockedTitleDragSurface::setTitleEditing(bool allows, std::function<void()> 
 {
     m_allowsTitleEditing = allows;
     m_onBeginTitleEditing = std::move(onBeginTitleEditing);
+}
+
+void LockedTitleDragSurface::setCursorSource(QWidget *view)
+{
+    if (m_cursorSource)
+        m_cursorSource->removeEventFilter(this);
+    m_cursorSource = view;
+    if (view)
+        view->installEventFilter(this);
+    followCursorSource(mapFromGlobal(QCursor::pos().toPointF()));
+}
+
+bool LockedTitleDragSurface::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_cursorSource &&
+        (event->type() == QEvent::CursorChange || event->type() == QEvent::Show ||
+         event->type() == QEvent::Hide))
+        followCursorSource(mapFromGlobal(QCursor::pos().toPointF()));
+    return QWidget::eventFilter(watched, event);
+}
+
+void LockedTitleDragSurface::followCursorSource(const QPointF &point)
+{
+    const bool over =
+        m_cursorSource && m_cursorSource->isVisible() &&
+        m_cursorSource->rect().contains(m_cursorSource->mapFromGlobal(mapToGlobal(point)).toPoint());
+    const Qt::CursorShape shape = over ? m_cursorSource->cursor().shape() : Qt::ArrowCursor;
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+void LockedTitleDragSurface::enterEvent(QEnterEvent *event)
+{
+    followCursorSource(event->position());
+    QWidget::enterEvent(event);
 }
 
 std::optional<QUuid> LockedTitleDragSurface::noteID() const
@@ -95,6 +134,12 @@ void LockedTitleDragSurface::press(QMouseEvent *event)
 
 void LockedTitleDragSurface::mouseMoveEvent(QMouseEvent *event)
 {
+    if (event->buttons() == Qt::NoButton && !m_windowDragging && !m_probe) {
+        followCursorSource(event->position());
+        // The face below watches the hover too.
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
     const QPointF mouse = event->globalPosition();
     if (m_windowDragging) {
         if (onWindowDrag)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "editor/ChromeDragPhase.h"
+#include "widgets/WidgetAccessibility.h"
 
 #include <QtCore/QPointF>
+#include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <functional>
@@ -11,7 +13,7 @@
 // The invisible strip over a sealed note's title that moves things: a press drags the note's
 // window, or the whole stack when the note is laid out in one; a double-click asks for title
 // editing where that is allowed. Assistive tools skip it.
-class LockedTitleDragSurface : public QWidget
+class LockedTitleDragSurface : public QWidget, public AccessiblyHidden
 {
     Q_OBJECT
 
@@ -23,6 +25,9 @@ public:
     ~LockedTitleDragSurface() override;
 
     void setTitleEditing(bool allows, std::function<void()> onBeginTitleEditing);
+    // The strip shows no cursor of its own: over `view` (the title under it) it shows that
+    // view's, and follows when the view changes it.
+    void setCursorSource(QWidget *view);
     // Moves the window alone: begun at the press, moved with the pointer, ended at the release.
     std::function<void(const ChromeDragPhase &)> onWindowDrag;
 
@@ -30,6 +35,8 @@ public:
     bool isDraggingStack() const { return m_stackDragBegan; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -40,7 +47,9 @@ private:
     std::optional<QUuid> noteID() const;
     void press(QMouseEvent *event);
     void reset();
+    void followCursorSource(const QPointF &point);
 
+    QPointer<QWidget> m_cursorSource;
     bool m_allowsTitleEditing = false;
     std::function<void()> m_onBeginTitleEditing;
     // The note whose stack this press probes.

@@ -5,13 +5,23 @@
 SealedTitleField::SealedTitleField(QWidget *parent) : MirvoTitleField(parent)
 {
     setAllowsTitleEditing(false);
+    setAccessibilityElement(false);
+    setCursor(Qt::ArrowCursor);
 }
 
 void SealedTitleField::setInputs(const Inputs &inputs, std::function<void()> onBeginTitleEditing)
 {
-    setAllowsTitleEditing(inputs.allowsTitleEditing);
+    // The I-beam only where the title may be edited; the strip over the field shows it.
+    if (allowsTitleEditing() != inputs.allowsTitleEditing) {
+        setAllowsTitleEditing(inputs.allowsTitleEditing);
+        setCursor(inputs.allowsTitleEditing ? Qt::IBeamCursor : Qt::ArrowCursor);
+    }
+    // A title that cannot be edited is no field to assistive tools: the unlock button already
+    // carries the note's name.
+    setAccessibilityElement(inputs.allowsTitleEditing);
     this->onBeginTitleEditing =
         inputs.allowsTitleEditing ? std::move(onBeginTitleEditing) : std::function<void()>();
+    setAccessibleValue(inputs.text.isEmpty() ? inputs.placeholder : inputs.text);
     setTitleAlignment(inputs.alignment);
     if (font() != inputs.font)
         setFont(inputs.font);

@@ -17,6 +17,7 @@ constexpr int pressMs = 220;
 SealedUnlockControl::SealedUnlockControl(QWidget *parent)
     : QAbstractButton(parent), m_hover(new OpacityFader(0, this)), m_press(new OpacityFader(0, this))
 {
+    WidgetAccessibility::install();
     // The face's tracker takes the clicks; the button is what assistive tools press.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

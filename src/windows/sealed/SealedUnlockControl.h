@@ -1,12 +1,15 @@
 #pragma once
 
+#include "widgets/WidgetAccessibility.h"
+
 #include <QtWidgets/QAbstractButton>
 
 class OpacityFader;
 
 // The lock and "Tap to unlock" in the middle of a sealed note. Clicks reach the face's press
-// tracker through it; assistive tools see one button named after the note whose press unlocks.
-class SealedUnlockControl : public QAbstractButton
+// tracker through it; assistive tools see one button named after the note, reading "Locked",
+// whose press unlocks.
+class SealedUnlockControl : public QAbstractButton, public AccessibleButtonValue
 {
     Q_OBJECT
 
@@ -28,6 +31,7 @@ public:
     double pressAmount() const;
     QSize sizeHint() const override;
     static QString label() { return tr("Tap to unlock"); }
+    QString accessibleButtonValue() const override { return tr("Locked"); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,12 +2,14 @@
 #include "model/note/LockedNotePayload.h"
 #include "model/note/LockedNoteSealing.h"
 #include "model/note/NoteCrypto.h"
+#include "model/note/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "platform/security/Crypto.h"
 #include "platform/security/InMemoryKeychain.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QSemaphore>
 #include <gtest/gtest.h>
 
 TEST(CryptoTest, SealAndOpen)
@@ -66,19 +68,77 @@ TEST(NoteCryptoTest, KeysLiveInTheKeychainAndTheCache)
     EXPECT_EQ(crypto.copyKey(copy, note).error(), NoteCryptoError::keychainReadFailed);
 }
 
-TEST(NoteCryptoTest, RememberedSealingNeedsTheSameDigestAndKey)
+TEST(NoteCryptoTest, RememberedSealingNeedsTheSameDigestAndTheCachedKey)
 {
     InMemoryKeychain keychain;
     NoteCrypto crypto(keychain);
     const QUuid note = Identifier::make();
     const QByteArray key(Crypto::keyLength, 'a');
-    crypto.rememberSealing(note, "digest", key, "sealed");
-    EXPECT_EQ(crypto.rememberedSealing(note, "digest", key), QByteArray("sealed"));
-    EXPECT_EQ(crypto.rememberedSealing(note, "other", key), std::nullopt);
-    EXPECT_EQ(crypto.rememberedSealing(note, "digest", QByteArray(Crypto::keyLength, 'b')),
-              std::nullopt);
+    int seals = 0;
+    const NoteCrypto::Sealer sealer = [&]() -> std::expected<QByteArray, NoteCryptoError> {
+        return QByteArray("sealed ") + QByteArray::number(++seals);
+    };
+    const NoteCrypto::Sealer failing = [] {
+        return std::expected<QByteArray, NoteCryptoError>(
+            std::unexpected(NoteCryptoError::encryptionFailed));
+    };
+
+    EXPECT_EQ(crypto.sealWithCachedKey(note, key, "digest", sealer).error(),
+              NoteCryptoError::keyMissing);
+    crypto.cacheKey(note, key);
+    EXPECT_EQ(crypto.sealWithCachedKey(note, key, "digest", sealer), QByteArray("sealed 1"));
+    EXPECT_EQ(crypto.sealWithCachedKey(note, key, "digest", sealer), QByteArray("sealed 1"));
+    EXPECT_EQ(crypto.sealWithCachedKey(note, QByteArray(Crypto::keyLength, 'b'), "digest", sealer)
+                  .error(),
+              NoteCryptoError::keyMissing);
+    EXPECT_EQ(crypto.sealWithCachedKey(note, key, "other", failing).error(),
+              NoteCryptoError::encryptionFailed);
+    EXPECT_EQ(crypto.sealWithCachedKey(note, key, "digest", sealer), QByteArray("sealed 1"))
+        << "a failed seal changes nothing";
+    EXPECT_EQ(crypto.sealWithCachedKey(note, key, "other", sealer), QByteArray("sealed 2"));
+    EXPECT_EQ(seals, 2);
+
+    // A new key makes what the old one sealed no answer.
+    const QByteArray newKey(Crypto::keyLength, 'n');
+    crypto.cacheKey(note, newKey);
+    EXPECT_EQ(crypto.sealWithCachedKey(note, newKey, "other", sealer), QByteArray("sealed 3"));
     crypto.forget(note);
-    EXPECT_EQ(crypto.rememberedSealing(note, "digest", key), std::nullopt);
+    EXPECT_EQ(crypto.sealWithCachedKey(note, newKey, "other", sealer).error(),
+              NoteCryptoError::keyMissing);
+}
+
+TEST(NoteCryptoTest, ASealInFlightFinishesBeforeTheKeyIsForgotten)
+{
+    InMemoryKeychain keychain;
+    NoteCrypto crypto(keychain);
+    const QUuid note = Identifier::make();
+    const QByteArray key(Crypto::keyLength, 'k');
+    crypto.cacheKey(note, key);
+    QSemaphore sealing;
+    QSemaphore release;
+    auto saveThread = QtConcurrent::run([&] {
+        return crypto.sealWithCachedKey(note, key, "digest", [&] {
+            sealing.release();
+            release.acquire();
+            return std::expected<QByteArray, NoteCryptoError>(QByteArray("sealed"));
+        });
+    });
+    sealing.acquire();
+    // A relock forgets the note while the save thread still seals it.
+    auto relock = QtConcurrent::run([&] { crypto.forget(note); });
+    release.release();
+    saveThread.waitForFinished();
+    relock.waitForFinished();
+    EXPECT_EQ(saveThread.result(), QByteArray("sealed"));
+
+    // The sealing went with the key: nothing of it answers for the key cached again.
+    crypto.cacheKey(note, key);
+    bool sealedAgain = false;
+    crypto.sealWithCachedKey(note, key, "digest", [&] {
+        sealedAgain = true;
+        return std::expected<QByteArray, NoteCryptoError>(QByteArray("new"));
+    });
+    EXPECT_TRUE(sealedAgain);
 }
 
 TEST(NoteCryptoTest, CacheIsSafeToReadFromAnotherThread)
@@ -132,6 +192,60 @@ TEST(NoteCryptoTest, AnUnchangedPayloadKeepsItsSealedBytes)
         *LockedNoteSealing::sealPayloadIfChanged(crypto, changed, first, key, note);
     EXPECT_NE(second, first);
     EXPECT_EQ(*LockedNoteSealing::sealPayloadIfChanged(crypto, changed, second, key, note), second);
+
+    // Only the note's cached key seals.
+    crypto.forget(note);
+    EXPECT_EQ(LockedNoteSealing::sealPayloadIfChanged(crypto, changed, second, key, note).error(),
+              NoteCryptoError::keyMissing)
+        << "the right key, not cached";
+    crypto.cacheKey(note, QByteArray(Crypto::keyLength, 'o'));
+    EXPECT_EQ(LockedNoteSealing::sealPayloadIfChanged(crypto, changed, second, key, note).error(),
+              NoteCryptoError::keyMissing)
+        << "another key cached";
+}
+
+TEST(NoteCryptoTest, LockedContentMatchesOpensBothSides)
+{
+    InMemoryKeychain keychain;
+    NoteCrypto crypto(keychain);
+    NoteRecord sealed;
+    sealed.id = Identifier::make();
+    sealed.isLocked = true;
+    const QByteArray key = *crypto.lockingKey(sealed.id);
+    LockedNotePayload payload;
+    payload.text = QStringLiteral("my pin 4321");
+    sealed.encryptedPayload = *NoteCrypto::seal(LockedNoteSealing::encodedPayload(payload), key);
+    ASSERT_FALSE(sealed.bodyHoldsPlaintext());
+    NoteRecord resealed = sealed;
+    resealed.encryptedPayload =
+        *NoteCrypto::seal(LockedNoteSealing::encodedPayload(payload), key);
+    NoteRecord open = sealed;
+    open.restoreBody(payload);
+    NoteRecord openUndecodable = open;
+    openUndecodable.encryptedPayload = QByteArray(40, 'x');
+    NoteRecord edited = open;
+    edited.text = QStringLiteral("my pin 4322");
+
+    struct Case
+    {
+        const char *name;
+        const NoteRecord &other;
+        bool matches;
+    };
+    for (const Case &c : {Case{"the same bytes", sealed, true},
+                          Case{"sealed again, same body", resealed, true},
+                          Case{"open with the same body", open, true},
+                          Case{"open, its sealed bytes do not open", openUndecodable, false},
+                          Case{"open and edited", edited, false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LockedNoteSealing::lockedContentMatches(crypto, sealed, c.other), c.matches);
+        EXPECT_EQ(LockedNoteSealing::lockedContentMatches(crypto, c.other, sealed), c.matches);
+    }
+    crypto.forget(sealed.id);
+    EXPECT_TRUE(LockedNoteSealing::lockedContentMatches(crypto, sealed, sealed));
+    EXPECT_FALSE(LockedNoteSealing::lockedContentMatches(crypto, sealed, resealed))
+        << "different bytes without a key";
+    EXPECT_TRUE(LockedNoteSealing::lockedContentMatches(crypto, sealed, resealed, key));
 }
 
 TEST(NoteCryptoTest, KeyItemsAreOnlyEverAdded)

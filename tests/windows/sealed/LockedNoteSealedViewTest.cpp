@@ -1,10 +1,13 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/sealed/LockedNoteSealedView.h"
+#include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/sealed/LockedUnlockPressTracker.h"
 #include "windows/sealed/SealedTitleField.h"
 #include "windows/sealed/SealedUnlockControl.h"
 
+#include <QtGui/QAccessible>
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QStyleHints>
@@ -203,4 +206,79 @@ TEST_F(LockedNoteSealedViewTest, TheCloseButtonShowsOnHoverAndCloses)
     EXPECT_EQ(unlocks, 1);
     click({250, 20});
     EXPECT_EQ(unlocks, 1) << "the close zone is 64 points wide";
+}
+
+TEST_F(LockedNoteSealedViewTest, AssistiveToolsSeeOneLockedButtonAndTheTitleOnlyWhenEditable)
+{
+    QAccessibleInterface *unlock = QAccessible::queryAccessibleInterface(face->unlockControl());
+    ASSERT_TRUE(unlock);
+    EXPECT_EQ(unlock->role(), QAccessible::Button);
+    EXPECT_EQ(unlock->text(QAccessible::Name), QStringLiteral("Locked Note"));
+    EXPECT_EQ(unlock->text(QAccessible::Value), QStringLiteral("Locked"));
+    EXPECT_EQ(unlock->text(QAccessible::Description), QStringLiteral("Unlocks this note"));
+    unlock->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(unlocks, 1);
+
+    QAccessibleInterface *title = QAccessible::queryAccessibleInterface(face->titleField());
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->state().invisible) << "a title that cannot be edited is not a field";
+    EXPECT_EQ(title->text(QAccessible::Value), QStringLiteral("Locked Note"))
+        << "an empty title reads its placeholder";
+
+    inputs.allowsTitleEditing = true;
+    inputs.note.title = QStringLiteral("Bank");
+    face->setInputs(inputs);
+    EXPECT_FALSE(title->state().invisible);
+    EXPECT_EQ(title->text(QAccessible::Value), QStringLiteral("Bank"));
+    EXPECT_EQ(title->text(QAccessible::Name), QStringLiteral("Note Title"));
+}
+
+TEST_F(LockedNoteSealedViewTest, TheTitleShowsTheIBeamOnlyWhereItMayBeEdited)
+{
+    const QPointF overTitle = face->titleField()->geometry().center();
+    const QPointF besideTitle(5, 20); // in the band, left of the field
+    const auto shownCursor = [&] { return face->dragSurface()->cursor().shape(); };
+    send(QEvent::MouseMove, overTitle, Qt::NoButton);
+    EXPECT_EQ(shownCursor(), Qt::ArrowCursor);
+
+    inputs.allowsTitleEditing = true;
+    face->setInputs(inputs);
+    send(QEvent::MouseMove, overTitle, Qt::NoButton);
+    EXPECT_EQ(shownCursor(), Qt::IBeamCursor);
+    send(QEvent::MouseMove, besideTitle, Qt::NoButton);
+    EXPECT_EQ(shownCursor(), Qt::ArrowCursor);
+
+    // A change under a resting pointer shows at once.
+    inputs.allowsTitleEditing = false;
+    face->setInputs(inputs);
+    QCursor::setPos(host->mapToGlobal(overTitle.toPoint()));
+    send(QEvent::MouseMove, overTitle, Qt::NoButton);
+    EXPECT_EQ(shownCursor(), Qt::ArrowCursor);
+    inputs.allowsTitleEditing = true;
+    face->setInputs(inputs);
+    EXPECT_EQ(shownCursor(), Qt::IBeamCursor);
+}
+
+TEST_F(LockedNoteSealedViewTest, OnlyAChangeOfHoverFadesTheCloseButton)
+{
+    AccessibilitySettings::setReduceMotion(false);
+    MirvoTitleCloseButton *close = face->closeButton();
+    inputs.closeButtonPinned = true;
+    face->setInputs(inputs);
+    EXPECT_DOUBLE_EQ(close->alphaValue(), 1.0) << "pinned: at once";
+    inputs.closeButtonPinned = false;
+    face->setInputs(inputs);
+    EXPECT_DOUBLE_EQ(close->alphaValue(), 0.0);
+
+    inputs.titleAreaHovered = true;
+    face->setInputs(inputs);
+    EXPECT_LT(close->alphaValue(), 1.0) << "hovered: fades in";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return close->alphaValue() == 1.0; }));
+}
+
+TEST_F(LockedNoteSealedViewTest, TheDragStripIsHiddenFromAssistiveTools)
+{
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(face->dragSurface());
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->state().invisible);
 }
