@@ -23,9 +23,9 @@ QString systemError(int error)
 } // namespace
 
 std::expected<ExportFolder, QString> makeUniqueExportFolder(const QString &chosen,
-                                                            const QString &base)
+                                                            const QString &base, int maximumNames)
 {
-    for (int n = 1; n <= maximumExportFolderNames; ++n) {
+    for (int n = 1; n <= maximumNames; ++n) {
         const QString name = n == 1 ? base : base + QStringLiteral(" (%1)").arg(n);
         const QString path = chosen + u'/' + name;
         if (somethingExistsAt(path))

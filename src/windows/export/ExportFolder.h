@@ -12,7 +12,8 @@ struct ExportFolder
 
 // Creates "<chosen>/<base>", else "<base> (2)", "<base> (3)", … the first name nothing holds,
 // without creating `chosen` itself. Fails with the file system's description, also once
-// `maximumExportFolderNames` names were all taken.
+// `maximumNames` names were all taken.
 inline constexpr int maximumExportFolderNames = 10'000;
-std::expected<ExportFolder, QString> makeUniqueExportFolder(const QString &chosen,
-                                                            const QString &base);
+std::expected<ExportFolder, QString>
+makeUniqueExportFolder(const QString &chosen, const QString &base,
+                       int maximumNames = maximumExportFolderNames);

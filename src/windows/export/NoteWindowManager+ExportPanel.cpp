@@ -8,6 +8,9 @@
 
 #include <QtWidgets/QFileDialog>
 
+#include <memory>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 void NoteWindowManager::exportPDF(const QUuid &noteID)
@@ -58,22 +61,30 @@ void NoteWindowManager::exportWithFolderPanel(const QUuid &noteID, FolderExportR
     panel->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     panel->setLabelText(QFileDialog::Accept, tr("Choose"));
     panel->setWindowTitle(tr("Choose where to save \"%1\"").arg(name));
+    // The panel holds the note's window until it is answered or goes with its note window; a
+    // writer holds it from the choice until it is done.
     ++pendingExportCounts[noteID];
+    const auto answered = std::make_shared<bool>(false);
+    const auto release = [this, noteID, answered] {
+        if (!std::exchange(*answered, true))
+            finishPendingExport(noteID);
+    };
+    connect(panel, &QObject::destroyed, this, release);
+    connect(this, &QObject::destroyed, panel, &QObject::deleteLater);
     const QPointer<NoteWindowManager> self(this);
-    connect(panel, &QDialog::finished, this, [self, panel, noteID, run = std::move(run)](int result) {
+    connect(panel, &QDialog::finished, this,
+            [self, panel, noteID, release, run = std::move(run)](int result) {
         panel->deleteLater();
-        if (!self)
-            return;
         const QString folder =
             result == QDialog::Accepted ? panel->selectedFiles().value(0) : QString();
-        if (folder.isEmpty()) {
-            self->finishPendingExport(noteID);
-            return;
+        if (!folder.isEmpty()) {
+            ++self->pendingExportCounts[noteID];
+            run(folder, [self, noteID] {
+                if (self)
+                    self->finishPendingExport(noteID);
+            });
         }
-        run(folder, [self, noteID] {
-            if (self)
-                self->finishPendingExport(noteID);
-        });
+        release();
     });
     presentExportPanel(*panel, *noteWindow);
 }

@@ -80,17 +80,18 @@ TEST_F(ExportFrontTest, EachExportGetsAFolderOfItsOwnBesideTheEarlierOnes)
     EXPECT_FALSE(QFileInfo::exists(chosen.filePath(u"missing"_s)));
 }
 
-TEST_F(ExportFrontTest, TheFolderSearchEndsAfterTenThousandTakenNames)
+TEST_F(ExportFrontTest, TheFolderSearchEndsOnceEveryNameItMayTryIsTaken)
 {
     QTemporaryDir chosen;
     QDir root(chosen.path());
-    ASSERT_TRUE(root.mkdir(u"R"_s));
-    for (int n = 2; n <= maximumExportFolderNames; ++n)
-        ASSERT_TRUE(root.mkdir(u"R (%1)"_s.arg(n)));
-    const std::expected<ExportFolder, QString> folder = makeUniqueExportFolder(chosen.path(), u"R"_s);
+    for (const QString &name : {u"R"_s, u"R (2)"_s, u"R (3)"_s})
+        ASSERT_TRUE(root.mkdir(name));
+    const std::expected<ExportFolder, QString> folder =
+        makeUniqueExportFolder(chosen.path(), u"R"_s, 3);
     ASSERT_FALSE(folder.has_value());
     EXPECT_FALSE(folder.error().isEmpty());
-    EXPECT_FALSE(root.exists(u"R (10001)"_s));
+    EXPECT_FALSE(root.exists(u"R (4)"_s));
+    EXPECT_EQ(makeUniqueExportFolder(chosen.path(), u"R"_s, 4)->name, u"R (4)"_s);
 }
 
 TEST_F(ExportFrontTest, GuardsRefuseClosedAndLockedNotesBeforeAnyPanel)
@@ -176,7 +177,6 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
     EXPECT_EQ(panel->windowModality(), Qt::WindowModal);
 
     panel->reject();
-    scheduler.runDue();
     EXPECT_FALSE(windows.window(closed.id));
     EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
     EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
@@ -198,7 +198,6 @@ TEST_F(ExportFrontTest, AWindowTheUserOpenedStaysAfterTheExport)
     field->setText(chosen.path());
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_FALSE(panel->isVisible());
-    scheduler.runDue();
     EXPECT_TRUE(windows.window(open.id));
     EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
     EXPECT_TRUE(alerts.isEmpty());
