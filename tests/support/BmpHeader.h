@@ -2,6 +2,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
+#include <QtCore/QIODevice>
 
 // Only the headers of a 24-bit BMP of the size: enough for checks that read no pixels.
 inline QByteArray bmpHeaderBytes(qint32 width, qint32 height)

@@ -7,6 +7,8 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/panels/NoteInsertMenu.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -37,7 +39,7 @@ QPushButton *contextPanelButton(ContextMenuPanel &panel, const QString &text,
 }
 
 // A choice in the menu closes the panel, as the buttons do.
-void addInsertMenuButton(ContextMenuPanel &panel, QMenu *menu, std::function<void()> closePopover)
+void addMenuButton(ContextMenuPanel &panel, QMenu *menu, std::function<void()> closePopover)
 {
     auto *button = new QPushButton(menu->title(), &panel);
     button->setFlat(true);
@@ -101,6 +103,17 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
     });
     contextPanelButton(*panel, tr("Share"), [this, noteID] { shareNote(noteID); });
     contextPanelButton(*panel, tr("Send to Phone"), [this, noteID] { sendNoteToPhone(noteID); });
+    // Until the popover's note actions exist, exporting and copying are offered here.
+    addMenuButton(*panel, makeExportFormatMenu(noteID, panel),
+                  [this, noteID] { closeContextPopover(noteID, false, false); });
+    contextPanelButton(*panel, tr("Copy as Markdown"), [this, noteID] {
+        copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
+                                 [this, noteID] { return markdownTextForCopy(noteID); });
+    });
+    contextPanelButton(*panel, tr("Copy as Text"), [this, noteID] {
+        copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
+                                 [this, noteID] { return noteCopyText(noteID); });
+    });
     // Until the popover's quick actions exist, locking is offered here.
     if (record->isLocked)
         contextPanelButton(*panel, tr("Remove Lock"), [this, noteID] { removeLockFromNote(noteID); });
@@ -112,7 +125,7 @@ void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &
     });
     contextPanelButton(*panel, tr("Close"), [this, noteID] { closeNote(noteID, true, true); });
     // Until the insert grid exists, the objects a note can insert from here.
-    addInsertMenuButton(*panel, NoteInsertMenu::make(*this, noteID, panel),
+    addMenuButton(*panel, NoteInsertMenu::make(*this, noteID, panel),
                         [this, noteID] { closeContextPopover(noteID, false, false); });
     contextPanelButton(*panel, tr("Insert Text Box"), [this, noteID] { insertTextBox(noteID); });
     contextPanelButton(*panel, tr("Insert Checklist"), [this, noteID] { insertChecklist(noteID); });

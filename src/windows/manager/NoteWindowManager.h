@@ -90,6 +90,10 @@ struct InsertCommandAction;
 enum class NoteWindowBehavior;
 enum class NoteQuickAction;
 enum class NoteExportFormat;
+enum class LibraryExportFormat : quint8;
+struct ExportedAttachments;
+class QClipboard;
+class QFileDialog;
 enum class ListPrefixType;
 struct TextRange;
 class StackController;
@@ -667,11 +671,10 @@ public:
     void performNoteQuickAction(NoteQuickAction action, const QUuid &noteID, const Rect &anchor);
     void collapseNoteFromSlash(const QUuid &noteID);
     // The PDF, Markdown and PNG items at the anchor; each hands its target to
-    // handleSlashExportItem. Items stay greyed while exportNote is unset.
+    // handleSlashExportItem. Items stay greyed while their writer is missing.
     void showSlashExportMenu(const QUuid &noteID, const Rect &anchor);
     QMenu *makeSlashExportMenu(const QUuid &noteID);
     void handleSlashExportItem(const QAction *item);
-    std::function<void(const QUuid &noteID, NoteExportFormat format)> exportNote;
     // The folder picker's clear action: the note leaves every folder.
     void clearNoteFolders(const QUuid &noteID);
 
@@ -972,8 +975,9 @@ public:
     std::optional<QString> noteShareText(const QUuid &noteID);
     // The copy text: the stored title unless a placeholder, body, object texts.
     std::expected<QString, NoteCopyFailure> noteCopyText(const QUuid &noteID);
-    // The record as it may leave the program: placeholder titles emptied.
-    std::expected<NoteRecord, NoteCopyFailure> exportableRecord(const QUuid &noteID);
+    // The record as it may leave the program, its pending edits committed: placeholder titles
+    // emptied in the copy, the stored note untouched.
+    std::expected<NoteRecord, NoteCopyFailure> noteForTextCopy(const QUuid &noteID);
     // The open editor's text when there is one, else the stored rich text, else the plain
     // text; none when the stored rich text does not decode.
     std::optional<AttributedText> noteAttributedText(const NoteRecord &record) const;
@@ -986,6 +990,68 @@ public:
     void promptForPhoneNumber(const QString &text);
     void confirmAndSendToPhone(const QString &text, const QString &number);
     void sendTextToPhone(const QString &text, const QString &number);
+
+    // Exporting one note (windows/export: NoteWindowManager+ExportFront.cpp, +ExportPanel.cpp,
+    // +ExportAlerts.cpp, +ExportCopy.cpp, +ExportAttachments.cpp, +NoteTextCopy.cpp; the writers
+    // in +ExportWritersPending.cpp until they arrive).
+    // The library's "Export As…": the lock guard, an export-only window for a closed note, then
+    // the format menu at the pointer.
+    void exportFromLibrary(const QUuid &noteID);
+    // Pops the menu up at the pointer; it deletes itself once closed.
+    QMenu *showExportFormatMenu(const QUuid &noteID);
+    QMenu *makeExportFormatMenu(const QUuid &noteID, QWidget *parent = nullptr);
+    void handleLibraryExportItem(const QAction *item);
+    void exportNoteInFormat(const QUuid &noteID, LibraryExportFormat format);
+    // Whether a format's writer can run; the menus grey the others.
+    static bool exportFormatIsAvailable(LibraryExportFormat format);
+    // The per-note entries: guards, then the folder panel, then the writer.
+    void exportPDF(const QUuid &noteID);
+    void exportPNG(const QUuid &noteID);
+    void exportMarkdown(const QUuid &noteID);
+    // The note's window with its editor loaded and laid out, or none.
+    NoteWindow *exportWindow(const QUuid &noteID);
+    // The base name of the exported files: the trimmed title, else the numbered display title
+    // of the redacted text, made safe for a file name.
+    QString defaultExportName(const NoteRecord &record);
+    void showExportFailedAlert(const QString &informativeText);
+    // Closes a window opened only for exporting, once no export of the note is pending.
+    void closeExportOnlyWindow(const QUuid &noteID);
+    // The deferred notice about attachments that could not be copied; one per note at a time.
+    void reportMissingAttachments(qint64 count, const QUuid &noteID);
+    // The record an export works from: objects whose markers lie in redacted text dropped,
+    // reminder anchor previews cleared.
+    NoteRecord exportCopyWithoutBlackout(const NoteRecord &record,
+                                         const AttributedText &text) const;
+    // The copy's attachment files written into `folder` under names unique in the export; with
+    // no folder only the names are planned.
+    ExportedAttachments exportAttachmentFiles(const NoteRecord &exportCopy,
+                                              const std::optional<QString> &folder);
+    // "Copy as Markdown" and "Copy as Text": the producer's text, when it holds more than white
+    // space, as the one plain-text entry of the clipboard; a failure goes to `onFailure`, else
+    // to its alert.
+    void copyNoteTextToPasteboard(
+        QClipboard &clipboard, const std::function<void(NoteCopyFailure)> &onFailure,
+        const std::function<std::expected<QString, NoteCopyFailure>()> &producer);
+    // The writers, each ending in its own alert on failure; PDF and PNG call `finished` when
+    // they are done, whatever the outcome.
+    void exportNoteAsPDF(const QUuid &noteID, const QString &folder,
+                         std::function<void()> finished);
+    void exportNoteAsPNG(const QUuid &noteID, const QString &folder,
+                         std::function<void()> finished);
+    void exportNoteAsMarkdown(const QUuid &noteID, const QString &folder);
+    void exportShareableNote(const QUuid &noteID);
+    std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID);
+    // Notes whose window was opened only to be exported, and how many exports of each note wait
+    // on their folder panel or writer.
+    QSet<QUuid> exportOnlyNoteIDs;
+    QHash<QUuid, int> pendingExportCounts;
+    static constexpr double exportMenuDelaySeconds = 0.2;
+    // Runs the writer on the chosen folder and calls `finished` when it is done.
+    using FolderExportRun =
+        std::function<void(const QString &folder, std::function<void()> finished)>;
+    void exportWithFolderPanel(const QUuid &noteID, FolderExportRun run);
+    void presentExportPanel(QFileDialog &panel, NoteWindow &noteWindow);
+    void finishPendingExport(const QUuid &noteID);
 
     // The welcome picker and its outcome (NoteWindowManager+WelcomeOutcome.cpp).
     static constexpr int welcomeNoteRevealMs = 340;

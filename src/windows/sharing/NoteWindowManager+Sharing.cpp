@@ -54,7 +54,7 @@ std::optional<AttributedText> NoteWindowManager::noteAttributedText(const NoteRe
     return StoredRichText::attributedTextFromStoredRichText(stored, record.richTextData);
 }
 
-std::expected<NoteRecord, NoteCopyFailure> NoteWindowManager::exportableRecord(const QUuid &noteID)
+std::expected<NoteRecord, NoteCopyFailure> NoteWindowManager::noteForTextCopy(const QUuid &noteID)
 {
     if (!commitPendingEdits(noteID))
         return std::unexpected(NoteCopyFailure::unsavedEdits);
@@ -90,7 +90,7 @@ std::optional<QString> NoteWindowManager::noteShareText(const QUuid &noteID)
 
 std::expected<QString, NoteCopyFailure> NoteWindowManager::noteCopyText(const QUuid &noteID)
 {
-    const std::expected<NoteRecord, NoteCopyFailure> record = exportableRecord(noteID);
+    const std::expected<NoteRecord, NoteCopyFailure> record = noteForTextCopy(noteID);
     if (!record)
         return std::unexpected(record.error());
     const std::optional<AttributedText> text = noteAttributedText(*record);
@@ -136,11 +136,13 @@ void NoteWindowManager::shareNote(const QUuid &noteID)
     menu->addAction(tr("Copy as Text"), this, [self, noteID] {
         if (!self)
             return;
-        const std::expected<QString, NoteCopyFailure> text = self->noteCopyText(noteID);
-        if (text)
-            QGuiApplication::clipboard()->setText(*text);
-        else if (text.error() == NoteCopyFailure::locked)
-            self->showShareRefusal(tr("Unlock the note before sharing."));
+        self->copyNoteTextToPasteboard(
+            *QGuiApplication::clipboard(),
+            [self](NoteCopyFailure failure) {
+                if (failure == NoteCopyFailure::locked)
+                    self->showShareRefusal(tr("Unlock the note before sharing."));
+            },
+            [self, noteID] { return self->noteCopyText(noteID); });
     });
     menu->addAction(tr("Email…"), this, [self, noteID] {
         const std::optional<QString> text = self ? self->noteShareText(noteID) : std::nullopt;

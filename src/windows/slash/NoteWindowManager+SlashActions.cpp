@@ -179,8 +179,6 @@ bool NoteWindowManager::canPerformSlashAction(const InsertCommandAction &action)
             return bool(openPreferencesAction);
         case Verb::openLibrary:
             return bool(m_shell.openLibrary);
-        case Verb::exportMenu:
-            return bool(exportNote);
         default:
             return true;
         }

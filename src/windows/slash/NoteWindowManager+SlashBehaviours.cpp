@@ -4,12 +4,30 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPointer.h"
 #include "store/NoteStore.h"
+#include "windows/export/LibraryExportTarget.h"
 #include "windows/services/StackController.h"
 #include "windows/slash/SlashExportTarget.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QMenu>
+
+namespace {
+
+LibraryExportFormat libraryFormat(NoteExportFormat format)
+{
+    switch (format) {
+    case NoteExportFormat::pdf:
+        return LibraryExportFormat::pdf;
+    case NoteExportFormat::markdown:
+        return LibraryExportFormat::markdown;
+    case NoteExportFormat::png:
+        break;
+    }
+    return LibraryExportFormat::png;
+}
+
+} // namespace
 
 void NoteWindowManager::toggleWindowBehavior(NoteWindowBehavior behavior, const QUuid &noteID)
 {
@@ -93,7 +111,7 @@ QMenu *NoteWindowManager::makeSlashExportMenu(const QUuid &noteID)
     for (const auto &item : items) {
         QAction *action = menu->addAction(item.title);
         action->setData(QVariant::fromValue(SlashExportTarget{noteID, item.format}));
-        action->setEnabled(bool(exportNote));
+        action->setEnabled(exportFormatIsAvailable(libraryFormat(item.format)));
         connect(action, &QAction::triggered, this, [self, action] {
             if (self)
                 self->handleSlashExportItem(action);
@@ -114,10 +132,10 @@ void NoteWindowManager::showSlashExportMenu(const QUuid &noteID, const Rect &anc
 
 void NoteWindowManager::handleSlashExportItem(const QAction *item)
 {
-    if (!item || !item->data().canConvert<SlashExportTarget>() || !exportNote)
+    if (!item || !item->data().canConvert<SlashExportTarget>())
         return;
     const auto target = item->data().value<SlashExportTarget>();
-    exportNote(target.noteID, target.format);
+    exportNoteInFormat(target.noteID, libraryFormat(target.format));
 }
 
 void NoteWindowManager::clearNoteFolders(const QUuid &noteID)

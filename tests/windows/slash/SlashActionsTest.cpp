@@ -287,33 +287,33 @@ TEST_F(SlashActionsTest, ShellEntriesRunTheirHooksAndCollapsePeeksWithoutTheSpri
     EXPECT_EQ(shellCalls, (QStringList{u"library"_s, u"stack"_s, u"peek"_s}));
 }
 
-TEST_F(SlashActionsTest, ExportItemsCallTheirOwnFormatAndAreGreyedWithoutExports)
+TEST_F(SlashActionsTest, ExportItemsLeadToTheFolderPanelAndWaitForTheirWriters)
 {
-    std::unique_ptr<QMenu> greyed(manager->makeSlashExportMenu(record.id));
+    std::unique_ptr<QMenu> menu(manager->makeSlashExportMenu(record.id));
     QStringList titles;
-    for (const QAction *item : greyed->actions()) {
+    QStringList enabled;
+    for (const QAction *item : menu->actions()) {
         titles.append(item->text());
-        EXPECT_FALSE(item->isEnabled());
+        if (item->isEnabled())
+            enabled.append(item->text());
     }
     EXPECT_EQ(titles, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s}));
+    EXPECT_EQ(enabled, QStringList{u"Markdown"_s}) << "the other writers are not there yet";
 
-    QList<std::pair<QUuid, NoteExportFormat>> exported;
-    manager->exportNote = [&](const QUuid &id, NoteExportFormat format) {
-        exported.append({id, format});
-    };
-    std::unique_ptr<QMenu> menu(manager->makeSlashExportMenu(record.id));
+    // Each item passes the guards of its format: a closed note is refused by all three.
+    QStringList refusals;
+    QObject::connect(manager.get(), &NoteWindowManager::alertRequested, manager.get(),
+                     [&](const AlertRequest &alert) { refusals.append(alert.informativeText); });
+    manager->closeNote(record.id, false, false);
     for (QAction *item : menu->actions())
-        item->trigger();
-    EXPECT_EQ(exported,
-              (QList<std::pair<QUuid, NoteExportFormat>>{{record.id, NoteExportFormat::pdf},
-                                                         {record.id, NoteExportFormat::markdown},
-                                                         {record.id, NoteExportFormat::png}}));
+        manager->handleSlashExportItem(item);
+    EXPECT_EQ(refusals, QStringList(3, u"Open the note before exporting."_s));
 
     QAction stray(u"Other"_s);
     stray.setData(42);
     manager->handleSlashExportItem(&stray);
     manager->handleSlashExportItem(nullptr);
-    EXPECT_EQ(exported.size(), 3) << "an item without a target is ignored";
+    EXPECT_EQ(refusals.size(), 3) << "an item without a target is ignored";
 }
 
 TEST_F(SlashActionsTest, ThePanelInsertMenuListsTheCatalogueGreyedWhereItCannotRun)
@@ -335,7 +335,7 @@ TEST_F(SlashActionsTest, ThePanelInsertMenuListsTheCatalogueGreyedWhereItCannotR
             greyed.append(catalogue[i].id);
     }
     EXPECT_EQ(greyed,
-              (QStringList{u"reminder"_s, u"preferences"_s, u"phone"_s, u"export"_s}));
+              (QStringList{u"reminder"_s, u"preferences"_s, u"phone"_s}));
 
     // A row acts once the menu has closed, on the note.
     rows[first +

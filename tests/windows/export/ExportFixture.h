@@ -1,0 +1,30 @@
+#pragma once
+
+#include "WindowsFixture.h"
+
+// A started manager over the given notes that keeps every alert it asks for.
+class ExportFixture : public WindowsFixture
+{
+protected:
+    NoteWindowManager &start(const QList<NoteRecord> &notes)
+    {
+        seedNotes(notes);
+        NoteWindowManager &windows = startManager();
+        QObject::connect(&windows, &NoteWindowManager::alertRequested, &windows,
+                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        return windows;
+    }
+
+    // The informative texts of the "Export Failed" alerts, in order.
+    QStringList exportFailures() const
+    {
+        QStringList texts;
+        for (const AlertRequest &alert : alerts) {
+            EXPECT_EQ(alert.message, QStringLiteral("Export Failed"));
+            texts.append(alert.informativeText);
+        }
+        return texts;
+    }
+
+    QList<AlertRequest> alerts;
+};

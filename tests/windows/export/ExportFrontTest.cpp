@@ -1,0 +1,229 @@
+#include "ExportFixture.h"
+#include "app/AlertPresenter.h"
+#include "model/values/Identifier.h"
+#include "windows/export/ExportFolder.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template<class Widget> Widget *shown(const QString &name)
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->objectName() == name && widget->isVisible())
+            return qobject_cast<Widget *>(widget);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class ExportFrontTest : public ExportFixture
+{
+protected:
+    NoteRecord titled(const QString &title, bool open = false)
+    {
+        NoteRecord record = note(u"body"_s, {100, 100, 300, 300}, open);
+        record.title = title;
+        return record;
+    }
+};
+
+TEST_F(ExportFrontTest, TheDefaultNameIsTheTrimmedTitleOrTheNumberedDisplayTitle)
+{
+    const NoteRecord spaced = titled(u"  Report  "_s);
+    const NoteRecord longTitle = titled(QString(120, u'a'));
+    const NoteRecord slashes = titled(u"a/b:c"_s);
+    NoteRecord firstUntitled = note(QString(), {100, 100, 300, 300}, false);
+    NoteRecord secondUntitled = note(u"\n"_s, {100, 100, 300, 300}, false);
+    NoteRecord textOnly = note(u"Groceries\nmilk"_s, {100, 100, 300, 300}, false);
+    NoteWindowManager &windows =
+        start({spaced, longTitle, slashes, firstUntitled, secondUntitled, textOnly});
+
+    EXPECT_EQ(windows.defaultExportName(spaced), u"Report"_s);
+    EXPECT_EQ(windows.defaultExportName(longTitle), QString(100, u'a'));
+    EXPECT_EQ(windows.defaultExportName(slashes), u"abc"_s);
+    EXPECT_EQ(windows.defaultExportName(textOnly), u"Groceries"_s);
+    EXPECT_EQ(windows.defaultExportName(secondUntitled), u"Untitled 2"_s);
+}
+
+TEST_F(ExportFrontTest, EachExportGetsAFolderOfItsOwnBesideTheEarlierOnes)
+{
+    QTemporaryDir chosen;
+    QStringList made;
+    for (int i = 0; i < 3; ++i) {
+        const std::expected<ExportFolder, QString> folder =
+            makeUniqueExportFolder(chosen.path(), u"Report"_s);
+        ASSERT_TRUE(folder.has_value()) << folder.error().toStdString();
+        EXPECT_TRUE(QFileInfo(folder->path).isDir());
+        EXPECT_EQ(folder->path, chosen.path() + u'/' + folder->name);
+        made.append(folder->name);
+    }
+    EXPECT_EQ(made, (QStringList{u"Report"_s, u"Report (2)"_s, u"Report (3)"_s}));
+
+    // A file holds a name as well as a folder does.
+    QFile plan(chosen.filePath(u"Plan"_s));
+    ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
+    EXPECT_EQ(makeUniqueExportFolder(chosen.path(), u"Plan"_s)->name, u"Plan (2)"_s);
+
+    const std::expected<ExportFolder, QString> nowhere =
+        makeUniqueExportFolder(chosen.filePath(u"missing"_s), u"Report"_s);
+    ASSERT_FALSE(nowhere.has_value());
+    EXPECT_FALSE(nowhere.error().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(chosen.filePath(u"missing"_s)));
+}
+
+TEST_F(ExportFrontTest, TheFolderSearchEndsOnceEveryNameItMayTryIsTaken)
+{
+    QTemporaryDir chosen;
+    QDir root(chosen.path());
+    for (const QString &name : {u"R"_s, u"R (2)"_s, u"R (3)"_s})
+        ASSERT_TRUE(root.mkdir(name));
+    const std::expected<ExportFolder, QString> folder =
+        makeUniqueExportFolder(chosen.path(), u"R"_s, 3);
+    ASSERT_FALSE(folder.has_value());
+    EXPECT_FALSE(folder.error().isEmpty());
+    EXPECT_FALSE(root.exists(u"R (4)"_s));
+    EXPECT_EQ(makeUniqueExportFolder(chosen.path(), u"R"_s, 4)->name, u"R (4)"_s);
+}
+
+TEST_F(ExportFrontTest, GuardsRefuseClosedAndLockedNotesBeforeAnyPanel)
+{
+    NoteRecord locked = titled(u"Secret"_s);
+    locked.isLocked = true;
+    const NoteRecord open = titled(u"Open"_s, true);
+    NoteWindowManager &windows = start({locked, open});
+
+    // Per note a missing window is reported before the lock.
+    windows.exportMarkdown(locked.id);
+    windows.exportPDF(locked.id);
+    // The library tests the lock first and opens nothing.
+    windows.exportFromLibrary(locked.id);
+    scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
+    EXPECT_EQ(exportFailures(), (QStringList{u"Open the note before exporting."_s,
+                                       u"Open the note before exporting."_s,
+                                       u"Unlock the note before exporting."_s}));
+    EXPECT_FALSE(windows.window(locked.id));
+    EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
+    EXPECT_FALSE(shown<QMenu>(u"exportFormatMenu"_s));
+
+    // Unknown notes stop silently.
+    alerts.clear();
+    windows.exportMarkdown(Identifier::make());
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_FALSE(shown<QFileDialog>(u"exportFolderPanel"_s));
+}
+
+TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
+{
+    const NoteRecord closed = titled(u"Report"_s);
+    NoteWindowManager &windows = start({closed});
+
+    windows.exportFromLibrary(closed.id);
+    ASSERT_TRUE(windows.window(closed.id));
+    EXPECT_TRUE(windows.exportOnlyNoteIDs.contains(closed.id));
+    EXPECT_FALSE(shown<QMenu>(u"exportFormatMenu"_s)) << "the menu waits for the window";
+
+    scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
+    QStringList titles;
+    QStringList enabled;
+    for (const QAction *item : menu->actions()) {
+        if (item->isSeparator())
+            continue;
+        titles.append(item->text());
+        if (item->isEnabled())
+            enabled.append(item->text());
+    }
+    EXPECT_EQ(titles, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s, u"Shareable Note…"_s}));
+    EXPECT_EQ(enabled, QStringList{u"Markdown"_s});
+
+    menu->close();
+    scheduler.runDue();
+    EXPECT_FALSE(windows.window(closed.id));
+    EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
+}
+
+TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
+{
+    const NoteRecord closed = titled(u"Report"_s);
+    NoteWindowManager &windows = start({closed});
+    windows.exportFromLibrary(closed.id);
+    scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
+    QAction *markdown = menu->actions().at(1);
+    ASSERT_EQ(markdown->text(), u"Markdown"_s);
+    // As a click does: the menu goes, then its item acts.
+    menu->hide();
+    markdown->trigger();
+    scheduler.runDue();
+
+    QFileDialog *panel = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
+    EXPECT_TRUE(windows.window(closed.id)) << "a free-standing panel counts as much as a sheet";
+    EXPECT_EQ(panel->windowTitle(), u"Choose where to save \"Report\""_s);
+    EXPECT_EQ(panel->fileMode(), QFileDialog::Directory);
+    EXPECT_TRUE(panel->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(panel->parentWidget(), windows.window(closed.id));
+    EXPECT_EQ(panel->windowModality(), Qt::WindowModal);
+
+    panel->reject();
+    EXPECT_FALSE(windows.window(closed.id));
+    EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
+}
+
+TEST_F(ExportFrontTest, AWindowTheUserOpenedStaysAfterTheExport)
+{
+    const NoteRecord open = titled(u"Report"_s, true);
+    NoteWindowManager &windows = start({open});
+    ASSERT_TRUE(windows.window(open.id));
+    QTemporaryDir chosen;
+
+    windows.exportMarkdown(open.id);
+    QFileDialog *panel = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
+    // Typed as a user or a script would.
+    auto *field = panel->findChild<QLineEdit *>(u"fileNameEdit"_s);
+    ASSERT_TRUE(field);
+    field->setText(chosen.path());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(windows.window(open.id));
+    EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(ExportFrontTest, TheMissingAttachmentsNoticeCountsAndWaitsOncePerNote)
+{
+    const NoteRecord report = titled(u"Report"_s);
+    NoteWindowManager &windows = start({report});
+    AlertPresenter presenter(scheduler);
+    QObject::connect(&windows, &NoteWindowManager::alertRequested, &presenter,
+                     &AlertPresenter::present);
+
+    windows.reportMissingAttachments(0, report.id);
+    EXPECT_TRUE(alerts.isEmpty());
+    windows.reportMissingAttachments(1, report.id);
+    windows.reportMissingAttachments(3, report.id);
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts[0].message, u"Exported with missing attachments"_s);
+    EXPECT_EQ(alerts[0].informativeText,
+              u"Exported, but 1 attachment couldn't be copied. It may not have synced yet."_s);
+    EXPECT_EQ(alerts[1].informativeText, u"Exported, but 3 attachments couldn't be copied. They "
+                                         u"may not have synced yet."_s);
+    EXPECT_EQ(alerts[1].key, u"export-missing-attachments:"_s + Identifier::text(report.id));
+    EXPECT_EQ(presenter.waitingCount(), 1) << "the second notice for the note is dropped";
+
+    windows.reportMissingAttachments(2, Identifier::make());
+    EXPECT_EQ(presenter.waitingCount(), 2);
+}
