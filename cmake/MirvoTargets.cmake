@@ -51,5 +51,11 @@ function(mirvo_add_module name folder)
   target_include_directories(${name} PUBLIC src)
   target_link_libraries(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  # Test programs run from tests/ and must load the module built with them, never an older
+  # installed copy further down the search path.
+  add_custom_command(TARGET ${name} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/tests
+                     COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${name}>
+                             ${CMAKE_BINARY_DIR}/tests/$<TARGET_FILE_NAME:${name}>)
   mirvo_configure_target(${name})
 endfunction()
