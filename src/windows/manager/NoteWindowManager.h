@@ -1544,6 +1544,11 @@ public:
     // Hidden notes whose windows were parked, in that order: Show Hidden Notes builds them again.
     QList<QUuid> parkedHiddenNoteIDs;
 
+    // Export capture (windows/export/capture/NoteWindowManager+ExportCapture.cpp): every video
+    // of the text view that is not hidden gets its still picture for the capture, one after
+    // the other; `done` runs once they all have, also when the view went meanwhile.
+    void prepareVideoPostersForExport(MirvoTextView &textView, std::function<void()> done);
+
     // Follows the desktop's palette changes for the dark-mode setting.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,0 +1,68 @@
+#include "windows/export/capture/ExportViewBitmap.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "objects/media/images/ImageHosting.h"
+#include "windows/export/capture/ExportCaptureGeometry.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
+#include <cmath>
+
+namespace {
+
+std::optional<QImage> rendered(QWidget &view, const Rect &rect)
+{
+    const double scale = exportCaptureScale(view);
+    if (!bitmapFitsExportLimit(rect, scale))
+        return std::nullopt;
+    QImage image(int(std::ceil(rect.width() * scale)), int(std::ceil(rect.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return std::nullopt;
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QRect source(int(std::floor(rect.minX())), int(std::floor(rect.minY())),
+                       int(std::ceil(rect.width())), int(std::ceil(rect.height())));
+    view.render(&painter, QPoint(), QRegion(source));
+    return image;
+}
+
+QList<FloatingImageView *> imageViews(const ImageHosting &images)
+{
+    QList<FloatingImageView *> views;
+    for (FloatingObjectView *view : images.slot().liveViews())
+        views.append(static_cast<FloatingImageView *>(view));
+    return views;
+}
+
+} // namespace
+
+std::optional<QImage> captureViewBitmap(QWidget &view, const Rect &rect)
+{
+    auto *text = qobject_cast<MirvoTextView *>(&view);
+    ImageHosting *images = text ? ImageHosting::of(text->floatingObjectHost()) : nullptr;
+    if (!images || images->slot().isEmpty())
+        return rendered(view, rect);
+    const std::optional<Rect> remembered = text->floatingImageExportRect();
+    text->setFloatingImageExportRect(rect);
+    settleExportLayout(*text);
+    // Views made for the picture come selected when all the note's objects are; every view
+    // gets back the selection it had, so a capture outside the export look changes nothing.
+    QList<std::pair<QPointer<FloatingImageView>, bool>> shown;
+    for (FloatingImageView *image : imageViews(*images)) {
+        shown.append({image, image->isSelected()});
+        image->setSelected(false);
+        image->setExportSnapshotMode(true);
+    }
+    std::optional<QImage> picture = rendered(view, rect);
+    for (const auto &[image, selected] : shown) {
+        if (!image)
+            continue;
+        image->setExportSnapshotMode(false);
+        image->setSelected(selected);
+    }
+    text->setFloatingImageExportRect(remembered);
+    return picture;
+}
