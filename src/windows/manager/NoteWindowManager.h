@@ -1478,6 +1478,19 @@ public:
     // Hidden notes whose windows were parked, in that order: Show Hidden Notes builds them again.
     QList<QUuid> parkedHiddenNoteIDs;
 
+    // --- PDF and PNG export (windows/export/NoteWindowManager+ExportPDF.cpp, +ExportPNG.cpp,
+    // +ExportPreflight.cpp) ---
+    // The note's live text view as a paged PDF in a new folder of its own inside `folder`, or as
+    // one PNG in `folder`. Each reports its own outcome; `finished` runs once it is over, after
+    // the one wait for the video posters, whatever happened.
+    void exportNoteAsPDF(const QUuid &noteID, const QString &folder,
+                         std::function<void()> finished = {});
+    void exportNoteAsPNG(const QUuid &noteID, const QString &folder,
+                         std::function<void()> finished = {});
+    // Their common first step (+ExportPreflight.cpp): the note's edits committed and its live
+    // text view; null once the failure has been shown.
+    MirvoTextView *exportPreflightTextView(const QUuid &noteID);
+
     // Follows the desktop's palette changes for the dark-mode setting.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

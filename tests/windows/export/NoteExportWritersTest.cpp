@@ -1,0 +1,119 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "windows/export/ExportPending.h"
+
+#include <QtGui/QTextCursor>
+#include <QtPdf/QPdfDocument>
+
+class NoteExportWriters : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        exportFailedAlertsShown().clear();
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.revealFile = [this](const QString &path) {
+                revealed.append(path);
+            };
+        };
+        const NoteRecord record =
+            note(QStringLiteral("Report\nsecret plans"), Rect(100, 100, 330, 480));
+        noteID = record.id;
+        seedNotes({record});
+        startManager();
+        ASSERT_TRUE(manager->window(noteID));
+    }
+
+    MirvoTextView &textView()
+    {
+        return *qobject_cast<MirvoTextView *>(manager->window(noteID)->textView());
+    }
+
+    // Runs one export through its wait for the posters.
+    void runExport(void (NoteWindowManager::*exporter)(const QUuid &, const QString &,
+                                                       std::function<void()>),
+                   const std::function<void()> &duringTheWait = {})
+    {
+        bool finished = false;
+        (manager.get()->*exporter)(noteID, chosen.path(), [&finished] { finished = true; });
+        if (duringTheWait)
+            duringTheWait();
+        ASSERT_TRUE(processEventsUntil([&finished] { return finished; }));
+    }
+
+    QStringList chosenEntries() const
+    {
+        return QDir(chosen.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir chosen;
+    QUuid noteID;
+    QStringList revealed;
+};
+
+TEST_F(NoteExportWriters, aPDFInAFolderOfItsOwnWithTheTextAsText)
+{
+    runExport(&NoteWindowManager::exportNoteAsPDF);
+    EXPECT_TRUE(exportFailedAlertsShown().isEmpty());
+    ASSERT_EQ(chosenEntries(), QStringList{QStringLiteral("Report")});
+    const QString folder = QDir(chosen.path()).filePath(QStringLiteral("Report"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Report.pdf")});
+    EXPECT_EQ(revealed, QStringList{folder});
+    QPdfDocument document;
+    ASSERT_EQ(document.load(QDir(folder).filePath(QStringLiteral("Report.pdf"))),
+              QPdfDocument::Error::None);
+    ASSERT_EQ(document.pageCount(), 1);
+    EXPECT_EQ(document.pagePointSize(0).width(), textView().width() + 72);
+    EXPECT_TRUE(document.getAllText(0).text().contains(QStringLiteral("secret")));
+
+    runExport(&NoteWindowManager::exportNoteAsPDF);
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(chosen.path()).filePath(QStringLiteral("Report (2)/Report (2).pdf"))));
+}
+
+TEST_F(NoteExportWriters, aRedactedNoteBecomesPicturesWithoutItsText)
+{
+    QTextCursor cursor = textView().document()->find(QStringLiteral("secret"));
+    ASSERT_FALSE(cursor.isNull());
+    QTextCharFormat black;
+    black.setBackground(Qt::black);
+    cursor.mergeCharFormat(black);
+    runExport(&NoteWindowManager::exportNoteAsPDF);
+    EXPECT_TRUE(exportFailedAlertsShown().isEmpty());
+    QPdfDocument document;
+    ASSERT_EQ(document.load(QDir(chosen.path()).filePath(QStringLiteral("Report/Report.pdf"))),
+              QPdfDocument::Error::None);
+    ASSERT_EQ(document.pageCount(), 1);
+    EXPECT_FALSE(document.getAllText(0).text().contains(QStringLiteral("secret")));
+    EXPECT_FALSE(document.getAllText(0).text().contains(QStringLiteral("Report")));
+}
+
+TEST_F(NoteExportWriters, aNoteClosedDuringThePostersFailsAndLeavesNothing)
+{
+    for (auto exporter :
+         {&NoteWindowManager::exportNoteAsPDF, &NoteWindowManager::exportNoteAsPNG}) {
+        exportFailedAlertsShown().clear();
+        manager->openNoteWindow(noteID, false, false, false);
+        runExport(exporter, [this] { manager->closeNote(noteID, false, false); });
+        EXPECT_EQ(exportFailedAlertsShown(),
+                  QStringList{QStringLiteral("Couldn't capture the note.")});
+        EXPECT_TRUE(chosenEntries().isEmpty());
+        EXPECT_TRUE(revealed.isEmpty());
+    }
+}
+
+TEST_F(NoteExportWriters, aPNGBesideTheOnesBeforeIt)
+{
+    runExport(&NoteWindowManager::exportNoteAsPNG);
+    runExport(&NoteWindowManager::exportNoteAsPNG);
+    EXPECT_TRUE(exportFailedAlertsShown().isEmpty());
+    EXPECT_EQ(chosenEntries(),
+              (QStringList{QStringLiteral("Report (2).png"), QStringLiteral("Report.png")}));
+    const QImage image(QDir(chosen.path()).filePath(QStringLiteral("Report.png")));
+    const double scale = exportBackingScale(textView());
+    EXPECT_EQ(image.size(), (textView().size() * scale));
+    EXPECT_EQ(revealed.size(), 2);
+}
