@@ -27,8 +27,7 @@ void ExportSession::start(NoteWindowManager &manager, MirvoTextView &textView, W
 
 void ExportSession::resume()
 {
-    if (m_manager)
-        m_writer(*m_manager, m_textView.data());
+    m_writer(m_manager.data(), m_textView.data());
     if (m_finished)
         m_finished();
     deleteLater();

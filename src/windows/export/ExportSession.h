@@ -12,17 +12,17 @@ class NoteWindowManager;
 struct NoteRecord;
 
 // One PDF or PNG export across its one wait, the video posters: the manager and the text view
-// are held weakly, so a manager gone meanwhile ends the export quietly and a closed or rebuilt
-// text view fails the writer's checks. Deletes itself once the writer has run.
+// are held weakly, so the writer learns that either went away meanwhile and fails or, without
+// a manager, only cleans up. Deletes itself once the writer has run.
 class ExportSession final : public QObject
 {
     Q_OBJECT
 
 public:
-    // Gets the text view of the pre-flight, null when it is gone.
-    using Writer = std::function<void(NoteWindowManager &manager, MirvoTextView *preflightView)>;
+    // Gets the manager and the text view of the pre-flight, each null when it is gone.
+    using Writer = std::function<void(NoteWindowManager *manager, MirvoTextView *preflightView)>;
 
-    // `finished` runs once, after the writer or when the manager went away.
+    // `finished` runs once, after the writer.
     static void start(NoteWindowManager &manager, MirvoTextView &textView, Writer writer,
                       std::function<void()> finished);
 

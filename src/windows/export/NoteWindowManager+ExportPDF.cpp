@@ -48,9 +48,15 @@ bool writeNotePDFPages(MirvoTextView &textView, const NoteRecord &note,
 }
 
 // After the posters: everything looked up again, then the pages, then the attachments beside.
-void writeNoteAsPDF(NoteWindowManager &manager, const QUuid &noteID, MirvoTextView *preflightView,
-                    const PDFExportFolder &folder)
+void writeNoteAsPDF(NoteWindowManager *managerLeft, const QUuid &noteID,
+                    MirvoTextView *preflightView, const PDFExportFolder &folder)
 {
+    // The program is closing: nothing to report, only the empty export folder to take back.
+    if (!managerLeft) {
+        QDir(folder.path).removeRecursively();
+        return;
+    }
+    NoteWindowManager &manager = *managerLeft;
     auto fail = [&folder](const QString &message) {
         QDir(folder.path).removeRecursively();
         showExportFailedAlert(message);
@@ -121,7 +127,7 @@ void NoteWindowManager::exportNoteAsPDF(const QUuid &noteID, const QString &fold
     ExportSession::start(
         *this, *textView,
         [noteID, exportFolder = PDFExportFolder{made->first, made->second}](
-            NoteWindowManager &manager, MirvoTextView *preflightView) {
+            NoteWindowManager *manager, MirvoTextView *preflightView) {
             writeNoteAsPDF(manager, noteID, preflightView, exportFolder);
         },
         std::move(finished));

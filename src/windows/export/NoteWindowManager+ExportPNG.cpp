@@ -32,9 +32,13 @@ bool writeNotePNG(MirvoTextView &textView, const NoteRecord &note,
 }
 
 // After the posters: everything looked up again, the size tested, then the one picture.
-void writeNoteAsPNG(NoteWindowManager &manager, const QUuid &noteID, MirvoTextView *preflightView,
-                    const QString &folder)
+void writeNoteAsPNG(NoteWindowManager *managerLeft, const QUuid &noteID,
+                    MirvoTextView *preflightView, const QString &folder)
 {
+    // The program is closing: nothing was written yet and nothing is reported.
+    if (!managerLeft)
+        return;
+    NoteWindowManager &manager = *managerLeft;
     const std::optional<NoteRecord> note =
         ExportSession::recheckNote(manager, noteID, preflightView);
     if (!note)
@@ -79,7 +83,7 @@ void NoteWindowManager::exportNoteAsPNG(const QUuid &noteID, const QString &fold
     closeContextPopover(noteID, true, true);
     ExportSession::start(
         *this, *textView,
-        [noteID, folder](NoteWindowManager &manager, MirvoTextView *preflightView) {
+        [noteID, folder](NoteWindowManager *manager, MirvoTextView *preflightView) {
             writeNoteAsPNG(manager, noteID, preflightView, folder);
         },
         std::move(finished));

@@ -117,3 +117,13 @@ TEST_F(NoteExportWriters, aPNGBesideTheOnesBeforeIt)
     EXPECT_EQ(image.size(), (textView().size() * scale));
     EXPECT_EQ(revealed.size(), 2);
 }
+
+TEST_F(NoteExportWriters, aManagerGoneDuringThePostersTakesTheFolderBack)
+{
+    runExport(&NoteWindowManager::exportNoteAsPDF, [this] {
+        EXPECT_EQ(chosenEntries(), QStringList{QStringLiteral("Report")});
+        manager.reset();
+    });
+    EXPECT_TRUE(chosenEntries().isEmpty());
+    EXPECT_TRUE(exportFailedAlertsShown().isEmpty());
+}
