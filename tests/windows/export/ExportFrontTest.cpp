@@ -4,6 +4,8 @@
 #include "windows/export/ExportFolder.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QFileDialog>
@@ -144,7 +146,7 @@ TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
             enabled.append(item->text());
     }
     EXPECT_EQ(titles, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s, u"Shareable Note…"_s}));
-    EXPECT_EQ(enabled, QStringList{u"Markdown"_s});
+    EXPECT_EQ(enabled, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s}));
 
     menu->close();
     scheduler.runDue();
@@ -180,6 +182,36 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
     EXPECT_FALSE(windows.window(closed.id));
     EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
     EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
+}
+
+TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilItsPDFIsWritten)
+{
+    const NoteRecord closed = titled(u"Report"_s);
+    NoteWindowManager &windows = start({closed});
+    QTemporaryDir chosen;
+    windows.exportFromLibrary(closed.id);
+    scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
+    QAction *pdf = menu->actions().at(0);
+    ASSERT_EQ(pdf->text(), u"PDF"_s);
+    menu->hide();
+    pdf->trigger();
+    scheduler.runDue();
+    QFileDialog *panel = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
+    auto *field = panel->findChild<QLineEdit *>(u"fileNameEdit"_s);
+    ASSERT_TRUE(field);
+    field->setText(chosen.path());
+    QTest::keyClick(field, Qt::Key_Return);
+
+    // The writer holds the window across its wait for the video stills, then lets it go.
+    const QString pdfPath = QDir(chosen.path()).filePath(u"Report/Report.pdf"_s);
+    ASSERT_TRUE(processEventsUntil([&] { return !windows.window(closed.id); }));
+    EXPECT_TRUE(QFileInfo::exists(pdfPath));
+    EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
+    EXPECT_TRUE(alerts.isEmpty());
 }
 
 TEST_F(ExportFrontTest, AWindowTheUserOpenedStaysAfterTheExport)

@@ -11,22 +11,12 @@
 
 namespace {
 
-std::optional<QImage> rendered(QWidget &view, const Rect &rect)
+void drawView(QWidget &view, QPainter &painter, const Rect &rect)
 {
-    const double scale = exportCaptureScale(view);
-    if (!bitmapFitsExportLimit(rect, scale))
-        return std::nullopt;
-    QImage image(int(std::ceil(rect.width() * scale)), int(std::ceil(rect.height() * scale)),
-                 QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return std::nullopt;
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
     const QRect source(int(std::floor(rect.minX())), int(std::floor(rect.minY())),
                        int(std::ceil(rect.width())), int(std::ceil(rect.height())));
-    view.render(&painter, QPoint(), QRegion(source));
-    return image;
+    // Without the window background: the view lies on the note's paper, which the writers draw.
+    view.render(&painter, QPoint(), QRegion(source), QWidget::DrawChildren);
 }
 
 QList<FloatingImageView *> imageViews(const ImageHosting &images)
@@ -39,12 +29,12 @@ QList<FloatingImageView *> imageViews(const ImageHosting &images)
 
 } // namespace
 
-std::optional<QImage> captureViewBitmap(QWidget &view, const Rect &rect)
+void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
 {
     auto *text = qobject_cast<MirvoTextView *>(&view);
     ImageHosting *images = text ? ImageHosting::of(text->floatingObjectHost()) : nullptr;
     if (!images || images->slot().isEmpty())
-        return rendered(view, rect);
+        return drawView(view, painter, rect);
     const std::optional<Rect> remembered = text->floatingImageExportRect();
     text->setFloatingImageExportRect(rect);
     settleExportLayout(*text);
@@ -56,7 +46,7 @@ std::optional<QImage> captureViewBitmap(QWidget &view, const Rect &rect)
         image->setSelected(false);
         image->setExportSnapshotMode(true);
     }
-    std::optional<QImage> picture = rendered(view, rect);
+    drawView(view, painter, rect);
     for (const auto &[image, selected] : shown) {
         if (!image)
             continue;
@@ -64,5 +54,20 @@ std::optional<QImage> captureViewBitmap(QWidget &view, const Rect &rect)
         image->setSelected(selected);
     }
     text->setFloatingImageExportRect(remembered);
-    return picture;
+}
+
+std::optional<QImage> captureViewBitmap(QWidget &view, const Rect &rect)
+{
+    const double scale = exportCaptureScale(view);
+    if (!bitmapFitsExportLimit(rect, scale))
+        return std::nullopt;
+    QImage image(int(std::ceil(rect.width() * scale)), int(std::ceil(rect.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return std::nullopt;
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderViewForExport(view, painter, rect);
+    return image;
 }

@@ -5,11 +5,16 @@
 #include <QtGui/QImage>
 #include <optional>
 
+class QPainter;
 class QWidget;
 
-// The view's drawing of a rectangle of it (its own coordinates) with its children, at the
+// Draws a rectangle of the view (its own coordinates) with its children at the painter's
+// origin. For a note's text view the floating images get views for the whole rectangle, not
+// only near the visible part, and draw their still pictures; the views made for it go again
+// afterwards.
+void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect);
+
+// The view's drawing of a rectangle of it, as `renderViewForExport`, over transparency at the
 // export scale (the image carries it as its device pixel ratio); none when no bitmap could
-// be made. For a note's text view the floating images get views for the whole rectangle, not
-// only near the visible part, and draw their still pictures; the views made for the picture go
-// again afterwards.
+// be made.
 std::optional<QImage> captureViewBitmap(QWidget &view, const Rect &rect);
