@@ -68,10 +68,11 @@ export_note "$hush" PDF
 hush_pdf="$out/Hush/Hush.pdf"
 e2e_wait_for "[ -f '$hush_pdf' ]" || e2e_fail "no $hush_pdf: $(find "$out")"
 ! pdftotext "$hush_pdf" - | grep -qi secret || e2e_fail "the redacted word is in the PDF's text"
+# One picture on every page (its transparency comes as a soft mask beside it).
 count=$(pdfinfo "$hush_pdf" | awk '/^Pages:/ {print $2}')
-images=$(pdfimages -list "$hush_pdf" | awk 'NR > 2 {print $1}' | sort | uniq -c | awk '{print $1}' | sort -u)
-[ "$(pdfimages -list "$hush_pdf" | awk 'NR > 2' | wc -l)" -eq "$count" ] && [ "$images" = 1 ] ||
-    e2e_fail "the redacted PDF's pictures: $(pdfimages -list "$hush_pdf")"
+per_page=$(pdfimages -list "$hush_pdf" | awk 'NR > 2 && $3 == "image" {print $1}' | uniq -c | awk '{print $2 ":" $1}' | tr '\n' ' ')
+expected=$(seq -f '%g:1' 1 "$count" | tr '\n' ' ')
+[ "$per_page" = "$expected" ] || e2e_fail "the redacted PDF's pictures: $(pdfimages -list "$hush_pdf")"
 
 export_note "$hush" PNG
 png="$out/Hush.png"
