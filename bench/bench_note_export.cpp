@@ -66,8 +66,8 @@ struct LongNoteEditor
 void BM_TwentyPagePDF(benchmark::State &state)
 {
     QTemporaryDir dir;
-    // 1,300 lines fill about twenty pages of 1,100 points.
-    LongNoteEditor editor(500, 1300);
+    // 1,040 lines fill twenty pages of 1,100 points.
+    LongNoteEditor editor(500, 1040);
     MirvoTextView &view = editor.view();
     PDFPagesRequest request;
     request.capture = exportCaptureRect(view).size.toQSizeF();

@@ -4,6 +4,7 @@
 #include "windows/export/ExportFolder.h"
 
 #include <QtCore/QDir>
+#include <algorithm>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
@@ -35,6 +36,27 @@ protected:
         NoteRecord record = note(u"body"_s, {100, 100, 300, 300}, open);
         record.title = title;
         return record;
+    }
+
+    // The library's "Export As…" on the note, up to its format menu.
+    QMenu *libraryExportMenu(NoteWindowManager &windows, const QUuid &noteID)
+    {
+        windows.exportFromLibrary(noteID);
+        scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
+        QMenu *menu = nullptr;
+        EXPECT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
+        return menu;
+    }
+
+    // As a click does: the menu goes, then its item acts.
+    void chooseFromMenu(QMenu &menu, const QString &title)
+    {
+        const auto rows = menu.actions();
+        const auto row = std::ranges::find(rows, title, &QAction::text);
+        ASSERT_NE(row, rows.end()) << title.toStdString();
+        menu.hide();
+        (*row)->trigger();
+        scheduler.runDue();
     }
 };
 
@@ -158,16 +180,9 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
 {
     const NoteRecord closed = titled(u"Report"_s);
     NoteWindowManager &windows = start({closed});
-    windows.exportFromLibrary(closed.id);
-    scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
-    QMenu *menu = nullptr;
-    ASSERT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
-    QAction *markdown = menu->actions().at(1);
-    ASSERT_EQ(markdown->text(), u"Markdown"_s);
-    // As a click does: the menu goes, then its item acts.
-    menu->hide();
-    markdown->trigger();
-    scheduler.runDue();
+    QMenu *menu = libraryExportMenu(windows, closed.id);
+    ASSERT_TRUE(menu);
+    chooseFromMenu(*menu, u"Markdown"_s);
 
     QFileDialog *panel = nullptr;
     ASSERT_TRUE(processEventsUntil([&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
@@ -189,15 +204,9 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilItsPDFIsWritten)
     const NoteRecord closed = titled(u"Report"_s);
     NoteWindowManager &windows = start({closed});
     QTemporaryDir chosen;
-    windows.exportFromLibrary(closed.id);
-    scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
-    QMenu *menu = nullptr;
-    ASSERT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
-    QAction *pdf = menu->actions().at(0);
-    ASSERT_EQ(pdf->text(), u"PDF"_s);
-    menu->hide();
-    pdf->trigger();
-    scheduler.runDue();
+    QMenu *menu = libraryExportMenu(windows, closed.id);
+    ASSERT_TRUE(menu);
+    chooseFromMenu(*menu, u"PDF"_s);
     QFileDialog *panel = nullptr;
     ASSERT_TRUE(processEventsUntil([&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
     auto *field = panel->findChild<QLineEdit *>(u"fileNameEdit"_s);

@@ -1,7 +1,7 @@
 #include "ExportFixture.h"
+#include "ExportTestImages.h"
 #include "editor/textview/MirvoTextView.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
@@ -10,32 +10,6 @@
 #include <QtWidgets/QScrollBar>
 
 namespace {
-
-FloatingImage greenImage(double x, double y)
-{
-    QImage picture(40, 20, QImage::Format_RGB32);
-    picture.fill(QColor(0, 128, 0));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    FloatingImage image;
-    image.id = Identifier::make();
-    image.data = bytes;
-    image.fileExtension = QStringLiteral("png");
-    image.naturalWidth = 40;
-    image.naturalHeight = 20;
-    image.x = x;
-    image.y = y;
-    image.widthPoints = 200;
-    image.recognizedText = QString();
-    return image;
-}
-
-bool isGreen(const QColor &color)
-{
-    return color.green() > 100 && color.red() < 60 && color.blue() < 60;
-}
 
 QString lines(int count)
 {

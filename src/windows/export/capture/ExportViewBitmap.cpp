@@ -56,9 +56,8 @@ void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
     text->setFloatingImageExportRect(remembered);
 }
 
-std::optional<QImage> captureViewBitmap(QWidget &view, const Rect &rect)
+std::optional<QImage> transparentExportBitmap(const Rect &rect, double scale)
 {
-    const double scale = exportCaptureScale(view);
     if (!bitmapFitsExportLimit(rect, scale))
         return std::nullopt;
     QImage image(int(std::ceil(rect.width() * scale)), int(std::ceil(rect.height() * scale)),
@@ -67,7 +66,15 @@ std::optional<QImage> captureViewBitmap(QWidget &view, const Rect &rect)
         return std::nullopt;
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    return image;
+}
+
+std::optional<QImage> captureViewBitmap(QWidget &view, const Rect &rect)
+{
+    std::optional<QImage> image = transparentExportBitmap(rect, exportCaptureScale(view));
+    if (!image)
+        return std::nullopt;
+    QPainter painter(&*image);
     renderViewForExport(view, painter, rect);
     return image;
 }

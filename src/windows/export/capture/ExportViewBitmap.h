@@ -14,6 +14,10 @@ class QWidget;
 // afterwards.
 void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect);
 
+// A transparent bitmap of the rectangle's size at the scale (its device pixel ratio); none past
+// the pixel budget or when it could not be made.
+std::optional<QImage> transparentExportBitmap(const Rect &rect, double scale);
+
 // The view's drawing of a rectangle of it, as `renderViewForExport`, over transparency at the
 // export scale (the image carries it as its device pixel ratio); none when no bitmap could
 // be made.

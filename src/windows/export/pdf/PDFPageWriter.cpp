@@ -1,6 +1,6 @@
 #include "windows/export/pdf/PDFPageWriter.h"
 
-#include "windows/export/capture/ExportCaptureGeometry.h"
+#include "windows/export/capture/ExportViewBitmap.h"
 #include "windows/export/pdf/PDFPageBreak.h"
 
 #include <QtCore/QDir>
@@ -32,15 +32,11 @@ QString temporaryPDFPath(const QString &pdfPath)
 std::optional<QImage> pdfSliceBitmap(const QRectF &slice, double scale,
                                      const PDFSlicePainter &paintSlice)
 {
-    if (!bitmapFitsExportLimit(Rect(0, 0, slice.width(), slice.height()), scale))
+    std::optional<QImage> image =
+        transparentExportBitmap(Rect(0, 0, slice.width(), slice.height()), scale);
+    if (!image)
         return std::nullopt;
-    QImage image(int(std::ceil(slice.width() * scale)), int(std::ceil(slice.height() * scale)),
-                 QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return std::nullopt;
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+    QPainter painter(&*image);
     painter.setClipRect(QRectF(QPointF(0, 0), slice.size()));
     if (!paintSlice(painter, slice))
         return std::nullopt;

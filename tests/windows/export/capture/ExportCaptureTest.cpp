@@ -1,3 +1,4 @@
+#include "../ExportTestImages.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -11,41 +12,6 @@
 #include <QtWidgets/QApplication>
 #include <cmath>
 #include <limits>
-
-namespace {
-
-QByteArray greenPNG()
-{
-    QImage picture(40, 20, QImage::Format_RGB32);
-    picture.fill(QColor(0, 128, 0));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
-FloatingImage greenImage(double x, double y, double width = 200)
-{
-    FloatingImage image;
-    image.id = Identifier::make();
-    image.data = greenPNG();
-    image.fileExtension = QStringLiteral("png");
-    image.naturalWidth = 40;
-    image.naturalHeight = 20;
-    image.x = x;
-    image.y = y;
-    image.widthPoints = width;
-    image.recognizedText = QString();
-    return image;
-}
-
-bool isGreen(const QColor &color)
-{
-    return color.green() > 100 && color.red() < 40 && color.blue() < 40;
-}
-
-} // namespace
 
 class ExportCaptureTest : public WindowsFixture
 {
