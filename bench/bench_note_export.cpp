@@ -99,31 +99,28 @@ BENCHMARK(BM_TwentyPagePDF)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iter
 void BM_ThirtyTwoMegapixelPNG(benchmark::State &state)
 {
     QTemporaryDir dir;
-    // 4000 x 8000 points at the offscreen screen's scale of 1; 2000 x 4000 where it is 2.
-    LongNoteEditor editor(4000, 0);
+    // 375 lines on a 4000-point wide note: about 4000 x 7930 points, 31.7 Mpx at the offscreen
+    // screen's scale of 1.
+    LongNoteEditor editor(4000, 375);
     MirvoTextView &view = editor.view();
-    const double scale = exportCaptureScale(view);
-    const QSize size(int(4000 / scale), int(8000 / scale));
-    editor.window.resize(size.width(), 480);
-    editor.host->scrollView()->resize(size.width(), 480);
-    view.setMinimumHeight(size.height());
-    view.setPlainText(QString(QStringLiteral("Line of a very wide note\n")).repeated(300));
-    settleExportLayout(view);
     PNGExportRequest request;
-    request.scale = scale;
+    request.scale = exportCaptureScale(view);
     request.paper = benchPaper;
     request.badges = {PDFExportBadge::pin};
     request.destination = dir.filePath(QStringLiteral("Note.png"));
+    const Rect capture = exportCaptureRect(view);
+    request.capture = capture.size.toQSizeF();
     const double before = exportPeakRssMB();
     for (auto _ : state) {
-        const Rect capture(0, 0, view.width(), view.height());
-        request.capture = capture.size.toQSizeF();
-        const std::optional<QImage> snapshot = captureViewBitmap(view, capture);
-        if (!snapshot || !renderNotePNG(request, *snapshot))
+        const bool written = withExportSnapshotState(view, [&] {
+            const std::optional<QImage> snapshot = captureViewBitmap(view, capture);
+            return snapshot && renderNotePNG(request, *snapshot);
+        });
+        if (!written)
             state.SkipWithError("the PNG was not written");
     }
-    state.counters["megapixels"] = request.capture.width() * request.capture.height() * scale *
-                                   scale / 1e6;
+    state.counters["megapixels"] =
+        capture.width() * capture.height() * request.scale * request.scale / 1e6;
     state.counters["peakRssGrowthMB"] = exportPeakRssMB() - before;
 }
 BENCHMARK(BM_ThirtyTwoMegapixelPNG)->Unit(benchmark::kMillisecond)->Iterations(1);
