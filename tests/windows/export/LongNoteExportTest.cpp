@@ -36,7 +36,7 @@ protected:
         NoteWindowManager &windows = start({record});
         ASSERT_TRUE(windows.window(noteID));
         ASSERT_TRUE(waitUntilExposed(*windows.window(noteID)));
-        auto *text = qobject_cast<MirvoTextView *>(windows.window(noteID)->textView());
+        text = qobject_cast<MirvoTextView *>(windows.window(noteID)->textView());
         QScrollArea *area = nullptr;
         for (QWidget *up = text->parentWidget(); up && !area; up = up->parentWidget())
             area = qobject_cast<QScrollArea *>(up);
@@ -57,6 +57,7 @@ protected:
     QTemporaryDir chosen;
     QUuid noteID;
     FloatingImage image;
+    MirvoTextView *text = nullptr;
 };
 
 TEST_F(LongNoteExport, ThePagesHoldTheWholeHeight)
@@ -80,5 +81,7 @@ TEST_F(LongNoteExport, ThePagesHoldTheWholeHeight)
     for (int y = 0; y < last.height() && !green; y += 2)
         green = isGreen(last.pixelColor(36 + 40 + 100, y));
     EXPECT_TRUE(green) << "the image far down is on the last page";
+    EXPECT_TRUE(text->textInteractionFlags().testFlag(Qt::TextEditable))
+        << "the note takes typing again after its picture";
 }
 

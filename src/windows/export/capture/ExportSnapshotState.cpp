@@ -38,6 +38,7 @@ public:
         if (auto *text = qobject_cast<QTextEdit *>(&view)) {
             m_cursor = text->textCursor();
             m_cursorWidth = text->cursorWidth();
+            m_textFlags = text->textInteractionFlags();
             if (auto *note = qobject_cast<MirvoTextView *>(text)) {
                 m_typing = note->explicitTypingAttributes();
                 m_caretHidden = note->isInsertionPointHidden();
@@ -61,6 +62,10 @@ public:
             caret.setPosition(std::min(m_cursor.selectionStart(),
                                        text->document()->characterCount() - 1));
             text->setTextCursor(caret);
+            // A text edit that cannot be typed into draws no cursor of its own: one of width
+            // zero still comes out as a hairline in a PDF.
+            text->setTextInteractionFlags(m_textFlags &
+                                          ~(Qt::TextEditable | Qt::TextSelectableByKeyboard));
             if (auto *note = qobject_cast<MirvoTextView *>(text))
                 note->setInsertionPointHidden(true);
             else
@@ -79,6 +84,7 @@ public:
             return;
         const QSignalBlocker quiet(m_view.data());
         if (auto *text = qobject_cast<QTextEdit *>(m_view.data())) {
+            text->setTextInteractionFlags(m_textFlags);
             text->setTextCursor(m_cursor);
             if (auto *note = qobject_cast<MirvoTextView *>(text)) {
                 note->setExplicitTypingAttributes(m_typing);
@@ -105,6 +111,7 @@ private:
     QPointer<QWidget> m_view;
     QTextCursor m_cursor;
     int m_cursorWidth = 1;
+    Qt::TextInteractionFlags m_textFlags;
     std::optional<QTextCharFormat> m_typing;
     bool m_caretHidden = false;
     int m_lineSelectionStart = -1;
