@@ -48,6 +48,21 @@ protected:
         return menu;
     }
 
+    // The folder panel once shown, answered with the folder typed as a user or a script would;
+    // null when no panel showed.
+    QFileDialog *answerFolderPanel(const QString &folder)
+    {
+        QFileDialog *panel = nullptr;
+        EXPECT_TRUE(processEventsUntil([&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
+        auto *field = panel ? panel->findChild<QLineEdit *>(u"fileNameEdit"_s) : nullptr;
+        EXPECT_TRUE(field);
+        if (!field)
+            return nullptr;
+        field->setText(folder);
+        QTest::keyClick(field, Qt::Key_Return);
+        return panel;
+    }
+
     // As a click does: the menu goes, then its item acts.
     void chooseFromMenu(QMenu &menu, const QString &title)
     {
@@ -207,12 +222,7 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilItsPDFIsWritten)
     QMenu *menu = libraryExportMenu(windows, closed.id);
     ASSERT_TRUE(menu);
     chooseFromMenu(*menu, u"PDF"_s);
-    QFileDialog *panel = nullptr;
-    ASSERT_TRUE(processEventsUntil([&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
-    auto *field = panel->findChild<QLineEdit *>(u"fileNameEdit"_s);
-    ASSERT_TRUE(field);
-    field->setText(chosen.path());
-    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(answerFolderPanel(chosen.path()));
 
     // The writer holds the window across its wait for the video stills, then lets it go.
     const QString pdfPath = QDir(chosen.path()).filePath(u"Report/Report.pdf"_s);
@@ -231,13 +241,8 @@ TEST_F(ExportFrontTest, AWindowTheUserOpenedStaysAfterTheExport)
     QTemporaryDir chosen;
 
     windows.exportMarkdown(open.id);
-    QFileDialog *panel = nullptr;
-    ASSERT_TRUE(processEventsUntil([&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
-    // Typed as a user or a script would.
-    auto *field = panel->findChild<QLineEdit *>(u"fileNameEdit"_s);
-    ASSERT_TRUE(field);
-    field->setText(chosen.path());
-    QTest::keyClick(field, Qt::Key_Return);
+    QFileDialog *panel = answerFolderPanel(chosen.path());
+    ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(windows.window(open.id));
     EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
