@@ -152,7 +152,7 @@ void MirvoTextView::restartCaretBlink()
 
 void MirvoTextView::paintCaret(QPainter &painter) const
 {
-    if (!m_caretBlinkOn || textCursor().hasSelection())
+    if (m_insertionPointHidden || !m_caretBlinkOn || textCursor().hasSelection())
         return;
     const QRectF frame = insertionIndicatorRect();
     if (frame.height() > 0)

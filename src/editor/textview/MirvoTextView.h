@@ -954,6 +954,28 @@ public:
     void preserveInsertionIndicatorForContextPopover(QWidget *popover);
     void endContextPopoverCaret();
 
+    // Export pictures (MirvoTextView+Export.cpp). While the caret is hidden it is not drawn,
+    // whatever the focus.
+    bool isInsertionPointHidden() const { return m_insertionPointHidden; }
+    void setInsertionPointHidden(bool hidden);
+    // The typing attributes as set, none while they follow the caret; putting them back as
+    // they were.
+    const std::optional<QTextCharFormat> &explicitTypingAttributes() const
+    {
+        return m_typingAttributes;
+    }
+    void setExplicitTypingAttributes(const std::optional<QTextCharFormat> &format);
+    // The right-most edge and the lowest bottom of the note's floating objects in view
+    // coordinates, at least 0; an image without a view counts by the frame its record gets.
+    double floatingObjectsMaxX() const;
+    double floatingObjectsMaxY() const;
+    // While set, floating images have views for this rectangle (view coordinates) instead of
+    // near the visible part; setting it lays the image views out again at once.
+    std::optional<Rect> floatingImageExportRect() const;
+    void setFloatingImageExportRect(const std::optional<Rect> &rect);
+    // Lays the image views out again from their records.
+    void syncFloatingImageViews();
+
     // Accessibility (MirvoTextView+Accessibility.cpp): what assistive technology finds on the
     // text, besides the text itself: the shown child widgets of the text area, then every
     // floating object that is neither hidden nor fully transparent, once each. The text area's
@@ -1246,6 +1268,7 @@ private:
 
     bool m_caretBlinkOn = true;
     bool m_caretSteady = false;
+    bool m_insertionPointHidden = false;
     ScheduledWork m_caretBlink;
     ScheduledWork m_caretSteadyEnd;
     QPointer<QWidget> m_caretPreservingContextPopover;

@@ -112,6 +112,11 @@ public:
     // Takes back what the view can show now: a player for a video on screen, pictures.
     std::function<void(FloatingObjectView &)> resumeAfterBackground;
 
+    // A picture of the note for export shows none of the marks of editing: entering that look
+    // takes a view's own inner selection away (a table's cells, a map's idea) and returns the
+    // step that gives it back. Set by the kinds whose views hold such a selection.
+    std::function<std::function<void()>(FloatingObjectView &)> enterExportLook;
+
     // Lives exactly as long as the slot: undo steps that put the slot's lists back end with it,
     // and so does a kind's hosting made its child.
     QObject *lifetime() { return &m_lifetime; }

@@ -10,9 +10,11 @@
 
 double FloatingObjectHost::floatingObjectsRightEdge() const
 {
+    // The frames the layout counts: an image without a view has one too.
     double edge = 0;
-    for (const FloatingObjectView *view : liveViews())
-        edge = std::max(edge, view->frame().maxX());
+    for (const auto &slot : m_slots)
+        for (const Rect &frame : slot->layoutFrames())
+            edge = std::max(edge, frame.maxX());
     return edge;
 }
 

@@ -147,6 +147,11 @@ public:
     // Every live view, kind by kind.
     QList<FloatingObjectView *> liveViews() const;
 
+    // The export look (FloatingObjectHost+ExportLook.cpp): every live view shows itself
+    // unselected, without its kind's inner selection. The returned step gives each view that
+    // is still there its selection back, the inner one after its own.
+    std::function<void()> enterExportLook();
+
     // Layout. The wrap is refreshed by the handler the text layout installs; the content
     // height grows the text view to hold the lowest object with 24 pt to spare.
     void beginLayoutBatch();

@@ -4,6 +4,7 @@
 #include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 
+#include <QtCore/QPointer>
 #include <algorithm>
 
 namespace {
@@ -53,6 +54,15 @@ MindMapHosting::MindMapHosting(FloatingObjectHost &host) : m_kind(host, Floating
     m_kind.slot().sweepEdits = [this](const FloatingKindSlotBase::EditSweep &sweep) {
         for (FloatingObjectView *view : m_kind.slot().liveViews())
             static_cast<FloatingMindMapView *>(view)->finishInteractions(sweep.ending);
+    };
+    // A map deselected for an export picture lets go of its idea; it gets it back without
+    // taking the keyboard focus.
+    m_kind.slot().enterExportLook = [](FloatingObjectView &view) -> std::function<void()> {
+        auto &map = static_cast<FloatingMindMapView &>(view);
+        return [map = QPointer<FloatingMindMapView>(&map), saved = map.selectedNodeID()] {
+            if (map)
+                map->selectNode(saved, false);
+        };
     };
 }
 

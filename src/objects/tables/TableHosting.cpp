@@ -69,6 +69,16 @@ TableHosting &TableHosting::install(FloatingObjectHost &host)
                 table->storeEditsInProgress();
         }
     };
+    // An export picture shows no selected cells; the table's own change handling runs both ways.
+    installed.enterExportLook = [](FloatingObjectView &view) -> std::function<void()> {
+        auto &table = static_cast<FloatingTableView &>(view);
+        const TableSelection saved = table.selection();
+        table.setSelection(TableSelection());
+        return [table = QPointer<FloatingTableView>(&table), saved] {
+            if (table)
+                table->setSelection(saved);
+        };
+    };
     installed.dropRenderCaches = [](FloatingObjectView &view) {
         auto &table = static_cast<FloatingTableView &>(view);
         table.invalidateLayoutCache();

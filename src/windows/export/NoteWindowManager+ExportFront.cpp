@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/export/LibraryExportTarget.h"
+#include "windows/panels/RowPlaceLog.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
@@ -53,6 +54,7 @@ QMenu *NoteWindowManager::showExportFormatMenu(const QUuid &noteID)
 QMenu *NoteWindowManager::makeExportFormatMenu(const QUuid &noteID, QWidget *parent)
 {
     auto *menu = new QMenu(tr("Export"), parent);
+    RowPlaceLog::logWhenShown(*menu);
     const struct
     {
         QString title;
@@ -102,8 +104,8 @@ void NoteWindowManager::exportNoteInFormat(const QUuid &noteID, LibraryExportFor
 
 bool NoteWindowManager::exportFormatIsAvailable(LibraryExportFormat format)
 {
-    // The PDF, PNG and shareable writers are not in the program yet.
-    return format == LibraryExportFormat::markdown;
+    // The shareable writer is not in the program yet.
+    return format != LibraryExportFormat::shareable;
 }
 
 NoteWindow *NoteWindowManager::exportWindow(const QUuid &noteID)

@@ -1,22 +1,8 @@
-// Stand-ins for the writers that the PDF export, the PNG export, the Markdown export, the
-// shareable note export and the Markdown copy build; each logs and does nothing.
+// Stand-ins for the writers that the Markdown export, the shareable note export and the
+// Markdown copy build; each logs and does nothing.
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/values/Logging.h"
-
-void NoteWindowManager::exportNoteAsPDF(const QUuid &noteID, const QString &folder,
-                                        std::function<void()> finished)
-{
-    qCWarning(lcExport) << "PDF export not built" << noteID << folder;
-    finished();
-}
-
-void NoteWindowManager::exportNoteAsPNG(const QUuid &noteID, const QString &folder,
-                                        std::function<void()> finished)
-{
-    qCWarning(lcExport) << "PNG export not built" << noteID << folder;
-    finished();
-}
 
 void NoteWindowManager::exportNoteAsMarkdown(const QUuid &noteID, const QString &folder)
 {

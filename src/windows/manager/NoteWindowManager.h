@@ -992,8 +992,9 @@ public:
     void sendTextToPhone(const QString &text, const QString &number);
 
     // Exporting one note (windows/export: NoteWindowManager+ExportFront.cpp, +ExportPanel.cpp,
-    // +ExportAlerts.cpp, +ExportCopy.cpp, +ExportAttachments.cpp, +NoteTextCopy.cpp; the writers
-    // in +ExportWritersPending.cpp until they arrive).
+    // +ExportAlerts.cpp, +ExportCopy.cpp, +ExportAttachments.cpp, +NoteTextCopy.cpp, +ExportPDF.cpp,
+    // +ExportPNG.cpp, +ExportPreflight.cpp; the other writers in +ExportWritersPending.cpp until
+    // they arrive).
     // The library's "Export As…": the lock guard, an export-only window for a closed note, then
     // the format menu at the pointer.
     void exportFromLibrary(const QUuid &noteID);
@@ -1032,12 +1033,17 @@ public:
     void copyNoteTextToPasteboard(
         QClipboard &clipboard, const std::function<void(NoteCopyFailure)> &onFailure,
         const std::function<std::expected<QString, NoteCopyFailure>()> &producer);
-    // The writers, each ending in its own alert on failure; PDF and PNG call `finished` when
-    // they are done, whatever the outcome.
+    // The writers, each ending in its own alert on failure. PDF: the note's live text view as
+    // paged PDF in a new folder of its own inside `folder`; PNG: one picture in `folder`. Both
+    // call `finished` once they are over, after the one wait for the video posters, whatever
+    // happened.
     void exportNoteAsPDF(const QUuid &noteID, const QString &folder,
-                         std::function<void()> finished);
+                         std::function<void()> finished = {});
     void exportNoteAsPNG(const QUuid &noteID, const QString &folder,
-                         std::function<void()> finished);
+                         std::function<void()> finished = {});
+    // Their common first step: the note's edits committed and its live text view; null once the
+    // failure has been shown.
+    MirvoTextView *exportPreflightTextView(const QUuid &noteID);
     void exportNoteAsMarkdown(const QUuid &noteID, const QString &folder);
     void exportShareableNote(const QUuid &noteID);
     std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID);
@@ -1543,6 +1549,11 @@ public:
     QHash<QUuid, ScheduledWork> pendingHiddenWindowParks;
     // Hidden notes whose windows were parked, in that order: Show Hidden Notes builds them again.
     QList<QUuid> parkedHiddenNoteIDs;
+
+    // Export capture (windows/export/capture/NoteWindowManager+ExportCapture.cpp): every video
+    // of the text view that is not hidden gets its still picture for the capture, one after
+    // the other; `done` runs once they all have, also when the view went meanwhile.
+    void prepareVideoPostersForExport(MirvoTextView &textView, std::function<void()> done);
 
     // Follows the desktop's palette changes for the dark-mode setting.
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -4,6 +4,9 @@
 #include "windows/export/ExportFolder.h"
 
 #include <QtCore/QDir>
+#include <algorithm>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QFileDialog>
@@ -33,6 +36,42 @@ protected:
         NoteRecord record = note(u"body"_s, {100, 100, 300, 300}, open);
         record.title = title;
         return record;
+    }
+
+    // The library's "Export As…" on the note, up to its format menu.
+    QMenu *libraryExportMenu(NoteWindowManager &windows, const QUuid &noteID)
+    {
+        windows.exportFromLibrary(noteID);
+        scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
+        QMenu *menu = nullptr;
+        EXPECT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
+        return menu;
+    }
+
+    // The folder panel once shown, answered with the folder typed as a user or a script would;
+    // null when no panel showed.
+    QFileDialog *answerFolderPanel(const QString &folder)
+    {
+        QFileDialog *panel = nullptr;
+        EXPECT_TRUE(processEventsUntil([&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
+        auto *field = panel ? panel->findChild<QLineEdit *>(u"fileNameEdit"_s) : nullptr;
+        EXPECT_TRUE(field);
+        if (!field)
+            return nullptr;
+        field->setText(folder);
+        QTest::keyClick(field, Qt::Key_Return);
+        return panel;
+    }
+
+    // As a click does: the menu goes, then its item acts.
+    void chooseFromMenu(QMenu &menu, const QString &title)
+    {
+        const auto rows = menu.actions();
+        const auto row = std::ranges::find(rows, title, &QAction::text);
+        ASSERT_NE(row, rows.end()) << title.toStdString();
+        menu.hide();
+        (*row)->trigger();
+        scheduler.runDue();
     }
 };
 
@@ -144,7 +183,7 @@ TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
             enabled.append(item->text());
     }
     EXPECT_EQ(titles, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s, u"Shareable Note…"_s}));
-    EXPECT_EQ(enabled, QStringList{u"Markdown"_s});
+    EXPECT_EQ(enabled, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s}));
 
     menu->close();
     scheduler.runDue();
@@ -156,16 +195,9 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
 {
     const NoteRecord closed = titled(u"Report"_s);
     NoteWindowManager &windows = start({closed});
-    windows.exportFromLibrary(closed.id);
-    scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
-    QMenu *menu = nullptr;
-    ASSERT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
-    QAction *markdown = menu->actions().at(1);
-    ASSERT_EQ(markdown->text(), u"Markdown"_s);
-    // As a click does: the menu goes, then its item acts.
-    menu->hide();
-    markdown->trigger();
-    scheduler.runDue();
+    QMenu *menu = libraryExportMenu(windows, closed.id);
+    ASSERT_TRUE(menu);
+    chooseFromMenu(*menu, u"Markdown"_s);
 
     QFileDialog *panel = nullptr;
     ASSERT_TRUE(processEventsUntil([&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
@@ -182,6 +214,25 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
     EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
 }
 
+TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilItsPDFIsWritten)
+{
+    const NoteRecord closed = titled(u"Report"_s);
+    NoteWindowManager &windows = start({closed});
+    QTemporaryDir chosen;
+    QMenu *menu = libraryExportMenu(windows, closed.id);
+    ASSERT_TRUE(menu);
+    chooseFromMenu(*menu, u"PDF"_s);
+    ASSERT_TRUE(answerFolderPanel(chosen.path()));
+
+    // The writer holds the window across its wait for the video stills, then lets it go.
+    const QString pdfPath = QDir(chosen.path()).filePath(u"Report/Report.pdf"_s);
+    ASSERT_TRUE(processEventsUntil([&] { return !windows.window(closed.id); }));
+    EXPECT_TRUE(QFileInfo::exists(pdfPath));
+    EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
 TEST_F(ExportFrontTest, AWindowTheUserOpenedStaysAfterTheExport)
 {
     const NoteRecord open = titled(u"Report"_s, true);
@@ -190,13 +241,8 @@ TEST_F(ExportFrontTest, AWindowTheUserOpenedStaysAfterTheExport)
     QTemporaryDir chosen;
 
     windows.exportMarkdown(open.id);
-    QFileDialog *panel = nullptr;
-    ASSERT_TRUE(processEventsUntil([&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
-    // Typed as a user or a script would.
-    auto *field = panel->findChild<QLineEdit *>(u"fileNameEdit"_s);
-    ASSERT_TRUE(field);
-    field->setText(chosen.path());
-    QTest::keyClick(field, Qt::Key_Return);
+    QFileDialog *panel = answerFolderPanel(chosen.path());
+    ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(windows.window(open.id));
     EXPECT_TRUE(windows.pendingExportCounts.isEmpty());

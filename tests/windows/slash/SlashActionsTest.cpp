@@ -298,7 +298,7 @@ TEST_F(SlashActionsTest, ExportItemsLeadToTheFolderPanelAndWaitForTheirWriters)
             enabled.append(item->text());
     }
     EXPECT_EQ(titles, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s}));
-    EXPECT_EQ(enabled, QStringList{u"Markdown"_s}) << "the other writers are not there yet";
+    EXPECT_EQ(enabled, titles);
 
     // Each item passes the guards of its format: a closed note is refused by all three.
     QStringList refusals;

@@ -205,6 +205,9 @@ void FloatingVideoView::playerWindowClosed()
 void FloatingVideoView::prepareExportPoster(std::function<void()> done)
 {
     m_posterJob.reset();
+    // A still asked for earlier is answered now, without one, so its caller is not left waiting.
+    if (const std::function<void()> earlier = std::exchange(m_posterDone, nullptr))
+        earlier();
     FloatingVideoViewDelegate *host = delegate();
     MediaTool *tool = host ? host->mediaTool() : nullptr;
     if (isAudioOnly() || m_mediaPath.isEmpty() || !QFileInfo(m_mediaPath).isFile() || !tool) {
@@ -217,13 +220,14 @@ void FloatingVideoView::prepareExportPoster(std::function<void()> done)
     const int side = std::clamp(int(2 * std::max(media.width(), media.height())),
                                 posterSmallestSide, posterLargestSide);
     const QString path = m_mediaPath;
-    m_posterJob = tool->poster(path, side, [this, path, done = std::move(done)](auto image) {
+    m_posterDone = std::move(done);
+    m_posterJob = tool->poster(path, side, [this, path](auto image) {
         m_posterJob.reset();
         // The media changed while the picture was made: it is not this file's.
         if (path == m_mediaPath)
             m_exportPoster = image ? *image : QImage();
-        if (done)
-            done();
+        if (const std::function<void()> finished = std::exchange(m_posterDone, nullptr))
+            finished();
     });
 }
 

@@ -270,6 +270,7 @@ private:
     QPointer<VideoPlayerWindow> m_playerWindow;
     QImage m_exportPoster;
     std::unique_ptr<MediaToolJob> m_posterJob;
+    std::function<void()> m_posterDone;
     bool m_renderingExportSnapshot = false;
 
     // Badges.

@@ -1,0 +1,129 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/values/Logging.h"
+#include "store/NoteStore.h"
+#include "windows/export/ExportFolder.h"
+#include "windows/export/ExportSession.h"
+#include "windows/export/ExportTexts.h"
+#include "windows/export/ExportedAttachments.h"
+#include "windows/export/capture/ExportCaptureGeometry.h"
+#include "windows/export/capture/ExportSnapshotState.h"
+#include "windows/export/capture/ExportViewBitmap.h"
+#include "windows/export/pdf/ExportNoteChecks.h"
+#include "windows/export/pdf/PDFPageBreak.h"
+#include "windows/export/pdf/PDFPageWriter.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QPainter>
+
+namespace {
+
+constexpr double pdfExportPageContent = 1100;
+
+bool writeNotePDFPages(MirvoTextView &textView, const NoteRecord &note,
+                       const AppPreferences &preferences, bool redacted, double scale,
+                       const QString &pdfPath)
+{
+    PDFPagesRequest request;
+    request.capture = exportCaptureRect(textView).size.toQSizeF();
+    request.contentBottom = pdfContentBottom(textView, textView.floatingObjectsMaxY());
+    request.pageBreak = [source = pdfPageBreakSource(textView)](double proposed, double start) {
+        return pdfPageBreak(source, proposed, start);
+    };
+    request.paper = exportPaperColours(note, preferences.isDarkMode);
+    if (ExportNoteChecks::showsTitleChrome(textView))
+        request.badges = exportNoteBadges(note);
+    request.badgesOnLeft = preferences.chromeBadgesOnLeft;
+    if (redacted)
+        request.bitmapScale = scale;
+    request.pdfPath = pdfPath;
+    return writePDFPages(request, [&textView](QPainter &painter, const QRectF &slice) {
+        renderViewForExport(textView, painter, Rect::from(slice));
+        return true;
+    });
+}
+
+// After the posters: everything looked up again, then the pages, then the attachments beside.
+void writeNoteAsPDF(NoteWindowManager *managerLeft, const QUuid &noteID,
+                    MirvoTextView *preflightView, const ExportFolder &folder)
+{
+    // The program is closing: nothing to report, only the empty export folder to take back.
+    if (!managerLeft) {
+        QDir(folder.path).removeRecursively();
+        return;
+    }
+    NoteWindowManager &manager = *managerLeft;
+    auto fail = [&manager, &folder](const QString &message) {
+        QDir(folder.path).removeRecursively();
+        manager.showExportFailedAlert(message);
+    };
+    const std::optional<NoteRecord> note =
+        ExportSession::recheckNote(manager, noteID, preflightView);
+    if (!note)
+        return fail(ExportTexts::couldNotCapture());
+    MirvoTextView &textView = *preflightView;
+    // A redaction the user had revealed is hidden again before anything is drawn.
+    textView.endBlackoutReveal();
+
+    const QString pdfPath = QDir(folder.path).filePath(folder.name + QStringLiteral(".pdf"));
+    const bool redacted = ExportNoteChecks::holdsRedaction(*textView.document());
+    const double scale = exportCaptureScale(textView);
+    const ExportMinimumWidth wide(textView);
+    const Rect capture = exportCaptureRect(textView);
+    if (redacted &&
+        !bitmapFitsExportLimit(
+            Rect(0, 0, capture.width(), std::min(capture.height(), pdfExportPageContent)), scale))
+        return fail(ExportTexts::text("This redacted note is too large to export safely as a "
+                                      "PDF. Make the note or its objects narrower and try "
+                                      "again."));
+
+    const AppPreferences &preferences = manager.store().preferences();
+    const bool written = withExportSnapshotState(textView, [&] {
+        return writeNotePDFPages(textView, *note, preferences, redacted, scale, pdfPath);
+    });
+    if (!written) {
+        qCCritical(lcExport) << "PDF write failed for" << noteID.toString(QUuid::WithoutBraces);
+        return fail(ExportTexts::text("Couldn't write the PDF."));
+    }
+
+    const QString attachments = QDir(folder.path).filePath(QStringLiteral("attachments"));
+    const NoteRecord copy =
+        manager.exportCopyWithoutBlackout(*note, textView.contentWithInlineMarkers());
+    const ExportedAttachments files = manager.exportAttachmentFiles(copy, attachments);
+    if (files.names.isEmpty())
+        QDir(attachments).removeRecursively();
+    if (manager.shell().revealFile)
+        manager.shell().revealFile(folder.path);
+    manager.reportMissingAttachments(files.missingCount, noteID);
+}
+
+} // namespace
+
+void NoteWindowManager::exportNoteAsPDF(const QUuid &noteID, const QString &folder,
+                                        std::function<void()> finished)
+{
+    auto end = [&finished] {
+        if (finished)
+            finished();
+    };
+    MirvoTextView *textView = exportPreflightTextView(noteID);
+    const std::optional<NoteRecord> note =
+        textView ? m_store.noteByID(noteID) : std::optional<NoteRecord>();
+    if (!note)
+        return end();
+    const auto made = makeUniqueExportFolder(folder, defaultExportName(*note));
+    if (!made) {
+        showExportFailedAlert(ExportTexts::text("Couldn't create the export folder.\n") +
+                              made.error());
+        return end();
+    }
+    closeContextPopover(noteID, true, true);
+    ExportSession::start(
+        *this, *textView,
+        [noteID, exportFolder = *made](
+            NoteWindowManager *manager, MirvoTextView *preflightView) {
+            writeNoteAsPDF(manager, noteID, preflightView, exportFolder);
+        },
+        std::move(finished));
+}

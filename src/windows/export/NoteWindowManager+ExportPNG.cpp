@@ -1,0 +1,88 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/values/Logging.h"
+#include "store/NoteStore.h"
+#include "windows/export/ExportSession.h"
+#include "windows/export/ExportTexts.h"
+#include "windows/export/capture/ExportCaptureGeometry.h"
+#include "windows/export/capture/ExportSnapshotState.h"
+#include "windows/export/capture/ExportViewBitmap.h"
+#include "windows/export/pdf/ExportNoteChecks.h"
+#include "windows/export/png/PNGExportWriter.h"
+
+#include <QtCore/QDir>
+
+namespace {
+
+bool writeNotePNG(MirvoTextView &textView, const NoteRecord &note,
+                  const AppPreferences &preferences, const QString &destination)
+{
+    PNGExportRequest request;
+    const Rect capture = exportCaptureRect(textView);
+    request.capture = capture.size.toQSizeF();
+    if (!(request.capture.width() > 0) || !(request.capture.height() > 0))
+        return false;
+    request.scale = exportCaptureScale(textView);
+    request.paper = exportPaperColours(note, preferences.isDarkMode);
+    if (ExportNoteChecks::showsTitleChrome(textView))
+        request.badges = exportNoteBadges(note);
+    request.badgesOnLeft = preferences.chromeBadgesOnLeft;
+    request.destination = destination;
+    const std::optional<QImage> snapshot = captureViewBitmap(textView, capture);
+    return snapshot && renderNotePNG(request, *snapshot);
+}
+
+// After the posters: everything looked up again, the size tested, then the one picture.
+void writeNoteAsPNG(NoteWindowManager *managerLeft, const QUuid &noteID,
+                    MirvoTextView *preflightView, const QString &folder)
+{
+    // The program is closing: nothing was written yet and nothing is reported.
+    if (!managerLeft)
+        return;
+    NoteWindowManager &manager = *managerLeft;
+    const std::optional<NoteRecord> note =
+        ExportSession::recheckNote(manager, noteID, preflightView);
+    if (!note)
+        return manager.showExportFailedAlert(ExportTexts::couldNotCapture());
+    MirvoTextView &textView = *preflightView;
+    // A redaction the user had revealed is hidden again before the picture is taken.
+    textView.endBlackoutReveal();
+
+    const ExportMinimumWidth wide(textView);
+    if (!bitmapFitsExportLimit(exportCaptureRect(textView), exportCaptureScale(textView)))
+        return manager.showExportFailedAlert(ExportTexts::text(
+            "This note is too large to export as a PNG. Export it as a PDF instead."));
+
+    const QString destination =
+        QDir(folder).filePath(uniqueExportPNGName(folder, manager.defaultExportName(*note)));
+    const AppPreferences &preferences = manager.store().preferences();
+    const bool written = withExportSnapshotState(
+        textView, [&] { return writeNotePNG(textView, *note, preferences, destination); });
+    if (!written) {
+        qCCritical(lcExport) << "PNG write failed for" << noteID.toString(QUuid::WithoutBraces);
+        return manager.showExportFailedAlert(ExportTexts::text("Couldn't write the PNG."));
+    }
+    if (manager.shell().revealFile)
+        manager.shell().revealFile(destination);
+}
+
+} // namespace
+
+void NoteWindowManager::exportNoteAsPNG(const QUuid &noteID, const QString &folder,
+                                        std::function<void()> finished)
+{
+    MirvoTextView *textView = exportPreflightTextView(noteID);
+    if (!textView) {
+        if (finished)
+            finished();
+        return;
+    }
+    closeContextPopover(noteID, true, true);
+    ExportSession::start(
+        *this, *textView,
+        [noteID, folder](NoteWindowManager *manager, MirvoTextView *preflightView) {
+            writeNoteAsPNG(manager, noteID, preflightView, folder);
+        },
+        std::move(finished));
+}

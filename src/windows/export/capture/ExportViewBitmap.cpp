@@ -1,0 +1,80 @@
+#include "windows/export/capture/ExportViewBitmap.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "objects/media/images/ImageHosting.h"
+#include "windows/export/capture/ExportCaptureGeometry.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
+#include <cmath>
+
+namespace {
+
+void drawView(QWidget &view, QPainter &painter, const Rect &rect)
+{
+    const QRect source(int(std::floor(rect.minX())), int(std::floor(rect.minY())),
+                       int(std::ceil(rect.width())), int(std::ceil(rect.height())));
+    // Without the window background: the view lies on the note's paper, which the writers draw.
+    view.render(&painter, QPoint(), QRegion(source), QWidget::DrawChildren);
+}
+
+QList<FloatingImageView *> imageViews(const ImageHosting &images)
+{
+    QList<FloatingImageView *> views;
+    for (FloatingObjectView *view : images.slot().liveViews())
+        views.append(static_cast<FloatingImageView *>(view));
+    return views;
+}
+
+} // namespace
+
+void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
+{
+    auto *text = qobject_cast<MirvoTextView *>(&view);
+    ImageHosting *images = text ? ImageHosting::of(text->floatingObjectHost()) : nullptr;
+    if (!images || images->slot().isEmpty())
+        return drawView(view, painter, rect);
+    const std::optional<Rect> remembered = text->floatingImageExportRect();
+    text->setFloatingImageExportRect(rect);
+    settleExportLayout(*text);
+    // Views made for the picture come selected when all the note's objects are; every view
+    // gets back the selection it had, so a capture outside the export look changes nothing.
+    QList<std::pair<QPointer<FloatingImageView>, bool>> shown;
+    for (FloatingImageView *image : imageViews(*images)) {
+        shown.append({image, image->isSelected()});
+        image->setSelected(false);
+        image->setExportSnapshotMode(true);
+    }
+    drawView(view, painter, rect);
+    for (const auto &[image, selected] : shown) {
+        if (!image)
+            continue;
+        image->setExportSnapshotMode(false);
+        image->setSelected(selected);
+    }
+    text->setFloatingImageExportRect(remembered);
+}
+
+std::optional<QImage> transparentExportBitmap(const Rect &rect, double scale)
+{
+    if (!bitmapFitsExportLimit(rect, scale))
+        return std::nullopt;
+    QImage image(int(std::ceil(rect.width() * scale)), int(std::ceil(rect.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return std::nullopt;
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+std::optional<QImage> captureViewBitmap(QWidget &view, const Rect &rect)
+{
+    std::optional<QImage> image = transparentExportBitmap(rect, exportCaptureScale(view));
+    if (!image)
+        return std::nullopt;
+    QPainter painter(&*image);
+    renderViewForExport(view, painter, rect);
+    return image;
+}

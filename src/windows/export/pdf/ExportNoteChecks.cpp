@@ -1,0 +1,36 @@
+#include "windows/export/pdf/ExportNoteChecks.h"
+
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/NoteRecord.h"
+#include "model/values/TextRange.h"
+
+#include <QtGui/QTextDocument>
+
+namespace ExportNoteChecks {
+
+bool noteMayBeCaptured(const NoteRecord *note, const QSet<QUuid> &unlockedNoteIDs)
+{
+    return note && (!note->isLocked || unlockedNoteIDs.contains(note->id));
+}
+
+bool holdsRedaction(const QTextDocument &document)
+{
+    if (document.isEmpty() || !TextFormats::mayHoldCharFormat(document, TextFormats::isRedacted))
+        return false;
+    bool redacted = false;
+    TextFormats::forEachRun(document, TextRange{0, document.characterCount() - 1},
+                            [&redacted](const TextRange &range, const QTextCharFormat &format) {
+                                redacted = redacted ||
+                                           (range.length > 0 && TextFormats::isRedacted(format));
+                            });
+    return redacted;
+}
+
+bool showsTitleChrome(const MirvoTextView &view)
+{
+    return view.embeddedTitleField() || view.embeddedTitleAccessoryHost() ||
+           view.embeddedTitleCloseButton();
+}
+
+} // namespace ExportNoteChecks

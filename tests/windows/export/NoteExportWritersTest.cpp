@@ -1,0 +1,131 @@
+#include "ExportFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "windows/export/capture/ExportCaptureGeometry.h"
+
+#include <QtGui/QTextCursor>
+#include <QtPdf/QPdfDocument>
+
+class NoteExportWriters : public ExportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ExportFixture::SetUp();
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.revealFile = [this](const QString &path) {
+                revealed.append(path);
+            };
+        };
+        const NoteRecord record =
+            note(QStringLiteral("Report\nsecret plans"), Rect(100, 100, 330, 480));
+        noteID = record.id;
+        start({record});
+        ASSERT_TRUE(manager->window(noteID));
+    }
+
+    MirvoTextView &textView()
+    {
+        return *qobject_cast<MirvoTextView *>(manager->window(noteID)->textView());
+    }
+
+    // Runs one export through its wait for the posters.
+    void runExport(void (NoteWindowManager::*exporter)(const QUuid &, const QString &,
+                                                       std::function<void()>),
+                   const std::function<void()> &duringTheWait = {})
+    {
+        bool finished = false;
+        (manager.get()->*exporter)(noteID, chosen.path(), [&finished] { finished = true; });
+        if (duringTheWait)
+            duringTheWait();
+        ASSERT_TRUE(processEventsUntil([&finished] { return finished; }));
+    }
+
+    QStringList chosenEntries() const
+    {
+        return QDir(chosen.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir chosen;
+    QUuid noteID;
+    QStringList revealed;
+};
+
+TEST_F(NoteExportWriters, aPDFInAFolderOfItsOwnWithTheTextAsText)
+{
+    const int widthBefore = textView().width();
+    ASSERT_LT(widthBefore, ExportMinimumWidth::narrowerThan);
+    runExport(&NoteWindowManager::exportNoteAsPDF);
+    EXPECT_TRUE(alerts.isEmpty());
+    ASSERT_EQ(chosenEntries(), QStringList{QStringLiteral("Report")});
+    const QString folder = QDir(chosen.path()).filePath(QStringLiteral("Report"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Report.pdf")});
+    EXPECT_EQ(revealed, QStringList{folder});
+    QPdfDocument document;
+    ASSERT_EQ(document.load(QDir(folder).filePath(QStringLiteral("Report.pdf"))),
+              QPdfDocument::Error::None);
+    ASSERT_EQ(document.pageCount(), 1);
+    // The 330-point note is captured 500 points wide.
+    EXPECT_EQ(document.pagePointSize(0).width(), 572);
+    EXPECT_EQ(textView().width(), widthBefore);
+    EXPECT_TRUE(document.getAllText(0).text().contains(QStringLiteral("secret")));
+
+    runExport(&NoteWindowManager::exportNoteAsPDF);
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(chosen.path()).filePath(QStringLiteral("Report (2)/Report (2).pdf"))));
+}
+
+TEST_F(NoteExportWriters, aRedactedNoteBecomesPicturesWithoutItsText)
+{
+    QTextCursor cursor = textView().document()->find(QStringLiteral("secret"));
+    ASSERT_FALSE(cursor.isNull());
+    QTextCharFormat black;
+    black.setBackground(Qt::black);
+    cursor.mergeCharFormat(black);
+    runExport(&NoteWindowManager::exportNoteAsPDF);
+    EXPECT_TRUE(alerts.isEmpty());
+    QPdfDocument document;
+    ASSERT_EQ(document.load(QDir(chosen.path()).filePath(QStringLiteral("Report/Report.pdf"))),
+              QPdfDocument::Error::None);
+    ASSERT_EQ(document.pageCount(), 1);
+    EXPECT_FALSE(document.getAllText(0).text().contains(QStringLiteral("secret")));
+    EXPECT_FALSE(document.getAllText(0).text().contains(QStringLiteral("Report")));
+}
+
+TEST_F(NoteExportWriters, aNoteClosedDuringThePostersFailsAndLeavesNothing)
+{
+    for (auto exporter :
+         {&NoteWindowManager::exportNoteAsPDF, &NoteWindowManager::exportNoteAsPNG}) {
+        alerts.clear();
+        manager->openNoteWindow(noteID, false, false, false);
+        runExport(exporter, [this] { manager->closeNote(noteID, false, false); });
+        EXPECT_EQ(exportFailures(),
+                  QStringList{QStringLiteral("Couldn't capture the note.")});
+        EXPECT_TRUE(chosenEntries().isEmpty());
+        EXPECT_TRUE(revealed.isEmpty());
+    }
+}
+
+TEST_F(NoteExportWriters, aPNGBesideTheOnesBeforeIt)
+{
+    runExport(&NoteWindowManager::exportNoteAsPNG);
+    runExport(&NoteWindowManager::exportNoteAsPNG);
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_EQ(chosenEntries(),
+              (QStringList{QStringLiteral("Report (2).png"), QStringLiteral("Report.png")}));
+    const QImage image(QDir(chosen.path()).filePath(QStringLiteral("Report.png")));
+    const double scale = exportCaptureScale(textView());
+    EXPECT_EQ(image.width(), qRound(ExportMinimumWidth::width * scale));
+    EXPECT_EQ(revealed.size(), 2);
+}
+
+TEST_F(NoteExportWriters, aManagerGoneDuringThePostersTakesTheFolderBack)
+{
+    runExport(&NoteWindowManager::exportNoteAsPDF, [this] {
+        EXPECT_EQ(chosenEntries(), QStringList{QStringLiteral("Report")});
+        manager.reset();
+    });
+    EXPECT_TRUE(chosenEntries().isEmpty());
+    EXPECT_TRUE(alerts.isEmpty());
+}

@@ -1,0 +1,220 @@
+#include "../ExportTestImages.h"
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/images/ImageHosting.h"
+#include "windows/export/capture/ExportCaptureGeometry.h"
+#include "windows/export/capture/ExportSnapshotState.h"
+#include "windows/export/capture/ExportViewBitmap.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QApplication>
+#include <cmath>
+#include <limits>
+
+class ExportCaptureTest : public WindowsFixture
+{
+protected:
+    MirvoTextView &open(const NoteRecord &record)
+    {
+        seedNotes({record});
+        NoteWindowManager &windows = startManager();
+        NoteWindow *window = windows.window(record.id);
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(waitUntilExposed(*window));
+        return *qobject_cast<MirvoTextView *>(window->textView());
+    }
+
+    static ImageHosting &images(MirvoTextView &text)
+    {
+        return *ImageHosting::of(text.floatingObjectHost());
+    }
+};
+
+TEST(ExportBitmapLimit, AllowsThirtyTwoMillionPixelsOfFiniteSizesAtMost)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        Rect rect;
+        double scale;
+        bool fits;
+    };
+    const QList<Case> cases = {
+        {{0, 0, 5657, 5657}, 1, false}, // 32,001,649 pixels
+        {{0, 0, 4000, 8000}, 1, true},  // 32,000,000
+        {{0, 0, 2000, 4000}, 2, true},
+        {{0, 0, 2000.5, 4000}, 2, false}, // a part pixel counts whole
+        {{0, 0, nan, 100}, 1, false},
+        {{0, 0, 100, infinity}, 1, false},
+        {{0, 0, 100, 100}, nan, false},
+        {{0, 0, 0, 100}, 1, false},
+        {{0, 0, 100, -5}, 1, false},
+        {{0, 0, 100, 100}, 0, false},
+        {{0, 0, 100, 100}, -2, false},
+        {{0, 0, 1e300, 1e300}, 1, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(bitmapFitsExportLimit(c.rect, c.scale), c.fits)
+            << c.rect.width() << " x " << c.rect.height() << " at " << c.scale;
+}
+
+TEST_F(ExportCaptureTest, ObjectsPastTheRightEdgeWidenTheCaptureOnlyBeyondHalfAPoint)
+{
+    NoteRecord record = note(QStringLiteral("wide"), {100, 100, 330, 480});
+    const FloatingImage image = greenImage(100, 40);
+    record.floatingImages = {image};
+    MirvoTextView &text = open(record);
+    const ExportMinimumWidth wide(text);
+    ASSERT_EQ(text.width(), 500);
+    ImageHosting &hosting = images(text);
+    const double right = hosting.frameFor(*hosting.slot().record(image.id)).maxX();
+    for (const auto &[overhang, expected] : {std::pair{0.4, 500.0}, std::pair{10.0, 522.0}}) {
+        FloatingImage moved = image;
+        moved.x = image.x + (500 + overhang - right);
+        hosting.apply({moved});
+        ASSERT_NEAR(text.floatingObjectsMaxX(), 500 + overhang, 1e-9);
+        EXPECT_DOUBLE_EQ(exportCaptureRect(text).width(), expected) << overhang;
+    }
+}
+
+TEST_F(ExportCaptureTest, TheCaptureEndsBelowTheLowestObjectAndNeverPastTheView)
+{
+    NoteRecord record = note(QStringLiteral("short text"), {100, 100, 330, 480});
+    const FloatingImage image = greenImage(20, 300);
+    record.floatingImages = {image};
+    MirvoTextView &text = open(record);
+    const Rect rect = exportCaptureRect(text);
+    EXPECT_DOUBLE_EQ(rect.height(), std::min(text.floatingObjectsMaxY() + 24, double(text.height())));
+    EXPECT_GT(text.floatingObjectsMaxY(), text.textBottom());
+    EXPECT_EQ(rect.origin, Point(0, 0));
+}
+
+TEST_F(ExportCaptureTest, ANarrowNoteIsCaptured500PointsWideAndKeepsItsWidthAfterwards)
+{
+    NoteRecord record = note(QStringLiteral("narrow"), {100, 100, 300, 480});
+    MirvoTextView &text = open(record);
+    const int before = text.width();
+    ASSERT_LT(before, 499.5);
+    std::optional<QImage> picture;
+    {
+        const ExportMinimumWidth wide(text);
+        EXPECT_EQ(text.width(), 500);
+        const Rect rect = exportCaptureRect(text);
+        EXPECT_DOUBLE_EQ(rect.width(), 500);
+        picture = captureViewBitmap(text, rect);
+    }
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width(), int(std::ceil(500 * picture->devicePixelRatio())));
+    EXPECT_EQ(text.width(), before);
+}
+
+TEST_F(ExportCaptureTest, SelectionsComeBackWholeAfterTheSnapshot)
+{
+    NoteRecord record = note(QStringLiteral("one two three four"), {100, 100, 330, 480});
+    const FloatingImage first = greenImage(20, 80, 100);
+    const FloatingImage second = greenImage(160, 80, 100);
+    record.floatingImages = {first, second};
+    MirvoTextView &text = open(record);
+    // A backward text selection, and two objects selected together.
+    QTextCursor cursor(text.document());
+    cursor.setPosition(13);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    text.setTextCursor(cursor);
+    text.extendFloatingMultiSelection(first.id);
+    text.extendFloatingMultiSelection(second.id);
+    ImageHosting &hosting = images(text);
+    ASSERT_TRUE(hosting.slot().view(first.id)->isSelected());
+    ASSERT_TRUE(hosting.slot().view(second.id)->isSelected());
+
+    const bool result = withExportSnapshotState(text, [&] {
+        EXPECT_FALSE(text.textCursor().hasSelection());
+        EXPECT_EQ(text.textCursor().position(), 4);
+        EXPECT_TRUE(text.isInsertionPointHidden());
+        EXPECT_FALSE(hosting.slot().view(first.id)->isSelected());
+        EXPECT_FALSE(hosting.slot().view(second.id)->isSelected());
+        return false;
+    });
+    EXPECT_FALSE(result) << "the body's answer";
+    EXPECT_EQ(text.textCursor().anchor(), 13);
+    EXPECT_EQ(text.textCursor().position(), 4);
+    EXPECT_FALSE(text.isInsertionPointHidden());
+    EXPECT_TRUE(hosting.slot().view(first.id)->isSelected());
+    EXPECT_TRUE(hosting.slot().view(second.id)->isSelected());
+    EXPECT_EQ(text.floatingMultiSelectedIDs(), (QSet<QUuid>{first.id, second.id}));
+}
+
+TEST_F(ExportCaptureTest, TheCapturedPictureHasNoCaretAndNoSelectionHandles)
+{
+    NoteRecord record = note(QStringLiteral("caret here"), {100, 100, 330, 480});
+    const FloatingImage image = greenImage(20, 120);
+    record.floatingImages = {image};
+    MirvoTextView &text = open(record);
+    text.window()->activateWindow();
+    text.setFocus();
+    ASSERT_TRUE(processEventsUntil([&] { return text.hasFocus() && text.window()->isActiveWindow(); }));
+    QTextCursor caret(text.document());
+    caret.setPosition(5);
+    text.setTextCursor(caret);
+    ImageHosting &hosting = images(text);
+    hosting.select(image.id);
+    FloatingImageView *view = hosting.slot().view(image.id);
+    ASSERT_TRUE(view->isSelected());
+
+    const QRect caretArea =
+        text.insertionIndicatorRect().translated(text.viewport()->pos()).toAlignedRect();
+    ASSERT_GT(caretArea.height(), 0) << "the caret shows while the note is edited";
+    const QRect imageArea = view->geometry()
+                                .intersected(text.viewport()->rect())
+                                .translated(text.viewport()->pos());
+    const Rect rect = exportCaptureRect(text);
+
+    const QImage live = text.grab().toImage();
+    std::optional<QImage> exported;
+    withExportSnapshotState(text, [&] {
+        exported = captureViewBitmap(text, rect);
+        return true;
+    });
+    EXPECT_TRUE(view->isSelected());
+    // The same note, neither edited nor with anything selected.
+    hosting.select(std::nullopt);
+    text.clearFocus();
+    const std::optional<QImage> plain = captureViewBitmap(text, rect);
+    ASSERT_TRUE(exported && plain);
+
+    const auto differs = [&plain](const QImage &picture, const QRect &area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (picture.pixelColor((QPointF(x, y) * picture.devicePixelRatio()).toPoint()) !=
+                    plain->pixelColor((QPointF(x, y) * plain->devicePixelRatio()).toPoint()))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(differs(live, caretArea)) << "the caret is drawn live";
+    EXPECT_TRUE(differs(live, imageArea)) << "and the selected image's frame and handles";
+    EXPECT_FALSE(differs(*exported, caretArea));
+    EXPECT_FALSE(differs(*exported, imageArea));
+}
+
+TEST_F(ExportCaptureTest, ImagesFarBelowTheVisiblePartAreInTheBitmapAndTheirViewsGoAfter)
+{
+    NoteRecord record = note(QStringLiteral("top"), {100, 100, 330, 480});
+    const FloatingImage far = greenImage(20, 2600);
+    record.floatingImages = {far};
+    MirvoTextView &text = open(record);
+    ImageHosting &hosting = images(text);
+    ASSERT_EQ(hosting.slot().view(far.id), nullptr) << "no view so far below the visible part";
+    const Rect frame = hosting.frameFor(far);
+    const Rect rect = exportCaptureRect(text);
+    ASSERT_GE(rect.maxY(), frame.maxY());
+
+    const std::optional<QImage> picture = captureViewBitmap(text, rect);
+    ASSERT_TRUE(picture.has_value());
+    const double scale = picture->devicePixelRatio();
+    const QPointF middle(frame.minX() + frame.width() / 2, frame.minY() + frame.height() / 2);
+    EXPECT_TRUE(isGreen(picture->pixelColor((middle * scale).toPoint())));
+    EXPECT_EQ(text.floatingImageExportRect(), std::nullopt);
+    EXPECT_EQ(hosting.slot().view(far.id), nullptr);
+}
