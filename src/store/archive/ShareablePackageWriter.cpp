@@ -135,8 +135,7 @@ writeShareablePackage(const QList<ShareableNoteBundle::Entry> &entries, const QB
         return std::unexpected(temporary.error().describe());
     auto written = writeArchive(entries, manifest, payloads, *temporary);
     if (written && std::rename(QFile::encodeName(*temporary).constData(),
-                               QFile::encodeName(destination).constData())
-                       != 0)
+                               QFile::encodeName(destination).constData()) != 0)
         written = std::unexpected(QString::fromLocal8Bit(std::strerror(errno)));
     if (!written)
         removeItemQuietly(*temporary);
