@@ -252,6 +252,13 @@ struct NoteRecord
     std::expected<NoteRecord, NoteCopyError>
     duplicatedForImport(const QHash<QUuid, QUuid> &attachmentIDs, NoteCrypto &crypto) const;
 
+    // --- Sharing (model/export/shareable/NoteRecord+Sharing.cpp) ---
+
+    // Drops what stays with this installation before the note leaves in a shared note file:
+    // reminders, folders, window state, previews, the lock's payload and lists, folder
+    // shortcuts, inline image data and link preview icons. Identity and content stay.
+    void sanitizeForSharing();
+
     // --- Search (NoteRecord+Search.cpp) ---
 
     // The words of the note, body first, then its objects, one piece per line; empty for a

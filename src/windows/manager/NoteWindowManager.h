@@ -946,6 +946,17 @@ public:
     // at a place the user chooses, from a snapshot taken after the editors are flushed.
     void exportNoteData();
     bool isExportingData() const { return m_isExportingData; }
+    // Shareable note export (windows/export/shareable/NoteWindowManager+ShareableExport.cpp):
+    // the note with the notes its cards link to, as one ".mirvonote" file where the user saves
+    // it; written off the main thread from what was taken before the panel opened.
+    void exportShareableNote(const QUuid &noteID);
+    // Breadth first over note cards, at most 50 notes, refused linked notes counted and not
+    // followed; false when a linked note's edits cannot be committed.
+    bool collectShareableNotes(const NoteRecord &root, QList<NoteRecord> &notes,
+                               int &leftOutCount);
+    QString shareableFileName(const NoteRecord &root) const;
+    void showShareRefusalAlert(const QString &message);
+
     // Data import (NoteWindowManager+DataImport.cpp): puts a backup's data folder in place of
     // the live one, keeping the old one beside it, then restarts.
     void importNoteData();
