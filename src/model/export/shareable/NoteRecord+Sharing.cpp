@@ -1,0 +1,32 @@
+#include "model/note/NoteRecord.h"
+
+void NoteRecord::sanitizeForSharing()
+{
+    reminders.clear();
+    textReminderAnchorPositions.clear();
+    floatingFolderShortcuts.clear();
+    folderIDs.clear();
+    isPinned = false;
+    isOpen = false;
+    isCollapsed = false;
+    isFloating = false;
+    isGluedToDesktop = false;
+    showsOnAllSpaces = false;
+    previewBodyText.reset();
+    previewAttributedRTF.reset();
+    previewGeneratedAt.reset();
+    encryptedPayload.reset();
+    lockedAttachmentSidecarIDs.reset();
+    lockedAttachmentSidecarReferences.reset();
+    for (FloatingImage &image : floatingImages)
+        image.data.reset();
+    // A card shows what it knew; nothing is left loading on the other side.
+    for (FloatingLinkPreview &preview : floatingLinkPreviews) {
+        preview.iconData.reset();
+        preview.metadataUpdatedAt.reset();
+        const bool hasTitle = preview.title && !preview.title->isEmpty();
+        preview.metadataState = hasTitle || !preview.domain.isEmpty()
+                                    ? FloatingLinkPreviewMetadataState::ready
+                                    : FloatingLinkPreviewMetadataState::failed;
+    }
+}
