@@ -228,6 +228,10 @@ TEST_F(ShareableImportTest, PackagesThatAreNoneOrTooLargeAreRefusedBeforeAnyCopy
         QStringLiteral("large.mirvonote"));
     const QString text = packages.filePath(QStringLiteral("text.mirvonote"));
     writeBytes(text, "not a zip");
+    // A folder package that lists an attachment but has no "attachments" folder.
+    const QString bare =
+        folderPackage({a}, {{chip.id, inMemory(QStringLiteral("txt"), Kind::File, "x")}});
+    ASSERT_TRUE(QDir(bare + u"/attachments").removeRecursively());
 
     struct Case
     {
@@ -239,6 +243,8 @@ TEST_F(ShareableImportTest, PackagesThatAreNoneOrTooLargeAreRefusedBeforeAnyCopy
         {linked, ShareableImportError::NotAPackage,
          QStringLiteral("This file isn’t a valid shared note.")},
         {text, ShareableImportError::NotAPackage,
+         QStringLiteral("This file isn’t a valid shared note.")},
+        {bare, ShareableImportError::NotAPackage,
          QStringLiteral("This file isn’t a valid shared note.")},
         {packages.filePath(QStringLiteral("missing.mirvonote")), ShareableImportError::NotAPackage,
          QStringLiteral("This file isn’t a valid shared note.")},
