@@ -102,8 +102,8 @@ void NoteWindowManager::exportNoteInFormat(const QUuid &noteID, LibraryExportFor
 
 bool NoteWindowManager::exportFormatIsAvailable(LibraryExportFormat format)
 {
-    // The PDF, PNG and shareable writers are not in the program yet.
-    return format == LibraryExportFormat::markdown;
+    // The PDF and PNG writers are not in the program yet.
+    return format == LibraryExportFormat::markdown || format == LibraryExportFormat::shareable;
 }
 
 NoteWindow *NoteWindowManager::exportWindow(const QUuid &noteID)

@@ -130,6 +130,7 @@ struct NoteRootViewInputs;
 struct ScreenInfo;
 struct SelectedTextNewNoteContent;
 struct ScreenLayout;
+struct ShareableImportResult;
 enum class TitleBadgeAction;
 struct WelcomeSetupChoices;
 enum class WelcomeThemeChoice;
@@ -1050,7 +1051,6 @@ public:
     void exportNoteAsPNG(const QUuid &noteID, const QString &folder,
                          std::function<void()> finished);
     void exportNoteAsMarkdown(const QUuid &noteID, const QString &folder);
-    void exportShareableNote(const QUuid &noteID);
     std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID);
     // Notes whose window was opened only to be exported, and how many exports of each note wait
     // on their folder panel or writer.
@@ -1557,6 +1557,13 @@ public:
 
     // Follows the desktop's palette changes for the dark-mode setting.
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // --- Shared note import (windows/export/shareable/NoteWindowManager+ShareableImport.cpp) ---
+    // Reads the shared note file at `packagePath` into new notes: the attachment files are
+    // tested and copied off the main thread, one after another; `done` runs once, later, on
+    // the main thread. Only the first new note is left open; the caller shows it.
+    void importShareableNote(const QString &packagePath,
+                             std::function<void(const ShareableImportResult &)> done);
 
 Q_SIGNALS:
     // The export's background work is over; the failure text is empty on success.

@@ -144,7 +144,7 @@ TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
             enabled.append(item->text());
     }
     EXPECT_EQ(titles, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s, u"Shareable Note…"_s}));
-    EXPECT_EQ(enabled, QStringList{u"Markdown"_s});
+    EXPECT_EQ(enabled, (QStringList{u"Markdown"_s, u"Shareable Note…"_s}));
 
     menu->close();
     scheduler.runDue();

@@ -10,6 +10,8 @@ void presentShareableSavePanel(QWidget *parent, const QString &fileName, const Q
     panel->setObjectName(QStringLiteral("shareableSavePanel"));
     panel->setAcceptMode(QFileDialog::AcceptSave);
     panel->setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog on every desktop, as the other export panels.
+    panel->setOption(QFileDialog::DontUseNativeDialog);
     panel->setNameFilter(
         QCoreApplication::translate("ShareableExport", "Mirvo shared notes (*.mirvonote)"));
     panel->setDefaultSuffix(QStringLiteral("mirvonote"));
