@@ -3,10 +3,11 @@
 #include "app/AlertPresenter.h"
 #include "app/instance/ApplicationActivation.h"
 #include "app/instance/ExternalRequest.h"
-#include "app/SharedNoteBundleImporter.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
+#include "windows/export/shareable/ShareableImportAlerts.h"
+#include "windows/export/shareable/ShareableImportResult.h"
 #include "windows/manager/NoteWindowManager.h"
 
 void AppDelegate::handleExternalRequests(const InstanceHandoff &handoff, RequestOrigin origin)
@@ -71,26 +72,47 @@ void AppDelegate::reopen()
 
 void AppDelegate::importSharedNoteBundle(const QString &path)
 {
-    const auto imported = m_bundleImporter->importBundle(path);
-    if (!imported) {
-        AlertRequest alert;
-        alert.style = AlertRequest::Style::Warning;
-        alert.message = tr("Couldn’t Import Shared Note");
-        alert.informativeText = imported.error();
+    m_waitingBundles.append(path);
+    if (!m_importingBundle)
+        importNextSharedNoteBundle();
+}
+
+void AppDelegate::importNextSharedNoteBundle()
+{
+    if (m_waitingBundles.isEmpty() || !m_windowManager) {
+        m_importingBundle = false;
+        return;
+    }
+    m_importingBundle = true;
+    QPointer<AppDelegate> self(this);
+    m_windowManager->importShareableNote(m_waitingBundles.takeFirst(),
+                                         [self](const ShareableImportResult &result) {
+                                             if (self)
+                                                 self->finishSharedNoteBundle(result);
+                                         });
+}
+
+void AppDelegate::finishSharedNoteBundle(const ShareableImportResult &result)
+{
+    QPointer<AppDelegate> self(this);
+    const auto next = [self](int) {
+        if (self)
+            self->importNextSharedNoteBundle();
+    };
+    if (!result.succeeded()) {
+        AlertRequest alert = ShareableImportAlerts::importFailed(result);
+        alert.finished = next;
         m_alerts->present(alert);
         return;
     }
     activateApplication();
-    if (imported->firstNoteID)
-        m_windowManager->openNoteWindow(*imported->firstNoteID, true, true, false);
-    if (imported->missingAttachmentCount > 0) {
-        AlertRequest notice;
-        notice.style = AlertRequest::Style::Informational;
-        notice.message = tr("Imported with Missing Attachments");
-        const int missing = imported->missingAttachmentCount;
-        notice.informativeText =
-            missing == 1 ? tr("1 attachment could not be found in the shared note.")
-                         : tr("%1 attachments could not be found in the shared note.").arg(missing);
-        m_alerts->present(notice);
+    if (!result.noteIDs.isEmpty())
+        m_windowManager->openNoteWindow(result.noteIDs.constFirst(), true, false, false);
+    if (result.leftOutCount == 0) {
+        importNextSharedNoteBundle();
+        return;
     }
+    AlertRequest notice = ShareableImportAlerts::missingAttachments(result.leftOutCount);
+    notice.finished = next;
+    m_alerts->present(notice);
 }

@@ -10,7 +10,6 @@
 #include "app/menus/MenuBarMenuController.h"
 #include "app/MirvoApplication.h"
 #include "app/QuitController.h"
-#include "app/SharedNoteBundleImporter.h"
 #include "app/menus/StatusItem.h"
 #include "app/menus/StatusMenuSource.h"
 #include "app/menus/ToolTipDelayStyle.h"
@@ -73,8 +72,7 @@ AppDelegate::AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults
       m_launchServices(std::make_unique<LaunchServices>()),
       m_alerts(new AlertPresenter(Scheduler::main(), this)),
       m_quit(std::make_unique<QuitController>(*m_defaults, TerminationGuard::shared(),
-                                              Scheduler::main().clock())),
-      m_bundleImporter(std::make_unique<UnavailableSharedNoteBundleImporter>())
+                                              Scheduler::main().clock()))
 {
     m_quit->setDataFolderForDisplay(m_folders.dataForDisplay);
     connect(m_quit.get(), &QuitController::alertRequested, m_alerts, &AlertPresenter::present);
@@ -89,11 +87,6 @@ AppDelegate::~AppDelegate()
         m_quit->removeParticipant(m_windowManager.get());
     if (m_storeAtExit)
         m_quit->removeParticipant(m_storeAtExit.get());
-}
-
-void AppDelegate::setSharedNoteBundleImporter(std::unique_ptr<SharedNoteBundleImporter> importer)
-{
-    m_bundleImporter = std::move(importer);
 }
 
 AppDelegate *AppDelegate::current()

@@ -5,11 +5,13 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QStringList>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <expected>
 #include <memory>
 
+struct ShareableImportResult;
 class AlertPresenter;
 class ClockChangeMonitor;
 class CountdownFinishScheduler;
@@ -28,7 +30,6 @@ class NoteCrypto;
 class NoteStore;
 class RecentlyDeletedStore;
 class RecentlyDeletedStoreLink;
-class SharedNoteBundleImporter;
 class SystemSleepMonitor;
 class NoteWindowManager;
 class StatusMenuSource;
@@ -103,8 +104,6 @@ public:
     void handleExternalRequests(const InstanceHandoff &handoff, RequestOrigin origin);
     void openNoteFromExternalReference(const QUuid &noteID);
     void reopen();
-    // Replaces the stand-in that cannot read shared notes yet.
-    void setSharedNoteBundleImporter(std::unique_ptr<SharedNoteBundleImporter> importer);
 
 Q_SIGNALS:
     // Arguments of a later copy, for the parts that open notes, files and URLs.
@@ -141,7 +140,11 @@ private:
     void commitSessionData(QSessionManager &manager);
     // AppDelegate+ExternalRequests.cpp.
     void newNoteFromLauncher();
+    // Shared note files import one after another: the next starts once the alert that ends
+    // the previous one has been dismissed.
     void importSharedNoteBundle(const QString &path);
+    void importNextSharedNoteBundle();
+    void finishSharedNoteBundle(const ShareableImportResult &result);
     // AppDelegate+Termination.cpp.
     void installTerminationTasks();
     QString emergencyFolder() const;
@@ -181,6 +184,7 @@ private:
     std::unique_ptr<ClockChangeMonitor> m_clockChanges;
     std::unique_ptr<CountdownFinishScheduler> m_countdowns;          // uses the five above
     std::unique_ptr<FocusTimerFinishScheduler> m_focusTimerFinishes; // likewise
-    std::unique_ptr<SharedNoteBundleImporter> m_bundleImporter;
+    QStringList m_waitingBundles;
+    bool m_importingBundle = false;
     std::unique_ptr<FlushParticipant> m_storeAtExit; // uses m_store
 };

@@ -120,6 +120,15 @@ std::expected<NoteRecord, NoteCopyError> copyWithFreshIdentities(const NoteRecor
     return copy;
 }
 
+// The import's renewal: the identifiers the importer stored the files under.
+AttachmentRenewal lookUpIn(const IdentifierMap &attachmentIDs)
+{
+    return [&attachmentIDs](const QUuid &oldID, const QString &, const std::optional<QByteArray> &)
+               -> std::expected<QUuid, NoteCopyError> {
+        return attachmentIDs.value(oldID, Identifier::make());
+    };
+}
+
 // A locked note's body as it stands: the open body, or the sealed one opened with the key.
 std::expected<NoteRecord, NoteCopyError> openedSource(const NoteRecord &source,
                                                       const QByteArray &key)
@@ -214,15 +223,17 @@ std::expected<NoteRecord, NoteCopyError> NoteRecord::duplicatedForStore(Attachme
 std::expected<NoteRecord, NoteCopyError>
 NoteRecord::duplicatedForImport(const IdentifierMap &attachmentIDs, NoteCrypto &crypto) const
 {
-    const AttachmentRenewal lookUp =
-        [&](const QUuid &oldID, const QString &,
-            const std::optional<QByteArray> &) -> std::expected<QUuid, NoteCopyError> {
-        return attachmentIDs.value(oldID, Identifier::make());
-    };
+    const AttachmentRenewal lookUp = lookUpIn(attachmentIDs);
     const auto copyOpened = [&](const NoteRecord &opened) {
         return copyWithFreshIdentities(opened, lookUp);
     };
     if (isLocked)
         return copyOfLockedNote(*this, crypto, copyOpened);
     return copyOpened(*this);
+}
+
+std::expected<NoteRecord, NoteCopyError>
+NoteRecord::importedCopy(const IdentifierMap &attachmentIDs) const
+{
+    return copyWithFreshIdentities(*this, lookUpIn(attachmentIDs));
 }

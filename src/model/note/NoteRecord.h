@@ -251,6 +251,18 @@ struct NoteRecord
     // which the importer stored their files (`attachmentIDs`: bundle id to store id).
     std::expected<NoteRecord, NoteCopyError>
     duplicatedForImport(const QHash<QUuid, QUuid> &attachmentIDs, NoteCrypto &crypto) const;
+    // The copy of a note read from a shared note file: a new identity with the lock taken off
+    // (a shared note never carries a sealed body or its key), attachments renamed through
+    // `attachmentIDs` (bundle id to store id; a fresh id for one the map lacks) and file chips
+    // in the rich text following them.
+    std::expected<NoteRecord, NoteCopyError>
+    importedCopy(const QHash<QUuid, QUuid> &attachmentIDs) const;
+
+    // --- Sharing (model/export/shareable/NoteRecord+Sharing.cpp) ---
+
+    // Takes off what stays on this device when the note is shared: reminders, folders, folder
+    // shortcuts, window state, previews, lock material, inline image bytes and link icons.
+    void sanitizeForSharing();
 
     // --- Search (NoteRecord+Search.cpp) ---
 

@@ -3,6 +3,7 @@
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "model/values/Identifier.h"
+#include "model/values/JsonDateStyle.h"
 #include "model/values/Logging.h"
 
 #include <QtCore/QJsonDocument>
@@ -269,6 +270,15 @@ QJsonValue Json<QByteArray>::write(const QByteArray &value)
 
 JsonResult<Date> Json<Date>::read(const QJsonValue &value)
 {
+    if (JsonDateStyle::current() == JsonDateStyle::Form::Iso8601WholeSeconds) {
+        if (!value.isString())
+            return jsonFailure(QStringLiteral("expected a date string"));
+        const QString text = value.toString();
+        const auto date = text.contains(u'.') ? std::nullopt : Date::fromIso8601(text);
+        if (!date)
+            return jsonFailure(QStringLiteral("expected an ISO 8601 date in whole seconds"));
+        return *date;
+    }
     const auto seconds = Json<double>::read(value);
     if (!seconds)
         return std::unexpected(seconds.error());
@@ -277,6 +287,8 @@ JsonResult<Date> Json<Date>::read(const QJsonValue &value)
 
 QJsonValue Json<Date>::write(const Date &value)
 {
+    if (JsonDateStyle::current() == JsonDateStyle::Form::Iso8601WholeSeconds)
+        return Date::fromUnixSeconds(std::floor(value.unixSeconds())).toIso8601();
     return value.secondsSinceReference();
 }
 

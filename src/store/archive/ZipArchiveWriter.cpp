@@ -12,8 +12,9 @@ using OpenEntry = ZipArchive *(*)(const QString &destination, QString *error);
 
 OpenEntry openEntry()
 {
-    static const auto entry = reinterpret_cast<OpenEntry>(ModuleLibrary::resolve(
-        ModuleLibrary::candidates(QLatin1StringView("libmirvo_zip.so")), "mirvoOpenZipArchive"));
+    static const auto entry = reinterpret_cast<OpenEntry>(
+        ModuleLibrary::resolve(ModuleLibrary::candidates(QLatin1StringView("libmirvo_zip.so")),
+                               QT_STRINGIFY(MIRVO_ZIP_ARCHIVE_ENTRY)));
     return entry;
 }
 
@@ -48,13 +49,26 @@ std::expected<void, QString> ZipArchiveWriter::addFolder(const QString &entryNam
 std::expected<void, QString> ZipArchiveWriter::addFile(const QString &entryName,
                                                        const QString &filePath)
 {
-    return m_archive->addFile(entryName, filePath);
+    return m_archive->addFile(entryName, filePath, ZipCompression::Deflated);
+}
+
+std::expected<void, QString> ZipArchiveWriter::addStoredFile(const QString &entryName,
+                                                             int descriptor, qint64 length)
+{
+    return m_archive->addOpenFile(entryName, descriptor, length, ZipCompression::Stored);
 }
 
 std::expected<void, QString> ZipArchiveWriter::addBytes(const QString &entryName,
                                                         const QByteArray &bytes)
 {
-    return m_archive->addBytes(entryName, bytes);
+    return addBytes(entryName, bytes, ZipCompression::Deflated);
+}
+
+std::expected<void, QString> ZipArchiveWriter::addBytes(const QString &entryName,
+                                                        const QByteArray &bytes,
+                                                        ZipCompression compression)
+{
+    return m_archive->addBytes(entryName, bytes, compression);
 }
 
 std::expected<void, QString> ZipArchiveWriter::addTree(const QString &folder,

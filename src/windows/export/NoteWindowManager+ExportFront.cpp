@@ -71,7 +71,6 @@ QMenu *NoteWindowManager::makeExportFormatMenu(const QUuid &noteID, QWidget *par
             menu->addSeparator();
         QAction *action = menu->addAction(item.title);
         action->setData(QVariant::fromValue(LibraryExportTarget{noteID, item.format}));
-        action->setEnabled(exportFormatIsAvailable(item.format));
         connect(action, &QAction::triggered, this, [self, action] {
             if (self)
                 self->handleLibraryExportItem(action);
@@ -100,12 +99,6 @@ void NoteWindowManager::exportNoteInFormat(const QUuid &noteID, LibraryExportFor
     case LibraryExportFormat::shareable:
         return exportShareableNote(noteID);
     }
-}
-
-bool NoteWindowManager::exportFormatIsAvailable(LibraryExportFormat format)
-{
-    // The shareable writer is not in the program yet.
-    return format != LibraryExportFormat::shareable;
 }
 
 NoteWindow *NoteWindowManager::exportWindow(const QUuid &noteID)

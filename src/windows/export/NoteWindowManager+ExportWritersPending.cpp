@@ -1,4 +1,4 @@
-// Stand-ins for the writers that the Markdown export, the shareable note export and the
+// Stand-ins for the writers that the Markdown export and the
 // Markdown copy build; each logs and does nothing.
 #include "windows/manager/NoteWindowManager.h"
 
@@ -7,11 +7,6 @@
 void NoteWindowManager::exportNoteAsMarkdown(const QUuid &noteID, const QString &folder)
 {
     qCWarning(lcExport) << "Markdown export not built" << noteID << folder;
-}
-
-void NoteWindowManager::exportShareableNote(const QUuid &noteID)
-{
-    qCWarning(lcExport) << "shareable note export not built" << noteID;
 }
 
 std::expected<QString, NoteCopyFailure> NoteWindowManager::markdownTextForCopy(const QUuid &noteID)

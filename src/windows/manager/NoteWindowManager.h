@@ -130,6 +130,7 @@ struct NoteRootViewInputs;
 struct ScreenInfo;
 struct SelectedTextNewNoteContent;
 struct ScreenLayout;
+struct ShareableImportResult;
 enum class TitleBadgeAction;
 struct WelcomeSetupChoices;
 enum class WelcomeThemeChoice;
@@ -946,6 +947,17 @@ public:
     // at a place the user chooses, from a snapshot taken after the editors are flushed.
     void exportNoteData();
     bool isExportingData() const { return m_isExportingData; }
+    // Shareable note export (windows/export/shareable/NoteWindowManager+ShareableExport.cpp):
+    // the note with the notes its cards link to, as one ".mirvonote" file where the user saves
+    // it; written off the main thread from what was taken before the panel opened.
+    void exportShareableNote(const QUuid &noteID);
+    // Breadth first over note cards, at most 50 notes, refused linked notes counted and not
+    // followed; false when a linked note's edits cannot be committed.
+    bool collectShareableNotes(const NoteRecord &root, QList<NoteRecord> &notes,
+                               int &leftOutCount);
+    QString shareableFileName(const NoteRecord &root) const;
+    void showShareRefusalAlert(const QString &message);
+
     // Data import (NoteWindowManager+DataImport.cpp): puts a backup's data folder in place of
     // the live one, keeping the old one beside it, then restarts.
     void importNoteData();
@@ -1003,8 +1015,6 @@ public:
     QMenu *makeExportFormatMenu(const QUuid &noteID, QWidget *parent = nullptr);
     void handleLibraryExportItem(const QAction *item);
     void exportNoteInFormat(const QUuid &noteID, LibraryExportFormat format);
-    // Whether a format's writer can run; the menus grey the others.
-    static bool exportFormatIsAvailable(LibraryExportFormat format);
     // The per-note entries: guards, then the folder panel, then the writer.
     void exportPDF(const QUuid &noteID);
     void exportPNG(const QUuid &noteID);
@@ -1045,7 +1055,6 @@ public:
     // failure has been shown.
     MirvoTextView *exportPreflightTextView(const QUuid &noteID);
     void exportNoteAsMarkdown(const QUuid &noteID, const QString &folder);
-    void exportShareableNote(const QUuid &noteID);
     std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID);
     // Notes whose window was opened only to be exported, and how many exports of each note wait
     // on their folder panel or writer.
@@ -1557,6 +1566,13 @@ public:
 
     // Follows the desktop's palette changes for the dark-mode setting.
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // --- Shared note import (windows/export/shareable/NoteWindowManager+ShareableImport.cpp) ---
+    // Reads the shared note file at `packagePath` into new notes: the attachment files are
+    // tested and copied off the main thread, one after another; `done` runs once, later, on
+    // the main thread. Only the first new note is left open; the caller shows it.
+    void importShareableNote(const QString &packagePath,
+                             std::function<void(const ShareableImportResult &)> done);
 
 Q_SIGNALS:
     // The export's background work is over; the failure text is empty on success.

@@ -111,7 +111,6 @@ QMenu *NoteWindowManager::makeSlashExportMenu(const QUuid &noteID)
     for (const auto &item : items) {
         QAction *action = menu->addAction(item.title);
         action->setData(QVariant::fromValue(SlashExportTarget{noteID, item.format}));
-        action->setEnabled(exportFormatIsAvailable(libraryFormat(item.format)));
         connect(action, &QAction::triggered, this, [self, action] {
             if (self)
                 self->handleSlashExportItem(action);

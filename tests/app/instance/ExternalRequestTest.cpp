@@ -2,13 +2,19 @@
 #include "app/AlertPresenter.h"
 #include "app/AppDelegate.h"
 #include "app/instance/ExternalRequest.h"
-#include "app/SharedNoteBundleImporter.h"
+#include "model/export/shareable/ShareableAttachmentPayload.h"
+#include "model/export/shareable/ShareableNoteBundle.h"
+#include "model/note/NoteCrypto.h"
 #include "model/values/Identifier.h"
 #include "platform/defaults/MemoryUserDefaults.h"
+#include "platform/security/InMemoryKeychain.h"
 #include "store/NoteStore.h"
+#include "store/archive/ShareablePackageWriter.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <QtWidgets/QMessageBox>
@@ -18,23 +24,27 @@ namespace {
 
 constexpr auto linkedID = "0F8E2C1A-3B4D-4E5F-8A9B-1C2D3E4F5A6B";
 
-// Answers every file with the same import, and remembers the paths it was given.
-class ScriptedImporter final : public SharedNoteBundleImporter
+// A shared note file of one note whose two file chips travel without their files.
+void writeSharedNoteMissingTwoFiles(const QString &path)
 {
-public:
-    explicit ScriptedImporter(Imported result, QStringList &paths)
-        : m_result(result), m_paths(paths)
-    {}
-    std::expected<Imported, QString> importBundle(const QString &path) override
-    {
-        m_paths << path;
-        return m_result;
+    NoteRecord note;
+    note.id = Identifier::make();
+    note.text = QStringLiteral("shared");
+    for (int i = 0; i < 2; ++i) {
+        FileAttachment chip;
+        chip.id = Identifier::make();
+        chip.fileExtension = QStringLiteral("txt");
+        note.fileAttachments.append(chip);
     }
-
-private:
-    Imported m_result;
-    QStringList &m_paths;
-};
+    ShareableNoteBundle bundle;
+    bundle.format = ShareableNoteBundle::formatName;
+    bundle.formatVersion = ShareableNoteBundle::currentFormatVersion;
+    bundle.notes = {note};
+    InMemoryKeychain keychain;
+    NoteCrypto crypto(keychain);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(writeShareablePackage({}, bundle.encodedManifest(crypto).value(), {}, path));
+}
 
 } // namespace
 
@@ -156,30 +166,40 @@ TEST_F(ExternalRequestRouting, NewNoteBundlesAndTheReopenEachReachTheirCommand)
     EXPECT_NE(manager().window(id), nullptr);
     EXPECT_EQ(delegate->store()->notes().size(), 1);
 
-    // Shared note files cannot be read yet: one alert says so, nothing else changes.
+    // A file that is no shared note: one alert says so, nothing else changes.
     route({QStringLiteral("a.mirvonote")});
     ASSERT_TRUE(processEventsUntil([&] { return delegate->alerts().currentAlert() != nullptr; }));
     QMessageBox *alert = delegate->alerts().currentAlert();
     EXPECT_EQ(alert->text(), QStringLiteral("Couldn’t Import Shared Note"));
-    EXPECT_TRUE(alert->informativeText().contains(QStringLiteral("can’t import")));
+    EXPECT_EQ(alert->informativeText(), QStringLiteral("This file isn’t a valid shared note."));
     EXPECT_EQ(delegate->store()->notes().size(), 1);
     alert->done(0);
 }
 
-TEST_F(ExternalRequestRouting, AnImportedBundleOpensItsFirstNoteAndCountsWhatIsMissing)
+TEST_F(ExternalRequestRouting, SharedNoteFilesImportOneAfterTheOtherAlertsBetween)
 {
-    const QUuid imported = closedNote();
-    QStringList paths;
-    delegate->setSharedNoteBundleImporter(
-        std::make_unique<ScriptedImporter>(SharedNoteBundleImporter::Imported{imported, 2}, paths));
-    route({QStringLiteral("shared/a.mirvonote"),
+    writeSharedNoteMissingTwoFiles(root.filePath(QStringLiteral("shared/a.mirvonote")));
+    route({QStringLiteral("missing.mirvonote"), QStringLiteral("shared/a.mirvonote"),
            u"mirvo://note/" + Identifier::text(QUuid::createUuid())});
-    EXPECT_EQ(paths, QStringList{root.filePath(QStringLiteral("shared/a.mirvonote"))});
-    ASSERT_NE(manager().window(imported), nullptr);
+
+    // The second file waits until the first one's failure has been dismissed.
     ASSERT_TRUE(processEventsUntil([&] { return delegate->alerts().currentAlert() != nullptr; }));
+    QMessageBox *failure = delegate->alerts().currentAlert();
+    EXPECT_EQ(failure->text(), QStringLiteral("Couldn’t Import Shared Note"));
+    EXPECT_TRUE(delegate->store()->notes().isEmpty());
+    failure->done(0);
+
+    ASSERT_TRUE(processEventsUntil([&] { return delegate->store()->notes().size() == 1; }));
+    const QUuid imported = delegate->store()->notes().constFirst().id;
+    EXPECT_EQ(delegate->store()->notes().constFirst().text, QStringLiteral("shared"));
+    ASSERT_TRUE(processEventsUntil([&] {
+        QMessageBox *notice = delegate->alerts().currentAlert();
+        return notice && notice->text() == QStringLiteral("Imported with Missing Attachments");
+    }));
+    EXPECT_NE(manager().window(imported), nullptr);
     QMessageBox *notice = delegate->alerts().currentAlert();
-    EXPECT_EQ(notice->text(), QStringLiteral("Imported with Missing Attachments"));
     EXPECT_EQ(notice->informativeText(),
-              QStringLiteral("2 attachments could not be found in the shared note."));
+              QStringLiteral("The note was imported, but 2 attachment(s) couldn’t be included "
+                             "(missing, too large, or unreadable)."));
     notice->done(0);
 }

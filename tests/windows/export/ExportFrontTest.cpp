@@ -183,7 +183,7 @@ TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
             enabled.append(item->text());
     }
     EXPECT_EQ(titles, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s, u"Shareable Note…"_s}));
-    EXPECT_EQ(enabled, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s}));
+    EXPECT_EQ(enabled, titles);
 
     menu->close();
     scheduler.runDue();

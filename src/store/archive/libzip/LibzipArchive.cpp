@@ -2,6 +2,10 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QList>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -29,19 +33,40 @@ public:
         return {};
     }
 
-    std::expected<void, QString> addFile(const QString &entryName,
-                                         const QString &filePath) override
+    std::expected<void, QString> addFile(const QString &entryName, const QString &filePath,
+                                         ZipCompression compression) override
     {
         // -1 reads the file to its end, whatever its size at commit.
         zip_source_t *source =
             zip_source_file(m_archive, QFile::encodeName(filePath).constData(), 0, -1);
         if (!source)
             return std::unexpected(libzipError(m_archive));
-        return addSource(entryName, source);
+        return addSource(entryName, source, compression);
     }
 
-    std::expected<void, QString> addBytes(const QString &entryName,
-                                          const QByteArray &bytes) override
+    std::expected<void, QString> addOpenFile(const QString &entryName, int descriptor,
+                                             qint64 length, ZipCompression compression) override
+    {
+        // libzip reads 0 as "to the end": an empty file is an empty buffer.
+        if (length == 0) {
+            ::close(descriptor);
+            return addBytes(entryName, QByteArray(), compression);
+        }
+        FILE *file = fdopen(descriptor, "rb");
+        if (!file) {
+            ::close(descriptor);
+            return std::unexpected(QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        zip_source_t *source = zip_source_filep(m_archive, file, 0, length);
+        if (!source) {
+            std::fclose(file);
+            return std::unexpected(libzipError(m_archive));
+        }
+        return addSource(entryName, source, compression);
+    }
+
+    std::expected<void, QString> addBytes(const QString &entryName, const QByteArray &bytes,
+                                          ZipCompression compression) override
     {
         // libzip reads the buffer during commit; the archive keeps its own copy alive until then.
         m_buffers.push_back(bytes);
@@ -49,7 +74,7 @@ public:
         zip_source_t *source = zip_source_buffer(m_archive, kept.constData(), kept.size(), 0);
         if (!source)
             return std::unexpected(libzipError(m_archive));
-        return addSource(entryName, source);
+        return addSource(entryName, source, compression);
     }
 
     std::expected<void, QString> commit() override
@@ -61,12 +86,19 @@ public:
     }
 
 private:
-    std::expected<void, QString> addSource(const QString &entryName, zip_source_t *source)
+    std::expected<void, QString> addSource(const QString &entryName, zip_source_t *source,
+                                           ZipCompression compression)
     {
-        if (zip_file_add(m_archive, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index =
+            zip_file_add(m_archive, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
             return std::unexpected(libzipError(m_archive));
         }
+        const zip_int32_t method =
+            compression == ZipCompression::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+        if (zip_set_file_compression(m_archive, zip_uint64_t(index), method, 0) < 0)
+            return std::unexpected(libzipError(m_archive));
         return {};
     }
 
@@ -78,7 +110,7 @@ private:
 
 // The module's entry point (ZipArchiveWriter): null with `error` set when the file cannot be
 // created.
-extern "C" ZipArchive *mirvoOpenZipArchive(const QString &destination, QString *error)
+extern "C" ZipArchive *MIRVO_ZIP_ARCHIVE_ENTRY(const QString &destination, QString *error)
 {
     int errorCode = 0;
     const QByteArray path = QFile::encodeName(destination);

@@ -1,0 +1,151 @@
+#include "store/archive/ShareablePackageWriter.h"
+
+#include "model/export/shareable/ShareableAttachmentFileName.h"
+#include "model/export/shareable/ShareableAttachmentPayload.h"
+#include "store/archive/ZipArchive.h"
+#include "store/archive/ZipArchiveWriter.h"
+#include "store/files/TemporarySibling.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ShareablePackageWriter", text);
+}
+
+QString genericReadError()
+{
+    return tr("The file couldn’t be opened.");
+}
+
+QString genericWriteError()
+{
+    return tr("The file couldn’t be saved.");
+}
+
+std::optional<qint64> descriptorFileSize(int descriptor)
+{
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return qint64(status.st_size);
+}
+
+// Descriptors of the attachment files, kept to see after the write that none changed size.
+class OpenedFiles
+{
+public:
+    ~OpenedFiles()
+    {
+        for (const auto &[descriptor, size] : m_files)
+            ::close(descriptor);
+    }
+    void keep(int descriptor, qint64 size) { m_files.append({descriptor, size}); }
+    bool unchanged() const
+    {
+        return std::ranges::all_of(m_files, [](const std::pair<int, qint64> &file) {
+            return descriptorFileSize(file.first) == file.second;
+        });
+    }
+
+private:
+    QList<std::pair<int, qint64>> m_files;
+};
+
+std::expected<void, QString> addAttachment(ZipArchiveWriter &zip,
+                                           const ShareableNoteBundle::Entry &entry,
+                                           const ShareableAttachmentPayload &payload,
+                                           OpenedFiles &opened)
+{
+    const QString name = ShareableAttachmentFileName::entryPath(entry.id, entry.ext);
+    if (const auto *bytes = std::get_if<QByteArray>(&payload.source)) {
+        if (bytes->size() != entry.bytes)
+            return std::unexpected(genericWriteError());
+        return zip.addBytes(name, *bytes, ZipCompression::Stored);
+    }
+    const auto &file = std::get<ShareableAttachmentPayload::File>(payload.source);
+    // Opened once, without following a link: the bytes written are those of the file measured.
+    const int descriptor =
+        ::open(QFile::encodeName(file.path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::unexpected(genericReadError());
+    if (descriptorFileSize(descriptor) != entry.bytes) {
+        ::close(descriptor);
+        return std::unexpected(genericWriteError());
+    }
+    const int watched = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (watched < 0) {
+        ::close(descriptor);
+        return std::unexpected(genericReadError());
+    }
+    opened.keep(watched, entry.bytes);
+    return zip.addStoredFile(name, descriptor, entry.bytes);
+}
+
+std::expected<void, QString> writeArchive(const QList<ShareableNoteBundle::Entry> &entries,
+                                          const QByteArray &manifest,
+                                          const QHash<QUuid, ShareableAttachmentPayload> &payloads,
+                                          const QString &path)
+{
+    auto zip = ZipArchiveWriter::open(path);
+    if (!zip)
+        return std::unexpected(zip.error());
+    if (auto added =
+            zip->addBytes(QStringLiteral("manifest.json"), manifest, ZipCompression::Deflated);
+        !added)
+        return added;
+    if (auto added = zip->addFolder(QStringLiteral("attachments/")); !added)
+        return added;
+    OpenedFiles opened;
+    for (const ShareableNoteBundle::Entry &entry : entries) {
+        const auto payload = payloads.constFind(entry.id);
+        if (payload == payloads.cend())
+            return std::unexpected(genericReadError());
+        if (auto added = addAttachment(*zip, entry, *payload, opened); !added)
+            return added;
+    }
+    if (auto committed = zip->commit(); !committed)
+        return committed;
+    if (!opened.unchanged())
+        return std::unexpected(genericWriteError());
+    return {};
+}
+
+} // namespace
+
+std::expected<void, QString>
+writeShareablePackage(const QList<ShareableNoteBundle::Entry> &entries, const QByteArray &manifest,
+                      const QHash<QUuid, ShareableAttachmentPayload> &payloads,
+                      const QString &destination)
+{
+    const auto temporary = temporarySiblingPath(destination);
+    if (!temporary)
+        return std::unexpected(temporary.error().describe());
+    auto written = writeArchive(entries, manifest, payloads, *temporary);
+    if (written && std::rename(QFile::encodeName(*temporary).constData(),
+                               QFile::encodeName(destination).constData()) != 0)
+        written = std::unexpected(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!written)
+        removeItemQuietly(*temporary);
+    return written;
+}
+
+std::optional<qint64> regularFileSize(const QString &path)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return qint64(status.st_size);
+}
