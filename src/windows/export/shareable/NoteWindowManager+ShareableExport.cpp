@@ -9,6 +9,7 @@
 #include "windows/export/shareable/ShareableExportContents.h"
 #include "windows/export/shareable/ShareableSavePanel.h"
 #include "windows/services/OkAlert.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDir>
