@@ -20,11 +20,11 @@ bool isPerceivedDark(const Rgb &color)
     return 0.299 * color.red + 0.587 * color.green + 0.114 * color.blue < 0.5;
 }
 
-Rgb contrastingText(const Rgb &background)
+Rgb contrastingText(const Rgb &background, double lightAbove)
 {
     const double luminance =
         0.2126 * background.red + 0.7152 * background.green + 0.0722 * background.blue;
-    return luminance > 0.6 ? Rgb{0, 0, 0, 0.85} : Rgb{1, 1, 1, 0.96};
+    return luminance > lightAbove ? Rgb{0, 0, 0, 0.85} : Rgb{1, 1, 1, 0.96};
 }
 
 } // namespace AccentColor

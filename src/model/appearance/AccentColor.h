@@ -11,7 +11,8 @@ namespace AccentColor {
 Rgb adjusted(const Rgb &accent, bool darkSurface);
 // Perceived luminance (0.299, 0.587, 0.114) below one half.
 bool isPerceivedDark(const Rgb &color);
-// Black at 0.85 on light colours, white at 0.96 on the others.
-Rgb contrastingText(const Rgb &background);
+// Black at 0.85 on light colours, white at 0.96 on the others: light means a component
+// luminance (0.2126, 0.7152, 0.0722, not linearised) above `lightAbove`.
+Rgb contrastingText(const Rgb &background, double lightAbove = 0.6);
 
 } // namespace AccentColor

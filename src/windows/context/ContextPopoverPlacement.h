@@ -9,16 +9,23 @@ struct NoteContextPopoverAnchor
 {
     double xOffset = 0;   // panel minX minus note minX
     double topOffset = 0; // panel maxY minus note maxY
+    // The side tried first at the next full placement: at first the side the popover was asked
+    // for on, then the side it last landed wholly on.
     bool prefersLeft = false;
-
-    // The panel beside the moved or resized note: at the anchor's offsets while that frame lies
-    // inside the visible frame less the margin, else placed anew, the anchor taking the new
-    // offsets and side.
-    Rect placePanel(const Rect &note, Size panel, const Rect &visible, double margin,
-                    double verticalDrop);
 
     bool operator==(const NoteContextPopoverAnchor &) const = default;
 };
+
+// The panel beside the moved or resized note: at the anchor's offsets while that frame lies
+// inside `bounds` less the margin, else placed anew, the anchor taking the new offsets and the
+// side the panel landed on. A negative or non-finite margin counts as 0, a non-finite offset
+// as 0; a panel of zero or non-finite size is always placed anew, at least 1 by 1.
+Rect placeContextPopover(const Rect &noteFrame, Size panelSize, const Rect &bounds, double margin,
+                         double verticalOffset, NoteContextPopoverAnchor &anchor);
+
+// Whether a point `y` up from a container's bottom lies in its top band; a band taller than the
+// container is the whole container. False for a non-finite value or an empty band or container.
+bool isWithinTitleBand(double y, double containerHeight, double bandHeight);
 
 namespace ContextPopoverPlacement {
 
@@ -37,12 +44,13 @@ struct Placement
     NoteContextPopoverAnchor anchor;
 };
 
-// `anchorHalfWidth` and `anchorX` pick the side tried first: an anchor in the left half of the
-// anchor view prefers the left.
 // The panel beside the note on the preferred side, else the other, else the roomier one, then
-// clamped inside the visible frame less the margin; the anchor it records.
-Placement placeBeside(const Rect &visible, const Rect &note, Size panel, bool prefersLeft,
-                      double margin, double drop);
+// clamped inside the visible frame less the margin. The anchor is left to the caller.
+Rect placeBeside(const Rect &visible, const Rect &note, Size panel, bool prefersLeft,
+                 double margin, double drop);
+// The first placement. `anchorHalfWidth` and `anchorX` pick the side tried first: an anchor in
+// the left half of the anchor view prefers the left, and the anchor keeps that preference
+// whichever side the panel took.
 Placement place(const Rect &visible, const Rect &note, double panelHeight, double anchorHalfWidth,
                 double anchorX);
 

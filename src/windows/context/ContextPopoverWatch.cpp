@@ -198,9 +198,9 @@ void ContextPopoverWatch::follow(bool resized)
 {
     const Rect note = m_noteWindow->frame();
     const Rect current = ScreenSpace::fromQt(QRectF(m_panel->frameGeometry()));
-    const Rect placed = m_anchor.placePanel(note, current.size, m_manager->visibleFrameOf(note),
+    const Rect placed = placeContextPopover(note, current.size, m_manager->visibleFrameOf(note),
                                             ContextPopoverPlacement::gap,
-                                            ContextPopoverPlacement::verticalDrop);
+                                            ContextPopoverPlacement::verticalDrop, m_anchor);
     if (!resized && rectsEqualRounded(placed, current))
         return;
     m_panel->setGeometry(ScreenSpace::toQt(rectOrWindowFrame(placed, current)).toAlignedRect());

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 
+#include "windows/context/ContextPopoverPlacement.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtGui/QContextMenuEvent>
@@ -51,9 +52,9 @@ bool NoteWindow::isInTitleBand(const QPointF &position) const
                                 *currentTitleBandHeight > 0
                             ? *currentTitleBandHeight
                             : defaultHitTitleBandHeight;
+    // The band is measured up from the bottom, as the design's frames are.
     const double height = this->height();
-    return std::isfinite(position.y()) && height > 0 && position.y() >= 0 &&
-           position.y() <= std::min(band, height);
+    return isWithinTitleBand(height - position.y(), height, band);
 }
 
 void NoteWindow::handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition)
