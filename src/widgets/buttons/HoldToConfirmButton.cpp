@@ -205,10 +205,23 @@ void HoldToConfirmButton::showEvent(QShowEvent *event)
 void HoldToConfirmButton::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    // Its window went mid-press: no release will come, and a hold must not finish unseen.
+    if (m_isHolding) {
+        m_pressedLook->setPressed(false);
+        resetToIdle();
+    }
     if (m_watchesModifiers) {
         qApp->removeEventFilter(this);
         m_watchesModifiers = false;
     }
+}
+
+void HoldToConfirmButton::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The colours follow the appearance at every paint.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        update();
 }
 
 // Ctrl pressed or released anywhere in the program switches the idle text.

@@ -9,7 +9,8 @@ class Scheduler;
 class ScheduledTween;
 
 // The pressed look of a self-drawn button: dimmed to 0.65 and shrunk to 0.985 about its centre,
-// eased out over 0.08 s. With Reduce Motion the dimming is immediate and nothing shrinks.
+// eased out over 0.08 s. With Reduce Motion the dimming is immediate and nothing shrinks. The
+// hold-to-confirm button wears it, and so can the note popover's small menu buttons.
 class PressedLook final : public QObject
 {
     Q_OBJECT

@@ -18,7 +18,8 @@ struct ContextMenuItem
 
 // A context menu on a widget built from a plain list of entries, popped up at the pointer on a
 // right click (never run in a loop of its own). Every other event reaches the widget unchanged.
-// With no entries a right click shows nothing and goes no further.
+// With no entries a right click shows nothing and goes no further. For the note popover's
+// controls and any widget that wants a menu without a class of its own.
 class ContextMenuCatcher final : public QObject
 {
     Q_OBJECT

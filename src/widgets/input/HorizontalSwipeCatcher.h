@@ -11,6 +11,7 @@ class QWidget;
 // the rest of it is swallowed. Gestures end with their phase where the platform reports
 // phases; X11 reports none, so a pause of 0.3 s between wheel events starts a new one.
 // Deltas are pixels, else wheel lines (one notch, 120 eighths of a degree, is a line) × 10.
+// The note popover's insert pager turns its pages with it.
 class HorizontalSwipeCatcher final : public QObject
 {
     Q_OBJECT

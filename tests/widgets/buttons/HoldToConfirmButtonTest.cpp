@@ -4,6 +4,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -281,6 +282,44 @@ TEST_F(HoldToConfirmButtonTest, AnAssistivePressAsksOrFiresAndOnlyOnce)
     skipping->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(confirmations, 2);
     EXPECT_EQ(shownAlert(), nullptr);
+}
+
+TEST_F(HoldToConfirmButtonTest, HiddenMidHoldItNeverFiresUnseen)
+{
+    button->setSkipsAlert(true);
+    press();
+    tick(40);
+    button->hide();
+    tick(200);
+    EXPECT_EQ(confirmations, 0);
+    EXPECT_FALSE(button->isHolding());
+    EXPECT_EQ(button->progress(), 0);
+}
+
+TEST_F(HoldToConfirmButtonTest, TheFillIsTheTintAtAFifthAndBareLosesOnlyBackgroundAndBorder)
+{
+    const auto pixelsAt = [](HoldToConfirmButton &shown, QPoint at) {
+        QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        shown.render(&image);
+        return image.pixelColor(at);
+    };
+    button->setSkipsAlert(true);
+    press();
+    scheduler.advanceSeconds(0.75); // half full
+    release();
+    scheduler.advanceSeconds(0.1); // the pressed look has gone; a third is still filled
+    const QPoint filled(40, 16), empty(180, 16);
+    // Light: the tint at 0.1 behind; the fill adds the tint at 0.22 over it.
+    EXPECT_NEAR(pixelsAt(*button, empty).alphaF(), 0.1, 0.01);
+    EXPECT_NEAR(pixelsAt(*button, filled).alphaF(), 1 - 0.9 * 0.78, 0.01);
+    EXPECT_GT(pixelsAt(*button, filled).redF(), 0.9);
+
+    HoldToConfirmButton bare(deleteTexts(), QStringLiteral("trash"), HoldToConfirmTint::Archive,
+                             true, scheduler);
+    bare.resize(200, 33);
+    EXPECT_EQ(pixelsAt(bare, empty).alpha(), 0);
+    EXPECT_EQ(pixelsAt(bare, QPoint(1, 16)).alpha(), 0); // no border either
 }
 
 TEST(HoldToConfirmColors, LightContentColorDeepensTheTint)
