@@ -241,6 +241,37 @@ private:
     FolderMultiPickerRow *row() const { return static_cast<FolderMultiPickerRow *>(widget()); }
 };
 
+class ActionableAccessible : public QAccessibleWidget
+{
+public:
+    ActionableAccessible(QWidget *widget, AccessibleActionable &actionable)
+        : QAccessibleWidget(widget, QAccessible::Button), m_actionable(actionable)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return m_actionable.accessibleValueText();
+        if (kind == QAccessible::Help)
+            return m_actionable.accessibleHelpText();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + m_actionable.accessibleNamedActions();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            m_actionable.accessibilityPress();
+        else if (m_actionable.accessibleNamedActions().contains(name))
+            m_actionable.performAccessibleNamedAction(name);
+    }
+
+private:
+    AccessibleActionable &m_actionable;
+};
+
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -274,6 +305,8 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         return new ActionChipAccessible(chip);
     if (auto *row = qobject_cast<FolderMultiPickerRow *>(object))
         return new FolderRowAccessible(row);
+    if (auto *actionable = dynamic_cast<AccessibleActionable *>(object))
+        return new ActionableAccessible(widget, *actionable);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 // A pop-up control whose accessible value is a text of its own, such as its chosen item.
 class AccessibleValueText
@@ -30,6 +31,20 @@ class AccessibleOnOffToggle
 {
 public:
     virtual ~AccessibleOnOffToggle() = default;
+};
+
+// A self-drawn control that reads as a button: its press is the default action, and it may
+// carry a value, a help text and named actions of its own ("Move Left").
+class AccessibleActionable
+{
+public:
+    virtual ~AccessibleActionable() = default;
+    // Whether it acted.
+    virtual bool accessibilityPress() = 0;
+    virtual QString accessibleValueText() const { return {}; }
+    virtual QString accessibleHelpText() const { return {}; }
+    virtual QStringList accessibleNamedActions() const { return {}; }
+    virtual void performAccessibleNamedAction(const QString &name) { Q_UNUSED(name) }
 };
 
 // Registers the accessible interfaces of the shared widgets: adjustable elements, item buttons

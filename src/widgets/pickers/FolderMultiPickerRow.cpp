@@ -4,6 +4,7 @@
 #include "widgets/glyphs/ChipGlyphs.h"
 #include "widgets/WidgetAccessibility.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -21,6 +22,11 @@ void FolderMultiPickerRow::setOn(bool on)
     if (std::exchange(m_isOn, on) == on)
         return;
     update();
+    // Screen readers hear the new value while the menu stays open.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void FolderMultiPickerRow::setHovered(bool hovered)

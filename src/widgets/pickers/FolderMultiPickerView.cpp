@@ -26,6 +26,7 @@ FolderMultiPickerView::FolderMultiPickerView(QList<Folder> folders,
     const int pickerHeight = std::min(contentHeight, int(maximumHeight));
 
     auto *container = new QWidget;
+    m_container = container;
     container->resize(pickerWidth, contentHeight);
     for (qsizetype i = 0; i < m_folders.size(); ++i) {
         const QUuid id = m_folders[i].id;
@@ -59,7 +60,27 @@ FolderMultiPickerView::FolderMultiPickerView(QList<Folder> folders,
         container->setParent(this);
         container->move(0, 0);
     }
-    setFixedSize(pickerWidth, pickerHeight);
+    // A menu wider than the picker stretches it, and its rows with it.
+    m_naturalSize = QSize(pickerWidth, pickerHeight);
+    setMinimumWidth(pickerWidth);
+    setFixedHeight(pickerHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    resize(m_naturalSize);
+}
+
+QSize FolderMultiPickerView::sizeHint() const
+{
+    return m_naturalSize;
+}
+
+void FolderMultiPickerView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_container->resize(width(), m_container->height());
+    for (FolderMultiPickerRow *row : std::as_const(m_rows))
+        row->resize(width(), row->height());
+    if (m_scrollArea)
+        m_scrollArea->setGeometry(rect());
 }
 
 double FolderMultiPickerView::widthFor(const QList<double> &nameWidths)

@@ -52,6 +52,11 @@ public:
     void toggleFolder(const QUuid &id);
     void setRowHovered(FolderMultiPickerRow *row, bool entering);
 
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QList<Folder> m_folders;
     std::function<bool(const QUuid &)> m_isMember;
@@ -59,4 +64,6 @@ private:
     QList<FolderMultiPickerRow *> m_rows;
     QPointer<FolderMultiPickerRow> m_hoveredRow;
     QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_container = nullptr;
+    QSize m_naturalSize;
 };

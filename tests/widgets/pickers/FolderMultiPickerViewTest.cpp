@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "widgets/pickers/FolderMultiPickerRow.h"
 #include "widgets/pickers/FolderMultiPickerView.h"
 
@@ -159,4 +160,18 @@ TEST_F(FolderPickerFixture, ARowClickKeepsTheMenuOpen)
     EXPECT_TRUE(menu.isVisible());
     EXPECT_TRUE(raw->rows()[1]->isOn());
     menu.close();
+}
+
+TEST_F(FolderPickerFixture, AWiderMenuStretchesTheRows)
+{
+    for (int count : {3, 13}) {
+        auto picker = makePicker(count);
+        EXPECT_EQ(picker->sizeHint(), QSize(170, std::min(count * 25, 300)));
+        picker->show();
+        picker->resize(250, picker->height());
+        ASSERT_TRUE(processEventsUntil([&] { return picker->rows().back()->width() == 250; }))
+            << count;
+        if (picker->scrollArea())
+            EXPECT_EQ(picker->scrollArea()->width(), 250);
+    }
 }
