@@ -7,6 +7,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/previews/NotePreviewCache.h"
 #include "platform/security/OwnerReasons.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 
 bool NoteWindowManager::offersNoteLocking() const
