@@ -1,13 +1,9 @@
 #include "objects/cards/CardSymbols.h"
 
-#include <QtCore/QHash>
+#include "widgets/glyphs/SymbolRegistry.h"
+
 #include <QtGui/QColor>
-#include <QtGui/QImage>
 #include <QtGui/QPainter>
-#include <QtSvg/QSvgRenderer>
-#include <cmath>
-#include <memory>
-#include <unordered_map>
 
 namespace {
 
@@ -15,95 +11,50 @@ using CardSymbols::Symbol;
 
 // SF-style symbols stand a little taller than their point size.
 constexpr double symbolSizePerPoint = 1.15;
-constexpr qsizetype cachedSymbolLimit = 256;
 
-const char *symbolFile(Symbol symbol)
+const char *symbolName(Symbol symbol)
 {
     switch (symbol) {
     case Symbol::gear:
-        return ":/cards/gearshape.svg";
+        return "gearshape";
     case Symbol::minus:
-        return ":/cards/minus.svg";
+        return "minus";
     case Symbol::plus:
-        return ":/cards/plus.svg";
+        return "plus";
     case Symbol::reset:
-        return ":/cards/arrow.counterclockwise.svg";
+        return "arrow.counterclockwise";
     case Symbol::calendar:
-        return ":/cards/calendar.svg";
+        return "calendar";
     case Symbol::play:
-        return ":/cards/play.fill.svg";
+        return "play.fill";
     case Symbol::pause:
-        return ":/cards/pause.fill.svg";
+        return "pause.fill";
     case Symbol::pencil:
-        return ":/cards/pencil.svg";
+        return "pencil";
     case Symbol::openLink:
-        return ":/cards/arrow.up.right.svg";
+        return "arrow.up.right";
     case Symbol::more:
-        return ":/cards/ellipsis.svg";
+        return "ellipsis";
     case Symbol::note:
-        return ":/cards/note.text.svg";
+        return "note.text";
     case Symbol::folder:
-        return ":/cards/folder.fill.svg";
+        return "folder.fill";
     case Symbol::bolt:
-        return ":/cards/bolt.fill.svg";
+        return "bolt.fill";
     case Symbol::dashedSquare:
-        return ":/cards/square.dashed.svg";
+        return "square.dashed";
     case Symbol::phone:
-        return ":/cards/phone.fill.svg";
+        return "phone.fill";
     case Symbol::message:
-        return ":/cards/message.fill.svg";
+        return "message.fill";
     case Symbol::envelope:
-        return ":/cards/envelope.fill.svg";
+        return "envelope.fill";
     case Symbol::map:
-        return ":/cards/map.fill.svg";
+        return "map.fill";
     case Symbol::person:
-        return ":/cards/person.fill.svg";
+        return "person.fill";
     }
-    return ":/cards/gearshape.svg";
-}
-
-QSvgRenderer &symbolRenderer(Symbol symbol)
-{
-    static QHash<int, std::shared_ptr<QSvgRenderer>> renderers;
-    auto &renderer = renderers[int(symbol)];
-    if (!renderer)
-        renderer = std::make_shared<QSvgRenderer>(QString::fromLatin1(symbolFile(symbol)));
-    return *renderer;
-}
-
-QImage tintedSymbol(Symbol symbol, int pixels, QRgb color)
-{
-    struct Key
-    {
-        int symbol;
-        int pixels;
-        QRgb color;
-        bool operator==(const Key &) const = default;
-    };
-    struct KeyHash
-    {
-        size_t operator()(const Key &key) const
-        {
-            return qHashMulti(0, key.symbol, key.pixels, key.color);
-        }
-    };
-    static std::unordered_map<Key, QImage, KeyHash> cache;
-    const Key key{int(symbol), pixels, color};
-    if (const auto found = cache.find(key); found != cache.end())
-        return found->second;
-    if (cache.size() >= size_t(cachedSymbolLimit))
-        cache.clear();
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        symbolRenderer(symbol).render(&painter, QRectF(0, 0, pixels, pixels));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), QColor::fromRgba(color));
-    }
-    cache.emplace(key, image);
-    return image;
+    return "gearshape";
 }
 
 } // namespace
@@ -120,17 +71,10 @@ void draw(QPainter &painter, Symbol symbol, const QPointF &centre, double pointS
           const QColor &color)
 {
     const QSizeF size = naturalSize(pointSize);
-    const QTransform &transform = painter.worldTransform();
-    const double scale = std::hypot(transform.m11(), transform.m12()) *
-                         (painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
-    const int pixels = std::clamp(int(std::ceil(size.width() * scale)), 1, 1024);
-    const QImage image = tintedSymbol(symbol, pixels, color.rgba());
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2,
-                             size.width(), size.height()),
-                      image);
-    painter.restore();
+    SymbolRegistry::draw(painter, QString::fromLatin1(symbolName(symbol)),
+                         QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2,
+                                size.width(), size.height()),
+                         color);
 }
 
 } // namespace CardSymbols

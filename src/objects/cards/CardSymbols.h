@@ -5,8 +5,7 @@ class QPainter;
 class QPointF;
 class QSizeF;
 
-// The symbols the cards draw, from our own outlines under ":/cards", tinted in one colour and
-// rendered once per size, colour and device scale.
+// The symbols the cards draw, by their names in the shared SymbolRegistry, tinted in one colour.
 namespace CardSymbols {
 
 enum class Symbol {

@@ -1,7 +1,7 @@
 #include "windows/chrome/PulsingHighlightLayer.h"
 
 #include "platform/desktop/AccessibilitySettings.h"
-#include "windows/chrome/ContinuousRoundedRect.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtCore/QSequentialAnimationGroup>
 #include <QtCore/QVariantAnimation>

@@ -3,7 +3,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/glyphs/TitleGlyphs.h"
 #include "widgets/opacity/OpacityFader.h"
-#include "windows/chrome/ContinuousRoundedRect.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

@@ -1,7 +1,7 @@
 #include "windows/window/NotePaperPainter.h"
 
 #include "model/appearance/ColorMath.h"
-#include "windows/chrome/ContinuousRoundedRect.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QImage>

@@ -4,7 +4,7 @@
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "widgets/VisibleWindows.h"
-#include "windows/chrome/ContinuousRoundedRect.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/PaperStyle.h"
 #include "windows/window/WindowLevelFlags.h"

@@ -1,7 +1,7 @@
 #include "windows/window/StackFadeContentCover.h"
 
 #include "model/appearance/ColorMath.h"
-#include "windows/chrome/ContinuousRoundedRect.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NotePaperPainter.h"
 

@@ -1,6 +1,6 @@
 #include "TestValues.h"
 #include "model/appearance/NoteOutlineEffect.h"
-#include "windows/chrome/ContinuousRoundedRect.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/window/NotePaperPainter.h"
 #include "windows/window/PaperStyle.h"
 

@@ -1,4 +1,4 @@
-#include "windows/chrome/ContinuousRoundedRect.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtCore/QRectF>
 #include <QtGui/QPainterPath>
