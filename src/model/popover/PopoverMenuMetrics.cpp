@@ -1,5 +1,6 @@
 #include "model/popover/PopoverMenuMetrics.h"
 
+#include "model/appearance/AccentColor.h"
 #include "model/appearance/ColorMath.h"
 
 #include <QtCore/QString>
@@ -43,8 +44,7 @@ Rgb hoverFill(const Rgb &tint)
 
 Rgb contrastingForeground(const Rgb &tint)
 {
-    const double luminance = 0.2126 * tint.red + 0.7152 * tint.green + 0.0722 * tint.blue;
-    return luminance > lightTintLuminance ? Rgb{0, 0, 0, 0.85} : Rgb{1, 1, 1, 0.96};
+    return AccentColor::contrastingText(tint, lightTintLuminance);
 }
 
 Rgb menuTint(QStringView accentHex)

@@ -5,7 +5,7 @@
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/buttons/PressedLook.h"
-#include "widgets/glyphs/ChipGlyphs.h"
+#include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/popovers/AnchoredAlert.h"
 
 #include <QtCore/QCoreApplication>
@@ -43,15 +43,11 @@ double secondsSince(const Scheduler &scheduler, Clock::Instant start)
 
 HoldToConfirmButton::HoldToConfirmButton(Texts texts, QString icon, HoldToConfirmTint tint,
                                          bool bare, Scheduler &scheduler, QWidget *parent)
-    : QWidget(parent),
-      m_texts(std::move(texts)),
-      m_idleIconName(std::move(icon)),
-      m_tint(tintColor(tint)),
-      m_bare(bare),
-      m_scheduler(scheduler),
-      m_pressedLook(new PressedLook(scheduler, [this] { update(); }, this)),
-      m_text(m_texts.label),
-      m_iconName(m_idleIconName)
+    : QWidget(parent), m_texts(std::move(texts)), m_idleIconName(std::move(icon)),
+      m_tint(tintColor(tint)), m_bare(bare), m_scheduler(scheduler),
+      m_pressedLook(new PressedLook(
+          scheduler, [this] { update(); }, this)),
+      m_text(m_texts.label), m_iconName(m_idleIconName)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -172,7 +168,10 @@ void HoldToConfirmButton::paintEvent(QPaintEvent *)
     painter.setPen(content);
     painter.drawText(textBox, Qt::AlignCenter, m_text);
     const QPointF iconCentre(textBox.left() - iconGap - iconWidth / 2, bounds.center().y());
-    ChipGlyphs::draw(painter, m_iconName, iconCentre, iconPointSize, content);
+    SymbolRegistry::draw(painter, m_iconName,
+                         QRectF(iconCentre.x() - iconPointSize / 2,
+                                iconCentre.y() - iconPointSize / 2, iconPointSize, iconPointSize),
+                         content);
 }
 
 void HoldToConfirmButton::refreshIdleLabel(Qt::KeyboardModifiers modifiers)
@@ -180,7 +179,7 @@ void HoldToConfirmButton::refreshIdleLabel(Qt::KeyboardModifiers modifiers)
     if (m_isHolding || m_didFire)
         return;
     setText(m_instantFire || modifiers.testFlag(Qt::ControlModifier) ? m_texts.confirmAction
-                                                                      : m_texts.label);
+                                                                     : m_texts.label);
 }
 
 void HoldToConfirmButton::setText(const QString &text)

@@ -1,7 +1,7 @@
 #include "widgets/toolbar/DraggableToolbarIcon.h"
 
 #include "widgets/CursorOnHover.h"
-#include "widgets/glyphs/ChipGlyphs.h"
+#include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/toolbar/ToolbarReorderState.h"
 
 #include <QtCore/QCoreApplication>
@@ -94,7 +94,9 @@ void DraggableToolbarIcon::paintEvent(QPaintEvent *)
     }
     QColor ink = m_tint.value_or(palette().color(QPalette::PlaceholderText));
     const double size = symbolPointSize * (1 + (liftedScale - 1) * m_lift);
-    ChipGlyphs::draw(painter, m_symbol, bounds.center(), size, ink);
+    const QPointF centre = bounds.center();
+    SymbolRegistry::draw(painter, m_symbol,
+                         QRectF(centre.x() - size / 2, centre.y() - size / 2, size, size), ink);
 }
 
 void DraggableToolbarIcon::enterEvent(QEnterEvent *event)

@@ -309,7 +309,7 @@ TEST_F(HoldToConfirmButtonTest, TheFillIsTheTintAtAFifthAndBareLosesOnlyBackgrou
     scheduler.advanceSeconds(0.75); // half full
     release();
     scheduler.advanceSeconds(0.1); // the pressed look has gone; a third is still filled
-    const QPoint filled(40, 16), empty(180, 16);
+    const QPoint filled(12, 27), empty(180, 27); // below the icon and the label
     // Light: the tint at 0.1 behind; the fill adds the tint at 0.22 over it.
     EXPECT_NEAR(pixelsAt(*button, empty).alphaF(), 0.1, 0.01);
     EXPECT_NEAR(pixelsAt(*button, filled).alphaF(), 1 - 0.9 * 0.78, 0.01);
