@@ -25,7 +25,8 @@ struct MarkdownSectionState
     bool hasFolder = false;
     // The title of the note with that id, none when no such note exists.
     std::function<std::optional<QString>(const QUuid &)> linkedNoteTitle;
-    Date now;
+    // The clock the timers read.
+    Date now = Date::now();
 
     // An empty line, "### " and the translated heading word, an empty line.
     void appendHeading(const char *word);
