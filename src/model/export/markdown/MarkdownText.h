@@ -33,7 +33,9 @@ QString markdownInlineText(QStringView text);
 QString markdownAttachmentLink(const QString &fileName);
 // "- name *(missing)*" and the suffix, for an attachment whose file was not exported.
 QString markdownMissingLine(const QString &name, const QString &suffix);
-// A value within 0.01 of a whole number as that number, else with one decimal ("12.3").
+// A value within 0.01 of a whole number as that number ("12"), else with one decimal ("12.3");
+// whole values past the 64-bit range keep every digit. A value that is not finite reads "0"
+// (logged).
 QString markdownNumberText(double value);
 QString markdownAutolink(const QString &url);
 // " [Footnote n]" for a numbered footnote, else nothing.

@@ -1,3 +1,4 @@
+#include "model/export/markdown/MarkdownText.h"
 #include "model/export/markdown/sections/MarkdownCodeSections.h"
 #include "model/export/markdown/sections/MarkdownDateText.h"
 #include "model/export/markdown/sections/MarkdownObjectSections.h"

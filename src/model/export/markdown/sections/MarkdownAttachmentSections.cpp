@@ -1,6 +1,7 @@
 #include "model/export/markdown/sections/MarkdownAttachmentSections.h"
 
-#include "model/export/markdown/sections/MarkdownInlinePending.h"
+#include "model/export/markdown/ExportOrder.h"
+#include "model/export/markdown/MarkdownText.h"
 #include "model/export/markdown/sections/MarkdownSectionState.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingImage.h"

@@ -1,6 +1,8 @@
 #include "model/export/markdown/sections/MarkdownBlockSections.h"
 
-#include "model/export/markdown/sections/MarkdownInlinePending.h"
+#include "model/export/markdown/ExportOrder.h"
+#include "model/export/markdown/MarkdownInline.h"
+#include "model/export/markdown/MarkdownText.h"
 #include "model/export/markdown/sections/MarkdownSectionState.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingTextBox.h"

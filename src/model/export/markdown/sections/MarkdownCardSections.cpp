@@ -1,6 +1,7 @@
 #include "model/export/markdown/sections/MarkdownCardSections.h"
 
-#include "model/export/markdown/sections/MarkdownInlinePending.h"
+#include "model/export/markdown/ExportOrder.h"
+#include "model/export/markdown/MarkdownText.h"
 #include "model/export/markdown/sections/MarkdownSectionState.h"
 #include "model/objects/cards/ContactActions.h"
 #include "model/objects/cards/FloatingContactCard.h"

@@ -2,7 +2,9 @@
 
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "model/codeblocks/CodeSnippet.h"
-#include "model/export/markdown/sections/MarkdownInlinePending.h"
+#include "model/export/markdown/ExportOrder.h"
+#include "model/export/markdown/MarkdownInline.h"
+#include "model/export/markdown/MarkdownText.h"
 #include "model/export/markdown/sections/MarkdownSectionState.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "model/richtext/RtfReader.h"

@@ -1,6 +1,6 @@
 #include "model/export/markdown/sections/MarkdownSectionState.h"
 
-#include "model/export/markdown/sections/MarkdownInlinePending.h"
+#include "model/export/markdown/MarkdownText.h"
 
 #include "model/values/TextCharacters.h"
 

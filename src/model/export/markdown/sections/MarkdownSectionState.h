@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/export/markdown/MarkdownText.h"
 #include "model/values/Date.h"
 
 #include <QtCore/QHash>
@@ -16,7 +17,7 @@ struct MarkdownSectionState
 {
     QStringList lines;
     // Numbered footnotes by id, from 1.
-    QHash<QUuid, qint64> footnoteNumbers;
+    MarkdownFootnoteNumbers footnoteNumbers;
     // Attachment file names the Images, Media and Files sections linked or named.
     QSet<QString> referencedNames;
     // Floating image, video and file ids to the name their file was exported under.

@@ -1,10 +1,9 @@
 #include "model/export/markdown/sections/MarkdownShapeSection.h"
 
-#include "model/archive/ArchiveTextHelpers.h"
-#include "model/export/markdown/sections/MarkdownInlinePending.h"
+#include "model/export/markdown/ExportOrder.h"
+#include "model/export/markdown/MarkdownText.h"
 #include "model/export/markdown/sections/MarkdownSectionState.h"
 #include "model/objects/FloatingShape.h"
-#include "model/values/Logging.h"
 
 #include <QtCore/QCoreApplication>
 #include <cmath>
@@ -51,16 +50,6 @@ QStringList shapeDetails(const FloatingShape &shape)
 }
 
 } // namespace
-
-QString markdownNumberText(double value)
-{
-    if (!std::isfinite(value)) {
-        // A damaged record; the document still needs a measure.
-        qCWarning(lcExport) << "Markdown export: a measure that is not finite reads 0";
-        return QStringLiteral("0");
-    }
-    return archiveNumberText(value);
-}
 
 void appendShapeSection(const QList<FloatingShape> &shapes, MarkdownSectionState &state)
 {

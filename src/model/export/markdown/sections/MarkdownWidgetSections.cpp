@@ -1,7 +1,8 @@
 #include "model/export/markdown/sections/MarkdownWidgetSections.h"
 
 #include "model/export/markdown/sections/MarkdownDateText.h"
-#include "model/export/markdown/sections/MarkdownInlinePending.h"
+#include "model/export/markdown/ExportOrder.h"
+#include "model/export/markdown/MarkdownText.h"
 #include "model/export/markdown/sections/MarkdownSectionState.h"
 #include "model/objects/FloatingMindMap.h"
 #include "model/objects/cards/FloatingClicker.h"
