@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/export/markdown/MarkdownText.h"
+#include "model/export/markdown/MarkdownBodyState.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -11,17 +11,6 @@
 
 struct MarkdownBodyORC;
 struct NoteRecord;
-
-// What the parts of one note's Markdown document share while it is written.
-struct MarkdownBodyState
-{
-    QStringList lines;
-    MarkdownFootnoteNumbers footnoteNumbers;
-    // Attachment names that a section linked or named; they are not listed again at the end.
-    QSet<QString> referencedNames;
-    QHash<QUuid, QString> nameByID; // object id to its exported file name
-    bool hasFolder = false;         // names become links into "attachments"
-};
 
 struct MarkdownBodySubstitution
 {

@@ -84,7 +84,7 @@ QString markdownAttachmentLink(const QString &fileName)
 QString markdownMissingLine(const QString &name, const QString &suffix)
 {
     return u"- "_s + markdownInlineText(name) + u" *("_s +
-           QCoreApplication::translate("MarkdownExport", "missing") + u")*"_s + suffix;
+           markdownLocalized("missing") + u")*"_s + suffix;
 }
 
 QString markdownNumberText(double value)
@@ -110,7 +110,7 @@ QString markdownFootnoteMarker(const std::optional<QUuid> &footnoteID,
     if (!footnoteID || !numbers.contains(*footnoteID))
         return {};
     return u" ["_s +
-           QCoreApplication::translate("MarkdownExport", "Footnote %1").arg(numbers[*footnoteID]) +
+           markdownLocalized("Footnote %1").arg(numbers[*footnoteID]) +
            u']';
 }
 
@@ -135,6 +135,17 @@ QStringList markdownChecklistItemLines(const QList<InlineChecklistItem> &items,
         if (auto line = markdownChecklistItemLine(item, numbers))
             lines.append(*std::move(line));
     return lines;
+}
+
+QString markdownLocalized(const char *text)
+{
+    return QCoreApplication::translate("MarkdownExport", text);
+}
+
+QString markdownTrimmedOr(const std::optional<QString> &text, const QString &fallback)
+{
+    const QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(text.value_or(QString()));
+    return trimmed.isEmpty() ? fallback : trimmed;
 }
 
 bool isBlankMarkdownLine(QStringView line)

@@ -49,6 +49,11 @@ std::optional<QString> markdownChecklistItemLine(const InlineChecklistItem &item
 QStringList markdownChecklistItemLines(const QList<InlineChecklistItem> &items,
                                        const MarkdownFootnoteNumbers &numbers);
 
+// A word or phrase of the document in the user's language.
+QString markdownLocalized(const char *text);
+// The text trimmed of white space and line breaks, or the fallback when nothing is left.
+QString markdownTrimmedOr(const std::optional<QString> &text, const QString &fallback);
+
 // Nothing but whitespace (a line break counts as content).
 bool isBlankMarkdownLine(QStringView line);
 // "#", "##" … followed by a space.

@@ -2,7 +2,7 @@
 #include "model/export/markdown/sections/MarkdownCodeSections.h"
 #include "model/export/markdown/sections/MarkdownDateText.h"
 #include "model/export/markdown/sections/MarkdownObjectSections.h"
-#include "model/export/markdown/sections/MarkdownSectionState.h"
+#include "model/export/markdown/MarkdownBodyState.h"
 #include "model/export/markdown/sections/MarkdownShapeSection.h"
 #include "model/note/NoteRecord.h"
 #include "tables/TableFormulaFixture.h"
@@ -46,7 +46,7 @@ protected:
         return state.lines;
     }
 
-    MarkdownSectionState state;
+    MarkdownBodyState state;
 
 private:
     QLocale m_locale;
@@ -79,7 +79,7 @@ MindMapNode idea(const QString &text, std::optional<QUuid> parent = std::nullopt
 struct KindCase
 {
     const char *name;
-    std::function<void(NoteRecord &, MarkdownSectionState &)> fill;
+    std::function<void(NoteRecord &, MarkdownBodyState &)> fill;
     QStringList lines;
 };
 
@@ -92,7 +92,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
     const QUuid plan = QUuid::createUuid();
     const KindCase cases[] = {
         {"code holding a fence",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              CodeSnippet snippet;
              snippet.code = u"say ```hi```"_s;
              snippet.language = u"Shell Script"_s;
@@ -100,7 +100,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          },
          {QString(), u"````shell script"_s, u"say ```hi```"_s, u"````"_s, QString()}},
         {"text block",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              CodeSnippet snippet;
              snippet.code = u"a*b\nc"_s;
              snippet.language = u"Text"_s;
@@ -110,7 +110,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          },
          {QString(), u"a\\*b\nc"_s, QString()}},
         {"floating code block with a footnote",
-         [footnote](NoteRecord &note, MarkdownSectionState &state) {
+         [footnote](NoteRecord &note, MarkdownBodyState &state) {
              state.footnoteNumbers.insert(footnote, 1);
              FloatingCodeBlock block;
              block.code = u"x = 1"_s;
@@ -121,7 +121,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          },
          {QString(), u"[Footnote 1]"_s, u"```"_s, u"x = 1"_s, u"```"_s, QString()}},
         {"floating checklist",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              FloatingChecklist checklist;
              checklist.title = u"Packing"_s;
              checklist.caption = u"for Friday"_s;
@@ -134,12 +134,12 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          {QString(), u"### Packing"_s, u"- [x] tent"_s, u"- [ ] stove"_s, QString(),
           u"*for Friday*"_s, QString()}},
         {"table without title",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              note.floatingTables = {tableOf({"Item"}, {{"a*b"}})};
          },
          {QString(), u"| Item |\n| :--- |\n| a\\*b |"_s, QString()}},
         {"text box",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              FloatingTextBox box;
              box.title = u"Quote"_s;
              box.text = u"\n a\nb\n\nc \n"_s;
@@ -147,7 +147,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          },
          {QString(), u"### Quote"_s, u"> a  "_s, u"> b"_s, u"> "_s, u"> c"_s, QString()}},
         {"images",
-         [photo](NoteRecord &note, MarkdownSectionState &state) {
+         [photo](NoteRecord &note, MarkdownBodyState &state) {
              state.nameByID.insert(photo, u"sunset (1).png"_s);
              FloatingImage exported;
              exported.id = photo;
@@ -162,7 +162,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
                               u"![Sunset](attachments/sunset%20%281%29.png)"_s, u"*Sunset*"_s,
                               QString()})},
         {"audio with a transcript",
-         [memo](NoteRecord &note, MarkdownSectionState &state) {
+         [memo](NoteRecord &note, MarkdownBodyState &state) {
              state.nameByID.insert(memo, u"memo.m4a"_s);
              FloatingVideo audio;
              audio.id = memo;
@@ -179,7 +179,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
                              u"  **Transcript**"_s, u"  > first line"_s,
                              u"  > second *line*"_s, u"- clip.mov *(missing)*"_s})},
         {"files",
-         [report](NoteRecord &note, MarkdownSectionState &state) {
+         [report](NoteRecord &note, MarkdownBodyState &state) {
              state.nameByID.insert(report, u"report (2).pdf"_s);
              FloatingFileAttachment file;
              file.id = report;
@@ -188,7 +188,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          },
          headed(u"Files"_s, {u"- [report.pdf](attachments/report%20%282%29.pdf)"_s})},
         {"shapes",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              FloatingShape rectangle;
              rectangle.width = 120;
              rectangle.height = 80.5;
@@ -218,7 +218,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
                  u"invisible)"_s,
                  u"  go here"_s, u"- Emoji sticker (white border; 64 × 64 pt)"_s, u"  🎉"_s})},
         {"linked notes",
-         [plan](NoteRecord &note, MarkdownSectionState &state) {
+         [plan](NoteRecord &note, MarkdownBodyState &state) {
              state.linkedNoteTitle = [plan](const QUuid &id) -> std::optional<QString> {
                  if (id == plan)
                      return u" Plan #2 "_s;
@@ -234,7 +234,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          },
          headed(u"Linked Notes"_s, {u"- Plan \\#2: see this"_s, u"- Untitled note"_s})},
         {"folder shortcut",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              FloatingFolderShortcut folder;
              folder.displayName = u"Projects"_s;
              folder.caption = u"  "_s;
@@ -242,7 +242,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          },
          headed(u"Folder Shortcuts"_s, {u"- Projects"_s})},
         {"link previews",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              FloatingLinkPreview preview;
              preview.urlString = u"https://example.com/a<b>"_s;
              preview.title = u"  "_s;
@@ -252,7 +252,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          },
          headed(u"Links"_s, {u"- [example.com](<https://example.com/a%3Cb%3E>): docs"_s})},
         {"phone contact",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              FloatingContactCard card;
              card.kind = FloatingContactCardKind::phone;
              card.name = u"Ada"_s;
@@ -264,7 +264,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          headed(u"Contacts"_s, {u"- Ada: +1-555-123-4567"_s, u"  - ada@example.com"_s,
                                 u"  - 1 Main St, Springfield"_s})},
         {"counters",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              FloatingClicker untitled;
              untitled.title = u"  "_s;
              untitled.count = 3;
@@ -278,14 +278,14 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          },
          headed(u"Counters"_s, {u"- Clicker: 3 (step 2)"_s, u"- Laps: 7 of 10"_s})},
         {"shortcuts launcher",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              FloatingShortcut shortcut;
              shortcut.folder = u"Home"_s;
              note.floatingShortcuts = {shortcut};
          },
          headed(u"Shortcuts"_s, {u"- Shortcut (Home)"_s})},
         {"countdown",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              FloatingCountdown countdown;
              countdown.title = u"Launch"_s;
              countdown.targetDate = utcDate(2026, 6, 3, 9, 0);
@@ -293,7 +293,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          },
          headed(u"Countdowns"_s, {u"- Launch: Jun 3, 2026, 9:00\u202FAM"_s})},
         {"progress bars",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              FloatingProgress half;
              half.title = u"Pages"_s;
              half.current = 50;
@@ -312,7 +312,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          headed(u"Progress"_s, {u"- Pages: 50 pages of 100 pages (50%)"_s,
                                 u"- Progress: 1.5 of 1 (150%)"_s, u"- Progress: 5 of 0 (0%)"_s})},
         {"mind map without title",
-         [](NoteRecord &note, MarkdownSectionState &) {
+         [](NoteRecord &note, MarkdownBodyState &) {
              FloatingMindMap map;
              const MindMapNode root = idea(u"Trip"_s);
              const MindMapNode child = idea(u"Gear *list*"_s, root.id);
@@ -322,7 +322,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
          {QString(), u"### Mind Map"_s, QString(), u"- Trip"_s, u"  - Gear \\*list\\*"_s,
           u"    - Untitled idea"_s}},
         {"timers",
-         [](NoteRecord &note, MarkdownSectionState &state) {
+         [](NoteRecord &note, MarkdownBodyState &state) {
              state.now = utcDate(2026, 1, 1, 12, 0);
              FloatingFocusTimer running;
              running.title = u"Deep work"_s;
@@ -338,7 +338,7 @@ TEST_F(MarkdownObjectSections, WriteOneSectionPerKind)
     };
     for (const KindCase &kind : cases) {
         NoteRecord note;
-        state = MarkdownSectionState();
+        state = MarkdownBodyState();
         kind.fill(note, state);
         EXPECT_EQ(linesOf(note), kind.lines) << kind.name;
     }

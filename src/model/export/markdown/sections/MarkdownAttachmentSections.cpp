@@ -2,7 +2,7 @@
 
 #include "model/export/markdown/ExportOrder.h"
 #include "model/export/markdown/MarkdownText.h"
-#include "model/export/markdown/sections/MarkdownSectionState.h"
+#include "model/export/markdown/MarkdownBodyState.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/objects/media/FloatingVideo.h"
@@ -14,7 +14,7 @@ namespace {
 
 // The exported name of an object's file, recorded as referenced; none when it was not
 // exported.
-std::optional<QString> exportedName(const QUuid &id, MarkdownSectionState &state)
+std::optional<QString> exportedName(const QUuid &id, MarkdownBodyState &state)
 {
     const auto found = state.nameByID.constFind(id);
     if (found == state.nameByID.cend())
@@ -24,7 +24,7 @@ std::optional<QString> exportedName(const QUuid &id, MarkdownSectionState &state
 }
 
 // "[label](attachments/name)" with a folder, else the label alone.
-QString linkedLabel(const QString &label, const QString &name, const MarkdownSectionState &state)
+QString linkedLabel(const QString &label, const QString &name, const MarkdownBodyState &state)
 {
     if (!state.hasFolder)
         return markdownInlineText(label);
@@ -49,7 +49,7 @@ QStringList brokenLines(const QString &text)
     return lines;
 }
 
-void appendTranscript(const std::optional<QString> &transcript, MarkdownSectionState &state)
+void appendTranscript(const std::optional<QString> &transcript, MarkdownBodyState &state)
 {
     const QString text = TextCharacters::trimmedWhitespaceAndNewlines(transcript.value_or(QString()));
     if (text.isEmpty())
@@ -62,7 +62,7 @@ void appendTranscript(const std::optional<QString> &transcript, MarkdownSectionS
 
 } // namespace
 
-void appendImageSection(const QList<FloatingImage> &images, MarkdownSectionState &state)
+void appendImageSection(const QList<FloatingImage> &images, MarkdownBodyState &state)
 {
     if (images.isEmpty())
         return;
@@ -87,7 +87,7 @@ void appendImageSection(const QList<FloatingImage> &images, MarkdownSectionState
     }
 }
 
-void appendMediaSection(const QList<FloatingVideo> &videos, MarkdownSectionState &state)
+void appendMediaSection(const QList<FloatingVideo> &videos, MarkdownBodyState &state)
 {
     if (videos.isEmpty())
         return;
@@ -109,7 +109,7 @@ void appendMediaSection(const QList<FloatingVideo> &videos, MarkdownSectionState
     }
 }
 
-void appendFileSection(const QList<FloatingFileAttachment> &files, MarkdownSectionState &state)
+void appendFileSection(const QList<FloatingFileAttachment> &files, MarkdownBodyState &state)
 {
     if (files.isEmpty())
         return;

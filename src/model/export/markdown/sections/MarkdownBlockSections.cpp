@@ -3,7 +3,7 @@
 #include "model/export/markdown/ExportOrder.h"
 #include "model/export/markdown/MarkdownInline.h"
 #include "model/export/markdown/MarkdownText.h"
-#include "model/export/markdown/sections/MarkdownSectionState.h"
+#include "model/export/markdown/MarkdownBodyState.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingTextBox.h"
 #include "model/tables/FloatingTable.h"
@@ -24,7 +24,7 @@ bool isAbsentOrSpaceBlank(const std::optional<QString> &text)
 
 // "### " with the title and the marker; the marker alone when the title is empty.
 void appendTitleLine(const std::optional<QString> &title, bool titleIsEmpty, const QString &marker,
-                     MarkdownSectionState &state)
+                     MarkdownBodyState &state)
 {
     if (!titleIsEmpty)
         state.lines.append(QStringLiteral("### ") + markdownInlineText(*title) + marker);
@@ -32,7 +32,7 @@ void appendTitleLine(const std::optional<QString> &title, bool titleIsEmpty, con
         state.lines.append(TextCharacters::trimmedWhitespace(marker));
 }
 
-void appendCaptionLines(const std::optional<QString> &caption, MarkdownSectionState &state)
+void appendCaptionLines(const std::optional<QString> &caption, MarkdownBodyState &state)
 {
     if (isAbsentOrSpaceBlank(caption))
         return;
@@ -56,7 +56,7 @@ QString markdownQuoteLine(qsizetype index, const QStringList &lines)
 }
 
 void appendFloatingChecklistSection(const QList<FloatingChecklist> &checklists,
-                                    MarkdownSectionState &state)
+                                    MarkdownBodyState &state)
 {
     if (checklists.isEmpty())
         return;
@@ -70,7 +70,7 @@ void appendFloatingChecklistSection(const QList<FloatingChecklist> &checklists,
     }
 }
 
-void appendTableSection(const QList<FloatingTable> &tables, MarkdownSectionState &state)
+void appendTableSection(const QList<FloatingTable> &tables, MarkdownBodyState &state)
 {
     if (tables.isEmpty())
         return;
@@ -87,7 +87,7 @@ void appendTableSection(const QList<FloatingTable> &tables, MarkdownSectionState
     }
 }
 
-void appendTextBoxSection(const QList<FloatingTextBox> &boxes, MarkdownSectionState &state)
+void appendTextBoxSection(const QList<FloatingTextBox> &boxes, MarkdownBodyState &state)
 {
     if (boxes.isEmpty())
         return;

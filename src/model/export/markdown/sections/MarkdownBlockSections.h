@@ -6,7 +6,7 @@
 struct FloatingChecklist;
 struct FloatingTable;
 struct FloatingTextBox;
-struct MarkdownSectionState;
+struct MarkdownBodyState;
 
 // Checklists, tables and text boxes as Markdown, each with its title as a heading and its
 // caption in italics; none of these kinds has a section heading of its own.
@@ -16,6 +16,6 @@ struct MarkdownSectionState;
 QString markdownQuoteLine(qsizetype index, const QStringList &lines);
 
 void appendFloatingChecklistSection(const QList<FloatingChecklist> &checklists,
-                                    MarkdownSectionState &state);
-void appendTableSection(const QList<FloatingTable> &tables, MarkdownSectionState &state);
-void appendTextBoxSection(const QList<FloatingTextBox> &boxes, MarkdownSectionState &state);
+                                    MarkdownBodyState &state);
+void appendTableSection(const QList<FloatingTable> &tables, MarkdownBodyState &state);
+void appendTextBoxSection(const QList<FloatingTextBox> &boxes, MarkdownBodyState &state);

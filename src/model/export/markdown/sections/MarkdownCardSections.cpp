@@ -2,7 +2,7 @@
 
 #include "model/export/markdown/ExportOrder.h"
 #include "model/export/markdown/MarkdownText.h"
-#include "model/export/markdown/sections/MarkdownSectionState.h"
+#include "model/export/markdown/MarkdownBodyState.h"
 #include "model/objects/cards/ContactActions.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
@@ -24,7 +24,7 @@ QString captionPart(const std::optional<QString> &caption)
 } // namespace
 
 void appendLinkedNoteSection(const QList<FloatingNoteReference> &references,
-                             MarkdownSectionState &state)
+                             MarkdownBodyState &state)
 {
     if (references.isEmpty())
         return;
@@ -41,7 +41,7 @@ void appendLinkedNoteSection(const QList<FloatingNoteReference> &references,
 }
 
 void appendFolderShortcutSection(const QList<FloatingFolderShortcut> &shortcuts,
-                                 MarkdownSectionState &state)
+                                 MarkdownBodyState &state)
 {
     if (shortcuts.isEmpty())
         return;
@@ -52,7 +52,7 @@ void appendFolderShortcutSection(const QList<FloatingFolderShortcut> &shortcuts,
                            state.footnoteMarker(shortcut.footnoteID));
 }
 
-void appendLinkSection(const QList<FloatingLinkPreview> &previews, MarkdownSectionState &state)
+void appendLinkSection(const QList<FloatingLinkPreview> &previews, MarkdownBodyState &state)
 {
     if (previews.isEmpty())
         return;
@@ -64,7 +64,7 @@ void appendLinkSection(const QList<FloatingLinkPreview> &previews, MarkdownSecti
                            captionPart(preview.caption) + state.footnoteMarker(preview.footnoteID));
 }
 
-void appendContactSection(const QList<FloatingContactCard> &cards, MarkdownSectionState &state)
+void appendContactSection(const QList<FloatingContactCard> &cards, MarkdownBodyState &state)
 {
     if (cards.isEmpty())
         return;

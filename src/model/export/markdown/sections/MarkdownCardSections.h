@@ -6,13 +6,13 @@ struct FloatingContactCard;
 struct FloatingFolderShortcut;
 struct FloatingLinkPreview;
 struct FloatingNoteReference;
-struct MarkdownSectionState;
+struct MarkdownBodyState;
 
 // The cards that point elsewhere, one list item each: linked notes by title, folder
 // shortcuts by name, link previews as links, contacts with their extra values beneath.
 void appendLinkedNoteSection(const QList<FloatingNoteReference> &references,
-                             MarkdownSectionState &state);
+                             MarkdownBodyState &state);
 void appendFolderShortcutSection(const QList<FloatingFolderShortcut> &shortcuts,
-                                 MarkdownSectionState &state);
-void appendLinkSection(const QList<FloatingLinkPreview> &previews, MarkdownSectionState &state);
-void appendContactSection(const QList<FloatingContactCard> &cards, MarkdownSectionState &state);
+                                 MarkdownBodyState &state);
+void appendLinkSection(const QList<FloatingLinkPreview> &previews, MarkdownBodyState &state);
+void appendContactSection(const QList<FloatingContactCard> &cards, MarkdownBodyState &state);

@@ -5,7 +5,7 @@
 #include "model/export/markdown/ExportOrder.h"
 #include "model/export/markdown/MarkdownInline.h"
 #include "model/export/markdown/MarkdownText.h"
-#include "model/export/markdown/sections/MarkdownSectionState.h"
+#include "model/export/markdown/MarkdownBodyState.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "model/richtext/RtfReader.h"
 #include "model/values/TextCharacters.h"
@@ -19,7 +19,7 @@ bool isTextBlockLanguage(const std::optional<QString> &language)
 
 // The fence and tag, the code as it is, the closing fence.
 void appendFencedCode(const QString &code, const std::optional<QString> &language,
-                      MarkdownSectionState &state)
+                      MarkdownBodyState &state)
 {
     const QString fence = markdownCodeFence(code);
     state.lines.append(fence + markdownFenceLanguageTag(
@@ -61,7 +61,7 @@ QString markdownCodeFence(const QString &code)
     return QString(std::max<qsizetype>(longest + 1, 3), u'`');
 }
 
-void appendCodeSnippetSection(const QList<CodeSnippet> &snippets, MarkdownSectionState &state)
+void appendCodeSnippetSection(const QList<CodeSnippet> &snippets, MarkdownBodyState &state)
 {
     if (snippets.isEmpty())
         return;
@@ -80,7 +80,7 @@ void appendCodeSnippetSection(const QList<CodeSnippet> &snippets, MarkdownSectio
 }
 
 void appendFloatingCodeBlockSection(const QList<FloatingCodeBlock> &blocks,
-                                    MarkdownSectionState &state)
+                                    MarkdownBodyState &state)
 {
     if (blocks.isEmpty())
         return;

@@ -7,7 +7,7 @@
 
 struct CodeSnippet;
 struct FloatingCodeBlock;
-struct MarkdownSectionState;
+struct MarkdownBodyState;
 
 // Code and text blocks as Markdown: code in a fence long enough for what it holds, tagged with
 // its language; text blocks as Markdown text of their own.
@@ -22,7 +22,7 @@ QString markdownFenceLanguageTag(const std::optional<QString> &language);
 QString markdownCodeFence(const QString &code);
 
 // The blocks inside the note text, in stored order.
-void appendCodeSnippetSection(const QList<CodeSnippet> &snippets, MarkdownSectionState &state);
+void appendCodeSnippetSection(const QList<CodeSnippet> &snippets, MarkdownBodyState &state);
 // The floating blocks, in export order.
 void appendFloatingCodeBlockSection(const QList<FloatingCodeBlock> &blocks,
-                                    MarkdownSectionState &state);
+                                    MarkdownBodyState &state);

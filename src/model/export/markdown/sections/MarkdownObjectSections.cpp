@@ -8,7 +8,7 @@
 #include "model/export/markdown/sections/MarkdownWidgetSections.h"
 #include "model/note/NoteRecord.h"
 
-void appendMarkdownObjectSections(const NoteRecord &note, MarkdownSectionState &state)
+void appendMarkdownObjectSections(const NoteRecord &note, MarkdownBodyState &state)
 {
     appendCodeSnippetSection(note.codeBlocks, state);
     appendFloatingCodeBlockSection(note.floatingCodeBlocks, state);

@@ -1,6 +1,6 @@
 #pragma once
 
-struct MarkdownSectionState;
+struct MarkdownBodyState;
 struct NoteRecord;
 
 // The Markdown of a note's code blocks and floating objects, written after the body text
@@ -8,4 +8,4 @@ struct NoteRecord;
 // floating blocks, checklists, tables, text boxes, images, media, files, shapes, linked
 // notes, folder shortcuts, links, contacts, counters, Shortcuts launchers, countdowns,
 // progress bars, mind maps, timers). A kind the note has none of writes nothing.
-void appendMarkdownObjectSections(const NoteRecord &note, MarkdownSectionState &state);
+void appendMarkdownObjectSections(const NoteRecord &note, MarkdownBodyState &state);

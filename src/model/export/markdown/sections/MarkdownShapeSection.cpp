@@ -2,7 +2,7 @@
 
 #include "model/export/markdown/ExportOrder.h"
 #include "model/export/markdown/MarkdownText.h"
-#include "model/export/markdown/sections/MarkdownSectionState.h"
+#include "model/export/markdown/MarkdownBodyState.h"
 #include "model/objects/FloatingShape.h"
 
 #include <QtCore/QCoreApplication>
@@ -51,7 +51,7 @@ QStringList shapeDetails(const FloatingShape &shape)
 
 } // namespace
 
-void appendShapeSection(const QList<FloatingShape> &shapes, MarkdownSectionState &state)
+void appendShapeSection(const QList<FloatingShape> &shapes, MarkdownBodyState &state)
 {
     if (shapes.isEmpty())
         return;

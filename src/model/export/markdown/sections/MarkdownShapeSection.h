@@ -3,8 +3,8 @@
 #include <QtCore/QList>
 
 struct FloatingShape;
-struct MarkdownSectionState;
+struct MarkdownBodyState;
 
 // "- Rectangle (filled; 120 × 80.5 pt; rotation 28.6°)" per shape or emoji sticker, then the
 // shape's text indented when it has any.
-void appendShapeSection(const QList<FloatingShape> &shapes, MarkdownSectionState &state);
+void appendShapeSection(const QList<FloatingShape> &shapes, MarkdownBodyState &state);

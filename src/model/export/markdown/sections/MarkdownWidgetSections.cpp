@@ -3,7 +3,7 @@
 #include "model/export/markdown/sections/MarkdownDateText.h"
 #include "model/export/markdown/ExportOrder.h"
 #include "model/export/markdown/MarkdownText.h"
-#include "model/export/markdown/sections/MarkdownSectionState.h"
+#include "model/export/markdown/MarkdownBodyState.h"
 #include "model/objects/FloatingMindMap.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "model/objects/cards/FloatingCountdown.h"
@@ -49,7 +49,7 @@ QString markdownOutlineLine(const QString &line)
     return line.left(indent) + QStringLiteral("- ") + markdownInlineText(QStringView(line).mid(indent + 2));
 }
 
-void appendCounterSection(const QList<FloatingClicker> &clickers, MarkdownSectionState &state)
+void appendCounterSection(const QList<FloatingClicker> &clickers, MarkdownBodyState &state)
 {
     if (clickers.isEmpty())
         return;
@@ -67,7 +67,7 @@ void appendCounterSection(const QList<FloatingClicker> &clickers, MarkdownSectio
     }
 }
 
-void appendShortcutSection(const QList<FloatingShortcut> &shortcuts, MarkdownSectionState &state)
+void appendShortcutSection(const QList<FloatingShortcut> &shortcuts, MarkdownBodyState &state)
 {
     if (shortcuts.isEmpty())
         return;
@@ -83,7 +83,7 @@ void appendShortcutSection(const QList<FloatingShortcut> &shortcuts, MarkdownSec
 }
 
 void appendCountdownSection(const QList<FloatingCountdown> &countdowns,
-                            MarkdownSectionState &state)
+                            MarkdownBodyState &state)
 {
     if (countdowns.isEmpty())
         return;
@@ -96,7 +96,7 @@ void appendCountdownSection(const QList<FloatingCountdown> &countdowns,
             QStringLiteral(": ") + markdownDateTimeText(countdown.targetDate));
 }
 
-void appendProgressSection(const QList<FloatingProgress> &bars, MarkdownSectionState &state)
+void appendProgressSection(const QList<FloatingProgress> &bars, MarkdownBodyState &state)
 {
     if (bars.isEmpty())
         return;
@@ -106,7 +106,7 @@ void appendProgressSection(const QList<FloatingProgress> &bars, MarkdownSectionS
         state.lines.append(progressLine(bar, percent));
 }
 
-void appendMindMapSection(const QList<FloatingMindMap> &maps, MarkdownSectionState &state)
+void appendMindMapSection(const QList<FloatingMindMap> &maps, MarkdownBodyState &state)
 {
     for (const FloatingMindMap &map : sortedForExport(maps)) {
         state.appendEmptyLine();
@@ -120,7 +120,7 @@ void appendMindMapSection(const QList<FloatingMindMap> &maps, MarkdownSectionSta
     }
 }
 
-void appendTimerSection(const QList<FloatingFocusTimer> &timers, MarkdownSectionState &state)
+void appendTimerSection(const QList<FloatingFocusTimer> &timers, MarkdownBodyState &state)
 {
     if (timers.isEmpty())
         return;
