@@ -2,6 +2,7 @@
 
 #include "model/export/markdown/MarkdownBodyPending.h"
 #include "model/export/markdown/MarkdownBodyState.h"
+#include "model/export/markdown/sections/MarkdownObjectSections.h"
 #include "model/note/NoteRecord.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/values/TextCharacters.h"
@@ -118,16 +119,18 @@ QString assembled(const QStringList &lines)
 } // namespace
 
 QString renderMarkdownBody(const NoteRecord &note, const QStringList &unreferencedNames,
-                           const QHash<QUuid, QString> &nameByID, bool hasFolder)
+                           const QHash<QUuid, QString> &nameByID, bool hasFolder,
+                           MarkdownNoteTitleLookup linkedNoteTitle)
 {
     MarkdownBodyState state;
     state.footnoteNumbers = markdownFootnoteNumbers(note.inlineFootnotes);
     state.nameByID = nameByID;
     state.hasFolder = hasFolder;
+    state.linkedNoteTitle = std::move(linkedNoteTitle);
     appendTitle(state, note.title);
     appendBodyText(state, note.text);
     appendInlineChecklists(state, note.inlineChecklists);
-    appendMarkdownObjectSections(state, note);
+    appendMarkdownObjectSections(note, state);
     appendFootnotes(state, note.inlineFootnotes);
     appendReminders(state, note.reminders);
     appendLeftOverAttachments(state, unreferencedNames);
