@@ -19,7 +19,7 @@ void appendTitle(MarkdownBodyState &state, const QString &title)
     const QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(title);
     if (trimmed.isEmpty())
         return;
-    state.lines.append(u"# "_s + markdownInlineText(trimmed));
+    state.lines.append(u"# "_s + markdownValueText(trimmed));
     state.lines.append(QString());
 }
 

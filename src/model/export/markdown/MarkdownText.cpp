@@ -68,7 +68,7 @@ QString markdownBackslashEscaped(QStringView text)
     return escaped;
 }
 
-QString markdownInlineText(QStringView text)
+QString markdownValueText(QStringView text)
 {
     return markdownBackslashEscaped(markdownSingleLine(text));
 }
@@ -83,7 +83,7 @@ QString markdownAttachmentLink(const QString &fileName)
 
 QString markdownMissingLine(const QString &name, const QString &suffix)
 {
-    return u"- "_s + markdownInlineText(name) + u" *("_s +
+    return u"- "_s + markdownValueText(name) + u" *("_s +
            markdownLocalized("missing") + u")*"_s + suffix;
 }
 
@@ -121,7 +121,7 @@ std::optional<QString> markdownChecklistItemLine(const InlineChecklistItem &item
         return std::nullopt;
     QString line = QString(u"  "_s).repeated(std::max(item.indent, 0));
     line += item.isChecked ? u"- [x]"_s : u"- [ ]"_s;
-    line += u' ' + markdownInlineText(TextCharacters::trimmedWhitespaceAndNewlines(item.text));
+    line += u' ' + markdownValueText(TextCharacters::trimmedWhitespaceAndNewlines(item.text));
     if (item.progressEnabled)
         line += u" *("_s + item.progressLabel() + u")*"_s;
     return line + markdownFootnoteMarker(item.footnoteID, numbers);

@@ -26,7 +26,7 @@ QString markdownSingleLine(QStringView text);
 // wherever it stands.
 QString markdownBackslashEscaped(QStringView text);
 // The escaped single line: how titles, captions, names and labels are written.
-QString markdownInlineText(QStringView text);
+QString markdownValueText(QStringView text);
 
 // "attachments/" and the percent-encoded name; brackets and spaces are encoded too, since
 // either would end a Markdown link destination.

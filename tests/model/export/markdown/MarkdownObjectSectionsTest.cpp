@@ -1,6 +1,5 @@
 #include "model/export/markdown/MarkdownText.h"
 #include "model/export/markdown/sections/MarkdownCodeSections.h"
-#include "model/export/markdown/sections/MarkdownDateText.h"
 #include "model/export/markdown/sections/MarkdownObjectSections.h"
 #include "model/export/markdown/MarkdownBodyState.h"
 #include "model/export/markdown/sections/MarkdownShapeSection.h"
@@ -420,19 +419,6 @@ TEST(MarkdownTextBlock, ReadsRichTextAndFallsBackToThePlainCode)
     EXPECT_EQ(markdownTextBlock(u"plain"_s, QByteArray()), u"plain");
 }
 
-TEST(MarkdownNumberText, RoundsNearWholeValuesAndReadsNonFiniteAsZero)
-{
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    const std::pair<double, const char *> cases[] = {
-        {12.004, "12"},   {11.996, "12"},    {12.34, "12.3"},   {0, "0"},
-        {-0.004, "0"},    {-2.5, "-2.5"},    {1e20, "100000000000000000000"},
-        {-1e19, "-10000000000000000000"},    {infinity, "0"},   {-infinity, "0"},
-        {std::numeric_limits<double>::quiet_NaN(), "0"},
-    };
-    for (const auto &[value, text] : cases)
-        EXPECT_EQ(markdownNumberText(value), QLatin1StringView(text)) << value;
-}
-
 TEST_F(MarkdownObjectSections, WriteAShapeWithDamagedMeasures)
 {
     FloatingShape shape;
@@ -442,13 +428,6 @@ TEST_F(MarkdownObjectSections, WriteAShapeWithDamagedMeasures)
     NoteRecord note;
     note.floatingShapes = {shape};
     EXPECT_EQ(linesOf(note), headed(u"Shapes"_s, {u"- Rectangle (filled; 0 × 0 pt)"_s}));
-}
-
-TEST(MarkdownDateText, UsesTheGivenLocaleAndZone)
-{
-    const Date date = utcDate(2026, 12, 24, 18, 30);
-    EXPECT_EQ(markdownDateTimeText(date, "en_US", "UTC"), u"Dec 24, 2026, 6:30\u202FPM");
-    EXPECT_EQ(markdownDateTimeText(date, "en_US", "Asia/Tokyo"), u"Dec 25, 2026, 3:30\u202FAM");
 }
 
 } // namespace

@@ -27,8 +27,8 @@ std::optional<QString> exportedName(const QUuid &id, MarkdownBodyState &state)
 QString linkedLabel(const QString &label, const QString &name, const MarkdownBodyState &state)
 {
     if (!state.hasFolder)
-        return markdownInlineText(label);
-    return u'[' + markdownInlineText(label) + QStringLiteral("](") + markdownAttachmentLink(name) +
+        return markdownValueText(label);
+    return u'[' + markdownValueText(label) + QStringLiteral("](") + markdownAttachmentLink(name) +
            u')';
 }
 
@@ -74,9 +74,9 @@ void appendImageSection(const QList<FloatingImage> &images, MarkdownBodyState &s
         if (const auto name = exportedName(image.id, state)) {
             const QString label = caption.isEmpty() ? *name : caption;
             state.lines.append(state.hasFolder ? u'!' + linkedLabel(label, *name, state)
-                                               : markdownInlineText(label));
+                                               : markdownValueText(label));
             if (!caption.isEmpty())
-                state.lines.append(u'*' + markdownInlineText(caption) + u'*' + marker);
+                state.lines.append(u'*' + markdownValueText(caption) + u'*' + marker);
             else if (!marker.isEmpty())
                 state.lines.append(TextCharacters::trimmedWhitespace(marker));
         } else {

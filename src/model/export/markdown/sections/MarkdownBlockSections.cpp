@@ -27,7 +27,7 @@ void appendTitleLine(const std::optional<QString> &title, bool titleIsEmpty, con
                      MarkdownBodyState &state)
 {
     if (!titleIsEmpty)
-        state.lines.append(QStringLiteral("### ") + markdownInlineText(*title) + marker);
+        state.lines.append(QStringLiteral("### ") + markdownValueText(*title) + marker);
     else if (!marker.isEmpty())
         state.lines.append(TextCharacters::trimmedWhitespace(marker));
 }
@@ -37,7 +37,7 @@ void appendCaptionLines(const std::optional<QString> &caption, MarkdownBodyState
     if (isAbsentOrSpaceBlank(caption))
         return;
     state.appendEmptyLine();
-    state.lines.append(u'*' + markdownInlineText(*caption) + u'*');
+    state.lines.append(u'*' + markdownValueText(*caption) + u'*');
 }
 
 bool isBlankTitle(const std::optional<QString> &title)

@@ -18,7 +18,7 @@ QString captionPart(const std::optional<QString> &caption)
 {
     if (!caption || TextCharacters::isBlank(*caption))
         return {};
-    return QStringLiteral(": ") + markdownInlineText(*caption);
+    return QStringLiteral(": ") + markdownValueText(*caption);
 }
 
 } // namespace
@@ -34,7 +34,7 @@ void appendLinkedNoteSection(const QList<FloatingNoteReference> &references,
             state.linkedNoteTitle ? state.linkedNoteTitle(reference.targetNoteID) : std::nullopt;
         const QString label =
             markdownTrimmedOr(title, markdownLocalized("Untitled note"));
-        state.lines.append(QStringLiteral("- ") + markdownInlineText(label) +
+        state.lines.append(QStringLiteral("- ") + markdownValueText(label) +
                            captionPart(reference.caption) +
                            state.footnoteMarker(reference.footnoteID));
     }
@@ -47,7 +47,7 @@ void appendFolderShortcutSection(const QList<FloatingFolderShortcut> &shortcuts,
         return;
     state.appendHeading(QT_TRANSLATE_NOOP("MarkdownExport", "Folder Shortcuts"));
     for (const FloatingFolderShortcut &shortcut : sortedForExport(shortcuts))
-        state.lines.append(QStringLiteral("- ") + markdownInlineText(shortcut.displayName) +
+        state.lines.append(QStringLiteral("- ") + markdownValueText(shortcut.displayName) +
                            captionPart(shortcut.caption) +
                            state.footnoteMarker(shortcut.footnoteID));
 }
@@ -59,7 +59,7 @@ void appendLinkSection(const QList<FloatingLinkPreview> &previews, MarkdownBodyS
     state.appendHeading(QT_TRANSLATE_NOOP("MarkdownExport", "Links"));
     for (const FloatingLinkPreview &preview : sortedForExport(previews))
         state.lines.append(QStringLiteral("- [") +
-                           markdownInlineText(markdownTrimmedOr(preview.title, preview.domain)) +
+                           markdownValueText(markdownTrimmedOr(preview.title, preview.domain)) +
                            QStringLiteral("](") + markdownAutolink(preview.urlString) + u')' +
                            captionPart(preview.caption) + state.footnoteMarker(preview.footnoteID));
 }
@@ -73,8 +73,8 @@ void appendContactSection(const QList<FloatingContactCard> &cards, MarkdownBodyS
         const QString value = card.kind == FloatingContactCardKind::phone
                                   ? formatPhoneNumberForDisplay(card.value)
                                   : card.value;
-        state.lines.append(QStringLiteral("- ") + markdownInlineText(card.name) +
-                           QStringLiteral(": ") + markdownInlineText(value) +
+        state.lines.append(QStringLiteral("- ") + markdownValueText(card.name) +
+                           QStringLiteral(": ") + markdownValueText(value) +
                            state.footnoteMarker(card.footnoteID));
         QStringList extras;
         if (card.extraPhone)
@@ -84,6 +84,6 @@ void appendContactSection(const QList<FloatingContactCard> &cards, MarkdownBodyS
         if (card.address)
             extras.append(QString(*card.address).replace(u'\n', QStringLiteral(", ")));
         for (const QString &extra : extras)
-            state.lines.append(QStringLiteral("  - ") + markdownInlineText(extra));
+            state.lines.append(QStringLiteral("  - ") + markdownValueText(extra));
     }
 }

@@ -88,13 +88,13 @@ void appendFloatingCodeBlockSection(const QList<FloatingCodeBlock> &blocks,
     for (const FloatingCodeBlock &block : sortedForExport(blocks)) {
         const QString marker = state.footnoteMarker(block.footnoteID);
         if (block.caption && !TextCharacters::isBlank(*block.caption))
-            state.lines.append(QStringLiteral("**") + markdownInlineText(*block.caption) +
+            state.lines.append(QStringLiteral("**") + markdownValueText(*block.caption) +
                                QStringLiteral("**") + marker);
         else if (!marker.isEmpty())
             state.lines.append(TextCharacters::trimmedWhitespace(marker));
         if (isTextBlockLanguage(block.language)) {
             if (block.title && !TextCharacters::isBlank(*block.title))
-                state.lines.append(QStringLiteral("**") + markdownInlineText(*block.title) +
+                state.lines.append(QStringLiteral("**") + markdownValueText(*block.title) +
                                    QStringLiteral("**"));
             const QString text = markdownTextBlock(block.code, block.richTextData);
             if (!TextCharacters::isBlank(text))

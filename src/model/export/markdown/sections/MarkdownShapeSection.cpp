@@ -59,7 +59,7 @@ void appendShapeSection(const QList<FloatingShape> &shapes, MarkdownBodyState &s
     for (const FloatingShape &shape : sortedForExport(shapes)) {
         state.lines.append(QStringLiteral("- ") + shapeKindLabel(shape.kind) + QStringLiteral(" (") +
                            shapeDetails(shape).join(QStringLiteral("; ")) + u')');
-        const QString text = markdownInlineText(shape.text);
+        const QString text = markdownValueText(shape.text);
         if (!text.isEmpty())
             state.lines.append(QStringLiteral("  ") + text);
     }

@@ -1,6 +1,5 @@
 #include "model/export/markdown/sections/MarkdownWidgetSections.h"
 
-#include "model/export/markdown/sections/MarkdownDateText.h"
 #include "model/export/markdown/ExportOrder.h"
 #include "model/export/markdown/MarkdownText.h"
 #include "model/export/markdown/MarkdownBodyState.h"
@@ -11,6 +10,7 @@
 #include "model/objects/cards/FloatingProgress.h"
 #include "model/objects/cards/FloatingShortcut.h"
 #include "model/objects/cards/ProgressAmounts.h"
+#include "model/reminders/ReminderDateTexts.h"
 #include "model/values/StringEnum.h"
 #include "model/values/TextCharacters.h"
 
@@ -31,7 +31,7 @@ QString progressLine(const FloatingProgress &bar, const IcuNumberFormat &percent
     const bool whole = amounts.usesWholeNumbers();
     const QLocale locale;
     return QStringLiteral("- ") +
-           markdownInlineText(cardLabel(bar.title, QT_TRANSLATE_NOOP("MarkdownExport", "Progress"))) +
+           markdownValueText(cardLabel(bar.title, QT_TRANSLATE_NOOP("MarkdownExport", "Progress"))) +
            QStringLiteral(": ") +
            markdownLocalized("%1 of %2").arg(amounts.formatted(bar.current, whole, locale),
                                       amounts.formatted(bar.target, whole, locale)) +
@@ -46,7 +46,7 @@ QString markdownOutlineLine(const QString &line)
     qsizetype indent = 0;
     while (indent < line.size() && line.at(indent) == u' ')
         ++indent;
-    return line.left(indent) + QStringLiteral("- ") + markdownInlineText(QStringView(line).mid(indent + 2));
+    return line.left(indent) + QStringLiteral("- ") + markdownValueText(QStringView(line).mid(indent + 2));
 }
 
 void appendCounterSection(const QList<FloatingClicker> &clickers, MarkdownBodyState &state)
@@ -57,7 +57,7 @@ void appendCounterSection(const QList<FloatingClicker> &clickers, MarkdownBodySt
     for (const FloatingClicker &clicker : sortedForExport(clickers)) {
         QString line =
             QStringLiteral("- ") +
-            markdownInlineText(cardLabel(clicker.title, QT_TRANSLATE_NOOP("MarkdownExport", "Clicker"))) +
+            markdownValueText(cardLabel(clicker.title, QT_TRANSLATE_NOOP("MarkdownExport", "Clicker"))) +
             QStringLiteral(": ") +
             (clicker.goal ? markdownLocalized("%1 of %2").arg(clicker.count).arg(*clicker.goal)
                           : QString::number(clicker.count));
@@ -74,10 +74,10 @@ void appendShortcutSection(const QList<FloatingShortcut> &shortcuts, MarkdownBod
     state.appendHeading(QT_TRANSLATE_NOOP("MarkdownExport", "Shortcuts"));
     for (const FloatingShortcut &shortcut : sortedForExport(shortcuts)) {
         QString line = QStringLiteral("- ") +
-                       markdownInlineText(
+                       markdownValueText(
                            cardLabel(shortcut.name, QT_TRANSLATE_NOOP("MarkdownExport", "Shortcut")));
         if (shortcut.folder && !shortcut.folder->isEmpty())
-            line += QStringLiteral(" (") + markdownInlineText(*shortcut.folder) + u')';
+            line += QStringLiteral(" (") + markdownValueText(*shortcut.folder) + u')';
         state.lines.append(line);
     }
 }
@@ -91,9 +91,9 @@ void appendCountdownSection(const QList<FloatingCountdown> &countdowns,
     for (const FloatingCountdown &countdown : sortedForExport(countdowns))
         state.lines.append(
             QStringLiteral("- ") +
-            markdownInlineText(
+            markdownValueText(
                 cardLabel(countdown.title, QT_TRANSLATE_NOOP("MarkdownExport", "Countdown"))) +
-            QStringLiteral(": ") + markdownDateTimeText(countdown.targetDate));
+            QStringLiteral(": ") + ReminderDateTexts::current().mediumDateAndTime(countdown.targetDate));
 }
 
 void appendProgressSection(const QList<FloatingProgress> &bars, MarkdownBodyState &state)
@@ -111,7 +111,7 @@ void appendMindMapSection(const QList<FloatingMindMap> &maps, MarkdownBodyState 
     for (const FloatingMindMap &map : sortedForExport(maps)) {
         state.appendEmptyLine();
         state.lines.append(QStringLiteral("### ") +
-                           markdownInlineText(cardLabel(
+                           markdownValueText(cardLabel(
                                map.title, QT_TRANSLATE_NOOP("MarkdownExport", "Mind Map"))));
         state.appendEmptyLine();
         // The outline visits each idea once, so a parent cycle in a synced map still ends.
@@ -128,7 +128,7 @@ void appendTimerSection(const QList<FloatingFocusTimer> &timers, MarkdownBodySta
     for (const FloatingFocusTimer &timer : sortedForExport(timers))
         state.lines.append(
             QStringLiteral("- ") +
-            markdownInlineText(cardLabel(timer.title, QT_TRANSLATE_NOOP("MarkdownExport", "Timer"))) +
+            markdownValueText(cardLabel(timer.title, QT_TRANSLATE_NOOP("MarkdownExport", "Timer"))) +
             QStringLiteral(": ") + FloatingFocusTimer::clockText(timer.clockInterval(state.now)) +
             QStringLiteral(" (") + Enums::rawValue(timer.mode) + QStringLiteral(", ") +
             (timer.isRunning() ? markdownLocalized("running") : markdownLocalized("paused")) + u')');
