@@ -1,9 +1,8 @@
 #include "model/export/markdown/MarkdownBody.h"
 #include "model/export/markdown/MarkdownBodyPending.h"
 #include "model/note/NoteRecord.h"
+#include "export/markdown/MarkdownLocaleFixture.h"
 
-#include <QtCore/QLocale>
-#include <QtCore/QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -34,28 +33,7 @@ QString document(const NoteRecord &note, const QStringList &unreferenced = {},
     return renderMarkdownBody(note, unreferenced, {}, hasFolder);
 }
 
-// Dates and numbers read the en_US locale in UTC, whatever the machine's.
-class MarkdownReminderTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_zone = qgetenv("TZ");
-        qputenv("TZ", "UTC");
-        QLocale::setDefault(QLocale(u"en_US"_s));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::system());
-        if (m_zone.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_zone);
-    }
-
-private:
-    QByteArray m_zone;
-};
+using MarkdownReminderTest = MarkdownLocaleFixture;
 
 } // namespace
 

@@ -1,13 +1,13 @@
+#include "model/export/markdown/MarkdownBodyState.h"
 #include "model/export/markdown/MarkdownText.h"
 #include "model/export/markdown/sections/MarkdownCodeSections.h"
 #include "model/export/markdown/sections/MarkdownObjectSections.h"
-#include "model/export/markdown/MarkdownBodyState.h"
 #include "model/export/markdown/sections/MarkdownShapeSection.h"
 #include "model/note/NoteRecord.h"
+#include "export/markdown/MarkdownLocaleFixture.h"
 #include "tables/TableFormulaFixture.h"
 
 #include <QtCore/QDateTime>
-#include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,25 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The sections read the user's locale and zone; these tests read en_US in UTC.
-class MarkdownObjectSections : public ::testing::Test
+class MarkdownObjectSections : public MarkdownLocaleFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_zone = qgetenv("TZ");
-        qputenv("TZ", "UTC");
-        QLocale::setDefault(QLocale(u"en_US"_s));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(m_locale);
-        if (m_zone.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_zone);
-    }
-
     // The lines the sections write for the note.
     QStringList linesOf(const NoteRecord &note, bool hasFolder = true)
     {
@@ -46,10 +30,6 @@ protected:
     }
 
     MarkdownBodyState state;
-
-private:
-    QLocale m_locale;
-    QByteArray m_zone;
 };
 
 QStringList headed(const QString &heading, QStringList lines)
