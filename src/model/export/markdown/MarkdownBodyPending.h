@@ -1,17 +1,13 @@
 #pragma once
 
-// Stand-ins until the Markdown export driver, the object sections and the reminder rules
-// arrive: the driver defines MarkdownBodyORC, the object sections write the per-kind
-// sections, and the reminder model gives a recurrence its "Repeats …" text.
+// Stand-ins until the Markdown export driver and the reminder rules arrive: the driver
+// defines MarkdownBodyORC, and the reminder model gives a recurrence its "Repeats …" text.
 
 #include "model/note/NoteReminderRecurrence.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 #include <optional>
-
-struct MarkdownBodyState;
-struct NoteRecord;
 
 // One entry per U+FFFC of the note's inline Markdown, in text order.
 struct MarkdownBodyORC
@@ -31,11 +27,6 @@ struct MarkdownBodyORC
     static MarkdownBodyORC rating(QString display) { return {Kind::rating, {}, std::move(display)}; }
     static MarkdownBodyORC other() { return {}; }
 };
-
-// The sections of code blocks and floating objects, between the inline checklists and the
-// footnotes; they add to the state's lines and referenced names.
-inline constexpr bool markdownObjectSectionsArePending = true;
-inline void appendMarkdownObjectSections(MarkdownBodyState &, const NoteRecord &) {}
 
 inline QString repeatsText(const NoteReminderRecurrence &recurrence)
 {
