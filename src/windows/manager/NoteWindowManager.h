@@ -977,6 +977,39 @@ public:
     // The open editor's text when there is one, else the stored rich text, else the plain
     // text; none when the stored rich text does not decode.
     std::optional<AttributedText> noteAttributedText(const NoteRecord &record) const;
+
+    // Markdown export and copy of one note (windows/export/markdown:
+    // NoteWindowManager+MarkdownExport.cpp, NoteWindowManager+MarkdownDocument.cpp).
+    struct MarkdownDocumentResult
+    {
+        QString text;
+        int missing = 0; // attachments and inline images that could not be exported
+    };
+    struct MarkdownFileResult
+    {
+        bool written = false;
+        int missing = 0;
+    };
+    // The end of the Markdown folder panel: an accepted panel with a local folder exports
+    // there; the export-only window closes either way, while the manager lives.
+    static void markdownExportPanelDidEnd(int response, QPointer<NoteWindowManager> manager,
+                                          const QUuid &noteID, const QList<QUrl> &panelUrls);
+    // A new folder named after the note inside the destination, holding its ".md" file and,
+    // when anything went there, "attachments"; every failure reported here.
+    void exportNoteAsMarkdown(const QUuid &noteID, const QString &destination);
+    // The document written as UTF-8 in one piece, its attachments beside it.
+    MarkdownFileResult writeMarkdownFile(const NoteRecord &note, const AttributedText &text,
+                                         const QString &filePath);
+    // The note's Markdown; with an attachments folder its files are written there, without
+    // one nothing is written and the names are only planned.
+    MarkdownDocumentResult markdownDocument(const NoteRecord &note, const AttributedText &text,
+                                            const std::optional<QString> &attachmentsFolder);
+    // The text with a marker line for each floating divider, placed by the note's laid-out
+    // lines; unchanged when the note shows no text view holding this very text.
+    AttributedText insertingDividerMarkers(const AttributedText &text,
+                                           const NoteRecord &note) const;
+    // "Copy as Markdown": the note's current text as Markdown, no file written.
+    std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID);
     void showShareRefusal(const QString &informativeText);
     // Writes the share text to a file; false (and the alert) when it could not be written.
     bool saveNoteText(const QUuid &noteID, const QString &path);
