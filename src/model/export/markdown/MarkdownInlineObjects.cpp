@@ -42,35 +42,19 @@ const Item *recordWithID(const QList<Item> &records, const std::optional<QUuid> 
     return found == records.cend() ? nullptr : &*found;
 }
 
-// The note's record first: a marker carries the values only as of its last change.
-std::optional<MarkdownBodyORC> ratingEntry(const TextAttachment &attachment,
-                                           const TextAttributes &attributes,
-                                           const QList<InlineRating> &ratings)
+// The rating or tally a character stands for: the note's record first, since a marker carries
+// the values only as of its last change; none for a character that is no such item.
+template<class Item>
+std::optional<Item> inlineItem(const std::optional<Item> &marker, bool isItemKind,
+                               const TextAttributes &attributes, TextAttribute identity,
+                               const QList<Item> &records)
 {
-    const std::optional<InlineRating> marker = InlineItemMarkers::rating(attachment);
-    if (!marker && attachment.kind != AttachmentKind::Rating)
+    if (!marker && !isItemKind)
         return std::nullopt;
-    InlineRating rating = marker.value_or(InlineRating{});
-    const auto id =
-        marker ? std::optional(marker->id) : identityAttribute(attributes, TextAttribute::RatingId);
-    if (const InlineRating *record = recordWithID(ratings, id))
-        rating = *record;
-    return MarkdownBodyORC::rating(InlineRating::starText(rating.maximum, rating.displayedValue()));
-}
-
-std::optional<MarkdownBodyORC> tallyEntry(const TextAttachment &attachment,
-                                          const TextAttributes &attributes,
-                                          const QList<InlineTally> &tallies)
-{
-    const std::optional<InlineTally> marker = InlineItemMarkers::tally(attachment);
-    if (!marker && attachment.kind != AttachmentKind::Tally)
-        return std::nullopt;
-    qint64 count = marker ? marker->count : 0;
-    const auto id =
-        marker ? std::optional(marker->id) : identityAttribute(attributes, TextAttribute::TallyId);
-    if (const InlineTally *record = recordWithID(tallies, id))
-        count = record->count;
-    return MarkdownBodyORC::tally(u"\u2212 "_s + QString::number(count) + u" +"_s);
+    const auto id = marker ? std::optional(marker->id) : identityAttribute(attributes, identity);
+    if (const Item *record = recordWithID(records, id))
+        return *record;
+    return marker.value_or(Item{});
 }
 
 QImage decodedBitmap(const QByteArray &bytes)
@@ -160,10 +144,18 @@ MarkdownInlineObjects markdownInlineObjects(const NoteRecord &exportCopy,
         if (!attachment || attachment->isPlaceholder() || isLeftOut(attributes, attachment->kind) ||
             attachment->kind == AttachmentKind::File || fileChipID(*attachment)) {
             objects.entries.append(MarkdownBodyORC::other());
-        } else if (auto rating = ratingEntry(*attachment, attributes, exportCopy.inlineRatings)) {
-            objects.entries.append(*rating);
-        } else if (auto tally = tallyEntry(*attachment, attributes, exportCopy.inlineTallies)) {
-            objects.entries.append(*tally);
+        } else if (const auto rating =
+                       inlineItem(InlineItemMarkers::rating(*attachment),
+                                  attachment->kind == AttachmentKind::Rating, attributes,
+                                  TextAttribute::RatingId, exportCopy.inlineRatings)) {
+            objects.entries.append(MarkdownBodyORC::rating(
+                InlineRating::starText(rating->maximum, rating->displayedValue())));
+        } else if (const auto tally =
+                       inlineItem(InlineItemMarkers::tally(*attachment),
+                                  attachment->kind == AttachmentKind::Tally, attributes,
+                                  TextAttribute::TallyId, exportCopy.inlineTallies)) {
+            objects.entries.append(
+                MarkdownBodyORC::tally(u"\u2212 "_s + QString::number(tally->count) + u" +"_s));
         } else {
             objects.entries.append(images.entry(*attachment, objects));
         }

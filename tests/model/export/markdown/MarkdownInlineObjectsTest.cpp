@@ -1,3 +1,4 @@
+#include "GeneratedMedia.h"
 #include "model/export/markdown/MarkdownInlineObjects.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/note/NoteRecord.h"
@@ -5,7 +6,6 @@
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
 
-#include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
 
@@ -18,11 +18,7 @@ QByteArray pictureBytes(const char *format)
 {
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
+    return GeneratedMedia::encodedImage(picture, format);
 }
 
 // A 1 × 1 GIF.
@@ -87,18 +83,19 @@ TEST(MarkdownInlineObjectsTest, ImagesAreNumberedConvertedOrKeptAndWritten)
               (QStringList{u"image-1.png"_s, u"anim.gif"_s, u"image-3.png"_s, u"notes.txt"_s}));
 }
 
+// A name from the text never leaves the attachments folder.
 TEST(MarkdownInlineObjectsTest, NamesAvoidWrittenAttachmentsAndEachOther)
 {
     const QByteArray png = pictureBytes("PNG");
-    const AttributedText text =
-        textWith({inlineImage(u"Photo.png"_s, png), inlineImage(u"photo.PNG"_s, png),
-                  inlineImage(u"scan.bmp"_s, pictureBytes("BMP"))});
+    const AttributedText text = textWith(
+        {inlineImage(u"Photo.png"_s, png), inlineImage(u"photo.PNG"_s, png),
+         inlineImage(u"scan.bmp"_s, pictureBytes("BMP")), inlineImage(u"../../up.png"_s, png)});
     // Without a folder nothing is written, and the names are planned all the same.
     const MarkdownInlineObjects objects =
         markdownInlineObjects(NoteRecord{}, text, {}, {u"photo.png"_s, u"scan.png"_s});
     EXPECT_EQ(objects.entries,
               (QList<Entry>{Entry::image(u"Photo (2).png"_s), Entry::image(u"photo (3).PNG"_s),
-                            Entry::image(u"scan (2).png"_s)}));
+                            Entry::image(u"scan (2).png"_s), Entry::image(u"up.png"_s)}));
     EXPECT_EQ(objects.failures, 0);
 }
 

@@ -1,9 +1,9 @@
+#include "GeneratedMedia.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingDivider.h"
 #include "model/richtext/StoredRichText.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
@@ -20,11 +20,7 @@ QByteArray pngBytes()
 {
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    return GeneratedMedia::encodedImage(picture, "PNG");
 }
 
 QString contents(const QString &path)
