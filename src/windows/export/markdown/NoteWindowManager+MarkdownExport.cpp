@@ -22,8 +22,7 @@ void NoteWindowManager::markdownExportPanelDidEnd(int response, QPointer<NoteWin
         return;
     if (response == QDialog::Accepted && !panelUrls.isEmpty() && panelUrls.first().isLocalFile())
         manager->exportNoteAsMarkdown(noteID, panelUrls.first().toLocalFile());
-    if (manager)
-        closeExportOnlyWindow(*manager, noteID);
+    closeExportOnlyWindow(*manager, noteID);
 }
 
 void NoteWindowManager::exportNoteAsMarkdown(const QUuid &noteID, const QString &destination)
