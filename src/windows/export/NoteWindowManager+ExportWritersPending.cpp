@@ -1,5 +1,5 @@
-// Stand-ins for the writers that the PDF export, the PNG export, the Markdown export, the
-// shareable note export and the Markdown copy build; each logs and does nothing.
+// Stand-ins for the writers that the PDF export, the PNG export and the shareable note export
+// build; each logs and does nothing.
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/values/Logging.h"
@@ -18,18 +18,7 @@ void NoteWindowManager::exportNoteAsPNG(const QUuid &noteID, const QString &fold
     finished();
 }
 
-void NoteWindowManager::exportNoteAsMarkdown(const QUuid &noteID, const QString &folder)
-{
-    qCWarning(lcExport) << "Markdown export not built" << noteID << folder;
-}
-
 void NoteWindowManager::exportShareableNote(const QUuid &noteID)
 {
     qCWarning(lcExport) << "shareable note export not built" << noteID;
-}
-
-std::expected<QString, NoteCopyFailure> NoteWindowManager::markdownTextForCopy(const QUuid &noteID)
-{
-    qCWarning(lcExport) << "Markdown copy not built" << noteID;
-    return QString();
 }

@@ -981,6 +981,36 @@ public:
     // The open editor's text when there is one, else the stored rich text, else the plain
     // text; none when the stored rich text does not decode.
     std::optional<AttributedText> noteAttributedText(const NoteRecord &record) const;
+
+    // Markdown export and copy of one note (windows/export/markdown:
+    // NoteWindowManager+MarkdownExport.cpp, NoteWindowManager+MarkdownDocument.cpp).
+    struct MarkdownDocumentResult
+    {
+        QString text;
+        qint64 missing = 0; // attachments and inline images that could not be exported
+    };
+    struct MarkdownFileResult
+    {
+        bool written = false;
+        qint64 missing = 0;
+    };
+    // The Markdown writer behind the folder panel: a new folder named after the note inside
+    // the destination, holding its ".md" file and, when anything went there, "attachments";
+    // every failure reported here.
+    void exportNoteAsMarkdown(const QUuid &noteID, const QString &destination);
+    // The document written as UTF-8 in one piece, its attachments beside it.
+    MarkdownFileResult writeMarkdownFile(const NoteRecord &note, const AttributedText &text,
+                                         const QString &filePath);
+    // The note's Markdown; with an attachments folder its files are written there, without
+    // one nothing is written and the names are only planned.
+    MarkdownDocumentResult markdownDocument(const NoteRecord &note, const AttributedText &text,
+                                            const std::optional<QString> &attachmentsFolder);
+    // The text with a marker line for each floating divider, placed by the note's laid-out
+    // lines; unchanged when the note shows no text view holding this very text.
+    AttributedText insertingDividerMarkers(const AttributedText &text,
+                                           const NoteRecord &note) const;
+    // "Copy as Markdown": the note's current text as Markdown, no file written.
+    std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID);
     void showShareRefusal(const QString &informativeText);
     // Writes the share text to a file; false (and the alert) when it could not be written.
     bool saveNoteText(const QUuid &noteID, const QString &path);
@@ -1032,15 +1062,13 @@ public:
     void copyNoteTextToPasteboard(
         QClipboard &clipboard, const std::function<void(NoteCopyFailure)> &onFailure,
         const std::function<std::expected<QString, NoteCopyFailure>()> &producer);
-    // The writers, each ending in its own alert on failure; PDF and PNG call `finished` when
-    // they are done, whatever the outcome.
+    // The writers, each ending in its own alert on failure (Markdown's above); PDF and PNG
+    // call `finished` when they are done, whatever the outcome.
     void exportNoteAsPDF(const QUuid &noteID, const QString &folder,
                          std::function<void()> finished);
     void exportNoteAsPNG(const QUuid &noteID, const QString &folder,
                          std::function<void()> finished);
-    void exportNoteAsMarkdown(const QUuid &noteID, const QString &folder);
     void exportShareableNote(const QUuid &noteID);
-    std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID);
     // Notes whose window was opened only to be exported, and how many exports of each note wait
     // on their folder panel or writer.
     QSet<QUuid> exportOnlyNoteIDs;

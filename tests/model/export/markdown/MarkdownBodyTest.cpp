@@ -1,5 +1,5 @@
 #include "model/export/markdown/MarkdownBody.h"
-#include "model/export/markdown/MarkdownBodyPending.h"
+#include "model/export/markdown/MarkdownBodyORC.h"
 #include "model/note/NoteRecord.h"
 #include "export/markdown/MarkdownLocaleFixture.h"
 
