@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +70,21 @@ protected:
         record.title = title;
         record.richTextDataV2 = StoredRichText::richTextDataV2(text);
         return record;
+    }
+
+    // Answers the shown folder panel as a user would: the folder typed and Return, or Cancel.
+    void answerFolderPanel(const std::optional<QString> &folder)
+    {
+        QFileDialog *panel = nullptr;
+        ASSERT_TRUE(processEventsUntil(
+            [&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
+        if (!folder)
+            return panel->reject();
+        auto *field = panel->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        ASSERT_TRUE(field);
+        field->setText(*folder);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_FALSE(panel->isVisible());
     }
 
     QString failure() const { return alerts.isEmpty() ? QString() : alerts.last().informativeText; }
@@ -138,31 +154,51 @@ TEST_F(MarkdownExportTest, DividerMarkersGoBeforeTheFirstLine22PointsBelowOrAtTh
     EXPECT_EQ(windows.insertingDividerMarkers(other, record), other);
 }
 
-TEST_F(MarkdownExportTest, TheFolderPanelExportsOnlyWhenAccepted)
+TEST_F(MarkdownExportTest, TheFolderPanelOfThePanelAndInsertMenusExportsOnlyWhenAccepted)
 {
     const NoteRecord plan = titled(u"Plan"_s, AttributedText(u"Hello"_s));
     NoteWindowManager &windows = start({plan});
-    const auto answerPanel = [&](bool accept) {
-        windows.exportMarkdown(plan.id);
-        QFileDialog *panel = nullptr;
-        ASSERT_TRUE(processEventsUntil(
-            [&] { return (panel = shown<QFileDialog>(u"exportFolderPanel"_s)); }));
-        if (!accept)
-            return panel->reject();
-        // Typed as a user would.
-        auto *field = panel->findChild<QLineEdit *>(u"fileNameEdit"_s);
-        ASSERT_TRUE(field);
-        field->setText(destination.path());
-        QTest::keyClick(field, Qt::Key_Return);
-    };
 
-    answerPanel(false);
+    windows.exportMarkdown(plan.id);
+    answerFolderPanel(std::nullopt);
     EXPECT_EQ(entries(destination.path()), QStringList());
 
-    answerPanel(true);
-    EXPECT_EQ(entries(destination.filePath(u"Plan"_s)), QStringList{u"Plan.md"_s});
-    EXPECT_EQ(revealed, QStringList{destination.filePath(u"Plan"_s)});
+    windows.exportMarkdown(plan.id);
+    answerFolderPanel(destination.path());
+    std::unique_ptr<QMenu> insertMenu(windows.makeSlashExportMenu(plan.id));
+    QAction *markdown = insertMenu->actions().value(1);
+    ASSERT_TRUE(markdown && markdown->isEnabled());
+    ASSERT_EQ(markdown->text(), u"Markdown"_s);
+    markdown->trigger();
+    answerFolderPanel(destination.path());
+
+    EXPECT_EQ(entries(destination.path()), (QStringList{u"Plan"_s, u"Plan (2)"_s}));
+    EXPECT_EQ(entries(destination.filePath(u"Plan (2)"_s)), QStringList{u"Plan (2).md"_s});
+    EXPECT_EQ(revealed, (QStringList{destination.filePath(u"Plan"_s),
+                                     destination.filePath(u"Plan (2)"_s)}));
     EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(MarkdownExportTest, AClosedNoteExportsFromTheLibraryThroughAWindowThatThenCloses)
+{
+    const NoteRecord plan = titled(u"Plan"_s, AttributedText(u"Hello"_s), false);
+    NoteWindowManager &windows = start({plan});
+    windows.exportFromLibrary(plan.id);
+    scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
+    QAction *markdown = menu->actions().value(1);
+    ASSERT_TRUE(markdown);
+    menu->hide();
+    markdown->trigger();
+    scheduler.runDue();
+
+    answerFolderPanel(destination.path());
+    EXPECT_EQ(contents(destination.filePath(u"Plan/Plan.md"_s)), u"# Plan\n\nHello\n"_s);
+    EXPECT_FALSE(windows.window(plan.id));
+    EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(alerts.isEmpty());
 }
 
 TEST_F(MarkdownExportTest, FailuresAreReportedAndLeaveNothingBehind)
