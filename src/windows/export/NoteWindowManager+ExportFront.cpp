@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/export/LibraryExportTarget.h"
+#include "windows/panels/RowPlaceLog.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
@@ -53,6 +54,7 @@ QMenu *NoteWindowManager::showExportFormatMenu(const QUuid &noteID)
 QMenu *NoteWindowManager::makeExportFormatMenu(const QUuid &noteID, QWidget *parent)
 {
     auto *menu = new QMenu(tr("Export"), parent);
+    RowPlaceLog::logWhenShown(*menu);
     const struct
     {
         QString title;
