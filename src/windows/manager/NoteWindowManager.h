@@ -978,6 +978,9 @@ public:
     // The record as it may leave the program, its pending edits committed: placeholder titles
     // emptied in the copy, the stored note untouched.
     std::expected<NoteRecord, NoteCopyFailure> noteForTextCopy(const QUuid &noteID);
+    // The guarded record and its current text, what both copy commands start from.
+    std::expected<std::pair<NoteRecord, AttributedText>, NoteCopyFailure>
+    noteAndTextForCopy(const QUuid &noteID);
     // The open editor's text when there is one, else the stored rich text, else the plain
     // text; none when the stored rich text does not decode.
     std::optional<AttributedText> noteAttributedText(const NoteRecord &record) const;

@@ -95,11 +95,8 @@ AttributedText NoteWindowManager::insertingDividerMarkers(const AttributedText &
 
 std::expected<QString, NoteCopyFailure> NoteWindowManager::markdownTextForCopy(const QUuid &noteID)
 {
-    const std::expected<NoteRecord, NoteCopyFailure> record = noteForTextCopy(noteID);
-    if (!record)
-        return std::unexpected(record.error());
-    const std::optional<AttributedText> text = noteAttributedText(*record);
-    if (!text)
-        return std::unexpected(NoteCopyFailure::unreadableRichText);
-    return markdownDocument(*record, *text, std::nullopt).text;
+    const auto copy = noteAndTextForCopy(noteID);
+    if (!copy)
+        return std::unexpected(copy.error());
+    return markdownDocument(copy->first, copy->second, std::nullopt).text;
 }
