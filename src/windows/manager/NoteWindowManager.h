@@ -990,9 +990,42 @@ public:
     // The record as it may leave the program, its pending edits committed: placeholder titles
     // emptied in the copy, the stored note untouched.
     std::expected<NoteRecord, NoteCopyFailure> noteForTextCopy(const QUuid &noteID);
+    // The guarded record and its current text, what both copy commands start from.
+    std::expected<std::pair<NoteRecord, AttributedText>, NoteCopyFailure>
+    noteAndTextForCopy(const QUuid &noteID);
     // The open editor's text when there is one, else the stored rich text, else the plain
     // text; none when the stored rich text does not decode.
     std::optional<AttributedText> noteAttributedText(const NoteRecord &record) const;
+
+    // Markdown export and copy of one note (windows/export/markdown:
+    // NoteWindowManager+MarkdownExport.cpp, NoteWindowManager+MarkdownDocument.cpp).
+    struct MarkdownDocumentResult
+    {
+        QString text;
+        qint64 missing = 0; // attachments and inline images that could not be exported
+    };
+    struct MarkdownFileResult
+    {
+        bool written = false;
+        qint64 missing = 0;
+    };
+    // The Markdown writer behind the folder panel: a new folder named after the note inside
+    // the destination, holding its ".md" file and, when anything went there, "attachments";
+    // every failure reported here.
+    void exportNoteAsMarkdown(const QUuid &noteID, const QString &destination);
+    // The document written as UTF-8 in one piece, its attachments beside it.
+    MarkdownFileResult writeMarkdownFile(const NoteRecord &note, const AttributedText &text,
+                                         const QString &filePath);
+    // The note's Markdown; with an attachments folder its files are written there, without
+    // one nothing is written and the names are only planned.
+    MarkdownDocumentResult markdownDocument(const NoteRecord &note, const AttributedText &text,
+                                            const std::optional<QString> &attachmentsFolder);
+    // The text with a marker line for each floating divider, placed by the note's laid-out
+    // lines; unchanged when the note shows no text view holding this very text.
+    AttributedText insertingDividerMarkers(const AttributedText &text,
+                                           const NoteRecord &note) const;
+    // "Copy as Markdown": the note's current text as Markdown, no file written.
+    std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID);
     void showShareRefusal(const QString &informativeText);
     // Writes the share text to a file; false (and the alert) when it could not be written.
     bool saveNoteText(const QUuid &noteID, const QString &path);
@@ -1005,8 +1038,7 @@ public:
 
     // Exporting one note (windows/export: NoteWindowManager+ExportFront.cpp, +ExportPanel.cpp,
     // +ExportAlerts.cpp, +ExportCopy.cpp, +ExportAttachments.cpp, +NoteTextCopy.cpp, +ExportPDF.cpp,
-    // +ExportPNG.cpp, +ExportPreflight.cpp; the other writers in +ExportWritersPending.cpp until
-    // they arrive).
+    // +ExportPNG.cpp, +ExportPreflight.cpp; windows/export/markdown and windows/export/shareable).
     // The library's "Export As…": the lock guard, an export-only window for a closed note, then
     // the format menu at the pointer.
     void exportFromLibrary(const QUuid &noteID);
@@ -1054,8 +1086,6 @@ public:
     // Their common first step: the note's edits committed and its live text view; null once the
     // failure has been shown.
     MirvoTextView *exportPreflightTextView(const QUuid &noteID);
-    void exportNoteAsMarkdown(const QUuid &noteID, const QString &folder);
-    std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID);
     // Notes whose window was opened only to be exported, and how many exports of each note wait
     // on their folder panel or writer.
     QSet<QUuid> exportOnlyNoteIDs;

@@ -68,6 +68,18 @@ std::expected<NoteRecord, NoteCopyFailure> NoteWindowManager::noteForTextCopy(co
     return *record;
 }
 
+std::expected<std::pair<NoteRecord, AttributedText>, NoteCopyFailure>
+NoteWindowManager::noteAndTextForCopy(const QUuid &noteID)
+{
+    std::expected<NoteRecord, NoteCopyFailure> record = noteForTextCopy(noteID);
+    if (!record)
+        return std::unexpected(record.error());
+    std::optional<AttributedText> text = noteAttributedText(*record);
+    if (!text)
+        return std::unexpected(NoteCopyFailure::unreadableRichText);
+    return std::pair(std::move(*record), std::move(*text));
+}
+
 std::optional<QString> NoteWindowManager::noteShareText(const QUuid &noteID)
 {
     if (!commitPendingEdits(noteID))
@@ -90,15 +102,13 @@ std::optional<QString> NoteWindowManager::noteShareText(const QUuid &noteID)
 
 std::expected<QString, NoteCopyFailure> NoteWindowManager::noteCopyText(const QUuid &noteID)
 {
-    const std::expected<NoteRecord, NoteCopyFailure> record = noteForTextCopy(noteID);
-    if (!record)
-        return std::unexpected(record.error());
-    const std::optional<AttributedText> text = noteAttributedText(*record);
-    if (!text)
-        return std::unexpected(NoteCopyFailure::unreadableRichText);
-    QStringList pieces{TextCharacters::trimmedWhitespaceAndNewlines(record->title),
-                       NoteShareText::body(*record, *text)};
-    pieces.append(NoteShareText::floatingObjectTexts(*record));
+    const auto copy = noteAndTextForCopy(noteID);
+    if (!copy)
+        return std::unexpected(copy.error());
+    const auto &[record, text] = *copy;
+    QStringList pieces{TextCharacters::trimmedWhitespaceAndNewlines(record.title),
+                       NoteShareText::body(record, text)};
+    pieces.append(NoteShareText::floatingObjectTexts(record));
     return NoteShareText::joined(pieces);
 }
 

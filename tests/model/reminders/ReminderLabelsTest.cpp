@@ -121,4 +121,6 @@ TEST_F(ReminderLabels, MediumDateAndTimeFollowLocaleAndZone)
     EXPECT_EQ(texts.mediumDateAndTime(fires), u"Jan 1, 2027, 9:00\u202FAM");
     EXPECT_EQ(ReminderDateTexts("de_DE", "Europe/Berlin").mediumDateAndTime(fires),
               u"01.01.2027, 10:00");
+    EXPECT_EQ(ReminderDateTexts("en_US", "Asia/Tokyo").mediumDateAndTime(fires),
+              u"Jan 1, 2027, 6:00\u202FPM");
 }

@@ -2,6 +2,8 @@
 
 #include "WindowsFixture.h"
 
+#include <QtWidgets/QApplication>
+
 // A started manager over the given notes that keeps every alert it asks for.
 class ExportFixture : public WindowsFixture
 {
@@ -24,6 +26,16 @@ protected:
             texts.append(alert.informativeText);
         }
         return texts;
+    }
+
+    // The visible widget of that object name, if any.
+    template<class Widget> static Widget *shown(const QString &name)
+    {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (widget->objectName() == name && widget->isVisible())
+                return qobject_cast<Widget *>(widget);
+        }
+        return nullptr;
     }
 
     QList<AlertRequest> alerts;

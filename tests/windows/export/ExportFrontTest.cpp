@@ -15,19 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-template<class Widget> Widget *shown(const QString &name)
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (widget->objectName() == name && widget->isVisible())
-            return qobject_cast<Widget *>(widget);
-    }
-    return nullptr;
-}
-
-} // namespace
-
 class ExportFrontTest : public ExportFixture
 {
 protected:

@@ -1,10 +1,13 @@
 #include "MenuTestSupport.h"
 #include "ExportFixture.h"
+#include "GeneratedMedia.h"
+#include "model/richtext/StoredRichText.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 
 using namespace Qt::StringLiterals;
 
@@ -100,17 +103,47 @@ TEST_F(NoteTextCopyTest, TheContextPanelOffersExportAndBothCopies)
     EXPECT_EQ(menuItemTitles(*exports),
               (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s, u"-"_s, u"Shareable Note…"_s}));
 
-    QPushButton *copyText = nullptr;
+    QHash<QString, QPushButton *> buttons;
     QStringList titles;
     for (QPushButton *button : panel->findChildren<QPushButton *>()) {
         titles.append(button->text());
-        if (button->text() == u"Copy as Text"_s)
-            copyText = button;
+        buttons.insert(button->text(), button);
     }
     const qsizetype exportRow = titles.indexOf(u"Export"_s);
     EXPECT_EQ(titles.mid(exportRow, 3),
               (QStringList{u"Export"_s, u"Copy as Markdown"_s, u"Copy as Text"_s}));
-    ASSERT_TRUE(copyText);
-    copyText->click();
+    ASSERT_TRUE(buttons.value(u"Copy as Text"_s));
+    buttons.value(u"Copy as Text"_s)->click();
     EXPECT_EQ(clipboardText(), u"hello"_s);
+}
+
+TEST_F(NoteTextCopyTest, CopyAsMarkdownNamesTheImageWithoutLinkingIt)
+{
+    TextAttributes blackout;
+    blackout.set(TextAttribute::Blackout, qint64(1));
+    AttributedText text(u"Meet at "_s);
+    text.append(u"secret"_s, blackout);
+    text.append(u"\n"_s, {});
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    text.appendAttachment({AttachmentKind::Image, u"photo.png"_s,
+                           GeneratedMedia::encodedImage(picture, "PNG"), std::nullopt},
+                          {});
+    NoteRecord plan = note(text.text(), {100, 100, 300, 300});
+    plan.title = u"Plan"_s;
+    plan.richTextDataV2 = StoredRichText::richTextDataV2(text);
+    start({plan});
+    manager->presentContextPopoverCentered(plan.id, false);
+    QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(plan.id);
+    ASSERT_TRUE(panel);
+    QPushButton *copyMarkdown = nullptr;
+    for (QPushButton *button : panel->findChildren<QPushButton *>()) {
+        if (button->text() == u"Copy as Markdown"_s)
+            copyMarkdown = button;
+    }
+    ASSERT_TRUE(copyMarkdown);
+
+    copyMarkdown->click();
+    EXPECT_EQ(clipboardText(), u"# Plan\n\nMeet at ██████\n\nphoto.png\n"_s);
+    EXPECT_EQ(clipboardText(), *manager->markdownTextForCopy(plan.id));
 }

@@ -1,11 +1,12 @@
 #include "model/export/markdown/MarkdownBody.h"
 
 #include "model/export/markdown/MarkdownBodyPending.h"
+#include "model/export/markdown/MarkdownBodyState.h"
+#include "model/export/markdown/sections/MarkdownObjectSections.h"
 #include "model/note/NoteRecord.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/values/TextCharacters.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <algorithm>
 
@@ -13,24 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString localized(const char *text)
-{
-    return QCoreApplication::translate("MarkdownExport", text);
-}
-
-void appendHeading(MarkdownBodyState &state, const char *word)
-{
-    state.lines.append(QString());
-    state.lines.append(u"### "_s + localized(word));
-    state.lines.append(QString());
-}
-
 void appendTitle(MarkdownBodyState &state, const QString &title)
 {
     const QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(title);
     if (trimmed.isEmpty())
         return;
-    state.lines.append(u"# "_s + markdownInlineText(trimmed));
+    state.lines.append(u"# "_s + markdownValueText(trimmed));
     state.lines.append(QString());
 }
 
@@ -56,7 +45,7 @@ void appendFootnotes(MarkdownBodyState &state, const QList<InlineFootnote> &foot
 {
     if (state.footnoteNumbers.isEmpty())
         return;
-    appendHeading(state, QT_TRANSLATE_NOOP("MarkdownExport", "Footnotes"));
+    state.appendHeading(QT_TRANSLATE_NOOP("MarkdownExport", "Footnotes"));
     int number = 0;
     for (const InlineFootnote &footnote : footnotes) {
         if (TextCharacters::isBlank(footnote.text))
@@ -72,7 +61,7 @@ void appendReminders(MarkdownBodyState &state, QList<NoteReminder> reminders)
 {
     if (reminders.isEmpty())
         return;
-    appendHeading(state, QT_TRANSLATE_NOOP("MarkdownExport", "Reminders"));
+    state.appendHeading(QT_TRANSLATE_NOOP("MarkdownExport", "Reminders"));
     std::stable_sort(reminders.begin(), reminders.end(), [](const auto &a, const auto &b) {
         return a.nextFireDate < b.nextFireDate;
     });
@@ -83,7 +72,7 @@ void appendReminders(MarkdownBodyState &state, QList<NoteReminder> reminders)
             line += u": "_s + TextCharacters::trimmedWhitespaceAndNewlines(
                                   *reminder.anchorTextPreview);
         if (!reminder.isEnabled)
-            line += u" ("_s + localized(QT_TRANSLATE_NOOP("MarkdownExport", "off")) + u')';
+            line += u" ("_s + markdownLocalized(QT_TRANSLATE_NOOP("MarkdownExport", "off")) + u')';
         if (reminder.recurrence)
             line += u" ("_s + repeatsText(*reminder.recurrence) + u')';
         state.lines.append(line);
@@ -106,7 +95,7 @@ void appendLeftOverAttachments(MarkdownBodyState &state, const QStringList &unre
     if (names.isEmpty())
         return;
     state.lines.append({QString(), u"---"_s});
-    appendHeading(state, QT_TRANSLATE_NOOP("MarkdownExport", "Attachments"));
+    state.appendHeading(QT_TRANSLATE_NOOP("MarkdownExport", "Attachments"));
     for (const QString &name : std::as_const(names)) {
         const QString text = markdownBackslashEscaped(name);
         const QString link = u"]("_s + markdownAttachmentLink(name) + u')';
@@ -130,16 +119,18 @@ QString assembled(const QStringList &lines)
 } // namespace
 
 QString renderMarkdownBody(const NoteRecord &note, const QStringList &unreferencedNames,
-                           const QHash<QUuid, QString> &nameByID, bool hasFolder)
+                           const QHash<QUuid, QString> &nameByID, bool hasFolder,
+                           MarkdownNoteTitleLookup linkedNoteTitle)
 {
     MarkdownBodyState state;
     state.footnoteNumbers = markdownFootnoteNumbers(note.inlineFootnotes);
     state.nameByID = nameByID;
     state.hasFolder = hasFolder;
+    state.linkedNoteTitle = std::move(linkedNoteTitle);
     appendTitle(state, note.title);
     appendBodyText(state, note.text);
     appendInlineChecklists(state, note.inlineChecklists);
-    appendMarkdownObjectSections(state, note);
+    appendMarkdownObjectSections(note, state);
     appendFootnotes(state, note.inlineFootnotes);
     appendReminders(state, note.reminders);
     appendLeftOverAttachments(state, unreferencedNames);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/export/markdown/MarkdownText.h"
+#include "model/export/markdown/MarkdownBodyState.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -12,17 +12,6 @@
 struct MarkdownBodyORC;
 struct NoteRecord;
 
-// What the parts of one note's Markdown document share while it is written.
-struct MarkdownBodyState
-{
-    QStringList lines;
-    MarkdownFootnoteNumbers footnoteNumbers;
-    // Attachment names that a section linked or named; they are not listed again at the end.
-    QSet<QString> referencedNames;
-    QHash<QUuid, QString> nameByID; // object id to its exported file name
-    bool hasFolder = false;         // names become links into "attachments"
-};
-
 struct MarkdownBodySubstitution
 {
     QString text;
@@ -31,9 +20,11 @@ struct MarkdownBodySubstitution
 
 // The whole Markdown document of a note whose text is already its Markdown body: the title,
 // the body, the inline checklists, the object sections, footnotes, reminders and the
-// attachments nothing else named. It ends with exactly one line feed.
+// attachments nothing else named. It ends with exactly one line feed. Linked notes take their
+// titles from the lookup.
 QString renderMarkdownBody(const NoteRecord &note, const QStringList &unreferencedNames,
-                           const QHash<QUuid, QString> &nameByID, bool hasFolder);
+                           const QHash<QUuid, QString> &nameByID, bool hasFolder,
+                           MarkdownNoteTitleLookup linkedNoteTitle = {});
 
 // Each U+FFFC of the text replaced by its entry's Markdown (images and files as links or
 // names, tallies and ratings as their text), with the file names used. When the counts

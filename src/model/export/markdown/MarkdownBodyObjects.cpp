@@ -1,6 +1,6 @@
 #include "model/export/markdown/MarkdownBody.h"
 
-#include "model/export/markdown/MarkdownBodyPending.h"
+#include "model/export/markdown/MarkdownBodyORC.h"
 #include "model/richtext/AttributedText.h"
 
 #include <algorithm>

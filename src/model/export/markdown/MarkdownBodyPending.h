@@ -1,41 +1,12 @@
 #pragma once
 
-// Stand-ins until the Markdown export driver, the object sections and the reminder rules
-// arrive: the driver defines MarkdownBodyORC, the object sections write the per-kind
-// sections, and the reminder model gives a recurrence its "Repeats …" text.
+// Stand-in until the reminder rules arrive: the reminder model gives a recurrence its
+// "Repeats …" text.
 
 #include "model/note/NoteReminderRecurrence.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>
-#include <optional>
-
-struct MarkdownBodyState;
-struct NoteRecord;
-
-// One entry per U+FFFC of the note's inline Markdown, in text order.
-struct MarkdownBodyORC
-{
-    enum class Kind { image, file, tally, rating, other };
-
-    Kind kind = Kind::other;
-    std::optional<QString> filename; // image (absent: not exported) and file
-    QString display;                 // tally and rating
-
-    static MarkdownBodyORC image(std::optional<QString> filename)
-    {
-        return {Kind::image, std::move(filename), {}};
-    }
-    static MarkdownBodyORC file(QString filename) { return {Kind::file, std::move(filename), {}}; }
-    static MarkdownBodyORC tally(QString display) { return {Kind::tally, {}, std::move(display)}; }
-    static MarkdownBodyORC rating(QString display) { return {Kind::rating, {}, std::move(display)}; }
-    static MarkdownBodyORC other() { return {}; }
-};
-
-// The sections of code blocks and floating objects, between the inline checklists and the
-// footnotes; they add to the state's lines and referenced names.
-inline constexpr bool markdownObjectSectionsArePending = true;
-inline void appendMarkdownObjectSections(MarkdownBodyState &, const NoteRecord &) {}
 
 inline QString repeatsText(const NoteReminderRecurrence &recurrence)
 {

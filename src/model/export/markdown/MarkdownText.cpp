@@ -68,7 +68,7 @@ QString markdownBackslashEscaped(QStringView text)
     return escaped;
 }
 
-QString markdownInlineText(QStringView text)
+QString markdownValueText(QStringView text)
 {
     return markdownBackslashEscaped(markdownSingleLine(text));
 }
@@ -83,8 +83,8 @@ QString markdownAttachmentLink(const QString &fileName)
 
 QString markdownMissingLine(const QString &name, const QString &suffix)
 {
-    return u"- "_s + markdownInlineText(name) + u" *("_s +
-           QCoreApplication::translate("MarkdownExport", "missing") + u")*"_s + suffix;
+    return u"- "_s + markdownValueText(name) + u" *("_s +
+           markdownLocalized("missing") + u")*"_s + suffix;
 }
 
 QString markdownNumberText(double value)
@@ -110,7 +110,7 @@ QString markdownFootnoteMarker(const std::optional<QUuid> &footnoteID,
     if (!footnoteID || !numbers.contains(*footnoteID))
         return {};
     return u" ["_s +
-           QCoreApplication::translate("MarkdownExport", "Footnote %1").arg(numbers[*footnoteID]) +
+           markdownLocalized("Footnote %1").arg(numbers[*footnoteID]) +
            u']';
 }
 
@@ -121,7 +121,7 @@ std::optional<QString> markdownChecklistItemLine(const InlineChecklistItem &item
         return std::nullopt;
     QString line = QString(u"  "_s).repeated(std::max(item.indent, 0));
     line += item.isChecked ? u"- [x]"_s : u"- [ ]"_s;
-    line += u' ' + markdownInlineText(TextCharacters::trimmedWhitespaceAndNewlines(item.text));
+    line += u' ' + markdownValueText(TextCharacters::trimmedWhitespaceAndNewlines(item.text));
     if (item.progressEnabled)
         line += u" *("_s + item.progressLabel() + u")*"_s;
     return line + markdownFootnoteMarker(item.footnoteID, numbers);
@@ -135,6 +135,17 @@ QStringList markdownChecklistItemLines(const QList<InlineChecklistItem> &items,
         if (auto line = markdownChecklistItemLine(item, numbers))
             lines.append(*std::move(line));
     return lines;
+}
+
+QString markdownLocalized(const char *text)
+{
+    return QCoreApplication::translate("MarkdownExport", text);
+}
+
+QString markdownTrimmedOr(const std::optional<QString> &text, const QString &fallback)
+{
+    const QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(text.value_or(QString()));
+    return trimmed.isEmpty() ? fallback : trimmed;
 }
 
 bool isBlankMarkdownLine(QStringView line)

@@ -26,14 +26,16 @@ QString markdownSingleLine(QStringView text);
 // wherever it stands.
 QString markdownBackslashEscaped(QStringView text);
 // The escaped single line: how titles, captions, names and labels are written.
-QString markdownInlineText(QStringView text);
+QString markdownValueText(QStringView text);
 
 // "attachments/" and the percent-encoded name; brackets and spaces are encoded too, since
 // either would end a Markdown link destination.
 QString markdownAttachmentLink(const QString &fileName);
 // "- name *(missing)*" and the suffix, for an attachment whose file was not exported.
 QString markdownMissingLine(const QString &name, const QString &suffix);
-// A value within 0.01 of a whole number as that number, else with one decimal ("12.3").
+// A value within 0.01 of a whole number as that number ("12"), else with one decimal ("12.3");
+// whole values past the 64-bit range keep every digit. A value that is not finite reads "0"
+// (logged).
 QString markdownNumberText(double value);
 QString markdownAutolink(const QString &url);
 // " [Footnote n]" for a numbered footnote, else nothing.
@@ -46,6 +48,11 @@ std::optional<QString> markdownChecklistItemLine(const InlineChecklistItem &item
                                                  const MarkdownFootnoteNumbers &numbers);
 QStringList markdownChecklistItemLines(const QList<InlineChecklistItem> &items,
                                        const MarkdownFootnoteNumbers &numbers);
+
+// A word or phrase of the document in the user's language.
+QString markdownLocalized(const char *text);
+// The text trimmed of white space and line breaks, or the fallback when nothing is left.
+QString markdownTrimmedOr(const std::optional<QString> &text, const QString &fallback);
 
 // Nothing but whitespace (a line break counts as content).
 bool isBlankMarkdownLine(QStringView line);

@@ -1,9 +1,8 @@
 #include "model/export/markdown/MarkdownBody.h"
-#include "model/export/markdown/MarkdownBodyPending.h"
+#include "model/export/markdown/MarkdownBodyORC.h"
 #include "model/note/NoteRecord.h"
+#include "export/markdown/MarkdownLocaleFixture.h"
 
-#include <QtCore/QLocale>
-#include <QtCore/QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -34,28 +33,7 @@ QString document(const NoteRecord &note, const QStringList &unreferenced = {},
     return renderMarkdownBody(note, unreferenced, {}, hasFolder);
 }
 
-// Dates and numbers read the en_US locale in UTC, whatever the machine's.
-class MarkdownReminderTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_zone = qgetenv("TZ");
-        qputenv("TZ", "UTC");
-        QLocale::setDefault(QLocale(u"en_US"_s));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::system());
-        if (m_zone.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_zone);
-    }
-
-private:
-    QByteArray m_zone;
-};
+using MarkdownReminderTest = MarkdownLocaleFixture;
 
 } // namespace
 
@@ -133,8 +111,6 @@ TEST(MarkdownBody, TripExampleWithoutItsImageSection)
 
 TEST(MarkdownBody, TripExampleLineForLine)
 {
-    if constexpr (markdownObjectSectionsArePending)
-        GTEST_SKIP() << "the Images section is written by the object sections";
     NoteRecord note = noteWithText(u"Trip"_s, u"Pack:\n\u2610 tent\n\u2611 stove"_s);
     FloatingImage map;
     map.id = QUuid::createUuid();
@@ -160,6 +136,32 @@ TEST(MarkdownBody, InlineChecklistsAndFootnotesFollowTheBody)
     EXPECT_EQ(document(note), lines({u"Body"_s, u""_s, u"- [ ] one"_s, u""_s, u""_s,
                                      u"### Footnotes"_s, u""_s, u"1. First"_s,
                                      u"2. Line one\n   two\n"_s}));
+}
+
+TEST(MarkdownBody, ObjectSectionsSitBetweenTheChecklistsAndTheFootnotes)
+{
+    NoteRecord note = noteWithText({}, u"Body"_s);
+    InlineChecklist checklist;
+    checklist.items = {InlineChecklistItem::make(u"one"_s)};
+    note.inlineChecklists = {checklist};
+    const InlineFootnote footnote{QUuid::createUuid(), u"Why"_s};
+    note.inlineFootnotes = {footnote};
+    FloatingNoteReference plan;
+    plan.targetNoteID = QUuid::createUuid();
+    plan.footnoteID = footnote.id;
+    FloatingNoteReference gone;
+    gone.targetNoteID = QUuid::createUuid();
+    gone.y = 1;
+    note.floatingNoteReferences = {plan, gone};
+    const auto titles = [id = plan.targetNoteID](const QUuid &target) -> std::optional<QString> {
+        if (target == id)
+            return u"Plan"_s;
+        return std::nullopt;
+    };
+    EXPECT_EQ(renderMarkdownBody(note, {}, {}, false, titles),
+              lines({u"Body"_s, u""_s, u"- [ ] one"_s, u""_s, u""_s, u"### Linked Notes"_s, u""_s,
+                     u"- Plan [Footnote 1]"_s, u"- Untitled note"_s, u""_s, u"### Footnotes"_s,
+                     u""_s, u"1. Why\n"_s}));
 }
 
 TEST_F(MarkdownReminderTest, RemindersInDateOrderWithAnchorStateAndRepeat)

@@ -3,7 +3,8 @@
 #include "model/inline/InlineFootnote.h"
 
 #include <QtCore/QUuid>
-#include <cmath>
+#include <limits>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -18,22 +19,23 @@ TEST(MarkdownText, AttachmentLinksEncodeWhatWouldEndTheDestination)
 
 TEST(MarkdownText, NumbersAreWholeWithinAHundredthElseOneDecimal)
 {
-    EXPECT_EQ(markdownNumberText(12.004), u"12");
-    EXPECT_EQ(markdownNumberText(11.996), u"12");
-    EXPECT_EQ(markdownNumberText(12.34), u"12.3");
-    EXPECT_EQ(markdownNumberText(0), u"0");
-    EXPECT_EQ(markdownNumberText(-2.5), u"-2.5");
-    EXPECT_EQ(markdownNumberText(1e20), u"100000000000000000000");
-    EXPECT_EQ(markdownNumberText(std::nan("")), u"0");
-    EXPECT_EQ(markdownNumberText(-INFINITY), u"0");
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, const char *> cases[] = {
+        {12.004, "12"},   {11.996, "12"},    {12.34, "12.3"},   {0, "0"},
+        {-0.004, "0"},    {-2.5, "-2.5"},    {1e20, "100000000000000000000"},
+        {-1e19, "-10000000000000000000"},    {infinity, "0"},   {-infinity, "0"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+    };
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(markdownNumberText(value), QLatin1StringView(text)) << value;
 }
 
-TEST(MarkdownText, InlineTextIsOneEscapedLine)
+TEST(MarkdownText, ValueTextIsOneEscapedLine)
 {
     EXPECT_EQ(markdownSingleLine(u"  a\nb\r\nc\u2028d  "), u"a b  c d");
     EXPECT_EQ(markdownBackslashEscaped(u"\\`*_[]<>!#|~& ok"),
               u"\\\\\\`\\*\\_\\[\\]\\<\\>\\!\\#\\|\\~\\& ok");
-    EXPECT_EQ(markdownInlineText(u" a*b\nc "), u"a\\*b c");
+    EXPECT_EQ(markdownValueText(u" a*b\nc "), u"a\\*b c");
     EXPECT_EQ(markdownAutolink(u"https://x.example/<a>"_s), u"<https://x.example/%3Ca%3E>");
     EXPECT_EQ(markdownMissingLine(u"a_b.mov"_s, u" [Footnote 1]"_s),
               u"- a\\_b.mov *(missing)* [Footnote 1]");

@@ -1,0 +1,102 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/NoteDocumentLayout.h"
+#include "model/export/markdown/MarkdownDividerMarkers.h"
+#include "model/export/markdown/MarkdownDocument.h"
+#include "model/export/markdown/MarkdownInlineObjects.h"
+#include "model/note/NoteRecord.h"
+#include "model/richtext/TextDocumentBridge.h"
+#include "model/values/Logging.h"
+#include "store/files/TemporarySibling.h"
+#include "store/NoteStore.h"
+#include "windows/export/ExportedAttachments.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
+
+namespace {
+
+// Every line of the laid-out text, in text order, with its top in the view.
+QList<MarkdownTextLine> laidOutLines(const MirvoTextView &view)
+{
+    NoteDocumentLayout &layout = *view.noteLayout();
+    layout.finishLayout();
+    QList<MarkdownTextLine> lines;
+    const QTextDocument &document = *view.document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // Asking for the block's box places its layout where the box is.
+        const double top = layout.blockBoundingRect(block).top();
+        const QTextLayout *blockLayout = block.layout();
+        if (!block.isVisible() || !blockLayout)
+            continue;
+        for (int i = 0; i < blockLayout->lineCount(); ++i) {
+            const QTextLine line = blockLayout->lineAt(i);
+            lines.append({block.position() + line.textStart(), top + line.y()});
+        }
+    }
+    return lines;
+}
+
+MarkdownAttachmentWriter attachmentWriter(const std::optional<QString> &folder)
+{
+    if (!folder)
+        return {};
+    return [folder = QDir(*folder)](const QString &name, const QByteArray &bytes) {
+        const StoreResult<void> written =
+            writeFileThroughTemporarySibling(bytes, folder.filePath(name));
+        if (!written)
+            qCCritical(lcExport) << "inline image not written:" << written.error().describe();
+        return written.has_value();
+    };
+}
+
+} // namespace
+
+NoteWindowManager::MarkdownDocumentResult
+NoteWindowManager::markdownDocument(const NoteRecord &note, const AttributedText &text,
+                                    const std::optional<QString> &attachmentsFolder)
+{
+    const NoteRecord exportCopy = exportCopyWithoutBlackout(note, text);
+    const ExportedAttachments attachments = exportAttachmentFiles(exportCopy, attachmentsFolder);
+    const MarkdownInlineObjects inlineObjects = markdownInlineObjects(
+        exportCopy, text, attachmentWriter(attachmentsFolder), attachments.names);
+    // Only an empty folder goes: nothing of this export is in it then, and anything else
+    // there is not ours to remove.
+    if (attachmentsFolder && attachments.names.isEmpty() &&
+        markdownInlineNames(inlineObjects.entries).isEmpty())
+        QDir().rmdir(*attachmentsFolder);
+    const MarkdownExportedFiles files{inlineObjects.entries, attachments.names,
+                                      attachments.nameByID, attachmentsFolder.has_value()};
+    const auto linkedNoteTitle = [this](const QUuid &id) -> std::optional<QString> {
+        const std::optional<NoteRecord> linked = m_store.noteByID(id);
+        return linked ? std::optional(linked->title) : std::nullopt;
+    };
+    return {markdownDocumentText(exportCopy, insertingDividerMarkers(text, note), files,
+                                 linkedNoteTitle),
+            attachments.missingCount + inlineObjects.failures};
+}
+
+AttributedText NoteWindowManager::insertingDividerMarkers(const AttributedText &text,
+                                                          const NoteRecord &note) const
+{
+    if (note.floatingDividers.isEmpty() || !window(note.id))
+        return text;
+    const MirvoTextView *view = shownTextView(note.id);
+    // Lines of another text would put the rules in wrong places.
+    if (!view || !view->noteLayout() ||
+        TextDocumentBridge::plainText(*view->document()) != text.text())
+        return text;
+    return insertingMarkdownDividerMarkers(
+        text, markdownDividerLocations(laidOutLines(*view), note.floatingDividers, text.length()));
+}
+
+std::expected<QString, NoteCopyFailure> NoteWindowManager::markdownTextForCopy(const QUuid &noteID)
+{
+    const auto copy = noteAndTextForCopy(noteID);
+    if (!copy)
+        return std::unexpected(copy.error());
+    return markdownDocument(copy->first, copy->second, std::nullopt).text;
+}

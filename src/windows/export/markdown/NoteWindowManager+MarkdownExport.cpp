@@ -1,0 +1,77 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/NoteRecord.h"
+#include "model/richtext/AttributedText.h"
+#include "model/values/Identifier.h"
+#include "model/values/Logging.h"
+#include "store/NoteStore.h"
+#include "store/files/TemporarySibling.h"
+#include "windows/export/ExportFolder.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
+void NoteWindowManager::exportNoteAsMarkdown(const QUuid &noteID, const QString &destination)
+{
+    if (!commitPendingEdits(noteID)) {
+        showCouldNotSaveOpenNoteAlert();
+        return;
+    }
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note) {
+        qCCritical(lcExport).noquote() << "markdown export: no note" << Identifier::text(noteID);
+        showExportFailedAlert(tr("Couldn't capture the note."));
+        return;
+    }
+    // The note may have locked itself while the folder panel was up.
+    if (note->isLocked && !unlockedNoteIDs.contains(noteID)) {
+        showExportFailedAlert(tr("Unlock the note before exporting."));
+        return;
+    }
+    const std::expected<ExportFolder, QString> folder =
+        makeUniqueExportFolder(destination, defaultExportName(*note));
+    if (!folder) {
+        qCCritical(lcExport).noquote()
+            << "markdown export: no export folder for" << Identifier::text(noteID);
+        showExportFailedAlert(tr("Couldn't create the export folder.\n%1").arg(folder.error()));
+        return;
+    }
+    closeContextPopover(noteID, true, true);
+    MirvoTextView *view = window(noteID) ? liveTextView(noteID) : nullptr;
+    if (!view) {
+        qCCritical(lcExport).noquote()
+            << "markdown export: no text view for" << Identifier::text(noteID);
+        removeItemQuietly(folder->path);
+        showExportFailedAlert(tr("Couldn't safely read the note’s formatted text."));
+        return;
+    }
+    const QString filePath = QDir(folder->path).filePath(folder->name + QStringLiteral(".md"));
+    const MarkdownFileResult result =
+        writeMarkdownFile(*note, view->contentWithInlineMarkers(), filePath);
+    if (!result.written) {
+        removeItemQuietly(folder->path);
+        showExportFailedAlert(tr("Couldn't write the Markdown file."));
+        return;
+    }
+    if (m_shell.revealFile)
+        m_shell.revealFile(folder->path);
+    reportMissingAttachments(result.missing, noteID);
+}
+
+NoteWindowManager::MarkdownFileResult
+NoteWindowManager::writeMarkdownFile(const NoteRecord &note, const AttributedText &text,
+                                     const QString &filePath)
+{
+    const QString attachments = QFileInfo(filePath).dir().filePath(QStringLiteral("attachments"));
+    const MarkdownDocumentResult document = markdownDocument(note, text, attachments);
+    const QByteArray bytes = document.text.toUtf8();
+    QSaveFile file(filePath);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written)
+        qCCritical(lcExport).noquote() << "markdown export: file not written for"
+                                       << Identifier::text(note.id) << "error" << int(file.error());
+    return {written, document.missing};
+}
