@@ -1,5 +1,7 @@
 #include "NoteRecordTestSupport.h"
 
+#include "model/note/NoteCopyError.h"
+
 using namespace NoteTesting;
 
 // A shared note is never sealed: its copy needs no key and carries no lock.
