@@ -221,18 +221,6 @@ std::expected<NoteRecord, NoteCopyError> NoteRecord::duplicatedForStore(Attachme
 }
 
 std::expected<NoteRecord, NoteCopyError>
-NoteRecord::duplicatedForImport(const IdentifierMap &attachmentIDs, NoteCrypto &crypto) const
-{
-    const AttachmentRenewal lookUp = lookUpIn(attachmentIDs);
-    const auto copyOpened = [&](const NoteRecord &opened) {
-        return copyWithFreshIdentities(opened, lookUp);
-    };
-    if (isLocked)
-        return copyOfLockedNote(*this, crypto, copyOpened);
-    return copyOpened(*this);
-}
-
-std::expected<NoteRecord, NoteCopyError>
 NoteRecord::importedCopy(const IdentifierMap &attachmentIDs) const
 {
     return copyWithFreshIdentities(*this, lookUpIn(attachmentIDs));

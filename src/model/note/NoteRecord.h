@@ -247,10 +247,6 @@ struct NoteRecord
     std::expected<NoteRecord, NoteCopyError> duplicatedForStore(AttachmentFileCopier &files,
                                                                 QStringList &createdFiles,
                                                                 NoteCrypto &crypto) const;
-    // The copy of a note read from a shared bundle; attachments take the identifiers under
-    // which the importer stored their files (`attachmentIDs`: bundle id to store id).
-    std::expected<NoteRecord, NoteCopyError>
-    duplicatedForImport(const QHash<QUuid, QUuid> &attachmentIDs, NoteCrypto &crypto) const;
     // The copy of a note read from a shared note file: a new identity with the lock taken off
     // (a shared note never carries a sealed body or its key), attachments renamed through
     // `attachmentIDs` (bundle id to store id; a fresh id for one the map lacks) and file chips

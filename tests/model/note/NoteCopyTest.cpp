@@ -193,12 +193,11 @@ TEST(NoteCopyTest, ReminderAnchorsOfKeptObjectsStay)
 
 TEST(NoteCopyTest, ImportCopyTakesTheImportersIdentifiers)
 {
-    Keys keys;
     NoteRecord source;
     source.floatingImages = {image(uuid(1), QStringLiteral("png")),
                              image(uuid(2), QStringLiteral("png"))};
     source.floatingImages[1].data = QByteArray("inline");
-    const NoteRecord copy = *source.duplicatedForImport({{uuid(1), uuid(11)}}, keys.crypto);
+    const NoteRecord copy = *source.importedCopy({{uuid(1), uuid(11)}});
     EXPECT_EQ(copy.floatingImages[0].id, uuid(11));
     EXPECT_NE(copy.floatingImages[1].id, uuid(2));
     EXPECT_EQ(copy.floatingImages[1].data, std::nullopt);
@@ -264,7 +263,6 @@ TEST(NoteCopyTest, LockedNoteWithoutItsKeyIsNotCopied)
     const auto copy = source.duplicatedForStore(fixture.folder, created, fixture.keys.crypto);
     ASSERT_FALSE(copy);
     EXPECT_EQ(copy.error().code, NoteCopyError::Code::lockedBodyUnavailable);
-    EXPECT_FALSE(source.duplicatedForImport({}, fixture.keys.crypto));
     EXPECT_EQ(fixture.keys.keychain.count(), 0);
 }
 
