@@ -30,7 +30,7 @@ e2e_wait_for_log "window manager started: 2 notes, 1 open"
 note=$(e2e_wait_for_window '^Mirvo note: Alpha')
 e2e_wait_for_window_at_rest "$note"
 
-# The panel's Export menu: "Shareable Note…" is its last item, below the separator.
+# The panel's Export menu: "Shareable Note" is its last item, below the separator.
 e2e_open_note_panel "$note" 300 330
 e2e_open_popup e2e_click_open_panel_button Export
 xdotool key --delay 120 Up Return

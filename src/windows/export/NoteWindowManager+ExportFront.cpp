@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/export/LibraryExportTarget.h"
 #include "windows/panels/RowPlaceLog.h"
+#include "widgets/glyphs/SymbolRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
@@ -12,6 +13,13 @@
 #include <QtWidgets/QMenu>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The side of a format's symbol in the menu, in points.
+constexpr int symbolSide = 16;
+
+} // namespace
 
 void NoteWindowManager::exportFromLibrary(const QUuid &noteID)
 {
@@ -58,18 +66,22 @@ QMenu *NoteWindowManager::makeExportFormatMenu(const QUuid &noteID, QWidget *par
     const struct
     {
         QString title;
+        QString symbol;
         LibraryExportFormat format;
     } items[] = {
-        {tr("PDF"), LibraryExportFormat::pdf},
-        {tr("Markdown"), LibraryExportFormat::markdown},
-        {tr("PNG"), LibraryExportFormat::png},
-        {tr("Shareable Note…"), LibraryExportFormat::shareable},
+        {tr("PDF"), u"doc.richtext"_s, LibraryExportFormat::pdf},
+        {tr("Markdown"), u"doc.plaintext"_s, LibraryExportFormat::markdown},
+        {tr("PNG"), u"photo"_s, LibraryExportFormat::png},
+        {tr("Shareable Note"), u"square.and.arrow.up"_s,
+         LibraryExportFormat::shareable},
     };
+    const QColor ink = menu->palette().color(QPalette::Text);
     const QPointer<NoteWindowManager> self(this);
     for (const auto &item : items) {
         if (item.format == LibraryExportFormat::shareable)
             menu->addSeparator();
-        QAction *action = menu->addAction(item.title);
+        QAction *action =
+            menu->addAction(SymbolRegistry::icon(item.symbol, ink, symbolSide), item.title);
         action->setData(QVariant::fromValue(LibraryExportTarget{noteID, item.format}));
         connect(action, &QAction::triggered, this, [self, action] {
             if (self)

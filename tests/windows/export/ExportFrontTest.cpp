@@ -169,7 +169,7 @@ TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
         if (item->isEnabled())
             enabled.append(item->text());
     }
-    EXPECT_EQ(titles, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s, u"Shareable Note…"_s}));
+    EXPECT_EQ(titles, (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s, u"Shareable Note"_s}));
     EXPECT_EQ(enabled, titles);
 
     menu->close();

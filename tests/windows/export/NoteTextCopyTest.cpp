@@ -101,7 +101,7 @@ TEST_F(NoteTextCopyTest, TheContextPanelOffersExportAndBothCopies)
     QMenu *exports = buttonMenu(*panel, u"Export"_s);
     ASSERT_TRUE(exports);
     EXPECT_EQ(menuItemTitles(*exports),
-              (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s, u"-"_s, u"Shareable Note…"_s}));
+              (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s, u"-"_s, u"Shareable Note"_s}));
 
     QHash<QString, QPushButton *> buttons;
     QStringList titles;
