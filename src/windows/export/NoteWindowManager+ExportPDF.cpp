@@ -26,9 +26,15 @@ bool writeNotePDFPages(MirvoTextView &textView, const NoteRecord &note,
                        const QString &pdfPath)
 {
     PDFPagesRequest request;
-    request.capture = exportCaptureRect(textView).size.toQSizeF();
+    const Rect capture = exportCaptureRect(textView);
+    request.capture = capture.size.toQSizeF();
     request.contentBottom = pdfContentBottom(textView, textView.floatingObjectsMaxY());
-    request.pageBreak = [source = pdfPageBreakSource(textView)](double proposed, double start) {
+    // Image views exist only near the visible part; breaks must see every image of the note.
+    const std::optional<Rect> shownImages = textView.floatingImageExportRect();
+    textView.setFloatingImageExportRect(capture);
+    PDFPageBreakSource source = pdfPageBreakSource(textView);
+    textView.setFloatingImageExportRect(shownImages);
+    request.pageBreak = [source = std::move(source)](double proposed, double start) {
         return pdfPageBreak(source, proposed, start);
     };
     request.paper = exportPaperColours(note, preferences.isDarkMode);

@@ -85,3 +85,33 @@ TEST_F(LongNoteExport, ThePagesHoldTheWholeHeight)
         << "the note takes typing again after its picture";
 }
 
+
+// A page break never cuts an image, even one far below the part of the note on screen (image
+// views exist only near it).
+TEST_F(ExportFixture, APageBreakMovesAboveAnImageFarFromTheScreen)
+{
+    NoteRecord record = note(QStringLiteral("Long\n") + lines(120), Rect(100, 100, 420, 420));
+    record.floatingImages = {greenImage(40, 2150)}; // across the second break, at 2200
+    NoteWindowManager &windows = start({record});
+    ASSERT_TRUE(windows.window(record.id));
+    ASSERT_TRUE(waitUntilExposed(*windows.window(record.id)));
+
+    QTemporaryDir chosen;
+    bool finished = false;
+    manager->exportNoteAsPDF(record.id, chosen.path(), [&finished] { finished = true; });
+    ASSERT_TRUE(processEventsUntil([&finished] { return finished; }));
+    ASSERT_TRUE(exportFailures().isEmpty()) << exportFailures().join(u'\n').toStdString();
+    QPdfDocument document;
+    ASSERT_EQ(document.load(QDir(chosen.path()).filePath(QStringLiteral("Long/Long.pdf"))),
+              QPdfDocument::Error::None);
+    ASSERT_EQ(document.pageCount(), 3);
+    const auto greenRows = [&document](int page) {
+        const QImage shown = document.render(page, QSize(572, 1172));
+        int rows = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            rows += isGreen(shown.pixelColor(36 + 40 + 100, y)) ? 1 : 0;
+        return rows;
+    };
+    EXPECT_EQ(greenRows(1), 0) << "no part of the image ends the second page";
+    EXPECT_GT(greenRows(2), 90) << "the whole image starts the third";
+}
