@@ -11,6 +11,8 @@ void PopoverService::fillContextPopover(QWidget &panel, NotePopoverHost &host,
     layout->setContentsMargins(0, 0, 0, 0);
     // The panel's height follows the face through the popover's own resize, not the layout.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->addWidget(new NoteContextPopover(host, noteID, opensNoteInfo, &panel), 0,
-                      Qt::AlignTop);
+    auto *popover = new NoteContextPopover(host, noteID, opensNoteInfo, &panel);
+    layout->addWidget(popover, 0, Qt::AlignTop);
+    // Measured before it shows: with the style's sizes, as it will be shown.
+    popover->ensurePolished();
 }

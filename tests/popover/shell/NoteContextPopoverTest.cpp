@@ -65,6 +65,18 @@ protected:
     {
         return panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     }
+    // The popover of an open panel with a probe in its opacity slot, the panel on screen.
+    static ProbeSection *shownWithProbe(ContextMenuPanel *panel)
+    {
+        NoteContextPopover *popover = popoverIn(panel);
+        EXPECT_TRUE(popover);
+        if (!popover)
+            return nullptr;
+        auto *probe = new ProbeSection;
+        popover->setSection(NoteContextPopover::Slot::opacity, probe);
+        EXPECT_TRUE(waitUntilExposed(*panel));
+        return probe;
+    }
     static Rect designFrame(const QWidget &panel)
     {
         return ScreenSpace::fromQt(QRectF(panel.geometry()));
@@ -90,10 +102,8 @@ TEST_F(NoteContextPopoverTest, RefreshesOncePerTurnAndKeepsWidgetsInUse)
 {
     ContextMenuPanel *panel = open();
     NoteContextPopover *popover = popoverIn(panel);
-    ASSERT_TRUE(popover);
-    auto *probe = new ProbeSection;
-    popover->setSection(NoteContextPopover::Slot::opacity, probe);
-    ASSERT_TRUE(waitUntilExposed(*panel));
+    ProbeSection *probe = shownWithProbe(panel);
+    ASSERT_TRUE(probe);
     probe->field->setFocus();
     ASSERT_TRUE(processEventsUntil([&] { return probe->field->hasFocus(); }));
     probe->slider->setSliderDown(true);
@@ -151,10 +161,8 @@ TEST_F(NoteContextPopoverTest, TallerContentAnimatesThePanelDownFromItsTop)
 {
     ContextMenuPanel *panel = open();
     NoteContextPopover *popover = popoverIn(panel);
-    ASSERT_TRUE(popover);
-    auto *probe = new ProbeSection;
-    popover->setSection(NoteContextPopover::Slot::opacity, probe);
-    ASSERT_TRUE(waitUntilExposed(*panel));
+    ProbeSection *probe = shownWithProbe(panel);
+    ASSERT_TRUE(probe);
     QCoreApplication::processEvents();
     scheduler.advanceSeconds(1);
     const Rect settled = designFrame(*panel);
