@@ -1208,6 +1208,8 @@ public:
     // written. True when there was nothing to write or the write succeeded.
     bool flushEditorContent(const QUuid &noteID);
     std::expected<void, FlushFailure> flushForQuit() override;
+    // Applies the glue the open popovers hold, then closes them.
+    void settleOpenPopoversForQuit();
     // Both record the launch visibility; the second writes the same state again.
     void quitApproved() override;
     void willTerminate() override;

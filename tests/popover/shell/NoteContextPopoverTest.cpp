@@ -217,3 +217,15 @@ TEST_F(NoteContextPopoverTest, TheEyeCyclesHowTheTitleShows)
     EXPECT_EQ(symbols, (QStringList{u"eye.slash.fill"_s, u"eye.fill"_s, u"eye"_s,
                                     u"eye.slash.fill"_s}));
 }
+
+TEST_F(NoteContextPopoverTest, TheQuitSavesAGlueStillWaitingForThePopoversClose)
+{
+    NoteContextPopover *popover = popoverIn(open());
+    ASSERT_TRUE(popover);
+    manager->togglePendingGlue(record.id);
+    ASSERT_FALSE(stored(record.id).isGluedToDesktop) << "waits for the close";
+    ASSERT_TRUE(manager->flushForQuit().has_value());
+    EXPECT_TRUE(stored(record.id).isGluedToDesktop);
+    EXPECT_FALSE(manager->contextPopovers.value(record.id)) << "the popover is closed";
+    EXPECT_TRUE(manager->pendingGlueState.isEmpty());
+}
