@@ -27,6 +27,7 @@
 #include "platform/security/PolkitDeviceOwnerAuthentication.h"
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
+#include "popover/PopoverService.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
@@ -138,6 +139,7 @@ void AppDelegate::startNotes()
             self->relaunchAfterQuit();
     };
     shell.beep = &QApplication::beep;
+    shell.contextPopoverContent = &PopoverService::fillContextPopover;
     // File managers differ in how they select a file; opening its folder works everywhere.
     shell.revealFile = [](const QString &path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));

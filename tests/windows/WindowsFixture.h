@@ -7,6 +7,7 @@
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
+#include "popover/PopoverService.h"
 #include "store/NoteStore.h"
 #include "store/files/NotesFile.h"
 #include "store/files/NotesFileWriter.h"
@@ -78,6 +79,7 @@ protected:
             return true;
         };
         shell.makesWelcomeNote = false;
+        shell.contextPopoverContent = &PopoverService::fillContextPopover;
         if (adjustShell)
             adjustShell(shell);
         manager = std::make_unique<NoteWindowManager>(*store, scheduler, defaults, shell);

@@ -59,7 +59,6 @@ ContextPopoverPresenter::ContextPopoverPresenter(NoteWindowManager &manager,
 void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
                                       bool showsNoteInfo, double anchorX)
 {
-    Q_UNUSED(showsNoteInfo) // the Note Info face comes with the popover's own views
     const OnboardingTour &tour = m_manager.tour();
     const auto tourOn = [&tour](OnboardingStep step) {
         return tour.isActive() && tour.stepIndex() == int(step);
@@ -86,7 +85,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
         noteWindow->raise();
 
     auto *panel = new ContextMenuPanel(noteWindow);
-    m_manager.fillContextPanel(*panel, noteID);
+    m_manager.fillContextPanel(*panel, noteID, showsNoteInfo);
     const QPointer<NoteWindowManager> manager(&m_manager);
     panel->undoManagerProvider = [manager, noteID]() -> NoteUndo * {
         MirvoTextView *text = manager ? manager->noteTextView(noteID) : nullptr;

@@ -1,135 +1,148 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/StickyColor.h"
 #include "model/insert/InsertCommandAction.h"
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/panels/NoteInsertMenu.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
-#include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QPushButton>
 
-namespace {
-
-// A choice closes the panel and then acts; one that only records what the close applies acts
-// first.
-enum class ChoiceOrder { CloseFirst, RecordFirst };
-
-QPushButton *contextPanelButton(ContextMenuPanel &panel, const QString &text,
-                                std::function<void()> action,
-                                ChoiceOrder order = ChoiceOrder::CloseFirst)
+void NoteWindowManager::fillContextPanel(ContextMenuPanel &panel, const QUuid &noteID,
+                                         bool opensNoteInfo)
 {
-    auto *button = new QPushButton(text, &panel);
-    button->setFlat(true);
-    button->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(button, &QPushButton::clicked, &panel,
-                     [&panel, order, action = std::move(action)] {
-                         if (order == ChoiceOrder::RecordFirst)
-                             action();
-                         panel.close();
-                         if (order == ChoiceOrder::CloseFirst)
-                             action();
-                     });
-    panel.layout()->addWidget(button);
-    return button;
+    if (m_shell.contextPopoverContent && m_store.noteByID(noteID))
+        m_shell.contextPopoverContent(panel, *this, noteID, opensNoteInfo);
 }
 
-// A choice in the menu closes the panel, as the buttons do.
-void addMenuButton(ContextMenuPanel &panel, QMenu *menu, std::function<void()> closePopover)
+bool NoteWindowManager::offers(NotePopoverHost::Operation operation) const
 {
-    auto *button = new QPushButton(menu->title(), &panel);
-    button->setFlat(true);
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setMenu(menu);
-    QObject::connect(menu, &QMenu::triggered, &panel, std::move(closePopover));
-    panel.layout()->addWidget(button);
+    switch (operation) {
+    case Operation::openLibrary:
+        return bool(m_shell.openLibrary);
+    case Operation::openSettings:
+        return bool(m_shell.openPreferences);
+    case Operation::lockNote:
+        return offersNoteLocking();
+    }
+    return false;
 }
 
-void setContextPanelChecked(QPushButton *button, bool checked)
+std::optional<bool> NoteWindowManager::pendingGlue(const QUuid &noteID) const
 {
-    button->setCheckable(true);
-    button->setChecked(checked);
+    const auto pending = pendingGlueState.find(noteID);
+    return pending == pendingGlueState.end() ? std::nullopt : std::optional(pending.value());
 }
 
-} // namespace
+bool NoteWindowManager::isNoteUnlocked(const QUuid &noteID) const
+{
+    return unlockedNoteIDs.contains(noteID);
+}
 
-void NoteWindowManager::fillContextPanel(ContextMenuPanel &target, const QUuid &noteID)
+QString NoteWindowManager::voiceRecordingTitle(const QUuid &noteID) const
+{
+    return voiceRecordingCommandTitle(noteID);
+}
+
+std::optional<Rect> NoteWindowManager::noteWindowFrame(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow ? std::optional(noteWindow->frame()) : std::nullopt;
+}
+
+void NoteWindowManager::moveNoteWindow(const QUuid &noteID, Point origin)
+{
+    if (NoteWindow *noteWindow = window(noteID)) {
+        Rect frame = noteWindow->frame();
+        frame.origin = origin;
+        noteWindow->setFrame(frame);
+    }
+}
+
+void NoteWindowManager::closePopover(const QUuid &noteID, const std::function<void()> &then)
+{
+    closeContextPopover(noteID, true, true, then);
+}
+
+void NoteWindowManager::dismissPopover(const QUuid &noteID)
+{
+    closeContextPopover(noteID, false, false);
+}
+
+void NoteWindowManager::runNoteCommand(const QUuid &noteID,
+                                       const std::function<void(const QUuid &)> &command)
+{
+    command(noteID);
+}
+
+void NoteWindowManager::setNoteColorIndex(const QUuid &noteID, int paperIndex)
+{
+    const QList<StickyColor> papers = StickyPalette::paperColors();
+    if (paperIndex >= 0 && paperIndex < papers.size())
+        setNoteColor(noteID, papers.at(paperIndex));
+}
+
+void NoteWindowManager::toggleFloatOnTop(const QUuid &noteID)
+{
+    toggleWindowBehavior(NoteWindowBehavior::floatOnTop, noteID);
+}
+
+void NoteWindowManager::togglePendingGlue(const QUuid &noteID)
+{
+    recordPendingGlueToggle(noteID);
+    Q_EMIT popoverChanges().noteStateChanged(noteID);
+}
+
+void NoteWindowManager::toggleAllDesktops(const QUuid &noteID)
+{
+    setNoteLevelFlags(noteID, [](NoteRecord &note) {
+        note.showsOnAllSpaces = !note.showsOnAllSpaces;
+    });
+}
+
+QMenu *NoteWindowManager::makeExportMenu(const QUuid &noteID, QWidget *parent)
+{
+    return makeExportFormatMenu(noteID, parent);
+}
+
+QMenu *NoteWindowManager::makeInsertMenu(const QUuid &noteID, QWidget *parent)
+{
+    return NoteInsertMenu::make(*this, noteID, parent);
+}
+
+void NoteWindowManager::copyAsMarkdown(const QUuid &noteID)
+{
+    copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
+                             [this, noteID] { return markdownTextForCopy(noteID); });
+}
+
+void NoteWindowManager::copyAsText(const QUuid &noteID)
+{
+    copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
+                             [this, noteID] { return noteCopyText(noteID); });
+}
+
+void NoteWindowManager::lockOrUnlock(const QUuid &noteID)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
         return;
-    ContextMenuPanel *panel = &target;
-    panel->setLayout(new QVBoxLayout);
-    panel->layout()->setContentsMargins(6, 6, 6, 6);
-    panel->layout()->setSpacing(0);
-
-    auto *colors = new QHBoxLayout;
-    for (const StickyColor color : StickyPalette::paperColors()) {
-        auto *swatch = new QPushButton(panel);
-        swatch->setAccessibleName(StickyPalette::displayName(color));
-        swatch->setToolTip(StickyPalette::displayName(color));
-        swatch->setFixedSize(20, 20);
-        swatch->setStyleSheet(
-            QStringLiteral("background-color: #%1;").arg(StickyPalette::topHex(color)));
-        connect(swatch, &QPushButton::clicked, panel, [this, panel, noteID, color] {
-            panel->close();
-            setNoteColor(noteID, color);
-        });
-        colors->addWidget(swatch);
-    }
-    static_cast<QVBoxLayout *>(panel->layout())->addLayout(colors);
-
-    contextPanelButton(*panel, tr("Reset Text Color"), [this, noteID] {
-        resetNoteTextColor(noteID);
-    });
-    setContextPanelChecked(contextPanelButton(*panel, tr("Float on Top"), [this, noteID] {
-        toggleWindowBehavior(NoteWindowBehavior::floatOnTop, noteID);
-    }), record->isFloating);
-    setContextPanelChecked(contextPanelButton(*panel, tr("Glue to Desktop"), [this, noteID] {
-        recordPendingGlueToggle(noteID);
-    }, ChoiceOrder::RecordFirst), record->isGluedToDesktop);
-    setContextPanelChecked(contextPanelButton(*panel, tr("Show on All Desktops"), [this, noteID] {
-        setNoteLevelFlags(noteID, [](NoteRecord &note) {
-            note.showsOnAllSpaces = !note.showsOnAllSpaces;
-        });
-    }), record->showsOnAllSpaces);
-    contextPanelButton(*panel, tr("Collapse"), [this, noteID] { toggleCollapse(noteID); });
-    contextPanelButton(*panel, voiceRecordingCommandTitle(noteID), [this, noteID] {
-        toggleVoiceRecording(noteID);
-    });
-    contextPanelButton(*panel, tr("Share"), [this, noteID] { shareNote(noteID); });
-    contextPanelButton(*panel, tr("Send to Phone"), [this, noteID] { sendNoteToPhone(noteID); });
-    // Until the popover's note actions exist, exporting and copying are offered here.
-    addMenuButton(*panel, makeExportFormatMenu(noteID, panel),
-                  [this, noteID] { closeContextPopover(noteID, false, false); });
-    contextPanelButton(*panel, tr("Copy as Markdown"), [this, noteID] {
-        copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
-                                 [this, noteID] { return markdownTextForCopy(noteID); });
-    });
-    contextPanelButton(*panel, tr("Copy as Text"), [this, noteID] {
-        copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
-                                 [this, noteID] { return noteCopyText(noteID); });
-    });
-    // Until the popover's quick actions exist, locking is offered here.
     if (record->isLocked)
-        contextPanelButton(*panel, tr("Remove Lock"), [this, noteID] { removeLockFromNote(noteID); });
+        removeLockFromNote(noteID);
     else if (offersNoteLocking())
-        contextPanelButton(*panel, tr("Lock Note…"), [this, noteID] { confirmLockNote(noteID); });
-    contextPanelButton(*panel, tr("Archive Note"), [this, noteID] { archiveNote(noteID); });
-    contextPanelButton(*panel, tr("Delete Note…"), [this, noteID] {
-        confirmDeleteNote(noteID, false);
-    });
-    contextPanelButton(*panel, tr("Close"), [this, noteID] { closeNote(noteID, true, true); });
-    // Until the insert grid exists, the objects a note can insert from here.
-    addMenuButton(*panel, NoteInsertMenu::make(*this, noteID, panel),
-                        [this, noteID] { closeContextPopover(noteID, false, false); });
-    contextPanelButton(*panel, tr("Insert Text Box"), [this, noteID] { insertTextBox(noteID); });
-    contextPanelButton(*panel, tr("Insert Checklist"), [this, noteID] { insertChecklist(noteID); });
-    contextPanelButton(*panel, tr("Insert Divider"), [this, noteID] { insertDivider(noteID); });
+        confirmLockNote(noteID);
+}
+
+void NoteWindowManager::askToDeleteNote(const QUuid &noteID)
+{
+    confirmDeleteNote(noteID, false);
+}
+
+void NoteWindowManager::closeNote(const QUuid &noteID)
+{
+    closeNote(noteID, true, true);
 }
 
 void NoteWindowManager::setNoteLevelFlags(const QUuid &noteID,

@@ -110,10 +110,21 @@ bool NoteWindowManager::flushEditorContent(const QUuid &noteID)
         m_scheduler.clock().now());
 }
 
+void NoteWindowManager::settleOpenPopoversForQuit()
+{
+    const QHash<QUuid, bool> pending = pendingGlueState;
+    for (auto choice = pending.begin(); choice != pending.end(); ++choice)
+        applyPendingGlueState(choice.key(), choice.value());
+    for (const QUuid &noteID : contextPopovers.keys())
+        closeContextPopover(noteID, true, false);
+}
+
 std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
 {
     // A recording reaches its note before the notes are written.
     stopVoiceCaptureForQuit();
+    // A glue chosen in an open popover waits for its close, which would come too late.
+    settleOpenPopoversForQuit();
     // An archive whose copies are still being made is finished before anything else is saved.
     finishArchivesUnderWay();
     const FlushOutcome outcome = flushEverything(true);

@@ -30,7 +30,10 @@ void NoteWindowManager::setCollapsedNoteIDs(const QSet<QUuid> &noteIDs)
 
 void NoteWindowManager::setUnlockedNoteIDs(const QSet<QUuid> &noteIDs)
 {
+    const QSet<QUuid> changed = (unlockedNoteIDs - noteIDs) + (noteIDs - unlockedNoteIDs);
     replaceObservedSet(unlockedNoteIDs, noteIDs);
+    for (const QUuid &noteID : changed)
+        Q_EMIT popoverChanges().noteStateChanged(noteID);
 }
 
 void NoteWindowManager::setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs)

@@ -53,6 +53,12 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     beginEmbeddedTitleEditing = [](MirvoTextView &view) {
         return view.beginEmbeddedTitleEditing();
     };
+    m_popoverChanges = new NotePopoverHostChanges(this);
+    // The recording row's title follows the recording.
+    connect(this, &NoteWindowManager::activeRecordingNoteIDChanged, m_popoverChanges, [this] {
+        for (const QUuid &noteID : contextPopovers.keys())
+            Q_EMIT m_popoverChanges->noteStateChanged(noteID);
+    });
     startDisplayRecovery();
     connectStoreHooks();
 }

@@ -14,6 +14,7 @@
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/placement/StackMemberPlacement.h"
 #include "windows/services/JotSubmissionManaging.h"
+#include "windows/services/NotePopoverHost.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QHash>
@@ -144,7 +145,8 @@ enum class PrefsTab;
 // Main thread only.
 class NoteWindowManager : public NoteWindowServices,
                           public FlushParticipant,
-                          public JotSubmissionManaging
+                          public JotSubmissionManaging,
+                          public NotePopoverHost
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -259,6 +261,8 @@ public:
         // The desktop's stacking order, for which note windows bury others; the system's when
         // empty.
         WindowStackProbe *windowStackProbe = nullptr;
+        // The content of a note's context popover; without it the panel shows nothing.
+        ContextPopoverContentMaker contextPopoverContent;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -276,7 +280,7 @@ public:
     ~NoteWindowManager() override;
 
     NoteStore &store() const override { return m_store; }
-    Scheduler &scheduler() const { return m_scheduler; }
+    Scheduler &scheduler() const override { return m_scheduler; }
     UserDefaults &userDefaults() const { return m_defaults; }
     Shell &shell() { return m_shell; }
 
@@ -704,9 +708,9 @@ public:
     // Floating objects (NoteWindowManager+Objects.cpp).
     // A full-width divider at the first free place of the note's visible text; one undo step.
     // Nothing happens when the note has no open editor.
-    void insertDivider(const QUuid &noteID);
+    void insertDivider(const QUuid &noteID) override;
     // A new floating checklist in the look of the checklist defaults, its first row in editing.
-    void insertChecklist(const QUuid &noteID);
+    void insertChecklist(const QUuid &noteID) override;
     // The pickers that open at a note's caret (windows/pickers/). `anchor` is the caret's
     // rectangle in design screen space; the zero rectangle opens the picker at the pointer.
     // None opens without the note's window and text view. The folder picker files the note in
@@ -723,7 +727,7 @@ public:
     // selected "keyword" pill is put at the caret for typing to replace.
     void insertKeywordFromSlash(const QUuid &noteID);
     // A 200 × 100 text box at a free spot of the note's visible text, selected; one undo step.
-    void insertTextBox(const QUuid &noteID);
+    void insertTextBox(const QUuid &noteID) override;
     // Where a new floating object of the size goes: a free spot in the visible part of the
     // text, kept inside the content area, in the text view's coordinates.
     static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
@@ -903,7 +907,7 @@ public:
                               const std::optional<Rect> &expandedFrame);
     // Collapses or expands an open note from a command and says which it did; a note in a
     // stack or in the middle of an animation stays as it is.
-    void toggleCollapse(const QUuid &noteID);
+    void toggleCollapse(const QUuid &noteID) override;
     // A note that left a stack can keep a side at the stack's hard cap: such a side gets the
     // default size back (NoteWindowManager+FrameRepair.cpp). Notes in a stack are left alone.
     void repairHardCappedLooseNoteFrame(NoteWindow &window);
@@ -981,7 +985,7 @@ public:
 
     // A note's text leaving the program (windows/sharing): shared through our menu at the
     // popover or the window, copied, saved, mailed, or sent from the user's phone.
-    void shareNote(const QUuid &noteID);
+    void shareNote(const QUuid &noteID) override;
     // The share text ("Note Title: …", body, object texts); none for a note that is gone,
     // locked (after the refusal) or mid-composition.
     std::optional<QString> noteShareText(const QUuid &noteID);
@@ -1031,7 +1035,7 @@ public:
     bool saveNoteText(const QUuid &noteID, const QString &path);
     // "Send to Phone": the saved number, or one asked for and saved; then the number and the
     // text are shown for a last confirmation before anything is sent.
-    void sendNoteToPhone(const QUuid &noteID);
+    void sendNoteToPhone(const QUuid &noteID) override;
     void promptForPhoneNumber(const QString &text);
     void confirmAndSendToPhone(const QString &text, const QString &number);
     void sendTextToPhone(const QString &text, const QString &number);
@@ -1166,7 +1170,7 @@ public:
     std::optional<Date> voiceRecordingEndsAt() const;
     // The context panel's row: "Record Audio", or "Stop Recording" for the note recorded into.
     QString voiceRecordingCommandTitle(const QUuid &noteID) const;
-    void toggleVoiceRecording(const QUuid &noteID);
+    void toggleVoiceRecording(const QUuid &noteID) override;
     void handleVoiceRecorderUnexpectedStop(const QUuid &requestID, const VoiceRecorderStop &stop);
     // Puts the recording into the note, or says why not and asks whether to keep it elsewhere.
     void saveVoiceMemo(const QString &path, const QUuid &noteID);
@@ -1204,6 +1208,8 @@ public:
     // written. True when there was nothing to write or the write succeeded.
     bool flushEditorContent(const QUuid &noteID);
     std::expected<void, FlushFailure> flushForQuit() override;
+    // Applies the glue the open popovers hold, then closes them.
+    void settleOpenPopoversForQuit();
     // Both record the launch visibility; the second writes the same state again.
     void quitApproved() override;
     void willTerminate() override;
@@ -1331,9 +1337,31 @@ public:
     bool hasAttachedSheet(const QUuid &noteID) const;
     bool isFolderPromptOpen(const QUuid &noteID) const;
     bool tourStepHoldsContextPopover() const;
-    // The panel's commands: colours, text colour, level, desktops, collapse, deletion, closing
-    // and inserting (NoteWindowManager+ContextPanel.cpp).
-    void fillContextPanel(ContextMenuPanel &panel, const QUuid &noteID);
+    // Fills the panel with the popover's content from the shell.
+    void fillContextPanel(ContextMenuPanel &panel, const QUuid &noteID, bool opensNoteInfo);
+    // NotePopoverHost (NoteWindowManager+ContextPanel.cpp).
+    NotePopoverHostChanges &popoverChanges() const override { return *m_popoverChanges; }
+    bool offers(NotePopoverHost::Operation operation) const override;
+    std::optional<bool> pendingGlue(const QUuid &noteID) const override;
+    bool isNoteUnlocked(const QUuid &noteID) const override;
+    QString voiceRecordingTitle(const QUuid &noteID) const override;
+    std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
+    void moveNoteWindow(const QUuid &noteID, Point origin) override;
+    void closePopover(const QUuid &noteID, const std::function<void()> &then) override;
+    void dismissPopover(const QUuid &noteID) override;
+    void runNoteCommand(const QUuid &noteID,
+                        const std::function<void(const QUuid &)> &command) override;
+    void setNoteColorIndex(const QUuid &noteID, int paperIndex) override;
+    void toggleFloatOnTop(const QUuid &noteID) override;
+    void togglePendingGlue(const QUuid &noteID) override;
+    void toggleAllDesktops(const QUuid &noteID) override;
+    QMenu *makeExportMenu(const QUuid &noteID, QWidget *parent) override;
+    QMenu *makeInsertMenu(const QUuid &noteID, QWidget *parent) override;
+    void copyAsMarkdown(const QUuid &noteID) override;
+    void copyAsText(const QUuid &noteID) override;
+    void lockOrUnlock(const QUuid &noteID) override;
+    void askToDeleteNote(const QUuid &noteID) override;
+    void closeNote(const QUuid &noteID) override;
     // What each open popover's monitors need removed at its close.
     QHash<QUuid, std::function<void()>> contextPopoverCleanup;
     // "Glue to Desktop" chosen in the popover, applied once it has closed.
@@ -1397,7 +1425,7 @@ public:
     // one "Color" step on it.
     void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo);
     void setNoteColor(const QUuid &noteID, StickyColor color);
-    void resetNoteTextColor(const QUuid &noteID);
+    void resetNoteTextColor(const QUuid &noteID) override;
 
     // What the shared colour panel edits (NoteWindowManager+ColorPanel.cpp): a note's paper
     // or text colour, or one of the defaults for new notes. A change made by other means
@@ -1424,7 +1452,7 @@ public:
     // Archiving (src/windows/archive/): a note becomes a readable text file in the data
     // folder's "Archives", with copies of its files beside it, and leaves the desktop and the
     // store only when that archive is complete and the note did not change meanwhile.
-    void archiveNote(const QUuid &noteID);
+    void archiveNote(const QUuid &noteID) override;
     // With a completion: true once the work is handed to the archive queue (the completion
     // gets the archive's result later), false when it never started (the completion already
     // got false). Without one: the archive's own result, made at once.
@@ -1845,6 +1873,7 @@ private:
     bool m_welcomePickerOpen = false;
     QList<std::function<void()>> m_dueLaunchPrompts;
     std::unique_ptr<StackController> m_stack;
+    NotePopoverHostChanges *m_popoverChanges = nullptr;
     std::optional<PrefsTab> m_pendingPreferencesTab;
     std::optional<QString> m_pendingFeedbackPrefill;
     bool m_pendingFeedbackOpen = false;

@@ -59,7 +59,8 @@ protected:
             shell.pressMonitor = &monitor;
             shell.onboardingTour = &tour;
         };
-        first = note(u"alpha beta gamma"_s, {100, 150, 330, 400});
+        // High enough that the whole popover stands centred beside it.
+        first = note(u"alpha beta gamma"_s, {100, 200, 330, 400});
         // Clear of the first note's popover, which stands on its right.
         second = note(u"delta"_s, {1000, 150, 300, 300});
         seedNotes({first, second});

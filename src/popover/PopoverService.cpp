@@ -1,0 +1,18 @@
+#include "popover/PopoverService.h"
+
+#include "popover/NoteContextPopover.h"
+
+#include <QtWidgets/QBoxLayout>
+
+void PopoverService::fillContextPopover(QWidget &panel, NotePopoverHost &host,
+                                        const QUuid &noteID, bool opensNoteInfo)
+{
+    auto *layout = new QVBoxLayout(&panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The panel's height follows the face through the popover's own resize, not the layout.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    auto *popover = new NoteContextPopover(host, noteID, opensNoteInfo, &panel);
+    layout->addWidget(popover, 0, Qt::AlignTop);
+    // Measured before it shows: with the style's sizes, as it will be shown.
+    popover->ensurePolished();
+}

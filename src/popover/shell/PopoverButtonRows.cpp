@@ -1,0 +1,63 @@
+#include "popover/shell/PopoverButtonRows.h"
+
+#include "popover/shell/PopoverSnapshot.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+PopoverButtonRows::PopoverButtonRows(QWidget *parent)
+    : PopoverSection(parent), m_layout(new QVBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+}
+
+QPushButton *PopoverButtonRows::makeButton(const QString &title)
+{
+    auto *button = new QPushButton(title, this);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    m_layout->addWidget(button);
+    return button;
+}
+
+void PopoverButtonRows::addRow(Row row)
+{
+    QPushButton *button = makeButton(QString());
+    button->setCheckable(bool(row.checked));
+    connect(button, &QPushButton::clicked, this, [this, button] {
+        for (const Entry &entry : std::as_const(m_entries)) {
+            if (entry.button != button)
+                continue;
+            // The row goes with the panel: what it does is copied out first.
+            const std::function<void()> action = entry.row.action;
+            const Order order = entry.row.order;
+            QWidget *panel = window();
+            if (order == Order::recordFirst)
+                action();
+            panel->close();
+            if (order == Order::closeFirst)
+                action();
+            return;
+        }
+    });
+    m_entries.append({button, std::move(row)});
+}
+
+void PopoverButtonRows::addMenuRow(const QString &title, QMenu *menu, std::function<void()> chosen)
+{
+    QPushButton *button = makeButton(title);
+    button->setMenu(menu);
+    connect(menu, &QMenu::triggered, this, std::move(chosen));
+}
+
+void PopoverButtonRows::refresh(const PopoverSnapshot &snapshot)
+{
+    for (const Entry &entry : std::as_const(m_entries)) {
+        entry.button->setText(entry.row.title(snapshot));
+        if (entry.row.checked)
+            entry.button->setChecked(entry.row.checked(snapshot));
+        entry.button->setVisible(!entry.row.shown || entry.row.shown(snapshot));
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class NotePopoverHostChanges;
+class NoteStore;
+class QMenu;
+class QWidget;
+class Scheduler;
+
+// What a note's context popover asks of the window manager: the reads its sections show and the
+// operations its controls call with the popover's note. An operation not built yet answers
+// "unavailable" through `offers`, and its control is disabled rather than enabled and inert.
+// `changes` reports, per note, what the store does not: the pending glue, the unlocked set and
+// the recording. Implemented by NoteWindowManager.
+class NotePopoverHost
+{
+public:
+    enum class Operation { openLibrary, openSettings, lockNote };
+
+    virtual ~NotePopoverHost() = default;
+
+    virtual NoteStore &store() const = 0;
+    virtual Scheduler &scheduler() const = 0;
+    virtual NotePopoverHostChanges &popoverChanges() const = 0;
+    virtual bool offers(Operation operation) const = 0;
+
+    // Reads.
+    // The glue the popover's close will apply, when the user changed it.
+    virtual std::optional<bool> pendingGlue(const QUuid &noteID) const = 0;
+    virtual bool isNoteUnlocked(const QUuid &noteID) const = 0;
+    virtual QString voiceRecordingTitle(const QUuid &noteID) const = 0;
+    // The note window's frame in the design's screen space; none without a window.
+    virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
+
+    // Operations on the note.
+    virtual void moveNoteWindow(const QUuid &noteID, Point origin) = 0;
+    // Forced and animated; `then` runs once it has closed.
+    virtual void closePopover(const QUuid &noteID, const std::function<void()> &then) = 0;
+    // After a menu choice: not forced, so a sheet or prompt on the note keeps it.
+    virtual void dismissPopover(const QUuid &noteID) = 0;
+    virtual void runNoteCommand(const QUuid &noteID,
+                                const std::function<void(const QUuid &)> &command) = 0;
+    virtual void setNoteColorIndex(const QUuid &noteID, int paperIndex) = 0;
+    virtual void resetNoteTextColor(const QUuid &noteID) = 0;
+    virtual void toggleFloatOnTop(const QUuid &noteID) = 0;
+    virtual void togglePendingGlue(const QUuid &noteID) = 0;
+    virtual void toggleAllDesktops(const QUuid &noteID) = 0;
+    virtual void toggleCollapse(const QUuid &noteID) = 0;
+    virtual void toggleVoiceRecording(const QUuid &noteID) = 0;
+    virtual void shareNote(const QUuid &noteID) = 0;
+    virtual void sendNoteToPhone(const QUuid &noteID) = 0;
+    virtual QMenu *makeExportMenu(const QUuid &noteID, QWidget *parent) = 0;
+    virtual QMenu *makeInsertMenu(const QUuid &noteID, QWidget *parent) = 0;
+    virtual void copyAsMarkdown(const QUuid &noteID) = 0;
+    virtual void copyAsText(const QUuid &noteID) = 0;
+    virtual void lockOrUnlock(const QUuid &noteID) = 0;
+    virtual void archiveNote(const QUuid &noteID) = 0;
+    virtual void askToDeleteNote(const QUuid &noteID) = 0;
+    virtual void closeNote(const QUuid &noteID) = 0;
+    virtual void insertTextBox(const QUuid &noteID) = 0;
+    virtual void insertChecklist(const QUuid &noteID) = 0;
+    virtual void insertDivider(const QUuid &noteID) = 0;
+};
+
+// The host's per-note change reports.
+class NotePopoverHostChanges : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void noteStateChanged(const QUuid &noteID);
+};
+
+// Fills the panel the manager presents with the popover's content; supplied by the shell
+// (popover/PopoverService.h), without which the panel stays empty.
+using ContextPopoverContentMaker =
+    std::function<void(QWidget &panel, NotePopoverHost &host, const QUuid &noteID,
+                       bool opensNoteInfo)>;

@@ -1,0 +1,231 @@
+#include "../../windows/WindowsFixture.h"
+#include "model/popover/PopoverPanelResizer.h"
+#include "model/popover/PopoverZoneDwell.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "popover/NoteContextPopover.h"
+#include "popover/shell/PopoverHeaderRow.h"
+#include "popover/shell/PopoverSection.h"
+#include "popover/surfaces/ZoneDimmingEffect.h"
+#include "widgets/DragHandle.h"
+#include "windows/panels/ContextMenuPanel.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A section with a field, a slider and a block whose height a test sets.
+class ProbeSection final : public PopoverSection
+{
+public:
+    ProbeSection() : field(new QLineEdit(this)), slider(new QSlider(Qt::Horizontal, this))
+    {
+        auto *column = new QVBoxLayout(this);
+        column->addWidget(field);
+        column->addWidget(slider);
+        block->setFixedHeight(20);
+        column->addWidget(block);
+    }
+    void refresh(const PopoverSnapshot &) override { ++refreshes; }
+
+    QLineEdit *field;
+    QSlider *slider;
+    QWidget *block = new QWidget(this);
+    int refreshes = 0;
+};
+
+} // namespace
+
+class NoteContextPopoverTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        record = note(u"alpha"_s, {500, 300, 300, 400});
+        seedNotes({record});
+        startManager();
+        ASSERT_TRUE(manager->window(record.id));
+    }
+
+    ContextMenuPanel *open()
+    {
+        manager->presentContextPopoverCentered(record.id, false);
+        return manager->contextPopovers.value(record.id);
+    }
+    static NoteContextPopover *popoverIn(QWidget *panel)
+    {
+        return panel ? panel->findChild<NoteContextPopover *>() : nullptr;
+    }
+    // The popover of an open panel with a probe in its opacity slot, the panel on screen.
+    static ProbeSection *shownWithProbe(ContextMenuPanel *panel)
+    {
+        NoteContextPopover *popover = popoverIn(panel);
+        EXPECT_TRUE(popover);
+        if (!popover)
+            return nullptr;
+        auto *probe = new ProbeSection;
+        popover->setSection(NoteContextPopover::Slot::opacity, probe);
+        EXPECT_TRUE(waitUntilExposed(*panel));
+        return probe;
+    }
+    static Rect designFrame(const QWidget &panel)
+    {
+        return ScreenSpace::fromQt(QRectF(panel.geometry()));
+    }
+
+    NoteRecord record;
+};
+
+TEST_F(NoteContextPopoverTest, StandsRightOfTheNoteAndTakesItsContentsHeight)
+{
+    ContextMenuPanel *panel = open();
+    ASSERT_TRUE(popoverIn(panel));
+    const Rect frame = designFrame(*panel);
+    // Beside the note (300 wide from 500) with the 14-point gap, its centre 24 points below the
+    // note's: a 500-point panel would stand at (814, 226).
+    EXPECT_DOUBLE_EQ(frame.origin.x, 814);
+    EXPECT_EQ(frame.size.width, NoteContextPopover::width);
+    EXPECT_NEAR(frame.origin.y + frame.size.height / 2, 476, 0.5);
+    EXPECT_GT(frame.size.height, 100);
+}
+
+TEST_F(NoteContextPopoverTest, RefreshesOncePerTurnAndKeepsWidgetsInUse)
+{
+    ContextMenuPanel *panel = open();
+    NoteContextPopover *popover = popoverIn(panel);
+    ProbeSection *probe = shownWithProbe(panel);
+    ASSERT_TRUE(probe);
+    probe->field->setFocus();
+    ASSERT_TRUE(processEventsUntil([&] { return probe->field->hasFocus(); }));
+    probe->slider->setSliderDown(true);
+    const QList<QWidget *> before = popover->findChildren<QWidget *>();
+
+    QSignalSpy refreshed(popover, &NoteContextPopover::refreshed);
+    for (const bool floating : {true, false, true})
+        store->updateNote(record.id, false, [floating](NoteRecord &n) { n.isFloating = floating; });
+    EXPECT_EQ(refreshed.size(), 0) << "not within the turn of the changes";
+    scheduler.runDue();
+    EXPECT_EQ(refreshed.size(), 1);
+    EXPECT_EQ(probe->refreshes, 1);
+    scheduler.runDue();
+    EXPECT_EQ(refreshed.size(), 1) << "nothing left pending";
+
+    EXPECT_EQ(popover->findChildren<QWidget *>(), before) << "no widget made or dropped";
+    EXPECT_TRUE(probe->field->hasFocus());
+    EXPECT_TRUE(probe->slider->isSliderDown());
+    bool floatChecked = false;
+    for (QPushButton *button : panel->findChildren<QPushButton *>())
+        if (button->text() == u"Float on Top"_s)
+            floatChecked = button->isChecked();
+    EXPECT_TRUE(floatChecked) << "the rows show the last change";
+}
+
+TEST_F(NoteContextPopoverTest, PointerInTheBottomZoneDimsTheTopAfterTheDwell)
+{
+    ContextMenuPanel *panel = open();
+    NoteContextPopover *popover = popoverIn(panel);
+    ASSERT_TRUE(popover);
+    ASSERT_TRUE(waitUntilExposed(*panel));
+    QWidget *bottom = popover->zone(PopoverMenuZone::bottom);
+    ZoneDimmingEffect *top = popover->dimming(PopoverMenuZone::top);
+
+    QTest::mouseMove(bottom, QPoint(bottom->width() / 2, 4));
+    ASSERT_TRUE(processEventsUntil([&] { return popover->zoneDwell().isSwitchPending(); }))
+        << "the move in the zone asks for it";
+    // The first movement has no earlier sample: the short dwell.
+    scheduler.advanceSeconds(PopoverZoneDwell::slowDelay);
+    EXPECT_EQ(popover->zoneDwell().activeZone(), PopoverMenuZone::bottom);
+    scheduler.advanceSeconds(NoteContextPopover::zoneAnimationSeconds / 2);
+    EXPECT_GT(top->amount(), 0);
+    EXPECT_LT(top->amount(), 1);
+    scheduler.advanceSeconds(NoteContextPopover::zoneAnimationSeconds);
+    EXPECT_DOUBLE_EQ(top->amount(), 1);
+    EXPECT_DOUBLE_EQ(popover->dimming(PopoverMenuZone::bottom)->amount(), 0);
+
+    // Leaving the face brings the top zone back at once.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(popover->face(), &leave);
+    EXPECT_EQ(popover->zoneDwell().activeZone(), PopoverMenuZone::top);
+}
+
+TEST_F(NoteContextPopoverTest, TallerContentAnimatesThePanelDownFromItsTop)
+{
+    ContextMenuPanel *panel = open();
+    NoteContextPopover *popover = popoverIn(panel);
+    ProbeSection *probe = shownWithProbe(panel);
+    ASSERT_TRUE(probe);
+    QCoreApplication::processEvents();
+    scheduler.advanceSeconds(1);
+    const Rect settled = designFrame(*panel);
+
+    probe->block->setFixedHeight(120);
+    ASSERT_TRUE(processEventsUntil([&] { return popover->resizer().isAnimating(); }));
+    scheduler.advanceSeconds(PopoverPanelResizer::animationSeconds / 2);
+    const Rect midway = designFrame(*panel);
+    EXPECT_GT(midway.size.height, settled.size.height + 10);
+    EXPECT_LT(midway.size.height, settled.size.height + 95);
+    EXPECT_NEAR(midway.maxY(), settled.maxY(), 1) << "the top edge stays";
+    scheduler.advanceSeconds(PopoverPanelResizer::animationSeconds);
+    EXPECT_FALSE(popover->resizer().isAnimating());
+    EXPECT_NEAR(designFrame(*panel).size.height, settled.size.height + 100, 1);
+    EXPECT_NEAR(designFrame(*panel).maxY(), settled.maxY(), 1);
+}
+
+TEST_F(NoteContextPopoverTest, DraggingTheEmptyAreaMovesTheNote)
+{
+    ContextMenuPanel *panel = open();
+    NoteContextPopover *popover = popoverIn(panel);
+    ASSERT_TRUE(popover);
+    ASSERT_TRUE(waitUntilExposed(*panel));
+    DragHandle *handle = popover->moveNoteHandle();
+    EXPECT_EQ(handle->accessibilityLabel(), u"Move note"_s);
+    // The margin left of the header: no control takes a press there.
+    QWidget *face = popover->face();
+    // The handle reads its offsets from the pointer itself.
+    QCursor::setPos(face->mapToGlobal(QPoint(4, 4)));
+    QTest::mousePress(face, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(handle->isPressed());
+    QCursor::setPos(face->mapToGlobal(QPoint(34, 24)));
+    QTest::mouseMove(face, QPoint(34, 24));
+    QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(34, 24));
+    const Rect moved = manager->window(record.id)->frame();
+    EXPECT_DOUBLE_EQ(moved.origin.x, 530);
+    EXPECT_DOUBLE_EQ(moved.origin.y, 280) << "down on screen is down in the design's space";
+}
+
+TEST_F(NoteContextPopoverTest, TheEyeCyclesHowTheTitleShows)
+{
+    NoteContextPopover *popover = popoverIn(open());
+    ASSERT_TRUE(popover);
+    auto *header =
+        static_cast<PopoverHeaderRow *>(popover->section(NoteContextPopover::Slot::header));
+    QStringList symbols{header->eyeSymbol()};
+    for (int press = 0; press < 3; ++press) {
+        header->eyeButton()->click();
+        scheduler.runDue();
+        symbols.append(header->eyeSymbol());
+    }
+    EXPECT_EQ(symbols, (QStringList{u"eye.slash.fill"_s, u"eye.fill"_s, u"eye"_s,
+                                    u"eye.slash.fill"_s}));
+}
+
+TEST_F(NoteContextPopoverTest, TheQuitSavesAGlueStillWaitingForThePopoversClose)
+{
+    NoteContextPopover *popover = popoverIn(open());
+    ASSERT_TRUE(popover);
+    manager->togglePendingGlue(record.id);
+    ASSERT_FALSE(stored(record.id).isGluedToDesktop) << "waits for the close";
+    ASSERT_TRUE(manager->flushForQuit().has_value());
+    EXPECT_TRUE(stored(record.id).isGluedToDesktop);
+    EXPECT_FALSE(manager->contextPopovers.value(record.id)) << "the popover is closed";
+    EXPECT_TRUE(manager->pendingGlueState.isEmpty());
+}
