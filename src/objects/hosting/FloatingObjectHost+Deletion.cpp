@@ -6,7 +6,7 @@ QList<FloatingObjectDeletionAttachmentStatus>
 FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) const
 {
     QList<FloatingObjectDeletionAttachmentStatus> statuses;
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         if (ids || s->showsViews())
             statuses += s->deletionStatuses(ids);
     return statuses;
@@ -15,7 +15,7 @@ FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) cons
 void FloatingObjectHost::removeFloatingObjects(const QSet<QUuid> &ids)
 {
     beginLayoutBatch();
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         s->removeRecords(ids);
     endLayoutBatch();
 }
@@ -24,7 +24,7 @@ void FloatingObjectHost::removeAllFloatingObjects()
 {
     // Select All reaches what the user can see: objects of kinds not shown yet stay.
     beginLayoutBatch();
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         if (s->showsViews())
             s->removeRecords(std::nullopt);
     endLayoutBatch();
