@@ -32,6 +32,8 @@ void FloatingObjectHost::removeAllFloatingObjects()
 
 void FloatingObjectHost::setDeleteSelectedRule(FloatingKind kind, DeleteSelectedRule rule)
 {
+    // The rule belongs to the kind's slot: the kind installs first, so its own rule is replaced.
+    slot(kind);
     m_deleteSelectedRules[floatingKindIndex(kind)] = std::move(rule);
 }
 

@@ -4,6 +4,8 @@
 
 void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> hook)
 {
+    // As with delete rules: the hook belongs to the kind's installed slot.
+    slot(kind);
     m_selectHooks[floatingKindIndex(kind)] = std::move(hook);
 }
 
