@@ -137,11 +137,15 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
         TextHyperlink::linkColor(paper ? Rgb::fromQColor(*paper) : Rgb{1, 1, 1, 1});
     view.setLinkTextColor(linkColour.withAlpha(std::clamp(value.textOpacity, 0.0, 1.0)).toQColor());
     // Image outlines and handles, and the audio bars, are drawn in the note's colours.
+    // A kind not installed has no views to redraw.
+    const FloatingObjectHost &objects = view.floatingObjectHost();
     if (opacityChanged || !colourSame || !paperSame) {
-        if (ImageHosting *images = ImageHosting::of(view.floatingObjectHost()))
-            images->redrawViews();
-        if (VideoHosting *videos = VideoHosting::of(view.floatingObjectHost()))
-            videos->redrawViews();
+        if (objects.installedSlot(FloatingKind::image))
+            if (ImageHosting *images = ImageHosting::of(objects))
+                images->redrawViews();
+        if (objects.installedSlot(FloatingKind::video))
+            if (VideoHosting *videos = VideoHosting::of(objects))
+                videos->redrawViews();
     }
     view.setMutationObserver(weak_from_this());
 }

@@ -12,7 +12,6 @@
 #include "objects/code/CodeBlockController.h"
 #include "model/richtext/ListMarkerNormalization.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/references/NoteReferenceHosting.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
 
@@ -77,10 +76,8 @@ void RichTextEditor::Coordinator::applyFloatingObjects(MirvoTextView &view,
     FloatingObjectHost &objects = view.floatingObjectHost();
     objects.noteReferenceInfoResolver = value.floatingNoteReferenceInfoResolver;
     objects.linkOpener = value.linkOpener;
-    if (NoteReferenceHosting *embeds = NoteReferenceHosting::of(objects)) {
-        embeds->openHandler = value.floatingNoteReferenceOpenHandler;
-        embeds->renameHandler = value.floatingNoteReferenceRenameHandler;
-    }
+    objects.noteReferenceOpenHandler = value.floatingNoteReferenceOpenHandler;
+    objects.noteReferenceRenameHandler = value.floatingNoteReferenceRenameHandler;
     objects.surfaceNoteForFinishedTimer = value.onFloatingFocusTimerFinish;
     if (value.floatingObjects)
         objects.loadFrom(*value.floatingObjects);

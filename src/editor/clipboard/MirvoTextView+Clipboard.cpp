@@ -46,20 +46,21 @@ bool clipboardCopyMultiSelection(const FloatingObjectHost &host, const QSet<QUui
 {
     if (ids.size() == 1) {
         for (FloatingKind kind : clipboardCopyOrder) {
-            if (clipboardCopyObject(host.slot(kind), *ids.begin()))
+            FloatingKindSlotBase *slot = host.installedSlot(kind);
+            if (slot && clipboardCopyObject(*slot, *ids.begin()))
                 return true;
         }
         return false;
     }
     QList<FloatingCopyShare> shares;
     for (FloatingKind kind : clipboardCopyOrder) {
-        const FloatingKindSlotBase &slot = host.slot(kind);
-        if (!slot.copyShare)
+        const FloatingKindSlotBase *slot = host.installedSlot(kind);
+        if (!slot || !slot->copyShare)
             continue;
-        for (const QUuid &id : slot.recordIDs()) {
+        for (const QUuid &id : slot->recordIDs()) {
             if (!ids.contains(id))
                 continue;
-            if (std::optional<FloatingCopyShare> share = slot.copyShare(id))
+            if (std::optional<FloatingCopyShare> share = slot->copyShare(id))
                 shares.append(std::move(*share));
         }
     }
@@ -72,8 +73,10 @@ bool clipboardCopyMultiSelection(const FloatingObjectHost &host, const QSet<QUui
 bool clipboardCopySelectedObject(const FloatingObjectHost &host)
 {
     for (FloatingKind kind : clipboardCopyOrder) {
-        FloatingKindSlotBase &slot = host.slot(kind);
-        if (const std::optional<QUuid> id = slot.selectedID(); id && clipboardCopyObject(slot, *id))
+        FloatingKindSlotBase *slot = host.installedSlot(kind);
+        if (!slot)
+            continue;
+        if (const std::optional<QUuid> id = slot->selectedID(); id && clipboardCopyObject(*slot, *id))
             return true;
     }
     return false;

@@ -173,8 +173,8 @@ std::optional<QSet<QUuid>> containedObjectIDs(const FloatingObjectHost &host, co
     const QRectF body = boxView->bodyRect().translated(
         QPointF(boxView->frame().x(), boxView->frame().y()) - boxView->frameInWidget().topLeft());
     QSet<QUuid> ids;
-    for (FloatingKind kind : allFloatingKinds) {
-        for (const FloatingObjectView *view : host.slot(kind).liveViews()) {
+    for (const FloatingKindSlotBase *slot : host.installedSlots()) {
+        for (const FloatingObjectView *view : slot->liveViews()) {
             const Rect frame = view->frame();
             if (view != boxView && body.contains(QPointF(frame.midX(), frame.midY())))
                 ids.insert(view->objectID());

@@ -84,9 +84,11 @@ QList<FloatingKeyboardObject> MirvoTextView::floatingKeyboardObjects() const
     QList<FloatingKeyboardObject> objects;
     const FloatingObjectHost &host = floatingObjectHost();
     for (const FloatingKind kind : FloatingKeyboard::buildOrder) {
-        const FloatingKindSlotBase &slot = host.slot(kind);
-        for (const FloatingObjectView *view : slot.liveViews())
-            objects.append({view->objectID(), kind, view->frame(), keyboardLabel(slot, *view)});
+        const FloatingKindSlotBase *slot = host.installedSlot(kind);
+        if (!slot)
+            continue;
+        for (const FloatingObjectView *view : slot->liveViews())
+            objects.append({view->objectID(), kind, view->frame(), keyboardLabel(*slot, *view)});
     }
     FloatingKeyboard::sortInReadingOrder(
         objects, [](const FloatingKeyboardObject &object) { return object.frame; });

@@ -35,27 +35,29 @@ QList<FloatingObjectView *> MirvoTextView::allFloatingObjectViews() const
 {
     QList<FloatingObjectView *> views;
     for (const FloatingKind kind : listingOrder)
-        views.append(floatingObjectHost().slot(kind).liveViews());
+        if (const FloatingKindSlotBase *slot = floatingObjectHost().installedSlot(kind))
+            views.append(slot->liveViews());
     return views;
 }
 
 FloatingObjectView *MirvoTextView::selectedFloatingView() const
 {
     for (const FloatingKind kind : selectedViewOrder) {
-        const FloatingKindSlotBase &slot = floatingObjectHost().slot(kind);
-        if (const auto id = slot.selectedID())
-            return slot.liveView(*id);
+        const FloatingKindSlotBase *slot = floatingObjectHost().installedSlot(kind);
+        if (!slot)
+            continue;
+        if (const auto id = slot->selectedID())
+            return slot->liveView(*id);
     }
     return nullptr;
 }
 
 void MirvoTextView::applyFloatingObjectAlpha(double alpha)
 {
-    for (const FloatingKind kind : allFloatingKinds) {
-        const FloatingKindSlotBase &slot = floatingObjectHost().slot(kind);
-        if (!slot.takesObjectAlpha())
+    for (const FloatingKindSlotBase *slot : floatingObjectHost().installedSlots()) {
+        if (!slot->takesObjectAlpha())
             continue;
-        for (FloatingObjectView *view : slot.liveViews())
+        for (FloatingObjectView *view : slot->liveViews())
             view->setObjectAlpha(alpha);
     }
 }

@@ -49,11 +49,11 @@ QSet<QUuid> FootnoteController::objectFootnoteIDs() const
     QSet<QUuid> ids;
     const FloatingObjectHost &host = m_view.floatingObjectHost();
     for (const FloatingKind kind : allFloatingKinds) {
-        const FloatingKindSlotBase &slot = host.slot(kind);
-        if (!slot.carriesFootnotes())
+        const FloatingKindSlotBase *slot = host.installedSlot(kind);
+        if (!slot || !slot->carriesFootnotes())
             continue;
-        for (const QUuid &record : slot.recordIDs()) {
-            if (const std::optional<QUuid> footnote = slot.footnoteOf(record))
+        for (const QUuid &record : slot->recordIDs()) {
+            if (const std::optional<QUuid> footnote = slot->footnoteOf(record))
                 ids.insert(*footnote);
         }
     }

@@ -9,7 +9,8 @@ void MirvoTextView::applyCodeBlockTheme(const std::optional<CodeBlockTheme> &the
 {
     // The controller hands a changed theme on to the block cards.
     CodeBlockController::of(floatingObjectHost()).setTheme(theme);
-    if (!theme)
+    // A kind not installed has no snippets to refresh.
+    if (!theme || !floatingObjectHost().installedSlot(FloatingKind::codeBlock))
         return;
     const CodeBlockHosting *hosting = CodeBlockHosting::of(floatingObjectHost());
     if (!hosting)

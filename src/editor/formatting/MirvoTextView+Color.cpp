@@ -203,8 +203,9 @@ void MirvoTextView::setNotePaperColor(const std::optional<QColor> &color)
     // The kinds that draw on the paper's colour.
     for (const FloatingKind kind :
          {FloatingKind::checklist, FloatingKind::linkPreview, FloatingKind::contactCard}) {
-        for (FloatingObjectView *view : m_floatingObjectHost->slot(kind).liveViews())
-            view->update();
+        if (const FloatingKindSlotBase *slot = m_floatingObjectHost->installedSlot(kind))
+            for (FloatingObjectView *view : slot->liveViews())
+                view->update();
     }
     Q_EMIT findBarThemeChanged();
 }

@@ -30,17 +30,19 @@ void MirvoTextView::extendFloatingMultiSelection(const QUuid &id)
     for (const FloatingKind kind : allFloatingKinds) {
         if (!FloatingSelection::joinsMultiSelection(kind))
             continue;
-        FloatingKindSlotBase &slot = host.slot(kind);
+        const FloatingKindSlotBase *slot = host.installedSlot(kind);
+        if (!slot)
+            continue;
         if (m_floatingSelectAllActive) {
-            for (const FloatingObjectView *view : slot.liveViews())
+            for (const FloatingObjectView *view : slot->liveViews())
                 m_floatingMultiSelectedIDs.insert(view->objectID());
         }
-        if (const auto selected = slot.selectedID())
+        if (const auto selected = slot->selectedID())
             m_floatingMultiSelectedIDs.insert(*selected);
     }
     m_floatingSelectAllActive = false;
-    for (const FloatingKind kind : allFloatingKinds)
-        host.slot(kind).setSelectedID(std::nullopt);
+    for (FloatingKindSlotBase *slot : host.installedSlots())
+        slot->setSelectedID(std::nullopt);
     if (!m_floatingMultiSelectedIDs.remove(id))
         m_floatingMultiSelectedIDs.insert(id);
     host.refreshSelectedStates();

@@ -40,6 +40,7 @@ DividerHosting &DividerHosting::install(FloatingObjectHost &host)
 
 DividerHosting *DividerHosting::of(const FloatingObjectHost &host)
 {
+    host.slot(FloatingKind::divider); // installs the kind on first need
     return host.findChild<DividerHosting *>(QString(), Qt::FindDirectChildrenOnly);
 }
 

@@ -11,12 +11,12 @@ template<class Hook, class... Args>
 void forEachView(const FloatingObjectHost &host, Hook FloatingKindSlotBase::*hook,
                  const Args &...args)
 {
-    for (const FloatingKind kind : allFloatingKinds) {
-        FloatingKindSlotBase &slot = host.slot(kind);
-        const Hook &run = slot.*hook;
+    // An uninstalled kind has no views to suspend or resume.
+    for (FloatingKindSlotBase *slot : host.installedSlots()) {
+        const Hook &run = slot->*hook;
         if (!run)
             continue;
-        for (FloatingObjectView *view : slot.liveViews())
+        for (FloatingObjectView *view : slot->liveViews())
             run(*view, args...);
     }
 }
@@ -44,8 +44,8 @@ QList<std::function<void()>> resumeSteps(const FloatingObjectHost &host,
                                          const std::function<bool(FloatingObjectView &)> &include)
 {
     QList<std::function<void()>> steps;
-    for (const FloatingKind kind : allFloatingKinds) {
-        FloatingKindSlotBase &slot = host.slot(kind);
+    for (FloatingKindSlotBase *installed : host.installedSlots()) {
+        FloatingKindSlotBase &slot = *installed;
         if (!slot.resumeAfterBackground)
             continue;
         for (FloatingObjectView *view : slot.liveViews()) {

@@ -69,9 +69,9 @@ void FloatingEditFinisher::run(FloatingEditPass pass, const FloatingObjectHost &
     const QList<Entry> entries = m_entries;
     for (const FloatingEditStep step : floatingEditSteps) {
         for (const FloatingKind kind : allFloatingKinds) {
-            const auto &sweep = host.slot(kind).sweepEdits;
-            if (sweep && floatingEditSweepStep(kind) == step)
-                sweep(pass);
+            const FloatingKindSlotBase *slot = host.installedSlot(kind);
+            if (slot && slot->sweepEdits && floatingEditSweepStep(kind) == step)
+                slot->sweepEdits(pass);
         }
         for (const Entry &entry : entries) {
             if (entry.step == step && entry.owner)

@@ -6,7 +6,7 @@ QList<FloatingObjectDeletionAttachmentStatus>
 FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) const
 {
     QList<FloatingObjectDeletionAttachmentStatus> statuses;
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         if (ids || s->showsViews())
             statuses += s->deletionStatuses(ids);
     return statuses;
@@ -15,7 +15,7 @@ FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) cons
 void FloatingObjectHost::removeFloatingObjects(const QSet<QUuid> &ids)
 {
     beginLayoutBatch();
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         s->removeRecords(ids);
     endLayoutBatch();
 }
@@ -24,7 +24,7 @@ void FloatingObjectHost::removeAllFloatingObjects()
 {
     // Select All reaches what the user can see: objects of kinds not shown yet stay.
     beginLayoutBatch();
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         if (s->showsViews())
             s->removeRecords(std::nullopt);
     endLayoutBatch();
@@ -32,6 +32,8 @@ void FloatingObjectHost::removeAllFloatingObjects()
 
 void FloatingObjectHost::setDeleteSelectedRule(FloatingKind kind, DeleteSelectedRule rule)
 {
+    // The rule belongs to the kind's slot: the kind installs first, so its own rule is replaced.
+    slot(kind);
     m_deleteSelectedRules[floatingKindIndex(kind)] = std::move(rule);
 }
 

@@ -14,7 +14,7 @@ std::function<void()> FloatingObjectHost::enterExportLook()
     };
     QList<Saved> selections;
     QList<std::function<void()>> innerRestores;
-    for (const auto &slot : m_slots) {
+    for (FloatingKindSlotBase *slot : installedSlots()) {
         for (FloatingObjectView *view : slot->liveViews()) {
             selections.append({view, view->isSelected()});
             // The inner selection is read while the view still shows itself selected: a map

@@ -12,7 +12,7 @@ double FloatingObjectHost::floatingObjectsRightEdge() const
 {
     // The frames the layout counts: an image without a view has one too.
     double edge = 0;
-    for (const auto &slot : m_slots)
+    for (FloatingKindSlotBase *slot : installedSlots())
         for (const Rect &frame : slot->layoutFrames())
             edge = std::max(edge, frame.maxX());
     return edge;

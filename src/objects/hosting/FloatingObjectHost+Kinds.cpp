@@ -22,67 +22,68 @@
 #include "objects/text/ShapeHosting.h"
 #include "objects/text/TextBoxHosting.h"
 
-// Every kind gets a slot that carries its records, in kind order; a kind with a view of its own
-// then replaces its slot with one that makes its views.
-void FloatingObjectHost::installDefaultSlots()
-{
-    installSlot(std::make_unique<FloatingKindSlot<FloatingImage>>(
-        *this, floatingKindTraits<FloatingImage>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingFileAttachment>>(
-        *this, floatingKindTraits<FloatingFileAttachment>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingVideo>>(
-        *this, floatingKindTraits<FloatingVideo>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingCodeBlock>>(
-        *this, floatingKindTraits<FloatingCodeBlock>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingTextBox>>(
-        *this, floatingKindTraits<FloatingTextBox>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingChecklist>>(
-        *this, floatingKindTraits<FloatingChecklist>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingTable>>(
-        *this, floatingKindTraits<FloatingTable>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingDivider>>(
-        *this, floatingKindTraits<FloatingDivider>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingNoteReference>>(
-        *this, floatingKindTraits<FloatingNoteReference>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingFolderShortcut>>(
-        *this, floatingKindTraits<FloatingFolderShortcut>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingLinkPreview>>(
-        *this, floatingKindTraits<FloatingLinkPreview>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingContactCard>>(
-        *this, floatingKindTraits<FloatingContactCard>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingClicker>>(
-        *this, floatingKindTraits<FloatingClicker>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingCountdown>>(
-        *this, floatingKindTraits<FloatingCountdown>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingShortcut>>(
-        *this, floatingKindTraits<FloatingShortcut>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingProgress>>(
-        *this, floatingKindTraits<FloatingProgress>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingMindMap>>(
-        *this, floatingKindTraits<FloatingMindMap>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingFocusTimer>>(
-        *this, floatingKindTraits<FloatingFocusTimer>()));
-    installSlot(std::make_unique<FloatingKindSlot<FloatingShape>>(
-        *this, floatingKindTraits<FloatingShape>()));
+#include <array>
+#include <memory>
 
-    // The kinds whose views exist install themselves.
-    ChecklistHosting::install(*this);
-    ClickerHosting::install(*this);
-    CodeBlockHosting::install(*this);
-    ContactCardHosting::install(*this);
-    CountdownHosting::install(*this);
-    DividerHosting::install(*this);
-    FileCardHosting::install(*this);
-    FocusTimerHosting::install(*this);
-    FolderShortcutHosting::install(*this);
-    ImageHosting::install(*this);
-    LinkPreviewHosting::install(*this);
-    MindMapHosting::install(*this);
-    NoteReferenceHosting::install(*this);
-    ProgressHosting::install(*this);
-    ShapeHosting::install(*this);
-    ShortcutHosting::install(*this);
-    TableHosting::install(*this);
-    TextBoxHosting::install(*this);
-    VideoHosting::install(*this);
+namespace {
+
+// One kind: whether a note holds objects of it, and how it installs.
+struct KindInstaller
+{
+    bool (*holds)(const NoteRecord &);
+    void (*install)(FloatingObjectHost &);
+};
+
+template<class Record, class Hosting> constexpr KindInstaller installerOf()
+{
+    return {
+        [](const NoteRecord &record) {
+            static const auto list = floatingKindTraits<Record>().recordList;
+            return !(record.*list).isEmpty();
+        },
+        // The record-carrying slot comes first so that the hosting finds the kind's slot
+        // while it installs its own in its place.
+        [](FloatingObjectHost &host) {
+            host.installSlot(std::make_unique<FloatingKindSlot<Record>>(
+                host, floatingKindTraits<Record>()));
+            Hosting::install(host);
+        },
+    };
+}
+
+// In kind order.
+constexpr std::array<KindInstaller, floatingKindCount> kindInstallers = {
+    installerOf<FloatingImage, ImageHosting>(),
+    installerOf<FloatingFileAttachment, FileCardHosting>(),
+    installerOf<FloatingVideo, VideoHosting>(),
+    installerOf<FloatingCodeBlock, CodeBlockHosting>(),
+    installerOf<FloatingTextBox, TextBoxHosting>(),
+    installerOf<FloatingChecklist, ChecklistHosting>(),
+    installerOf<FloatingTable, TableHosting>(),
+    installerOf<FloatingDivider, DividerHosting>(),
+    installerOf<FloatingNoteReference, NoteReferenceHosting>(),
+    installerOf<FloatingFolderShortcut, FolderShortcutHosting>(),
+    installerOf<FloatingLinkPreview, LinkPreviewHosting>(),
+    installerOf<FloatingContactCard, ContactCardHosting>(),
+    installerOf<FloatingClicker, ClickerHosting>(),
+    installerOf<FloatingCountdown, CountdownHosting>(),
+    installerOf<FloatingShortcut, ShortcutHosting>(),
+    installerOf<FloatingProgress, ProgressHosting>(),
+    installerOf<FloatingMindMap, MindMapHosting>(),
+    installerOf<FloatingFocusTimer, FocusTimerHosting>(),
+    installerOf<FloatingShape, ShapeHosting>(),
+};
+
+} // namespace
+
+void FloatingObjectHost::installKind(FloatingKind kind)
+{
+    kindInstallers[floatingKindIndex(kind)].install(*this);
+    Q_ASSERT(m_slots[floatingKindIndex(kind)]
+             && m_slots[floatingKindIndex(kind)]->kind() == kind);
+}
+
+bool FloatingObjectHost::recordHolds(const NoteRecord &record, FloatingKind kind)
+{
+    return kindInstallers[floatingKindIndex(kind)].holds(record);
 }

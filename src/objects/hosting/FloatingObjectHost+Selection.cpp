@@ -4,6 +4,8 @@
 
 void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> hook)
 {
+    // As with delete rules: the hook belongs to the kind's installed slot.
+    slot(kind);
     m_selectHooks[floatingKindIndex(kind)] = std::move(hook);
 }
 
@@ -25,8 +27,8 @@ void FloatingObjectHost::select(FloatingKind kind, const std::optional<QUuid> &i
             refreshSelectedStates();
         return;
     }
-    for (const auto &other : m_slots)
-        if (other.get() != &own && other->selectedID())
+    for (FloatingKindSlotBase *other : installedSlots())
+        if (other != &own && other->selectedID())
             other->setSelectedID(std::nullopt);
     refreshSelectedStates();
     if (onSingleSelection)
@@ -35,7 +37,7 @@ void FloatingObjectHost::select(FloatingKind kind, const std::optional<QUuid> &i
 
 std::optional<std::pair<FloatingKind, QUuid>> FloatingObjectHost::selectedObject() const
 {
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         if (const auto id = s->selectedID())
             return std::pair{s->kind(), *id};
     return std::nullopt;
@@ -48,7 +50,7 @@ bool FloatingObjectHost::hasSelectedFloatingObject() const
 
 void FloatingObjectHost::deselectAll()
 {
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         s->setSelectedID(std::nullopt);
 }
 
@@ -62,13 +64,14 @@ void FloatingObjectHost::markAllSelected()
         shape, clicker, countdown, shortcut,  progress, mindMap,       focusTimer,
     };
     for (const FloatingKind kind : taken)
-        slot(kind).setSelectedID(std::nullopt);
+        if (FloatingKindSlotBase *s = installedSlot(kind))
+            s->setSelectedID(std::nullopt);
     // Every view shows the Select All the caller has just set.
     refreshSelectedStates();
 }
 
 void FloatingObjectHost::refreshSelectedStates()
 {
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         s->refreshSelectedStates();
 }

@@ -9,7 +9,7 @@ void FloatingObjectHost::refreshWrapBands()
     const Size inset = Size::from(m_textView.textContainerInset());
     const double layoutWidth = m_textView.floatingLayoutWidth();
     QList<Rect> bands;
-    for (const auto &slot : m_slots) {
+    for (FloatingKindSlotBase *slot : installedSlots()) {
         if (const std::optional<double> shrink = slot->wrapShrink()) {
             for (const Rect &frame : slot->layoutFrames())
                 bands.append(

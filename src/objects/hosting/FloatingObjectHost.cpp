@@ -19,7 +19,6 @@ FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
     wrapRefresher = [this] {
         refreshWrapBands();
     };
-    installDefaultSlots();
     textView.installEventFilter(this);
 }
 
@@ -38,6 +37,15 @@ void FloatingObjectHost::installSlot(std::unique_ptr<FloatingKindSlotBase> slot)
     place = std::move(slot);
     if (m_mutationHandler)
         place->setRecordMutationHandler(m_mutationHandler);
+}
+
+QVarLengthArray<FloatingKindSlotBase *, floatingKindCount> FloatingObjectHost::installedSlots() const
+{
+    QVarLengthArray<FloatingKindSlotBase *, floatingKindCount> slots;
+    for (const auto &s : m_slots)
+        if (s)
+            slots.append(s.get());
+    return slots;
 }
 
 QWidget *FloatingObjectHost::objectLayer() const
@@ -62,7 +70,7 @@ QSet<QUuid> FloatingObjectHost::multiSelectedIDs() const
 
 FloatingObjectView *FloatingObjectHost::liveView(const QUuid &id) const
 {
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         if (FloatingObjectView *view = s->liveView(id))
             return view;
     return nullptr;
@@ -71,7 +79,7 @@ FloatingObjectView *FloatingObjectHost::liveView(const QUuid &id) const
 QList<FloatingObjectView *> FloatingObjectHost::liveViews() const
 {
     QList<FloatingObjectView *> views;
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         views += s->liveViews();
     return views;
 }
@@ -107,7 +115,7 @@ void FloatingObjectHost::updateFloatingExclusionPaths()
 double FloatingObjectHost::lowestFloatingObjectBottom() const
 {
     double lowest = 0;
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         for (const Rect &frame : s->layoutFrames())
             lowest = std::max(lowest, frame.maxY());
     return lowest;
@@ -118,8 +126,9 @@ void FloatingObjectHost::updateFloatingContentHeight()
     if (isLayoutBatchOpen())
         return;
     // The text view weighs the lowest object against its text and keeps its scroll position.
-    const bool anyFrame = std::any_of(m_slots.cbegin(), m_slots.cend(),
-                                      [](const auto &s) { return !s->layoutFrames().isEmpty(); });
+    const auto slots = installedSlots();
+    const bool anyFrame = std::any_of(slots.cbegin(), slots.cend(),
+                                      [](const auto *s) { return !s->layoutFrames().isEmpty(); });
     m_textView.updateFloatingContentHeight(anyFrame ? std::optional(lowestFloatingObjectBottom())
                                                     : std::nullopt);
 }
@@ -127,7 +136,7 @@ void FloatingObjectHost::updateFloatingContentHeight()
 void FloatingObjectHost::reconcileAll()
 {
     beginLayoutBatch();
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         if (!s->isEmpty())
             s->reconcile();
     endLayoutBatch();
@@ -137,8 +146,10 @@ void FloatingObjectHost::loadFrom(const NoteRecord &record)
 {
     m_noteColor = record.color;
     beginLayoutBatch();
-    for (const auto &s : m_slots)
-        s->loadFrom(record);
+    // A kind the note does not hold stays uninstalled; one it holds installs now.
+    for (const FloatingKind kind : allFloatingKinds)
+        if (installedSlot(kind) || recordHolds(record, kind))
+            slot(kind).loadFrom(record);
     endLayoutBatch();
     Q_EMIT noteLoaded();
 }
@@ -147,7 +158,7 @@ void FloatingObjectHost::setRecordMutationHandler(
     std::function<void(const FloatingKindSlotBase::RecordMutation &)> handler)
 {
     m_mutationHandler = std::move(handler);
-    for (const auto &s : m_slots)
+    for (FloatingKindSlotBase *s : installedSlots())
         s->setRecordMutationHandler(m_mutationHandler);
 }
 

@@ -10,6 +10,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QVarLengthArray>
 #include <array>
 #include <functional>
 #include <memory>
@@ -25,9 +26,11 @@ class QFont;
 class MirvoTextView;
 template<class Record, class View> class FloatingKindSlot;
 template<class Record> class FloatingRecordSlot;
+template<class Record> struct FloatingKindTraits;
+template<class Record> FloatingKindTraits<Record> floatingKindTraits();
 
-// The floating objects of one note's text view: one slot per kind (all nineteen, in kind
-// order), the selection across kinds, deletion, the frames the wrap and the content height
+// The floating objects of one note's text view: one slot per kind (in kind order, each
+// installed when first needed: the note holds that kind, or something asks for its slot), the selection across kinds, deletion, the frames the wrap and the content height
 // follow, and the hand-over of every kind's list to and from the editor bridge. Owned by the
 // text view; main thread only.
 class FloatingObjectHost final : public QObject, public FloatingHostContext
@@ -40,28 +43,36 @@ public:
 
     MirvoTextView &textView() const { return m_textView; }
 
+    // The kind's slot, installed now if it was not yet.
     FloatingKindSlotBase &slot(FloatingKind kind) const
     {
+        if (!m_slots[floatingKindIndex(kind)])
+            const_cast<FloatingObjectHost *>(this)->installKind(kind);
         return *m_slots[floatingKindIndex(kind)];
+    }
+    // The kind's slot if it is installed; a kind not installed holds no object.
+    FloatingKindSlotBase *installedSlot(FloatingKind kind) const
+    {
+        return m_slots[floatingKindIndex(kind)].get();
     }
     // The typed slot of a record type; a kind whose view type differs from the base installs
     // its own slot with installSlot().
     template<class Record, class View = FloatingObjectView>
     FloatingKindSlot<Record, View> &slotFor() const
     {
-        for (const auto &s : m_slots)
-            if (auto *typed = dynamic_cast<FloatingKindSlot<Record, View> *>(s.get()))
-                return *typed;
-        Q_UNREACHABLE();
+        auto *typed = dynamic_cast<FloatingKindSlot<Record, View> *>(&slot(kindOf<Record>()));
+        Q_ASSERT(typed);
+        return *typed;
     }
     void installSlot(std::unique_ptr<FloatingKindSlotBase> slot);
+    // The installed slots in kind order.
+    QVarLengthArray<FloatingKindSlotBase *, floatingKindCount> installedSlots() const;
     // The records of a record type, whatever view the kind installed.
     template<class Record> FloatingRecordSlot<Record> &recordSlot() const
     {
-        for (const auto &s : m_slots)
-            if (auto *typed = dynamic_cast<FloatingRecordSlot<Record> *>(s.get()))
-                return *typed;
-        Q_UNREACHABLE();
+        auto *typed = dynamic_cast<FloatingRecordSlot<Record> *>(&slot(kindOf<Record>()));
+        Q_ASSERT(typed);
+        return *typed;
     }
 
     // Selection. Selecting one object ends select-all, the multi-selection and the selection
@@ -132,6 +143,9 @@ public:
     // The note's host tells what a note reference shows of its target; unset knows nothing.
     std::function<std::optional<FloatingNoteReferenceInfo>(const QUuid &noteID)>
         noteReferenceInfoResolver;
+    // Opening a note reference's target, renaming it in the store; unset does nothing.
+    std::function<void(const QUuid &noteID)> noteReferenceOpenHandler;
+    std::function<void(const QUuid &noteID, const QString &title)> noteReferenceRenameHandler;
     // The one opener of files and folders; none outside a note window.
     LinkOpener *linkOpener = nullptr;
     // Brings the note forward as a due reminder would, when one of its focus timers runs out;
@@ -207,7 +221,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void installDefaultSlots();
+    template<class Record> static FloatingKind kindOf()
+    {
+        static const FloatingKind kind = floatingKindTraits<Record>().kind;
+        return kind;
+    }
+    // The kind's record-carrying slot, then its hosting, which replaces it with one that
+    // makes views (FloatingObjectHost+Kinds.cpp).
+    void installKind(FloatingKind kind);
+    static bool recordHolds(const NoteRecord &record, FloatingKind kind);
     // Every live view's frame with the room kept around a new object.
     QList<Rect> takenInsertionRects() const;
 

@@ -42,9 +42,9 @@ bool FloatingSelection::joinsMultiSelection(FloatingKind kind)
 std::optional<FloatingKind> FloatingSelection::kindOf(const FloatingObjectHost &host,
                                                       const QUuid &id)
 {
-    for (const FloatingKind kind : allFloatingKinds) {
-        if (host.slot(kind).liveView(id))
-            return kind;
+    for (const FloatingKindSlotBase *slot : host.installedSlots()) {
+        if (slot->liveView(id))
+            return slot->kind();
     }
     return std::nullopt;
 }

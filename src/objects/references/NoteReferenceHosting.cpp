@@ -19,6 +19,15 @@ constexpr double newEmbedHeight = 60;
 NoteReferenceHosting &NoteReferenceHosting::install(FloatingObjectHost &host)
 {
     auto *hosting = new NoteReferenceHosting(host, installSlot(host));
+    // The note's handlers, read when used: the kind may install after the editor set them.
+    hosting->openHandler = [&host](const QUuid &noteID) {
+        if (host.noteReferenceOpenHandler)
+            host.noteReferenceOpenHandler(noteID);
+    };
+    hosting->renameHandler = [&host](const QUuid &noteID, const QString &title) {
+        if (host.noteReferenceRenameHandler)
+            host.noteReferenceRenameHandler(noteID, title);
+    };
     hosting->hostViews();
     return *hosting;
 }

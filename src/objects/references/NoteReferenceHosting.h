@@ -59,7 +59,7 @@ public:
     // Lays every card out again (the targets' titles may have changed).
     void refreshViews();
 
-    // Set by the editor's host: opening a note, renaming one in the store.
+    // Opening a note, renaming one in the store: the host's handlers unless set here.
     std::function<void(const QUuid &noteID)> openHandler;
     std::function<void(const QUuid &noteID, const QString &title)> renameHandler;
 

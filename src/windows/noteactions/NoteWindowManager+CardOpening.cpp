@@ -63,11 +63,11 @@ void NoteWindowManager::selectObjectInOpenNote(const QUuid &noteID, const QUuid 
         return;
     FloatingObjectHost &host = textView->floatingObjectHost();
     for (const FloatingKind kind : allFloatingKinds) {
-        const FloatingKindSlotBase &slot = host.slot(kind);
-        if (!slot.recordIDs().contains(objectID))
+        const FloatingKindSlotBase *slot = host.installedSlot(kind);
+        if (!slot || !slot->recordIDs().contains(objectID))
             continue;
         host.select(kind, objectID);
-        if (const FloatingObjectView *view = slot.liveView(objectID)) {
+        if (const FloatingObjectView *view = slot->liveView(objectID)) {
             const Rect frame = view->frame();
             textView->scrollRectToVisible(
                 QRectF(frame.minX(), frame.minY(), frame.width(), frame.height()));

@@ -55,6 +55,7 @@ ContactCardHosting &ContactCardHosting::install(FloatingObjectHost &host)
 
 ContactCardHosting *ContactCardHosting::of(const FloatingObjectHost &host)
 {
+    host.slot(FloatingKind::contactCard); // installs the kind on first need
     return host.findChild<ContactCardHosting *>(QString(), Qt::FindDirectChildrenOnly);
 }
 

@@ -86,10 +86,10 @@ bool FloatingTableView::isRectOverContent(const QRectF &rect) const
     if (!TextCharacters::isBlank(text))
         return true;
     const FloatingObjectHost &host = owner->floatingObjectHost();
-    for (const FloatingKind kind : allFloatingKinds) {
-        if (kind == FloatingKind::mindMap)
+    for (const FloatingKindSlotBase *slot : host.installedSlots()) {
+        if (slot->kind() == FloatingKind::mindMap)
             continue;
-        for (const FloatingObjectView *view : host.slot(kind).liveViews()) {
+        for (const FloatingObjectView *view : slot->liveViews()) {
             if (view != this && view->frame().toQRectF().intersects(rect))
                 return true;
         }
