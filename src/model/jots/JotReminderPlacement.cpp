@@ -3,24 +3,20 @@
 #include "model/jots/JotLayout.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/reminders/ReminderPhraseLocator.h"
+#include "model/values/TextCharacters.h"
 
 namespace JotReminderPlacement {
 
 namespace {
 
-bool isLineBreak(char16_t c)
-{
-    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
 // The line holding index, its line break included (CR LF counts as one).
 TextRange lineAround(QStringView text, qsizetype index)
 {
     qsizetype start = index;
-    while (start > 0 && !isLineBreak(text[start - 1].unicode()))
+    while (start > 0 && !TextCharacters::isNewline(text[start - 1].unicode()))
         --start;
     qsizetype end = index;
-    while (end < text.size() && !isLineBreak(text[end].unicode()))
+    while (end < text.size() && !TextCharacters::isNewline(text[end].unicode()))
         ++end;
     if (end < text.size())
         end += text.mid(end, 2) == u"\r\n" ? 2 : 1;
@@ -31,7 +27,7 @@ TextRange withoutTrailingBreaks(QStringView text, TextRange line)
 {
     while (line.length > 0) {
         const QChar last = text[line.end() - 1];
-        if (last.isSurrogate() || !isLineBreak(last.unicode()))
+        if (last.isSurrogate() || !TextCharacters::isNewline(last.unicode()))
             break;
         --line.length;
     }

@@ -243,8 +243,9 @@ NoteCrypto::sealedBox(const QByteArray &combined)
 std::expected<QByteArray, NoteCryptoError> NoteCrypto::open(const QByteArray &sealed,
                                                             const QByteArray &key)
 {
-    if (const auto box = sealedBox(sealed); !box)
-        return std::unexpected(box.error());
+    // Too short to hold a nonce and a tag: checked without copying the payload apart.
+    if (sealed.size() < Crypto::nonceLength + Crypto::tagLength)
+        return std::unexpected(NoteCryptoError::decryptionFailed);
     auto plain = Crypto::openAesGcm(sealed, key);
     if (!plain)
         return std::unexpected(NoteCryptoError::decryptionFailed);

@@ -24,7 +24,7 @@ constexpr int symbolSide = 16;
 void NoteWindowManager::exportFromLibrary(const QUuid &noteID)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (record && record->isLocked && !unlockedNoteIDs.contains(noteID)) {
+    if (record && isNoteSealed(*record)) {
         showExportFailedAlert(tr("Unlock the note before exporting."));
         return;
     }

@@ -48,7 +48,7 @@ void NoteWindowManager::exportWithFolderPanel(const QUuid &noteID, FolderExportR
         showExportFailedAlert(tr("Open the note before exporting."));
         return;
     }
-    if (record->isLocked && !unlockedNoteIDs.contains(noteID)) {
+    if (isNoteSealed(*record)) {
         showExportFailedAlert(tr("Unlock the note before exporting."));
         return;
     }

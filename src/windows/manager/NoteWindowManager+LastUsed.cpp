@@ -114,5 +114,10 @@ void NoteWindowManager::noteWindowReceivedKeyDown(const QUuid &noteID)
 bool NoteWindowManager::isNoteSealed(const QUuid &noteID) const
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    return record && record->isLocked && !unlockedNoteIDs.contains(noteID);
+    return record && isNoteSealed(*record);
+}
+
+bool NoteWindowManager::isNoteSealed(const NoteRecord &record) const
+{
+    return record.isLocked && !unlockedNoteIDs.contains(record.id);
 }

@@ -289,6 +289,7 @@ public:
     MirvoTextView *noteTextView(const QUuid &noteID) override { return liveTextView(noteID); }
     // A locked note whose content the user has not unlocked in this session.
     bool isNoteSealed(const QUuid &noteID) const;
+    bool isNoteSealed(const NoteRecord &record) const;
     // What imports into a note need of the program; one for every note window.
     const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
     QList<QUuid> openWindowIDs() const { return m_windowOrder; }
@@ -1609,7 +1610,7 @@ public:
     void scheduleHiddenEditorUnload(NoteWindow &window);
     void scheduleHiddenWindowPark(NoteWindow &window);
     bool canParkHiddenWindow(const QUuid &noteID, NoteWindow &window);
-    void parkHiddenWindow(const QUuid &noteID, NoteWindow &window);
+    void parkHiddenWindow(const QUuid &noteID);
     void parkAllHiddenWindows();
     QHash<QUuid, ScheduledWork> pendingHiddenUndoDrops;
     QHash<QUuid, ScheduledWork> pendingHiddenEditorUnloads;

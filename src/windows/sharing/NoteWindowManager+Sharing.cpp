@@ -61,7 +61,7 @@ std::expected<NoteRecord, NoteCopyFailure> NoteWindowManager::noteForTextCopy(co
     std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
         return std::unexpected(NoteCopyFailure::noteMissing);
-    if (record->isLocked && !unlockedNoteIDs.contains(noteID))
+    if (isNoteSealed(*record))
         return std::unexpected(NoteCopyFailure::locked);
     if (NoteTitles::isPlaceholderTitle(TextCharacters::trimmedWhitespaceAndNewlines(record->title)))
         record->title.clear();
@@ -87,7 +87,7 @@ std::optional<QString> NoteWindowManager::noteShareText(const QUuid &noteID)
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
         return std::nullopt;
-    if (record->isLocked && !unlockedNoteIDs.contains(noteID)) {
+    if (isNoteSealed(*record)) {
         showShareRefusal(tr("Unlock the note before sharing."));
         return std::nullopt;
     }

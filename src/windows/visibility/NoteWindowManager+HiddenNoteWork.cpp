@@ -73,7 +73,7 @@ void NoteWindowManager::unloadHiddenEditor(const QUuid &noteID, NoteWindow &wind
 void NoteWindowManager::parkIfStillHidden(const QUuid &noteID, NoteWindow &window)
 {
     if (canParkHiddenWindow(noteID, window))
-        parkHiddenWindow(noteID, window);
+        parkHiddenWindow(noteID);
 }
 
 bool NoteWindowManager::canParkHiddenWindow(const QUuid &noteID, NoteWindow &window)
@@ -89,7 +89,7 @@ bool NoteWindowManager::canParkHiddenWindow(const QUuid &noteID, NoteWindow &win
                          textView->pendingMediaAttachmentReservations.isEmpty());
 }
 
-void NoteWindowManager::parkHiddenWindow(const QUuid &noteID, NoteWindow &window)
+void NoteWindowManager::parkHiddenWindow(const QUuid &noteID)
 {
     if (!flushEditorContent(noteID) || EditorPersistenceSafety::shared().hasLease(noteID)) {
         pendingHiddenWindowParks.remove(noteID);

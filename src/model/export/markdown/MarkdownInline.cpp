@@ -1,5 +1,6 @@
 #include "model/export/markdown/MarkdownInline.h"
 
+#include "model/export/markdown/MarkdownText.h"
 #include "model/richtext/NoteListPrefix.h"
 using namespace Qt::StringLiterals;
 
@@ -75,12 +76,8 @@ QString wrapped(QString core, const MarkdownRunStyle &style)
         core = u"<u>" + core + u"</u>";
     if (style.highlight)
         core = u"<mark>" + core + u"</mark>";
-    if (style.link) {
-        QString destination = *style.link;
-        destination.replace(u'<', u"%3C"_s);
-        destination.replace(u'>', u"%3E"_s);
-        core = u'[' + core + u"](<" + destination + u">)";
-    }
+    if (style.link)
+        core = u'[' + core + u"](" + markdownAutolink(*style.link) + u')';
     return core;
 }
 

@@ -40,13 +40,7 @@ void prepareImportedNote(NoteRecord &note, qsizetype index, const QHash<QUuid, Q
 {
     note.sanitizeForSharing();
     note.floatingCountdowns = importedCountdowns(note.floatingCountdowns);
-    note.folderIDs.clear();
     note.isOpen = index == 0;
-    note.isCollapsed = false;
-    note.isPinned = false;
-    note.isFloating = false;
-    note.isGluedToDesktop = false;
-    note.showsOnAllSpaces = false;
     QList<FloatingNoteReference> references;
     for (FloatingNoteReference reference : std::as_const(note.floatingNoteReferences)) {
         const auto target = noteIDs.constFind(reference.targetNoteID);

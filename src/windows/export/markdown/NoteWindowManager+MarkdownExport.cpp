@@ -26,7 +26,7 @@ void NoteWindowManager::exportNoteAsMarkdown(const QUuid &noteID, const QString 
         return;
     }
     // The note may have locked itself while the folder panel was up.
-    if (note->isLocked && !unlockedNoteIDs.contains(noteID)) {
+    if (isNoteSealed(*note)) {
         showExportFailedAlert(tr("Unlock the note before exporting."));
         return;
     }

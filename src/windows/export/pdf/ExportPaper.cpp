@@ -1,5 +1,6 @@
 #include "windows/export/pdf/ExportPaper.h"
 
+#include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteRecord.h"
@@ -32,16 +33,7 @@ void fillPaperGradient(QPainter &painter, const QRectF &area, double fromY, doub
 
 QColor exportPaperColorFromHex(QStringView hex)
 {
-    QString digits = hex.toString();
-    digits.remove(QLatin1Char('#'));
-    bool ok = false;
-    const uint value = digits.toUInt(&ok, 16);
-    const bool allHex = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
-        return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
-    });
-    if (!ok || digits.size() != 6 || !allHex)
-        return QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1);
-    return QColor::fromRgb((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff);
+    return ColorMath::colorFromHex(hex).toQColor();
 }
 
 ExportPaperColours exportPaperColours(const NoteRecord &note, bool darkMode)
