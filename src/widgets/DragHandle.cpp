@@ -54,7 +54,7 @@ void DragHandle::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    m_pressOrigin = QCursor::pos();
+    m_pressOrigin = event->globalPosition().toPoint();
     m_lastOffset = {};
     if (onDragStart)
         onDragStart();
@@ -71,7 +71,7 @@ void DragHandle::mouseMoveEvent(QMouseEvent *event)
         m_pushedDragCursor = true;
     }
     // Qt's screen y already grows downward.
-    m_lastOffset = QCursor::pos() - *m_pressOrigin;
+    m_lastOffset = event->globalPosition().toPoint() - *m_pressOrigin;
     if (onDragChanged)
         onDragChanged(m_lastOffset);
 }
@@ -82,8 +82,12 @@ void DragHandle::mouseReleaseEvent(QMouseEvent *event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    // The last motion can be folded into the release: the release says where the drag ended.
+    const QPoint releaseOffset = event->globalPosition().toPoint() - *m_pressOrigin;
     m_pressOrigin.reset();
     popDragCursor();
+    if (std::exchange(m_lastOffset, releaseOffset) != releaseOffset && onDragChanged)
+        onDragChanged(m_lastOffset);
     if (onDragEnded)
         onDragEnded(m_lastOffset);
 }

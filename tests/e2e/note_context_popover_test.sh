@@ -28,10 +28,9 @@ for step in 8 16 24 32 40; do
     xdotool mousemove $((panel_x + 6 + step)) $((panel_y + 70 + step / 2))
     sleep 0.03
 done
-# The last movement is seen before the button goes up.
+xdotool mouseup 1
 e2e_wait_for "read -r x y _ _ <<<\"\$(e2e_window_geometry $note)\"; [ \$x -eq $((note_x + 40)) ] && [ \$y -eq $((note_y + 20)) ]" ||
     e2e_fail "the note is at $(e2e_window_geometry "$note"), not moved by (40, 20) from $note_x,$note_y"
-xdotool mouseup 1
 e2e_wait_for "read -r x y _ _ <<<\"\$(e2e_window_geometry $E2E_PANEL)\"; [ \$x -eq $((panel_x + 40)) ] && [ \$y -eq $((panel_y + 20)) ]" ||
     e2e_fail "the popover is at $(e2e_window_geometry "$E2E_PANEL"), not moved with the note from $panel_x,$panel_y"
 

@@ -27,7 +27,7 @@ struct DragHandleFixture : ::testing::Test
         handle->onDragEnded = [this](QPoint offset) { ends.append(offset); };
     }
 
-    // The pointer goes to `global` first: the handle reads offsets from the pointer itself.
+    // The pointer goes to `global` too, as a real event finds it.
     void send(QEvent::Type type, QPoint global, Qt::MouseButtons buttons)
     {
         QCursor::setPos(global);
@@ -70,13 +70,15 @@ TEST_F(DragHandleFixture, OffsetsRunDownAndRightPositiveAndTheHandIsPoppedOnceAt
     EXPECT_EQ(CursorStack::pushCount(), 1) << "pushed once per drag";
     EXPECT_EQ(changes, (QList<QPoint>{QPoint(-5, -10), QPoint(300, 200)}));
 
+    // The release lands where no motion was seen: it is the drag's last position.
     release(start + QPoint(310, 250));
-    EXPECT_EQ(ends, QList<QPoint>{QPoint(300, 200)}) << "the last reported offset";
+    EXPECT_EQ(changes.last(), QPoint(310, 250));
+    EXPECT_EQ(ends, QList<QPoint>{QPoint(310, 250)});
     EXPECT_EQ(CursorStack::pushCount(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     drag(start);
-    EXPECT_EQ(changes.size(), 2) << "no press, no drag";
+    EXPECT_EQ(changes.size(), 3) << "no press, no drag";
 }
 
 TEST_F(DragHandleFixture, LeavingTheWindowMidDragPopsTheHandAndSendsNoEnd)

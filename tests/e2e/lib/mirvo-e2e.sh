@@ -250,13 +250,18 @@ e2e_wait_for_log()
 
 e2e_launch_log_has_or_ended() { e2e_launch_log_has "$1" || e2e_mirvo_ended; }
 
-# Waits for a visible X11 window of Mirvo whose name matches the pattern; echoes its id.
 # The visible windows of the app whose title matches the extended expression. (xdotool's own
 # search ORs --pid with --name, so it would list every window of the app.)
 e2e_windows_named()
 {
-    local window name
-    for window in $(xdotool search --onlyvisible --pid "$MIRVO_PID" 2>/dev/null); do
+    local window name windows attempt
+    # A window that goes away mid-search ends the search with an X error and nothing listed:
+    # such a search is made again.
+    for attempt in 1 2 3 4 5; do
+        windows=$(xdotool search --onlyvisible --pid "$MIRVO_PID" 2>"$E2E_ROOT/search-errors.$BASHPID")
+        grep -q 'X Error' "$E2E_ROOT/search-errors.$BASHPID" || break
+    done
+    for window in $windows; do
         # Qt adds " — Mirvo" to the title it gives the window manager.
         name=$(xdotool getwindowname "$window" 2>/dev/null) || continue
         grep -Eq -- "$1" <<<"${name% — Mirvo}" && echo "$window"
@@ -264,11 +269,14 @@ e2e_windows_named()
     return 0
 }
 
+# Waits for a visible X11 window of Mirvo whose name matches the pattern; echoes its id.
 e2e_wait_for_window()
 {
-    local title="${1:-.}" windows
-    e2e_wait_for '[ -n "$(e2e_windows_named "$title")" ] || e2e_mirvo_ended' || true
-    windows=$(e2e_windows_named "$title")
+    local title="${1:-.}" windows=""
+    # Kept from the search that found it: a search while another window goes away can come back
+    # empty, so a second one could miss a window that is there.
+    e2e_wait_for 'windows=$(e2e_windows_named "$title"); [ -n "$windows" ] || e2e_mirvo_ended' ||
+        true
     if [ -z "$windows" ]; then
         e2e_fail_if_mirvo_ended "no window matching '$title'"
         e2e_fail "no window matching '$title'"

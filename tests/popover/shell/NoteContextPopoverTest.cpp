@@ -190,13 +190,12 @@ TEST_F(NoteContextPopoverTest, DraggingTheEmptyAreaMovesTheNote)
     EXPECT_EQ(handle->accessibilityLabel(), u"Move note"_s);
     // The margin left of the header: no control takes a press there.
     QWidget *face = popover->face();
-    // The handle reads its offsets from the pointer itself.
-    QCursor::setPos(face->mapToGlobal(QPoint(4, 4)));
     QTest::mousePress(face, Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(handle->isPressed());
-    QCursor::setPos(face->mapToGlobal(QPoint(34, 24)));
+    const QPoint target = face->mapToGlobal(QPoint(34, 24));
     QTest::mouseMove(face, QPoint(34, 24));
-    QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(34, 24));
+    // The panel followed the note: the pointer, still at `target`, is elsewhere on it now.
+    QTest::mouseRelease(face, Qt::LeftButton, {}, face->mapFromGlobal(target));
     const Rect moved = manager->window(record.id)->frame();
     EXPECT_DOUBLE_EQ(moved.origin.x, 530);
     EXPECT_DOUBLE_EQ(moved.origin.y, 280) << "down on screen is down in the design's space";
