@@ -97,7 +97,7 @@ void NoteWindowManager::lockNote(const QUuid &noteID)
 
 void NoteWindowManager::markNoteSealed(const QUuid &noteID)
 {
-    forgetUnlockedNoteAndKeys(noteID);
+    forgetUnlockState(noteID);
     dropPlainCopies(noteID);
 }
 

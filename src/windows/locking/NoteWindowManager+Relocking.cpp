@@ -86,23 +86,12 @@ void NoteWindowManager::touchUnlockTimestamp(const QUuid &noteID)
 
 void NoteWindowManager::forgetUnlockState(const QUuid &noteID)
 {
-    if (!unlockedNoteIDs.contains(noteID) && !m_unlockTimestamps.contains(noteID))
-        return;
-    setUnlockedNoteIDs(unlockedNoteIDs - QSet<QUuid>{noteID});
-    m_unlockTimestamps.remove(noteID);
-    m_unlockedContentRevisions.remove(noteID);
-    m_pendingUnlocks.remove(noteID);
-    stopIdleRelockTimerIfIdle();
-}
-
-void NoteWindowManager::forgetUnlockedNoteAndKeys(const QUuid &noteID)
-{
     if (NoteCrypto *crypto = m_store.crypto())
         crypto->forget(noteID);
+    m_pendingUnlocks.remove(noteID);
     setUnlockedNoteIDs(unlockedNoteIDs - QSet<QUuid>{noteID});
     m_unlockTimestamps.remove(noteID);
     m_unlockedContentRevisions.remove(noteID);
-    m_pendingUnlocks.remove(noteID);
     stopIdleRelockTimerIfIdle();
 }
 

@@ -30,22 +30,32 @@ void NoteWindowManager::unlockNote(const QUuid &noteID, const QString &reason,
             done(false);
         return;
     }
-    m_pendingUnlocks.insert(noteID);
-    crypto->retrieveKey(noteID, reason, authentication(), this,
-                        [this, noteID, done = std::move(done)](const NoteCrypto::KeyResult &key) {
-                            finishUnlock(noteID, key, done);
-                        });
+    const quint64 ticket = ++m_lastUnlockTicket;
+    m_pendingUnlocks.insert(noteID, ticket);
+    crypto->retrieveKey(
+        noteID, reason, authentication(), this,
+        [this, noteID, ticket, done = std::move(done)](const NoteCrypto::KeyResult &key) {
+            finishUnlock(noteID, ticket, key, done);
+        });
 }
 
-void NoteWindowManager::finishUnlock(const QUuid &noteID,
+void NoteWindowManager::finishUnlock(const QUuid &noteID, quint64 ticket,
                                      const std::expected<QByteArray, NoteCryptoError> &key,
                                      const std::function<void(bool)> &done)
 {
-    m_pendingUnlocks.remove(noteID);
     const auto report = [&done](bool unlocked) {
         if (done)
             done(unlocked);
     };
+    // Forgotten while the owner was asked (sealed, its body replaced, deleted): the answer
+    // opens nothing, and the key it cached goes unless the note is open anyway.
+    if (m_pendingUnlocks.value(noteID) != ticket) {
+        if (key && !unlockedNoteIDs.contains(noteID))
+            m_store.crypto()->forget(noteID);
+        report(unlockedNoteIDs.contains(noteID));
+        return;
+    }
+    m_pendingUnlocks.remove(noteID);
     if (!key) {
         failUnlock(noteID, key.error());
         report(false);

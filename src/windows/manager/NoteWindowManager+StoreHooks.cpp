@@ -14,8 +14,7 @@ void NoteWindowManager::connectStoreHooks()
     connect(&m_store, &NoteStore::notesChanged, this,
             &NoteWindowManager::touchEditedUnlockedNotes);
     // A fetched body replaced the opened one: it must be unlocked again.
-    connect(&m_store, &NoteStore::noteUnlockRevoked, this,
-            &NoteWindowManager::forgetUnlockedNoteAndKeys);
+    connect(&m_store, &NoteStore::noteUnlockRevoked, this, &NoteWindowManager::forgetUnlockState);
 }
 
 void NoteWindowManager::foldersDidChange()

@@ -1549,10 +1549,9 @@ public:
     bool relockNote(const QUuid &noteID);
     // Activity of an unlocked note: its idle clock starts again.
     void touchUnlockTimestamp(const QUuid &noteID);
-    // The note went away: it no longer counts as unlocked.
+    // The note was sealed, lost its lock or went away: it no longer counts as unlocked, an
+    // unlock still waiting for the owner opens nothing, and its cached key and sealed body go.
     void forgetUnlockState(const QUuid &noteID);
-    // The same, dropping its cached key and sealed body as well.
-    void forgetUnlockedNoteAndKeys(const QUuid &noteID);
     // One idle sweep; every idleRelockSweepSeconds while a note is unlocked, and on waking.
     void relockIdleNotes();
     bool isIdleRelockSweepScheduled() const { return m_idleRelockSweep.isPending(); }
@@ -1828,7 +1827,8 @@ private:
     void revealPreferencesWhenFirstFocused();
 
     // Locked notes, continued.
-    void finishUnlock(const QUuid &noteID, const std::expected<QByteArray, NoteCryptoError> &key,
+    void finishUnlock(const QUuid &noteID, quint64 ticket,
+                      const std::expected<QByteArray, NoteCryptoError> &key,
                       const std::function<void(bool)> &done);
     void failUnlock(const QUuid &noteID, NoteCryptoError error);
     // A locked record without sealed bytes holds its body in the clear: it becomes plain.
@@ -1860,7 +1860,10 @@ private:
     void openRestoredNote(const QUuid &noteID);
     QHash<QUuid, Clock::Instant> m_unlockTimestamps;
     QHash<QUuid, int> m_scrollOffsetBeforeLock;
-    QSet<QUuid> m_pendingUnlocks;
+    // Unlocks waiting for the key, each under its own ticket: an answer whose ticket is no
+    // longer here was dropped.
+    QHash<QUuid, quint64> m_pendingUnlocks;
+    quint64 m_lastUnlockTicket = 0;
     QSet<QUuid> m_lockPromptNoteIDs;
     ScheduledWork m_idleRelockSweep;
 

@@ -139,6 +139,36 @@ TEST_F(NoteLockingTest, UnlockingAsksOnlyWhenItCanOpenTheNote)
     EXPECT_EQ(owner.reasons.size(), 3) << "relocking dropped the key: asked again";
 }
 
+TEST_F(NoteLockingTest, AnUnlockWaitingForTheOwnerOpensNothingOnceTheNoteIsForgotten)
+{
+    const NoteRecord sealed = sealedNote(pinNote(), crypto);
+    NoteWindowManager &windows = start({sealed});
+    std::optional<bool> firstAnswer;
+    windows.unlockNote(sealed.id, QStringLiteral("Unlock note"),
+                       [&](bool unlocked) { firstAnswer = unlocked; });
+    ASSERT_TRUE(ownerIsAsked());
+
+    // Cloud sync deleted the note while the owner was asked; it is back (restored) by the time
+    // they answer.
+    Q_EMIT store->notesDeletedFromCloud({sealed.id});
+    windows.unlockNote(sealed.id, QStringLiteral("Unlock note"));
+    ASSERT_TRUE(ownerIsAsked(2)) << "the dropped unlock no longer holds the note";
+
+    owner.answer(Outcome::Authenticated);
+    EXPECT_EQ(firstAnswer, false);
+    EXPECT_TRUE(windows.isNoteSealed(sealed.id));
+    EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_EQ(crypto.cachedKey(sealed.id), std::nullopt) << "no key kept for a dropped unlock";
+
+    owner.answer(Outcome::Authenticated);
+    EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_EQ(stored(sealed.id).text, QStringLiteral("my pin 4321"));
+
+    Q_EMIT store->notesDeletedFromCloud({sealed.id});
+    EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_EQ(crypto.cachedKey(sealed.id), std::nullopt) << "an opened note's key goes with it";
+}
+
 TEST_F(NoteLockingTest, ADamagedSealedBodyStaysLockedAndSaysSo)
 {
     NoteRecord damaged = sealedNote(pinNote(), crypto);
