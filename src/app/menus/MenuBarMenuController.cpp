@@ -3,6 +3,7 @@
 #include "app/AcknowledgementsDialog.h"
 #include "app/menus/SymbolRowMenu.h"
 #include "app/menus/TrailingSymbolMenuItemView.h"
+#include "model/note/NoteLimit.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"
 

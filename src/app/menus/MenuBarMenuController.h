@@ -23,7 +23,6 @@ class MenuBarMenuController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int noteLimit = 200;
     static constexpr int minimumWidth = 230;
 
     MenuBarMenuController(Scheduler &scheduler, QObject *parent = nullptr);

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/note/NoteLimit.h"
 #include "model/note/NoteTitles.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/Logging.h"

@@ -266,7 +266,6 @@ public:
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
-    static constexpr int noteLimit = 200;
     static constexpr double newNoteDebounceSeconds = 0.2;
     static constexpr double peekCommandDebounceSeconds = 0.27;
     static constexpr double presentationDelaySeconds = 0.05;

@@ -4,6 +4,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
+#include "model/note/NoteLimit.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "objects/text/ShapeHosting.h"
 #include "widgets/pickers/EmojiStickerPickerCoordinator.h"
@@ -173,7 +174,7 @@ TEST_F(NoteWindowManagerInsertTest, EmbedsNeverOfTheNoteItselfNorOfAMissingNote)
 TEST_F(NoteWindowManagerInsertTest, ANewNoteEmbedAtTheNoteLimitShowsThePromptAndInsertsNothing)
 {
     QList<NoteRecord> full;
-    for (int i = 1; i < NoteWindowManager::noteLimit; ++i)
+    for (int i = 1; i < noteLimit; ++i)
         full.append(note(QStringLiteral("n%1").arg(i), {100, 200, 300, 400}, false));
     record = note(u"host"_s, {100, 200, 330, 480});
     seedNotes(full + QList{record});
@@ -185,7 +186,7 @@ TEST_F(NoteWindowManagerInsertTest, ANewNoteEmbedAtTheNoteLimitShowsThePromptAnd
     EXPECT_EQ(manager->insertNewNoteEmbed(record.id), std::nullopt);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"Note limit reached"_s);
-    EXPECT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+    EXPECT_EQ(store->notes().size(), noteLimit);
     EXPECT_TRUE(stored(record.id).floatingNoteReferences.isEmpty());
 }
 

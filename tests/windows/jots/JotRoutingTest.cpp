@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/note/NoteLimit.h"
 #include "model/note/NoteRecord.h"
 
 using namespace Qt::StringLiterals;
@@ -100,7 +101,7 @@ TEST_F(JotRoutingTest, AJotWithNoOpenNoteMakesANoteInTheDefaultListStyle)
 TEST_F(JotRoutingTest, TheNoteLimitStopsANewNoteAndItsPromptTriesAgain)
 {
     QList<NoteRecord> notes;
-    for (qsizetype i = 0; i < NoteWindowManager::noteLimit - 1; ++i)
+    for (qsizetype i = 0; i < noteLimit - 1; ++i)
         notes.append(note(u"n%1"_s.arg(i), {100, 200, 300, 400}, false));
     NoteWindowManager &windows = jotManager(notes, DefaultListStyle::None);
     const auto first = windows.jotToNote(u"one more"_s, std::nullopt, true, {}, {}, false);
@@ -111,7 +112,7 @@ TEST_F(JotRoutingTest, TheNoteLimitStopsANewNoteAndItsPromptTriesAgain)
     EXPECT_FALSE(refused.has_value());
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"Note limit reached"_s);
-    EXPECT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+    EXPECT_EQ(store->notes().size(), noteLimit);
 }
 
 TEST_F(JotRoutingTest, ImplicitJotsGoToTheNoteViewedLastAndClosedNotesChangeOnlyInTheStore)

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "model/note/NoteLimit.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ protected:
     NoteWindowManager &noteLimitFullManager(const QList<NoteRecord> &extra)
     {
         QList<NoteRecord> full;
-        for (qsizetype i = extra.size(); i < NoteWindowManager::noteLimit; ++i)
+        for (qsizetype i = extra.size(); i < noteLimit; ++i)
             full.append(note(QStringLiteral("n%1").arg(i), {100, 200, 300, 400}, false));
         seedNotes(full + extra);
         NoteWindowManager &windows = startManager();
@@ -46,7 +47,7 @@ TEST_F(NoteLimitPromptTest, DeletingTheEmptyNoteMakesRoomAndRunsTheNewNoteAgain)
 
     prompt.finished(0);
     EXPECT_FALSE(store->noteByID(blank.id).has_value());
-    EXPECT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+    EXPECT_EQ(store->notes().size(), noteLimit);
     const std::optional<QUuid> made = windows.lastUsedNoteID();
     ASSERT_TRUE(made.has_value());
     EXPECT_NE(*made, blank.id);
@@ -77,7 +78,7 @@ TEST_F(NoteLimitPromptTest, CancelAndKeepLeaveEveryNoteAndDoNotRetry)
         EXPECT_EQ(prompt.buttons.constFirst(), c.firstButton);
         prompt.finished(c.answer);
         EXPECT_TRUE(store->noteByID(c.empty.id).has_value());
-        EXPECT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+        EXPECT_EQ(store->notes().size(), noteLimit);
         EXPECT_TRUE(alerts.isEmpty()) << "no prompt again";
         scheduler.advanceSeconds(1);
     }

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/note/NoteLimit.h"
 #include "model/note/SelectedTextNewNoteContent.h"
 #include "model/richtext/AttributedText.h"
 
@@ -120,7 +121,7 @@ TEST_F(NoteNewFromSelectionTest, ASelectionOfOnlyWhiteSpaceMakesNothing)
 TEST_F(NoteNewFromSelectionTest, AtTheLimitThePromptRetriesWithTheSameSelection)
 {
     QList<NoteRecord> full;
-    for (int i = 1; i < NoteWindowManager::noteLimit; ++i)
+    for (int i = 1; i < noteLimit; ++i)
         full.append(note(QStringLiteral("n%1").arg(i), {100, 200, 300, 400}, false));
     NoteRecord blank = note(QString(), {100, 200, 300, 400}, false);
     full.append(blank);
@@ -134,13 +135,13 @@ TEST_F(NoteNewFromSelectionTest, AtTheLimitThePromptRetriesWithTheSameSelection)
     ASSERT_TRUE(content.has_value());
 
     windows.makeNoteFromSelection(*content);
-    EXPECT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+    EXPECT_EQ(store->notes().size(), noteLimit);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0].message, QStringLiteral("Note limit reached"));
 
     alerts.takeFirst().finished(0);
     EXPECT_FALSE(store->noteByID(blank.id).has_value());
-    ASSERT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+    ASSERT_EQ(store->notes().size(), noteLimit);
     EXPECT_EQ(store->notes().constLast().text, QStringLiteral("carried over"));
 }
 

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "model/note/NoteLimit.h"
 #include "model/preferences/PreferenceEnums.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
@@ -188,7 +189,7 @@ TEST_F(NoteWindowManagerTest, ALibraryNoteComesBackWithItsDefaultContentAndNoWin
 TEST_F(NoteWindowManagerTest, NoNoteIsMadeAtTheLimit)
 {
     QList<NoteRecord> full;
-    for (int i = 0; i < NoteWindowManager::noteLimit; ++i)
+    for (int i = 0; i < noteLimit; ++i)
         full.append(note(QStringLiteral("n%1").arg(i), {100, 200, 300, 400}, false));
     seedNotes(full);
     NoteWindowManager &windows = startManager();
@@ -196,14 +197,14 @@ TEST_F(NoteWindowManagerTest, NoNoteIsMadeAtTheLimit)
     QObject::connect(&windows, &NoteWindowManager::alertRequested,
                      [&](const AlertRequest &alert) { alerts.append(alert); });
     windows.performNewNoteCommand(true, false);
-    EXPECT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+    EXPECT_EQ(store->notes().size(), noteLimit);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.constFirst().message, QStringLiteral("Note limit reached"));
     EXPECT_EQ(alerts.constFirst().informativeText,
               QStringLiteral("You've reached the maximum of 200 notes. Delete some before "
                              "creating another."));
     EXPECT_FALSE(windows.createNoteInLibrary().has_value());
-    EXPECT_EQ(store->notes().size(), NoteWindowManager::noteLimit);
+    EXPECT_EQ(store->notes().size(), noteLimit);
 }
 
 TEST_F(NoteWindowManagerTest, MovedWindowsReachTheRecordAfterTheDebounceOrAtTheFlush)

@@ -1,6 +1,6 @@
 #include "model/export/shareable/ShareableImportErrorText.h"
 
-#include "model/export/shareable/ShareableImportLimits.h"
+#include "model/note/NoteLimit.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -24,7 +24,7 @@ QString errorDescription(ShareableImportError error)
         return tr("This shared note is too large to import.");
     case ShareableImportError::NoteLimit:
         return tr("You've reached the maximum of %1 notes. Delete some before creating another.")
-            .arg(ShareableImportLimits::noteLimit);
+            .arg(noteLimit);
     }
     return tr("This shared note couldn’t be read.");
 }

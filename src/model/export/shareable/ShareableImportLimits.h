@@ -5,7 +5,6 @@
 // What an imported shared note may bring into the store.
 namespace ShareableImportLimits {
 
-inline constexpr int noteLimit = 200; // notes in the store, the imported ones included
 inline constexpr qsizetype maxCountdownsPerNote = 20;
 inline constexpr double minWindowWidth = 200;
 inline constexpr double minWindowHeight = 150;

@@ -4,6 +4,7 @@
 #include "model/export/shareable/ShareableImportedNotes.h"
 #include "model/export/shareable/ShareableImportLimits.h"
 #include "model/note/NoteCopyError.h"
+#include "model/note/NoteLimit.h"
 #include "model/values/Identifier.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/NoteStore.h"
@@ -31,8 +32,7 @@ const QString stagingRootName = QStringLiteral(".shared-note-import");
 
 bool roomFor(const NoteStore &store, qsizetype count)
 {
-    const qsizetype room = std::max<qsizetype>(0, ShareableImportLimits::noteLimit -
-                                                      store.notes().size());
+    const qsizetype room = std::max<qsizetype>(0, noteLimit - store.notes().size());
     return room >= count;
 }
 
