@@ -89,9 +89,6 @@ void NoteWindowManager::addJotReminder(const QUuid &noteID, const QString &jotTe
         reminder.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     reminder.anchorTextPreview = placement.anchorTextPreview;
     reminder.inlineSourceText = placement.inlineSourceText;
-    if (isDuplicateReminder(noteID, reminder))
-        return;
-    requestReminderAuthorization();
     addReminder(noteID, reminder, reminder.anchor, placement.range,
                 placement.placeCaretAfterAnchor,
                 reminder.anchor ? tr("Add Reminder to Object") : tr("Add Reminder"));
@@ -104,6 +101,7 @@ void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &rem
 {
     if (isDuplicateReminder(noteID, reminder))
         return;
+    requestReminderAuthorization();
     const bool marksText =
         anchor && anchor->kind == ReminderAnchor::Kind::textRange && pendingRange;
     MirvoTextView *textView = shownTextView(noteID);

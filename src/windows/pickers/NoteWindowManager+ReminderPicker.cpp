@@ -83,8 +83,5 @@ void NoteWindowManager::applySlashReminderOption(ReminderOption option, const QU
     reminder.isEnabled = true;
     reminder.sound = ReminderSound::drop;
     reminder.lastAudibleSound = ReminderSound::drop;
-    if (isDuplicateReminder(noteID, reminder))
-        return;
-    requestReminderAuthorization();
     addReminder(noteID, reminder, std::nullopt, std::nullopt, false, tr("Add Reminder"));
 }
