@@ -153,12 +153,8 @@ void NoteWindowManager::applyNoteWindowSizeLimits(NoteWindow &noteWindow)
 Rect NoteWindowManager::visibleFrameOf(const Rect &frame) const
 {
     const ScreenLayout layout = screens();
-    const std::optional<qsizetype> index =
-        NotePlacement::screenIndexForFrame(layout.visibleFrames(), std::nullopt, frame);
-    if (index)
-        return layout.screens.at(*index).visibleFrame;
-    if (const std::optional<ScreenInfo> main = layout.mainScreen())
-        return main->visibleFrame;
+    if (const std::optional<Rect> visible = layout.visibleFrameHolding(frame))
+        return *visible;
     return layout.screens.isEmpty() ? Rect(0, 0, 1400, 900) : layout.screens.first().visibleFrame;
 }
 

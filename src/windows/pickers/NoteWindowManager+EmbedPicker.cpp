@@ -69,7 +69,7 @@ void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect 
         });
     const Size size = Size::from(QSizeF(EmbedNotePicker::pickerSize));
     const Rect area =
-        PickerScreen::visibleArea(screens(), noteWindow->frame()).value_or(noteWindow->frame());
+        screens().visibleFrameHolding(noteWindow->frame()).value_or(noteWindow->frame());
     placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),
                     SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));

@@ -69,7 +69,7 @@ void NoteWindowManager::showSlashFolderPicker(const QUuid &noteID, const Rect &a
     const Size size{SlashPickerPlacement::folderPanelWidth,
                     SlashPickerPlacement::folderPanelHeight(int(model->folders().size()))};
     const Rect area =
-        PickerScreen::visibleArea(screens(), noteWindow->frame()).value_or(noteWindow->frame());
+        screens().visibleFrameHolding(noteWindow->frame()).value_or(noteWindow->frame());
     placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),
                     SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));

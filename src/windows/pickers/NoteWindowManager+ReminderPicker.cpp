@@ -53,8 +53,7 @@ void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect 
     if (size.width < 1 || size.height < 1)
         size = SlashPickerPlacement::reminderFallbackSize;
     const Rect frame = SlashPickerPlacement::reminderFrame(
-        anchor, PickerScreen::pointer(), PickerScreen::visibleArea(screens(), noteWindow->frame()),
-        size);
+        anchor, PickerScreen::pointer(), screens().visibleFrameHolding(noteWindow->frame()), size);
     placePopoverWithNote(*picker->panel(), noteID);
     picker->present(view, frame);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "windows/placement/NotePlacement.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
@@ -48,6 +49,16 @@ QList<Rect> ScreenLayout::visibleFrames() const
     for (const ScreenInfo &screen : screens)
         result.append(screen.visibleFrame);
     return result;
+}
+
+std::optional<Rect> ScreenLayout::visibleFrameHolding(const Rect &frame) const
+{
+    if (const std::optional<qsizetype> index =
+            NotePlacement::screenIndexForFrame(visibleFrames(), std::nullopt, frame))
+        return screens.at(*index).visibleFrame;
+    if (const std::optional<ScreenInfo> main = mainScreen())
+        return main->visibleFrame;
+    return std::nullopt;
 }
 
 DisplayFrames ScreenLayout::displayFramesByNumber() const

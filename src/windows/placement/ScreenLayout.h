@@ -37,6 +37,9 @@ struct ScreenLayout
     std::optional<ScreenInfo> screenUnderPointer() const;
     QList<Rect> frames() const;
     QList<Rect> visibleFrames() const;
+    // The visible frame of the screen `frame` mostly lies on, else the main screen's; none
+    // without either.
+    std::optional<Rect> visibleFrameHolding(const Rect &frame) const;
     // The screens that have a display number; of two with the same number, the first counts.
     DisplayFrames displayFramesByNumber() const;
 
