@@ -5,6 +5,7 @@
 #include "objects/text/EmojiStickerRenderer.h"
 #include "platform/network/SharedNetworkAccess.h"
 #include "platform/process/MemoryRelief.h"
+#include "widgets/glyphs/SymbolRegistry.h"
 
 void MemoryReliefCaches::install()
 {
@@ -15,4 +16,5 @@ void MemoryReliefCaches::install()
     // Stopped first: a sound still playing would hold its buffer.
     relief.addCache(QStringLiteral("sounds"), [] { SoundPlayer::shared().releaseCachedSounds(); });
     relief.addCache(QStringLiteral("web responses"), &SharedNetworkAccess::clearCache);
+    relief.addCache(QStringLiteral("symbol images"), &SymbolRegistry::clearCaches);
 }

@@ -35,12 +35,40 @@ bool isSymbolName(QStringView name)
     }) && !name.contains(u"..");
 }
 
+QHash<QString, std::shared_ptr<QSvgRenderer>> &symbolRenderers()
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+    return cache;
+}
+
+struct SymbolImageKey
+{
+    QString name;
+    int pixels;
+    QRgb color;
+    bool operator==(const SymbolImageKey &) const = default;
+};
+
+struct SymbolImageKeyHash
+{
+    size_t operator()(const SymbolImageKey &key) const
+    {
+        return qHashMulti(0, key.name, key.pixels, key.color);
+    }
+};
+
+std::unordered_map<SymbolImageKey, QImage, SymbolImageKeyHash> &tintedImages()
+{
+    static std::unordered_map<SymbolImageKey, QImage, SymbolImageKeyHash> cache;
+    return cache;
+}
+
 // Null for a name without art.
 QSvgRenderer *rendererOf(QStringView name)
 {
     if (!isSymbolName(name))
         return nullptr;
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
+    QHash<QString, std::shared_ptr<QSvgRenderer>> &renderers = symbolRenderers();
     const QString key = name.toString();
     if (const auto found = renderers.constFind(key); found != renderers.constEnd())
         return found->get();
@@ -74,26 +102,12 @@ QStringList names()
 
 QImage tintedImage(QStringView name, int pixels, const QColor &color)
 {
-    struct Key
-    {
-        QString name;
-        int pixels;
-        QRgb color;
-        bool operator==(const Key &) const = default;
-    };
-    struct KeyHash
-    {
-        size_t operator()(const Key &key) const
-        {
-            return qHashMulti(0, key.name, key.pixels, key.color);
-        }
-    };
-    static std::unordered_map<Key, QImage, KeyHash> cache;
+    std::unordered_map<SymbolImageKey, QImage, SymbolImageKeyHash> &cache = tintedImages();
     QSvgRenderer *renderer = rendererOf(name);
     if (!renderer)
         return {};
     pixels = std::clamp(pixels, 1, largestPixels);
-    const Key key{name.toString(), pixels, color.rgba()};
+    const SymbolImageKey key{name.toString(), pixels, color.rgba()};
     if (const auto found = cache.find(key); found != cache.end())
         return found->second;
     if (cache.size() >= size_t(cachedImageLimit))
@@ -142,6 +156,12 @@ void draw(QPainter &painter, QStringView name, const QRectF &box, const QColor &
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(box, image);
     painter.restore();
+}
+
+void clearCaches()
+{
+    tintedImages().clear();
+    symbolRenderers().clear();
 }
 
 } // namespace SymbolRegistry

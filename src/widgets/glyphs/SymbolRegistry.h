@@ -27,4 +27,7 @@ QIcon icon(QStringView name, const QColor &color, int side);
 // unknown name.
 void draw(QPainter &painter, QStringView name, const QRectF &box, const QColor &color);
 
+// Drops the parsed art and the tinted images; they are made again when next asked for.
+void clearCaches();
+
 } // namespace SymbolRegistry

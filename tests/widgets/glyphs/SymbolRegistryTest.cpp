@@ -67,6 +67,17 @@ TEST(SymbolRegistry, ArtIsDrawnInTheGivenColourOnly)
     EXPECT_EQ(QColor::fromRgba(colour), QColor(10, 200, 30));
 }
 
+TEST(SymbolRegistry, ClearedCachesDrawTheSameArtAnew)
+{
+    const QImage first = SymbolRegistry::tintedImage(u"trash", 24, Qt::blue);
+    EXPECT_EQ(SymbolRegistry::tintedImage(u"trash", 24, Qt::blue).cacheKey(), first.cacheKey())
+        << "a second ask is answered from the cache";
+    SymbolRegistry::clearCaches();
+    const QImage redrawn = SymbolRegistry::tintedImage(u"trash", 24, Qt::blue);
+    EXPECT_NE(redrawn.cacheKey(), first.cacheKey());
+    EXPECT_EQ(redrawn, first);
+}
+
 TEST(SymbolRegistry, AnUnknownNameGivesNothing)
 {
     EXPECT_FALSE(SymbolRegistry::contains(u"no.such.symbol"));
