@@ -102,10 +102,11 @@ Rect placeContextPopover(const Rect &noteFrame, Size panelSize, const Rect &boun
     return placed;
 }
 
-bool isWithinTitleBand(double y, double containerHeight, double bandHeight)
+bool isWithinTitleBand(double yFromBottom, double containerHeight, double bandHeight)
 {
-    if (!std::isfinite(y) || !std::isfinite(containerHeight) || !std::isfinite(bandHeight) ||
-        containerHeight <= 0 || bandHeight <= 0)
+    if (!std::isfinite(yFromBottom) || !std::isfinite(containerHeight) ||
+        !std::isfinite(bandHeight) || containerHeight <= 0 || bandHeight <= 0)
         return false;
-    return containerHeight - std::min(bandHeight, containerHeight) <= y && y <= containerHeight;
+    return containerHeight - std::min(bandHeight, containerHeight) <= yFromBottom &&
+           yFromBottom <= containerHeight;
 }

@@ -23,9 +23,10 @@ struct NoteContextPopoverAnchor
 Rect placeContextPopover(const Rect &noteFrame, Size panelSize, const Rect &bounds, double margin,
                          double verticalOffset, NoteContextPopoverAnchor &anchor);
 
-// Whether a point `y` up from a container's bottom lies in its top band; a band taller than the
-// container is the whole container. False for a non-finite value or an empty band or container.
-bool isWithinTitleBand(double y, double containerHeight, double bandHeight);
+// Whether a point `yFromBottom` up from a container's bottom (the design's y-up space) lies in
+// its top band; a band taller than the container is the whole container. False for a
+// non-finite value or an empty band or container.
+bool isWithinTitleBand(double yFromBottom, double containerHeight, double bandHeight);
 
 namespace ContextPopoverPlacement {
 
