@@ -2,6 +2,7 @@
 // and most of an export): 50,000 characters in 200 styled runs with 50 inline objects, images,
 // ratings and tallies among them, and a redacted stretch. Target: 40 ms.
 #include "BenchImages.h"
+#include "model/export/markdown/MarkdownBlackout.h"
 #include "model/export/markdown/MarkdownDocument.h"
 #include "model/export/markdown/MarkdownInlineObjects.h"
 #include "model/inline/InlineItemMarkers.h"
@@ -50,8 +51,8 @@ void BM_MarkdownOfALargeNote(benchmark::State &state)
     note.title = QStringLiteral("Large");
     for (auto _ : state) {
         MarkdownExportedFiles files;
-        files.inlineEntries = markdownInlineObjects(note, text, {}, {}).entries;
-        benchmark::DoNotOptimize(markdownDocumentText(note, text, files));
+        files.inlineEntries = markdownInlineObjects(note, text, markdownBlackoutRanges(text), {}, {}).entries;
+        benchmark::DoNotOptimize(markdownDocumentText(note, text, markdownBlackoutRanges(text), files));
     }
     state.counters["characters"] = double(text.length());
 }

@@ -1,5 +1,6 @@
 #include "store/archive/ShareablePackageReader.h"
 
+#include "platform/files/FileDescriptor.h"
 #include "store/archive/ZipArchiveReader.h"
 
 #include <QtCore/QFile>
@@ -63,55 +64,41 @@ private:
 class FolderContents final : public ShareablePackageReader::Contents
 {
 public:
-    explicit FolderContents(int descriptor) : m_descriptor(descriptor) {}
-    ~FolderContents() override { ::close(m_descriptor); }
+    explicit FolderContents(FileDescriptor descriptor) : m_descriptor(std::move(descriptor)) {}
 
     bool hasFolder(const QString &name) const override
     {
-        const int folder = openComponent(m_descriptor, name, O_DIRECTORY);
-        if (folder < 0)
-            return false;
-        ::close(folder);
-        return true;
+        return openComponent(m_descriptor.get(), name, O_DIRECTORY).get() >= 0;
     }
 
     std::expected<qint64, Error> read(const QString &entryName, qint64 maxBytes,
                                       const Sink &sink) const override
     {
         const QStringList parts = entryName.split(u'/');
-        int folder = ::dup(m_descriptor);
-        for (qsizetype i = 0; folder >= 0 && i + 1 < parts.size(); ++i) {
-            const int next = openComponent(folder, parts.at(i), O_DIRECTORY);
-            ::close(folder);
-            folder = next;
-        }
-        const int file = folder < 0 ? -1 : openComponent(folder, parts.constLast(), 0);
-        const int openError = errno;
-        if (folder >= 0)
-            ::close(folder);
-        if (file < 0)
-            return std::unexpected(openError == ENOENT ? Error{Failure::Missing, entryName}
-                                                       : Error{Failure::NotAPackage, entryName});
+        FileDescriptor folder(::dup(m_descriptor.get()));
+        for (qsizetype i = 0; folder.get() >= 0 && i + 1 < parts.size(); ++i)
+            folder = openComponent(folder.get(), parts.at(i), O_DIRECTORY);
+        const FileDescriptor file =
+            folder.get() < 0 ? FileDescriptor(-1) : openComponent(folder.get(), parts.constLast(), 0);
+        if (file.get() < 0)
+            return std::unexpected(errno == ENOENT ? Error{Failure::Missing, entryName}
+                                                   : Error{Failure::NotAPackage, entryName});
         struct stat status;
-        if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-            ::close(file);
+        if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
             return std::unexpected(Error{Failure::NotAPackage, entryName});
-        }
-        auto handed = readAll(file, maxBytes, sink);
-        ::close(file);
-        return handed;
+        return readAll(file.get(), maxBytes, sink);
     }
 
 private:
     // A link at any step fails (ELOOP, or ENOTDIR for a link where a folder is wanted).
-    static int openComponent(int folder, const QString &name, int flags)
+    static FileDescriptor openComponent(int folder, const QString &name, int flags)
     {
         if (name.isEmpty() || name == u"." || name == u"..") {
             errno = EINVAL;
-            return -1;
+            return FileDescriptor(-1);
         }
-        return ::openat(folder, QFile::encodeName(name).constData(),
-                        O_RDONLY | O_NOFOLLOW | O_CLOEXEC | flags);
+        return FileDescriptor(::openat(folder, QFile::encodeName(name).constData(),
+                                       O_RDONLY | O_NOFOLLOW | O_CLOEXEC | flags));
     }
 
     static std::expected<qint64, Error> readAll(int file, qint64 maxBytes, const Sink &sink)
@@ -134,7 +121,7 @@ private:
         return handed;
     }
 
-    int m_descriptor;
+    FileDescriptor m_descriptor;
 };
 
 } // namespace
@@ -146,11 +133,11 @@ std::expected<ShareablePackageReader, Error> ShareablePackageReader::open(const 
     if (::lstat(encoded.constData(), &status) != 0)
         return std::unexpected(Error{Failure::NotAPackage, systemError(errno)});
     if (S_ISDIR(status.st_mode)) {
-        const int descriptor =
-            ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (descriptor < 0)
+        FileDescriptor descriptor(
+            ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (descriptor.get() < 0)
             return std::unexpected(Error{Failure::NotAPackage, systemError(errno)});
-        return ShareablePackageReader(std::make_unique<FolderContents>(descriptor));
+        return ShareablePackageReader(std::make_unique<FolderContents>(std::move(descriptor)));
     }
     if (!S_ISREG(status.st_mode))
         return std::unexpected(Error{Failure::NotAPackage, path});

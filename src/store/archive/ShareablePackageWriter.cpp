@@ -2,6 +2,7 @@
 
 #include "model/export/shareable/ShareableAttachmentFileName.h"
 #include "model/export/shareable/ShareableAttachmentPayload.h"
+#include "platform/files/FileDescriptor.h"
 #include "store/archive/ZipArchive.h"
 #include "store/archive/ZipArchiveWriter.h"
 #include "store/files/TemporarySibling.h"
@@ -11,9 +12,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,21 +46,19 @@ std::optional<qint64> descriptorFileSize(int descriptor)
 class OpenedFiles
 {
 public:
-    ~OpenedFiles()
+    void keep(FileDescriptor descriptor, qint64 size)
     {
-        for (const auto &[descriptor, size] : m_files)
-            ::close(descriptor);
+        m_files.emplace_back(std::move(descriptor), size);
     }
-    void keep(int descriptor, qint64 size) { m_files.append({descriptor, size}); }
     bool unchanged() const
     {
-        return std::ranges::all_of(m_files, [](const std::pair<int, qint64> &file) {
-            return descriptorFileSize(file.first) == file.second;
+        return std::ranges::all_of(m_files, [](const std::pair<FileDescriptor, qint64> &file) {
+            return descriptorFileSize(file.first.get()) == file.second;
         });
     }
 
 private:
-    QList<std::pair<int, qint64>> m_files;
+    std::vector<std::pair<FileDescriptor, qint64>> m_files;
 };
 
 std::expected<void, QString> addAttachment(ZipArchiveWriter &zip,
@@ -77,21 +74,17 @@ std::expected<void, QString> addAttachment(ZipArchiveWriter &zip,
     }
     const auto &file = std::get<ShareableAttachmentPayload::File>(payload.source);
     // Opened once, without following a link: the bytes written are those of the file measured.
-    const int descriptor =
-        ::open(QFile::encodeName(file.path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0)
+    FileDescriptor descriptor(
+        ::open(QFile::encodeName(file.path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (descriptor.get() < 0)
         return std::unexpected(genericReadError());
-    if (descriptorFileSize(descriptor) != entry.bytes) {
-        ::close(descriptor);
+    if (descriptorFileSize(descriptor.get()) != entry.bytes)
         return std::unexpected(genericWriteError());
-    }
-    const int watched = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
-    if (watched < 0) {
-        ::close(descriptor);
+    FileDescriptor watched(::fcntl(descriptor.get(), F_DUPFD_CLOEXEC, 0));
+    if (watched.get() < 0)
         return std::unexpected(genericReadError());
-    }
-    opened.keep(watched, entry.bytes);
-    return zip.addStoredFile(name, descriptor, entry.bytes);
+    opened.keep(std::move(watched), entry.bytes);
+    return zip.addStoredFile(name, std::move(descriptor), entry.bytes);
 }
 
 std::expected<void, QString> writeArchive(const QList<ShareableNoteBundle::Entry> &entries,
@@ -130,16 +123,18 @@ writeShareablePackage(const QList<ShareableNoteBundle::Entry> &entries, const QB
                       const QHash<QUuid, ShareableAttachmentPayload> &payloads,
                       const QString &destination)
 {
-    const auto temporary = temporarySiblingPath(destination);
-    if (!temporary)
-        return std::unexpected(temporary.error().describe());
-    auto written = writeArchive(entries, manifest, payloads, *temporary);
-    if (written && std::rename(QFile::encodeName(*temporary).constData(),
-                               QFile::encodeName(destination).constData()) != 0)
-        written = std::unexpected(QString::fromLocal8Bit(std::strerror(errno)));
+    // The save panel asked before a file there is replaced.
+    const StoreResult<void> written = fillFileThroughTemporarySibling(
+        destination,
+        [&](const QString &sibling) -> StoreResult<void> {
+            if (auto archived = writeArchive(entries, manifest, payloads, sibling); !archived)
+                return std::unexpected(StoreError{StoreError::Code::WriteFailed, archived.error()});
+            return {};
+        },
+        ExistingDestination::Replaced);
     if (!written)
-        removeItemQuietly(*temporary);
-    return written;
+        return std::unexpected(written.error().describe());
+    return {};
 }
 
 std::optional<qint64> regularFileSize(const QString &path)

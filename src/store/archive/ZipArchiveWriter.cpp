@@ -1,5 +1,6 @@
 #include "store/archive/ZipArchiveWriter.h"
 
+#include "platform/files/FileDescriptor.h"
 #include "platform/modules/ModuleLibrary.h"
 #include "store/archive/ZipArchive.h"
 
@@ -53,9 +54,11 @@ std::expected<void, QString> ZipArchiveWriter::addFile(const QString &entryName,
 }
 
 std::expected<void, QString> ZipArchiveWriter::addStoredFile(const QString &entryName,
-                                                             int descriptor, qint64 length)
+                                                             FileDescriptor descriptor,
+                                                             qint64 length)
 {
-    return m_archive->addOpenFile(entryName, descriptor, length, ZipCompression::Stored);
+    return m_archive->addOpenFile(entryName, descriptor.release(), length,
+                                  ZipCompression::Stored);
 }
 
 std::expected<void, QString> ZipArchiveWriter::addBytes(const QString &entryName,

@@ -4,6 +4,7 @@
 #include <expected>
 #include <memory>
 
+class FileDescriptor;
 class ZipArchive;
 enum class ZipCompression : quint8;
 
@@ -29,7 +30,7 @@ public:
                                           ZipCompression compression);
     // Takes `descriptor` over, also on failure; exactly `length` bytes from its start are read
     // at commit, stored as they are.
-    std::expected<void, QString> addStoredFile(const QString &entryName, int descriptor,
+    std::expected<void, QString> addStoredFile(const QString &entryName, FileDescriptor descriptor,
                                                qint64 length);
 
     // Adds `folder` as "<entryPrefix>/" with every regular file and folder below it, hidden

@@ -126,6 +126,28 @@ StoreResult<void> writeFileThroughTemporarySibling(const QByteArray &bytes,
     return moveIntoPlace(*sibling, destination, existing);
 }
 
+StoreResult<void>
+fillFileThroughTemporarySibling(const QString &destination,
+                                const std::function<StoreResult<void>(const QString &sibling)> &fill,
+                                ExistingDestination existing)
+{
+    const StoreResult<QString> sibling = temporarySiblingPath(destination);
+    if (!sibling)
+        return std::unexpected(sibling.error());
+    if (auto filled = fill(*sibling); !filled) {
+        removeItemQuietly(*sibling);
+        return filled;
+    }
+    FileDescriptor file(
+        ::open(QFile::encodeName(*sibling).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() < 0 || ::fsync(file.get()) != 0) {
+        const int error = errno;
+        removeItemQuietly(*sibling);
+        return std::unexpected(systemFailure(StoreError::Code::WriteFailed, error));
+    }
+    return moveIntoPlace(*sibling, destination, existing);
+}
+
 StoreResult<void> copyFileThroughTemporarySibling(const QString &source,
                                                   const QString &destination)
 {

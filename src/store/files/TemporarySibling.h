@@ -4,6 +4,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <functional>
 
 // Finished files only: bytes or a copy go first into a hidden file beside the destination
 // (".<name>.mirvo-<UUID>.tmp", same folder, so the same file system) and only the complete
@@ -23,6 +24,13 @@ enum class ExistingDestination {
 StoreResult<void>
 writeFileThroughTemporarySibling(const QByteArray &bytes, const QString &destination,
                                  ExistingDestination existing = ExistingDestination::Refused);
+// For writers that want a path of their own: `fill` makes the file at the sibling path it is
+// given, which is then made durable and moved into place; whatever `fill` left is removed
+// when it fails.
+StoreResult<void>
+fillFileThroughTemporarySibling(const QString &destination,
+                                const std::function<StoreResult<void>(const QString &sibling)> &fill,
+                                ExistingDestination existing = ExistingDestination::Refused);
 // Copies the file at `source` to `destination`, replacing a file already there.
 StoreResult<void> copyFileThroughTemporarySibling(const QString &source,
                                                   const QString &destination);

@@ -8,13 +8,6 @@
 
 namespace {
 
-bool somethingExistsAt(const QString &path)
-{
-    // A dangling link holds the name too.
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -22,19 +15,32 @@ QString systemError(int error)
 
 } // namespace
 
+QString numberedExportName(const QString &base, int n, QStringView suffix)
+{
+    if (n <= 1)
+        return base + suffix;
+    return base + QStringLiteral(" (") + QString::number(n) + u')' + suffix;
+}
+
+bool exportNameIsTaken(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
 std::expected<ExportFolder, QString> makeUniqueExportFolder(const QString &chosen,
                                                             const QString &base, int maximumNames)
 {
     for (int n = 1; n <= maximumNames; ++n) {
-        const QString name = n == 1 ? base : base + QStringLiteral(" (%1)").arg(n);
+        const QString name = numberedExportName(base, n);
         const QString path = chosen + u'/' + name;
-        if (somethingExistsAt(path))
+        if (exportNameIsTaken(path))
             continue;
         if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
             return ExportFolder{path, name};
         const int error = errno;
         // Made by someone else in between: the next name.
-        if (somethingExistsAt(path))
+        if (exportNameIsTaken(path))
             continue;
         return std::unexpected(systemError(error));
     }

@@ -3,7 +3,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteRecord.h"
 #include "store/NoteStore.h"
-#include "windows/export/pdf/ExportNoteChecks.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
 
@@ -45,7 +44,7 @@ std::optional<NoteRecord> ExportSession::recheckNote(NoteWindowManager &manager,
     if (!textView || textView != preflightView)
         return std::nullopt;
     const std::optional<NoteRecord> note = manager.store().noteByID(noteID);
-    if (!ExportNoteChecks::noteMayBeCaptured(note ? &*note : nullptr, manager.unlockedNoteIDs))
+    if (!note || manager.isNoteSealed(*note))
         return std::nullopt;
     if (!manager.commitPendingEdits(noteID))
         return std::nullopt;

@@ -6,12 +6,12 @@
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "store/attachments/ImageShrinker.h"
+#include "store/files/TemporarySibling.h"
 #include "windows/export/ExportedAttachments.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtGui/QImageWriter>
 #include <variant>
 
@@ -105,12 +105,6 @@ QList<Candidate> candidates(const NoteRecord &record, const AttachmentFolder &fo
     return found;
 }
 
-bool writeAtomically(const QByteArray &data, const QString &destination)
-{
-    QSaveFile file(destination);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-}
-
 std::optional<QByteArray> displayedImagePNG(const DisplayedImage &shown)
 {
     QByteArray source;
@@ -140,14 +134,16 @@ std::optional<QByteArray> displayedImagePNG(const DisplayedImage &shown)
     return png;
 }
 
+// Every file goes through a hidden sibling: a failed or cut-short copy leaves nothing under
+// the attachment's name.
 bool exportPayload(const Payload &payload, const QString &destination)
 {
     if (const auto *stored = std::get_if<StoredFile>(&payload))
-        return QFile::copy(stored->path, destination);
+        return copyFileThroughTemporarySibling(stored->path, destination).has_value();
     if (const auto *bytes = std::get_if<Bytes>(&payload))
-        return writeAtomically(bytes->data, destination);
+        return writeFileThroughTemporarySibling(bytes->data, destination).has_value();
     const std::optional<QByteArray> png = displayedImagePNG(std::get<DisplayedImage>(payload));
-    return png && writeAtomically(*png, destination);
+    return png && writeFileThroughTemporarySibling(*png, destination).has_value();
 }
 
 } // namespace

@@ -21,12 +21,11 @@ namespace {
 
 constexpr double pdfExportPageContent = 1100;
 
-bool writeNotePDFPages(MirvoTextView &textView, const NoteRecord &note,
+bool writeNotePDFPages(MirvoTextView &textView, const Rect &capture, const NoteRecord &note,
                        const AppPreferences &preferences, bool redacted, double scale,
                        const QString &pdfPath)
 {
     PDFPagesRequest request;
-    const Rect capture = exportCaptureRect(textView);
     request.capture = capture.size.toQSizeF();
     request.contentBottom = pdfContentBottom(textView, textView.floatingObjectsMaxY());
     // Image views exist only near the visible part; breaks must see every image of the note.
@@ -86,7 +85,7 @@ void writeNoteAsPDF(NoteWindowManager *managerLeft, const QUuid &noteID,
 
     const AppPreferences &preferences = manager.store().preferences();
     const bool written = withExportSnapshotState(textView, [&] {
-        return writeNotePDFPages(textView, *note, preferences, redacted, scale, pdfPath);
+        return writeNotePDFPages(textView, capture, *note, preferences, redacted, scale, pdfPath);
     });
     if (!written) {
         qCCritical(lcExport) << "PDF write failed for" << noteID.toString(QUuid::WithoutBraces);

@@ -15,11 +15,10 @@
 
 namespace {
 
-bool writeNotePNG(MirvoTextView &textView, const NoteRecord &note,
+bool writeNotePNG(MirvoTextView &textView, const Rect &capture, const NoteRecord &note,
                   const AppPreferences &preferences, const QString &destination)
 {
     PNGExportRequest request;
-    const Rect capture = exportCaptureRect(textView);
     request.capture = capture.size.toQSizeF();
     if (!(request.capture.width() > 0) || !(request.capture.height() > 0))
         return false;
@@ -50,15 +49,17 @@ void writeNoteAsPNG(NoteWindowManager *managerLeft, const QUuid &noteID,
     textView.endBlackoutReveal();
 
     const ExportMinimumWidth wide(textView);
-    if (!bitmapFitsExportLimit(exportCaptureRect(textView), exportCaptureScale(textView)))
+    const Rect capture = exportCaptureRect(textView);
+    if (!bitmapFitsExportLimit(capture, exportCaptureScale(textView)))
         return manager.showExportFailedAlert(ExportTexts::text(
             "This note is too large to export as a PNG. Export it as a PDF instead."));
 
-    const QString destination =
-        QDir(folder).filePath(uniqueExportPNGName(folder, manager.defaultExportName(*note)));
+    const std::optional<QString> name = uniqueExportPNGName(folder, manager.defaultExportName(*note));
+    const QString destination = name ? QDir(folder).filePath(*name) : QString();
     const AppPreferences &preferences = manager.store().preferences();
-    const bool written = withExportSnapshotState(
-        textView, [&] { return writeNotePNG(textView, *note, preferences, destination); });
+    const bool written = name && withExportSnapshotState(textView, [&] {
+        return writeNotePNG(textView, capture, *note, preferences, destination);
+    });
     if (!written) {
         qCCritical(lcExport) << "PNG write failed for" << noteID.toString(QUuid::WithoutBraces);
         return manager.showExportFailedAlert(ExportTexts::text("Couldn't write the PNG."));

@@ -986,8 +986,10 @@ public:
     // A note's text leaving the program (windows/sharing): shared through our menu at the
     // popover or the window, copied, saved, mailed, or sent from the user's phone.
     void shareNote(const QUuid &noteID) override;
-    // The share text ("Note Title: …", body, object texts); none for a note that is gone,
+    // The note as it may be shared, its pending edits committed; none for a note that is gone,
     // locked (after the refusal) or mid-composition.
+    std::optional<NoteRecord> noteForSharing(const QUuid &noteID);
+    // The share text ("Note Title: …", body, object texts) of that note.
     std::optional<QString> noteShareText(const QUuid &noteID);
     // The copy text: the stored title unless a placeholder, body, object texts.
     std::expected<QString, NoteCopyFailure> noteCopyText(const QUuid &noteID);

@@ -10,17 +10,21 @@
 #include "model/values/TextCharacters.h"
 #include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
+#include "store/files/TemporarySibling.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OkAlert.h"
 #include "windows/sharing/NoteShareText.h"
 #include "windows/window/NoteWindow.h"
 
-#include <QtCore/QSaveFile>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
+#include <cerrno>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -80,17 +84,23 @@ NoteWindowManager::noteAndTextForCopy(const QUuid &noteID)
     return std::pair(std::move(*record), std::move(*text));
 }
 
-std::optional<QString> NoteWindowManager::noteShareText(const QUuid &noteID)
+std::optional<NoteRecord> NoteWindowManager::noteForSharing(const QUuid &noteID)
 {
     if (!commitPendingEdits(noteID))
         return std::nullopt;
-    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (!record)
-        return std::nullopt;
-    if (isNoteSealed(*record)) {
+    std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (record && isNoteSealed(*record)) {
         showShareRefusal(tr("Unlock the note before sharing."));
         return std::nullopt;
     }
+    return record;
+}
+
+std::optional<QString> NoteWindowManager::noteShareText(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> record = noteForSharing(noteID);
+    if (!record)
+        return std::nullopt;
     const std::optional<AttributedText> text = noteAttributedText(*record);
     const QString body = text ? NoteShareText::body(*record, *text) : QString();
     NoteRecord shown = *record;
@@ -123,12 +133,18 @@ bool NoteWindowManager::saveNoteText(const QUuid &noteID, const QString &path)
     const std::optional<QString> text = noteShareText(noteID);
     if (!text)
         return false;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text->toUtf8()) >= 0 && file.commit())
+    // The save panel asked before a file there is replaced; a folder gone since is not made
+    // again.
+    const StoreResult<void> written =
+        QFileInfo(path).dir().exists()
+            ? writeFileThroughTemporarySibling(text->toUtf8(), path, ExistingDestination::Replaced)
+            : std::unexpected(StoreError{StoreError::Code::WriteFailed,
+                                         QString::fromLocal8Bit(std::strerror(ENOENT))});
+    if (written)
         return true;
-    qCWarning(lcExport).noquote() << "note text not saved:" << file.errorString();
+    qCWarning(lcExport).noquote() << "note text not saved:" << written.error().describe();
     Q_EMIT alertRequested(okAlert(AlertRequest::Style::Warning, tr("The text couldn’t be saved"),
-                                  file.errorString()));
+                                  written.error().describe()));
     return false;
 }
 
@@ -137,7 +153,8 @@ void NoteWindowManager::shareNote(const QUuid &noteID)
     QWidget *anchor = contextPopovers.value(noteID);
     if (!anchor)
         anchor = window(noteID);
-    if (!anchor || !noteShareText(noteID))
+    // Only the guards here: each command builds its text when it is chosen.
+    if (!anchor || !noteForSharing(noteID))
         return;
     auto *menu = new QMenu(anchor);
     menu->setObjectName(u"shareNoteMenu"_s);

@@ -147,6 +147,18 @@ TEST_F(ExportFrontTest, GuardsRefuseClosedAndLockedNotesBeforeAnyPanel)
     EXPECT_FALSE(shown<QFileDialog>(u"exportFolderPanel"_s));
 }
 
+TEST_F(ExportFrontTest, ALockedNoteIsCapturedOnlyOnceUnlockedForTheSession)
+{
+    NoteRecord locked = titled(u"Secret"_s);
+    locked.isLocked = true;
+    const NoteRecord open = titled(u"Open"_s);
+    NoteWindowManager &windows = start({locked, open});
+    EXPECT_FALSE(windows.isNoteSealed(open));
+    EXPECT_TRUE(windows.isNoteSealed(locked));
+    windows.unlockedNoteIDs.insert(locked.id);
+    EXPECT_FALSE(windows.isNoteSealed(locked));
+}
+
 TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
 {
     const NoteRecord closed = titled(u"Report"_s);

@@ -27,10 +27,10 @@ QList<TextRange> markdownBlackoutRanges(const AttributedText &text)
     return ranges;
 }
 
-QSet<qsizetype> blackedOutAttachmentOrdinals(const AttributedText &text)
+QSet<qsizetype> blackedOutAttachmentOrdinals(const AttributedText &text,
+                                             const QList<TextRange> &ranges)
 {
     QSet<qsizetype> ordinals;
-    const QList<TextRange> ranges = markdownBlackoutRanges(text);
     if (ranges.isEmpty())
         return ordinals;
     const QString &characters = text.text();
@@ -46,10 +46,9 @@ QSet<qsizetype> blackedOutAttachmentOrdinals(const AttributedText &text)
     return ordinals;
 }
 
-AttributedText markdownBlackoutMasked(const AttributedText &text)
+AttributedText markdownBlackoutMasked(const AttributedText &text, const QList<TextRange> &ranges)
 {
     AttributedText masked = text;
-    const QList<TextRange> ranges = markdownBlackoutRanges(text);
     // From the last, though each mask keeps its stretch's length.
     for (auto it = ranges.crbegin(); it != ranges.crend(); ++it) {
         QString mask = text.text().mid(it->location, it->length);
@@ -62,7 +61,8 @@ AttributedText markdownBlackoutMasked(const AttributedText &text)
     return masked;
 }
 
-QString markdownInlineText(const AttributedText &text, std::optional<double> baseFontSize)
+QString markdownInlineText(const AttributedText &text, const QList<TextRange> &blackout,
+                           std::optional<double> baseFontSize)
 {
-    return markdownFromAttributedText(markdownBlackoutMasked(text), baseFontSize);
+    return markdownFromAttributedText(markdownBlackoutMasked(text, blackout), baseFontSize);
 }

@@ -7,10 +7,10 @@
 #include "model/richtext/AttributedText.h"
 
 QString markdownDocumentText(const NoteRecord &exportCopy, const AttributedText &textWithMarkers,
-                             const MarkdownExportedFiles &files,
+                             const QList<TextRange> &blackout, const MarkdownExportedFiles &files,
                              MarkdownNoteTitleLookup linkedNoteTitle)
 {
-    const QString inlineMarkdown = markdownInlineText(textWithMarkers, exportCopy.fontSize);
+    const QString inlineMarkdown = markdownInlineText(textWithMarkers, blackout, exportCopy.fontSize);
     const MarkdownBodySubstitution body =
         substituteMarkdownBodyORCs(inlineMarkdown, files.inlineEntries, files.hasFolder);
     NoteRecord note = exportCopy;

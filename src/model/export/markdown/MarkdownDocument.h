@@ -11,6 +11,7 @@
 
 class AttributedText;
 struct NoteRecord;
+struct TextRange;
 
 // What the export made of a note's attachments before its Markdown is written.
 struct MarkdownExportedFiles
@@ -21,10 +22,10 @@ struct MarkdownExportedFiles
     bool hasFolder = false;               // names are written as links into "attachments"
 };
 
-// The note's Markdown document: the body from the text (divider markers in place), masked and
-// converted at the note's font size, its objects put in, then the whole document around it,
-// ending with the attachments that nothing in it named. Linked notes take their titles from the
-// lookup.
+// The note's Markdown document: the body from the text (divider markers in place), masked
+// where `blackout` (the text's markdownBlackoutRanges) says and converted at the note's font
+// size, its objects put in, then the whole document around it, ending with the attachments
+// that nothing in it named. Linked notes take their titles from the lookup.
 QString markdownDocumentText(const NoteRecord &exportCopy, const AttributedText &textWithMarkers,
-                             const MarkdownExportedFiles &files,
+                             const QList<TextRange> &blackout, const MarkdownExportedFiles &files,
                              MarkdownNoteTitleLookup linkedNoteTitle = {});

@@ -66,6 +66,15 @@ QImage decodedBitmap(const QByteArray &bytes)
     return reader.read();
 }
 
+// A picture by its header, nothing decoded: for bytes that leave as they are.
+bool readsAsPicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).canRead();
+}
+
 std::optional<QByteArray> pngBytes(const QImage &bitmap)
 {
     QByteArray bytes;
@@ -99,8 +108,11 @@ public:
             attachment.fileName.isEmpty() ? u"image-%1.tiff"_s.arg(number) : attachment.fileName;
         const QFileInfo nameInfo(name);
         static const QStringList keptExtensions{u"png"_s, u"jpg"_s, u"jpeg"_s, u"gif"_s};
-        const QImage bitmap = decodedBitmap(bytes);
-        if (!bitmap.isNull() && !keptExtensions.contains(nameInfo.suffix().toLower())) {
+        bool picture = false;
+        if (keptExtensions.contains(nameInfo.suffix().toLower())) {
+            picture = readsAsPicture(bytes);
+        } else if (const QImage bitmap = decodedBitmap(bytes); !bitmap.isNull()) {
+            picture = true;
             if (std::optional<QByteArray> png = pngBytes(bitmap)) {
                 bytes = std::move(*png);
                 const QString base = nameInfo.completeBaseName();
@@ -109,7 +121,7 @@ public:
         }
         name = uniqueFileName(name, m_takenKeys);
         const MarkdownBodyORC named =
-            bitmap.isNull() ? MarkdownBodyORC::file(name) : MarkdownBodyORC::image(name);
+            picture ? MarkdownBodyORC::image(name) : MarkdownBodyORC::file(name);
         if (!m_writer || m_writer(name, bytes))
             return named;
         ++objects.failures;
@@ -126,11 +138,12 @@ private:
 
 MarkdownInlineObjects markdownInlineObjects(const NoteRecord &exportCopy,
                                             const AttributedText &text,
+                                            const QList<TextRange> &blackout,
                                             const MarkdownAttachmentWriter &writeIntoFolder,
                                             const QStringList &writtenNames)
 {
     MarkdownInlineObjects objects;
-    const QSet<qsizetype> skipped = blackedOutAttachmentOrdinals(text);
+    const QSet<qsizetype> skipped = blackedOutAttachmentOrdinals(text, blackout);
     InlineImageExport images(writeIntoFolder, writtenNames);
     const QString &characters = text.text();
     qsizetype ordinal = 0;

@@ -10,6 +10,7 @@
 
 class AttributedText;
 struct NoteRecord;
+struct TextRange;
 
 // The objects embedded in a note's text as the Markdown export gives them to the body: inline
 // images and other image data as files of the attachments folder, ratings and tallies as
@@ -26,13 +27,16 @@ struct MarkdownInlineObjects
 using MarkdownAttachmentWriter =
     std::function<bool(const QString &fileName, const QByteArray &bytes)>;
 
-// The entries for the text's U+FFFC characters, in order. Images are numbered from 1 among
+// The entries for the text's U+FFFC characters outside its `blackout` stretches
+// (markdownBlackoutRanges), in order. Images are numbered from 1 among
 // all inline images; a name is never one of `writtenNames` nor taken twice (letter case
-// aside). A picture in a format other than PNG, JPEG or GIF is converted to PNG; data that
-// decodes as no picture is kept as it is and listed as a file. Without a writer (no folder)
+// aside). A picture in a format other than PNG, JPEG or GIF is converted to PNG; one named as
+// those is recognised by its header alone. Data that is no picture is kept as it is and
+// listed as a file. Without a writer (no folder)
 // nothing is written and every name is still planned.
 MarkdownInlineObjects markdownInlineObjects(const NoteRecord &exportCopy,
                                             const AttributedText &text,
+                                            const QList<TextRange> &blackout,
                                             const MarkdownAttachmentWriter &writeIntoFolder,
                                             const QStringList &writtenNames);
 

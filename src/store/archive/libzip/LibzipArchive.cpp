@@ -1,3 +1,4 @@
+#include "platform/files/FileDescriptor.h"
 #include "store/archive/ZipArchive.h"
 
 #include <QtCore/QFile>
@@ -5,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -47,16 +47,14 @@ public:
     std::expected<void, QString> addOpenFile(const QString &entryName, int descriptor,
                                              qint64 length, ZipCompression compression) override
     {
+        FileDescriptor owned(descriptor);
         // libzip reads 0 as "to the end": an empty file is an empty buffer.
-        if (length == 0) {
-            ::close(descriptor);
+        if (length == 0)
             return addBytes(entryName, QByteArray(), compression);
-        }
-        FILE *file = fdopen(descriptor, "rb");
-        if (!file) {
-            ::close(descriptor);
+        FILE *file = fdopen(owned.get(), "rb");
+        if (!file)
             return std::unexpected(QString::fromLocal8Bit(std::strerror(errno)));
-        }
+        owned.release(); // the stream closes it now
         zip_source_t *source = zip_source_filep(m_archive, file, 0, length);
         if (!source) {
             std::fclose(file);

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
+#include "model/export/markdown/MarkdownBlackout.h"
 #include "model/export/markdown/MarkdownDividerMarkers.h"
 #include "model/export/markdown/MarkdownDocument.h"
 #include "model/export/markdown/MarkdownInlineObjects.h"
@@ -60,9 +61,12 @@ NoteWindowManager::markdownDocument(const NoteRecord &note, const AttributedText
                                     const std::optional<QString> &attachmentsFolder)
 {
     const NoteRecord exportCopy = exportCopyWithoutBlackout(note, text);
+    // The markers are plain lines between whole lines: the objects and their order stay.
+    const AttributedText marked = insertingDividerMarkers(text, note);
+    const QList<TextRange> blackout = markdownBlackoutRanges(marked);
     const ExportedAttachments attachments = exportAttachmentFiles(exportCopy, attachmentsFolder);
     const MarkdownInlineObjects inlineObjects = markdownInlineObjects(
-        exportCopy, text, attachmentWriter(attachmentsFolder), attachments.names);
+        exportCopy, marked, blackout, attachmentWriter(attachmentsFolder), attachments.names);
     // Only an empty folder goes: nothing of this export is in it then, and anything else
     // there is not ours to remove.
     if (attachmentsFolder && attachments.names.isEmpty() &&
@@ -74,8 +78,7 @@ NoteWindowManager::markdownDocument(const NoteRecord &note, const AttributedText
         const std::optional<NoteRecord> linked = m_store.noteByID(id);
         return linked ? std::optional(linked->title) : std::nullopt;
     };
-    return {markdownDocumentText(exportCopy, insertingDividerMarkers(text, note), files,
-                                 linkedNoteTitle),
+    return {markdownDocumentText(exportCopy, marked, blackout, files, linkedNoteTitle),
             attachments.missingCount + inlineObjects.failures};
 }
 

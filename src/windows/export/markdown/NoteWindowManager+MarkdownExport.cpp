@@ -11,7 +11,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 void NoteWindowManager::exportNoteAsMarkdown(const QUuid &noteID, const QString &destination)
 {
@@ -67,11 +66,9 @@ NoteWindowManager::writeMarkdownFile(const NoteRecord &note, const AttributedTex
     const QString attachments = QFileInfo(filePath).dir().filePath(QStringLiteral("attachments"));
     const MarkdownDocumentResult document = markdownDocument(note, text, attachments);
     const QByteArray bytes = document.text.toUtf8();
-    QSaveFile file(filePath);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const StoreResult<void> written = writeFileThroughTemporarySibling(bytes, filePath);
     if (!written)
         qCCritical(lcExport).noquote() << "markdown export: file not written for"
-                                       << Identifier::text(note.id) << "error" << int(file.error());
-    return {written, document.missing};
+                                       << Identifier::text(note.id) << written.error().describe();
+    return {written.has_value(), document.missing};
 }

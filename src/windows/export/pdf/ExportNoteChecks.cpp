@@ -2,17 +2,11 @@
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/NoteRecord.h"
 #include "model/values/TextRange.h"
 
 #include <QtGui/QTextDocument>
 
 namespace ExportNoteChecks {
-
-bool noteMayBeCaptured(const NoteRecord *note, const QSet<QUuid> &unlockedNoteIDs)
-{
-    return note && (!note->isLocked || unlockedNoteIDs.contains(note->id));
-}
 
 bool holdsRedaction(const QTextDocument &document)
 {

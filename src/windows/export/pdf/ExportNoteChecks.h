@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QtCore/QSet>
-#include <QtCore/QUuid>
-
 class MirvoTextView;
 class QTextDocument;
-struct NoteRecord;
 
 // What the PDF and PNG writers test on the note again after the wait for the video posters.
 namespace ExportNoteChecks {
-
-// Present and, when locked, unlocked for this session.
-bool noteMayBeCaptured(const NoteRecord *note, const QSet<QUuid> &unlockedNoteIDs);
 
 // Any redacted run: such a note is drawn as pictures so no redacted text reaches the file.
 bool holdsRedaction(const QTextDocument &document);

@@ -1,31 +1,23 @@
 #include "windows/export/pdf/PDFPageWriter.h"
 
+#include "store/files/TemporarySibling.h"
 #include "windows/export/capture/ExportViewBitmap.h"
 #include "windows/export/pdf/PDFPageBreak.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QUuid>
 #include <QtGui/QImage>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
 constexpr double pdfPageMargin = 36;
 constexpr double pdfMaximumSliceHeight = 1100;
-
-QString temporaryPDFPath(const QString &pdfPath)
-{
-    return QFileInfo(pdfPath).dir().filePath(QStringLiteral(".mirvo-pdf-") +
-                                             QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                                             QStringLiteral(".tmp"));
-}
 
 // The slice as a picture: what the view draws of it, over transparency so the paper and the
 // badges below stay visible where the view draws nothing.
@@ -92,29 +84,32 @@ bool writePDFPages(const PDFPagesRequest &request, const PDFSlicePainter &paintS
     if (!std::isfinite(width) || !std::isfinite(total) || width <= 0 || total <= 0)
         return false;
     const double pageHeight = std::min(total, pdfMaximumSliceHeight);
-
-    const QString temporary = temporaryPDFPath(request.pdfPath);
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // The export folder gone meanwhile is not made again.
+    if (!QFileInfo(request.pdfPath).dir().exists())
         return false;
-    bool written = false;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(72);
-        writer.setCreator(QString());
-        const QPageSize size(QSizeF(width + 2 * pdfPageMargin, pageHeight + 2 * pdfPageMargin),
-                             QPageSize::Point, QString(), QPageSize::ExactMatch);
-        written =
-            writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))) &&
-            writePDFPageList(writer, request, pageHeight, paintSlice);
-    }
-    // The writer reports no write errors of its own: the file's state tells a full disk.
-    written = written && file.flush() && file.error() == QFileDevice::NoError;
-    file.close();
-    written = written && file.error() == QFileDevice::NoError &&
-              std::rename(QFile::encodeName(temporary).constData(),
-                          QFile::encodeName(request.pdfPath).constData()) == 0;
-    if (!written)
-        QFile::remove(temporary);
-    return written;
+
+    const auto fill = [&](const QString &sibling) -> StoreResult<void> {
+        QFile file(sibling);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return std::unexpected(StoreError{StoreError::Code::WriteFailed, file.errorString()});
+        bool written = false;
+        {
+            QPdfWriter writer(&file);
+            writer.setResolution(72);
+            writer.setCreator(QString());
+            const QPageSize size(QSizeF(width + 2 * pdfPageMargin, pageHeight + 2 * pdfPageMargin),
+                                 QPageSize::Point, QString(), QPageSize::ExactMatch);
+            written = writer.setPageLayout(
+                          QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))) &&
+                      writePDFPageList(writer, request, pageHeight, paintSlice);
+        }
+        // The writer reports no write errors of its own: the file's state tells a full disk.
+        written = written && file.flush() && file.error() == QFileDevice::NoError;
+        file.close();
+        if (!written || file.error() != QFileDevice::NoError)
+            return std::unexpected(StoreError{StoreError::Code::WriteFailed, file.errorString()});
+        return {};
+    };
+    return fillFileThroughTemporarySibling(request.pdfPath, fill, ExistingDestination::Replaced)
+        .has_value();
 }

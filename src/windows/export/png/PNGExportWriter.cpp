@@ -1,10 +1,9 @@
 #include "windows/export/png/PNGExportWriter.h"
 
+#include "store/files/TemporarySibling.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
+#include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QImageWriter>
 #include <QtGui/QPainter>
@@ -16,17 +15,11 @@ constexpr double pngInchesPerMetre = 1 / 0.0254;
 
 bool writePNGFile(const QImage &image, const QString &destination)
 {
-    if (!QDir().mkpath(QFileInfo(destination).absolutePath()))
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !QImageWriter(&buffer, "png").write(image))
         return false;
-    QSaveFile file(destination);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileThroughTemporarySibling(png, destination).has_value();
 }
 
 } // namespace
@@ -59,11 +52,13 @@ bool renderNotePNG(const PNGExportRequest &request, const QImage &snapshot)
     return writePNGFile(image, request.destination);
 }
 
-QString uniqueExportPNGName(const QString &folder, const QString &baseName)
+std::optional<QString> uniqueExportPNGName(const QString &folder, const QString &baseName,
+                                           int maximumNames)
 {
-    const QDir dir(folder);
-    QString name = baseName + QStringLiteral(".png");
-    for (int number = 2; QFileInfo::exists(dir.filePath(name)); ++number)
-        name = baseName + QStringLiteral(" (") + QString::number(number) + QStringLiteral(").png");
-    return name;
+    for (int n = 1; n <= maximumNames; ++n) {
+        QString name = numberedExportName(baseName, n, u".png");
+        if (!exportNameIsTaken(folder + u'/' + name))
+            return name;
+    }
+    return std::nullopt;
 }

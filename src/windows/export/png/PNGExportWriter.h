@@ -1,11 +1,13 @@
 #pragma once
 
+#include "windows/export/ExportFolder.h"
 #include "windows/export/pdf/ExportPaper.h"
 #include "windows/export/pdf/PDFExportBadge.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSizeF>
 #include <QtCore/QString>
+#include <optional>
 
 class QImage;
 
@@ -25,5 +27,7 @@ struct PNGExportRequest
 // folder is made when missing. True when the file is in place.
 bool renderNotePNG(const PNGExportRequest &request, const QImage &snapshot);
 
-// "<base>.png" in `folder`, or "<base> (2).png", "<base> (3).png"... for the first name free.
-QString uniqueExportPNGName(const QString &folder, const QString &baseName);
+// "<base>.png" in `folder`, or "<base> (2).png", "<base> (3).png"… for the first name free;
+// none once `maximumNames` names are all taken.
+std::optional<QString> uniqueExportPNGName(const QString &folder, const QString &baseName,
+                                           int maximumNames = maximumExportNames);

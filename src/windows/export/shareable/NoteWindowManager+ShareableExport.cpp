@@ -2,9 +2,9 @@
 
 #include "model/note/NoteRecord.h"
 #include "model/values/AttachmentFileName.h"
-#include "model/values/Identifier.h"
 #include "model/values/TextCharacters.h"
 #include "store/NoteStore.h"
+#include "store/attachments/AttachmentFolder.h"
 #include "store/archive/ShareablePackageWriter.h"
 #include "windows/export/shareable/ShareableExportContents.h"
 #include "windows/export/shareable/ShareableSavePanel.h"
@@ -12,7 +12,6 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtConcurrent/QtConcurrentRun>
-#include <QtCore/QDir>
 #include <QtCore/QFutureWatcher>
 #include <QtCore/QQueue>
 #include <memory>
@@ -44,14 +43,12 @@ void NoteWindowManager::exportShareableNote(const QUuid &noteID)
         return;
     }
     NoteCrypto *crypto = m_store.crypto();
-    const QString attachmentsFolder = m_store.paths().attachments;
+    const AttachmentFolder attachmentsFolder(m_store.paths().attachments);
     auto snapshot =
         crypto ? ShareableExportContents::makeSnapshot(
                      collected, Date::now(), ShareableExportContents::shareableAppVersion(),
                      [&](const QUuid &id, const QString &ext) {
-                         return QDir(attachmentsFolder)
-                             .filePath(Identifier::text(id) + u'.' +
-                                       NoteStore::sanitizedFileExtension(ext));
+                         return attachmentsFolder.filePath(id, ext);
                      },
                      *crypto)
                : std::unexpected(ShareableExportContents::Refusal::TooManyOrTooLarge);

@@ -9,6 +9,7 @@
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/NoteStore.h"
 #include "store/StoreAlerts.h"
+#include "store/attachments/AttachmentFolder.h"
 #include "store/files/StorePaths.h"
 #include "store/archive/ShareablePackageReader.h"
 #include "windows/export/shareable/ShareableAttachmentIntake.h"
@@ -164,9 +165,8 @@ void ShareableImportSession::takeNextAttachment()
         intake.byteCount = entry->bytes;
         intake.kind = kind;
         intake.stagingFolder = m_stagingFolder;
-        intake.destination = m_services.store->paths().attachments + u'/' +
-                             Identifier::text(newID) + u'.' +
-                             NoteStore::sanitizedFileExtension(expected);
+        intake.destination =
+            AttachmentFolder(m_services.store->paths().attachments).filePath(newID, expected);
         intake.inspector = m_services.inspector;
 
         auto *watcher = new QFutureWatcher<bool>(this);

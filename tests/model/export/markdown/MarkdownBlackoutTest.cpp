@@ -41,14 +41,14 @@ TEST(MarkdownBlackoutTest, ASentenceBecomesBlocksOfItsLengthKeepingBreaksAndEdge
     text.append(u" meet at\r\nthe 🔐 dock "_s, blackout());
     text.append(u"at noon."_s, {});
 
-    const AttributedText masked = markdownBlackoutMasked(text);
+    const AttributedText masked = markdownBlackoutMasked(text, markdownBlackoutRanges(text));
     const QString expected = u"Plan:  "_s + blocks(7) + u"\r\n"_s + blocks(11) + u" at noon."_s;
     EXPECT_EQ(masked.text(), expected);
     EXPECT_EQ(masked.length(), text.length());
     EXPECT_EQ(markdownBlackoutRanges(text), (QList<TextRange>{{7, 20}}));
     // Nothing of the stretch's formatting survives.
     EXPECT_TRUE(masked.attributesAt(7).isEmpty());
-    EXPECT_EQ(markdownInlineText(text, 18), expected);
+    EXPECT_EQ(markdownInlineText(text, markdownBlackoutRanges(text), 18), expected);
 }
 
 TEST(MarkdownBlackoutTest, NeighbouringRunsJoinAndABlankStretchStaysText)
@@ -60,7 +60,7 @@ TEST(MarkdownBlackoutTest, NeighbouringRunsJoinAndABlankStretchStaysText)
     text.append(u"  "_s, blackout());
     text.append(u"ef"_s, blackBackground(0.4)); // too faint to be a blackout
     EXPECT_EQ(markdownBlackoutRanges(text), (QList<TextRange>{{0, 4}}));
-    EXPECT_EQ(markdownBlackoutMasked(text).text(), blocks(4) + u" x   ef"_s);
+    EXPECT_EQ(markdownBlackoutMasked(text, markdownBlackoutRanges(text)).text(), blocks(4) + u" x   ef"_s);
 }
 
 TEST(MarkdownBlackoutTest, ObjectsInsideAStretchAreCountedAmongAllObjects)
@@ -73,8 +73,8 @@ TEST(MarkdownBlackoutTest, ObjectsInsideAStretchAreCountedAmongAllObjects)
     text.append(u" open "_s, {});
     text.appendAttachment(image(), {});
 
-    EXPECT_EQ(blackedOutAttachmentOrdinals(text), (QSet<qsizetype>{1, 2}));
+    EXPECT_EQ(blackedOutAttachmentOrdinals(text, markdownBlackoutRanges(text)), (QSet<qsizetype>{1, 2}));
     // Their characters are masked; the others stay for the objects to take their places.
-    EXPECT_EQ(markdownBlackoutMasked(text).text(), u"\uFFFC "_s + blocks(9) + u" open \uFFFC"_s);
-    EXPECT_TRUE(blackedOutAttachmentOrdinals(AttributedText()).isEmpty());
+    EXPECT_EQ(markdownBlackoutMasked(text, markdownBlackoutRanges(text)).text(), u"\uFFFC "_s + blocks(9) + u" open \uFFFC"_s);
+    EXPECT_TRUE(blackedOutAttachmentOrdinals(AttributedText(), {}).isEmpty());
 }

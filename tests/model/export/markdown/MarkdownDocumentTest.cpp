@@ -1,3 +1,4 @@
+#include "model/export/markdown/MarkdownBlackout.h"
 #include "model/export/markdown/MarkdownDocument.h"
 #include "model/note/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
@@ -21,7 +22,7 @@ TEST(MarkdownDocumentTest, NamesTheBodyUsedAreNotListedAgainAndTheRestAreInTheir
     files.inlineEntries = {MarkdownBodyORC::image(u"a.png"_s)};
     files.writtenNames = {u"z.pdf"_s, u"b.pdf"_s};
     files.hasFolder = true;
-    const QString linked = markdownDocumentText(note, text, files);
+    const QString linked = markdownDocumentText(note, text, markdownBlackoutRanges(text), files);
     EXPECT_TRUE(linked.startsWith(u"# Trip\n"_s)) << linked.toStdString();
     EXPECT_TRUE(linked.contains(u"\n![a.png](attachments/a.png)"_s)) << linked.toStdString();
     EXPECT_TRUE(linked.contains(u" and ████\n"_s)) << linked.toStdString();
@@ -30,7 +31,7 @@ TEST(MarkdownDocumentTest, NamesTheBodyUsedAreNotListedAgainAndTheRestAreInTheir
         << linked.toStdString();
 
     files.hasFolder = false;
-    const QString named = markdownDocumentText(note, text, files);
+    const QString named = markdownDocumentText(note, text, markdownBlackoutRanges(text), files);
     EXPECT_FALSE(named.contains(u"attachments/"_s)) << named.toStdString();
     EXPECT_TRUE(named.endsWith(u"- z.pdf\n- b.pdf\n"_s)) << named.toStdString();
 }

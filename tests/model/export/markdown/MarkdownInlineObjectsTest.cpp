@@ -1,4 +1,5 @@
 #include "GeneratedMedia.h"
+#include "model/export/markdown/MarkdownBlackout.h"
 #include "model/export/markdown/MarkdownInlineObjects.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/note/NoteRecord.h"
@@ -67,7 +68,7 @@ TEST(MarkdownInlineObjectsTest, ImagesAreNumberedConvertedOrKeptAndWritten)
                   inlineImage(u"notes.txt"_s, QByteArray("not a picture"))});
     RecordingFolder folder;
     const MarkdownInlineObjects objects =
-        markdownInlineObjects(NoteRecord{}, text, folder.writer(), {});
+        markdownInlineObjects(NoteRecord{}, text, markdownBlackoutRanges(text), folder.writer(), {});
 
     // The counter counts every inline image, named or not.
     EXPECT_EQ(objects.entries,
@@ -92,7 +93,7 @@ TEST(MarkdownInlineObjectsTest, NamesAvoidWrittenAttachmentsAndEachOther)
          inlineImage(u"scan.bmp"_s, pictureBytes("BMP")), inlineImage(u"../../up.png"_s, png)});
     // Without a folder nothing is written, and the names are planned all the same.
     const MarkdownInlineObjects objects =
-        markdownInlineObjects(NoteRecord{}, text, {}, {u"photo.png"_s, u"scan.png"_s});
+        markdownInlineObjects(NoteRecord{}, text, markdownBlackoutRanges(text), {}, {u"photo.png"_s, u"scan.png"_s});
     EXPECT_EQ(objects.entries,
               (QList<Entry>{Entry::image(u"Photo (2).png"_s), Entry::image(u"photo (3).PNG"_s),
                             Entry::image(u"scan (2).png"_s), Entry::image(u"up.png"_s)}));
@@ -108,7 +109,7 @@ TEST(MarkdownInlineObjectsTest, AnImageWithoutBytesOrThatCouldNotBeWrittenIsMiss
     RecordingFolder folder;
     folder.refused.insert(u"refused.png"_s);
     const MarkdownInlineObjects objects =
-        markdownInlineObjects(NoteRecord{}, text, folder.writer(), {});
+        markdownInlineObjects(NoteRecord{}, text, markdownBlackoutRanges(text), folder.writer(), {});
     EXPECT_EQ(objects.entries,
               (QList<Entry>{Entry::image(std::nullopt), Entry::image(std::nullopt),
                             Entry::image(std::nullopt), Entry::image(u"image-4.png"_s)}));
@@ -136,7 +137,7 @@ TEST(MarkdownInlineObjectsTest, TalliesAndRatingsReadTheNotesRecordsFirst)
     const AttributedText text = textWith(
         {InlineItemMarkers::tallyMarker(tally), InlineItemMarkers::tallyMarker(unknownTally),
          InlineItemMarkers::ratingMarker(staleMarker), InlineItemMarkers::ratingMarker(full)});
-    const MarkdownInlineObjects objects = markdownInlineObjects(note, text, {}, {});
+    const MarkdownInlineObjects objects = markdownInlineObjects(note, text, markdownBlackoutRanges(text), {}, {});
     EXPECT_EQ(objects.entries,
               (QList<Entry>{Entry::tally(u"\u2212 3 +"_s), Entry::tally(u"\u2212 7 +"_s),
                             Entry::rating(InlineRating::starText(5, 3.5)),
@@ -155,7 +156,7 @@ TEST(MarkdownInlineObjectsTest, CodeChecklistsFootnotesChipsAndPlaceholdersLeave
                            QByteArray(), std::nullopt},
                           {});
     text.append(QString(AttributedText::attachmentCharacter), {});
-    const MarkdownInlineObjects objects = markdownInlineObjects(NoteRecord{}, text, {}, {});
+    const MarkdownInlineObjects objects = markdownInlineObjects(NoteRecord{}, text, markdownBlackoutRanges(text), {}, {});
     EXPECT_EQ(objects.entries, QList<Entry>(5, Entry::other()));
     EXPECT_EQ(objects.failures, 0);
 }
@@ -172,7 +173,7 @@ TEST(MarkdownInlineObjectsTest, ObjectsInBlackedOutTextGetNoEntryAndNoFile)
     text.appendAttachment(InlineItemMarkers::tallyMarker(InlineTally::make()), {});
     RecordingFolder folder;
     const MarkdownInlineObjects objects =
-        markdownInlineObjects(NoteRecord{}, text, folder.writer(), {});
+        markdownInlineObjects(NoteRecord{}, text, markdownBlackoutRanges(text), folder.writer(), {});
     EXPECT_EQ(objects.entries, QList<Entry>{Entry::tally(u"\u2212 0 +"_s)});
     EXPECT_TRUE(folder.files.isEmpty());
 }

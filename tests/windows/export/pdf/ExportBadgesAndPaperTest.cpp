@@ -91,17 +91,6 @@ TEST(ExportPaper, mixIsClampedAndOpaque)
     EXPECT_EQ(half.alpha(), 255);
 }
 
-TEST(ExportNoteChecks, lockedNotesNeedTheirUnlock)
-{
-    NoteRecord note;
-    note.id = QUuid::createUuid();
-    EXPECT_FALSE(ExportNoteChecks::noteMayBeCaptured(nullptr, {}));
-    EXPECT_TRUE(ExportNoteChecks::noteMayBeCaptured(&note, {}));
-    note.isLocked = true;
-    EXPECT_FALSE(ExportNoteChecks::noteMayBeCaptured(&note, {}));
-    EXPECT_TRUE(ExportNoteChecks::noteMayBeCaptured(&note, {note.id}));
-}
-
 TEST(ExportNoteChecks, aBlackBackgroundRunRedactsTheNote)
 {
     QTextDocument document;
