@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Insert ▸ Insert Emoji opens the picker beside the note; the thumbs-up found by a search and
-# clicked goes into the note's text at the caret (notes.json holds it), and Ctrl+Z in the
-# note's text takes it out again.
+# clicked goes into the note's text at the caret (notes.json holds it); the keyboard is back in
+# the note's text with no click (the click on the cell drags nothing), and Ctrl+Z there takes it
+# out again.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 # The picker hands the keyboard back to the note, as a desktop lets it.
@@ -28,11 +29,15 @@ picker=$(e2e_wait_for_window '^Emoji$')
 e2e_wait_for_keyboard "$picker"
 xdotool type --delay 60 "thumbs up"
 # The search leaves the thumbs-up alone in the first cell, below the title, search and tabs.
+focused=$(e2e_launch_log_count "note text took the keyboard")
 xdotool mousemove --window "$picker" 27 155 click 1
 e2e_wait_for '[ "$(text)" = "Hi$thumbs_up" ]' || e2e_fail "the note's text is '$(text)'"
 
-# The picker stays open for more picks; back in the note's text, Ctrl+Z undoes the pick.
-e2e_focus_note_text "$note"
+# The picker stays open for more picks and hands the keyboard back to the note's text, with no
+# click: Ctrl+Z there undoes the pick. A click that started a drag of the picker would have left
+# the window manager holding the keyboard.
+e2e_wait_for_keyboard "$note"
+e2e_wait_for_log_after "$focused" "note text took the keyboard"
 e2e_press ctrl+z
 e2e_wait_for '[ "$(text)" = Hi ]' || e2e_fail "after Ctrl+Z the note's text is '$(text)'"
 

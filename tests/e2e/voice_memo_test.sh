@@ -26,6 +26,8 @@ if ! e2e_wait_until pactl info; then
 fi
 pactl set-default-source sine_input
 
+# The tray menu hands the keyboard to the shown note as a desktop lets it.
+e2e_start_window_manager
 trayer --edge top --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
 e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
 e2e_start_mirvo
@@ -50,10 +52,12 @@ tray_menu_row_two()
 }
 tray_menu_row_two # Hide All Notes
 e2e_wait_for '[ -z "$(e2e_note_windows)" ]' || e2e_fail "Hide All Notes left the note on screen"
+# The note shown and made key takes typed keys in its text, as it did when it was hidden.
+focused=$(e2e_launch_log_count "note text took the keyboard")
 tray_menu_row_two # Show Hidden Notes
 note=$(e2e_wait_for_window '^Mirvo note: ')
-# A click puts the keyboard into the text; the window given the focus alone loses typed keys.
-e2e_focus_note_text "$note"
+e2e_wait_for_keyboard "$note"
+e2e_wait_for_log_after "$focused" "note text took the keyboard"
 e2e_press ctrl+End
 xdotool type --delay 30 " after"
 

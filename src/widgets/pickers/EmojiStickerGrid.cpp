@@ -108,6 +108,15 @@ void EmojiStickerGrid::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
+void EmojiStickerGrid::mousePressEvent(QMouseEvent *event)
+{
+    // Passed on, the press would start a window move in the panel: the window manager's move
+    // holds the keyboard and the pointer until a release that has come already.
+    if (event->button() == Qt::LeftButton && cellAt(event->position().toPoint()))
+        return event->accept();
+    QWidget::mousePressEvent(event);
+}
+
 void EmojiStickerGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)

@@ -9,7 +9,8 @@
 // The emoji picker's grid: eight 38-point cells a row with 5 points between cells and rows and
 // 8 points around. Cells are painted, not built: only the rows in view are drawn, so a category
 // of hundreds of emoji opens at once. A click reports the cell's emoji; the grid keeps no
-// selection of its own beyond the `currentEmoji` it is told.
+// selection of its own beyond the `currentEmoji` it is told. A press on a cell stays in the grid,
+// elsewhere it goes on to the panel, which drags the window.
 class EmojiStickerGrid : public QWidget
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

@@ -47,8 +47,7 @@ void NoteWindowManager::noteWindowDidBecomeKey(const QUuid &noteID)
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow || noteWindow->keepsEditorBlurredOnActivation)
         return;
-    const QWidget *focused = noteWindow->focusWidget();
-    if (focused && focused != noteWindow)
+    if (!noteWindow->isEditorBlurred())
         return;
     if (QWidget *textView = noteWindow->textView()) {
         noteWindow->makeFirstResponder(textView);

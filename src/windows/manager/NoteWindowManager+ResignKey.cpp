@@ -22,7 +22,10 @@ void takeFocusOutOfNote(NoteWindow &noteWindow)
     auto *textView = qobject_cast<MirvoTextView *>(noteWindow.textView());
     if (!textView)
         return;
-    if (QWidget *focused = noteWindow.focusWidget(); focused != &noteWindow) {
+    // A note taken off the screen keeps its focus for when it is shown and made key again: with
+    // the focus cleared, the window system's activation hands it to the first view in the chain,
+    // the text's scroll area, and typed keys go nowhere.
+    if (QWidget *focused = noteWindow.focusWidget(); focused != &noteWindow && !noteWindow.isHidden()) {
         if (focused)
             focused->clearFocus();
         // Coming back to the note by the keyboard or the window switcher shows no caret.

@@ -32,15 +32,6 @@ bool isLocalNewNoteShortcut(const NoteWindowManager &manager, const QKeyEvent &e
                (shortcut.modifierRawValue & comparedModifierBits);
 }
 
-// Nothing that takes typing has the keyboard: the window itself, or the scroll view that a
-// window's activation hands the focus to.
-bool keysEditorBlurred(const NoteWindow &window)
-{
-    const QWidget *focused = window.focusWidget();
-    const auto *text = qobject_cast<const MirvoTextView *>(window.textView());
-    return !focused || focused == &window || (text && focused == text->enclosingScrollArea());
-}
-
 // Shown or about to be: nothing between the widget and its window was hidden on purpose, as a
 // sealed or collapsed note hides its text.
 bool shownOrComing(const QWidget &widget, const QWidget &window)
@@ -148,14 +139,14 @@ bool NoteWindow::focusEditorOnReturn(const QKeyEvent &event)
     const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers modifiers =
         event.modifiers() & comparedModifiers & ~Qt::KeypadModifier;
-    if (!isReturn || modifiers != Qt::NoModifier || !keysEditorBlurred(*this) || noteIsCollapsed ||
+    if (!isReturn || modifiers != Qt::NoModifier || !isEditorBlurred() || noteIsCollapsed ||
         !noteID || !windowManager || !textView())
         return false;
     QPointer<NoteWindow> self(this);
     QMetaObject::invokeMethod(
         this,
         [self] {
-            if (!self || self->noteIsCollapsed || !keysEditorBlurred(*self))
+            if (!self || self->noteIsCollapsed || !self->isEditorBlurred())
                 return;
             auto *text = qobject_cast<MirvoTextView *>(self->textView());
             if (!text)
@@ -168,9 +159,16 @@ bool NoteWindow::focusEditorOnReturn(const QKeyEvent &event)
     return true;
 }
 
+bool NoteWindow::isEditorBlurred() const
+{
+    const QWidget *focused = focusWidget();
+    const auto *text = qobject_cast<const MirvoTextView *>(textView());
+    return !focused || focused == this || (text && focused == text->enclosingScrollArea());
+}
+
 bool NoteWindow::awaitsEditor() const
 {
-    if (m_editorHadKeyboard || keepsEditorBlurredOnActivation || !keysEditorBlurred(*this))
+    if (m_editorHadKeyboard || keepsEditorBlurredOnActivation || !isEditorBlurred())
         return false;
     const QWidget *text = textView();
     return !text || shownOrComing(*text, *this);
@@ -201,7 +199,7 @@ void NoteWindow::deliverEarlyKeys()
     QWidget *text = textView();
     if (m_earlyKeys.isEmpty() || !text || !text->isVisible())
         return;
-    if (isActiveWindow() && keysEditorBlurred(*this))
+    if (isActiveWindow() && isEditorBlurred())
         makeFirstResponder(text);
     m_earlyKeys.deliverTo(*text);
 }

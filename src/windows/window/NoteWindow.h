@@ -132,6 +132,9 @@ public:
     void makeKeyWindow();
     // Moves the keyboard focus to `responder`, or to the window itself when null.
     bool makeFirstResponder(QWidget *responder) override;
+    // Nothing that takes typing has the keyboard: the window itself, or the text's scroll view,
+    // which an activation finding no focus in the window hands it to.
+    bool isEditorBlurred() const;
 
     // The next front order shows a hidden window with the keyboard, given as it appears.
     void takeKeyboardWhenShown();

@@ -5,6 +5,7 @@
 #include "widgets/pickers/EmojiStickerPickerView.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -211,4 +212,21 @@ TEST_F(EmojiStickerPickerViewTest, GridHoverAndCells)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(grid, &leave);
     EXPECT_EQ(grid->hoveredCell(), std::nullopt);
+}
+
+// A press on a cell is the grid's; one between cells goes on to the panel that drags the window.
+TEST_F(EmojiStickerPickerViewTest, GridKeepsPressesOnCellsOnly)
+{
+    open(QString());
+    EmojiStickerGrid *grid = view->grid();
+    const auto pressAt = [grid](QPoint point, Qt::MouseButton button) {
+        QMouseEvent press(QEvent::MouseButtonPress, point, grid->mapToGlobal(point), button,
+                          button, Qt::NoModifier);
+        press.ignore();
+        QApplication::sendEvent(grid, &press);
+        return press.isAccepted();
+    };
+    EXPECT_TRUE(pressAt(grid->cellRect(1).center(), Qt::LeftButton));
+    EXPECT_FALSE(pressAt(QPoint(47, 20), Qt::LeftButton));
+    EXPECT_FALSE(pressAt(grid->cellRect(1).center(), Qt::RightButton));
 }

@@ -71,6 +71,32 @@ TEST_F(WindowFocusBookkeepingTest, LeavingANoteTakesItsCaretAndSelectionUnlessAP
     EXPECT_TRUE(noteWindow.keepsEditorBlurredOnActivation);
 }
 
+TEST_F(WindowFocusBookkeepingTest, ANoteHiddenWhileKeyGetsItsTextTheKeyboardWhenShownAgain)
+{
+    MirvoTextView &view =
+        focusedNoteWithSelection(note(QStringLiteral("text"), {100, 200, 300, 400}));
+    NoteWindow &noteWindow = *manager->window(noteID);
+    noteWindow.show();
+    QApplication::setActiveWindow(&noteWindow);
+    ASSERT_EQ(QApplication::focusWidget(), &view);
+
+    manager->hideAllNotes();
+    QApplication::setActiveWindow(nullptr);
+    manager->noteWindowDidResignKey(noteID);
+    // The window system's word of the focus the closing tray menu gave back comes after the
+    // hide: the hidden window is activated once more, its text out of sight.
+    QApplication::setActiveWindow(&noteWindow);
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_FALSE(noteWindow.keepsEditorBlurredOnActivation);
+    EXPECT_FALSE(view.floatingObjectHost().selectedObject().has_value());
+
+    manager->showHiddenNotes();
+    ASSERT_TRUE(noteWindow.isVisible());
+    // The window system grants the activation asked for.
+    QApplication::setActiveWindow(&noteWindow);
+    EXPECT_EQ(QApplication::focusWidget(), &view);
+}
+
 TEST_F(WindowFocusBookkeepingTest, AGluedNoteGoesBackOnlyWhenNoWindowIsActiveAndItIsInView)
 {
     struct Case
