@@ -95,7 +95,7 @@ void NoteWindowManager::unloadEditor(const QUuid &noteID, NoteWindow &window, do
     }
     // The window shows the picture before the text leaves memory, so no editor reads the
     // record in between.
-    replaceContent(window, *root, *new SnapshotCoverView(std::move(snapshot), &window));
+    replaceContent(window, *root, *new SnapshotCoverView(snapshot, &window));
     const bool saved = m_store.flushPendingSaves();
     // Only what the sidecar on disk already holds leaves memory.
     m_store.dropInMemoryRichText({noteID}, true);

@@ -40,6 +40,29 @@ TEST(SnapshotImageTest, ScalesTheLongerSideDownToTheLimitAndNeverBelow120)
     EXPECT_TRUE(makeSnapshotImage(QImage(), 700).isNull());
 }
 
+TEST(SnapshotCoverViewTest, HoldsThePixelsOnlyWhileItShowsAndPaintsThePictureItWasGiven)
+{
+    QImage picture(170, 360, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(250, 230, 120));
+    QWidget window;
+    window.resize(170, 360);
+    auto *cover = new SnapshotCoverView(picture, &window);
+    cover->resize(window.size());
+    EXPECT_FALSE(cover->holdsPixels());
+    EXPECT_EQ(cover->snapshot().convertToFormat(picture.format()), picture) << "packed without loss";
+
+    window.show();
+    const QImage painted = cover->grab().toImage();
+    EXPECT_TRUE(cover->holdsPixels());
+    EXPECT_NEAR(painted.pixelColor(85, 180).red(), 250, 6);
+    window.hide();
+    EXPECT_FALSE(cover->holdsPixels());
+
+    SnapshotCoverView empty{QImage()};
+    EXPECT_TRUE(empty.snapshot().isNull());
+    EXPECT_EQ(empty.compressedSize(), 0);
+}
+
 TEST(LiveEditorBudgetTest, GrowsWithInstalledMemory)
 {
     const std::pair<double, int> cases[] = {{64, 48}, {32, 48}, {31.9, 32}, {16, 32},
@@ -107,8 +130,12 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     EXPECT_EQ(windows.shownTextView(open.id), nullptr);
     SnapshotCoverView *cover = coverOf(noteWindow);
     ASSERT_NE(cover, nullptr);
-    EXPECT_FALSE(cover->snapshot().isNull());
-    EXPECT_LE(std::max(cover->snapshot().width(), cover->snapshot().height()), 700);
+    const QImage picture = cover->snapshot();
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_LE(std::max(picture.width(), picture.height()), 700);
+    // In the hidden window the picture stays packed: no pixels held, far fewer bytes.
+    EXPECT_FALSE(cover->holdsPixels());
+    EXPECT_LT(cover->compressedSize(), picture.sizeInBytes() / 4);
     EXPECT_EQ(cover->geometry(), noteWindow.rect());
     EXPECT_EQ(stored(open.id).text, typed);
     EXPECT_FALSE(windows.canUnloadEditor(open.id, noteWindow, true));
