@@ -26,6 +26,17 @@ void StackController::applyMemberWindowSettings(NoteStack &stack)
         windows.applyWindowLevel(member);
 }
 
+void StackController::commitStackSetting(NoteStack &stack,
+                                         const std::function<void(NoteStack &)> &store,
+                                         const std::function<void(NoteStack &)> &followUp)
+{
+    Q_EMIT stackSettingsWillChange();
+    store(stack);
+    applyMemberWindowSettings(stack);
+    followUp(stack);
+    scheduleStackPersistence();
+}
+
 void StackController::setMembersFloatOnTop(NoteStack *stack, bool on)
 {
     if (!isLive(stack))
@@ -33,39 +44,45 @@ void StackController::setMembersFloatOnTop(NoteStack *stack, bool on)
     // Floating and gluing exclude each other: turning floating on also unglues.
     if (stack->membersFloatOnTop == on && !(on && stack->membersGluedToDesktop))
         return;
-    Q_EMIT stackSettingsWillChange();
-    stack->membersFloatOnTop = on;
-    if (on)
-        stack->membersGluedToDesktop = false;
-    applyMemberWindowSettings(*stack);
-    if (!stack->isCollapsed) {
-        applyStackZOrder(*stack, false, false);
-        refreshStackChrome(*stack, false, true);
-    }
-    scheduleStackPersistence();
+    commitStackSetting(
+        *stack,
+        [on](NoteStack &changed) {
+            changed.membersFloatOnTop = on;
+            if (on)
+                changed.membersGluedToDesktop = false;
+        },
+        [this](NoteStack &changed) {
+            if (changed.isCollapsed)
+                return;
+            applyStackZOrder(changed, false, false);
+            refreshStackChrome(changed, false, true);
+        });
 }
 
 void StackController::setMembersGluedToDesktop(NoteStack *stack, bool on)
 {
     if (!isLive(stack) || stack->membersGluedToDesktop == on)
         return;
-    Q_EMIT stackSettingsWillChange();
-    stack->membersGluedToDesktop = on;
-    if (on)
-        stack->membersFloatOnTop = false;
-    applyMemberWindowSettings(*stack);
-    if (!stack->isCollapsed) {
-        if (on) {
-            sendGluedMembersBack(stack);
-        } else if (const std::optional<QUuid> front = stack->frontMemberID();
-                   front && windows.isNoteWindowVisible(*front)) {
-            windows.orderNoteWindowFront(*front);
-            stack->ordering.lastZOrderPassSignature.reset();
-            applyStackZOrder(*stack, false, true);
-        }
-        refreshStackChrome(*stack, false, true);
-    }
-    scheduleStackPersistence();
+    commitStackSetting(
+        *stack,
+        [on](NoteStack &changed) {
+            changed.membersGluedToDesktop = on;
+            if (on)
+                changed.membersFloatOnTop = false;
+        },
+        [this, on](NoteStack &changed) {
+            if (changed.isCollapsed)
+                return;
+            if (on) {
+                sendGluedMembersBack(&changed);
+            } else if (const std::optional<QUuid> front = changed.frontMemberID();
+                       front && windows.isNoteWindowVisible(*front)) {
+                windows.orderNoteWindowFront(*front);
+                changed.ordering.lastZOrderPassSignature.reset();
+                applyStackZOrder(changed, false, true);
+            }
+            refreshStackChrome(changed, false, true);
+        });
 }
 
 void StackController::setMembersShowOnAllSpaces(NoteStack *stack, bool on)
@@ -74,15 +91,15 @@ void StackController::setMembersShowOnAllSpaces(NoteStack *stack, bool on)
         return;
     stack->ordering.systemReconcileWork.cancel();
     stack->ordering.systemReconcileWork = {};
-    Q_EMIT stackSettingsWillChange();
-    stack->membersShowOnAllSpaces = on;
-    applyMemberWindowSettings(*stack);
-    applyStackChromeSpaces(*stack);
-    if (!stack->isCollapsed) {
-        applyStackZOrder(*stack, false, false);
-        refreshStackChrome(*stack, false, true);
-    }
-    scheduleStackPersistence();
+    commitStackSetting(
+        *stack, [on](NoteStack &changed) { changed.membersShowOnAllSpaces = on; },
+        [this](NoteStack &changed) {
+            applyStackChromeSpaces(changed);
+            if (changed.isCollapsed)
+                return;
+            applyStackZOrder(changed, false, false);
+            refreshStackChrome(changed, false, true);
+        });
 }
 
 void StackController::sendGluedMembersBack(NoteStack *stack)

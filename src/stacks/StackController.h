@@ -175,6 +175,10 @@ private:
     // stack's level and desktops.
     void clearMemberWindowFlags(const QList<QUuid> &noteIDs);
     void applyMemberWindowSettings(NoteStack &stack);
+    // Announces a window setting, stores it, applies it to the members, runs the setting's own
+    // follow-up and asks for a save.
+    void commitStackSetting(NoteStack &stack, const std::function<void(NoteStack &)> &store,
+                            const std::function<void(NoteStack &)> &followUp);
     double mediaTime() const;
 
     QHash<QUuid, Rect> m_layout;

@@ -105,6 +105,8 @@ TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
     manager->setForceTitleVisible(true, b);
     const qint64 savesBefore = controller().persistence.scheduledSaveRequests;
     const QPointer<NoteStack> watched(stack);
+    const ScheduledWork retry = scheduler.schedule(Clock::seconds(1), stack, [] {});
+    stack->ordering.orderingRetryWork = retry;
 
     controller().dissolveStack(stack, false, false, false);
 
@@ -119,20 +121,32 @@ TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
     EXPECT_FALSE(manager->forceTitleVisibleNoteIDs().contains(b));
     EXPECT_EQ(controller().savedStacks.entries().size(), 1);
     EXPECT_EQ(controller().persistence.scheduledSaveRequests, savesBefore + 1);
+    EXPECT_FALSE(retry.isPending());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());
 }
 
-TEST_F(StackRegistryTest, APreservedDissolveKeepsTheSavedEntry)
+TEST_F(StackRegistryTest, DissolvingACollapsedStackShowsItsMembersUnlessItsEntryIsKept)
 {
+    const NoteRecord kept = note(QStringLiteral("kept"), {100, 100, 300, 400});
+    const NoteRecord shown = note(QStringLiteral("shown"), {500, 100, 300, 400});
+    seedNotes({kept, shown});
     startStacks();
-    NoteStack *stack = registeredStack({a, b});
-    StackPersistenceFile::Entry own = savedEntry({a, b});
-    own.id = stack->id;
+    NoteStack *preserved = registeredStack({kept.id});
+    NoteStack *released = registeredStack({shown.id});
+    StackPersistenceFile::Entry own = savedEntry({kept.id});
+    own.id = preserved->id;
     controller().savedStacks.setEntries({own});
+    for (NoteStack *stack : {preserved, released}) {
+        stack->isCollapsed = true;
+        manager->window(stack->orderedNoteIDs.first())->hide();
+    }
 
-    controller().dissolveStack(stack, true, false, true);
+    controller().dissolveStack(preserved, true, false, true);
+    controller().dissolveStack(released, true, false, false);
 
+    EXPECT_FALSE(manager->window(kept.id)->isVisible());
+    EXPECT_TRUE(manager->window(shown.id)->isVisible());
     EXPECT_EQ(controller().savedStacks.entries(), QList<StackPersistenceFile::Entry>{own});
     EXPECT_TRUE(controller().preservingSavedStackIDs.isEmpty());
 }
