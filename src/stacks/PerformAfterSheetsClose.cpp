@@ -19,8 +19,7 @@ bool isSheetUp()
     });
 }
 
-void runWhenNoSheet(Scheduler &scheduler, QObject *context, std::function<void()> action,
-                    int waits)
+void runWhenNoSheet(Scheduler &scheduler, QObject *context, std::function<void()> action, int waits)
 {
     if (!isSheetUp()) {
         action();

@@ -1,6 +1,5 @@
-#include "stacks/PerformAfterSheetsClose.h"
-
 #include "platform/time/ManualScheduler.h"
+#include "stacks/PerformAfterSheetsClose.h"
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>

@@ -1,8 +1,6 @@
-#include "stacks/StackUpdateErrorAlert.h"
-
-#include "model/stacks/SavedStackError.h"
-
 #include "TestSupport.h"
+#include "model/stacks/SavedStackError.h"
+#include "stacks/StackUpdateErrorAlert.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>

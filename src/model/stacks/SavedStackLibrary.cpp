@@ -9,7 +9,9 @@ using Entry = StackPersistenceFile::Entry;
 // Takes the notes out of the entry's members, closed members and remembered sizes.
 void removeNotes(Entry &entry, const QSet<QUuid> &notes)
 {
-    const auto listed = [&](const QUuid &id) { return notes.contains(id); };
+    const auto listed = [&](const QUuid &id) {
+        return notes.contains(id);
+    };
     entry.orderedNoteIDs.removeIf(listed);
     if (entry.closedMemberIDs)
         entry.closedMemberIDs->removeIf(listed);
@@ -41,8 +43,10 @@ void carryOver(Entry &live, const Entry &old, const QDateTime &now)
         if (keep.contains(id))
             closed.append(id);
     live.closedMemberIDs = closed;
-    QList<Entry::MemberEditSize> sizes = live.memberEditSizes.value_or(QList<Entry::MemberEditSize>());
-    for (const Entry::MemberEditSize &size : old.memberEditSizes.value_or(QList<Entry::MemberEditSize>()))
+    QList<Entry::MemberEditSize> sizes =
+        live.memberEditSizes.value_or(QList<Entry::MemberEditSize>());
+    for (const Entry::MemberEditSize &size :
+         old.memberEditSizes.value_or(QList<Entry::MemberEditSize>()))
         if (keep.contains(size.noteID))
             sizes.append(size);
     live.memberEditSizes = sizes;
@@ -72,18 +76,19 @@ std::optional<Entry> SavedStackLibrary::entryContainingNote(const QUuid &noteID)
 
 bool SavedStackLibrary::entryDisplayDiffers(const Entry &a, const Entry &b)
 {
-    return a.id != b.id || a.orderedNoteIDs != b.orderedNoteIDs || a.name != b.name
-        || a.folderID != b.folderID || a.lastUsedAt != b.lastUsedAt
-        || a.isCollapsed != b.isCollapsed || a.closedMemberIDs != b.closedMemberIDs;
+    return a.id != b.id || a.orderedNoteIDs != b.orderedNoteIDs || a.name != b.name ||
+           a.folderID != b.folderID || a.lastUsedAt != b.lastUsedAt ||
+           a.isCollapsed != b.isCollapsed || a.closedMemberIDs != b.closedMemberIDs;
 }
 
 void SavedStackLibrary::setEntries(const QList<Entry> &entries)
 {
     if (entries == m_entries)
         return;
-    const bool shown = entries.size() != m_entries.size()
-        || !std::equal(entries.cbegin(), entries.cend(), m_entries.cbegin(),
-                       [](const Entry &a, const Entry &b) { return !entryDisplayDiffers(a, b); });
+    const bool shown =
+        entries.size() != m_entries.size() ||
+        !std::equal(entries.cbegin(), entries.cend(), m_entries.cbegin(),
+                    [](const Entry &a, const Entry &b) { return !entryDisplayDiffers(a, b); });
     m_entries = entries;
     if (shown)
         Q_EMIT entriesChanged();

@@ -26,8 +26,10 @@ bool framesMatch(const Rect &a, const Rect &b, double tolerance)
 {
     if (!isFinite(a) || !isFinite(b))
         return true;
-    const auto close = [&](double x, double y) { return std::abs(x - y) <= tolerance; };
-    return close(a.minX(), b.minX()) && close(a.minY(), b.minY())
-        && close(std::abs(a.width()), std::abs(b.width()))
-        && close(std::abs(a.height()), std::abs(b.height()));
+    const auto close = [&](double x, double y) {
+        return std::abs(x - y) <= tolerance;
+    };
+    return close(a.minX(), b.minX()) && close(a.minY(), b.minY()) &&
+           close(std::abs(a.width()), std::abs(b.width())) &&
+           close(std::abs(a.height()), std::abs(b.height()));
 }

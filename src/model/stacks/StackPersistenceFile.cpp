@@ -4,6 +4,8 @@
 
 bool StackPersistenceFile::Entry::MemberEditSize::isUsable() const
 {
-    const auto usable = [](double v) { return std::isfinite(v) && v > 0 && v < largestUsable; };
+    const auto usable = [](double v) {
+        return std::isfinite(v) && v > 0 && v < largestUsable;
+    };
     return usable(width) && usable(height);
 }

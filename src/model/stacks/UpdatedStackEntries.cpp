@@ -8,9 +8,9 @@
 using Entry = StackPersistenceFile::Entry;
 using MemberEditSize = Entry::MemberEditSize;
 
-std::expected<QList<Entry>, SavedStackError>
-updatedStackEntries(const QList<QUuid> &noteIDs, const QUuid &targetStackID,
-                    const QList<Entry> &entries)
+std::expected<QList<Entry>, SavedStackError> updatedStackEntries(const QList<QUuid> &noteIDs,
+                                                                 const QUuid &targetStackID,
+                                                                 const QList<Entry> &entries)
 {
     const auto target = std::find_if(entries.cbegin(), entries.cend(),
                                      [&](const Entry &entry) { return entry.id == targetStackID; });
@@ -29,8 +29,12 @@ updatedStackEntries(const QList<QUuid> &noteIDs, const QUuid &targetStackID,
     if (incoming.isEmpty())
         return entries;
 
-    const auto isMoving = [&](const QUuid &id) { return moving.contains(id); };
-    const auto sizeIsMoving = [&](const MemberEditSize &size) { return moving.contains(size.noteID); };
+    const auto isMoving = [&](const QUuid &id) {
+        return moving.contains(id);
+    };
+    const auto sizeIsMoving = [&](const MemberEditSize &size) {
+        return moving.contains(size.noteID);
+    };
     QList<MemberEditSize> carried;
     for (const Entry &entry : entries)
         for (const MemberEditSize &size : entry.memberEditSizes.value_or(QList<MemberEditSize>()))

@@ -1,7 +1,6 @@
+#include "StackEntryTestSupport.h"
 #include "model/stacks/SavedStackDisplayName.h"
 #include "model/stacks/SavedStackLibrary.h"
-
-#include "StackEntryTestSupport.h"
 
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
@@ -47,7 +46,7 @@ TEST(SavedStackLibraryTest, MergeKeepsClosedMembersTheLiveStackDoesNotShowAtThei
         const Entry &merged = library.entries().first();
         EXPECT_EQ(merged.orderedNoteIDs, c.expectedMembers);
         EXPECT_EQ(merged.closedMemberIDs, c.expectedClosed);
-        EXPECT_EQ(merged.createdAt, earlier);   // the catalogue's date stays
+        EXPECT_EQ(merged.createdAt, earlier);    // the catalogue's date stays
         EXPECT_EQ(merged.lastUsedAt, writeTime); // an absent one is the write time
     }
 }
@@ -154,9 +153,8 @@ TEST(SavedStackLibraryTest, SanitizingKeepsOnlyNewIdsUniqueMembersAndUsableSizes
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
     Entry bookmark = stackEntry(stackT, {A, B, A});
-    bookmark.memberEditSizes = QList<EditSize>{
-        {A, 300, 200}, {B, 0, 200}, {B, 1e300, 200}, {B, 320, inf}, {C, 300, 200},
-        {B, 999'999, 240}};
+    bookmark.memberEditSizes = QList<EditSize>{{A, 300, 200}, {B, 0, 200},   {B, 1e300, 200},
+                                               {B, 320, inf}, {C, 300, 200}, {B, 999'999, 240}};
     Entry noSizes = stackEntry(stackU, {C});
     const QList<Entry> sanitized = SavedStackLibrary::sanitizeEntries(
         {stackEntry(stackS, {D}), bookmark, stackEntry(stackT, {D}), noSizes}, {stackS});

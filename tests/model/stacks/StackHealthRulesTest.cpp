@@ -32,14 +32,10 @@ TEST(StackHealthRulesTest, WindowOrderFollowsFirstOnScreenPositionsAndSkipsTheAb
         bool inOrder;
     };
     const Case cases[] = {
-        {{}, {1, 2}, true},
-        {{7}, {1, 2}, true},
-        {{1, 2, 3}, {9, 1, 8, 2, 3}, true},
-        {{1, 7, 3}, {1, 2, 3}, true},
-        {{2, 1}, {1, 2}, false},
-        {{1, 2}, {1, 1, 2}, true},
+        {{}, {1, 2}, true},           {{7}, {1, 2}, true},     {{1, 2, 3}, {9, 1, 8, 2, 3}, true},
+        {{1, 7, 3}, {1, 2, 3}, true}, {{2, 1}, {1, 2}, false}, {{1, 2}, {1, 1, 2}, true},
         {{2, 1}, {1, 2, 1}, false}, // 1 counts where it first appears
-        {{1, 1}, {1}, false},        // not strictly increasing
+        {{1, 1}, {1}, false},       // not strictly increasing
     };
     for (const Case &c : cases)
         EXPECT_EQ(windowNumbersAreInFrontToBackOrder(c.expected, c.onScreen), c.inOrder)
@@ -57,6 +53,6 @@ TEST(StackHealthIssuesTest, DescribesSetBitsInBitOrder)
               QStringLiteral("dropped-release,overdue-lift,dead-member,frame-drift,"
                              "level-mismatch,z-order,catcher-drift,catcher-off-desktop"));
     EXPECT_TRUE(issues.intersects(StackHealthIssues(73)));
-    EXPECT_FALSE(StackHealthIssues{StackHealthIssues::catcherOffDesktop}.intersects(
-        StackHealthIssues(63)));
+    EXPECT_FALSE(
+        StackHealthIssues{StackHealthIssues::catcherOffDesktop}.intersects(StackHealthIssues(63)));
 }

@@ -1,6 +1,5 @@
-#include "model/stacks/UpdatedStackEntries.h"
-
 #include "StackEntryTestSupport.h"
+#include "model/stacks/UpdatedStackEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +61,8 @@ TEST(UpdatedStackEntriesTest, NotesMoveWithTheirSizesAndEmptiedSourcesGo)
     keeping.closedMemberIDs = QList<QUuid>{A};
     const QUuid emptied = testID(102);
 
-    const auto result = updatedStackEntries({A, B}, target,
-                                            {keeping, stackEntry(emptied, {B}), targetEntry});
+    const auto result =
+        updatedStackEntries({A, B}, target, {keeping, stackEntry(emptied, {B}), targetEntry});
     ASSERT_TRUE(result);
     ASSERT_EQ(result->size(), 2);
     const Entry &left = (*result)[0];
