@@ -18,16 +18,14 @@
 class StackWindowServices;
 
 // One live stack of note windows: its identity, members (front first, each note once, at most
-// 30), name, number, folder and window settings, and the presentation state each stack feature
-// keeps in its own group. The stack controller owns it; it is live while the controller lists
-// it. Lists find a stack by identity, stored values name it by id.
+// `stackMemberLimit`), name, number, folder and window settings, and the presentation state
+// each stack feature keeps in its own group. The stack controller owns it; it is live while
+// the controller lists it. Lists find a stack by identity, stored values name it by id.
 class NoteStack : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr qsizetype memberLimit = 30;
-
     // Unregistered: ordinal 0 until the controller gives it one. Remembers the displays
     // connected now.
     NoteStack(const QUuid &id, StackWindowServices &windows, QObject *parent = nullptr);
@@ -43,7 +41,7 @@ public:
     QList<QUuid> orderedNoteIDs;
     // Empty or none: the stack shows its folder's name, else "Stack " and its ordinal.
     std::optional<QString> name;
-    qint64 ordinal = 0;
+    int ordinal = 0;
     std::optional<QUuid> folderID;
     bool isCollapsed = false;
     std::optional<Point> bubbleOrigin;

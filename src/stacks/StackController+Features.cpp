@@ -26,6 +26,12 @@ void StackController::tearDownTitleEditor(NoteStack &stack)
         finishTitleEditing(stack);
 }
 void StackController::dropCatcherFirstOrders(NoteStack &) {}
+StackHealthIssues StackController::detectCatcherIssues(const NoteStack &) const
+{
+    return {};
+}
+void StackController::presentCatchersAgain(NoteStack &) {}
+void StackController::snapCatchersToLayout(NoteStack &) {}
 
 // Hover lift.
 void StackController::finishMemberHoverFlight(const QUuid &) {}
@@ -39,6 +45,15 @@ void StackController::tearDownHoverFlights(NoteStack &stack)
 
 // Dragging and arrangement.
 void StackController::resetStackDragState(NoteStack &) {}
+bool StackController::hasOpenStackDrag(const NoteStack &) const
+{
+    return false;
+}
+bool StackController::endOpenStackDrag(NoteStack &)
+{
+    return false;
+}
+void StackController::relayoutPile(NoteStack &, const std::optional<QUuid> &, double) {}
 void StackController::tearDownDrag(NoteStack &stack)
 {
     stack.pendingGeometryTransition = nullptr;

@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/note/NoteFolder.h"
+#include "model/stacks/SavedStackDisplayName.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "store/NoteStore.h"
@@ -20,6 +21,8 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     };
     connect(&windows.store(), &NoteStore::folderDeleted, this,
             &StackController::detachStacksFromDeletedFolder);
+    connect(&savedStacks, &SavedStackLibrary::libraryOpenRequested, this,
+            [this] { this->windows.openLibrary(); });
 }
 
 StackController::~StackController() = default;
@@ -114,12 +117,16 @@ QList<FanNoteOrder::StackMembers> StackController::liveStackMembers() const
 
 QString StackController::stackDisplayName(const NoteStack &stack) const
 {
-    std::optional<QString> folderName;
-    if (stack.folderID) {
-        if (const std::optional<NoteFolder> folder = windows.store().folderByID(*stack.folderID))
-            folderName = folder->name;
-    }
-    return savedStackDisplayName(stack.name, folderName, stack.ordinal);
+    return savedStackDisplayName(stack.name.value_or(QString()), stack.folderID, stack.ordinal,
+                                 folderNameLookup());
+}
+
+StackFolderNameLookup StackController::folderNameLookup() const
+{
+    return [&store = windows.store()](const QUuid &folderID) -> std::optional<QString> {
+        const std::optional<NoteFolder> folder = store.folderByID(folderID);
+        return folder ? std::optional(folder->name) : std::nullopt;
+    };
 }
 
 QString StackController::stackDisplayName(const QUuid &stackID) const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "model/stacks/SavedStackDisplayName.h"
+#include "model/stacks/SavedStackLibrary.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/StackHealthIssues.h"
 #include "model/stacks/StackDisplayHomeSnapshot.h"
 #include "model/stacks/StackValues.h"
-#include "stacks/StackCatalogPending.h"
 #include "stacks/StackControllerFeatures.h"
 #include "windows/services/StackServices.h"
 
@@ -83,13 +85,15 @@ public:
     bool isLive(const NoteStack *stack) const { return stacks.contains(stack); }
     void registerStack(NoteStack *stack);
     void unregisterStack(NoteStack *stack);
-    qint64 nextStackOrdinal() const;
+    int nextStackOrdinal() const;
     QSet<QUuid> allStackedNoteIDs() const;
     QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const;
     // The first live stack holding the note.
     NoteStack *stackHolding(const QUuid &noteID) const;
     NoteStack *liveStack(const QUuid &stackID) const;
+    // A stack's title, live or saved, by the catalogue's one rule.
     QString stackDisplayName(const NoteStack &stack) const;
+    StackFolderNameLookup folderNameLookup() const;
     void detachStacksFromDeletedFolder(const QUuid &folderID);
     // Saves of the stacks file: a debounced one, and one at once.
     void scheduleStackPersistence();
@@ -124,6 +128,27 @@ public:
                                         quint64 generation, const QUuid &noteID,
                                         const std::function<void()> &action);
 
+    // Health before a press (StackController+Health.cpp): a press on a stack that fell out of
+    // step with its windows heals it first. False when the repair dissolved the stack; the
+    // press then goes no further. `pressedButton` is none for a press without a mouse event.
+    bool repairStackHealthBeforePress(NoteStack *stack,
+                                      std::optional<Qt::MouseButton> pressedButton);
+    // Read only; a stack in passing motion or not on screen counts as healthy.
+    StackHealthIssues detectStackHealthIssues(const NoteStack &stack) const;
+    void repairStackHealth(StackHealthIssues issues, NoteStack &stack);
+    // Finishes the stack's hover lifts that ran past their end and brings its lift counters
+    // down to the lifts still running; true when it did either.
+    bool settleOverdueHoverLifts(NoteStack &stack, double now);
+
+    // Brings a stack back in step with its member windows: members whose windows closed
+    // leave it (a stack left with one dissolves), windows that strayed go back to the layout
+    // and a pile moved as a whole keeps its new place (StackController+Reconcile.cpp).
+    void processMovedMembers(NoteStack &stack);
+
+    // Moves the notes into the saved stack with the given id; a failure is shown to the user
+    // and changes nothing. True when the catalogue took the change.
+    bool moveNotesIntoSavedStack(const QList<QUuid> &noteIDs, const QUuid &targetStackID);
+
     // Entry points of the later stack features (StackController+Features.cpp); each does
     // nothing until its feature is built.
     void absorbBubbledNoteIntoStack(const QUuid &noteID);
@@ -138,6 +163,16 @@ public:
     void applyStackChromeSpaces(NoteStack &stack);
     void forgetClosedStackSnapshot(const QUuid &stackID);
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
+    // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
+    // drag is open.
+    bool endOpenStackDrag(NoteStack &stack);
+    bool hasOpenStackDrag(const NoteStack &stack) const;
+    // The handle strip and member strips: their faults, and the two repairs of them.
+    StackHealthIssues detectCatcherIssues(const NoteStack &stack) const;
+    void presentCatchersAgain(NoteStack &stack);
+    void snapCatchersToLayout(NoteStack &stack);
+    void relayoutPile(NoteStack &stack, const std::optional<QUuid> &anchorNoteID,
+                      double duration);
 
     // What the window manager asks of the stacks.
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
@@ -151,6 +186,7 @@ public:
     std::optional<bool> membersFloatOnTop(const QUuid &noteID) const override;
     std::optional<bool> membersGluedToDesktop(const QUuid &noteID) const override;
     std::optional<bool> membersShowOnAllSpaces(const QUuid &noteID) const override;
+    TitleStripPress pressTitleStrip(const QUuid &noteID) override;
     void setMembersFloatOnTop(const QUuid &noteID, bool floating) override;
     void setMembersGluedToDesktop(const QUuid &noteID, bool glued) override;
     void setMembersShowOnAllSpaces(const QUuid &noteID, bool everywhere) override;
@@ -180,6 +216,18 @@ private:
     void commitStackSetting(NoteStack &stack, const std::function<void(NoteStack &)> &store,
                             const std::function<void(NoteStack &)> &followUp);
     double mediaTime() const;
+    // Health checks over the members that are not peeked out and have a window.
+    bool memberFramesDrifted(const QList<QUuid> &liveMembers) const;
+    bool memberLevelsDiffer(const QList<QUuid> &liveMembers) const;
+    bool membersOutOfFrontToBackOrder(const NoteStack &stack,
+                                      const QList<QUuid> &liveMembers) const;
+    // A pile shows on screen when a member that is not peeked out has a visible window.
+    bool isPileShown(const NoteStack &stack) const;
+    // A member whose window closed leaves every table of the stack.
+    void forgetClosedMember(NoteStack &stack, const QUuid &noteID);
+    // The windows go back to the layout, unless the whole pile moved by one offset, which the
+    // layout then follows.
+    void settleMemberWindows(NoteStack &stack);
 
     QHash<QUuid, Rect> m_layout;
 };

@@ -37,7 +37,7 @@ TEST_F(StackRegistryTest, OrdinalsSkipLiveAndSavedNumbersHoweverLargeTheStoredOn
     third->ordinal = 3;
     controller().registerStack(third);
     controller().savedStacks.setEntries(
-        {savedEntry({c}, 2), savedEntry({c}, std::numeric_limits<qint64>::max())});
+        {savedEntry({c}, 2), savedEntry({c}, std::numeric_limits<int>::max())});
     EXPECT_EQ(controller().nextStackOrdinal(), 4);
 }
 

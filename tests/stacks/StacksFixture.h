@@ -11,12 +11,15 @@
 class StacksFixture : public WindowsFixture
 {
 protected:
-    NoteWindowManager &startStacks()
+    // `alsoAdjust` puts in the test's own shell hooks.
+    NoteWindowManager &startStacks(std::function<void(NoteWindowManager::Shell &)> alsoAdjust = {})
     {
-        adjustShell = [](NoteWindowManager::Shell &shell) {
+        adjustShell = [alsoAdjust = std::move(alsoAdjust)](NoteWindowManager::Shell &shell) {
             shell.makeStackController = [](NoteWindowManager &windows) {
                 return std::make_unique<StackController>(windows);
             };
+            if (alsoAdjust)
+                alsoAdjust(shell);
         };
         return startManager();
     }
@@ -38,7 +41,7 @@ protected:
     }
 
     static StackPersistenceFile::Entry savedEntry(const QList<QUuid> &members,
-                                                  std::optional<qint64> ordinal = std::nullopt)
+                                                  std::optional<int> ordinal = std::nullopt)
     {
         StackPersistenceFile::Entry entry;
         entry.id = QUuid::createUuid();

@@ -1,5 +1,7 @@
 #include "model/stacks/SavedStackLibrary.h"
 
+#include "model/stacks/StackMemberLists.h"
+
 #include <algorithm>
 
 namespace {
@@ -175,12 +177,8 @@ QList<Entry> SavedStackLibrary::sanitizeEntries(const QList<Entry> &entries, QSe
         if (takenIDs.contains(entry.id))
             continue;
         takenIDs.insert(entry.id);
-        QSet<QUuid> members;
-        entry.orderedNoteIDs.removeIf([&](const QUuid &id) {
-            const bool repeated = members.contains(id);
-            members.insert(id);
-            return repeated;
-        });
+        entry.orderedNoteIDs = uuidsUniquedPreservingOrder(entry.orderedNoteIDs);
+        const QSet<QUuid> members(entry.orderedNoteIDs.cbegin(), entry.orderedNoteIDs.cend());
         if (entry.memberEditSizes)
             entry.memberEditSizes->removeIf([&](const Entry::MemberEditSize &size) {
                 return !members.contains(size.noteID) || !size.isUsable();

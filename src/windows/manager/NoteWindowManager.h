@@ -357,11 +357,19 @@ public:
     void dropPendingGlueState(const QUuid &noteID) override { pendingGlueState.remove(noteID); }
     std::optional<double> titleBandHeight(const QUuid &noteID) const override;
     bool isNoteWindowVisible(const QUuid &noteID) const override;
+    bool hasNoteWindow(const QUuid &noteID) const override { return window(noteID) != nullptr; }
+    bool isNoteWindowResizing(const QUuid &noteID) const override;
+    std::optional<int> noteWindowLevel(const QUuid &noteID) const override;
+    bool isNoteWindowSurfacingReminder(const QUuid &noteID) const override;
+    void placeNoteWindow(const QUuid &noteID, const Rect &frame) override;
+    quint64 noteWindowNumber(const QUuid &noteID) const override;
+    QList<quint64> onScreenWindowNumbers() const override;
     void orderNoteWindowFront(const QUuid &noteID) override;
     void orderNoteWindowBack(const QUuid &noteID) override;
     void makeNoteWindowOpaque(const QUuid &noteID) override;
     Point pointerLocation() const override;
     QHash<quint32, Rect> displayFramesByNumber() const override;
+    void openLibrary() override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

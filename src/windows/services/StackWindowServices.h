@@ -40,6 +40,20 @@ public:
     // The height of the title band the note's window shows; none without a window or band.
     virtual std::optional<double> titleBandHeight(const QUuid &noteID) const = 0;
     virtual bool isNoteWindowVisible(const QUuid &noteID) const = 0;
+    // The note's open window: whether there is one, its frame, whether it is being resized,
+    // its level (a larger number lies above) and whether a due reminder raised it.
+    virtual bool hasNoteWindow(const QUuid &noteID) const = 0;
+    virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
+    virtual bool isNoteWindowResizing(const QUuid &noteID) const = 0;
+    virtual std::optional<int> noteWindowLevel(const QUuid &noteID) const = 0;
+    virtual bool isNoteWindowSurfacingReminder(const QUuid &noteID) const = 0;
+    // Puts the window at the frame at once, without animation.
+    virtual void placeNoteWindow(const QUuid &noteID, const Rect &frame) = 0;
+    // The window's native id; 0 while it has no native window.
+    virtual quint64 noteWindowNumber(const QUuid &noteID) const = 0;
+    // The native ids of the program's shown windows, front first; empty when the window system
+    // cannot tell.
+    virtual QList<quint64> onScreenWindowNumbers() const = 0;
     // Front, unless the window suppresses ordering front; back behind the other windows.
     virtual void orderNoteWindowFront(const QUuid &noteID) = 0;
     virtual void orderNoteWindowBack(const QUuid &noteID) = 0;
@@ -49,4 +63,6 @@ public:
     virtual Point pointerLocation() const = 0;
     // The connected displays' frames by display number.
     virtual QHash<quint32, Rect> displayFramesByNumber() const = 0;
+    // The library window comes forward; nothing where the program has none.
+    virtual void openLibrary() = 0;
 };

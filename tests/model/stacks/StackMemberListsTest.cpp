@@ -1,16 +1,9 @@
+#include "StackEntryTestSupport.h"
 #include "model/stacks/StackCustomSort.h"
 #include "model/stacks/StackMemberLists.h"
 
 #include <gtest/gtest.h>
 #include <limits>
-
-namespace {
-
-const QUuid A = QUuid::createUuid();
-const QUuid B = QUuid::createUuid();
-const QUuid C = QUuid::createUuid();
-
-} // namespace
 
 TEST(StackMemberListsTest, UniquingKeepsFirstOccurrencesInOrder)
 {
