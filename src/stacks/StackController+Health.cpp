@@ -1,7 +1,8 @@
+#include "stacks/StackController.h"
+
 #include "model/stacks/StackHealthRules.h"
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QSet>
@@ -123,9 +124,8 @@ StackHealthIssues StackController::detectStackHealthIssues(const NoteStack &stac
             liveMembers.append(member);
     }
     // A resize moves the frames on purpose.
-    if (std::any_of(liveMembers.cbegin(), liveMembers.cend(), [&](const QUuid &member) {
-            return windows.isNoteWindowResizing(member);
-        }))
+    if (std::any_of(liveMembers.cbegin(), liveMembers.cend(),
+                    [&](const QUuid &member) { return windows.isNoteWindowResizing(member); }))
         return issues;
     if (memberFramesDrifted(liveMembers))
         issues.insert(StackHealthIssues::frameDrift);
@@ -139,11 +139,10 @@ StackHealthIssues StackController::detectStackHealthIssues(const NoteStack &stac
 
 bool StackController::isPileShown(const NoteStack &stack) const
 {
-    return std::any_of(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(),
-                       [&](const QUuid &member) {
-                           return !stack.peekedOutIDs.contains(member) &&
-                                  windows.isNoteWindowVisible(member);
-                       });
+    return std::any_of(
+        stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(), [&](const QUuid &member) {
+            return !stack.peekedOutIDs.contains(member) && windows.isNoteWindowVisible(member);
+        });
 }
 
 bool StackController::memberFramesDrifted(const QList<QUuid> &liveMembers) const

@@ -1,5 +1,6 @@
-#include "model/stacks/UpdatedStackEntries.h"
 #include "stacks/StackController.h"
+
+#include "model/stacks/UpdatedStackEntries.h"
 #include "stacks/StackUpdateErrorAlert.h"
 
 bool StackController::moveNotesIntoSavedStack(const QList<QUuid> &noteIDs,

@@ -1,5 +1,6 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+
+#include "stacks/NoteStack.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -118,9 +119,9 @@ void StackController::settleMemberWindows(NoteStack &stack)
                  std::abs(reference->y - delta.y) > moveThreshold)
             uniform = false;
     }
-    const bool pileMoved = reference && uniform &&
-                           (std::abs(reference->x) > moveThreshold ||
-                            std::abs(reference->y) > moveThreshold);
+    const bool pileMoved =
+        reference && uniform &&
+        (std::abs(reference->x) > moveThreshold || std::abs(reference->y) > moveThreshold);
     if (pileMoved) {
         // The user moved the whole pile: the layout follows it.
         QHash<QUuid, Rect> layout = m_layout;

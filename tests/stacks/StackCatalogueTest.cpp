@@ -25,7 +25,9 @@ TEST_F(StackCatalogueTest, RevealingAnEntryOpensTheLibrary)
 {
     int libraryOpened = 0;
     startStacks([&](NoteWindowManager::Shell &shell) {
-        shell.openLibrary = [&] { ++libraryOpened; };
+        shell.openLibrary = [&] {
+            ++libraryOpened;
+        };
     });
     const StackPersistenceFile::Entry entry = savedEntry({a});
     controller().savedStacks.setEntries({entry});

@@ -43,10 +43,7 @@ protected:
     }
 
     // The lines of the repair, without what else the windows log.
-    QStringList healthLines() const
-    {
-        return log.lines().filter(QStringLiteral("Stack health"));
-    }
+    QStringList healthLines() const { return log.lines().filter(QStringLiteral("Stack health")); }
 
     FakeWindowStackProbe probe;
     LogCapture log{"com.mirvo.app.Windows"};
@@ -106,8 +103,8 @@ TEST_F(StackHealthTest, APressPutsADriftedWindowBackAndLogsWhatItRepaired)
     EXPECT_TRUE(controller().repairStackHealthBeforePress(stack, Qt::LeftButton));
     EXPECT_EQ(manager->window(middle.id)->frame(), laidOut);
     EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
-                                                      "frame-drift members=2 compressed=0 "
-                                                      "dissolved=0")});
+                                                        "frame-drift members=2 compressed=0 "
+                                                        "dissolved=0")});
     EXPECT_FALSE(stack->ordering.lastZOrderPassSignature);
 }
 
@@ -138,12 +135,11 @@ TEST_F(StackHealthTest, AMemberWhoseWindowClosedLeavesTheStackAndStaysListedAsCl
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{front.id, back.id}));
     EXPECT_FALSE(controller().layout().contains(middle.id));
-    EXPECT_EQ(controller().savedStacks.entries().first().closedMemberIDs,
-              QList<QUuid>{middle.id});
+    EXPECT_EQ(controller().savedStacks.entries().first().closedMemberIDs, QList<QUuid>{middle.id});
     EXPECT_EQ(controller().persistence.immediateSaveRequests, 1);
     EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
-                                                      "dead-member members=2 compressed=0 "
-                                                      "dissolved=0")});
+                                                        "dead-member members=2 compressed=0 "
+                                                        "dissolved=0")});
 }
 
 TEST_F(StackHealthTest, ARepairThatDissolvesTheStackDropsThePress)
@@ -157,8 +153,8 @@ TEST_F(StackHealthTest, ARepairThatDissolvesTheStackDropsThePress)
     EXPECT_FALSE(controller().isLive(stack));
     EXPECT_FALSE(controller().isStackMember(front.id));
     EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
-                                                      "dead-member members=0 compressed=0 "
-                                                      "dissolved=1")});
+                                                        "dead-member members=0 compressed=0 "
+                                                        "dissolved=1")});
     // Once it is no stack member the note takes presses alone.
     EXPECT_EQ(controller().pressTitleStrip(front.id), StackServices::TitleStripPress::Window);
 }
