@@ -28,6 +28,7 @@
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
 #include "popover/PopoverService.h"
+#include "stacks/StackController.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
@@ -158,6 +159,9 @@ void AppDelegate::startNotes()
     // Automated runs that count notes start on an empty store without the greeting.
     shell.makesWelcomeNote = qEnvironmentVariable("MIRVO_WELCOME_NOTE") != u"off";
     shell.authentication = m_authentication.get();
+    shell.makeStackController = [](NoteWindowManager &manager) {
+        return std::make_unique<StackController>(manager);
+    };
     shell.externalQuitNoticeIsDue = [self] {
         return self && ExternalQuitNotice::pendingNotice(Scheduler::main().clock().now(),
                                                          *self->m_defaults);

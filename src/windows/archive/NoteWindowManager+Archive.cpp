@@ -10,7 +10,7 @@
 #include "store/notearchive/ArchiveSidecarFiles.h"
 #include "windows/archive/PendingArchiveRun.h"
 #include "windows/launch/OnboardingTour.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>

@@ -2,7 +2,7 @@
 
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QInputDialog>
@@ -39,7 +39,7 @@ QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
     auto *menu = new QMenu(this);
     NoteWindow *note = noteWindow();
     NoteWindowManager *manager = note ? note->windowManager.data() : nullptr;
-    StackController *stack = manager ? &manager->stack() : nullptr;
+    StackServices *stack = manager ? &manager->stack() : nullptr;
     const bool available = stack && stack->arrangementAvailable();
     const QPointer<NoteResizeCornerOverlay> self(this);
     const auto add = [&](const QString &title, bool enabled, std::function<void()> action) {
@@ -60,32 +60,32 @@ QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
         };
     };
     if (stackPlacement()) {
-        add(tr("Unstack Notes"), available, onStack([](StackController &s, NoteWindow &w) {
+        add(tr("Unstack Notes"), available, onStack([](StackServices &s, NoteWindow &w) {
                 if (w.noteID)
                     s.unstackNoteStack(*w.noteID);
             }));
     } else if (manager && manager->visibleNoteWindowCount() > 1) {
         add(tr("Stack Open Notes"), available,
-            onStack([](StackController &s, NoteWindow &) { s.stackVisibleNotes(); }));
+            onStack([](StackServices &s, NoteWindow &) { s.stackVisibleNotes(); }));
     }
     add(tr("Arrange Visible Notes"), available,
-        onStack([](StackController &s, NoteWindow &) { s.arrangeVisibleNotes(); }));
+        onStack([](StackServices &s, NoteWindow &) { s.arrangeVisibleNotes(); }));
     menu->addSeparator();
     add(tr("Restore Previous Layout"), available && stack->hasArrangementSnapshot(),
-        onStack([](StackController &s, NoteWindow &) { s.restorePreviousLayout(); }));
+        onStack([](StackServices &s, NoteWindow &) { s.restorePreviousLayout(); }));
     add(tr("Save Current Layout…"), available && manager->visibleNoteWindowCount() > 0,
-        onStack([](StackController &, NoteWindow &w) {
+        onStack([](StackServices &, NoteWindow &w) {
             const QPointer<NoteWindow> owner(&w);
             const std::optional<QString> name = promptForLayoutName(&w);
             if (name && owner && owner->windowManager)
                 owner->windowManager->stack().saveCurrentLayout(*name);
         }));
-    const QList<StackController::SavedLayout> layouts =
-        stack ? stack->savedLayouts() : QList<StackController::SavedLayout>{};
+    const QList<StackServices::SavedLayout> layouts =
+        stack ? stack->savedLayouts() : QList<StackServices::SavedLayout>{};
     if (!layouts.isEmpty())
         menu->addSeparator();
-    for (const StackController::SavedLayout &layout : layouts) {
-        add(layout.name, available, onStack([id = layout.id](StackController &s, NoteWindow &) {
+    for (const StackServices::SavedLayout &layout : layouts) {
+        add(layout.name, available, onStack([id = layout.id](StackServices &s, NoteWindow &) {
                 s.applySavedLayout(id);
             }));
     }

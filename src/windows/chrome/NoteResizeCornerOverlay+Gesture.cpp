@@ -5,7 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>

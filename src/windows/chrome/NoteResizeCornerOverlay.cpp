@@ -5,7 +5,7 @@
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/PulsingHighlightLayer.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QPainter>
@@ -142,7 +142,7 @@ void NoteResizeCornerOverlay::applyFrame(const Rect &frame, bool finishPeekedRes
         return;
     }
     if (const auto placement = stackPlacement(); placement && placement->peekedOut) {
-        StackController &stack = note->windowManager->stack();
+        StackServices &stack = note->windowManager->stack();
         stack.resizePeekedMember(*note->noteID, frame);
         if (finishPeekedResize)
             stack.finishPeekedMemberResize(*note->noteID);

@@ -3,7 +3,7 @@
 #include "model/values/Geometry.h"
 #include "model/values/Rgb.h"
 #include "windows/window/NoteFrameRules.h"
-#include "windows/placement/StackMemberPlacement.h"
+#include "windows/services/StackMemberPlacement.h"
 
 #include <QtWidgets/QWidget>
 #include <optional>

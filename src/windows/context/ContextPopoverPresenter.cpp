@@ -13,7 +13,7 @@
 #include "windows/launch/OnboardingTour.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteWindow.h"
 
@@ -204,7 +204,7 @@ void ContextPopoverPresenter::checkNoteInfoReadiness(const QUuid &noteID, Clock:
     const bool awaitsUnlock = m_manager.isNoteSealed(noteID);
     const Clock::Duration elapsed = m_manager.scheduler().clock().monotonicNow() - start;
     const NoteWindow *noteWindow = m_manager.window(noteID);
-    StackController &stack = m_manager.stack();
+    StackServices &stack = m_manager.stack();
     const bool settledInStack =
         !stack.isStackMember(noteID) ||
         (stack.peekedOutState(noteID).value_or(false) && !stack.isStackOfNoteAnimating(noteID));

@@ -6,7 +6,7 @@
 #include "windows/context/ContextPopoverPresenter.h"
 #include "windows/launch/OnboardingTour.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>

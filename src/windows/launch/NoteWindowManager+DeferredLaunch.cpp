@@ -4,7 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/window/NoteWindow.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>

@@ -3,7 +3,7 @@
 #include "model/note/NoteCrypto.h"
 #include "platform/security/OwnerReasons.h"
 #include "store/deleted/RecentlyDeletedStore.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 std::optional<QUuid> NoteWindowManager::restoreDeletedNote(const DeletedNoteEntry &entry)
 {

@@ -7,7 +7,7 @@
 #include "model/note/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QScrollArea>

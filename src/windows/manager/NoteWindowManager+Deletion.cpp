@@ -10,7 +10,7 @@
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/launch/OnboardingTour.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 bool NoteWindowManager::isStackMember(const QUuid &noteID)
 {

@@ -13,7 +13,7 @@
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/placement/ScreenLayout.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>

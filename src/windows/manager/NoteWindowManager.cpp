@@ -16,7 +16,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/placement/ScreenLayout.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/voice/VoiceCaptureState.h"
@@ -117,11 +117,11 @@ void NoteWindowManager::closeWindowsOfMissingNotes()
     }
 }
 
-StackController &NoteWindowManager::stack()
+StackServices &NoteWindowManager::stack()
 {
     if (!m_stack) {
         m_stack = m_shell.makeStackController ? m_shell.makeStackController(*this)
-                                              : std::make_unique<NoStackController>();
+                                              : std::make_unique<StackServices>();
     }
     return *m_stack;
 }
@@ -161,19 +161,20 @@ void NoteWindowManager::setPendingFeedbackOpen(bool open)
     Q_EMIT pendingFeedbackOpenChanged();
 }
 
-bool NoteWindowManager::isBuriedInStack(const QUuid &) const
+// Before the stacks are first used there are none, so no note lies in one.
+bool NoteWindowManager::isBuriedInStack(const QUuid &noteID) const
 {
-    return false;
+    return m_stack && m_stack->isBuriedInStack(noteID);
 }
 
-bool NoteWindowManager::isLaidOutBehindFrontMember(const QUuid &) const
+bool NoteWindowManager::isLaidOutBehindFrontMember(const QUuid &noteID) const
 {
-    return false;
+    return m_stack && m_stack->isLaidOutBehindFrontMember(noteID);
 }
 
-bool NoteWindowManager::isInStackLayout(const QUuid &) const
+bool NoteWindowManager::isInStackLayout(const QUuid &noteID) const
 {
-    return false;
+    return m_stack && m_stack->isInStackLayout(noteID);
 }
 
 ScreenLayout NoteWindowManager::screens() const

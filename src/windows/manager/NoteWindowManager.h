@@ -12,9 +12,10 @@
 #include "platform/time/ScheduledWork.h"
 #include "windows/launch/CloudSyncEnabling.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
-#include "windows/placement/StackMemberPlacement.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/JotSubmissionManaging.h"
 #include "windows/services/NotePopoverHost.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QHash>
@@ -97,7 +98,7 @@ class QClipboard;
 class QFileDialog;
 enum class ListPrefixType;
 struct TextRange;
-class StackController;
+class StackServices;
 class ShortcutsBridge;
 class NewFolderPrompt;
 class TitleRailCoordinator;
@@ -146,7 +147,8 @@ enum class PrefsTab;
 class NoteWindowManager : public NoteWindowServices,
                           public FlushParticipant,
                           public JotSubmissionManaging,
-                          public NotePopoverHost
+                          public NotePopoverHost,
+                          public StackWindowServices
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -210,8 +212,8 @@ public:
         // and showing it.
         std::function<bool()> externalQuitNoticeIsDue;
         std::function<void()> showExternalQuitNotice;
-        // Where a note stands in its stack; none for a note in no stack (the default: there
-        // are no stacks yet).
+        // Where a note stands in its stack, in place of the stacks' own answer (harnesses set
+        // it); empty, the stacks answer.
         std::function<std::optional<StackMemberPlacement>(const QUuid &noteID)> stackPlacement;
         // Takes a stack's chrome panels down before one of its members moves to another desktop.
         std::function<void(const QUuid &stackID)> tearDownStackChrome;
@@ -223,7 +225,7 @@ public:
         DeviceOwnerAuthentication *authentication = nullptr;
         // Later subsystems the launch starts. Stacks are made on first use; without a maker
         // there are none to restore.
-        std::function<std::unique_ptr<StackController>(NoteWindowManager &)> makeStackController;
+        std::function<std::unique_ptr<StackServices>(NoteWindowManager &)> makeStackController;
         // The reminder, countdown and focus-timer schedulers.
         std::function<void()> startSchedulers;
         // The installed memory in GiB, which sizes the live-editor budget; the machine's when
@@ -293,7 +295,7 @@ public:
     const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
     QList<QUuid> openWindowIDs() const { return m_windowOrder; }
     NoteViewModel *viewModel(const QUuid &noteID) const;
-    void bumpStateRevision(const QList<QUuid> &noteIDs);
+    void bumpStateRevision(const QList<QUuid> &noteIDs) override;
     // Tears down the windows of notes the store no longer has.
     void closeWindowsOfMissingNotes();
 
@@ -303,24 +305,24 @@ public:
     NoteContentCoverState *contentCoverState(const QUuid &noteID);
     bool isTitleForcedVisible(const QUuid &noteID) const;
     const QSet<QUuid> &forceTitleVisibleNoteIDs() const { return m_forceTitleVisibleNoteIDs; }
-    void setForceTitleVisible(bool visible, const QUuid &noteID);
+    void setForceTitleVisible(bool visible, const QUuid &noteID) override;
     void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs);
     // At most one note shows the stack-title hover chrome; a pinned note keeps it.
     std::optional<QUuid> stackTitleHoverOwnerID() const { return m_stackTitleHoverOwnerID; }
-    void updateStackTitleHover(bool hovering, const QUuid &noteID);
-    void setStackTitleChromePinned(bool pinned, const QUuid &noteID);
+    void updateStackTitleHover(bool hovering, const QUuid &noteID) override;
+    void setStackTitleChromePinned(bool pinned, const QUuid &noteID) override;
     // While the note's window is built, and while it is torn down.
     void prepareChromeState(const QUuid &noteID);
     void discardChromeState(const QUuid &noteID);
 
-    // Stack membership. No stacks exist yet, so no note is buried or laid out in one.
+    // Stack membership, as the stacks answer it.
     bool isBuriedInStack(const QUuid &noteID) const;
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const override;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
     // Level, desktops and back-ordering of the note's window and its popover, from the note's
     // flags or its stack's (NoteWindowManager+WindowLevel.cpp).
-    void applyWindowLevel(const QUuid &noteID);
+    void applyWindowLevel(const QUuid &noteID) override;
     // A popover of the note opens on the note's level and desktops.
     void placePopoverWithNote(QWidget &popover, const QUuid &noteID);
 
@@ -346,7 +348,28 @@ public:
     std::optional<QUuid> ensureWelcomeNote();
 
     // Made on first use and kept.
-    StackController &stack();
+    StackServices &stack();
+    // What the stacks ask of the windows (NoteWindowManager+StackWindowServices.cpp).
+    void bumpStackMembershipRevision(const QUuid &noteID) override;
+    void setNoteSlidingPeek(const QUuid &noteID, bool sliding) override;
+    void setNoteChipSuppressed(const QUuid &noteID, bool suppressed) override;
+    void hideNoteContentCover(const QUuid &noteID) override;
+    void dropPendingGlueState(const QUuid &noteID) override { pendingGlueState.remove(noteID); }
+    std::optional<double> titleBandHeight(const QUuid &noteID) const override;
+    bool isNoteWindowVisible(const QUuid &noteID) const override;
+    bool hasNoteWindow(const QUuid &noteID) const override { return window(noteID) != nullptr; }
+    bool isNoteWindowResizing(const QUuid &noteID) const override;
+    std::optional<int> noteWindowLevel(const QUuid &noteID) const override;
+    bool isNoteWindowSurfacingReminder(const QUuid &noteID) const override;
+    void placeNoteWindow(const QUuid &noteID, const Rect &frame) override;
+    quint64 noteWindowNumber(const QUuid &noteID) const override;
+    QList<quint64> onScreenWindowNumbers() const override;
+    void orderNoteWindowFront(const QUuid &noteID) override;
+    void orderNoteWindowBack(const QUuid &noteID) override;
+    void makeNoteWindowOpaque(const QUuid &noteID) override;
+    Point pointerLocation() const override;
+    QHash<quint32, Rect> displayFramesByNumber() const override;
+    void openLibrary() override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
@@ -1877,7 +1900,7 @@ private:
     bool m_isImportingData = false;
     bool m_welcomePickerOpen = false;
     QList<std::function<void()>> m_dueLaunchPrompts;
-    std::unique_ptr<StackController> m_stack;
+    std::unique_ptr<StackServices> m_stack;
     NotePopoverHostChanges *m_popoverChanges = nullptr;
     std::optional<PrefsTab> m_pendingPreferencesTab;
     std::optional<QString> m_pendingFeedbackPrefill;

@@ -5,7 +5,7 @@
 #include "windows/placement/DisplayGeometry.h"
 #include "windows/placement/NotePlacement.h"
 #include "windows/placement/ScreenLayout.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>

@@ -2,7 +2,7 @@
 
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "store/NoteStore.h"
 #include "windows/placement/DisplayGeometry.h"
 #include "windows/placement/NotePlacement.h"

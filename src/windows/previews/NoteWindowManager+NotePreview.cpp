@@ -15,7 +15,7 @@
 #include "model/richtext/RedactedText.h"
 #include "store/NoteStore.h"
 #include "store/files/FileExistenceCache.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ NotePreview NoteWindowManager::makeNotePreview(const NoteRecord &passed, bool us
             preview.inlineTallies.append({tally.id, tally.count});
     }
 
-    StackController &stacks = stack();
+    StackServices &stacks = stack();
     for (const FanNoteOrder::StackMembers &members : stacks.liveStackMembers()) {
         if (members.orderedNoteIDs.contains(record.id)) {
             preview.stackName = stacks.stackDisplayName(members.stackID);

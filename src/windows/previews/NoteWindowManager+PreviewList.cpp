@@ -7,7 +7,7 @@
 #include "model/previews/FanNoteOrder.h"
 #include "model/previews/NotePreview.h"
 #include "store/NoteStore.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 QList<NoteRecord> NoteWindowManager::fanOrderedNotes(const FolderFilter &filter)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/input/CursorStack.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QLineF>
@@ -76,7 +76,7 @@ std::optional<QUuid> LockedTitleDragSurface::noteID() const
     return note->noteID;
 }
 
-StackController *LockedTitleDragSurface::stackController() const
+StackServices *LockedTitleDragSurface::stackController() const
 {
     const auto *note = qobject_cast<const NoteWindow *>(window());
     return note && note->windowManager ? &note->windowManager->stack() : nullptr;
@@ -111,14 +111,14 @@ void LockedTitleDragSurface::press(QMouseEvent *event)
 {
     reset();
     const auto id = noteID();
-    StackController *stacks = stackController();
+    StackServices *stacks = stackController();
     if (id && stacks) {
         switch (stacks->pressTitleStrip(*id)) {
-        case StackController::TitleStripPress::Window:
+        case StackServices::TitleStripPress::Window:
             break;
-        case StackController::TitleStripPress::Held:
+        case StackServices::TitleStripPress::Held:
             return;
-        case StackController::TitleStripPress::Probing:
+        case StackServices::TitleStripPress::Probing:
             m_probe = id;
             m_dragStart = event->globalPosition();
             return;
@@ -147,7 +147,7 @@ void LockedTitleDragSurface::mouseMoveEvent(QMouseEvent *event)
                 QSizeF(mouse.x() - m_dragStart.x(), mouse.y() - m_dragStart.y())));
         return;
     }
-    StackController *stacks = stackController();
+    StackServices *stacks = stackController();
     if (!m_probe || !stacks)
         return;
     if (m_stackDragBegan) {
@@ -171,7 +171,7 @@ void LockedTitleDragSurface::mouseReleaseEvent(QMouseEvent *event)
     const auto probe = m_probe;
     const bool began = m_stackDragBegan;
     reset();
-    StackController *stacks = stackController();
+    StackServices *stacks = stackController();
     if (began && probe && stacks)
         stacks->endTitleStripDrag(*probe, event->globalPosition());
 }
@@ -186,7 +186,7 @@ void LockedTitleDragSurface::reset()
             onWindowDrag(ChromeDragPhase::ended());
     }
     if (m_probe) {
-        if (StackController *stacks = stackController())
+        if (StackServices *stacks = stackController())
             stacks->endTitleStripProbe(*m_probe);
         m_probe.reset();
     }

@@ -43,7 +43,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    class StackController *stackController() const;
+    class StackServices *stackController() const;
     std::optional<QUuid> noteID() const;
     void press(QMouseEvent *event);
     void reset();

@@ -2,7 +2,7 @@
 
 #include "store/NoteStore.h"
 #include "widgets/opacity/OpacityFader.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QUndoStack>
@@ -93,7 +93,7 @@ bool NoteWindowManager::hasFavoriteNotes() const
 
 void NoteWindowManager::setNoteFloating(const QUuid &noteID, bool floating)
 {
-    StackController &stacks = stack();
+    StackServices &stacks = stack();
     if (stacks.membersFloatOnTop(noteID)) {
         if (floating)
             for (const QUuid &member : stacks.stackMembersOf(noteID))

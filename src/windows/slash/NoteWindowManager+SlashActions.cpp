@@ -3,7 +3,7 @@
 #include "model/insert/InsertCommandAction.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "store/NoteStore.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/input/GlobalPointer.h"
 #include "store/NoteStore.h"
 #include "windows/export/LibraryExportTarget.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/slash/SlashExportTarget.h"
 #include "windows/window/NoteWindow.h"
 
@@ -34,7 +34,7 @@ void NoteWindowManager::toggleWindowBehavior(NoteWindowBehavior behavior, const 
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
         return;
-    StackController &stacks = stack();
+    StackServices &stacks = stack();
     switch (behavior) {
     case NoteWindowBehavior::floatOnTop:
         setNoteFloating(noteID, !stacks.membersFloatOnTop(noteID).value_or(record->isFloating));

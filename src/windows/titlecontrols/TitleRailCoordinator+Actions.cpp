@@ -7,7 +7,7 @@
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtWidgets/QMenu>

@@ -5,7 +5,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"

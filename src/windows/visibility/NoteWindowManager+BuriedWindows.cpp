@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "platform/time/Scheduler.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::scheduleBuriedWindowReevaluation(double delaySeconds)

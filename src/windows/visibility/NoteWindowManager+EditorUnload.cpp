@@ -7,7 +7,7 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/visibility/SnapshotCoverView.h"
 #include "windows/visibility/SnapshotImage.h"

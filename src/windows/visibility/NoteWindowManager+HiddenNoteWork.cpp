@@ -5,7 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>

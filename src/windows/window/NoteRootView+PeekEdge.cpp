@@ -3,7 +3,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/PeekEdgeGlyphPair.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMenu>

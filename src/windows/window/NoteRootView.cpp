@@ -19,7 +19,7 @@
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/PeekEdgeGlyphPair.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/StackFadeContentCover.h"
 #include "windows/chrome/TitleStatusBadges.h"
 

@@ -1,7 +1,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 void NoteWindow::beginHotspotResize()
 {

@@ -11,7 +11,7 @@
 #include "store/NoteStore.h"
 #include "widgets/KeepsOwnUndo.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QScrollArea>

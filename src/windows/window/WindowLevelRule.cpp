@@ -2,7 +2,7 @@
 
 #include "model/note/NoteRecord.h"
 #include "windows/window/CollectionBehavior.h"
-#include "windows/placement/StackMemberPlacement.h"
+#include "windows/services/StackMemberPlacement.h"
 
 namespace WindowLevelRule {
 

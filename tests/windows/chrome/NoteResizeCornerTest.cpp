@@ -4,7 +4,7 @@
 #include "windows/window/NoteFrameRules.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
@@ -125,7 +125,7 @@ TEST_F(NoteResizeCornerTest, AStackMemberStopsAt130AndNeverCollapses)
 }
 
 // A stack whose member peeks out: its frames are the stack's to apply.
-class ResizeCornerPeekStack final : public StackController
+class ResizeCornerPeekStack final : public StackServices
 {
 public:
     void restoreStacks() override {}

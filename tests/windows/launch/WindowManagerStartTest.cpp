@@ -3,7 +3,7 @@
 #include "platform/network/SharedNetworkAccess.h"
 #include "store/StoreLinks.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -30,7 +30,7 @@ private:
 };
 
 // Records, at the restore, whether the launch visibility had been applied yet.
-class StartTestStacks final : public StackController
+class StartTestStacks final : public StackServices
 {
 public:
     explicit StartTestStacks(const NoteWindowManager &windows) : m_windows(windows) {}

@@ -5,7 +5,7 @@
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/launch/OnboardingTour.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QDir>
 #include <QtTest/QTest>
@@ -24,7 +24,7 @@ struct DeletionEvents
     void note(const QString &event) { events.append(event + u':' + state()); }
 };
 
-class NoteDeletionStacks final : public StackController
+class NoteDeletionStacks final : public StackServices
 {
 public:
     explicit NoteDeletionStacks(DeletionEvents &events) : m_events(events) {}

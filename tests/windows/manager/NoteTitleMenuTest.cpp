@@ -5,7 +5,7 @@
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/services/TitleBadgeServices.h"
 
 #include <QtCore/QTimer>
@@ -16,7 +16,7 @@
 namespace {
 
 // Stacks as a test sets them: the notes it names are members.
-class TitleMenuStacks final : public StackController
+class TitleMenuStacks final : public StackServices
 {
 public:
     explicit TitleMenuStacks(const QSet<QUuid> &members) : m_members(members) {}

@@ -4,14 +4,14 @@
 #include "model/note/FolderFilter.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/previews/NotePreview.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Two live stacks; the note listed by both belongs to the first.
-class TwoStacks final : public StackController
+class TwoStacks final : public StackServices
 {
 public:
     void restoreStacks() override {}

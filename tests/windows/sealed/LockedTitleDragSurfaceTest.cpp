@@ -2,7 +2,7 @@
 #include "platform/input/CursorStack.h"
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/sealed/LockedTitleDragSurface.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteRootView.h"
 
 #include <QtTest/QTest>
@@ -10,7 +10,7 @@
 namespace {
 
 // A stack that answers a title strip press as told and records what the strip asks of it.
-class ScriptedStack final : public StackController
+class ScriptedStack final : public StackServices
 {
 public:
     ScriptedStack(TitleStripPress *answer, bool *stackExists, QStringList *calls)
@@ -74,7 +74,7 @@ protected:
         QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(100 + distance, 20));
     }
 
-    using Press = StackController::TitleStripPress;
+    using Press = StackServices::TitleStripPress;
     Press answer = Press::Probing;
     bool stackExists = true;
     QStringList calls;

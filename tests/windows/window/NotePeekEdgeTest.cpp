@@ -2,7 +2,7 @@
 #include "windows/window/NoteRootView.h"
 #include "windows/chrome/PeekEdgeGlyphPair.h"
 #include "windows/chrome/ReturnGlyphButton.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A stack that holds one note peeked out of it, and records what is asked of it.
-class OnePeekedNoteStack final : public StackController
+class OnePeekedNoteStack final : public StackServices
 {
 public:
     explicit OnePeekedNoteStack(QUuid *peeked, QStringList *calls)

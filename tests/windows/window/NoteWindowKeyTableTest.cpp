@@ -7,7 +7,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -24,7 +24,7 @@
 namespace {
 
 // A peeked-out member goes home at the first request.
-class KeyTableStacks final : public StackController
+class KeyTableStacks final : public StackServices
 {
 public:
     explicit KeyTableStacks(int &returns) : m_returns(returns) {}

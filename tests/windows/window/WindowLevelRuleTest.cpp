@@ -1,6 +1,6 @@
 #include "model/note/NoteRecord.h"
 #include "windows/window/CollectionBehavior.h"
-#include "windows/placement/StackMemberPlacement.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/window/WindowLevelRule.h"
 
 #include <gtest/gtest.h>

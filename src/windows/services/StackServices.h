@@ -3,6 +3,7 @@
 #include "model/previews/FanNoteOrder.h"
 #include "model/values/Geometry.h"
 #include "store/deleted/DeletedNoteEntry.h"
+#include "windows/services/StackMemberPlacement.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -13,13 +14,25 @@ class QPoint;
 class QPointF;
 struct ScreenInfo;
 
-// The stacks, bubbles and the Spring of the desktop, as the window manager drives them.
-class StackController
+// The stacks, bubbles and the Spring of the desktop, as the window manager drives them. Every
+// default answers as a desktop without stacks does.
+class StackServices
 {
 public:
-    virtual ~StackController() = default;
+    virtual ~StackServices() = default;
     // Brings back what the stacks file holds; a file that cannot be read restores nothing.
-    virtual void restoreStacks() = 0;
+    virtual void restoreStacks() {}
+    // Where a note stands in its stack; none for a note in no stack.
+    virtual std::optional<StackMemberPlacement> stackPlacement(const QUuid & /*noteID*/) const
+    {
+        return std::nullopt;
+    }
+    // Whether the note has a frame in the stacks' layout, and whether it lies there behind the
+    // front member of its stack (buried: it takes no focus and comes forward only with its
+    // stack).
+    virtual bool isInStackLayout(const QUuid & /*noteID*/) const { return false; }
+    virtual bool isLaidOutBehindFrontMember(const QUuid & /*noteID*/) const { return false; }
+    virtual bool isBuriedInStack(const QUuid & /*noteID*/) const { return false; }
     // Sends a stack member that peeks out at a screen side back into its stack; true when it
     // did. Nothing peeks out where there are no stacks.
     virtual bool returnPeekedNoteIfOut(const QUuid & /*noteID*/) { return false; }
@@ -153,11 +166,4 @@ public:
     virtual void setMembersShowOnAllSpaces(const QUuid & /*noteID*/, bool /*everywhere*/) {}
     // The note's stack's members in order; empty for a note in no stack.
     virtual QList<QUuid> stackMembersOf(const QUuid & /*noteID*/) const { return {}; }
-};
-
-// Until stacks exist there is no stacks file to read: nothing to restore.
-class NoStackController final : public StackController
-{
-public:
-    void restoreStacks() override {}
 };

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+#include "platform/time/ScheduledWork.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class StackWindowServices;
+
+// One live stack of note windows: its identity, members (front first, each note once, at most
+// `stackMemberLimit`), name, number, folder and window settings, and the presentation state
+// each stack feature keeps in its own group. The stack controller owns it; it is live while
+// the controller lists it. Lists find a stack by identity, stored values name it by id.
+class NoteStack : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Unregistered: ordinal 0 until the controller gives it one. Remembers the displays
+    // connected now.
+    NoteStack(const QUuid &id, StackWindowServices &windows, QObject *parent = nullptr);
+
+    // The first member that is not peeked out; none when all are.
+    std::optional<QUuid> frontMemberID() const;
+
+    const QUuid id;
+    StackWindowServices &windows;
+    QHash<quint32, Rect> displayGeometryScreens;
+
+    // What the stacks file keeps.
+    QList<QUuid> orderedNoteIDs;
+    // Empty or none: the stack shows its folder's name, else "Stack " and its ordinal.
+    std::optional<QString> name;
+    int ordinal = 0;
+    std::optional<QUuid> folderID;
+    bool isCollapsed = false;
+    std::optional<Point> bubbleOrigin;
+    bool membersFloatOnTop = false;
+    bool membersGluedToDesktop = false;
+    bool membersShowOnAllSpaces = false;
+    bool bubbleFloatsOnTop = true;
+    bool bubbleShowsOnAllSpaces = true;
+
+    // The arrangement: bumped by collapsing, expanding and dissolving, so that completions of
+    // an older change do nothing.
+    quint64 presentationTransitionGeneration = 0;
+    struct MemberRemovalReflow
+    {
+        Rect anchor;
+        double duration = 0;
+    };
+    std::optional<MemberRemovalReflow> pendingMemberRemovalReflow;
+    bool isCompressed = false;
+    QHash<QUuid, Rect> preStackFrames;
+    QList<QUuid> peekedOutIDs;
+    QHash<QUuid, Rect> peekedOutFrames;
+    QHash<QUuid, Size> peekSizes;
+    QSet<QUuid> dragPoppedIDs;
+    // Frame animations running now, never below 0; a pending resize drain counts as one.
+    qint64 inFlightAnimations = 0;
+    ScheduledWork resizeMutationDrainWork;
+    std::function<void()> pendingGeometryTransition;
+    std::optional<QString> pendingGeometryTransitionEvent;
+    quint64 pendingGeometryTransitionGeneration = 0;
+    std::optional<double> pendingGeometryTransitionExpiresAt;
+
+    NoteStackDragState drag;
+    NoteStackDropState drop;
+    NoteStackAbsorbState absorb;
+    NoteStackChromeState chrome;
+    NoteStackPeekState peek;
+    NoteStackOrderingState ordering;
+    NoteStackCompressState compress;
+    NoteStackCustomSortState customSort;
+    NoteStackHoverState hover;
+};

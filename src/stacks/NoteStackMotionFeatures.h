@@ -1,0 +1,52 @@
+#pragma once
+
+// What a stack's whole-stack drag, the drop glows, absorbing into a target and compression keep
+// while they run; each feature reads and writes only its own group.
+
+#include "model/values/Geometry.h"
+#include "platform/time/ScheduledWork.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtCore/QUuid>
+#include <optional>
+
+class StackGlowPanel;
+
+struct NoteStackDragState
+{
+    QHash<QUuid, quint64> dragOrderSuppressionGenerations;
+    bool stackBarDragLocksVertical = false;
+    QPointer<QTimer> dragTimer;
+    double dragLinkLastTimestamp = 0;
+    ScheduledWork dragSettleWork;
+    std::optional<double> dragButtonUpSince;
+};
+
+struct NoteStackDropState
+{
+    QPointer<StackGlowPanel> confirmBridgePanel;
+    qint64 confirmGlowGeneration = 0;
+    QPointer<StackGlowPanel> activeConfirmGlowPanel;
+};
+
+struct NoteStackAbsorbState
+{
+    std::optional<QUuid> absorbCandidateID;
+    bool absorbArmed = false;
+    std::optional<QUuid> absorbCapacityRefusalTargetID;
+    QPointer<StackGlowPanel> absorbGlowPanel;
+    bool absorbFrozenForSettle = false;
+    double lastAbsorbScan = 0;
+};
+
+struct NoteStackCompressState
+{
+    bool decompressionCatcherHandoffActive = false;
+    ScheduledWork decompressionCatcherHandoffWork;
+    std::optional<QHash<QUuid, Rect>> compressedRestore;
+    std::optional<QHash<QUuid, Rect>> compressedFrames;
+    QHash<QUuid, quint64> compressedContentRevisions;
+    ScheduledWork pendingCompressWork;
+};

@@ -1,0 +1,80 @@
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+
+// The entry points the stack core calls into the later stack features. Until a feature is
+// built there is nothing of it to update or take down; each feature moves its part into its
+// own StackController+Feature.cpp.
+
+// Bubbles.
+void StackController::absorbBubbledNoteIntoStack(const QUuid &) {}
+void StackController::configureStackBubbleView(NoteStack &) {}
+
+// Custom sort.
+void StackController::finishCustomSort(NoteStack &, bool, bool) {}
+void StackController::tearDownCustomSort(NoteStack &stack)
+{
+    finishCustomSort(stack, false, false);
+}
+
+// Chrome: bar, action rail, strips, title editor, catchers.
+void StackController::refreshStackChrome(NoteStack &, bool, bool) {}
+void StackController::applyStackChromeSpaces(NoteStack &) {}
+void StackController::finishTitleEditing(NoteStack &) {}
+void StackController::tearDownTitleEditor(NoteStack &stack)
+{
+    if (!stack.chrome.titleEditorPanel.isNull())
+        finishTitleEditing(stack);
+}
+void StackController::dropCatcherFirstOrders(NoteStack &) {}
+StackHealthIssues StackController::detectCatcherIssues(const NoteStack &) const
+{
+    return {};
+}
+void StackController::presentCatchersAgain(NoteStack &) {}
+void StackController::snapCatchersToLayout(NoteStack &) {}
+
+// Hover lift.
+void StackController::finishMemberHoverFlight(const QUuid &) {}
+void StackController::tearDownHoverFlights(NoteStack &stack)
+{
+    for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
+        if (hover.memberHoverFrameFlights.contains(member))
+            finishMemberHoverFlight(member);
+    }
+}
+
+// Dragging and arrangement.
+void StackController::resetStackDragState(NoteStack &) {}
+bool StackController::hasOpenStackDrag(const NoteStack &) const
+{
+    return false;
+}
+bool StackController::endOpenStackDrag(NoteStack &)
+{
+    return false;
+}
+void StackController::relayoutPile(NoteStack &, const std::optional<QUuid> &, double) {}
+void StackController::tearDownDrag(NoteStack &stack)
+{
+    stack.pendingGeometryTransition = nullptr;
+    stack.pendingGeometryTransitionEvent.reset();
+    stack.pendingGeometryTransitionExpiresAt.reset();
+    ++stack.pendingGeometryTransitionGeneration;
+    resetStackDragState(stack);
+}
+
+// Window ordering.
+void StackController::applyStackZOrder(NoteStack &, bool, bool) {}
+void StackController::tearDownOrderingRetry(NoteStack &stack)
+{
+    ++stack.ordering.orderingRetryGeneration;
+    stack.ordering.orderingRetryWork.cancel();
+    stack.ordering.orderingRetryWork = {};
+    stack.ordering.orderingRefreshPending = false;
+}
+
+// Peek.
+void StackController::forgetClosedStackSnapshot(const QUuid &) {}
+
+// Accessibility announcements.
+void StackController::announceForAccessibility(const QString &, const std::optional<QUuid> &) {}

@@ -1,0 +1,230 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/StackHealthRules.h"
+#include "model/values/Logging.h"
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QSet>
+#include <algorithm>
+
+namespace {
+
+// A lift flight still counts as running this long after its planned end.
+constexpr double overdueLiftGrace = 0.25;
+
+// The faults mended by bringing the members back in step with the layout.
+constexpr StackHealthIssues memberRepairs{
+    StackHealthIssues::droppedRelease, StackHealthIssues::overdueLift,
+    StackHealthIssues::deadMember,     StackHealthIssues::frameDrift,
+    StackHealthIssues::levelMismatch,  StackHealthIssues::zOrder};
+// The faults after which the strips are put back over the pile.
+constexpr StackHealthIssues catcherSnaps{StackHealthIssues::droppedRelease,
+                                         StackHealthIssues::frameDrift,
+                                         StackHealthIssues::catcherDrift};
+
+} // namespace
+
+StackServices::TitleStripPress StackController::pressTitleStrip(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack || stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID))
+        return TitleStripPress::Window;
+    // A stack the repair took apart takes no press.
+    return repairStackHealthBeforePress(stack, Qt::LeftButton) ? TitleStripPress::Window
+                                                               : TitleStripPress::Held;
+}
+
+bool StackController::repairStackHealthBeforePress(NoteStack *stack,
+                                                   std::optional<Qt::MouseButton> pressedButton)
+{
+    if (!isLive(stack))
+        return false;
+    const double now = mediaTime();
+    StackHealthIssues issues;
+    // A new left press while a drag is still open means its release was lost.
+    if (pressedButton == Qt::LeftButton && !stack->absorb.absorbFrozenForSettle &&
+        endOpenStackDrag(*stack))
+        issues.insert(StackHealthIssues::droppedRelease);
+    if (!isLive(stack))
+        return false;
+    // Before detection, which sees nothing while lift counters run.
+    if (settleOverdueHoverLifts(*stack, now))
+        issues.insert(StackHealthIssues::overdueLift);
+    issues.insert(detectStackHealthIssues(*stack));
+    if (issues.isEmpty())
+        return true;
+    repairStackHealth(issues, *stack);
+    // Dissolving lets go of the stack later, so it can still be read here.
+    const bool live = isLive(stack);
+    qCInfo(lcWindows).noquote()
+        << QStringLiteral("Stack health repaired before press: %1 members=%2 compressed=%3 "
+                          "dissolved=%4")
+               .arg(issues.description())
+               .arg(stack->orderedNoteIDs.size())
+               .arg(int(stack->isCompressed))
+               .arg(int(!live));
+    return live;
+}
+
+bool StackController::settleOverdueHoverLifts(NoteStack &stack, double now)
+{
+    bool settled = false;
+    qint64 running = 0;
+    for (auto flight = hover.memberHoverFrameFlights.begin();
+         flight != hover.memberHoverFrameFlights.end();) {
+        if (flight->stackID != stack.id) {
+            ++flight;
+            continue;
+        }
+        if (now <= flight->startedAt + flight->duration + overdueLiftGrace) {
+            ++running;
+            ++flight;
+            continue;
+        }
+        const QUuid noteID = flight->noteID;
+        const Rect target = flight->targetFrame;
+        flight = hover.memberHoverFrameFlights.erase(flight);
+        windows.placeNoteWindow(noteID, target);
+        settled = true;
+    }
+    if (stack.hover.memberLiftInFlight > running) {
+        const qint64 excess = stack.hover.memberLiftInFlight - running;
+        stack.hover.memberLiftInFlight = running;
+        stack.inFlightAnimations = std::max<qint64>(stack.inFlightAnimations - excess, 0);
+        settled = true;
+    }
+    return settled;
+}
+
+StackHealthIssues StackController::detectStackHealthIssues(const NoteStack &stack) const
+{
+    // Passing states heal themselves; judging them would undo work under way.
+    if (stack.isCollapsed || !stack.frontMemberID())
+        return {};
+    if (hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
+        stack.inFlightAnimations != 0 || stack.hover.memberLiftInFlight != 0 ||
+        stack.ordering.pendingMoveBatchWork.isPending())
+        return {};
+    if (!stack.ordering.pendingMovedIDs.isEmpty() || stack.customSort.isCustomSortActive)
+        return {};
+    if (mediaTime() < monitors.activeSpaceOrderingSuppressedUntil || !isPileShown(stack))
+        return {};
+
+    StackHealthIssues issues;
+    for (const QUuid &member : stack.orderedNoteIDs) {
+        if (!windows.hasNoteWindow(member)) {
+            issues.insert(StackHealthIssues::deadMember);
+            break;
+        }
+    }
+    QList<QUuid> liveMembers;
+    for (const QUuid &member : stack.orderedNoteIDs) {
+        if (!stack.peekedOutIDs.contains(member) && windows.hasNoteWindow(member))
+            liveMembers.append(member);
+    }
+    // A resize moves the frames on purpose.
+    if (std::any_of(liveMembers.cbegin(), liveMembers.cend(),
+                    [&](const QUuid &member) { return windows.isNoteWindowResizing(member); }))
+        return issues;
+    if (memberFramesDrifted(liveMembers))
+        issues.insert(StackHealthIssues::frameDrift);
+    if (memberLevelsDiffer(liveMembers))
+        issues.insert(StackHealthIssues::levelMismatch);
+    if (membersOutOfFrontToBackOrder(stack, liveMembers))
+        issues.insert(StackHealthIssues::zOrder);
+    issues.insert(detectCatcherIssues(stack));
+    return issues;
+}
+
+bool StackController::isPileShown(const NoteStack &stack) const
+{
+    return std::any_of(
+        stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(), [&](const QUuid &member) {
+            return !stack.peekedOutIDs.contains(member) && windows.isNoteWindowVisible(member);
+        });
+}
+
+bool StackController::memberFramesDrifted(const QList<QUuid> &liveMembers) const
+{
+    for (const QUuid &member : liveMembers) {
+        const auto laidOut = m_layout.constFind(member);
+        const std::optional<Rect> frame = windows.noteWindowFrame(member);
+        if (laidOut == m_layout.cend() || !frame)
+            continue;
+        Rect expected = *laidOut;
+        // The hovered member stands lifted (y grows upwards).
+        if (hover.hoveredMemberID == member)
+            expected.origin.y += hover.hoveredMemberAppliedLift;
+        if (!framesMatch(*frame, expected, memberFrameTolerance))
+            return true;
+    }
+    return false;
+}
+
+bool StackController::memberLevelsDiffer(const QList<QUuid> &liveMembers) const
+{
+    // A window raised for a due reminder stands above its stack on purpose.
+    if (std::any_of(liveMembers.cbegin(), liveMembers.cend(), [&](const QUuid &member) {
+            return windows.isNoteWindowSurfacingReminder(member);
+        }))
+        return false;
+    QSet<int> levels;
+    for (const QUuid &member : liveMembers) {
+        if (const std::optional<int> level = windows.noteWindowLevel(member))
+            levels.insert(*level);
+    }
+    return levels.size() > 1;
+}
+
+bool StackController::membersOutOfFrontToBackOrder(const NoteStack &stack,
+                                                   const QList<QUuid> &liveMembers) const
+{
+    QList<quint64> pile;
+    for (const QUuid &member : liveMembers) {
+        if (windows.isNoteWindowVisible(member))
+            pile.append(windows.noteWindowNumber(member));
+    }
+    QList<quint64> peeked;
+    for (const QUuid &member : stack.peekedOutIDs) {
+        if (windows.isNoteWindowVisible(member))
+            peeked.prepend(windows.noteWindowNumber(member));
+    }
+    // One window alone has no order to keep; the window list costs a round trip.
+    if (pile.size() < 2 && peeked.isEmpty())
+        return false;
+    const QList<quint64> onScreen = windows.onScreenWindowNumbers();
+    // The pile runs front to back in member order, the peeked-out members lie in front of it,
+    // the most recently peeked one in front.
+    if (!pile.isEmpty())
+        peeked.append(pile.first());
+    return !windowNumbersAreInFrontToBackOrder(pile, onScreen) ||
+           !windowNumbersAreInFrontToBackOrder(peeked, onScreen);
+}
+
+void StackController::repairStackHealth(StackHealthIssues issues, NoteStack &stack)
+{
+    if (issues.contains(StackHealthIssues::levelMismatch)) {
+        for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
+            if (!stack.peekedOutIDs.contains(member))
+                windows.applyWindowLevel(member);
+        }
+    }
+    if (!isLive(&stack))
+        return;
+    if (issues.intersects(memberRepairs)) {
+        // The next z-order pass must not be skipped as unchanged.
+        stack.ordering.lastZOrderPassSignature.reset();
+        // May dissolve the stack.
+        processMovedMembers(stack);
+    }
+    if (!isLive(&stack) || stack.isCollapsed || hasOpenStackDrag(stack) ||
+        stack.drag.dragSettleWork.isPending())
+        return;
+    if (issues.contains(StackHealthIssues::catcherOffDesktop))
+        presentCatchersAgain(stack);
+    if (!isLive(&stack))
+        return;
+    if (issues.intersects(catcherSnaps))
+        snapCatchersToLayout(stack);
+}

@@ -1,0 +1,153 @@
+#include "model/stacks/StackMemberLists.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+#include "windows/services/StackWindowServices.h"
+
+void StackController::registerStack(NoteStack *stack)
+{
+    if (!stack || isLive(stack))
+        return;
+    stack->orderedNoteIDs = uuidsUniquedPreservingOrder(stack->orderedNoteIDs);
+    for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
+        absorbBubbledNoteIntoStack(member);
+        windows.updateStackTitleHover(false, member);
+    }
+    if (stack->ordinal == 0)
+        stack->ordinal = nextStackOrdinal();
+    stack->setParent(this);
+    stacks.append(stack);
+    // A note belongs to one stack at a time.
+    savedStacks.removeNotesFromOtherEntries(stack->orderedNoteIDs, stack->id);
+    for (const QUuid &member : std::as_const(stack->orderedNoteIDs))
+        windows.bumpStackMembershipRevision(member);
+    scheduleStackPersistence();
+}
+
+const QList<StackController::TeardownStep> &StackController::teardownSteps()
+{
+    static const QList<TeardownStep> steps = {
+        &StackController::endPresentationTransitions,
+        &StackController::tearDownCustomSort,
+        &StackController::tearDownTitleEditor,
+        &StackController::cancelResizeDrain,
+        &StackController::tearDownHoverFlights,
+        &StackController::tearDownDrag,
+        &StackController::dropCatcherFirstOrders,
+        &StackController::tearDownOrderingRetry,
+    };
+    return steps;
+}
+
+void StackController::unregisterStack(NoteStack *stack)
+{
+    if (!isLive(stack))
+        return;
+    for (const TeardownStep step : teardownSteps())
+        (this->*step)(*stack);
+    for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
+        windows.setStackTitleChromePinned(false, member);
+        windows.updateStackTitleHover(false, member);
+    }
+    contentCoverGen.remove(stack->id);
+    displacedStackDisplayHomes.remove(stack->id);
+    stacks.removeAll(stack);
+    if (!preservingSavedStackIDs.contains(stack->id)) {
+        savedStacks.removeEntry(stack->id);
+        forgetClosedStackSnapshot(stack->id);
+    }
+    scheduleStackPersistence();
+    // Late work holds the stack through a QPointer and finds it gone.
+    stack->deleteLater();
+}
+
+void StackController::endPresentationTransitions(NoteStack &stack)
+{
+    ++stack.presentationTransitionGeneration;
+    stack.pendingMemberRemovalReflow.reset();
+}
+
+void StackController::cancelResizeDrain(NoteStack &stack)
+{
+    if (!stack.resizeMutationDrainWork.isPending())
+        return;
+    stack.resizeMutationDrainWork.cancel();
+    stack.resizeMutationDrainWork = {};
+    stack.inFlightAnimations = std::max<qint64>(stack.inFlightAnimations - 1, 0);
+}
+
+int StackController::nextStackOrdinal() const
+{
+    // Of n stacks at least one of 1 … n + 1 is free, so only those are looked at, however large
+    // a stored number is.
+    const int candidates = int(stacks.size() + savedStacks.entries().size() + 1);
+    QSet<int> used;
+    const auto note = [&](int ordinal) {
+        if (ordinal >= 1 && ordinal <= candidates)
+            used.insert(ordinal);
+    };
+    for (const NoteStack *stack : stacks)
+        note(stack->ordinal);
+    for (const StackPersistenceFile::Entry &entry : savedStacks.entries()) {
+        if (entry.ordinal)
+            note(*entry.ordinal);
+    }
+    for (int ordinal = 1; ordinal < candidates; ++ordinal) {
+        if (!used.contains(ordinal))
+            return ordinal;
+    }
+    return candidates;
+}
+
+QSet<QUuid> StackController::allStackedNoteIDs() const
+{
+    QSet<QUuid> members;
+    for (const NoteStack *stack : stacks) {
+        for (const QUuid &member : stack->orderedNoteIDs)
+            members.insert(member);
+    }
+    return members;
+}
+
+QHash<QUuid, Rect> StackController::memberFrames(const NoteStack &stack) const
+{
+    QHash<QUuid, Rect> frames;
+    for (const QUuid &member : stack.orderedNoteIDs) {
+        if (const auto frame = m_layout.constFind(member); frame != m_layout.cend())
+            frames.insert(member, *frame);
+    }
+    return frames;
+}
+
+void StackController::detachStacksFromDeletedFolder(const QUuid &folderID)
+{
+    bool changed = false;
+    const QList<StackPersistenceFile::Entry> entries = savedStacks.entries();
+    for (StackPersistenceFile::Entry entry : entries) {
+        if (entry.folderID != folderID)
+            continue;
+        entry.folderID.reset();
+        savedStacks.upsert(entry);
+        changed = true;
+    }
+    for (NoteStack *stack : std::as_const(stacks)) {
+        if (stack->folderID != folderID)
+            continue;
+        // Its name no longer falls back to the folder's.
+        stack->folderID.reset();
+        refreshStackChrome(*stack, false, true);
+        configureStackBubbleView(*stack);
+        changed = true;
+    }
+    if (changed)
+        scheduleStackPersistence();
+}
+
+void StackController::scheduleStackPersistence()
+{
+    ++persistence.scheduledSaveRequests;
+}
+
+void StackController::persistStacksNow()
+{
+    ++persistence.immediateSaveRequests;
+}

@@ -1,0 +1,169 @@
+#include "stacks/StackController.h"
+
+#include "model/note/NoteFolder.h"
+#include "model/stacks/SavedStackDisplayName.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QStyleHints>
+#include <chrono>
+
+StackController::StackController(StackWindowServices &windows, QObject *parent)
+    : QObject(parent), windows(windows), doubleClickInterval([] {
+          return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
+      })
+{
+    chrome.stackChromeIsOnActiveSpace = [](const QWidget &) {
+        return true;
+    };
+    connect(&windows.store(), &NoteStore::folderDeleted, this,
+            &StackController::detachStacksFromDeletedFolder);
+    connect(&savedStacks, &SavedStackLibrary::libraryOpenRequested, this,
+            [this] { this->windows.openLibrary(); });
+}
+
+StackController::~StackController() = default;
+
+void StackController::setLayout(QHash<QUuid, Rect> layout)
+{
+    const QHash<QUuid, Rect> previous = std::exchange(m_layout, std::move(layout));
+    refreshMemberChromeSignatures(previous);
+}
+
+double StackController::mediaTime() const
+{
+    const auto sinceEpoch = windows.scheduler().clock().monotonicNow().time_since_epoch();
+    return std::chrono::duration<double>(sinceEpoch).count();
+}
+
+NoteStack *StackController::stackHolding(const QUuid &noteID) const
+{
+    for (NoteStack *stack : stacks) {
+        if (stack->orderedNoteIDs.contains(noteID))
+            return stack;
+    }
+    return nullptr;
+}
+
+NoteStack *StackController::liveStack(const QUuid &stackID) const
+{
+    for (NoteStack *stack : stacks) {
+        if (stack->id == stackID)
+            return stack;
+    }
+    return nullptr;
+}
+
+std::optional<StackMemberPlacement> StackController::stackPlacement(const QUuid &noteID) const
+{
+    const NoteStack *stack = stackHolding(noteID);
+    if (!stack)
+        return std::nullopt;
+    StackMemberPlacement placement;
+    placement.stackID = stack->id;
+    placement.peekedOut = stack->peekedOutIDs.contains(noteID);
+    placement.membersShowOnAllDesktops = stack->membersShowOnAllSpaces;
+    placement.membersFloatOnTop = stack->membersFloatOnTop;
+    placement.membersGluedToDesktop = stack->membersGluedToDesktop;
+    if (const auto frame = m_layout.constFind(noteID); frame != m_layout.cend())
+        placement.layoutFrame = *frame;
+    placement.inFlight = stack->inFlightAnimations > 0 || stack->hover.memberLiftInFlight > 0 ||
+                         hover.memberHoverFrameFlights.contains(noteID);
+    placement.compressed = stack->isCompressed;
+    if (stack->compress.compressedFrames)
+        placement.compressedFrame = stack->compress.compressedFrames->value(noteID);
+    if (stack->compress.compressedRestore)
+        placement.compressedRestore = stack->compress.compressedRestore->value(noteID);
+    return placement;
+}
+
+bool StackController::isInStackLayout(const QUuid &noteID) const
+{
+    return m_layout.contains(noteID);
+}
+
+bool StackController::isLaidOutBehindFrontMember(const QUuid &noteID) const
+{
+    const NoteStack *stack = m_layout.contains(noteID) ? stackHolding(noteID) : nullptr;
+    return stack && !stack->peekedOutIDs.contains(noteID) && stack->frontMemberID() != noteID;
+}
+
+bool StackController::isBuriedInStack(const QUuid &noteID) const
+{
+    return isLaidOutBehindFrontMember(noteID);
+}
+
+bool StackController::isStackMember(const QUuid &noteID) const
+{
+    return stackHolding(noteID) != nullptr;
+}
+
+QList<QUuid> StackController::stackMembersOf(const QUuid &noteID) const
+{
+    const NoteStack *stack = stackHolding(noteID);
+    return stack ? stack->orderedNoteIDs : QList<QUuid>();
+}
+
+QList<FanNoteOrder::StackMembers> StackController::liveStackMembers() const
+{
+    QList<FanNoteOrder::StackMembers> members;
+    for (const NoteStack *stack : stacks)
+        members.append({stack->id, stack->orderedNoteIDs});
+    return members;
+}
+
+QString StackController::stackDisplayName(const NoteStack &stack) const
+{
+    return savedStackDisplayName(stack.name.value_or(QString()), stack.folderID, stack.ordinal,
+                                 folderNameLookup());
+}
+
+StackFolderNameLookup StackController::folderNameLookup() const
+{
+    return [&store = windows.store()](const QUuid &folderID) -> std::optional<QString> {
+        const std::optional<NoteFolder> folder = store.folderByID(folderID);
+        return folder ? std::optional(folder->name) : std::nullopt;
+    };
+}
+
+QString StackController::stackDisplayName(const QUuid &stackID) const
+{
+    const NoteStack *stack = liveStack(stackID);
+    return stack ? stackDisplayName(*stack) : QString();
+}
+
+std::optional<bool> StackController::membersFloatOnTop(const QUuid &noteID) const
+{
+    const NoteStack *stack = stackHolding(noteID);
+    return stack ? std::optional(stack->membersFloatOnTop) : std::nullopt;
+}
+
+std::optional<bool> StackController::membersGluedToDesktop(const QUuid &noteID) const
+{
+    const NoteStack *stack = stackHolding(noteID);
+    return stack ? std::optional(stack->membersGluedToDesktop) : std::nullopt;
+}
+
+std::optional<bool> StackController::membersShowOnAllSpaces(const QUuid &noteID) const
+{
+    const NoteStack *stack = stackHolding(noteID);
+    return stack ? std::optional(stack->membersShowOnAllSpaces) : std::nullopt;
+}
+
+void StackController::setMembersFloatOnTop(const QUuid &noteID, bool floating)
+{
+    setMembersFloatOnTop(stackHolding(noteID), floating);
+}
+
+void StackController::setMembersGluedToDesktop(const QUuid &noteID, bool glued)
+{
+    setMembersGluedToDesktop(stackHolding(noteID), glued);
+}
+
+void StackController::setMembersShowOnAllSpaces(const QUuid &noteID, bool everywhere)
+{
+    setMembersShowOnAllSpaces(stackHolding(noteID), everywhere);
+}

@@ -1,0 +1,233 @@
+#pragma once
+
+#include "model/stacks/SavedStackDisplayName.h"
+#include "model/stacks/SavedStackLibrary.h"
+#include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/StackHealthIssues.h"
+#include "model/stacks/StackDisplayHomeSnapshot.h"
+#include "model/stacks/StackValues.h"
+#include "stacks/StackControllerFeatures.h"
+#include "windows/services/StackServices.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class NoteStack;
+class StackWindowServices;
+
+// Owns every live stack of note windows, the saved-stack catalogue and the stack state the
+// note windows' chrome reads: registering and unregistering stacks, their numbers, their
+// window settings, the members' chrome flags, the hover lift and deferred title taps. Each
+// later stack feature adds its work in a file of its own (StackController+Feature.cpp) and its
+// teardown to the one ordered list unregistering runs. Main thread only.
+class StackController final : public QObject, public StackServices
+{
+    Q_OBJECT
+
+public:
+    using ChromeSig = StackChromeSig;
+    using SpringMemberRef = ::SpringMemberRef;
+    using SpringRevealSpot = ::SpringRevealSpot;
+    using SpringBubblePlacementDrag = ::SpringBubblePlacementDrag;
+
+    // The pile's member columns share a left edge within this.
+    static constexpr double memberColumnTolerance = 0.5;
+    // Two taps closer than this within the double-click interval are one click sequence.
+    static constexpr double freshTapDistance = 8;
+
+    explicit StackController(StackWindowServices &windows, QObject *parent = nullptr);
+    ~StackController() override;
+
+    StackWindowServices &windows;
+    // The live stacks in registration order; a stack is live exactly while it is listed here.
+    QList<NoteStack *> stacks;
+    SavedStackLibrary savedStacks;
+    QSet<QUuid> preservingSavedStackIDs;
+    QHash<QUuid, StackDisplayHomeSnapshot> displacedStackDisplayHomes;
+    ScheduledWork stackDisplayRelocationRetryWork;
+    quint64 stackSettingsRequestGeneration = 0;
+    // The frame of every stacked member; replaced through setLayout.
+    const QHash<QUuid, Rect> &layout() const { return m_layout; }
+    void setLayout(QHash<QUuid, Rect> layout);
+    QHash<QUuid, ChromeSig> chromeSigCache;
+    QSet<QUuid> deferredStackChromeBumpIDs;
+    QSet<QUuid> slidingPeekIDs;
+    std::optional<QUuid> chipSuppressedNoteID;
+    QHash<QUuid, qint64> contentCoverGen;
+    bool suppressCollapsedReshowOnDissolve = false;
+    // A note's close fade is under way while it has an entry.
+    QHash<QUuid, qint64> closeFadeGenerations;
+    qint64 closeFadeSequence = 0;
+    // The last tap on a stack, in seconds of the monotonic clock and desktop coordinates.
+    double lastStackTapTime = 0;
+    Point lastStackTapLocation;
+    ScheduledWork pendingStackTitleTapWork;
+    std::optional<QUuid> pendingStackTitleTapNoteID;
+    quint64 pendingStackTitleTapGeneration = 0;
+    // The system's double-click interval in seconds; replaceable.
+    std::function<double()> doubleClickInterval;
+
+    StackBubbleRegistry bubbles;
+    StackSpringRegistry spring;
+    StackChromeRegistry chrome;
+    StackDragDropRegistry dragDrop;
+    StackMonitorRegistry monitors;
+    StackHoverRegistry hover;
+    StackPersistenceState persistence;
+
+    // Registry (StackController+Registry.cpp).
+    bool isLive(const NoteStack *stack) const { return stacks.contains(stack); }
+    void registerStack(NoteStack *stack);
+    void unregisterStack(NoteStack *stack);
+    int nextStackOrdinal() const;
+    QSet<QUuid> allStackedNoteIDs() const;
+    QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const;
+    // The first live stack holding the note.
+    NoteStack *stackHolding(const QUuid &noteID) const;
+    NoteStack *liveStack(const QUuid &stackID) const;
+    // A stack's title, live or saved, by the catalogue's one rule.
+    QString stackDisplayName(const NoteStack &stack) const;
+    StackFolderNameLookup folderNameLookup() const;
+    void detachStacksFromDeletedFolder(const QUuid &folderID);
+    // Saves of the stacks file: a debounced one, and one at once.
+    void scheduleStackPersistence();
+    void persistStacksNow();
+
+    // Members become loose windows where they are, the stack ends and is unregistered
+    // (StackController+Dissolve.cpp).
+    void dissolveStack(NoteStack *stack, bool skipLevelRefresh, bool keepForcedTitles,
+                       bool preserveSavedEntry);
+    void clearForcedTitleVisibility(const QList<QUuid> &noteIDs);
+
+    // Stack window settings (StackController+Settings.cpp); a stack's members take their
+    // window behaviour from it, not from their own records.
+    void setMembersFloatOnTop(NoteStack *stack, bool on);
+    void setMembersGluedToDesktop(NoteStack *stack, bool on);
+    void setMembersShowOnAllSpaces(NoteStack *stack, bool on);
+    void sendGluedMembersBack(NoteStack *stack);
+
+    // Members' chrome state (StackController+MemberChrome.cpp).
+    void refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout);
+    void setNoteChromeFlag(bool isSliding, const QUuid &noteID);
+    void setChipSuppressedNoteID(const std::optional<QUuid> &noteID);
+    qint64 nextContentCoverGeneration(const QUuid &stackID);
+    double hoveredMemberLift(const NoteStack &stack) const;
+    QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const;
+    void cancelPendingStackTitleTap();
+    bool isFreshStackTap();
+    // A single tap on a stack title runs after the double-click interval unless a press, drag,
+    // double click or mode change cancels it first.
+    void deferStackTitleTap(const QUuid &noteID, std::function<void()> action);
+    static void runPendingStackTitleTap(const QPointer<StackController> &controller,
+                                        quint64 generation, const QUuid &noteID,
+                                        const std::function<void()> &action);
+
+    // Health before a press (StackController+Health.cpp): a press on a stack that fell out of
+    // step with its windows heals it first. False when the repair dissolved the stack; the
+    // press then goes no further. `pressedButton` is none for a press without a mouse event.
+    bool repairStackHealthBeforePress(NoteStack *stack,
+                                      std::optional<Qt::MouseButton> pressedButton);
+    // Read only; a stack in passing motion or not on screen counts as healthy.
+    StackHealthIssues detectStackHealthIssues(const NoteStack &stack) const;
+    void repairStackHealth(StackHealthIssues issues, NoteStack &stack);
+    // Finishes the stack's hover lifts that ran past their end and brings its lift counters
+    // down to the lifts still running; true when it did either.
+    bool settleOverdueHoverLifts(NoteStack &stack, double now);
+
+    // Brings a stack back in step with its member windows: members whose windows closed
+    // leave it (a stack left with one dissolves), windows that strayed go back to the layout
+    // and a pile moved as a whole keeps its new place (StackController+Reconcile.cpp).
+    void processMovedMembers(NoteStack &stack);
+
+    // Moves the notes into the saved stack with the given id; a failure is shown to the user
+    // and changes nothing. True when the catalogue took the change.
+    bool moveNotesIntoSavedStack(const QList<QUuid> &noteIDs, const QUuid &targetStackID);
+
+    // Entry points of the later stack features (StackController+Features.cpp); each does
+    // nothing until its feature is built.
+    void absorbBubbledNoteIntoStack(const QUuid &noteID);
+    void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
+    void finishTitleEditing(NoteStack &stack);
+    void finishMemberHoverFlight(const QUuid &noteID);
+    void resetStackDragState(NoteStack &stack);
+    void dropCatcherFirstOrders(NoteStack &stack);
+    void refreshStackChrome(NoteStack &stack, bool animated, bool keepPlacement);
+    void configureStackBubbleView(NoteStack &stack);
+    void applyStackZOrder(NoteStack &stack, bool force, bool sendBack);
+    void applyStackChromeSpaces(NoteStack &stack);
+    void forgetClosedStackSnapshot(const QUuid &stackID);
+    void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
+    // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
+    // drag is open.
+    bool endOpenStackDrag(NoteStack &stack);
+    bool hasOpenStackDrag(const NoteStack &stack) const;
+    // The handle strip and member strips: their faults, and the two repairs of them.
+    StackHealthIssues detectCatcherIssues(const NoteStack &stack) const;
+    void presentCatchersAgain(NoteStack &stack);
+    void snapCatchersToLayout(NoteStack &stack);
+    void relayoutPile(NoteStack &stack, const std::optional<QUuid> &anchorNoteID,
+                      double duration);
+
+    // What the window manager asks of the stacks.
+    std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
+    bool isInStackLayout(const QUuid &noteID) const override;
+    bool isLaidOutBehindFrontMember(const QUuid &noteID) const override;
+    bool isBuriedInStack(const QUuid &noteID) const override;
+    bool isStackMember(const QUuid &noteID) const override;
+    QList<QUuid> stackMembersOf(const QUuid &noteID) const override;
+    QList<FanNoteOrder::StackMembers> liveStackMembers() const override;
+    QString stackDisplayName(const QUuid &stackID) const override;
+    std::optional<bool> membersFloatOnTop(const QUuid &noteID) const override;
+    std::optional<bool> membersGluedToDesktop(const QUuid &noteID) const override;
+    std::optional<bool> membersShowOnAllSpaces(const QUuid &noteID) const override;
+    TitleStripPress pressTitleStrip(const QUuid &noteID) override;
+    void setMembersFloatOnTop(const QUuid &noteID, bool floating) override;
+    void setMembersGluedToDesktop(const QUuid &noteID, bool glued) override;
+    void setMembersShowOnAllSpaces(const QUuid &noteID, bool everywhere) override;
+
+Q_SIGNALS:
+    // Before a stack window setting changes.
+    void stackSettingsWillChange();
+
+private:
+    // One step of taking a stack down; unregistering runs them in teardownSteps' order.
+    using TeardownStep = void (StackController::*)(NoteStack &stack);
+    static const QList<TeardownStep> &teardownSteps();
+    void endPresentationTransitions(NoteStack &stack);
+    void tearDownCustomSort(NoteStack &stack);
+    void tearDownTitleEditor(NoteStack &stack);
+    void cancelResizeDrain(NoteStack &stack);
+    void tearDownHoverFlights(NoteStack &stack);
+    void tearDownDrag(NoteStack &stack);
+    void tearDownOrderingRetry(NoteStack &stack);
+
+    // The members' own window flags give way to the stack's; then their windows take the
+    // stack's level and desktops.
+    void clearMemberWindowFlags(const QList<QUuid> &noteIDs);
+    void applyMemberWindowSettings(NoteStack &stack);
+    // Announces a window setting, stores it, applies it to the members, runs the setting's own
+    // follow-up and asks for a save.
+    void commitStackSetting(NoteStack &stack, const std::function<void(NoteStack &)> &store,
+                            const std::function<void(NoteStack &)> &followUp);
+    double mediaTime() const;
+    // Health checks over the members that are not peeked out and have a window.
+    bool memberFramesDrifted(const QList<QUuid> &liveMembers) const;
+    bool memberLevelsDiffer(const QList<QUuid> &liveMembers) const;
+    bool membersOutOfFrontToBackOrder(const NoteStack &stack,
+                                      const QList<QUuid> &liveMembers) const;
+    // A pile shows on screen when a member that is not peeked out has a visible window.
+    bool isPileShown(const NoteStack &stack) const;
+    // A member whose window closed leaves every table of the stack.
+    void forgetClosedMember(NoteStack &stack, const QUuid &noteID);
+    // The windows go back to the layout, unless the whole pile moved by one offset, which the
+    // layout then follows.
+    void settleMemberWindows(NoteStack &stack);
+
+    QHash<QUuid, Rect> m_layout;
+};

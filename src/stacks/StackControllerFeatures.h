@@ -1,0 +1,120 @@
+#pragma once
+
+// What the stack controller keeps for each stack feature across all stacks: bubbles, the
+// Spring and its edge reveal, the chrome panels, drag and drop, the desktop monitors and the
+// member hover. Each feature reads and writes only its own group.
+
+#include "model/stacks/EdgeRevealIntentGate.h"
+#include "model/stacks/StackValues.h"
+#include "model/values/Geometry.h"
+#include "platform/time/ScheduledWork.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class QWidget;
+class SpringRevealHintPanel;
+class StackBubblePanel;
+class StackGlowPanel;
+
+struct StackBubbleRegistry
+{
+    struct ExpandedSlot
+    {
+        Point origin;
+        std::optional<quint32> display;
+    };
+    QHash<QUuid, QPointer<StackBubblePanel>> noteBubblePanels;
+    QSet<QUuid> pendingBubbleTuckNoteIDs;
+    QHash<QUuid, quint64> bubbleTuckGenerations;
+    QHash<QUuid, Point> noteBubbleOrigins;
+    QHash<QUuid, ExpandedSlot> expandedBubbleSlots;
+    QHash<QUuid, bool> noteBubbleFloats;
+    QHash<QUuid, bool> noteBubbleAllSpaces;
+    // By the identity of the bubble panel.
+    QHash<const void *, Point> displacedBubbleHomes;
+    bool bubbleMenuTracking = false;
+    QHash<QUuid, qint64> bubbleDisplayHandoffGenerations;
+    qint64 bubbleDisplayHandoffSequence = 0;
+    double bubbleHoverSuppressedUntil = 0;
+};
+
+struct StackSpringRegistry
+{
+    bool fanRevealOnHover = false;
+    bool fanRevealedByHover = false;
+    double fanRevealLastEngagedAt = 0;
+    std::optional<double> fanRevealCursorDistance;
+    SpringRevealPresentationState fanRevealPresentation;
+    QPointer<QTimer> fanRevealTimer;
+    EdgeRevealIntentGate fanRevealIntentGate;
+    Point fanRevealCornerOrigin;
+    QList<SpringRevealSpot> fanRevealSpots;
+    QMetaObject::Connection fanRevealScreenObserver;
+    QList<QPointer<SpringRevealHintPanel>> fanRevealHintPanels;
+};
+
+struct StackChromeRegistry
+{
+    // Whether a chrome window is on the current desktop; replaceable.
+    std::function<bool(const QWidget &window)> stackChromeIsOnActiveSpace;
+    ScheduledWork catcherFirstOrderWork;
+    bool stackActionRailOwnsActiveDrag = false;
+    bool stackActionRailMenuIsOpen = false;
+    double stackActionRailMenuClosedAt = 0;
+    QPointer<QTimer> barHoverPoll;
+    ScheduledWork barHoverPollRevivalWork;
+    double barAlphaLastRun = 0;
+    QHash<QUuid, std::function<void(PeekSide)>> peekChipDirectionSinks;
+};
+
+struct StackDragDropRegistry
+{
+    qint64 manualStackDragProbeCount = 0;
+    StackCapacityNoticeGate stackCapacityNoticeGate;
+    QList<QPointer<StackGlowPanel>> activeGlowPanels;
+};
+
+struct StackMonitorRegistry
+{
+    QMetaObject::Connection escapeMonitor;
+    QMetaObject::Connection customSortEscapeMonitor;
+    QList<QMetaObject::Connection> eventMonitors;
+    QMetaObject::Connection spaceChangeObserver;
+    quint64 activeSpaceOrderingGeneration = 0;
+    double activeSpaceOrderingSuppressedUntil = 0;
+    ScheduledWork activeSpaceOrderingSettleWork;
+    QMetaObject::Connection screenChangeObserver;
+    QMetaObject::Connection appOcclusionObserver;
+    QMetaObject::Connection sheetEndObserver;
+    QMetaObject::Connection windowOcclusionObserver;
+    QList<QMetaObject::Connection> wakeObservers;
+    qint64 looseAnimationCounter = 0;
+    bool isReflowingStackResize = false;
+};
+
+struct StackHoverRegistry
+{
+    Point lastMemberHoverCursor;
+    QHash<QUuid, StackMemberHoverFrameFlight> memberHoverFrameFlights;
+    std::optional<QUuid> hoveredMemberID;
+    double hoveredMemberAppliedLift = 0;
+};
+
+// Saves of the stacks file asked for; the stacks file itself is written elsewhere.
+struct StackPersistenceState
+{
+    ScheduledWork stackPersistWork;
+    bool stackSaveSuspendedTermination = false;
+    bool stackPersistenceWritesBlocked = false;
+    bool hasFinishedInitialRestore = false;
+    qint64 scheduledSaveRequests = 0;
+    qint64 immediateSaveRequests = 0;
+};

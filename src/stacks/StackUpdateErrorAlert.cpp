@@ -1,0 +1,30 @@
+#include "stacks/StackUpdateErrorAlert.h"
+
+#include "model/stacks/SavedStackError.h"
+#include "widgets/popovers/AnchoredAlert.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
+#include <QtWidgets/QMessageBox>
+
+namespace {
+
+constexpr int alertIconSize = 64;
+
+} // namespace
+
+void presentStackUpdateError(const SavedStackError &error)
+{
+    AlertRequest request;
+    request.style = AlertRequest::Style::Warning;
+    request.message = QCoreApplication::translate("StackController", "Stack could not be updated");
+    request.informativeText = error.errorDescription();
+    request.buttons = {QCoreApplication::translate("StackController", "OK")};
+    QMessageBox *box = AnchoredAlert::make(request);
+    box->setObjectName(QStringLiteral("stackUpdateError"));
+    if (const QIcon icon = QGuiApplication::windowIcon(); !icon.isNull())
+        box->setIconPixmap(icon.pixmap(alertIconSize, alertIconSize));
+    AnchoredAlert::begin(box, QCursor::pos(), nullptr, [](int) {});
+}

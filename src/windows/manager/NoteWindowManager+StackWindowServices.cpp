@@ -1,0 +1,118 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "platform/desktop/WindowStackProbe.h"
+#include "windows/placement/ScreenLayout.h"
+#include "windows/window/NoteChromeState.h"
+#include "windows/window/NoteContentCoverState.h"
+#include "windows/window/NoteWindow.h"
+
+void NoteWindowManager::bumpStackMembershipRevision(const QUuid &noteID)
+{
+    chromeState(noteID)->bumpStackMembershipRevision();
+}
+
+void NoteWindowManager::setNoteSlidingPeek(const QUuid &noteID, bool sliding)
+{
+    chromeState(noteID)->setSlidingPeek(sliding);
+}
+
+void NoteWindowManager::setNoteChipSuppressed(const QUuid &noteID, bool suppressed)
+{
+    chromeState(noteID)->setChipSuppressed(suppressed);
+}
+
+void NoteWindowManager::hideNoteContentCover(const QUuid &noteID)
+{
+    contentCoverState(noteID)->setVisible(false);
+}
+
+std::optional<double> NoteWindowManager::titleBandHeight(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow ? noteWindow->currentTitleBandHeight : std::nullopt;
+}
+
+bool NoteWindowManager::isNoteWindowVisible(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow && noteWindow->isVisible();
+}
+
+bool NoteWindowManager::isNoteWindowResizing(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow && (noteWindow->isHotspotResizing || noteWindow->isLiveResizePaused());
+}
+
+std::optional<int> NoteWindowManager::noteWindowLevel(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow ? std::optional(int(noteWindow->level())) : std::nullopt;
+}
+
+bool NoteWindowManager::isNoteWindowSurfacingReminder(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow && noteWindow->reminderSurfacingActive;
+}
+
+void NoteWindowManager::placeNoteWindow(const QUuid &noteID, const Rect &frame)
+{
+    if (NoteWindow *noteWindow = window(noteID))
+        noteWindow->setFrame(frame);
+}
+
+quint64 NoteWindowManager::noteWindowNumber(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow && noteWindow->windowHandle() ? quint64(noteWindow->winId()) : 0;
+}
+
+QList<quint64> NoteWindowManager::onScreenWindowNumbers() const
+{
+    const WindowStackProbe &probe =
+        m_shell.windowStackProbe ? *m_shell.windowStackProbe : WindowStackProbe::system();
+    QList<quint64> numbers;
+    if (const std::optional<WindowStack> stack = probe.read()) {
+        for (const StackedWindow &stacked : stack->windows()) {
+            if (stacked.kind == StackedWindow::Kind::Own ||
+                stacked.kind == StackedWindow::Kind::Ignored)
+                numbers.append(stacked.id);
+        }
+    }
+    return numbers;
+}
+
+void NoteWindowManager::orderNoteWindowFront(const QUuid &noteID)
+{
+    if (NoteWindow *noteWindow = window(noteID))
+        noteWindow->orderFront();
+}
+
+void NoteWindowManager::orderNoteWindowBack(const QUuid &noteID)
+{
+    if (NoteWindow *noteWindow = window(noteID))
+        noteWindow->orderBack();
+}
+
+void NoteWindowManager::makeNoteWindowOpaque(const QUuid &noteID)
+{
+    if (NoteWindow *noteWindow = window(noteID))
+        noteWindow->setAlphaValue(1.0);
+}
+
+Point NoteWindowManager::pointerLocation() const
+{
+    return screens().pointer;
+}
+
+QHash<quint32, Rect> NoteWindowManager::displayFramesByNumber() const
+{
+    return screens().displayFramesByNumber();
+}
+
+void NoteWindowManager::openLibrary()
+{
+    if (m_shell.openLibrary)
+        m_shell.openLibrary();
+}

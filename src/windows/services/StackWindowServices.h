@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QUuid>
+#include <optional>
+
+class NoteStore;
+class Scheduler;
+
+// What the stacks ask of the window manager: the notes' chrome flags, their windows' order,
+// level and opacity, and the pointer. Calls for a note without a window do nothing.
+class StackWindowServices
+{
+public:
+    virtual ~StackWindowServices() = default;
+
+    virtual NoteStore &store() const = 0;
+    virtual Scheduler &scheduler() const = 0;
+
+    // The note's title chrome redraws as a stack member.
+    virtual void bumpStackMembershipRevision(const QUuid &noteID) = 0;
+    // Flags of the note's chrome and content cover; each is written only when it changes.
+    virtual void setNoteSlidingPeek(const QUuid &noteID, bool sliding) = 0;
+    virtual void setNoteChipSuppressed(const QUuid &noteID, bool suppressed) = 0;
+    virtual void hideNoteContentCover(const QUuid &noteID) = 0;
+    virtual void setForceTitleVisible(bool visible, const QUuid &noteID) = 0;
+    virtual void updateStackTitleHover(bool hovering, const QUuid &noteID) = 0;
+    // Unpinning a note that holds no pin does nothing.
+    virtual void setStackTitleChromePinned(bool pinned, const QUuid &noteID) = 0;
+    // A glue change waiting for the note's window is dropped.
+    virtual void dropPendingGlueState(const QUuid &noteID) = 0;
+    // The window's level and desktops, from its note's flags or its stack's.
+    virtual void applyWindowLevel(const QUuid &noteID) = 0;
+    // The notes' views read the stack state again.
+    virtual void bumpStateRevision(const QList<QUuid> &noteIDs) = 0;
+
+    // The height of the title band the note's window shows; none without a window or band.
+    virtual std::optional<double> titleBandHeight(const QUuid &noteID) const = 0;
+    virtual bool isNoteWindowVisible(const QUuid &noteID) const = 0;
+    // The note's open window: whether there is one, its frame, whether it is being resized,
+    // its level (a larger number lies above) and whether a due reminder raised it.
+    virtual bool hasNoteWindow(const QUuid &noteID) const = 0;
+    virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
+    virtual bool isNoteWindowResizing(const QUuid &noteID) const = 0;
+    virtual std::optional<int> noteWindowLevel(const QUuid &noteID) const = 0;
+    virtual bool isNoteWindowSurfacingReminder(const QUuid &noteID) const = 0;
+    // Puts the window at the frame at once, without animation.
+    virtual void placeNoteWindow(const QUuid &noteID, const Rect &frame) = 0;
+    // The window's native id; 0 while it has no native window.
+    virtual quint64 noteWindowNumber(const QUuid &noteID) const = 0;
+    // The native ids of the program's shown windows, front first; empty when the window system
+    // cannot tell.
+    virtual QList<quint64> onScreenWindowNumbers() const = 0;
+    // Front, unless the window suppresses ordering front; back behind the other windows.
+    virtual void orderNoteWindowFront(const QUuid &noteID) = 0;
+    virtual void orderNoteWindowBack(const QUuid &noteID) = 0;
+    // Ends any fade of the window at full opacity.
+    virtual void makeNoteWindowOpaque(const QUuid &noteID) = 0;
+    // In desktop coordinates.
+    virtual Point pointerLocation() const = 0;
+    // The connected displays' frames by display number.
+    virtual QHash<quint32, Rect> displayFramesByNumber() const = 0;
+    // The library window comes forward; nothing where the program has none.
+    virtual void openLibrary() = 0;
+};

@@ -1,0 +1,219 @@
+#include "FakeWindowStackProbe.h"
+#include "LogCapture.h"
+#include "StacksFixture.h"
+#include "windows/window/NoteWindow.h"
+
+class StackHealthTest : public StacksFixture
+{
+protected:
+    NoteRecord front = note(QStringLiteral("front"), {100, 100, 300, 400});
+    NoteRecord middle = note(QStringLiteral("middle"), {100, 110, 300, 400});
+    NoteRecord back = note(QStringLiteral("back"), {100, 120, 300, 400});
+
+    // A stack of the seeded notes, laid out where their windows stand.
+    NoteStack *startWithStack(const QList<NoteRecord> &members)
+    {
+        seedNotes(members);
+        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStackProbe = &probe; });
+        QList<QUuid> ids;
+        QHash<QUuid, Rect> layout;
+        for (const NoteRecord &member : members) {
+            EXPECT_TRUE(manager->window(member.id));
+            ids.append(member.id);
+            layout.insert(member.id, manager->window(member.id)->frame());
+        }
+        NoteStack *stack = registeredStack(ids);
+        controller().setLayout(layout);
+        return stack;
+    }
+
+    void closeWindow(const QUuid &noteID)
+    {
+        manager->closeNote(noteID, false, false);
+        ASSERT_TRUE(processEventsUntil([&] { return !manager->window(noteID); }));
+    }
+
+    // The windows as the window system would list them, front first.
+    void listOnScreen(const QList<QUuid> &frontToBack)
+    {
+        probe.topmostFirst.clear();
+        for (const QUuid &noteID : frontToBack)
+            probe.topmostFirst.append(
+                {quint64(manager->window(noteID)->winId()), StackedWindow::Kind::Own, {}});
+    }
+
+    // The lines of the repair, without what else the windows log.
+    QStringList healthLines() const { return log.lines().filter(QStringLiteral("Stack health")); }
+
+    FakeWindowStackProbe probe;
+    LogCapture log{"com.mirvo.app.Windows"};
+};
+
+TEST_F(StackHealthTest, MemberFramesDriftPastOneAndAHalfPoints)
+{
+    NoteStack *stack = startWithStack({front, middle});
+    const Rect laidOut = controller().layout().value(front.id);
+    const auto layoutWithFrontAt = [&](const Rect &frame) {
+        QHash<QUuid, Rect> layout = controller().layout();
+        layout.insert(front.id, frame);
+        controller().setLayout(layout);
+    };
+    struct Case
+    {
+        double dx;
+        double dy;
+        std::optional<double> hoverLift; // the front member is hovered, lifted this much
+        bool drifted;
+    };
+    const QList<Case> cases = {
+        {1.5, 0, {}, false},
+        {1.6, 0, {}, true},
+        {0, -1.6, {}, true},
+        // Lifted by its hover the member stands above its layout frame.
+        {0, -10, 10, false},
+        {0, 0, 10, true},
+    };
+    for (const Case &c : cases) {
+        layoutWithFrontAt(laidOut.offsetBy(c.dx, c.dy));
+        controller().hover.hoveredMemberID.reset();
+        if (c.hoverLift) {
+            controller().hover.hoveredMemberID = front.id;
+            controller().hover.hoveredMemberAppliedLift = *c.hoverLift;
+        }
+        EXPECT_EQ(controller().detectStackHealthIssues(*stack),
+                  c.drifted ? StackHealthIssues{StackHealthIssues::frameDrift}
+                            : StackHealthIssues{})
+            << c.dx << "," << c.dy;
+    }
+
+    // Passing motion is left alone.
+    stack->inFlightAnimations = 1;
+    EXPECT_TRUE(controller().detectStackHealthIssues(*stack).isEmpty());
+}
+
+TEST_F(StackHealthTest, APressPutsADriftedWindowBackAndLogsWhatItRepaired)
+{
+    NoteStack *stack = startWithStack({front, middle});
+    EXPECT_TRUE(controller().repairStackHealthBeforePress(stack, Qt::LeftButton));
+    EXPECT_TRUE(healthLines().isEmpty());
+
+    const Rect laidOut = controller().layout().value(middle.id);
+    manager->window(middle.id)->setFrame(laidOut.offsetBy(5, 0));
+
+    EXPECT_TRUE(controller().repairStackHealthBeforePress(stack, Qt::LeftButton));
+    EXPECT_EQ(manager->window(middle.id)->frame(), laidOut);
+    EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
+                                                        "frame-drift members=2 compressed=0 "
+                                                        "dissolved=0")});
+    EXPECT_FALSE(stack->ordering.lastZOrderPassSignature);
+}
+
+TEST_F(StackHealthTest, AWholePileMovedByOneOffsetKeepsItsPlace)
+{
+    NoteStack *stack = startWithStack({front, middle});
+    const QHash<QUuid, Rect> before = controller().layout();
+    for (const QUuid &member : stack->orderedNoteIDs)
+        manager->window(member)->setFrame(before.value(member).offsetBy(40, 0));
+
+    controller().processMovedMembers(*stack);
+
+    for (const QUuid &member : stack->orderedNoteIDs) {
+        EXPECT_EQ(controller().layout().value(member), before.value(member).offsetBy(40, 0));
+        EXPECT_EQ(manager->window(member)->frame(), before.value(member).offsetBy(40, 0));
+    }
+}
+
+TEST_F(StackHealthTest, AMemberWhoseWindowClosedLeavesTheStackAndStaysListedAsClosed)
+{
+    NoteStack *stack = startWithStack({front, middle, back});
+    StackPersistenceFile::Entry saved = savedEntry(stack->orderedNoteIDs);
+    saved.id = stack->id;
+    controller().savedStacks.setEntries({saved});
+    closeWindow(middle.id);
+
+    EXPECT_TRUE(controller().repairStackHealthBeforePress(stack, Qt::LeftButton));
+
+    EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{front.id, back.id}));
+    EXPECT_FALSE(controller().layout().contains(middle.id));
+    EXPECT_EQ(controller().savedStacks.entries().first().closedMemberIDs, QList<QUuid>{middle.id});
+    EXPECT_EQ(controller().persistence.immediateSaveRequests, 1);
+    EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
+                                                        "dead-member members=2 compressed=0 "
+                                                        "dissolved=0")});
+}
+
+TEST_F(StackHealthTest, ARepairThatDissolvesTheStackDropsThePress)
+{
+    NoteStack *stack = startWithStack({front, middle});
+    closeWindow(middle.id);
+
+    // The press on the remaining member goes no further.
+    EXPECT_EQ(controller().pressTitleStrip(front.id), StackServices::TitleStripPress::Held);
+
+    EXPECT_FALSE(controller().isLive(stack));
+    EXPECT_FALSE(controller().isStackMember(front.id));
+    EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
+                                                        "dead-member members=0 compressed=0 "
+                                                        "dissolved=1")});
+    // Once it is no stack member the note takes presses alone.
+    EXPECT_EQ(controller().pressTitleStrip(front.id), StackServices::TitleStripPress::Window);
+}
+
+TEST_F(StackHealthTest, ThePileMustRunFrontToBackInMemberOrderOnScreen)
+{
+    NoteStack *stack = startWithStack({front, middle, back});
+    listOnScreen({front.id, middle.id, back.id});
+    EXPECT_TRUE(controller().detectStackHealthIssues(*stack).isEmpty());
+
+    listOnScreen({middle.id, front.id, back.id});
+    EXPECT_EQ(controller().detectStackHealthIssues(*stack),
+              StackHealthIssues{StackHealthIssues::zOrder});
+
+    // A peeked-out member lies in front of the pile.
+    stack->peekedOutIDs = {back.id};
+    listOnScreen({front.id, back.id, middle.id});
+    EXPECT_EQ(controller().detectStackHealthIssues(*stack),
+              StackHealthIssues{StackHealthIssues::zOrder});
+    listOnScreen({back.id, front.id, middle.id});
+    EXPECT_TRUE(controller().detectStackHealthIssues(*stack).isEmpty());
+
+    // Where the window system cannot tell, the order is not judged.
+    probe.available = false;
+    listOnScreen({middle.id, front.id});
+    stack->peekedOutIDs.clear();
+    EXPECT_TRUE(controller().detectStackHealthIssues(*stack).isEmpty());
+}
+
+TEST_F(StackHealthTest, FaultsFoundTogetherAreAllReported)
+{
+    NoteStack *stack = startWithStack({front, middle, back});
+    QHash<QUuid, Rect> layout = controller().layout();
+    layout.insert(front.id, layout.value(front.id).offsetBy(3, 0));
+    controller().setLayout(layout);
+    listOnScreen({back.id, front.id});
+    closeWindow(middle.id);
+
+    const StackHealthIssues issues = controller().detectStackHealthIssues(*stack);
+    EXPECT_EQ(issues.rawValue, 44);
+    EXPECT_EQ(issues.description(), QStringLiteral("dead-member,frame-drift,z-order"));
+}
+
+TEST_F(StackHealthTest, OverdueHoverLiftsAreFinishedBeforeThePress)
+{
+    NoteStack *stack = startWithStack({front, middle});
+    const Rect laidOut = controller().layout().value(middle.id);
+    manager->window(middle.id)->setFrame(laidOut.offsetBy(0, 6));
+    controller().hover.memberHoverFrameFlights.insert(
+        middle.id, {middle.id, stack->id, laidOut.offsetBy(0, 6), laidOut, 0, 0.2});
+    stack->hover.memberLiftInFlight = 2;
+    stack->inFlightAnimations = 3;
+
+    EXPECT_TRUE(controller().repairStackHealthBeforePress(stack, std::nullopt));
+
+    EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty());
+    EXPECT_EQ(manager->window(middle.id)->frame(), laidOut);
+    EXPECT_EQ(stack->hover.memberLiftInFlight, 0);
+    EXPECT_EQ(stack->inFlightAnimations, 1);
+    EXPECT_EQ(healthLines().size(), 1);
+    EXPECT_TRUE(healthLines().first().contains(u"overdue-lift"));
+}

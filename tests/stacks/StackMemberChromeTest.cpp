@@ -1,0 +1,131 @@
+#include "StacksFixture.h"
+
+class StackMemberChromeTest : public StacksFixture
+{
+protected:
+    int stateRevision(const QUuid &noteID)
+    {
+        const NoteViewModel *model = manager->viewModel(noteID);
+        return model ? model->nwmStateRevision() : -1;
+    }
+
+    NoteRecord front = note(QStringLiteral("front"), {100, 100, 300, 400});
+    NoteRecord behind = note(QStringLiteral("behind"), {100, 110, 300, 400});
+};
+
+TEST_F(StackMemberChromeTest, SignaturesChangeOnlyForNotesEnteringOrLeavingTheLayout)
+{
+    seedNotes({front, behind});
+    startStacks();
+    const QHash<QUuid, Rect> layout = {{front.id, front.frame}, {behind.id, behind.frame}};
+    controller().deferredStackChromeBumpIDs = {behind.id};
+
+    controller().setLayout(layout);
+    EXPECT_EQ(stateRevision(front.id), 1);
+    EXPECT_EQ(stateRevision(behind.id), 0);
+    EXPECT_EQ(controller().chromeSigCache.value(behind.id), StackController::ChromeSig{true});
+
+    controller().setLayout(layout);
+    controller().setLayout({{front.id, {120, 100, 300, 400}}, {behind.id, behind.frame}});
+    EXPECT_EQ(stateRevision(front.id), 1);
+
+    controller().setLayout({{behind.id, behind.frame}});
+    EXPECT_EQ(stateRevision(front.id), 2);
+    EXPECT_FALSE(controller().chromeSigCache.contains(front.id));
+}
+
+TEST_F(StackMemberChromeTest, OneNoteAtATimeHidesItsChip)
+{
+    startStacks();
+    const QUuid a = QUuid::createUuid();
+    const QUuid b = QUuid::createUuid();
+    controller().setChipSuppressedNoteID(a);
+    controller().setChipSuppressedNoteID(b);
+    EXPECT_FALSE(manager->chromeState(a)->chipSuppressed());
+    EXPECT_TRUE(manager->chromeState(b)->chipSuppressed());
+    int changes = 0;
+    QObject::connect(manager->chromeState(b), &NoteChromeState::changed, [&changes] { ++changes; });
+    controller().setChipSuppressedNoteID(b);
+    EXPECT_EQ(changes, 0);
+    controller().setChipSuppressedNoteID(std::nullopt);
+    EXPECT_FALSE(manager->chromeState(b)->chipSuppressed());
+}
+
+TEST_F(StackMemberChromeTest, SlidingPeekFlagsFollowTheSlidingSet)
+{
+    startStacks();
+    const QUuid a = QUuid::createUuid();
+    controller().setNoteChromeFlag(true, a);
+    EXPECT_TRUE(controller().slidingPeekIDs.contains(a));
+    EXPECT_TRUE(manager->chromeState(a)->isSlidingPeek());
+    controller().setNoteChromeFlag(false, a);
+    EXPECT_FALSE(controller().slidingPeekIDs.contains(a));
+    EXPECT_FALSE(manager->chromeState(a)->isSlidingPeek());
+    EXPECT_EQ(controller().nextContentCoverGeneration(a), 1);
+    EXPECT_EQ(controller().nextContentCoverGeneration(a), 2);
+}
+
+TEST_F(StackMemberChromeTest, TheHoveredMemberLiftsUntilItsTitleBandShows)
+{
+    NoteRecord farBehind = note(QStringLiteral("far"), {100, 150, 300, 400});
+    seedNotes({front, behind, farBehind});
+    startStacks();
+    NoteStack *stack = registeredStack({front.id, behind.id, farBehind.id});
+    controller().setLayout(
+        {{front.id, front.frame}, {behind.id, behind.frame}, {farBehind.id, farBehind.frame}});
+    ASSERT_TRUE(manager->window(behind.id));
+    manager->window(behind.id)->currentTitleBandHeight = 40;
+    manager->window(farBehind.id)->currentTitleBandHeight = 40;
+
+    EXPECT_EQ(controller().hoveredMemberLift(*stack), 6);
+    controller().hover.hoveredMemberID = front.id;
+    EXPECT_EQ(controller().hoveredMemberLift(*stack), 6);
+    // Its top stands 10 points above the member in front of it.
+    controller().hover.hoveredMemberID = behind.id;
+    EXPECT_EQ(controller().hoveredMemberLift(*stack), 32);
+    // 40 points above the one in front: the band already shows.
+    controller().hover.hoveredMemberID = farBehind.id;
+    EXPECT_EQ(controller().hoveredMemberLift(*stack), 6);
+    manager->window(behind.id)->currentTitleBandHeight.reset();
+    controller().hover.hoveredMemberID = behind.id;
+    EXPECT_EQ(controller().hoveredMemberLift(*stack), 34.5);
+    stack->isCompressed = true;
+    EXPECT_EQ(controller().hoveredMemberLift(*stack), 7);
+}
+
+TEST_F(StackMemberChromeTest, ATapSoonAfterAnotherAtTheSameSpotContinuesItsClickSequence)
+{
+    startStacks();
+    controller().doubleClickInterval = [] { return 0.5; };
+    scheduler.advanceSeconds(10);
+    screens.pointer = {200, 200};
+    EXPECT_TRUE(controller().isFreshStackTap());
+    scheduler.advanceSeconds(0.2);
+    EXPECT_FALSE(controller().isFreshStackTap());
+
+    scheduler.advanceSeconds(1);
+    EXPECT_TRUE(controller().isFreshStackTap());
+    scheduler.advanceSeconds(0.2);
+    screens.pointer = {209, 200};
+    EXPECT_TRUE(controller().isFreshStackTap());
+}
+
+TEST_F(StackMemberChromeTest, ACancelledTitleTapNeverRuns)
+{
+    startStacks();
+    controller().doubleClickInterval = [] { return 0.5; };
+    const QUuid a = QUuid::createUuid();
+    int taps = 0;
+    controller().deferStackTitleTap(a, [&taps] { ++taps; });
+    scheduler.advanceSeconds(0.6);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(controller().pendingStackTitleTapNoteID);
+
+    controller().deferStackTitleTap(a, [&taps] { ++taps; });
+    const quint64 generation = controller().pendingStackTitleTapGeneration;
+    controller().cancelPendingStackTitleTap();
+    scheduler.advanceSeconds(0.6);
+    // As if its work had already been dequeued when it was cancelled.
+    StackController::runPendingStackTitleTap(&controller(), generation, a, [&taps] { ++taps; });
+    EXPECT_EQ(taps, 1);
+}

@@ -1,0 +1,202 @@
+#include "StacksFixture.h"
+#include "model/note/NoteFolder.h"
+
+#include <limits>
+
+class StackRegistryTest : public StacksFixture
+{
+protected:
+    const QUuid a = QUuid::createUuid();
+    const QUuid b = QUuid::createUuid();
+    const QUuid c = QUuid::createUuid();
+};
+
+TEST_F(StackRegistryTest, RegisteringUniquesMembersRaisesTheirChromeAndAsksForOneSave)
+{
+    startStacks();
+    NoteStack *stack = makeStack({a, b, a});
+    controller().registerStack(stack);
+    controller().registerStack(stack);
+
+    EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a, b}));
+    EXPECT_EQ(controller().stacks, QList<NoteStack *>{stack});
+    EXPECT_EQ(membershipRevision(a), 1);
+    EXPECT_EQ(membershipRevision(b), 1);
+    EXPECT_EQ(controller().persistence.scheduledSaveRequests, 1);
+    EXPECT_EQ(stack->ordinal, 1);
+    EXPECT_EQ(controller().allStackedNoteIDs(), (QSet<QUuid>{a, b}));
+    EXPECT_EQ(controller().stackDisplayName(stack->id), QStringLiteral("Stack 1"));
+}
+
+TEST_F(StackRegistryTest, OrdinalsSkipLiveAndSavedNumbersHoweverLargeTheStoredOnes)
+{
+    startStacks();
+    EXPECT_EQ(controller().nextStackOrdinal(), 1);
+    registeredStack({a});
+    NoteStack *third = makeStack({b});
+    third->ordinal = 3;
+    controller().registerStack(third);
+    controller().savedStacks.setEntries(
+        {savedEntry({c}, 2), savedEntry({c}, std::numeric_limits<int>::max())});
+    EXPECT_EQ(controller().nextStackOrdinal(), 4);
+}
+
+TEST_F(StackRegistryTest, RegisteringTakesItsNotesFromOtherSavedStacksButKeepsItsOwnEntry)
+{
+    startStacks();
+    StackPersistenceFile::Entry other = savedEntry({a, c});
+    StackPersistenceFile::Entry emptied = savedEntry({b});
+    NoteStack *stack = makeStack({a, b});
+    StackPersistenceFile::Entry own = savedEntry({a, b});
+    own.id = stack->id;
+    controller().savedStacks.setEntries({other, emptied, own});
+
+    controller().registerStack(stack);
+
+    other.orderedNoteIDs = {c};
+    EXPECT_EQ(controller().savedStacks.entries(),
+              (QList<StackPersistenceFile::Entry>{other, own}));
+}
+
+TEST_F(StackRegistryTest, MemberFramesComeFromTheLayout)
+{
+    startStacks();
+    NoteStack *stack = registeredStack({a, b});
+    controller().setLayout({{a, {10, 20, 300, 400}}, {c, {0, 0, 1, 1}}});
+    EXPECT_EQ(controller().memberFrames(*stack), (QHash<QUuid, Rect>{{a, {10, 20, 300, 400}}}));
+}
+
+TEST_F(StackRegistryTest, TheManagersStackQuestionsAnswerFromTheLayout)
+{
+    startStacks();
+    NoteStack *stack = registeredStack({a, b, c});
+    stack->peekedOutIDs = {c};
+    controller().setLayout({{a, {100, 100, 300, 400}}, {b, {100, 110, 300, 400}}});
+
+    EXPECT_FALSE(manager->isBuriedInStack(a));
+    EXPECT_TRUE(manager->isBuriedInStack(b));
+    EXPECT_TRUE(manager->isLaidOutBehindFrontMember(b));
+    EXPECT_FALSE(manager->isLaidOutBehindFrontMember(c));
+    EXPECT_TRUE(manager->isInStackLayout(a));
+    EXPECT_FALSE(manager->isInStackLayout(c));
+    const std::optional<StackMemberPlacement> placement = manager->stackPlacement(b);
+    ASSERT_TRUE(placement);
+    EXPECT_EQ(placement->stackID, stack->id);
+    EXPECT_EQ(placement->layoutFrame, Rect(100, 110, 300, 400));
+    EXPECT_TRUE(manager->stackPlacement(c)->peekedOut);
+    EXPECT_FALSE(manager->stackPlacement(QUuid::createUuid()));
+}
+
+TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
+{
+    NoteRecord floating = note(QStringLiteral("floating"), {100, 100, 300, 400});
+    floating.isFloating = true;
+    floating.showsOnAllSpaces = true;
+    seedNotes({floating});
+    startStacks();
+    const QUuid f = floating.id;
+    NoteStack *stack = registeredStack({f, b});
+    controller().savedStacks.setEntries({savedEntry({c})});
+    StackPersistenceFile::Entry own = savedEntry({f, b});
+    own.id = stack->id;
+    controller().savedStacks.upsert(own);
+    controller().setLayout({{f, {100, 100, 300, 400}}, {b, {100, 110, 300, 400}}});
+    controller().setNoteChromeFlag(true, b);
+    manager->setForceTitleVisible(true, b);
+    const qint64 savesBefore = controller().persistence.scheduledSaveRequests;
+    const QPointer<NoteStack> watched(stack);
+    const ScheduledWork retry = scheduler.schedule(Clock::seconds(1), stack, [] {});
+    stack->ordering.orderingRetryWork = retry;
+
+    controller().dissolveStack(stack, false, false, false);
+
+    EXPECT_TRUE(controller().stacks.isEmpty());
+    EXPECT_TRUE(controller().layout().isEmpty());
+    EXPECT_FALSE(manager->isBuriedInStack(b));
+    EXPECT_FALSE(manager->stackPlacement(f));
+    EXPECT_FALSE(stored(f).isFloating);
+    EXPECT_FALSE(stored(f).showsOnAllSpaces);
+    EXPECT_FALSE(manager->chromeState(b)->isSlidingPeek());
+    EXPECT_FALSE(manager->isTitleForcedVisible(b));
+    EXPECT_FALSE(manager->forceTitleVisibleNoteIDs().contains(b));
+    EXPECT_EQ(controller().savedStacks.entries().size(), 1);
+    EXPECT_EQ(controller().persistence.scheduledSaveRequests, savesBefore + 1);
+    EXPECT_FALSE(retry.isPending());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(StackRegistryTest, DissolvingACollapsedStackShowsItsMembersUnlessItsEntryIsKept)
+{
+    const NoteRecord kept = note(QStringLiteral("kept"), {100, 100, 300, 400});
+    const NoteRecord shown = note(QStringLiteral("shown"), {500, 100, 300, 400});
+    seedNotes({kept, shown});
+    startStacks();
+    NoteStack *preserved = registeredStack({kept.id});
+    NoteStack *released = registeredStack({shown.id});
+    StackPersistenceFile::Entry own = savedEntry({kept.id});
+    own.id = preserved->id;
+    controller().savedStacks.setEntries({own});
+    for (NoteStack *stack : {preserved, released}) {
+        stack->isCollapsed = true;
+        manager->window(stack->orderedNoteIDs.first())->hide();
+    }
+
+    controller().dissolveStack(preserved, true, false, true);
+    controller().dissolveStack(released, true, false, false);
+
+    EXPECT_FALSE(manager->window(kept.id)->isVisible());
+    EXPECT_TRUE(manager->window(shown.id)->isVisible());
+    EXPECT_EQ(controller().savedStacks.entries(), QList<StackPersistenceFile::Entry>{own});
+    EXPECT_TRUE(controller().preservingSavedStackIDs.isEmpty());
+}
+
+TEST_F(StackRegistryTest, FloatingOnTopUngluesAndClearsTheMembersOwnFlags)
+{
+    NoteRecord glued = note(QStringLiteral("glued"), {100, 100, 300, 400});
+    glued.isGluedToDesktop = true;
+    seedNotes({glued});
+    startStacks();
+    NoteStack *stack = registeredStack({glued.id, b});
+    stack->membersGluedToDesktop = true;
+    int announced = 0;
+    QObject::connect(&controller(), &StackController::stackSettingsWillChange,
+                     [&announced] { ++announced; });
+
+    manager->stack().setMembersFloatOnTop(glued.id, true);
+
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(stack->membersFloatOnTop);
+    EXPECT_FALSE(stack->membersGluedToDesktop);
+    EXPECT_FALSE(stored(glued.id).isGluedToDesktop);
+    EXPECT_EQ(manager->stack().membersFloatOnTop(glued.id), true);
+    EXPECT_TRUE(manager->stackPlacement(glued.id)->membersFloatOnTop);
+
+    manager->stack().setMembersFloatOnTop(glued.id, true);
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(StackRegistryTest, ADeletedFolderLeavesTheStacksThatShowedItsName)
+{
+    startStacks();
+    const NoteFolder folder = store->createFolder(QStringLiteral("Work"), std::nullopt);
+    NoteStack *stack = registeredStack({a});
+    stack->folderID = folder.id;
+    StackPersistenceFile::Entry filed = savedEntry({b});
+    filed.folderID = folder.id;
+    const StackPersistenceFile::Entry loose = savedEntry({c});
+    controller().savedStacks.setEntries({filed, loose});
+    EXPECT_EQ(controller().stackDisplayName(stack->id), QStringLiteral("Work"));
+    const qint64 savesBefore = controller().persistence.scheduledSaveRequests;
+
+    controller().detachStacksFromDeletedFolder(QUuid::createUuid());
+    EXPECT_EQ(controller().persistence.scheduledSaveRequests, savesBefore);
+
+    store->deleteFolder(folder.id);
+
+    EXPECT_FALSE(stack->folderID);
+    EXPECT_FALSE(controller().savedStacks.entries().first().folderID);
+    EXPECT_EQ(controller().savedStacks.entries().last(), loose);
+    EXPECT_EQ(controller().persistence.scheduledSaveRequests, savesBefore + 1);
+    EXPECT_EQ(controller().stackDisplayName(stack->id), QStringLiteral("Stack 1"));
+}

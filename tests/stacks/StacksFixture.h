@@ -1,0 +1,57 @@
+#pragma once
+
+#include "../windows/WindowsFixture.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+#include "windows/manager/NoteViewModel.h"
+#include "windows/window/NoteChromeState.h"
+
+// A window manager on a temporary store whose stacks are the real controller, made on first use
+// as the application makes it.
+class StacksFixture : public WindowsFixture
+{
+protected:
+    // `alsoAdjust` puts in the test's own shell hooks.
+    NoteWindowManager &startStacks(std::function<void(NoteWindowManager::Shell &)> alsoAdjust = {})
+    {
+        adjustShell = [alsoAdjust = std::move(alsoAdjust)](NoteWindowManager::Shell &shell) {
+            shell.makeStackController = [](NoteWindowManager &windows) {
+                return std::make_unique<StackController>(windows);
+            };
+            if (alsoAdjust)
+                alsoAdjust(shell);
+        };
+        return startManager();
+    }
+
+    StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+
+    NoteStack *makeStack(const QList<QUuid> &members)
+    {
+        auto *stack = new NoteStack(QUuid::createUuid(), *manager, &controller());
+        stack->orderedNoteIDs = members;
+        return stack;
+    }
+
+    NoteStack *registeredStack(const QList<QUuid> &members)
+    {
+        NoteStack *stack = makeStack(members);
+        controller().registerStack(stack);
+        return stack;
+    }
+
+    static StackPersistenceFile::Entry savedEntry(const QList<QUuid> &members,
+                                                  std::optional<int> ordinal = std::nullopt)
+    {
+        StackPersistenceFile::Entry entry;
+        entry.id = QUuid::createUuid();
+        entry.orderedNoteIDs = members;
+        entry.ordinal = ordinal;
+        return entry;
+    }
+
+    int membershipRevision(const QUuid &noteID)
+    {
+        return manager->chromeState(noteID)->stackMembershipRevision();
+    }
+};
