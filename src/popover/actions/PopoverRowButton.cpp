@@ -1,5 +1,6 @@
 #include "popover/actions/PopoverRowButton.h"
 
+#include "platform/desktop/Fonts.h"
 #include "popover/surfaces/PopoverSurfaces.h"
 #include "widgets/buttons/PressedLook.h"
 #include "widgets/glyphs/SymbolRegistry.h"
@@ -19,20 +20,22 @@ struct RowMetrics
     double titlePoints;
     double spacing;
     QFont::Weight weight;
+    double minimumScale;
 };
 
 RowMetrics metricsOf(PopoverRowButton::Kind kind, const QString &symbol)
 {
     switch (kind) {
     case PopoverRowButton::Kind::toggle:
-        return {10.5, {13, 13}, 12, 6, QFont::Normal};
+        return {10.5, {13, 13}, 12, 6, QFont::Normal, 0.85};
     case PopoverRowButton::Kind::compact:
-        return {11.5, {15, 16}, 12, symbol == QLatin1String("iphone") ? 4.0 : 6.0, QFont::Medium};
+        return {11.5, {15, 16}, 12, symbol == QLatin1String("iphone") ? 4.0 : 6.0, QFont::Medium,
+                0.9};
     case PopoverRowButton::Kind::full:
     case PopoverRowButton::Kind::plain:
         break;
     }
-    return {12, {16, 17}, 13, 7, QFont::Medium};
+    return {12, {16, 17}, 13, 7, QFont::Medium, 0.9};
 }
 
 // The arrows sit low in their box; lifting them half a point lines them up with the text.
@@ -119,8 +122,7 @@ double PopoverRowButton::rowHeight() const
 QSize PopoverRowButton::sizeHint() const
 {
     const RowMetrics metrics = metricsOf(m_kind, m_symbolName);
-    QFont font = this->font();
-    font.setPointSizeF(metrics.titlePoints);
+    const QFont font = Fonts::system(metrics.titlePoints, metrics.weight);
     const int textWidth = QFontMetrics(font).horizontalAdvance(text());
     const double symbolWidth = m_symbolName.isEmpty() ? 0 : metrics.symbolFrame.width() + metrics.spacing;
     return {int(std::ceil(textWidth + symbolWidth + 16)), int(rowHeight())};
@@ -159,13 +161,15 @@ void PopoverRowButton::paintEvent(QPaintEvent * /*event*/)
     }
 
     const RowMetrics metrics = metricsOf(m_kind, m_symbolName);
-    QFont font = this->font();
-    font.setPointSizeF(metrics.titlePoints);
-    font.setWeight(metrics.weight);
-    const QFontMetricsF fontMetrics(font);
     const bool hasSymbol = SymbolRegistry::contains(m_symbolName);
     const double symbolWidth = hasSymbol ? metrics.symbolFrame.width() + metrics.spacing : 0;
-    const double available = std::max(0.0, bounds.width() - 12 - symbolWidth);
+    const double available = std::max(0.0, bounds.width() - 8 - symbolWidth);
+    // A title too long for its row shrinks a little before it is cut short.
+    QFont font = Fonts::system(metrics.titlePoints, metrics.weight);
+    if (const double natural = QFontMetricsF(font).horizontalAdvance(text()); natural > available)
+        font = Fonts::system(metrics.titlePoints * std::max(metrics.minimumScale, available / natural),
+                             metrics.weight);
+    const QFontMetricsF fontMetrics(font);
     const QString title = fontMetrics.elidedText(text(), Qt::ElideRight, available);
     const double contentWidth = symbolWidth + fontMetrics.horizontalAdvance(title);
     double x = bounds.center().x() - contentWidth / 2;
