@@ -1,0 +1,129 @@
+#include "popover/actions/NoteActionsBlock.h"
+
+#include "model/popover/NoteActionRules.h"
+#include "popover/actions/NotePopoverHostPending.h"
+#include "popover/actions/PopoverRowButton.h"
+#include "popover/menus/TintedMenus.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QWidgetAction>
+
+namespace {
+
+using NoteOperation = void (NotePopoverHostPending::*)(const QUuid &);
+
+struct ExportItem
+{
+    const char *title;
+    const char *symbol;
+    PopoverOperation operation;
+    NoteOperation run;
+    bool separatorBefore;
+};
+
+constexpr ExportItem exportItems[] = {
+    {"PDF", "doc.richtext", PopoverOperation::exportNoteAsPDF,
+     &NotePopoverHostPending::exportNoteAsPDF, false},
+    {"Markdown", "doc.plaintext", PopoverOperation::exportNoteAsMarkdown,
+     &NotePopoverHostPending::exportNoteAsMarkdown, false},
+    {"PNG", "photo", PopoverOperation::exportNoteAsPNG, &NotePopoverHostPending::exportNoteAsPNG,
+     false},
+    {"Shareable Note", "square.and.arrow.up", PopoverOperation::exportShareableNote,
+     &NotePopoverHostPending::exportShareableNote, true},
+    {"Copy as Markdown", "doc.on.doc", PopoverOperation::copyNoteAsMarkdown,
+     &NotePopoverHostPending::copyNoteAsMarkdown, true},
+    {"Copy as Text", "doc.on.clipboard", PopoverOperation::copyNoteAsText,
+     &NotePopoverHostPending::copyNoteAsText, false},
+};
+
+} // namespace
+
+NoteActionsBlock::NoteActionsBlock(NotePopoverHostPending &host, Scheduler &scheduler,
+                                   QWidget *parent)
+    : QWidget(parent), m_host(host), m_scheduler(scheduler),
+      m_redact(new PopoverRowButton(PopoverRowButton::Kind::full, QStringLiteral("rectangle.fill"),
+                                    tr("Redact"), this)),
+      m_removeRedaction(new PopoverRowButton(PopoverRowButton::Kind::full,
+                                             QStringLiteral("rectangle.slash"),
+                                             tr("Remove Redaction"), this)),
+      m_findInCode(new PopoverRowButton(PopoverRowButton::Kind::full,
+                                        QStringLiteral("magnifyingglass"), tr("Find in Code…"),
+                                        this)),
+      m_export(new PopoverRowButton(PopoverRowButton::Kind::compact,
+                                    QStringLiteral("square.and.arrow.down"), tr("Export As…"),
+                                    this)),
+      m_sendToPhone(new PopoverRowButton(PopoverRowButton::Kind::compact, QStringLiteral("iphone"),
+                                         tr("Send to iPhone"), this)),
+      m_share(new PopoverRowButton(PopoverRowButton::Kind::compact,
+                                   QStringLiteral("square.and.arrow.up"), tr("Share"), this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 14, 14, 8);
+    layout->setSpacing(6);
+    layout->addWidget(m_redact);
+    layout->addWidget(m_removeRedaction);
+    layout->addWidget(m_findInCode);
+    auto *compactRow = new QHBoxLayout;
+    compactRow->setSpacing(5);
+    for (PopoverRowButton *row : {m_export, m_sendToPhone, m_share})
+        compactRow->addWidget(row, 1);
+    layout->addLayout(compactRow);
+
+    const auto runOnNote = [this](NoteOperation operation) {
+        return [this, operation] { (m_host.*operation)(m_noteID); };
+    };
+    connect(m_redact, &QAbstractButton::clicked, this,
+            runOnNote(&NotePopoverHostPending::redactSelection));
+    connect(m_removeRedaction, &QAbstractButton::clicked, this,
+            runOnNote(&NotePopoverHostPending::removeRedactionFromSelection));
+    connect(m_findInCode, &QAbstractButton::clicked, this,
+            runOnNote(&NotePopoverHostPending::showCodeBlockSearch));
+    connect(m_sendToPhone, &QAbstractButton::clicked, this,
+            runOnNote(&NotePopoverHostPending::sendNoteToPhone));
+    connect(m_share, &QAbstractButton::clicked, this,
+            runOnNote(&NotePopoverHostPending::shareNote));
+    connect(m_export, &QAbstractButton::clicked, this, [this] { showExportMenu(); });
+}
+
+void NoteActionsBlock::refresh(const PopoverSnapshot &snapshot)
+{
+    m_noteID = snapshot.noteID;
+    m_menuTint = snapshot.accentTint;
+    m_redact->setVisible(NoteActionRules::offersRedact(snapshot.selectedText));
+    m_removeRedaction->setVisible(NoteActionRules::offersRemoveRedaction(
+        snapshot.selectedText, snapshot.selectionContainsBlackout));
+    m_findInCode->setVisible(snapshot.record && !snapshot.record->codeBlocks.isEmpty());
+
+    const bool anyExport = std::ranges::any_of(
+        exportItems, [this](const ExportItem &item) { return m_host.isAvailable(item.operation); });
+    const std::pair<PopoverRowButton *, bool> availability[] = {
+        {m_redact, m_host.isAvailable(PopoverOperation::redactSelection)},
+        {m_removeRedaction, m_host.isAvailable(PopoverOperation::removeRedactionFromSelection)},
+        {m_findInCode, m_host.isAvailable(PopoverOperation::showCodeBlockSearch)},
+        {m_export, anyExport},
+        {m_sendToPhone, m_host.isAvailable(PopoverOperation::sendNoteToPhone)},
+        {m_share, m_host.isAvailable(PopoverOperation::shareNote)},
+    };
+    for (const auto &[row, available] : availability) {
+        row->setEnabled(available);
+        row->setAppearance(snapshot.dark, snapshot.accentTint, snapshot.accentForeground);
+    }
+}
+
+QMenu *NoteActionsBlock::showExportMenu()
+{
+    QMenu *menu = TintedMenus::createMenu(this);
+    for (const ExportItem &item : exportItems) {
+        if (item.separatorBefore)
+            menu->addSeparator();
+        const NoteOperation run = item.run;
+        QWidgetAction *action = TintedMenus::makeTintedMenuItem(
+            *menu, tr(item.title), QString::fromLatin1(item.symbol), m_menuTint,
+            [host = &m_host, noteID = m_noteID, run] { (host->*run)(noteID); }, m_scheduler);
+        action->setEnabled(m_host.isAvailable(item.operation));
+    }
+    TintedMenus::equalizeTintedMenuWidths(*menu);
+    TintedMenus::popUpAtPointer(*menu);
+    return menu;
+}
