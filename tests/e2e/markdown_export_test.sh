@@ -48,7 +48,9 @@ e2e_wait_for "grep -qF '$chosen' '$E2E_ROOT/revealed' 2>/dev/null" ||
     e2e_fail "the export folder was not revealed"
 
 e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the panel stayed open after the export"
-e2e_click_note_panel_button "$note" 60 40 "Copy as Markdown"
+e2e_open_note_panel "$note" 60 40
+e2e_open_popup e2e_click_open_panel_button "Export As…"
+e2e_click_menu_row "$E2E_POPUP" "Copy as Markdown"
 copied=$(printf '# Plan\n\nMeet at ██████ spot\n\nphoto.png')
 e2e_wait_for '[ "$(xclip -selection clipboard -o 2>/dev/null)" = "$copied" ]' ||
     e2e_fail "the clipboard holds '$(xclip -selection clipboard -o 2>&1)'"

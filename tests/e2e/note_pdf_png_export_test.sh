@@ -30,11 +30,11 @@ e2e_wait_for_window_at_rest "$hush"
 out="$E2E_ROOT/exports"
 mkdir -p "$out"
 
-# export_note WINDOW FORMAT: the panel's Export ▸ FORMAT, then the folder typed into the panel.
+# export_note WINDOW FORMAT: the panel's Export As… ▸ FORMAT, then the folder typed into the panel.
 export_note()
 {
     e2e_open_note_panel "$1" 60 60
-    e2e_open_popup e2e_click_open_panel_button "Export"
+    e2e_open_popup e2e_click_open_panel_button "Export As…"
     e2e_click_menu_row "$E2E_POPUP" "$2"
     e2e_wait_for_window '^Choose where to save' >/dev/null
     xdotool key --clearmodifiers ctrl+a

@@ -1,19 +1,17 @@
 #include "popover/actions/CloseAndHoldGroup.h"
 
 #include "model/popover/NoteActionRules.h"
-#include "popover/actions/NotePopoverHostPending.h"
 #include "popover/actions/PopoverIconButton.h"
 #include "popover/actions/PopoverRowButton.h"
-#include "popover/surfaces/SectionCardView.h"
 #include "popover/surfaces/SectionDivider.h"
 #include "widgets/buttons/HoldToConfirmButton.h"
+#include "popover/shell/PopoverSnapshot.h"
+#include "windows/services/NotePopoverHost.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 
 namespace {
-
-constexpr double cardCorner = 9;
 
 // The hairline between a hold control and its icon button.
 class VerticalSeparator final : public QWidget
@@ -59,42 +57,40 @@ QHBoxLayout *holdRow(HoldToConfirmButton *button, QWidget *separator, QWidget *i
 
 } // namespace
 
-CloseAndHoldGroup::CloseAndHoldGroup(NotePopoverHostPending &host, Scheduler &scheduler,
+CloseAndHoldGroup::CloseAndHoldGroup(NotePopoverHost &host, Scheduler &scheduler,
                                      QWidget *parent)
-    : QWidget(parent), m_host(host), m_card(new SectionCardView(cardCorner, this)),
+    : PopoverSection(parent), m_host(host),
       m_closeNote(new PopoverRowButton(PopoverRowButton::Kind::plain, QStringLiteral("xmark"),
-                                       tr("Close Note"), m_card)),
+                                       tr("Close Note"), this)),
       m_archive(makeHoldButton({tr("Hold to Archive..."), tr("Hold to Archive..."), tr("Archived"),
                                 tr("Archive this note?"),
                                 tr("The note will be saved as a text file in your archives "
                                    "folder."),
                                 tr("Archive")},
                                "archivebox", HoldToConfirmTint::Archive, archiveHoldSeconds,
-                               scheduler, m_card)),
+                               scheduler, this)),
       m_delete(makeHoldButton({tr("Hold to Delete..."), tr("Hold to Delete..."), tr("Deleted"),
                                tr("Delete this note?"), NoteActionRules::deleteConfirmMessage({}),
                                tr("Delete")},
                               "trash", HoldToConfirmTint::Destructive, deleteHoldSeconds,
-                              scheduler, m_card)),
+                              scheduler, this)),
       m_openLibrary(new PopoverIconButton(QStringLiteral("house"), tr("Open Library"), false,
-                                          m_card)),
+                                          this)),
       m_openSettings(new PopoverIconButton(QStringLiteral("gearshape"), tr("Open Settings"), true,
-                                           m_card))
+                                           this))
 {
     m_closeNote->setInk(PopoverRowButton::Ink::muted);
     m_openLibrary->setCursor(Qt::PointingHandCursor);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(14, 11, 14, 18);
-    outer->addWidget(m_card);
-    auto *inside = new QVBoxLayout(m_card);
+    // The shell's untinted close card stands behind the rows.
+    auto *inside = new QVBoxLayout(this);
     inside->setContentsMargins(0, 0, 0, 0);
     inside->setSpacing(0);
     inside->addWidget(m_closeNote);
-    inside->addWidget(new SectionDivider(PopoverSurfaces::insideCloseCard, m_card));
-    inside->addLayout(holdRow(m_archive, new VerticalSeparator(m_card), m_openLibrary));
-    inside->addWidget(new SectionDivider(PopoverSurfaces::insideCloseCard, m_card));
-    inside->addLayout(holdRow(m_delete, new VerticalSeparator(m_card), m_openSettings));
+    inside->addWidget(new SectionDivider(PopoverSurfaces::insideCloseCard, this));
+    inside->addLayout(holdRow(m_archive, new VerticalSeparator(this), m_openLibrary));
+    inside->addWidget(new SectionDivider(PopoverSurfaces::insideCloseCard, this));
+    inside->addLayout(holdRow(m_delete, new VerticalSeparator(this), m_openSettings));
 
     connect(m_closeNote, &QAbstractButton::clicked, this, [this] { m_host.closeNote(m_noteID); });
     m_archive->setOnConfirm([this] { return m_host.archiveNote(m_noteID); });
@@ -109,25 +105,24 @@ void CloseAndHoldGroup::refresh(const PopoverSnapshot &snapshot)
 {
     m_noteID = snapshot.noteID;
     // A locked note never counts as blank: its text is not in view.
-    const bool blank = snapshot.record && !snapshot.record->isLocked && snapshot.record->isBlank();
+    const bool blank = snapshot.note && !snapshot.note->isLocked && snapshot.note->isBlank();
     m_archive->setSkipsAlert(false);
     m_archive->setInstantFire(blank);
     m_delete->setSkipsAlert(blank);
     m_delete->setInstantFire(blank);
     m_delete->setConfirmMessage(NoteActionRules::deleteConfirmMessage(
-        snapshot.record ? snapshot.record->reminders : QList<NoteReminder>{}));
+        snapshot.note ? snapshot.note->reminders : QList<NoteReminder>{}));
 
-    const bool hasRecord = snapshot.record.has_value();
-    m_closeNote->setEnabled(m_host.isAvailable(PopoverOperation::closeNote));
-    m_archive->setEnabled(hasRecord && m_host.isAvailable(PopoverOperation::archiveNote) &&
-                          NoteActionRules::canArchive(snapshot.record->isLocked,
-                                                      snapshot.isUnlocked));
-    m_delete->setEnabled(hasRecord && m_host.isAvailable(PopoverOperation::requestDeleteNote));
-    m_openLibrary->setEnabled(m_host.isAvailable(PopoverOperation::openLibrary));
-    m_openSettings->setEnabled(m_host.isAvailable(PopoverOperation::openSettings));
+    const bool hasRecord = snapshot.note.has_value();
+    m_closeNote->setEnabled(m_host.offers(NotePopoverHost::Operation::closeNote));
+    m_archive->setEnabled(hasRecord && m_host.offers(NotePopoverHost::Operation::archiveNote) &&
+                          NoteActionRules::canArchive(snapshot.note->isLocked,
+                                                      snapshot.unlocked));
+    m_delete->setEnabled(hasRecord && m_host.offers(NotePopoverHost::Operation::requestDeleteNote));
+    m_openLibrary->setEnabled(m_host.offers(NotePopoverHost::Operation::openLibrary));
+    m_openSettings->setEnabled(m_host.offers(NotePopoverHost::Operation::openSettings));
 
-    m_card->setTinted(false);
-    m_closeNote->setAppearance(snapshot.dark, snapshot.accentTint, snapshot.accentForeground);
-    m_openLibrary->setDark(snapshot.dark);
-    m_openSettings->setDark(snapshot.dark);
+    m_closeNote->setAppearance(snapshot.darkAppearance, snapshot.accentTint, snapshot.accentForeground);
+    m_openLibrary->setDark(snapshot.darkAppearance);
+    m_openSettings->setDark(snapshot.darkAppearance);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QtCore/QUuid>
-#include <QtWidgets/QWidget>
+#include "popover/shell/PopoverSection.h"
 
 class HoldToConfirmButton;
-class NotePopoverHostPending;
+class NotePopoverHost;
 class PopoverIconButton;
 class PopoverRowButton;
 class Scheduler;
-class SectionCardView;
 struct PopoverSnapshot;
 
 // The card at the bottom of the popover: "Close Note", then "Hold to Archive..." beside "Open
@@ -17,7 +16,7 @@ struct PopoverSnapshot;
 // puts its row back to idle instead of showing it done. A locked note that is not unlocked
 // cannot be archived. A control whose operation the manager lacks is disabled. Built once by the
 // popover's shell; refresh() restates the rows from the snapshot.
-class CloseAndHoldGroup final : public QWidget
+class CloseAndHoldGroup final : public PopoverSection
 {
     Q_OBJECT
 
@@ -26,10 +25,10 @@ public:
     static constexpr double deleteHoldSeconds = 1.5;
     static constexpr double holdContentCenterOffset = 23.5;
 
-    CloseAndHoldGroup(NotePopoverHostPending &host, Scheduler &scheduler,
+    CloseAndHoldGroup(NotePopoverHost &host, Scheduler &scheduler,
                       QWidget *parent = nullptr);
 
-    void refresh(const PopoverSnapshot &snapshot);
+    void refresh(const PopoverSnapshot &snapshot) override;
 
     PopoverRowButton *closeNoteRow() const { return m_closeNote; }
     HoldToConfirmButton *archiveButton() const { return m_archive; }
@@ -38,9 +37,8 @@ public:
     PopoverIconButton *openSettingsButton() const { return m_openSettings; }
 
 private:
-    NotePopoverHostPending &m_host;
+    NotePopoverHost &m_host;
     QUuid m_noteID;
-    SectionCardView *m_card;
     PopoverRowButton *m_closeNote;
     HoldToConfirmButton *m_archive;
     HoldToConfirmButton *m_delete;

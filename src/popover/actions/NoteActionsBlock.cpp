@@ -1,9 +1,11 @@
 #include "popover/actions/NoteActionsBlock.h"
 
 #include "model/popover/NoteActionRules.h"
-#include "popover/actions/NotePopoverHostPending.h"
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/menus/TintedMenus.h"
+#include "popover/shell/PopoverSnapshot.h"
+#include "windows/panels/RowPlaceLog.h"
+#include "windows/services/NotePopoverHost.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QMenu>
@@ -11,37 +13,37 @@
 
 namespace {
 
-using NoteOperation = void (NotePopoverHostPending::*)(const QUuid &);
+using NoteOperation = void (NotePopoverHost::*)(const QUuid &);
 
 struct ExportItem
 {
     const char *title;
     const char *symbol;
-    PopoverOperation operation;
+    NotePopoverHost::Operation operation;
     NoteOperation run;
     bool separatorBefore;
 };
 
 constexpr ExportItem exportItems[] = {
-    {"PDF", "doc.richtext", PopoverOperation::exportNoteAsPDF,
-     &NotePopoverHostPending::exportNoteAsPDF, false},
-    {"Markdown", "doc.plaintext", PopoverOperation::exportNoteAsMarkdown,
-     &NotePopoverHostPending::exportNoteAsMarkdown, false},
-    {"PNG", "photo", PopoverOperation::exportNoteAsPNG, &NotePopoverHostPending::exportNoteAsPNG,
+    {"PDF", "doc.richtext", NotePopoverHost::Operation::exportNoteAsPDF,
+     &NotePopoverHost::exportNoteAsPDF, false},
+    {"Markdown", "doc.plaintext", NotePopoverHost::Operation::exportNoteAsMarkdown,
+     &NotePopoverHost::exportNoteAsMarkdown, false},
+    {"PNG", "photo", NotePopoverHost::Operation::exportNoteAsPNG, &NotePopoverHost::exportNoteAsPNG,
      false},
-    {"Shareable Note", "square.and.arrow.up", PopoverOperation::exportShareableNote,
-     &NotePopoverHostPending::exportShareableNote, true},
-    {"Copy as Markdown", "doc.on.doc", PopoverOperation::copyNoteAsMarkdown,
-     &NotePopoverHostPending::copyNoteAsMarkdown, true},
-    {"Copy as Text", "doc.on.clipboard", PopoverOperation::copyNoteAsText,
-     &NotePopoverHostPending::copyNoteAsText, false},
+    {"Shareable Note", "square.and.arrow.up", NotePopoverHost::Operation::exportShareableNote,
+     &NotePopoverHost::exportShareableNote, true},
+    {"Copy as Markdown", "doc.on.doc", NotePopoverHost::Operation::copyNoteAsMarkdown,
+     &NotePopoverHost::copyNoteAsMarkdown, true},
+    {"Copy as Text", "doc.on.clipboard", NotePopoverHost::Operation::copyNoteAsText,
+     &NotePopoverHost::copyNoteAsText, false},
 };
 
 } // namespace
 
-NoteActionsBlock::NoteActionsBlock(NotePopoverHostPending &host, Scheduler &scheduler,
+NoteActionsBlock::NoteActionsBlock(NotePopoverHost &host, Scheduler &scheduler,
                                    QWidget *parent)
-    : QWidget(parent), m_host(host), m_scheduler(scheduler),
+    : PopoverSection(parent), m_host(host), m_scheduler(scheduler),
       m_redact(new PopoverRowButton(PopoverRowButton::Kind::full, QStringLiteral("rectangle.fill"),
                                     tr("Redact"), this)),
       m_removeRedaction(new PopoverRowButton(PopoverRowButton::Kind::full,
@@ -59,7 +61,7 @@ NoteActionsBlock::NoteActionsBlock(NotePopoverHostPending &host, Scheduler &sche
                                    QStringLiteral("square.and.arrow.up"), tr("Share"), this))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 8);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(m_redact);
     layout->addWidget(m_removeRedaction);
@@ -74,15 +76,15 @@ NoteActionsBlock::NoteActionsBlock(NotePopoverHostPending &host, Scheduler &sche
         return [this, operation] { (m_host.*operation)(m_noteID); };
     };
     connect(m_redact, &QAbstractButton::clicked, this,
-            runOnNote(&NotePopoverHostPending::redactSelection));
+            runOnNote(&NotePopoverHost::redactSelection));
     connect(m_removeRedaction, &QAbstractButton::clicked, this,
-            runOnNote(&NotePopoverHostPending::removeRedactionFromSelection));
+            runOnNote(&NotePopoverHost::removeRedactionFromSelection));
     connect(m_findInCode, &QAbstractButton::clicked, this,
-            runOnNote(&NotePopoverHostPending::showCodeBlockSearch));
+            runOnNote(&NotePopoverHost::showCodeBlockSearch));
     connect(m_sendToPhone, &QAbstractButton::clicked, this,
-            runOnNote(&NotePopoverHostPending::sendNoteToPhone));
+            runOnNote(&NotePopoverHost::sendNoteToPhone));
     connect(m_share, &QAbstractButton::clicked, this,
-            runOnNote(&NotePopoverHostPending::shareNote));
+            runOnNote(&NotePopoverHost::shareNote));
     connect(m_export, &QAbstractButton::clicked, this, [this] { showExportMenu(); });
 }
 
@@ -93,21 +95,21 @@ void NoteActionsBlock::refresh(const PopoverSnapshot &snapshot)
     m_redact->setVisible(NoteActionRules::offersRedact(snapshot.selectedText));
     m_removeRedaction->setVisible(NoteActionRules::offersRemoveRedaction(
         snapshot.selectedText, snapshot.selectionContainsBlackout));
-    m_findInCode->setVisible(snapshot.record && !snapshot.record->codeBlocks.isEmpty());
+    m_findInCode->setVisible(snapshot.note && !snapshot.note->codeBlocks.isEmpty());
 
     const bool anyExport = std::ranges::any_of(
-        exportItems, [this](const ExportItem &item) { return m_host.isAvailable(item.operation); });
+        exportItems, [this](const ExportItem &item) { return m_host.offers(item.operation); });
     const std::pair<PopoverRowButton *, bool> availability[] = {
-        {m_redact, m_host.isAvailable(PopoverOperation::redactSelection)},
-        {m_removeRedaction, m_host.isAvailable(PopoverOperation::removeRedactionFromSelection)},
-        {m_findInCode, m_host.isAvailable(PopoverOperation::showCodeBlockSearch)},
+        {m_redact, m_host.offers(NotePopoverHost::Operation::redactSelection)},
+        {m_removeRedaction, m_host.offers(NotePopoverHost::Operation::removeRedactionFromSelection)},
+        {m_findInCode, m_host.offers(NotePopoverHost::Operation::showCodeBlockSearch)},
         {m_export, anyExport},
-        {m_sendToPhone, m_host.isAvailable(PopoverOperation::sendNoteToPhone)},
-        {m_share, m_host.isAvailable(PopoverOperation::shareNote)},
+        {m_sendToPhone, m_host.offers(NotePopoverHost::Operation::sendNoteToPhone)},
+        {m_share, m_host.offers(NotePopoverHost::Operation::shareNote)},
     };
     for (const auto &[row, available] : availability) {
         row->setEnabled(available);
-        row->setAppearance(snapshot.dark, snapshot.accentTint, snapshot.accentForeground);
+        row->setAppearance(snapshot.darkAppearance, snapshot.accentTint, snapshot.accentForeground);
     }
 }
 
@@ -120,10 +122,15 @@ QMenu *NoteActionsBlock::showExportMenu()
         const NoteOperation run = item.run;
         QWidgetAction *action = TintedMenus::makeTintedMenuItem(
             *menu, tr(item.title), QString::fromLatin1(item.symbol), m_menuTint,
-            [host = &m_host, noteID = m_noteID, run] { (host->*run)(noteID); }, m_scheduler);
-        action->setEnabled(m_host.isAvailable(item.operation));
+            [host = &m_host, noteID = m_noteID, run] {
+                (host->*run)(noteID);
+                host->dismissPopover(noteID);
+            },
+            m_scheduler);
+        action->setEnabled(m_host.offers(item.operation));
     }
     TintedMenus::equalizeTintedMenuWidths(*menu);
+    RowPlaceLog::logWhenShown(*menu);
     TintedMenus::popUpAtPointer(*menu);
     return menu;
 }

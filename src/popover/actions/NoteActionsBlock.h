@@ -2,9 +2,9 @@
 
 #include <QtCore/QUuid>
 #include <QtGui/QColor>
-#include <QtWidgets/QWidget>
+#include "popover/shell/PopoverSection.h"
 
-class NotePopoverHostPending;
+class NotePopoverHost;
 class PopoverRowButton;
 class QMenu;
 class Scheduler;
@@ -16,14 +16,14 @@ struct PopoverSnapshot;
 // the pointer (PDF, Markdown, PNG, Shareable Note, Copy as Markdown, Copy as Text). A row whose
 // operation the manager lacks is disabled. Built once by the popover's shell; refresh() shows
 // and hides the rows.
-class NoteActionsBlock final : public QWidget
+class NoteActionsBlock final : public PopoverSection
 {
     Q_OBJECT
 
 public:
-    NoteActionsBlock(NotePopoverHostPending &host, Scheduler &scheduler, QWidget *parent = nullptr);
+    NoteActionsBlock(NotePopoverHost &host, Scheduler &scheduler, QWidget *parent = nullptr);
 
-    void refresh(const PopoverSnapshot &snapshot);
+    void refresh(const PopoverSnapshot &snapshot) override;
 
     PopoverRowButton *redactRow() const { return m_redact; }
     PopoverRowButton *removeRedactionRow() const { return m_removeRedaction; }
@@ -36,7 +36,7 @@ public:
     QMenu *showExportMenu();
 
 private:
-    NotePopoverHostPending &m_host;
+    NotePopoverHost &m_host;
     Scheduler &m_scheduler;
     QUuid m_noteID;
     QColor m_menuTint;

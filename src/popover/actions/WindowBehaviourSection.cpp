@@ -1,7 +1,8 @@
 #include "popover/actions/WindowBehaviourSection.h"
 
-#include "popover/actions/NotePopoverHostPending.h"
 #include "popover/actions/PopoverRowButton.h"
+#include "popover/shell/PopoverSnapshot.h"
+#include "windows/services/NotePopoverHost.h"
 
 #include <QtWidgets/QGridLayout>
 
@@ -9,10 +10,10 @@ namespace {
 
 std::optional<RecordWindowFlags> recordFlags(const PopoverSnapshot &snapshot)
 {
-    if (!snapshot.record)
+    if (!snapshot.note)
         return std::nullopt;
-    return RecordWindowFlags{snapshot.record->isFloating, snapshot.record->isGluedToDesktop,
-                             snapshot.record->showsOnAllSpaces};
+    return RecordWindowFlags{snapshot.note->isFloating, snapshot.note->isGluedToDesktop,
+                             snapshot.note->showsOnAllSpaces};
 }
 
 PopoverRowButton *makeToggle(const char *symbol, const char *title, const char *toolTip,
@@ -26,8 +27,8 @@ PopoverRowButton *makeToggle(const char *symbol, const char *title, const char *
 
 } // namespace
 
-WindowBehaviourSection::WindowBehaviourSection(NotePopoverHostPending &host, QWidget *parent)
-    : QWidget(parent), m_host(host), m_snapshot(std::make_unique<PopoverSnapshot>()),
+WindowBehaviourSection::WindowBehaviourSection(NotePopoverHost &host, QWidget *parent)
+    : PopoverSection(parent), m_host(host), m_snapshot(std::make_unique<PopoverSnapshot>()),
       m_glue(makeToggle("pin", "Glue to Desktop", "Pin this note to the desktop", this)),
       m_float(makeToggle("square.on.square", "Float on Top",
                          "Keep this note above all other windows", this)),
@@ -37,7 +38,8 @@ WindowBehaviourSection::WindowBehaviourSection(NotePopoverHostPending &host, QWi
                             "See stats and storage info for this note", this))
 {
     auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(14, 5, 14, 12); // 5.5 and 12.5, rounded to whole pixels
+    // The shell's slot gives the insets.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(m_glue, 0, 0);
     layout->addWidget(m_float, 0, 1);
@@ -57,7 +59,7 @@ void WindowBehaviourSection::refresh(const PopoverSnapshot &snapshot)
 {
     *m_snapshot = snapshot;
     for (PopoverRowButton *row : {m_glue, m_float, m_allDesktops, m_noteInfo})
-        row->setAppearance(snapshot.dark, snapshot.accentTint, snapshot.accentForeground);
+        row->setAppearance(snapshot.darkAppearance, snapshot.accentTint, snapshot.accentForeground);
     m_noteInfo->setOn(snapshot.panelMode == PopoverPanelMode::noteInfo);
     showShownState();
 }

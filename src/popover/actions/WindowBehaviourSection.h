@@ -1,13 +1,13 @@
 #pragma once
 
 #include "model/popover/WindowBehaviourState.h"
+#include "popover/shell/PopoverSection.h"
 
 #include <QtCore/QUuid>
-#include <QtWidgets/QWidget>
 
 #include <memory>
 
-class NotePopoverHostPending;
+class NotePopoverHost;
 class PopoverRowButton;
 struct PopoverSnapshot;
 
@@ -16,15 +16,15 @@ struct PopoverSnapshot;
 // the popover closes, so the window keeps its level while the popover stands over it); float
 // and all-desktops apply at once and go to the stack for a stacked note. Built once by the
 // popover's shell; refresh() restates every toggle from the snapshot.
-class WindowBehaviourSection final : public QWidget
+class WindowBehaviourSection final : public PopoverSection
 {
     Q_OBJECT
 
 public:
-    WindowBehaviourSection(NotePopoverHostPending &host, QWidget *parent = nullptr);
+    WindowBehaviourSection(NotePopoverHost &host, QWidget *parent = nullptr);
     ~WindowBehaviourSection() override;
 
-    void refresh(const PopoverSnapshot &snapshot);
+    void refresh(const PopoverSnapshot &snapshot) override;
     const WindowBehaviourState &shownState() const { return m_shown; }
 
     PopoverRowButton *glueRow() const { return m_glue; }
@@ -42,7 +42,7 @@ private:
     void toggleAllDesktops();
     void showShownState();
 
-    NotePopoverHostPending &m_host;
+    NotePopoverHost &m_host;
     std::unique_ptr<PopoverSnapshot> m_snapshot;
     WindowBehaviourState m_shown;
     PopoverRowButton *m_glue;

@@ -102,7 +102,7 @@ TEST_F(CloseAndHoldGroupTest, ALockedNoteCanBeArchivedOnlyWhileUnlocked)
 
 TEST_F(CloseAndHoldGroupTest, ControlsWhoseWindowsDoNotExistYetAreDisabled)
 {
-    host.unavailable = {PopoverOperation::openLibrary, PopoverOperation::openSettings};
+    host.unavailable = {NotePopoverHost::Operation::openLibrary, NotePopoverHost::Operation::openSettings};
     refresh();
     EXPECT_FALSE(group.openLibraryButton()->isEnabled());
     EXPECT_FALSE(group.openSettingsButton()->isEnabled());

@@ -31,7 +31,7 @@ protected:
         snapshot.selectedText = selection;
         snapshot.selectionContainsBlackout = blackout;
         if (codeBlocks)
-            snapshot.record->codeBlocks.append(CodeSnippet{});
+            snapshot.note->codeBlocks.append(CodeSnippet{});
         block.refresh(snapshot);
     }
     QWidgetAction *menuItem(QMenu *menu, const QString &title)
@@ -88,7 +88,7 @@ TEST_F(NoteActionsBlockTest, RowsCallTheirOperationsOnTheNote)
 
 TEST_F(NoteActionsBlockTest, AnOperationTheManagerLacksDisablesItsRowAndMenuItem)
 {
-    host.unavailable = {PopoverOperation::shareNote, PopoverOperation::exportNoteAsPNG};
+    host.unavailable = {NotePopoverHost::Operation::shareNote, NotePopoverHost::Operation::exportNoteAsPNG};
     refresh({}, false, false);
     EXPECT_FALSE(block.shareRow()->isEnabled());
     EXPECT_TRUE(block.exportRow()->isEnabled());

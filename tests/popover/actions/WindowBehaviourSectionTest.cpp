@@ -49,7 +49,7 @@ TEST(WindowBehaviourSectionShows, AllOffOnceTheNoteIsGone)
     FakePopoverHost host(noteWith(true, true));
     WindowBehaviourSection section(host);
     PopoverSnapshot gone = host.snapshot();
-    gone.record.reset();
+    gone.note.reset();
     section.refresh(gone);
     for (PopoverRowButton *row : {section.glueRow(), section.floatRow(), section.allDesktopsRow()})
         EXPECT_FALSE(row->isOn()) << row->text().toStdString();
@@ -69,7 +69,7 @@ TEST_F(WindowBehaviourSectionTest, GlueShowsAtOnceButWaitsForTheClose)
     EXPECT_EQ(host.writes, 1);
     EXPECT_TRUE(host.record.isGluedToDesktop);
     EXPECT_FALSE(host.record.isFloating);
-    EXPECT_EQ(host.pendingGlue, std::nullopt);
+    EXPECT_EQ(host.pendingGlueChoice, std::nullopt);
 }
 
 TEST_F(WindowBehaviourSectionTest, GlueTwiceThenCloseWritesNothing)
@@ -78,11 +78,11 @@ TEST_F(WindowBehaviourSectionTest, GlueTwiceThenCloseWritesNothing)
     section.glueRow()->click();
     section.glueRow()->click();
     EXPECT_FALSE(section.glueRow()->isOn());
-    EXPECT_EQ(host.pendingGlue, std::optional(false));
+    EXPECT_EQ(host.pendingGlueChoice, std::optional(false));
     host.closePopover();
     EXPECT_EQ(host.writes, 0);
     EXPECT_FALSE(host.record.isGluedToDesktop);
-    EXPECT_EQ(host.pendingGlue, std::nullopt);
+    EXPECT_EQ(host.pendingGlueChoice, std::nullopt);
 }
 
 TEST_F(WindowBehaviourSectionTest, FloatAfterAPendingGlueDropsTheGlue)
