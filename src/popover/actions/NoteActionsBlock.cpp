@@ -4,7 +4,7 @@
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/menus/TintedMenus.h"
 #include "popover/shell/PopoverSnapshot.h"
-#include "windows/panels/RowPlaceLog.h"
+#include "widgets/RowPlaceLog.h"
 #include "windows/services/NotePopoverHost.h"
 
 #include <QtWidgets/QBoxLayout>

@@ -66,10 +66,12 @@ bool NoteWindowManager::isNoteUnlocked(const QUuid &noteID) const
 
 std::optional<StackWindowFlags> NoteWindowManager::stackWindowFlags(const QUuid &noteID) const
 {
-    StackController &stacks = const_cast<NoteWindowManager *>(this)->stack();
-    const std::optional<bool> floating = stacks.membersFloatOnTop(noteID);
-    const std::optional<bool> glued = stacks.membersGluedToDesktop(noteID);
-    const std::optional<bool> everywhere = stacks.membersShowOnAllSpaces(noteID);
+    // No controller made yet means no stack holds the note.
+    if (!m_stack)
+        return std::nullopt;
+    const std::optional<bool> floating = m_stack->membersFloatOnTop(noteID);
+    const std::optional<bool> glued = m_stack->membersGluedToDesktop(noteID);
+    const std::optional<bool> everywhere = m_stack->membersShowOnAllSpaces(noteID);
     if (!floating || !glued || !everywhere)
         return std::nullopt;
     return StackWindowFlags{*floating, *glued, *everywhere};
@@ -225,11 +227,19 @@ void NoteWindowManager::lockOrUnlock(const QUuid &noteID)
 
 bool NoteWindowManager::requestDeleteNote(const QUuid &noteID)
 {
-    if (!m_store.noteByID(noteID))
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note)
         return false;
-    // The popover's hold and its alert were the confirmation.
+    // The popover's hold and its alert were the question; a locked note still needs its owner.
     closeContextPopover(noteID, true, false);
-    return deleteNote(noteID);
+    if (note->isLocked) {
+        deleteLockedNoteAfterAuthentication(noteID, {});
+        return true;
+    }
+    if (!deleteNote(noteID))
+        return false;
+    announce(tr("Note deleted"));
+    return true;
 }
 
 void NoteWindowManager::closeNote(const QUuid &noteID)

@@ -1017,7 +1017,7 @@ public:
     // The Markdown writer behind the folder panel: a new folder named after the note inside
     // the destination, holding its ".md" file and, when anything went there, "attachments";
     // every failure reported here.
-    void exportNoteAsMarkdown(const QUuid &noteID, const QString &destination);
+    void exportNoteAsMarkdownInto(const QUuid &noteID, const QString &destination);
     // The document written as UTF-8 in one piece, its attachments beside it.
     MarkdownFileResult writeMarkdownFile(const NoteRecord &note, const AttributedText &text,
                                          const QString &filePath);
@@ -1084,10 +1084,10 @@ public:
     // paged PDF in a new folder of its own inside `folder`; PNG: one picture in `folder`. Both
     // call `finished` once they are over, after the one wait for the video posters, whatever
     // happened.
-    void exportNoteAsPDF(const QUuid &noteID, const QString &folder,
-                         std::function<void()> finished = {});
-    void exportNoteAsPNG(const QUuid &noteID, const QString &folder,
-                         std::function<void()> finished = {});
+    void exportNoteAsPDFInto(const QUuid &noteID, const QString &folder,
+                             std::function<void()> finished = {});
+    void exportNoteAsPNGInto(const QUuid &noteID, const QString &folder,
+                             std::function<void()> finished = {});
     // Their common first step: the note's edits committed and its live text view; null once the
     // failure has been shown.
     MirvoTextView *exportPreflightTextView(const QUuid &noteID);

@@ -40,6 +40,8 @@ private:
     bool performUndoKey(const class QKeyEvent &key);
     void reportClosed();
     void logRows() const;
+    // The title a row is logged under; empty for what is not a row.
+    static QString rowTitle(const QWidget &row);
 
     bool m_reportedClosed = false;
     bool m_beingDestroyed = false;

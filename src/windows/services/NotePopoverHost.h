@@ -103,7 +103,8 @@ public:
     virtual void shareNote(const QUuid &noteID) = 0;
     virtual void closeNote(const QUuid &noteID) = 0;
     // Whether the archive or the delete started; refused, the hold control resets. The delete
-    // follows the popover's own confirmation and asks nothing more.
+    // follows the popover's own confirmation and asks nothing more, but the owner of a locked
+    // note still authenticates.
     virtual bool archiveNote(const QUuid &noteID) = 0;
     virtual bool requestDeleteNote(const QUuid &noteID) = 0;
     // Close the popover first, then open the window.

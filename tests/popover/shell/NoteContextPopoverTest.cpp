@@ -15,7 +15,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
@@ -125,9 +124,9 @@ TEST_F(NoteContextPopoverTest, RefreshesOncePerTurnAndKeepsWidgetsInUse)
     EXPECT_TRUE(probe->field->hasFocus());
     EXPECT_TRUE(probe->slider->isSliderDown());
     bool floatChecked = false;
-    for (QPushButton *button : panel->findChildren<QPushButton *>())
-        if (button->text() == u"Float on Top"_s)
-            floatChecked = button->isChecked();
+    for (PopoverRowButton *row : panel->findChildren<PopoverRowButton *>())
+        if (row->text() == u"Float on Top"_s)
+            floatChecked = row->isOn();
     EXPECT_TRUE(floatChecked) << "the rows show the last change";
 }
 

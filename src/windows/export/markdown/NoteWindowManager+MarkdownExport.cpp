@@ -13,7 +13,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
-void NoteWindowManager::exportNoteAsMarkdown(const QUuid &noteID, const QString &destination)
+void NoteWindowManager::exportNoteAsMarkdownInto(const QUuid &noteID, const QString &destination)
 {
     if (!commitPendingEdits(noteID)) {
         showCouldNotSaveOpenNoteAlert();
