@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A note "Plan" with the word "secret" redacted and a picture in its text: the panel's Export ▸
+# A note "Plan" with the word "secret" redacted and a picture in its text: the panel's Export As… ▸
 # Markdown, a folder typed into the folder dialog and Return give "Plan/Plan.md" with the word
 # masked and "Plan/attachments" with the picture; "Copy as Markdown" then puts the same text on
 # the clipboard, the picture named but not linked.
@@ -27,7 +27,7 @@ note=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for_window_at_rest "$note"
 
 e2e_open_note_panel "$note" 60 40
-e2e_open_popup e2e_click_open_panel_button Export
+e2e_open_popup e2e_click_open_panel_button "Export As…"
 e2e_click_menu_row "$E2E_POPUP" Markdown
 dialog=$(e2e_wait_for_window '^Choose where to save "Plan"$')
 e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $dialog ]" ||

@@ -36,7 +36,10 @@ export_note()
     e2e_open_note_panel "$1" 60 60
     e2e_open_popup e2e_click_open_panel_button "Export As…"
     e2e_click_menu_row "$E2E_POPUP" "$2"
-    e2e_wait_for_window '^Choose where to save' >/dev/null
+    local dialog
+    dialog=$(e2e_wait_for_window '^Choose where to save')
+    # The popover gives up the keyboard to it once it shows.
+    e2e_wait_for_keyboard "$dialog"
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$out"
     xdotool key Return

@@ -122,9 +122,9 @@ QMenu *NoteActionsBlock::showExportMenu()
         const NoteOperation run = item.run;
         QWidgetAction *action = TintedMenus::makeTintedMenuItem(
             *menu, tr(item.title), QString::fromLatin1(item.symbol), m_menuTint,
+            // Closed first: a folder dialog the export opens must not stand behind the popover.
             [host = &m_host, noteID = m_noteID, run] {
-                (host->*run)(noteID);
-                host->dismissPopover(noteID);
+                host->closePopover(noteID, [host, noteID, run] { (host->*run)(noteID); });
             },
             m_scheduler);
         action->setEnabled(m_host.offers(item.operation));

@@ -44,8 +44,25 @@ void ContextMenuPanel::closeEvent(QCloseEvent *event)
 void ContextMenuPanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // On the next turn, once the layout has placed the rows.
-    QTimer::singleShot(0, this, [this] { logRows(); });
+    logRowsLater();
+}
+
+void ContextMenuPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A panel that follows its content's height has moved its rows.
+    if (isVisible())
+        logRowsLater();
+}
+
+void ContextMenuPanel::logRowsLater()
+{
+    if (std::exchange(m_rowLogPending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_rowLogPending = false;
+        logRows();
+    });
 }
 
 QString ContextMenuPanel::rowTitle(const QWidget &row)

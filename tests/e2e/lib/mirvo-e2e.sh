@@ -506,12 +506,15 @@ e2e_note_panel()
 
 # e2e_open_note_panel WINDOW X Y: a right click at a point of the note opens its panel, which
 # goes to E2E_PANEL. The panel is taken from the look that found it: a second look may find it
-# gone, and an empty id would leave xwininfo waiting for a click. Not to be called in a subshell.
+# gone, and an empty id would leave xwininfo waiting for a click. It is at rest on return: its
+# height follows its content, and the rows it logs last are where they stay. Not to be called in
+# a subshell.
 e2e_open_note_panel()
 {
     E2E_PANEL=""
     xdotool mousemove --window "$1" "$2" "$3" click 3
     e2e_wait_for 'E2E_PANEL=$(e2e_note_panel); [ -n "$E2E_PANEL" ]' || e2e_fail "no panel after the right click"
+    e2e_wait_for_window_at_rest "$E2E_PANEL"
 }
 
 # e2e_click_logged_row KIND WINDOW TITLE: a click in the middle of the row of that title, found in

@@ -58,7 +58,12 @@ public:
     QString voiceRecordingTitle(const QUuid &) const override { return {}; }
     std::optional<Rect> noteWindowFrame(const QUuid &) const override { return std::nullopt; }
     void moveNoteWindow(const QUuid &, Point) override {}
-    void closePopover(const QUuid &, const std::function<void()> &) override {}
+    void closePopover(const QUuid &, const std::function<void()> &then) override
+    {
+        calls << QStringLiteral("close");
+        if (then)
+            then();
+    }
     void dismissPopover(const QUuid &) override {}
     void runNoteCommand(const QUuid &noteID,
                         const std::function<void(const QUuid &)> &command) override

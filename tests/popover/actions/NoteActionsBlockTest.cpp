@@ -115,5 +115,6 @@ TEST_F(NoteActionsBlockTest, TheExportMenuListsTheFormatsAndCopiesAndActsOnTheNo
     QWidget *row = menuItem(menu, QStringLiteral("Copy as Text"))->defaultWidget();
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, 10));
     scheduler.advanceSeconds(0.05);
-    EXPECT_EQ(host.calls, QStringList{QStringLiteral("copy text")});
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("close"), QStringLiteral("copy text")}))
+        << "closed before it acts";
 }

@@ -52,11 +52,13 @@ protected:
         return rows;
     }
 
-    // A click on the row, then past the menu's firing delay.
+    // A click on the row, then past the menu's firing delay and the popover's closing fade,
+    // after which the choice acts.
     void choose(QWidgetAction *row)
     {
         QTest::mouseClick(row->defaultWidget(), Qt::LeftButton, {}, QPoint(10, 10));
         scheduler.advanceSeconds(0.05);
+        scheduler.advanceSeconds(0.3);
     }
 };
 
