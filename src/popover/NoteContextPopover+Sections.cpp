@@ -1,6 +1,10 @@
 #include "popover/NoteContextPopover.h"
 
 #include "model/appearance/StickyColor.h"
+#include "popover/actions/CloseAndHoldGroup.h"
+#include "popover/actions/NoteActionsBlock.h"
+#include "popover/actions/PopoverRowButton.h"
+#include "popover/actions/WindowBehaviourSection.h"
 #include "popover/shell/PopoverButtonRows.h"
 #include "popover/shell/PopoverHeaderRow.h"
 #include "popover/shell/PopoverSnapshot.h"
@@ -21,8 +25,8 @@ std::function<QString(const PopoverSnapshot &)> fixed(const QString &title)
 
 } // namespace
 
-// The sections each slot holds. The colour, insert, window behaviour, note action and closing
-// rows are plain rows until their own sections replace them here.
+// The sections each slot holds. The colour and insert rows, and the quick actions beside them,
+// are plain rows until their own sections replace them here.
 void NoteContextPopover::buildSections()
 {
     NotePopoverHost &host = m_host;
@@ -51,6 +55,18 @@ void NoteContextPopover::buildSections()
     }
     colours->layout()->addWidget(swatches);
     colours->addRow({fixed(tr("Reset Text Color")), [&host, id] { host.resetNoteTextColor(id); }});
+    // The quick actions that have no section yet.
+    colours->addRow({fixed(tr("Collapse")), [&host, id] { host.toggleCollapse(id); }});
+    colours->addRow({[](const PopoverSnapshot &now) { return now.voiceRecordingTitle; },
+                     [&host, id] { host.toggleVoiceRecording(id); }});
+    colours->addRow({[this](const PopoverSnapshot &now) {
+                         return now.note->isLocked ? tr("Remove Lock") : tr("Lock Note…");
+                     },
+                     [&host, id] { host.lockOrUnlock(id); }, PopoverButtonRows::Order::closeFirst,
+                     {},
+                     [](const PopoverSnapshot &now) {
+                         return now.note->isLocked || now.offersLocking;
+                     }});
     setSection(Slot::colour, colours);
 
     auto *insert = new PopoverButtonRows;
@@ -61,42 +77,10 @@ void NoteContextPopover::buildSections()
     insert->addRow({fixed(tr("Insert Divider")), [&host, id] { host.insertDivider(id); }});
     setSection(Slot::insert, insert);
 
-    auto *behaviour = new PopoverButtonRows;
-    behaviour->addRow({fixed(tr("Float on Top")), [&host, id] { host.toggleFloatOnTop(id); },
-                       PopoverButtonRows::Order::closeFirst,
-                       [](const PopoverSnapshot &now) { return now.note->isFloating; }});
-    behaviour->addRow({fixed(tr("Glue to Desktop")), [&host, id] { host.togglePendingGlue(id); },
-                       PopoverButtonRows::Order::recordFirst,
-                       [](const PopoverSnapshot &now) { return now.gluedToDesktop; }});
-    behaviour->addRow({fixed(tr("Show on All Desktops")),
-                       [&host, id] { host.toggleAllDesktops(id); },
-                       PopoverButtonRows::Order::closeFirst,
-                       [](const PopoverSnapshot &now) { return now.note->showsOnAllSpaces; }});
-    behaviour->addRow({fixed(tr("Collapse")), [&host, id] { host.toggleCollapse(id); }});
-    behaviour->addRow({[](const PopoverSnapshot &now) { return now.voiceRecordingTitle; },
-                       [&host, id] { host.toggleVoiceRecording(id); }});
+    auto *behaviour = new WindowBehaviourSection(host);
+    // The Note Info face is not built yet.
+    behaviour->noteInfoRow()->setEnabled(false);
     setSection(Slot::windowBehaviour, behaviour);
-
-    auto *actions = new PopoverButtonRows;
-    actions->addRow({fixed(tr("Share")), [&host, id] { host.shareNote(id); }});
-    actions->addRow({fixed(tr("Send to Phone")), [&host, id] { host.sendNoteToPhone(id); }});
-    QMenu *exportMenu = host.makeExportMenu(id, actions);
-    actions->addMenuRow(exportMenu->title(), exportMenu, dismiss);
-    actions->addRow({fixed(tr("Copy as Markdown")), [&host, id] { host.copyAsMarkdown(id); }});
-    actions->addRow({fixed(tr("Copy as Text")), [&host, id] { host.copyAsText(id); }});
-    actions->addRow({[this](const PopoverSnapshot &now) {
-                         return now.note->isLocked ? tr("Remove Lock") : tr("Lock Note…");
-                     },
-                     [&host, id] { host.lockOrUnlock(id); }, PopoverButtonRows::Order::closeFirst,
-                     {},
-                     [](const PopoverSnapshot &now) {
-                         return now.note->isLocked || now.offersLocking;
-                     }});
-    setSection(Slot::actions, actions);
-
-    auto *closing = new PopoverButtonRows;
-    closing->addRow({fixed(tr("Archive Note")), [&host, id] { host.archiveNote(id); }});
-    closing->addRow({fixed(tr("Delete Note…")), [&host, id] { host.askToDeleteNote(id); }});
-    closing->addRow({fixed(tr("Close")), [&host, id] { host.closeNote(id); }});
-    setSection(Slot::closeAndHold, closing);
+    setSection(Slot::actions, new NoteActionsBlock(host, host.scheduler()));
+    setSection(Slot::closeAndHold, new CloseAndHoldGroup(host, host.scheduler()));
 }

@@ -229,12 +229,16 @@ PopoverSnapshot NoteContextPopover::snapshot() const
     NoteStore &store = m_host.store();
     const AppPreferences &preferences = store.preferences();
     PopoverSnapshot snapshot;
+    snapshot.noteID = m_noteID;
     snapshot.note = store.noteByID(m_noteID);
     snapshot.titleVisible = preferences.notesWithVisibleTitles.contains(m_noteID);
     snapshot.titleDividerHidden = preferences.notesWithHiddenTitleDividers.contains(m_noteID);
-    snapshot.gluedToDesktop = m_host.pendingGlue(m_noteID).value_or(
-        snapshot.note && snapshot.note->isGluedToDesktop);
+    snapshot.pendingGlue = m_host.pendingGlue(m_noteID);
+    snapshot.stack = m_host.stackWindowFlags(m_noteID);
     snapshot.unlocked = m_host.isNoteUnlocked(m_noteID);
+    snapshot.panelMode = m_panelMode;
+    snapshot.selectedText = m_host.selectedText(m_noteID);
+    snapshot.selectionContainsBlackout = m_host.selectionTouchesRedaction(m_noteID);
     snapshot.offersLocking = m_host.offers(NotePopoverHost::Operation::lockNote);
     snapshot.voiceRecordingTitle = m_host.voiceRecordingTitle(m_noteID);
     snapshot.darkAppearance = PopoverSurfaces::isDark(palette());

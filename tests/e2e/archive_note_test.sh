@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# "Archive Note" in a note's panel writes the note's text archive into the data folder's
+# Holding "Hold to Archive..." in a note's panel and confirming "Archive" writes the note's text archive into the data folder's
 # Archives (its title, its text and the name of its saved file) with a copy of that file beside
 # it, and the note leaves notes.json. With Archives read-only the archive cannot be written: the
 # alert says so and the note stays.
@@ -20,7 +20,7 @@ seed() {
                                        sizeBytes: 18, x: 40, y: 120}]}]}' >"$(e2e_notes_file)"
 }
 trip=3B4C5D6E-7F80-4192-A3B4-C5D6E7F80912
-# Launches with "Trip" alone and chooses "Archive Note" in its panel.
+# Launches with "Trip" alone, holds "Hold to Archive..." in its panel and confirms.
 archive_trip() {
     seed "$trip"
     e2e_start_mirvo
@@ -28,7 +28,9 @@ archive_trip() {
     local note
     note=$(e2e_wait_for_window '^Mirvo note: ')
     e2e_wait_for_window_at_rest "$note"
-    e2e_click_note_panel_button "$note" 60 40 "Archive Note"
+    e2e_open_note_panel "$note" 60 40
+    e2e_hold_panel_row "$E2E_PANEL" "Hold to Archive..."
+    e2e_confirm_hold_alert "$E2E_PANEL"
 }
 stored() { jq -r --arg id "$trip" '[.notes[] | select(.id == $id)] | length' "$(e2e_notes_file)" 2>/dev/null; }
 

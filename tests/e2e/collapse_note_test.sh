@@ -21,12 +21,14 @@ panel_window()
     done
 }
 # Right-clicks the note's rim below its title band (the band has the title menu) and echoes the
-# panel's id once it is up.
+# panel's id once it is up and at rest, its rows where it last logged them.
 open_panel()
 {
+    local panel=""
     xdotool mousemove --window "$1" 4 120 click 3
-    e2e_wait_for '[ -n "$(panel_window)" ]' || e2e_fail "no panel opened on the right click"
-    panel_window
+    e2e_wait_for 'panel=$(panel_window); [ -n "$panel" ]' || e2e_fail "no panel opened on the right click"
+    e2e_wait_for_window_at_rest "$panel"
+    echo "$panel"
 }
 # Clicks the panel row of that title and waits for the panel to close.
 click_panel_row()
@@ -91,9 +93,14 @@ e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = "Hello again" 
     e2e_fail "notes.json holds '$(jq -r ".notes[0].text" "$(e2e_notes_file)")'"
 # The panel opens from the rim below the band, so before the note folds again.
 [ "$(desktop_hint "$window")" != 4294967295 ] || e2e_fail "the note is on every desktop already"
-click_panel_row "$(open_panel "$window")" "Show on All Desktops"
+# The toggle acts at once and leaves the panel open; Escape closes it.
+E2E_PANEL=$(open_panel "$window")
+e2e_click_panel_row "$E2E_PANEL" "Show on All Desktops"
 e2e_wait_for '[ "$(desktop_hint "$window")" = 4294967295 ]' ||
     e2e_fail "_NET_WM_DESKTOP is $(desktop_hint "$window") after Show on All Desktops"
+e2e_give_keyboard "$E2E_PANEL"
+e2e_press Escape
+e2e_wait_for '[ -z "$(panel_window)" ]' || e2e_fail "Escape left the panel open"
 double_click_band "$window"
 e2e_wait_for "[ \"\$(window_height $window)\" = $band ]" ||
     e2e_fail "a double click on the band left the window $(window_height "$window") high"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The insert catalogue at the end of the note panel's "Insert" menu: "Favorite" makes the note a
-# favourite in notes.json. The panel's "Float on Top" and then "Glue to Desktop" store the note
+# favourite in notes.json. The panel's "Float on Top" and then "Glue to Desktop", each followed
+# by Escape (the toggles leave the panel open; the glue waits for its close), store the note
 # glued and no longer floating.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
@@ -19,7 +20,9 @@ e2e_wait_for '[ "$(flag isPinned)" = true ]' || e2e_fail "Insert > Favorite left
 
 e2e_click_note_panel_button "$note" 60 300 "Float on Top"
 e2e_wait_for '[ "$(flag isFloating)" = true ]' || e2e_fail "Float on Top did not store isFloating"
+e2e_close_open_panel
 e2e_click_note_panel_button "$note" 60 300 "Glue to Desktop"
+e2e_close_open_panel
 e2e_wait_for '[ "$(flag isGluedToDesktop)" = true ] && [ "$(flag isFloating)" = false ]' ||
     e2e_fail "Glue to Desktop stored glued $(flag isGluedToDesktop), floating $(flag isFloating)"
 

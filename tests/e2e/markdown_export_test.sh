@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A note "Plan" with the word "secret" redacted and a picture in its text: the panel's Export ▸
+# A note "Plan" with the word "secret" redacted and a picture in its text: the panel's Export As… ▸
 # Markdown, a folder typed into the folder dialog and Return give "Plan/Plan.md" with the word
 # masked and "Plan/attachments" with the picture; "Copy as Markdown" then puts the same text on
 # the clipboard, the picture named but not linked.
@@ -27,7 +27,7 @@ note=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for_window_at_rest "$note"
 
 e2e_open_note_panel "$note" 60 40
-e2e_open_popup e2e_click_open_panel_button Export
+e2e_open_popup e2e_click_open_panel_button "Export As…"
 e2e_click_menu_row "$E2E_POPUP" Markdown
 dialog=$(e2e_wait_for_window '^Choose where to save "Plan"$')
 e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $dialog ]" ||
@@ -48,7 +48,9 @@ e2e_wait_for "grep -qF '$chosen' '$E2E_ROOT/revealed' 2>/dev/null" ||
     e2e_fail "the export folder was not revealed"
 
 e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the panel stayed open after the export"
-e2e_click_note_panel_button "$note" 60 40 "Copy as Markdown"
+e2e_open_note_panel "$note" 60 40
+e2e_open_popup e2e_click_open_panel_button "Export As…"
+e2e_click_menu_row "$E2E_POPUP" "Copy as Markdown"
 copied=$(printf '# Plan\n\nMeet at ██████ spot\n\nphoto.png')
 e2e_wait_for '[ "$(xclip -selection clipboard -o 2>/dev/null)" = "$copied" ]' ||
     e2e_fail "the clipboard holds '$(xclip -selection clipboard -o 2>&1)'"

@@ -30,13 +30,16 @@ e2e_wait_for_window_at_rest "$hush"
 out="$E2E_ROOT/exports"
 mkdir -p "$out"
 
-# export_note WINDOW FORMAT: the panel's Export ▸ FORMAT, then the folder typed into the panel.
+# export_note WINDOW FORMAT: the panel's Export As… ▸ FORMAT, then the folder typed into the panel.
 export_note()
 {
     e2e_open_note_panel "$1" 60 60
-    e2e_open_popup e2e_click_open_panel_button "Export"
+    e2e_open_popup e2e_click_open_panel_button "Export As…"
     e2e_click_menu_row "$E2E_POPUP" "$2"
-    e2e_wait_for_window '^Choose where to save' >/dev/null
+    local dialog
+    dialog=$(e2e_wait_for_window '^Choose where to save')
+    # The popover gives up the keyboard to it once it shows.
+    e2e_wait_for_keyboard "$dialog"
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 20 "$out"
     xdotool key Return

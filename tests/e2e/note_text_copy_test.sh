@@ -14,7 +14,9 @@ e2e_wait_for_log "window manager started: 1 notes, 1 open"
 note=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for_window_at_rest "$note"
 
-e2e_click_note_panel_button "$note" 60 40 "Copy as Text"
+e2e_open_note_panel "$note" 60 40
+e2e_open_popup e2e_click_open_panel_button "Export As…"
+e2e_click_menu_row "$E2E_POPUP" "Copy as Text"
 expected=$(printf 'Plan\n\nBuy milk')
 e2e_wait_for '[ "$(xclip -selection clipboard -o 2>/dev/null)" = "$expected" ]' ||
     e2e_fail "the clipboard holds '$(xclip -selection clipboard -o 2>&1)'"

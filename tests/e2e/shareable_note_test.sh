@@ -30,10 +30,10 @@ e2e_wait_for_log "window manager started: 2 notes, 1 open"
 note=$(e2e_wait_for_window '^Mirvo note: Alpha')
 e2e_wait_for_window_at_rest "$note"
 
-# The panel's Export menu: "Shareable Note" is its last item, below the separator.
+# The panel's "Export As…" menu, its "Shareable Note".
 e2e_open_note_panel "$note" 300 330
-e2e_open_popup e2e_click_open_panel_button Export
-xdotool key --delay 120 Up Return
+e2e_open_popup e2e_click_open_panel_button "Export As…"
+e2e_click_menu_row "$E2E_POPUP" "Shareable Note"
 panel=$(e2e_wait_for_window '^This file includes this note, 1 linked note, and their attachments\.$')
 e2e_wait_for_keyboard "$panel"
 package="$E2E_ROOT/a.mirvonote"

@@ -1,23 +1,33 @@
 #pragma once
 
 #include "model/note/NoteRecord.h"
+#include "model/popover/PopoverModes.h"
+#include "model/popover/WindowBehaviourState.h"
 
-#include <QtGui/QColor>
 #include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <QtGui/QColor>
 #include <optional>
 
-// What the popover's sections show, read once per refresh from the store and the window
-// manager. The note is absent when it was deleted while the popover is open.
+// What the popover's sections show, read once per refresh from the store, the window manager
+// and the note's editor. The note is absent when it was deleted while the popover is open.
 struct PopoverSnapshot
 {
+    QUuid noteID;
     std::optional<NoteRecord> note;
     bool titleVisible = false;
     bool titleDividerHidden = false;
-    // The glue the popover shows: the pending choice, else the note's own.
-    bool gluedToDesktop = false;
+    // The glue choice made in this popover and not applied yet.
+    std::optional<bool> pendingGlue;
+    // The member flags of the stack listing the note; none outside stacks.
+    std::optional<StackWindowFlags> stack;
     bool unlocked = false;
     bool offersLocking = false;
     QString voiceRecordingTitle;
+    PopoverPanelMode panelMode = PopoverPanelMode::controls;
+    // The editor's selection.
+    QString selectedText;
+    bool selectionContainsBlackout = false;
     bool darkAppearance = false;
     // The accent tint and its readable foreground.
     QColor accentTint;

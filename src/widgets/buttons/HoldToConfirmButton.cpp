@@ -2,6 +2,7 @@
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
+#include "model/values/Logging.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/buttons/PressedLook.h"
@@ -311,6 +312,7 @@ void HoldToConfirmButton::holdTick()
 
 void HoldToConfirmButton::finishHold()
 {
+    qCInfo(lcWindows).noquote() << QStringLiteral("hold completed: %1").arg(m_texts.label);
     m_didFire = true;
     m_isHolding = false;
     m_pressedLook->setPressed(false);

@@ -42,14 +42,16 @@ public:
     static constexpr double defaultHoldSeconds = 1.5;
     static constexpr double drainSeconds = 0.6;
 
-    // `icon` is a symbol name; `bare` drops the background and the border. Texts, icon, tint
-    // and bareness are fixed here.
+    // `icon` is a symbol name; `bare` drops the background and the border. Texts (but the
+    // alert's message), icon, tint and bareness are fixed here.
     HoldToConfirmButton(Texts texts, QString icon, HoldToConfirmTint tint, bool bare,
                         Scheduler &scheduler, QWidget *parent = nullptr);
     ~HoldToConfirmButton() override;
 
     // Returns whether the action started.
     void setOnConfirm(std::function<bool()> onConfirm) { m_onConfirm = std::move(onConfirm); }
+    // The alert's text follows the note (the delete alert names active reminders).
+    void setConfirmMessage(const QString &message) { m_texts.confirmMessage = message; }
     void setSkipsAlert(bool skips);
     void setInstantFire(bool instant);
     // Moves icon and text sideways, in points.

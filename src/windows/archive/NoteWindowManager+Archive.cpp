@@ -50,10 +50,10 @@ SerialQueue &NoteWindowManager::archiveWriteQueue()
     return *m_archiveWriteQueue;
 }
 
-void NoteWindowManager::archiveNote(const QUuid &noteID)
+bool NoteWindowManager::archiveNote(const QUuid &noteID)
 {
     if (archivingNoteIDs.contains(noteID))
-        return;
+        return false;
     const auto archive = [self = QPointer(this), noteID] {
         if (!self)
             return;
@@ -84,14 +84,18 @@ void NoteWindowManager::archiveNote(const QUuid &noteID)
             self->tearDownNoteWindow(noteID);
     };
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
-    if (note && note->isLocked) {
-        if (!unlockedNoteIDs.contains(noteID))
+    if (!note)
+        return false;
+    if (note->isLocked) {
+        if (!unlockedNoteIDs.contains(noteID)) {
             showLockedNoteCannotBeArchivedAlert();
-        else
-            confirmArchiveUnlockedLockedNote(archive);
-        return;
+            return false;
+        }
+        confirmArchiveUnlockedLockedNote(archive);
+        return true;
     }
     archive();
+    return true;
 }
 
 bool NoteWindowManager::archiveNotes(const QList<NoteRecord> &records,

@@ -245,23 +245,12 @@ void ContextPopoverPresenter::fadeOut(QWidget &panel, bool animated,
 
 void ContextPopoverPresenter::settlePendingGlue(const QUuid &noteID)
 {
-    const auto pending = m_manager.pendingGlueState.find(noteID);
-    if (pending == m_manager.pendingGlueState.end())
+    if (!m_manager.pendingGlueState.contains(noteID))
         return;
-    const bool glued = pending.value();
-    m_manager.pendingGlueState.erase(pending);
-    const std::optional<bool> current =
-        m_manager.stack().isStackMember(noteID)
-            ? m_manager.stack().membersGluedToDesktop(noteID)
-            : [&]() -> std::optional<bool> {
-                  const std::optional<NoteRecord> record = m_manager.store().noteByID(noteID);
-                  return record ? std::optional(record->isGluedToDesktop) : std::nullopt;
-              }();
-    if (current == glued || (!current && !glued))
-        return;
+    // Applied on the next turn, once the panel no longer stands over the window.
     const QPointer<NoteWindowManager> manager(&m_manager);
-    m_manager.scheduler().post(&m_manager, [manager, noteID, glued] {
+    m_manager.scheduler().post(&m_manager, [manager, noteID] {
         if (manager)
-            manager->applyPendingGlueState(noteID, glued);
+            manager->applyPendingGlueNow(noteID);
     });
 }

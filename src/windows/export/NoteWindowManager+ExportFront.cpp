@@ -4,7 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/export/LibraryExportTarget.h"
-#include "windows/panels/RowPlaceLog.h"
+#include "widgets/RowPlaceLog.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "windows/window/NoteWindow.h"
 

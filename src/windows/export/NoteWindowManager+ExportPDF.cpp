@@ -105,8 +105,8 @@ void writeNoteAsPDF(NoteWindowManager *managerLeft, const QUuid &noteID,
 
 } // namespace
 
-void NoteWindowManager::exportNoteAsPDF(const QUuid &noteID, const QString &folder,
-                                        std::function<void()> finished)
+void NoteWindowManager::exportNoteAsPDFInto(const QUuid &noteID, const QString &folder,
+                                            std::function<void()> finished)
 {
     auto end = [&finished] {
         if (finished)

@@ -70,8 +70,8 @@ void writeNoteAsPNG(NoteWindowManager *managerLeft, const QUuid &noteID,
 
 } // namespace
 
-void NoteWindowManager::exportNoteAsPNG(const QUuid &noteID, const QString &folder,
-                                        std::function<void()> finished)
+void NoteWindowManager::exportNoteAsPNGInto(const QUuid &noteID, const QString &folder,
+                                            std::function<void()> finished)
 {
     MirvoTextView *textView = exportPreflightTextView(noteID);
     if (!textView) {

@@ -17,7 +17,7 @@ void NoteWindowManager::exportPDF(const QUuid &noteID)
 {
     exportWithFolderPanel(noteID, [this, noteID](const QString &folder,
                                                  std::function<void()> finished) {
-        exportNoteAsPDF(noteID, folder, std::move(finished));
+        exportNoteAsPDFInto(noteID, folder, std::move(finished));
     });
 }
 
@@ -25,7 +25,7 @@ void NoteWindowManager::exportPNG(const QUuid &noteID)
 {
     exportWithFolderPanel(noteID, [this, noteID](const QString &folder,
                                                  std::function<void()> finished) {
-        exportNoteAsPNG(noteID, folder, std::move(finished));
+        exportNoteAsPNGInto(noteID, folder, std::move(finished));
     });
 }
 
@@ -33,7 +33,7 @@ void NoteWindowManager::exportMarkdown(const QUuid &noteID)
 {
     exportWithFolderPanel(noteID, [this, noteID](const QString &folder,
                                                  const std::function<void()> &finished) {
-        exportNoteAsMarkdown(noteID, folder);
+        exportNoteAsMarkdownInto(noteID, folder);
         finished();
     });
 }

@@ -1,14 +1,21 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/SelectionMenuStates.h"
 #include "model/appearance/StickyColor.h"
 #include "model/insert/InsertCommandAction.h"
+#include "model/popover/WindowBehaviourState.h"
 #include "store/NoteStore.h"
+#include "windows/services/StackController.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/panels/NoteInsertMenu.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 
 void NoteWindowManager::fillContextPanel(ContextMenuPanel &panel, const QUuid &noteID,
                                          bool opensNoteInfo)
@@ -26,6 +33,22 @@ bool NoteWindowManager::offers(NotePopoverHost::Operation operation) const
         return bool(m_shell.openPreferences);
     case Operation::lockNote:
         return offersNoteLocking();
+    case Operation::showCodeBlockSearch:
+        return bool(openCodeBlockSearch);
+    case Operation::redactSelection:
+    case Operation::removeRedactionFromSelection:
+    case Operation::exportNoteAsPDF:
+    case Operation::exportNoteAsMarkdown:
+    case Operation::exportNoteAsPNG:
+    case Operation::exportShareableNote:
+    case Operation::copyNoteAsMarkdown:
+    case Operation::copyNoteAsText:
+    case Operation::sendNoteToPhone:
+    case Operation::shareNote:
+    case Operation::closeNote:
+    case Operation::archiveNote:
+    case Operation::requestDeleteNote:
+        return true;
     }
     return false;
 }
@@ -39,6 +62,45 @@ std::optional<bool> NoteWindowManager::pendingGlue(const QUuid &noteID) const
 bool NoteWindowManager::isNoteUnlocked(const QUuid &noteID) const
 {
     return unlockedNoteIDs.contains(noteID);
+}
+
+std::optional<StackWindowFlags> NoteWindowManager::stackWindowFlags(const QUuid &noteID) const
+{
+    // No controller made yet means no stack holds the note.
+    if (!m_stack)
+        return std::nullopt;
+    const std::optional<bool> floating = m_stack->membersFloatOnTop(noteID);
+    const std::optional<bool> glued = m_stack->membersGluedToDesktop(noteID);
+    const std::optional<bool> everywhere = m_stack->membersShowOnAllSpaces(noteID);
+    if (!floating || !glued || !everywhere)
+        return std::nullopt;
+    return StackWindowFlags{*floating, *glued, *everywhere};
+}
+
+QString NoteWindowManager::selectedText(const QUuid &noteID) const
+{
+    const MirvoTextView *textView = shownTextView(noteID);
+    if (!textView)
+        return {};
+    const TextRange range = textView->formattingTargetRange();
+    QTextCursor cursor(textView->document());
+    cursor.setPosition(int(range.location));
+    cursor.setPosition(int(range.location + range.length), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+bool NoteWindowManager::selectionTouchesRedaction(const QUuid &noteID) const
+{
+    const MirvoTextView *textView = shownTextView(noteID);
+    if (!textView)
+        return false;
+    return SelectionMenuStates::walk<bool>(*textView->document(),
+                                           {textView->formattingTargetRange()},
+                                           [](const QTextCharFormat &format) {
+                                               return TextFormats::has(format,
+                                                                       TextAttribute::Blackout);
+                                           })
+               .uniformValue() != false;
 }
 
 QString NoteWindowManager::voiceRecordingTitle(const QUuid &noteID) const
@@ -84,27 +146,55 @@ void NoteWindowManager::setNoteColorIndex(const QUuid &noteID, int paperIndex)
         setNoteColor(noteID, papers.at(paperIndex));
 }
 
-void NoteWindowManager::toggleFloatOnTop(const QUuid &noteID)
+void NoteWindowManager::setPendingGlue(const QUuid &noteID, bool glued)
 {
-    toggleWindowBehavior(NoteWindowBehavior::floatOnTop, noteID);
-}
-
-void NoteWindowManager::togglePendingGlue(const QUuid &noteID)
-{
-    recordPendingGlueToggle(noteID);
+    pendingGlueState.insert(noteID, glued);
     Q_EMIT popoverChanges().noteStateChanged(noteID);
 }
 
-void NoteWindowManager::toggleAllDesktops(const QUuid &noteID)
+void NoteWindowManager::removePendingGlue(const QUuid &noteID)
 {
-    setNoteLevelFlags(noteID, [](NoteRecord &note) {
-        note.showsOnAllSpaces = !note.showsOnAllSpaces;
+    if (pendingGlueState.remove(noteID))
+        Q_EMIT popoverChanges().noteStateChanged(noteID);
+}
+
+void NoteWindowManager::setMembersShowOnAllSpaces(const QUuid &noteID, bool value)
+{
+    stack().setMembersShowOnAllSpaces(noteID, value);
+}
+
+void NoteWindowManager::setNoteShowsOnAllSpaces(const QUuid &noteID, bool value)
+{
+    setNoteLevelFlags(noteID, [value](NoteRecord &note) { note.showsOnAllSpaces = value; });
+}
+
+void NoteWindowManager::redactSelection(const QUuid &noteID)
+{
+    applyToSelection(noteID, [](MirvoTextView &textView, TextRange range) {
+        textView.applyBlackout(range);
     });
 }
 
-QMenu *NoteWindowManager::makeExportMenu(const QUuid &noteID, QWidget *parent)
+void NoteWindowManager::removeRedactionFromSelection(const QUuid &noteID)
 {
-    return makeExportFormatMenu(noteID, parent);
+    applyToSelection(noteID, [](MirvoTextView &textView, TextRange range) {
+        textView.removeBlackout(range);
+    });
+}
+
+void NoteWindowManager::exportNoteAsPDF(const QUuid &noteID)
+{
+    exportPDF(noteID);
+}
+
+void NoteWindowManager::exportNoteAsMarkdown(const QUuid &noteID)
+{
+    exportMarkdown(noteID);
+}
+
+void NoteWindowManager::exportNoteAsPNG(const QUuid &noteID)
+{
+    exportPNG(noteID);
 }
 
 QMenu *NoteWindowManager::makeInsertMenu(const QUuid &noteID, QWidget *parent)
@@ -112,13 +202,13 @@ QMenu *NoteWindowManager::makeInsertMenu(const QUuid &noteID, QWidget *parent)
     return NoteInsertMenu::make(*this, noteID, parent);
 }
 
-void NoteWindowManager::copyAsMarkdown(const QUuid &noteID)
+void NoteWindowManager::copyNoteAsMarkdown(const QUuid &noteID)
 {
     copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
                              [this, noteID] { return markdownTextForCopy(noteID); });
 }
 
-void NoteWindowManager::copyAsText(const QUuid &noteID)
+void NoteWindowManager::copyNoteAsText(const QUuid &noteID)
 {
     copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
                              [this, noteID] { return noteCopyText(noteID); });
@@ -135,9 +225,21 @@ void NoteWindowManager::lockOrUnlock(const QUuid &noteID)
         confirmLockNote(noteID);
 }
 
-void NoteWindowManager::askToDeleteNote(const QUuid &noteID)
+bool NoteWindowManager::requestDeleteNote(const QUuid &noteID)
 {
-    confirmDeleteNote(noteID, false);
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note)
+        return false;
+    // The popover's hold and its alert were the question; a locked note still needs its owner.
+    closeContextPopover(noteID, true, false);
+    if (note->isLocked) {
+        deleteLockedNoteAfterAuthentication(noteID, {});
+        return true;
+    }
+    if (!deleteNote(noteID))
+        return false;
+    announce(tr("Note deleted"));
+    return true;
 }
 
 void NoteWindowManager::closeNote(const QUuid &noteID)
@@ -152,10 +254,33 @@ void NoteWindowManager::setNoteLevelFlags(const QUuid &noteID,
     applyWindowLevel(noteID);
 }
 
-void NoteWindowManager::recordPendingGlueToggle(const QUuid &noteID)
+void NoteWindowManager::openLibrary(const QUuid &noteID)
 {
-    // Applied by the popover's close.
-    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (record)
-        pendingGlueState.insert(noteID, !pendingGlueState.value(noteID, record->isGluedToDesktop));
+    if (m_shell.openLibrary)
+        closePopover(noteID, m_shell.openLibrary);
+}
+
+void NoteWindowManager::openSettings(const QUuid &noteID)
+{
+    if (m_shell.openPreferences)
+        closePopover(noteID, m_shell.openPreferences);
+}
+
+void NoteWindowManager::applyPendingGlueNow(const QUuid &noteID)
+{
+    const auto pending = pendingGlueState.find(noteID);
+    if (pending == pendingGlueState.end())
+        return;
+    const bool glued = pending.value();
+    pendingGlueState.erase(pending);
+    std::optional<bool> stored = stack().membersGluedToDesktop(noteID);
+    if (!stored) {
+        const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+        // A note deleted meanwhile has nothing to glue.
+        if (!record)
+            return;
+        stored = record->isGluedToDesktop;
+    }
+    if (const std::optional<bool> write = pendingGlueToCommit(glued, *stored))
+        applyPendingGlueState(noteID, *write);
 }

@@ -112,9 +112,8 @@ bool NoteWindowManager::flushEditorContent(const QUuid &noteID)
 
 void NoteWindowManager::settleOpenPopoversForQuit()
 {
-    const QHash<QUuid, bool> pending = pendingGlueState;
-    for (auto choice = pending.begin(); choice != pending.end(); ++choice)
-        applyPendingGlueState(choice.key(), choice.value());
+    for (const QUuid &noteID : pendingGlueState.keys())
+        applyPendingGlueNow(noteID);
     for (const QUuid &noteID : contextPopovers.keys())
         closeContextPopover(noteID, true, false);
 }

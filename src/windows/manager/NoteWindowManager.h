@@ -713,7 +713,7 @@ public:
     void unfavoriteAllNotes(QUndoStack *undo);
     void setNotesFavorite(const QList<QUuid> &noteIDs, bool favorite, QUndoStack *undo);
     bool hasFavoriteNotes() const;
-    void setNoteFloating(const QUuid &noteID, bool floating);
+    void setNoteFloating(const QUuid &noteID, bool floating) override;
     static constexpr double favoriteRevealSeconds = 0.22;
 
     // List and format commands on the note's text (+ListActions.cpp).
@@ -977,7 +977,7 @@ public:
     // Shareable note export (windows/export/shareable/NoteWindowManager+ShareableExport.cpp):
     // the note with the notes its cards link to, as one ".mirvonote" file where the user saves
     // it; written off the main thread from what was taken before the panel opened.
-    void exportShareableNote(const QUuid &noteID);
+    void exportShareableNote(const QUuid &noteID) override;
     // Breadth first over note cards, at most 50 notes, refused linked notes counted and not
     // followed; false when a linked note's edits cannot be committed.
     bool collectShareableNotes(const NoteRecord &root, QList<NoteRecord> &notes,
@@ -1041,7 +1041,7 @@ public:
     // The Markdown writer behind the folder panel: a new folder named after the note inside
     // the destination, holding its ".md" file and, when anything went there, "attachments";
     // every failure reported here.
-    void exportNoteAsMarkdown(const QUuid &noteID, const QString &destination);
+    void exportNoteAsMarkdownInto(const QUuid &noteID, const QString &destination);
     // The document written as UTF-8 in one piece, its attachments beside it.
     MarkdownFileResult writeMarkdownFile(const NoteRecord &note, const AttributedText &text,
                                          const QString &filePath);
@@ -1108,10 +1108,10 @@ public:
     // paged PDF in a new folder of its own inside `folder`; PNG: one picture in `folder`. Both
     // call `finished` once they are over, after the one wait for the video posters, whatever
     // happened.
-    void exportNoteAsPDF(const QUuid &noteID, const QString &folder,
-                         std::function<void()> finished = {});
-    void exportNoteAsPNG(const QUuid &noteID, const QString &folder,
-                         std::function<void()> finished = {});
+    void exportNoteAsPDFInto(const QUuid &noteID, const QString &folder,
+                             std::function<void()> finished = {});
+    void exportNoteAsPNGInto(const QUuid &noteID, const QString &folder,
+                             std::function<void()> finished = {});
     // Their common first step: the note's edits committed and its live text view; null once the
     // failure has been shown.
     MirvoTextView *exportPreflightTextView(const QUuid &noteID);
@@ -1377,23 +1377,34 @@ public:
     void runNoteCommand(const QUuid &noteID,
                         const std::function<void(const QUuid &)> &command) override;
     void setNoteColorIndex(const QUuid &noteID, int paperIndex) override;
-    void toggleFloatOnTop(const QUuid &noteID) override;
-    void togglePendingGlue(const QUuid &noteID) override;
-    void toggleAllDesktops(const QUuid &noteID) override;
-    QMenu *makeExportMenu(const QUuid &noteID, QWidget *parent) override;
+    std::optional<StackWindowFlags> stackWindowFlags(const QUuid &noteID) const override;
+    QString selectedText(const QUuid &noteID) const override;
+    bool selectionTouchesRedaction(const QUuid &noteID) const override;
     QMenu *makeInsertMenu(const QUuid &noteID, QWidget *parent) override;
-    void copyAsMarkdown(const QUuid &noteID) override;
-    void copyAsText(const QUuid &noteID) override;
     void lockOrUnlock(const QUuid &noteID) override;
-    void askToDeleteNote(const QUuid &noteID) override;
+    void setPendingGlue(const QUuid &noteID, bool glued) override;
+    void removePendingGlue(const QUuid &noteID) override;
+    void setMembersShowOnAllSpaces(const QUuid &noteID, bool value) override;
+    void setNoteShowsOnAllSpaces(const QUuid &noteID, bool value) override;
+    void redactSelection(const QUuid &noteID) override;
+    void removeRedactionFromSelection(const QUuid &noteID) override;
+    void exportNoteAsPDF(const QUuid &noteID) override;
+    void exportNoteAsMarkdown(const QUuid &noteID) override;
+    void exportNoteAsPNG(const QUuid &noteID) override;
+    void copyNoteAsMarkdown(const QUuid &noteID) override;
+    void copyNoteAsText(const QUuid &noteID) override;
+    bool requestDeleteNote(const QUuid &noteID) override;
     void closeNote(const QUuid &noteID) override;
+    void openLibrary(const QUuid &noteID) override;
+    void openSettings(const QUuid &noteID) override;
     // What each open popover's monitors need removed at its close.
     QHash<QUuid, std::function<void()>> contextPopoverCleanup;
     // "Glue to Desktop" chosen in the popover, applied once it has closed.
     QHash<QUuid, bool> pendingGlueState;
     void applyPendingGlueState(const QUuid &noteID, bool glued);
-    // The popover's "Glue to Desktop": flips what its close will apply.
-    void recordPendingGlueToggle(const QUuid &noteID);
+    // Writes the note's pending glue now and drops it; nothing is written when it equals what
+    // the stack or the record holds. The popover's close and the quit both come here.
+    void applyPendingGlueNow(const QUuid &noteID);
     OnboardingTour &tour() const { return onboardingTour(); }
 
     // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):
@@ -1423,7 +1434,7 @@ public:
     // and opens the search of its code blocks, which the code-block feature gives; until then
     // nothing opens.
     std::function<void(MirvoTextView &)> openCodeBlockSearch;
-    void showCodeBlockSearch(const QUuid &noteID);
+    void showCodeBlockSearch(const QUuid &noteID) override;
     void restoreLastViewedAtLaunch();
     std::optional<QUuid> resolveLastViewedNoteID();
     std::optional<QUuid> lastUsedNoteID() { return resolveLastViewedNoteID(); }
@@ -1477,7 +1488,9 @@ public:
     // Archiving (src/windows/archive/): a note becomes a readable text file in the data
     // folder's "Archives", with copies of its files beside it, and leaves the desktop and the
     // store only when that archive is complete and the note did not change meanwhile.
-    void archiveNote(const QUuid &noteID) override;
+    // False when it cannot start: the note is gone, already being archived, or locked and not
+    // unlocked (the user is told).
+    bool archiveNote(const QUuid &noteID) override;
     // With a completion: true once the work is handed to the archive queue (the completion
     // gets the archive's result later), false when it never started (the completion already
     // got false). Without one: the archive's own result, made at once.

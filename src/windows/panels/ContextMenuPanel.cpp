@@ -2,7 +2,8 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/panels/RowPlaceLog.h"
+#include "widgets/WidgetAccessibility.h"
+#include "widgets/RowPlaceLog.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -43,19 +44,47 @@ void ContextMenuPanel::closeEvent(QCloseEvent *event)
 void ContextMenuPanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // On the next turn, once the layout has placed the rows.
-    QTimer::singleShot(0, this, [this] { logRows(); });
+    logRowsLater();
+}
+
+void ContextMenuPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A panel that follows its content's height has moved its rows.
+    if (isVisible())
+        logRowsLater();
+}
+
+void ContextMenuPanel::logRowsLater()
+{
+    if (std::exchange(m_rowLogPending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_rowLogPending = false;
+        logRows();
+    });
+}
+
+QString ContextMenuPanel::rowTitle(const QWidget &row)
+{
+    // Self-drawn buttons (the hold rows, the icon buttons) go by their accessible names.
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&row))
+        return button->text().isEmpty() ? button->accessibleName() : button->text();
+    if (dynamic_cast<const AccessibleActionable *>(&row))
+        return row.accessibleName();
+    return {};
 }
 
 void ContextMenuPanel::logRows() const
 {
-    for (const QAbstractButton *row : findChildren<QAbstractButton *>()) {
-        if (row->text().isEmpty() || !row->isVisible())
+    for (const QWidget *row : findChildren<QWidget *>()) {
+        const QString title = rowTitle(*row);
+        if (title.isEmpty() || !row->isVisible())
             continue;
         // Rows sit in layouts and scroll areas of their own: placed in the panel, clipped.
         const QRect shown = row->visibleRegion().boundingRect();
         if (!shown.isEmpty())
-            RowPlaceLog::log(rowKind, winId(), row->text(),
+            RowPlaceLog::log(rowKind, winId(), title,
                              QRect(row->mapTo(this, shown.topLeft()), shown.size()));
     }
 }

@@ -35,12 +35,18 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool performUndoKey(const class QKeyEvent &key);
     void reportClosed();
+    // On the next turn, once the layout has placed the rows; once however often it is asked.
+    void logRowsLater();
     void logRows() const;
+    // The title a row is logged under; empty for what is not a row.
+    static QString rowTitle(const QWidget &row);
 
     bool m_reportedClosed = false;
     bool m_beingDestroyed = false;
+    bool m_rowLogPending = false;
 };

@@ -3,7 +3,7 @@
 #include "model/insert/InsertCommand.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/panels/RowPlaceLog.h"
+#include "widgets/RowPlaceLog.h"
 #include "windows/slash/SlashCommandMenu.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/popover/WindowBehaviourState.h"
 #include "model/values/Geometry.h"
 
 #include <QtCore/QObject>
@@ -22,7 +23,25 @@ class Scheduler;
 class NotePopoverHost
 {
 public:
-    enum class Operation { openLibrary, openSettings, lockNote };
+    enum class Operation {
+        openLibrary,
+        openSettings,
+        lockNote,
+        redactSelection,
+        removeRedactionFromSelection,
+        showCodeBlockSearch,
+        exportNoteAsPDF,
+        exportNoteAsMarkdown,
+        exportNoteAsPNG,
+        exportShareableNote,
+        copyNoteAsMarkdown,
+        copyNoteAsText,
+        sendNoteToPhone,
+        shareNote,
+        closeNote,
+        archiveNote,
+        requestDeleteNote,
+    };
 
     virtual ~NotePopoverHost() = default;
 
@@ -35,6 +54,11 @@ public:
     // The glue the popover's close will apply, when the user changed it.
     virtual std::optional<bool> pendingGlue(const QUuid &noteID) const = 0;
     virtual bool isNoteUnlocked(const QUuid &noteID) const = 0;
+    // The member flags of the stack holding the note; none outside stacks.
+    virtual std::optional<StackWindowFlags> stackWindowFlags(const QUuid &noteID) const = 0;
+    // The note editor's formatting target: its text and whether it touches redacted text.
+    virtual QString selectedText(const QUuid &noteID) const = 0;
+    virtual bool selectionTouchesRedaction(const QUuid &noteID) const = 0;
     virtual QString voiceRecordingTitle(const QUuid &noteID) const = 0;
     // The note window's frame in the design's screen space; none without a window.
     virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
@@ -49,24 +73,43 @@ public:
                                 const std::function<void(const QUuid &)> &command) = 0;
     virtual void setNoteColorIndex(const QUuid &noteID, int paperIndex) = 0;
     virtual void resetNoteTextColor(const QUuid &noteID) = 0;
-    virtual void toggleFloatOnTop(const QUuid &noteID) = 0;
-    virtual void togglePendingGlue(const QUuid &noteID) = 0;
-    virtual void toggleAllDesktops(const QUuid &noteID) = 0;
     virtual void toggleCollapse(const QUuid &noteID) = 0;
     virtual void toggleVoiceRecording(const QUuid &noteID) = 0;
-    virtual void shareNote(const QUuid &noteID) = 0;
-    virtual void sendNoteToPhone(const QUuid &noteID) = 0;
-    virtual QMenu *makeExportMenu(const QUuid &noteID, QWidget *parent) = 0;
     virtual QMenu *makeInsertMenu(const QUuid &noteID, QWidget *parent) = 0;
-    virtual void copyAsMarkdown(const QUuid &noteID) = 0;
-    virtual void copyAsText(const QUuid &noteID) = 0;
     virtual void lockOrUnlock(const QUuid &noteID) = 0;
-    virtual void archiveNote(const QUuid &noteID) = 0;
-    virtual void askToDeleteNote(const QUuid &noteID) = 0;
-    virtual void closeNote(const QUuid &noteID) = 0;
     virtual void insertTextBox(const QUuid &noteID) = 0;
     virtual void insertChecklist(const QUuid &noteID) = 0;
     virtual void insertDivider(const QUuid &noteID) = 0;
+
+    // Window behaviour. The glue choice waits in the pending glue until the popover closes;
+    // float and all-desktops apply at once.
+    virtual void setPendingGlue(const QUuid &noteID, bool glued) = 0;
+    virtual void removePendingGlue(const QUuid &noteID) = 0;
+    virtual void setNoteFloating(const QUuid &noteID, bool floating) = 0;
+    virtual void setMembersShowOnAllSpaces(const QUuid &noteID, bool value) = 0;
+    virtual void setNoteShowsOnAllSpaces(const QUuid &noteID, bool value) = 0;
+
+    // Note actions; each closes the popover where it takes the user elsewhere.
+    virtual void redactSelection(const QUuid &noteID) = 0;
+    virtual void removeRedactionFromSelection(const QUuid &noteID) = 0;
+    virtual void showCodeBlockSearch(const QUuid &noteID) = 0;
+    virtual void exportNoteAsPDF(const QUuid &noteID) = 0;
+    virtual void exportNoteAsMarkdown(const QUuid &noteID) = 0;
+    virtual void exportNoteAsPNG(const QUuid &noteID) = 0;
+    virtual void exportShareableNote(const QUuid &noteID) = 0;
+    virtual void copyNoteAsMarkdown(const QUuid &noteID) = 0;
+    virtual void copyNoteAsText(const QUuid &noteID) = 0;
+    virtual void sendNoteToPhone(const QUuid &noteID) = 0;
+    virtual void shareNote(const QUuid &noteID) = 0;
+    virtual void closeNote(const QUuid &noteID) = 0;
+    // Whether the archive or the delete started; refused, the hold control resets. The delete
+    // follows the popover's own confirmation and asks nothing more, but the owner of a locked
+    // note still authenticates.
+    virtual bool archiveNote(const QUuid &noteID) = 0;
+    virtual bool requestDeleteNote(const QUuid &noteID) = 0;
+    // Close the popover first, then open the window.
+    virtual void openLibrary(const QUuid &noteID) = 0;
+    virtual void openSettings(const QUuid &noteID) = 0;
 };
 
 // The host's per-note change reports.

@@ -506,12 +506,15 @@ e2e_note_panel()
 
 # e2e_open_note_panel WINDOW X Y: a right click at a point of the note opens its panel, which
 # goes to E2E_PANEL. The panel is taken from the look that found it: a second look may find it
-# gone, and an empty id would leave xwininfo waiting for a click. Not to be called in a subshell.
+# gone, and an empty id would leave xwininfo waiting for a click. It is at rest on return: its
+# height follows its content, and the rows it logs last are where they stay. Not to be called in
+# a subshell.
 e2e_open_note_panel()
 {
     E2E_PANEL=""
     xdotool mousemove --window "$1" "$2" "$3" click 3
     e2e_wait_for 'E2E_PANEL=$(e2e_note_panel); [ -n "$E2E_PANEL" ]' || e2e_fail "no panel after the right click"
+    e2e_wait_for_window_at_rest "$E2E_PANEL"
 }
 
 # e2e_click_logged_row KIND WINDOW TITLE: a click in the middle of the row of that title, found in
@@ -537,6 +540,43 @@ e2e_click_note_panel_button()
 {
     e2e_open_note_panel "$1" "$2" "$3"
     e2e_click_open_panel_button "$4"
+}
+
+# e2e_hold_panel_row PANEL TITLE: presses the hold row of that title and keeps the button down
+# until the program logs that the hold completed, then releases it; the row's alert asks next.
+# Not to be called in a subshell.
+e2e_hold_panel_row()
+{
+    local line="" x y width height held
+    e2e_wait_for "line=\$(e2e_launch_log | grep -F -- 'context panel $1 row \"$2\" at ' | tail -n 1); [ -n \"\$line\" ]" ||
+        e2e_fail "the context panel logged no row \"$2\""
+    read -r x y width height <<<"${line##* at }"
+    held=$(e2e_launch_log_count "hold completed: $2")
+    xdotool mousemove --window "$1" $((x + width / 2)) $((y + height / 2)) mousedown 1
+    e2e_wait_for "[ \"\$(e2e_launch_log_count 'hold completed: $2')\" -gt $held ]" || {
+        xdotool mouseup 1
+        e2e_fail "holding \"$2\" did not complete"
+    }
+    xdotool mouseup 1
+}
+
+# e2e_confirm_hold_alert PANEL: the alert a completed hold shows (a window of the program's name
+# besides the panel) takes the keyboard; Return answers its first button, the confirming one.
+e2e_confirm_hold_alert()
+{
+    local alert=""
+    e2e_wait_for "alert=\$(e2e_windows_named '^Mirvo\$' | grep -vx '$1' | head -n 1); [ -n \"\$alert\" ]" ||
+        e2e_fail "no alert after the hold"
+    e2e_give_keyboard "$alert"
+    e2e_press Return
+}
+
+# e2e_close_open_panel: Escape closes the open panel; waits until it has gone.
+e2e_close_open_panel()
+{
+    e2e_give_keyboard "$E2E_PANEL"
+    e2e_press Escape
+    e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "Escape left the panel open"
 }
 
 # e2e_click_menu_row MENU TITLE: a click on the row of that title in a menu whose rows the

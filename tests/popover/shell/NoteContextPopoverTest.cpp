@@ -3,6 +3,8 @@
 #include "model/popover/PopoverZoneDwell.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "popover/NoteContextPopover.h"
+#include "popover/actions/PopoverRowButton.h"
+#include "popover/actions/WindowBehaviourSection.h"
 #include "popover/shell/PopoverHeaderRow.h"
 #include "popover/shell/PopoverSection.h"
 #include "popover/surfaces/ZoneDimmingEffect.h"
@@ -13,7 +15,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
@@ -123,9 +124,9 @@ TEST_F(NoteContextPopoverTest, RefreshesOncePerTurnAndKeepsWidgetsInUse)
     EXPECT_TRUE(probe->field->hasFocus());
     EXPECT_TRUE(probe->slider->isSliderDown());
     bool floatChecked = false;
-    for (QPushButton *button : panel->findChildren<QPushButton *>())
-        if (button->text() == u"Float on Top"_s)
-            floatChecked = button->isChecked();
+    for (PopoverRowButton *row : panel->findChildren<PopoverRowButton *>())
+        if (row->text() == u"Float on Top"_s)
+            floatChecked = row->isOn();
     EXPECT_TRUE(floatChecked) << "the rows show the last change";
 }
 
@@ -221,10 +222,47 @@ TEST_F(NoteContextPopoverTest, TheQuitSavesAGlueStillWaitingForThePopoversClose)
 {
     NoteContextPopover *popover = popoverIn(open());
     ASSERT_TRUE(popover);
-    manager->togglePendingGlue(record.id);
+    manager->setPendingGlue(record.id, true);
     ASSERT_FALSE(stored(record.id).isGluedToDesktop) << "waits for the close";
     ASSERT_TRUE(manager->flushForQuit().has_value());
     EXPECT_TRUE(stored(record.id).isGluedToDesktop);
     EXPECT_FALSE(manager->contextPopovers.value(record.id)) << "the popover is closed";
     EXPECT_TRUE(manager->pendingGlueState.isEmpty());
+}
+
+TEST_F(NoteContextPopoverTest, TheWindowTogglesWriteThroughTheManagerAtTheClose)
+{
+    struct Case
+    {
+        const char *name;
+        bool floatAfterGlue;
+        int glueClicks;
+        bool glued;
+        bool floating;
+    };
+    const Case cases[] = {
+        {"glue twice: nothing written", false, 2, false, false},
+        {"glue once: glued at the close", false, 1, true, false},
+        {"glue, then float: floats, not glued", true, 1, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        NoteContextPopover *popover = popoverIn(open());
+        ASSERT_TRUE(popover);
+        auto *behaviour = static_cast<WindowBehaviourSection *>(
+            popover->section(NoteContextPopover::Slot::windowBehaviour));
+        for (int click = 0; click < c.glueClicks; ++click)
+            behaviour->glueRow()->click();
+        if (c.floatAfterGlue)
+            behaviour->floatRow()->click();
+        const NoteRecord before = stored(record.id);
+        EXPECT_FALSE(before.isGluedToDesktop) << "the glue waits for the close";
+        manager->closeContextPopover(record.id, true, false);
+        scheduler.runDue();
+        EXPECT_EQ(stored(record.id).isGluedToDesktop, c.glued);
+        EXPECT_EQ(stored(record.id).isFloating, c.floating);
+        EXPECT_TRUE(manager->pendingGlueState.isEmpty());
+        manager->setNoteFloating(record.id, false);
+        manager->applyPendingGlueState(record.id, false);
+    }
 }

@@ -3,6 +3,7 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "popover/actions/PopoverRowButton.h"
 #include "windows/launch/OnboardingTour.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
@@ -12,7 +13,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -117,9 +117,9 @@ TEST_F(ContextPopoverDismissalTest, OpensBesideItsNoteTakesTheKeyboardAndFollows
     scheduler.advanceSeconds(0.3);
     EXPECT_EQ(panel->windowOpacity(), 1);
 
-    window(first.id).setFrame(note.offsetBy(30, -20));
+    window(first.id).setFrame(note.offsetBy(30, 20));
     const Rect followed = ScreenSpace::fromQt(QRectF(panel->frameGeometry()));
-    EXPECT_EQ(followed, shown.offsetBy(30, -20));
+    EXPECT_EQ(followed, shown.offsetBy(30, 20));
 }
 
 TEST_F(ContextPopoverDismissalTest, PresentingAgainTogglesAndAnotherNotesPopoverClosesAtOnce)
@@ -221,9 +221,13 @@ TEST_F(ContextPopoverDismissalTest, AGlueChoiceIsRecordedAndAppliedOnceThePopove
     store->updateNote(first.id, false, [](NoteRecord &record) { record.isFloating = true; });
     ContextMenuPanel *panel = open();
     ASSERT_TRUE(panel);
-    for (QPushButton *button : panel->findChildren<QPushButton *>())
-        if (button->text() == u"Glue to Desktop"_s)
-            button->click();
+    for (PopoverRowButton *row : panel->findChildren<PopoverRowButton *>())
+        if (row->text() == u"Glue to Desktop"_s)
+            row->click();
+    EXPECT_TRUE(manager->contextPopovers.contains(first.id)) << "the toggle keeps it open";
+    EXPECT_EQ(manager->pendingGlueState.value(first.id), true);
+    EXPECT_FALSE(stored(first.id).isGluedToDesktop) << "waits for the close";
+    QTest::keyClick(panel, Qt::Key_Escape);
     EXPECT_FALSE(manager->contextPopovers.contains(first.id));
     EXPECT_FALSE(stored(first.id).isGluedToDesktop) << "applied on a later turn";
     scheduler.advanceSeconds(0.01);

@@ -48,7 +48,7 @@ protected:
     QString exportPDF()
     {
         bool finished = false;
-        manager->exportNoteAsPDF(noteID, chosen.path(), [&finished] { finished = true; });
+        manager->exportNoteAsPDFInto(noteID, chosen.path(), [&finished] { finished = true; });
         EXPECT_TRUE(processEventsUntil([&finished] { return finished; }));
         EXPECT_TRUE(exportFailures().isEmpty()) << exportFailures().join(u'\n').toStdString();
         return QDir(chosen.path()).filePath(QStringLiteral("Long/Long.pdf"));
@@ -98,7 +98,7 @@ TEST_F(ExportFixture, APageBreakMovesAboveAnImageFarFromTheScreen)
 
     QTemporaryDir chosen;
     bool finished = false;
-    manager->exportNoteAsPDF(record.id, chosen.path(), [&finished] { finished = true; });
+    manager->exportNoteAsPDFInto(record.id, chosen.path(), [&finished] { finished = true; });
     ASSERT_TRUE(processEventsUntil([&finished] { return finished; }));
     ASSERT_TRUE(exportFailures().isEmpty()) << exportFailures().join(u'\n').toStdString();
     QPdfDocument document;

@@ -55,7 +55,7 @@ TEST_F(NoteExportWriters, aPDFInAFolderOfItsOwnWithTheTextAsText)
 {
     const int widthBefore = textView().width();
     ASSERT_LT(widthBefore, ExportMinimumWidth::narrowerThan);
-    runExport(&NoteWindowManager::exportNoteAsPDF);
+    runExport(&NoteWindowManager::exportNoteAsPDFInto);
     EXPECT_TRUE(alerts.isEmpty());
     ASSERT_EQ(chosenEntries(), QStringList{QStringLiteral("Report")});
     const QString folder = QDir(chosen.path()).filePath(QStringLiteral("Report"));
@@ -71,7 +71,7 @@ TEST_F(NoteExportWriters, aPDFInAFolderOfItsOwnWithTheTextAsText)
     EXPECT_EQ(textView().width(), widthBefore);
     EXPECT_TRUE(document.getAllText(0).text().contains(QStringLiteral("secret")));
 
-    runExport(&NoteWindowManager::exportNoteAsPDF);
+    runExport(&NoteWindowManager::exportNoteAsPDFInto);
     EXPECT_TRUE(QFileInfo::exists(
         QDir(chosen.path()).filePath(QStringLiteral("Report (2)/Report (2).pdf"))));
 }
@@ -83,7 +83,7 @@ TEST_F(NoteExportWriters, aRedactedNoteBecomesPicturesWithoutItsText)
     QTextCharFormat black;
     black.setBackground(Qt::black);
     cursor.mergeCharFormat(black);
-    runExport(&NoteWindowManager::exportNoteAsPDF);
+    runExport(&NoteWindowManager::exportNoteAsPDFInto);
     EXPECT_TRUE(alerts.isEmpty());
     QPdfDocument document;
     ASSERT_EQ(document.load(QDir(chosen.path()).filePath(QStringLiteral("Report/Report.pdf"))),
@@ -96,7 +96,7 @@ TEST_F(NoteExportWriters, aRedactedNoteBecomesPicturesWithoutItsText)
 TEST_F(NoteExportWriters, aNoteClosedDuringThePostersFailsAndLeavesNothing)
 {
     for (auto exporter :
-         {&NoteWindowManager::exportNoteAsPDF, &NoteWindowManager::exportNoteAsPNG}) {
+         {&NoteWindowManager::exportNoteAsPDFInto, &NoteWindowManager::exportNoteAsPNGInto}) {
         alerts.clear();
         manager->openNoteWindow(noteID, false, false, false);
         runExport(exporter, [this] { manager->closeNote(noteID, false, false); });
@@ -109,8 +109,8 @@ TEST_F(NoteExportWriters, aNoteClosedDuringThePostersFailsAndLeavesNothing)
 
 TEST_F(NoteExportWriters, aPNGBesideTheOnesBeforeIt)
 {
-    runExport(&NoteWindowManager::exportNoteAsPNG);
-    runExport(&NoteWindowManager::exportNoteAsPNG);
+    runExport(&NoteWindowManager::exportNoteAsPNGInto);
+    runExport(&NoteWindowManager::exportNoteAsPNGInto);
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_EQ(chosenEntries(),
               (QStringList{QStringLiteral("Report (2).png"), QStringLiteral("Report.png")}));
@@ -122,7 +122,7 @@ TEST_F(NoteExportWriters, aPNGBesideTheOnesBeforeIt)
 
 TEST_F(NoteExportWriters, aManagerGoneDuringThePostersTakesTheFolderBack)
 {
-    runExport(&NoteWindowManager::exportNoteAsPDF, [this] {
+    runExport(&NoteWindowManager::exportNoteAsPDFInto, [this] {
         EXPECT_EQ(chosenEntries(), QStringList{QStringLiteral("Report")});
         manager.reset();
     });

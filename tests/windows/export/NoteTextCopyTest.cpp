@@ -1,13 +1,17 @@
-#include "MenuTestSupport.h"
 #include "ExportFixture.h"
 #include "GeneratedMedia.h"
 #include "model/richtext/StoredRichText.h"
+#include "popover/actions/NoteActionsBlock.h"
+#include "popover/menus/TintedMenuItemView.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QWidgetAction>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +32,34 @@ protected:
     }
 
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+    // Opens the note's popover and its "Export As…" menu; the rows by title, each enabled or not.
+    QHash<QString, QWidgetAction *> openExportMenu(const QUuid &noteID)
+    {
+        manager->presentContextPopoverCentered(noteID, false);
+        const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(noteID);
+        auto *actions = panel ? panel->findChild<NoteActionsBlock *>() : nullptr;
+        QMenu *menu = actions ? actions->showExportMenu() : nullptr;
+        QHash<QString, QWidgetAction *> rows;
+        if (!menu || !QTest::qWaitForWindowExposed(menu))
+            return rows;
+        for (QAction *action : menu->actions()) {
+            auto *item = qobject_cast<QWidgetAction *>(action);
+            auto *row = item ? qobject_cast<TintedMenuItemView *>(item->defaultWidget()) : nullptr;
+            if (row)
+                rows.insert(row->title(), item);
+        }
+        return rows;
+    }
+
+    // A click on the row, then past the menu's firing delay and the popover's closing fade,
+    // after which the choice acts.
+    void choose(QWidgetAction *row)
+    {
+        QTest::mouseClick(row->defaultWidget(), Qt::LeftButton, {}, QPoint(10, 10));
+        scheduler.advanceSeconds(0.05);
+        scheduler.advanceSeconds(0.3);
+    }
 };
 
 TEST_F(NoteTextCopyTest, ACopyIsOnePlainTextEntryWithItsBlankLinesKept)
@@ -91,30 +123,19 @@ TEST_F(NoteTextCopyTest, APlaceholderTitleIsEmptiedInTheCopyOnly)
     EXPECT_EQ(manager->noteForTextCopy(named.id)->title, u"Untitled draft"_s);
 }
 
-TEST_F(NoteTextCopyTest, TheContextPanelOffersExportAndBothCopies)
+TEST_F(NoteTextCopyTest, ThePopoversExportMenuOffersEveryFormatAndBothCopiesAndThenCloses)
 {
     const NoteRecord open = note(u"hello"_s, {100, 100, 300, 300});
     start({open});
-    manager->presentContextPopoverCentered(open.id, false);
-    QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(open.id);
-    ASSERT_TRUE(panel);
-    QMenu *exports = buttonMenu(*panel, u"Export"_s);
-    ASSERT_TRUE(exports);
-    EXPECT_EQ(menuItemTitles(*exports),
-              (QStringList{u"PDF"_s, u"Markdown"_s, u"PNG"_s, u"-"_s, u"Shareable Note"_s}));
-
-    QHash<QString, QPushButton *> buttons;
-    QStringList titles;
-    for (QPushButton *button : panel->findChildren<QPushButton *>()) {
-        titles.append(button->text());
-        buttons.insert(button->text(), button);
+    const QHash<QString, QWidgetAction *> rows = openExportMenu(open.id);
+    for (const QString &title : {u"PDF"_s, u"Markdown"_s, u"PNG"_s, u"Shareable Note"_s,
+                                 u"Copy as Markdown"_s, u"Copy as Text"_s}) {
+        ASSERT_TRUE(rows.value(title)) << title.toStdString();
+        EXPECT_TRUE(rows.value(title)->isEnabled()) << title.toStdString();
     }
-    const qsizetype exportRow = titles.indexOf(u"Export"_s);
-    EXPECT_EQ(titles.mid(exportRow, 3),
-              (QStringList{u"Export"_s, u"Copy as Markdown"_s, u"Copy as Text"_s}));
-    ASSERT_TRUE(buttons.value(u"Copy as Text"_s));
-    buttons.value(u"Copy as Text"_s)->click();
+    choose(rows.value(u"Copy as Text"_s));
     EXPECT_EQ(clipboardText(), u"hello"_s);
+    EXPECT_FALSE(manager->contextPopovers.contains(open.id)) << "the choice closes the popover";
 }
 
 TEST_F(NoteTextCopyTest, CopyAsMarkdownNamesTheImageWithoutLinkingIt)
@@ -133,17 +154,10 @@ TEST_F(NoteTextCopyTest, CopyAsMarkdownNamesTheImageWithoutLinkingIt)
     plan.title = u"Plan"_s;
     plan.richTextDataV2 = StoredRichText::richTextDataV2(text);
     start({plan});
-    manager->presentContextPopoverCentered(plan.id, false);
-    QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(plan.id);
-    ASSERT_TRUE(panel);
-    QPushButton *copyMarkdown = nullptr;
-    for (QPushButton *button : panel->findChildren<QPushButton *>()) {
-        if (button->text() == u"Copy as Markdown"_s)
-            copyMarkdown = button;
-    }
+    QWidgetAction *copyMarkdown = openExportMenu(plan.id).value(u"Copy as Markdown"_s);
     ASSERT_TRUE(copyMarkdown);
 
-    copyMarkdown->click();
+    choose(copyMarkdown);
     EXPECT_EQ(clipboardText(), u"# Plan\n\nMeet at ██████\n\nphoto.png\n"_s);
     EXPECT_EQ(clipboardText(), *manager->markdownTextForCopy(plan.id));
 }

@@ -373,6 +373,32 @@ TEST_F(NoteDeletionTest, ALockedNoteGoesOnlyOnceItsOwnerHasAuthenticated)
     EXPECT_TRUE(owner.pending.isEmpty());
 }
 
+TEST_F(NoteDeletionTest, ThePopoversDeleteAsksNothingMoreButALockedNotesOwner)
+{
+    const NoteRecord open = titled(QStringLiteral("Open"), QStringLiteral("text"));
+    NoteRecord secret = titled(QStringLiteral("Secret"), QStringLiteral("sealed"));
+    secret.isLocked = true;
+    seedNotes({open, secret});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    AskedOwner owner;
+    windows.shell().authentication = &owner;
+
+    EXPECT_TRUE(windows.requestDeleteNote(open.id));
+    EXPECT_TRUE(alerts.isEmpty()) << "the hold's alert was the question";
+    EXPECT_FALSE(store->noteByID(open.id));
+    EXPECT_TRUE(isKept(open.id));
+    EXPECT_FALSE(windows.requestDeleteNote(open.id)) << "gone: nothing starts";
+
+    EXPECT_TRUE(windows.requestDeleteNote(secret.id));
+    EXPECT_EQ(owner.reasons, QStringList{"Delete Note"});
+    owner.answer(DeviceOwnerAuthentication::Outcome::Refused);
+    EXPECT_TRUE(store->noteByID(secret.id)) << "refused, the locked note stays";
+    EXPECT_TRUE(windows.requestDeleteNote(secret.id));
+    owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
+    EXPECT_FALSE(store->noteByID(secret.id));
+    EXPECT_TRUE(isKept(secret.id));
+}
+
 TEST_F(NoteDeletionTest, QuestionsHangAtTheFullPictureWhileItIsThere)
 {
     const NoteRecord blank = titled(QString(), QString());

@@ -72,7 +72,7 @@ TEST_F(NoteContextPanelTest, EscapeAPressIntoTheNoteOrAChoiceClosesThePanelAndRe
         },
         [](ContextMenuPanel &open) {
             for (QPushButton *button : open.findChildren<QPushButton *>())
-                if (button->text() == u"Float on Top"_s)
+                if (button->text() == u"Insert Text Box"_s)
                     button->click();
         },
     };
@@ -93,5 +93,5 @@ TEST_F(NoteContextPanelTest, EscapeAPressIntoTheNoteOrAChoiceClosesThePanelAndRe
         EXPECT_EQ(closed.size(), expected) << "reported once, not again when deleted";
     }
     EXPECT_EQ(stillOpenWhenHeard, (QList<bool>{false, false, false}));
-    EXPECT_TRUE(stored(record.id).isFloating) << "the choice still acts";
+    EXPECT_EQ(stored(record.id).floatingTextBoxes.size(), 1) << "the choice still acts";
 }

@@ -12,7 +12,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
-void NoteWindowManager::exportNoteAsMarkdown(const QUuid &noteID, const QString &destination)
+void NoteWindowManager::exportNoteAsMarkdownInto(const QUuid &noteID, const QString &destination)
 {
     if (!commitPendingEdits(noteID)) {
         showCouldNotSaveOpenNoteAlert();

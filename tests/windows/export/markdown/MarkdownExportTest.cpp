@@ -99,7 +99,7 @@ TEST_F(MarkdownExportTest, ATakenNameNumbersFolderAndFileAndNoAttachmentsLeaveNo
     NoteWindowManager &windows = start({plan});
     ASSERT_TRUE(QDir(destination.path()).mkdir(u"Plan"_s));
 
-    windows.exportNoteAsMarkdown(plan.id, destination.path());
+    windows.exportNoteAsMarkdownInto(plan.id, destination.path());
 
     const QString folder = destination.filePath(u"Plan (2)"_s);
     EXPECT_EQ(entries(folder), QStringList{u"Plan (2).md"_s});
@@ -114,7 +114,7 @@ TEST_F(MarkdownExportTest, RedactedTextIsMaskedAndTheInlineImageLiesBeside)
     const NoteRecord plan = titled(u"Plan"_s, redactedTextWithImage());
     NoteWindowManager &windows = start({plan});
 
-    windows.exportNoteAsMarkdown(plan.id, destination.path());
+    windows.exportNoteAsMarkdownInto(plan.id, destination.path());
 
     const QString markdown = contents(destination.filePath(u"Plan/Plan.md"_s));
     EXPECT_EQ(markdown,
@@ -208,15 +208,15 @@ TEST_F(MarkdownExportTest, FailuresAreReportedAndLeaveNothingBehind)
     locked.isLocked = true;
     NoteWindowManager &windows = start({closed, locked});
 
-    windows.exportNoteAsMarkdown(closed.id, destination.path());
+    windows.exportNoteAsMarkdownInto(closed.id, destination.path());
     EXPECT_EQ(failure(), u"Couldn't safely read the note’s formatted text."_s);
-    windows.exportNoteAsMarkdown(Identifier::make(), destination.path());
+    windows.exportNoteAsMarkdownInto(Identifier::make(), destination.path());
     EXPECT_EQ(failure(), u"Couldn't capture the note."_s);
-    windows.exportNoteAsMarkdown(locked.id, destination.path());
+    windows.exportNoteAsMarkdownInto(locked.id, destination.path());
     EXPECT_EQ(failure(), u"Unlock the note before exporting."_s);
     EXPECT_EQ(entries(destination.path()), QStringList());
 
-    windows.exportNoteAsMarkdown(closed.id, destination.filePath(u"gone"_s));
+    windows.exportNoteAsMarkdownInto(closed.id, destination.filePath(u"gone"_s));
     EXPECT_TRUE(failure().startsWith(u"Couldn't create the export folder.\n"_s));
     ASSERT_EQ(alerts.size(), 4);
     EXPECT_EQ(alerts.last().message, u"Export Failed"_s);

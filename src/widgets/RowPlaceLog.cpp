@@ -1,4 +1,4 @@
-#include "windows/panels/RowPlaceLog.h"
+#include "widgets/RowPlaceLog.h"
 
 #include "model/values/Logging.h"
 

@@ -1,0 +1,100 @@
+#include "popover/actions/WindowBehaviourSection.h"
+
+#include "popover/actions/PopoverRowButton.h"
+#include "popover/shell/PopoverSnapshot.h"
+#include "windows/services/NotePopoverHost.h"
+
+#include <QtWidgets/QGridLayout>
+
+namespace {
+
+std::optional<RecordWindowFlags> recordFlags(const PopoverSnapshot &snapshot)
+{
+    if (!snapshot.note)
+        return std::nullopt;
+    return RecordWindowFlags{snapshot.note->isFloating, snapshot.note->isGluedToDesktop,
+                             snapshot.note->showsOnAllSpaces};
+}
+
+PopoverRowButton *makeToggle(const char *symbol, const char *title, const char *toolTip,
+                             QWidget *parent)
+{
+    auto *row = new PopoverRowButton(PopoverRowButton::Kind::toggle, QString::fromLatin1(symbol),
+                                     WindowBehaviourSection::tr(title), parent);
+    row->setToolTip(WindowBehaviourSection::tr(toolTip));
+    return row;
+}
+
+} // namespace
+
+WindowBehaviourSection::WindowBehaviourSection(NotePopoverHost &host, QWidget *parent)
+    : PopoverSection(parent), m_host(host), m_snapshot(std::make_unique<PopoverSnapshot>()),
+      m_glue(makeToggle("pin", "Glue to Desktop", "Pin this note to the desktop", this)),
+      m_float(makeToggle("square.on.square", "Float on Top",
+                         "Keep this note above all other windows", this)),
+      m_allDesktops(makeToggle("square.grid.2x2", "Show on All Desktops",
+                               "Auto-show this note on every desktop", this)),
+      m_noteInfo(makeToggle("doc.text.magnifyingglass", "Note Info",
+                            "See stats and storage info for this note", this))
+{
+    auto *layout = new QGridLayout(this);
+    // The shell's slot gives the insets.
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(m_glue, 0, 0);
+    layout->addWidget(m_float, 0, 1);
+    layout->addWidget(m_allDesktops, 1, 0);
+    layout->addWidget(m_noteInfo, 1, 1);
+    connect(m_glue, &QAbstractButton::clicked, this, &WindowBehaviourSection::toggleGlue);
+    connect(m_float, &QAbstractButton::clicked, this, &WindowBehaviourSection::toggleFloat);
+    connect(m_allDesktops, &QAbstractButton::clicked, this,
+            &WindowBehaviourSection::toggleAllDesktops);
+    connect(m_noteInfo, &QAbstractButton::clicked, this,
+            &WindowBehaviourSection::noteInfoRequested);
+}
+
+WindowBehaviourSection::~WindowBehaviourSection() = default;
+
+void WindowBehaviourSection::refresh(const PopoverSnapshot &snapshot)
+{
+    *m_snapshot = snapshot;
+    for (PopoverRowButton *row : {m_glue, m_float, m_allDesktops, m_noteInfo})
+        row->setAppearance(snapshot.darkAppearance, snapshot.accentTint, snapshot.accentForeground);
+    m_noteInfo->setOn(snapshot.panelMode == PopoverPanelMode::noteInfo);
+    showShownState();
+}
+
+void WindowBehaviourSection::showShownState()
+{
+    m_shown = WindowBehaviourState::resolve(m_snapshot->pendingGlue, m_snapshot->stack,
+                                            recordFlags(*m_snapshot));
+    m_glue->setOn(m_shown.glued);
+    m_float->setOn(m_shown.floating);
+    m_allDesktops->setOn(m_shown.allDesktops);
+}
+
+void WindowBehaviourSection::toggleGlue()
+{
+    const bool glued = !m_shown.glued;
+    m_host.setPendingGlue(m_snapshot->noteID, glued);
+    // Shown at once; a second click before the next refresh flips it back.
+    m_snapshot->pendingGlue = glued;
+    showShownState();
+}
+
+void WindowBehaviourSection::toggleFloat()
+{
+    const bool floating = !m_shown.floating;
+    m_host.removePendingGlue(m_snapshot->noteID);
+    m_snapshot->pendingGlue.reset();
+    m_host.setNoteFloating(m_snapshot->noteID, floating);
+}
+
+void WindowBehaviourSection::toggleAllDesktops()
+{
+    const bool value = !m_shown.allDesktops;
+    if (m_snapshot->stack)
+        m_host.setMembersShowOnAllSpaces(m_snapshot->noteID, value);
+    else
+        m_host.setNoteShowsOnAllSpaces(m_snapshot->noteID, value);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/popover/WindowBehaviourState.h"
+#include "popover/shell/PopoverSection.h"
+
+#include <QtCore/QUuid>
+
+#include <memory>
+
+class NotePopoverHost;
+class PopoverRowButton;
+struct PopoverSnapshot;
+
+// The last section of the popover's controls face: "Glue to Desktop", "Float on Top", "Show on
+// All Desktops" and "Note Info" in two rows. Glue only records a pending choice (applied when
+// the popover closes, so the window keeps its level while the popover stands over it); float
+// and all-desktops apply at once and go to the stack for a stacked note. Built once by the
+// popover's shell; refresh() restates every toggle from the snapshot.
+class WindowBehaviourSection final : public PopoverSection
+{
+    Q_OBJECT
+
+public:
+    WindowBehaviourSection(NotePopoverHost &host, QWidget *parent = nullptr);
+    ~WindowBehaviourSection() override;
+
+    void refresh(const PopoverSnapshot &snapshot) override;
+    const WindowBehaviourState &shownState() const { return m_shown; }
+
+    PopoverRowButton *glueRow() const { return m_glue; }
+    PopoverRowButton *floatRow() const { return m_float; }
+    PopoverRowButton *allDesktopsRow() const { return m_allDesktops; }
+    PopoverRowButton *noteInfoRow() const { return m_noteInfo; }
+
+Q_SIGNALS:
+    // The popover computes the Note Info snapshot and switches to that face.
+    void noteInfoRequested();
+
+private:
+    void toggleGlue();
+    void toggleFloat();
+    void toggleAllDesktops();
+    void showShownState();
+
+    NotePopoverHost &m_host;
+    std::unique_ptr<PopoverSnapshot> m_snapshot;
+    WindowBehaviourState m_shown;
+    PopoverRowButton *m_glue;
+    PopoverRowButton *m_float;
+    PopoverRowButton *m_allDesktops;
+    PopoverRowButton *m_noteInfo;
+};

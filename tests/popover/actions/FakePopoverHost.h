@@ -1,0 +1,139 @@
+#pragma once
+
+#include "model/popover/WindowBehaviourState.h"
+#include "popover/shell/PopoverSnapshot.h"
+#include "windows/services/NotePopoverHost.h"
+
+#include <QtCore/QStringList>
+#include <cstdlib>
+#include <set>
+
+// A window manager for one note: its record and pending glue change as the real one's do, and
+// every call is logged. The sections read nothing but their snapshot: the store, the scheduler
+// and the shell's own operations are never reached.
+class FakePopoverHost final : public NotePopoverHost
+{
+public:
+    explicit FakePopoverHost(NoteRecord note) : record(std::move(note)) {}
+
+    PopoverSnapshot snapshot() const
+    {
+        PopoverSnapshot shown;
+        shown.noteID = record.id;
+        shown.note = record;
+        shown.pendingGlue = pendingGlueChoice;
+        shown.stack = stack;
+        shown.unlocked = isUnlocked;
+        shown.accentTint = QColor(51, 102, 153);
+        shown.accentForeground = Qt::white;
+        return shown;
+    }
+    // What the manager does when the popover closes: the pending glue is written unless it
+    // equals what is stored.
+    void closePopover()
+    {
+        const std::optional<bool> glued = pendingGlueToCommit(
+            pendingGlueChoice, stack ? stack->membersGluedToDesktop : record.isGluedToDesktop);
+        pendingGlueChoice.reset();
+        if (!glued)
+            return;
+        ++writes;
+        record.isGluedToDesktop = *glued;
+        if (*glued)
+            record.isFloating = false;
+    }
+
+    bool offers(Operation operation) const override { return !unavailable.contains(operation); }
+    NoteStore &store() const override { std::abort(); }
+    Scheduler &scheduler() const override { std::abort(); }
+    NotePopoverHostChanges &popoverChanges() const override { std::abort(); }
+    std::optional<bool> pendingGlue(const QUuid &) const override { return pendingGlueChoice; }
+    bool isNoteUnlocked(const QUuid &) const override { return isUnlocked; }
+    std::optional<StackWindowFlags> stackWindowFlags(const QUuid &) const override
+    {
+        return stack;
+    }
+    QString selectedText(const QUuid &) const override { return {}; }
+    bool selectionTouchesRedaction(const QUuid &) const override { return false; }
+    QString voiceRecordingTitle(const QUuid &) const override { return {}; }
+    std::optional<Rect> noteWindowFrame(const QUuid &) const override { return std::nullopt; }
+    void moveNoteWindow(const QUuid &, Point) override {}
+    void closePopover(const QUuid &, const std::function<void()> &then) override
+    {
+        calls << QStringLiteral("close");
+        if (then)
+            then();
+    }
+    void dismissPopover(const QUuid &) override {}
+    void runNoteCommand(const QUuid &noteID,
+                        const std::function<void(const QUuid &)> &command) override
+    {
+        command(noteID);
+    }
+    void setNoteColorIndex(const QUuid &, int) override {}
+    void resetNoteTextColor(const QUuid &) override {}
+    void toggleCollapse(const QUuid &) override {}
+    void toggleVoiceRecording(const QUuid &) override {}
+    QMenu *makeInsertMenu(const QUuid &, QWidget *) override { std::abort(); }
+    void lockOrUnlock(const QUuid &) override {}
+    void insertTextBox(const QUuid &) override {}
+    void insertChecklist(const QUuid &) override {}
+    void insertDivider(const QUuid &) override {}
+
+    void setPendingGlue(const QUuid &, bool glued) override { pendingGlueChoice = glued; }
+    void removePendingGlue(const QUuid &) override { pendingGlueChoice.reset(); }
+    void setNoteFloating(const QUuid &, bool floating) override
+    {
+        ++writes;
+        if (floating)
+            pendingGlueChoice.reset();
+        record.isFloating = floating;
+        if (floating)
+            record.isGluedToDesktop = false;
+    }
+    void setMembersShowOnAllSpaces(const QUuid &, bool value) override
+    {
+        calls << QStringLiteral("stack all desktops %1").arg(value);
+    }
+    void setNoteShowsOnAllSpaces(const QUuid &, bool value) override
+    {
+        calls << QStringLiteral("note all desktops %1").arg(value);
+    }
+    void redactSelection(const QUuid &) override { calls << QStringLiteral("redact"); }
+    void removeRedactionFromSelection(const QUuid &) override
+    {
+        calls << QStringLiteral("unredact");
+    }
+    void showCodeBlockSearch(const QUuid &) override { calls << QStringLiteral("find in code"); }
+    void exportNoteAsPDF(const QUuid &) override { calls << QStringLiteral("pdf"); }
+    void exportNoteAsMarkdown(const QUuid &) override { calls << QStringLiteral("markdown"); }
+    void exportNoteAsPNG(const QUuid &) override { calls << QStringLiteral("png"); }
+    void exportShareableNote(const QUuid &) override { calls << QStringLiteral("shareable"); }
+    void copyNoteAsMarkdown(const QUuid &) override { calls << QStringLiteral("copy markdown"); }
+    void copyNoteAsText(const QUuid &) override { calls << QStringLiteral("copy text"); }
+    void sendNoteToPhone(const QUuid &) override { calls << QStringLiteral("phone"); }
+    void shareNote(const QUuid &) override { calls << QStringLiteral("share"); }
+    void closeNote(const QUuid &) override { calls << QStringLiteral("close note"); }
+    bool archiveNote(const QUuid &) override
+    {
+        calls << QStringLiteral("archive");
+        return archiveStarts;
+    }
+    bool requestDeleteNote(const QUuid &) override
+    {
+        calls << QStringLiteral("delete");
+        return deleteStarts;
+    }
+    void openLibrary(const QUuid &) override { calls << QStringLiteral("library"); }
+    void openSettings(const QUuid &) override { calls << QStringLiteral("settings"); }
+
+    NoteRecord record;
+    std::optional<bool> pendingGlueChoice;
+    std::optional<StackWindowFlags> stack;
+    bool isUnlocked = false;
+    bool archiveStarts = true;
+    bool deleteStarts = true;
+    std::set<Operation> unavailable;
+    int writes = 0;
+    QStringList calls;
+};
