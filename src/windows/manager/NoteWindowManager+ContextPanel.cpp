@@ -7,7 +7,7 @@
 #include "model/insert/InsertCommandAction.h"
 #include "model/popover/WindowBehaviourState.h"
 #include "store/NoteStore.h"
-#include "windows/services/StackController.h"
+#include "windows/services/StackServices.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/panels/NoteInsertMenu.h"
 #include "windows/window/NoteWindow.h"
