@@ -212,9 +212,6 @@ public:
         // and showing it.
         std::function<bool()> externalQuitNoticeIsDue;
         std::function<void()> showExternalQuitNotice;
-        // Where a note stands in its stack, in place of the stacks' own answer (harnesses set
-        // it); empty, the stacks answer.
-        std::function<std::optional<StackMemberPlacement>(const QUuid &noteID)> stackPlacement;
         // Takes a stack's chrome panels down before one of its members moves to another desktop.
         std::function<void(const QUuid &stackID)> tearDownStackChrome;
         // The full-picture overview's panel in Qt's global coordinates while it exists; the

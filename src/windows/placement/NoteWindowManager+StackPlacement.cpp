@@ -1,9 +1,8 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
 
+// Before the stacks are first used there are none, so no note stands in one.
 std::optional<StackMemberPlacement> NoteWindowManager::stackPlacement(const QUuid &noteID) const
 {
-    if (m_shell.stackPlacement)
-        return m_shell.stackPlacement(noteID);
     return m_stack ? m_stack->stackPlacement(noteID) : std::nullopt;
 }

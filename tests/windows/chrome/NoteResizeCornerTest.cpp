@@ -1,10 +1,10 @@
+#include "PlacedStacks.h"
 #include "WindowsFixture.h"
 
 #include "platform/input/CursorStack.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/services/StackServices.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
@@ -113,22 +113,18 @@ TEST_F(NoteResizeCornerTest, DraggingALooseNoteShortCollapsesItToItsBand)
 
 TEST_F(NoteResizeCornerTest, AStackMemberStopsAt130AndNeverCollapses)
 {
-    adjustShell = [](NoteWindowManager::Shell &shell) {
-        shell.stackPlacement = [](const QUuid &) {
-            return std::optional<StackMemberPlacement>(StackMemberPlacement{});
-        };
-    };
+    adjustShell = PlacedStacks::install<>;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
+    PlacedStacks::of(*manager).place(noteID, StackMemberPlacement{});
     dragCorner({{0, -390}});
     EXPECT_FALSE(manager->collapsedNoteIDs.contains(noteID));
     EXPECT_EQ(noteWindow.frame().size, (Size{300, 130}));
 }
 
 // A stack whose member peeks out: its frames are the stack's to apply.
-class ResizeCornerPeekStack final : public StackServices
+class ResizeCornerPeekStack final : public PlacedStacks
 {
 public:
-    void restoreStacks() override {}
     void resizePeekedMember(const QUuid &, const Rect &frame) override { frames.append(frame); }
     void finishPeekedMemberResize(const QUuid &) override { ++finished; }
     QList<Rect> frames;
@@ -137,29 +133,19 @@ public:
 
 TEST_F(NoteResizeCornerTest, APeekedOutMemberIsResizedThroughItsStackUpToTheLargestSide)
 {
-    ResizeCornerPeekStack *peekStack = nullptr;
-    adjustShell = [&peekStack](NoteWindowManager::Shell &shell) {
-        shell.stackPlacement = [](const QUuid &) {
-            StackMemberPlacement placement;
-            placement.peekedOut = true;
-            return std::optional<StackMemberPlacement>(placement);
-        };
-        shell.makeStackController = [&peekStack](NoteWindowManager &) {
-            auto stack = std::make_unique<ResizeCornerPeekStack>();
-            peekStack = stack.get();
-            return stack;
-        };
-    };
+    adjustShell = PlacedStacks::install<ResizeCornerPeekStack>;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    manager->stack();
-    ASSERT_NE(peekStack, nullptr);
+    auto &peekStack = PlacedStacks::of<ResizeCornerPeekStack>(*manager);
+    StackMemberPlacement placement;
+    placement.peekedOut = true;
+    peekStack.place(noteID, placement);
     dragCorner({{0, -390}, {3000, 0}});
-    ASSERT_EQ(peekStack->frames.size(), 2);
-    EXPECT_EQ(peekStack->frames.at(0), Rect(100, 470, 300, 130)) << "no collapse in a stack";
-    EXPECT_EQ(peekStack->frames.at(1), Rect(100, 200, 3300, 400)) << "beyond the screen";
+    ASSERT_EQ(peekStack.frames.size(), 2);
+    EXPECT_EQ(peekStack.frames.at(0), Rect(100, 470, 300, 130)) << "no collapse in a stack";
+    EXPECT_EQ(peekStack.frames.at(1), Rect(100, 200, 3300, 400)) << "beyond the screen";
     EXPECT_EQ(noteWindow.frame(), Rect(100, 200, 300, 400));
     EXPECT_TRUE(corner->resizeBy(40, 0));
-    EXPECT_EQ(peekStack->finished, 2) << "a step finishes its resize, as does the release";
+    EXPECT_EQ(peekStack.finished, 2) << "a step finishes its resize, as does the release";
 }
 
 TEST_F(NoteResizeCornerTest, AccessibilityStepsBy40WithinTheLimitsAndReadsTheSize)

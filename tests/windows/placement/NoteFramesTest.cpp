@@ -1,3 +1,4 @@
+#include "PlacedStacks.h"
 #include "WindowsFixture.h"
 
 #include <QtTest/QSignalSpy>
@@ -163,11 +164,9 @@ TEST_F(NoteFramesTest, AStackMemberIsRecordedAtItsPlaceInThePileNeverInFlight)
 {
     const NoteRecord member = note(QStringLiteral("m"), {100, 200, 300, 400});
     seedNotes({member});
+    adjustShell = PlacedStacks::install<>;
     NoteWindowManager &windows = startManager();
-    std::optional<StackMemberPlacement> placement;
-    windows.shell().stackPlacement = [&placement](const QUuid &) {
-        return placement;
-    };
+    PlacedStacks &stacks = PlacedStacks::of(windows);
     const Rect reported(130, 260, 300, 400);
 
     StackMemberPlacement laidOut;
@@ -196,21 +195,22 @@ TEST_F(NoteFramesTest, AStackMemberIsRecordedAtItsPlaceInThePileNeverInFlight)
         {"peeked out", peeked, movedAgain, movedAgain},
     };
     for (const Case &c : cases) {
-        placement = c.placement;
+        stacks.place(member.id, c.placement);
         windows.noteWindowFrameDidChange(member.id, c.reported);
         letDebounceRun();
         EXPECT_EQ(stored(member.id).frame, c.recorded) << c.name;
     }
 
     // Lifted by the hover effect: the pending move is dropped, the lifted place never saved.
-    placement.reset();
+    stacks.place(member.id, std::nullopt);
     windows.noteWindowFrameDidChange(member.id, Rect(0, 0, 300, 400));
-    placement = laidOut;
-    placement->inFlight = true;
+    StackMemberPlacement lifted = laidOut;
+    lifted.inFlight = true;
+    stacks.place(member.id, lifted);
     windows.noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
     letDebounceRun();
     EXPECT_EQ(stored(member.id).frame, movedAgain);
-    placement->inFlight = false;
+    stacks.place(member.id, laidOut);
     windows.noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
     letDebounceRun();
     EXPECT_EQ(stored(member.id).frame, *laidOut.layoutFrame);

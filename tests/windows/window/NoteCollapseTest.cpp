@@ -1,3 +1,4 @@
+#include "PlacedStacks.h"
 #include "WindowsFixture.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/textview/MirvoTextView.h"
@@ -108,10 +109,9 @@ TEST_F(NoteCollapseTest, ExpandingWithoutAUsableStoredHeightOpensTo300BelowTheTo
 
 TEST_F(NoteCollapseTest, AStackMemberNeverCollapses)
 {
+    adjustShell = PlacedStacks::install<>;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    manager->shell().stackPlacement = [](const QUuid &) {
-        return std::optional<StackMemberPlacement>(StackMemberPlacement{});
-    };
+    PlacedStacks::of(*manager).place(noteID, StackMemberPlacement{});
     manager->toggleCollapse(noteID);
     EXPECT_FALSE(noteWindow.collapseAnimationInFlight);
     EXPECT_FALSE(manager->collapsedNoteIDs.contains(noteID));

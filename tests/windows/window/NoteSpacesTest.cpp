@@ -1,3 +1,4 @@
+#include "PlacedStacks.h"
 #include "WindowsFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "windows/services/GlobalShortcutRegistry.h"
@@ -169,11 +170,9 @@ TEST_F(NoteSpacesTest, OnlyTheExactLegacyValueMakesThePeekKeyBringTheProgramForw
 
 TEST_F(NoteSpacesTest, AStackMemberLeavingForTheDesktopInViewTakesItsPilesChromeDown)
 {
+    adjustShell = PlacedStacks::install<>;
     NoteWindow &noteWindow = openNoteOnAnotherDesktop();
-    std::optional<StackMemberPlacement> placement;
-    manager->shell().stackPlacement = [&placement](const QUuid &) {
-        return placement;
-    };
+    PlacedStacks &stacks = PlacedStacks::of(*manager);
     QList<QUuid> tornDown;
     manager->shell().tearDownStackChrome = [&tornDown](const QUuid &stackID) {
         tornDown.append(stackID);
@@ -191,12 +190,12 @@ TEST_F(NoteSpacesTest, AStackMemberLeavingForTheDesktopInViewTakesItsPilesChrome
     for (const std::optional<StackMemberPlacement> &staysUp :
          {std::optional<StackMemberPlacement>(), std::optional(onEveryDesktop),
           std::optional(peeked), std::optional(notLaidOut)}) {
-        placement = staysUp;
+        stacks.place(noteID, staysUp);
         noteWindow.bringToActiveSpace();
     }
     EXPECT_TRUE(tornDown.isEmpty());
 
-    placement = inPile;
+    stacks.place(noteID, inPile);
     noteWindow.bringToActiveSpace();
     EXPECT_EQ(tornDown, QList<QUuid>{inPile.stackID});
 }

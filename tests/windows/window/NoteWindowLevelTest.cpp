@@ -1,3 +1,4 @@
+#include "PlacedStacks.h"
 #include "WindowsFixture.h"
 #include "ZOrderSpy.h"
 #include "platform/desktop/VirtualDesktops.h"
@@ -100,28 +101,26 @@ TEST_F(NoteWindowLevelTest, AGluedNoteStaysAmongOrdinaryWindowsAndGoesToTheBackW
 
 TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack)
 {
-    std::optional<StackMemberPlacement> member;
-    adjustShell = [&member](NoteWindowManager::Shell &shell) {
-        shell.stackPlacement = [&member](const QUuid &) {
-            return member;
-        };
-    };
+    adjustShell = PlacedStacks::install<>;
     NoteWindow &noteWindow = openNote([](NoteRecord &record) { record.isFloating = true; });
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Floating);
 
-    member = StackMemberPlacement{};
+    PlacedStacks &stacks = PlacedStacks::of(*manager);
+    StackMemberPlacement member;
+    stacks.place(noteID, member);
     manager->applyWindowLevel(noteID);
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Normal);
     EXPECT_TRUE(stored(noteID).isFloating);
 
-    member->peekedOut = true;
-    member->membersFloatOnTop = true;
-    member->membersShowOnAllDesktops = true;
+    member.peekedOut = true;
+    member.membersFloatOnTop = true;
+    member.membersShowOnAllDesktops = true;
+    stacks.place(noteID, member);
     manager->applyWindowLevel(noteID);
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Floating);
     EXPECT_TRUE(desktops.onAll.value(noteWindow.windowHandle()));
 
-    member.reset();
+    stacks.place(noteID, std::nullopt);
     manager->applyWindowLevel(noteID);
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Floating);
     EXPECT_FALSE(desktops.onAll.value(noteWindow.windowHandle()));
