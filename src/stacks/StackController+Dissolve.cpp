@@ -11,6 +11,10 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         return;
     if (preserveSavedEntry)
         preservingSavedStackIDs.insert(stack->id);
+    // Custom sort, title editing and a drag end while the stack still holds its members.
+    tearDownCustomSort(*stack);
+    tearDownTitleEditor(*stack);
+    resetStackDragState(*stack);
 
     const bool reshowMembers = !preserveSavedEntry && !suppressCollapsedReshowOnDissolve;
     if (stack->isCollapsed) {

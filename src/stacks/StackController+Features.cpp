@@ -33,16 +33,6 @@ StackHealthIssues StackController::detectCatcherIssues(const NoteStack &) const
 void StackController::presentCatchersAgain(NoteStack &) {}
 void StackController::snapCatchersToLayout(NoteStack &) {}
 
-// Hover lift.
-void StackController::finishMemberHoverFlight(const QUuid &) {}
-void StackController::tearDownHoverFlights(NoteStack &stack)
-{
-    for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
-        if (hover.memberHoverFrameFlights.contains(member))
-            finishMemberHoverFlight(member);
-    }
-}
-
 // Dragging and arrangement.
 void StackController::resetStackDragState(NoteStack &) {}
 bool StackController::hasOpenStackDrag(const NoteStack &) const

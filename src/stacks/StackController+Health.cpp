@@ -10,9 +10,6 @@
 
 namespace {
 
-// A lift flight still counts as running this long after its planned end.
-constexpr double overdueLiftGrace = 0.25;
-
 // The faults mended by bringing the members back in step with the layout.
 constexpr StackHealthIssues memberRepairs{
     StackHealthIssues::droppedRelease, StackHealthIssues::overdueLift,
@@ -33,6 +30,16 @@ StackServices::TitleStripPress StackController::pressTitleStrip(const QUuid &not
     // A stack the repair took apart takes no press.
     return repairStackHealthBeforePress(stack, Qt::LeftButton) ? TitleStripPress::Window
                                                                : TitleStripPress::Held;
+}
+
+void StackController::handleStackMemberPress(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack || !windows.hasNoteWindow(noteID) ||
+        !(m_layout.contains(noteID) || stack->peekedOutIDs.contains(noteID)))
+        return;
+    // A stack the repair took apart leaves the press to the loose window.
+    repairStackHealthBeforePress(stack, Qt::LeftButton);
 }
 
 bool StackController::repairStackHealthBeforePress(NoteStack *stack,
@@ -67,36 +74,6 @@ bool StackController::repairStackHealthBeforePress(NoteStack *stack,
     return live;
 }
 
-bool StackController::settleOverdueHoverLifts(NoteStack &stack, double now)
-{
-    bool settled = false;
-    qint64 running = 0;
-    for (auto flight = hover.memberHoverFrameFlights.begin();
-         flight != hover.memberHoverFrameFlights.end();) {
-        if (flight->stackID != stack.id) {
-            ++flight;
-            continue;
-        }
-        if (now <= flight->startedAt + flight->duration + overdueLiftGrace) {
-            ++running;
-            ++flight;
-            continue;
-        }
-        const QUuid noteID = flight->noteID;
-        const Rect target = flight->targetFrame;
-        flight = hover.memberHoverFrameFlights.erase(flight);
-        windows.placeNoteWindow(noteID, target);
-        settled = true;
-    }
-    if (stack.hover.memberLiftInFlight > running) {
-        const qint64 excess = stack.hover.memberLiftInFlight - running;
-        stack.hover.memberLiftInFlight = running;
-        stack.inFlightAnimations = std::max<qint64>(stack.inFlightAnimations - excess, 0);
-        settled = true;
-    }
-    return settled;
-}
-
 StackHealthIssues StackController::detectStackHealthIssues(const NoteStack &stack) const
 {
     // Passing states heal themselves; judging them would undo work under way.
@@ -108,7 +85,7 @@ StackHealthIssues StackController::detectStackHealthIssues(const NoteStack &stac
         return {};
     if (!stack.ordering.pendingMovedIDs.isEmpty() || stack.customSort.isCustomSortActive)
         return {};
-    if (mediaTime() < monitors.activeSpaceOrderingSuppressedUntil || !isPileShown(stack))
+    if (mediaTime() < monitors.activeSpaceOrderingSuppressedUntil || !isPileOnActiveSpace(stack))
         return {};
 
     StackHealthIssues issues;
@@ -137,12 +114,19 @@ StackHealthIssues StackController::detectStackHealthIssues(const NoteStack &stac
     return issues;
 }
 
-bool StackController::isPileShown(const NoteStack &stack) const
+bool StackController::isPileOnActiveSpace(const NoteStack &stack) const
 {
-    return std::any_of(
-        stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(), [&](const QUuid &member) {
-            return !stack.peekedOutIDs.contains(member) && windows.isNoteWindowVisible(member);
-        });
+    if (stack.isCollapsed)
+        return false;
+    bool shown = false;
+    for (const QUuid &member : stack.orderedNoteIDs) {
+        if (stack.peekedOutIDs.contains(member) || !windows.isNoteWindowVisible(member))
+            continue;
+        if (!windows.isNoteWindowOnActiveDesktop(member))
+            return false;
+        shown = true;
+    }
+    return shown;
 }
 
 bool StackController::memberFramesDrifted(const QList<QUuid> &liveMembers) const

@@ -107,7 +107,9 @@ void StackController::sendGluedMembersBack(NoteStack *stack)
     if (!isLive(stack) || !stack->membersGluedToDesktop || stack->isCollapsed)
         return;
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
-        if (m_layout.contains(member) && windows.isNoteWindowVisible(member))
+        // A member left on another desktop is not pushed behind the windows of this one.
+        if (m_layout.contains(member) && windows.isNoteWindowVisible(member) &&
+            windows.isNoteWindowOnActiveDesktop(member))
             windows.orderNoteWindowBack(member);
     }
     stack->ordering.lastZOrderPassSignature.reset();

@@ -135,9 +135,16 @@ public:
                                       std::optional<Qt::MouseButton> pressedButton);
     // Read only; a stack in passing motion or not on screen counts as healthy.
     StackHealthIssues detectStackHealthIssues(const NoteStack &stack) const;
+    // The pile can be shown on the desktop in view: it is not collapsed, a member that is not
+    // peeked out has a visible window, and every such window is on that desktop or on all.
+    bool isPileOnActiveSpace(const NoteStack &stack) const;
     void repairStackHealth(StackHealthIssues issues, NoteStack &stack);
-    // Finishes the stack's hover lifts that ran past their end and brings its lift counters
-    // down to the lifts still running; true when it did either.
+    // Member hover flights (StackController+HoverFlights.cpp). Finishing one takes it off the
+    // list and out of its stack's flight counters. Settling finishes the stack's lifts that ran
+    // past their end and brings its lift counters down to the lifts still running; true when
+    // it did either.
+    void finishMemberHoverFlight(const QUuid &noteID);
+    QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const;
     bool settleOverdueHoverLifts(NoteStack &stack, double now);
 
     // Brings a stack back in step with its member windows: members whose windows closed
@@ -154,7 +161,6 @@ public:
     void absorbBubbledNoteIntoStack(const QUuid &noteID);
     void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
     void finishTitleEditing(NoteStack &stack);
-    void finishMemberHoverFlight(const QUuid &noteID);
     void resetStackDragState(NoteStack &stack);
     void dropCatcherFirstOrders(NoteStack &stack);
     void refreshStackChrome(NoteStack &stack, bool animated, bool keepPlacement);
@@ -186,6 +192,7 @@ public:
     std::optional<bool> membersFloatOnTop(const QUuid &noteID) const override;
     std::optional<bool> membersGluedToDesktop(const QUuid &noteID) const override;
     std::optional<bool> membersShowOnAllSpaces(const QUuid &noteID) const override;
+    void handleStackMemberPress(const QUuid &noteID) override;
     TitleStripPress pressTitleStrip(const QUuid &noteID) override;
     void setMembersFloatOnTop(const QUuid &noteID, bool floating) override;
     void setMembersGluedToDesktop(const QUuid &noteID, bool glued) override;
@@ -221,8 +228,6 @@ private:
     bool memberLevelsDiffer(const QList<QUuid> &liveMembers) const;
     bool membersOutOfFrontToBackOrder(const NoteStack &stack,
                                       const QList<QUuid> &liveMembers) const;
-    // A pile shows on screen when a member that is not peeked out has a visible window.
-    bool isPileShown(const NoteStack &stack) const;
     // A member whose window closed leaves every table of the stack.
     void forgetClosedMember(NoteStack &stack, const QUuid &noteID);
     // The windows go back to the layout, unless the whole pile moved by one offset, which the

@@ -1,7 +1,11 @@
 #include "FakeWindowStackProbe.h"
 #include "LogCapture.h"
+#include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
+
+#include <QtTest/QTest>
 
 class StackHealthTest : public StacksFixture
 {
@@ -10,10 +14,11 @@ protected:
     NoteRecord middle = note(QStringLiteral("middle"), {100, 110, 300, 400});
     NoteRecord back = note(QStringLiteral("back"), {100, 120, 300, 400});
 
-    // A stack of the seeded notes, laid out where their windows stand.
-    NoteStack *startWithStack(const QList<NoteRecord> &members)
+    // A stack of the seeded notes, laid out where their windows stand; `loose` notes open beside
+    // it in no stack.
+    NoteStack *startWithStack(const QList<NoteRecord> &members, const QList<NoteRecord> &loose = {})
     {
-        seedNotes(members);
+        seedNotes(members + loose);
         startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStackProbe = &probe; });
         QList<QUuid> ids;
         QHash<QUuid, Rect> layout;
@@ -24,7 +29,22 @@ protected:
         }
         NoteStack *stack = registeredStack(ids);
         controller().setLayout(layout);
+        for (const QUuid &id : ids)
+            manager->window(id)->virtualDesktops = &desktops;
         return stack;
+    }
+
+    void sendToOtherDesktop(const QUuid &noteID)
+    {
+        desktops.elsewhere.insert(manager->window(noteID)->windowHandle());
+    }
+
+    // A plain left click in the middle of the note's window, as the window system delivers it.
+    void clickWindow(const QUuid &noteID)
+    {
+        NoteWindow *noteWindow = manager->window(noteID);
+        QTest::mouseClick(noteWindow->windowHandle(), Qt::LeftButton, {},
+                          noteWindow->rect().center());
     }
 
     void closeWindow(const QUuid &noteID)
@@ -46,6 +66,7 @@ protected:
     QStringList healthLines() const { return log.lines().filter(QStringLiteral("Stack health")); }
 
     FakeWindowStackProbe probe;
+    StackTestDesktops desktops;
     LogCapture log{"com.mirvo.app.Windows"};
 };
 
@@ -216,4 +237,92 @@ TEST_F(StackHealthTest, OverdueHoverLiftsAreFinishedBeforeThePress)
     EXPECT_EQ(stack->inFlightAnimations, 1);
     EXPECT_EQ(healthLines().size(), 1);
     EXPECT_TRUE(healthLines().first().contains(u"overdue-lift"));
+}
+
+TEST_F(StackHealthTest, APileOnAnotherDesktopIsNotJudged)
+{
+    NoteStack *stack = startWithStack({front, middle, back});
+    struct Case
+    {
+        const char *name;
+        std::function<void()> arrange;
+        bool onActiveSpace;
+    };
+    const QList<Case> cases = {
+        {"all here", [] {}, true},
+        {"one member elsewhere", [&] { sendToOtherDesktop(back.id); }, false},
+        {"elsewhere but on every desktop",
+         [&] {
+             sendToOtherDesktop(back.id);
+             manager->window(back.id)->updateCollectionBehavior(
+                 CollectionBehavior::canJoinAllSpaces, 0);
+         },
+         true},
+        {"the member elsewhere peeks out",
+         [&] {
+             sendToOtherDesktop(back.id);
+             stack->peekedOutIDs = {back.id};
+         },
+         true},
+        {"the member elsewhere is hidden",
+         [&] {
+             sendToOtherDesktop(back.id);
+             manager->window(back.id)->hide();
+         },
+         true},
+        {"collapsed", [&] { stack->isCollapsed = true; }, false},
+        {"no member shown",
+         [&] {
+             for (const QUuid &member : stack->orderedNoteIDs)
+                 manager->window(member)->hide();
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        desktops.elsewhere.clear();
+        stack->peekedOutIDs.clear();
+        stack->isCollapsed = false;
+        for (const QUuid &member : stack->orderedNoteIDs) {
+            manager->window(member)->show();
+            manager->window(member)->updateCollectionBehavior(0,
+                                                              CollectionBehavior::canJoinAllSpaces);
+        }
+        c.arrange();
+        EXPECT_EQ(controller().isPileOnActiveSpace(*stack), c.onActiveSpace) << c.name;
+    }
+
+    // A drifted pile partly on another desktop is left as it is.
+    desktops.elsewhere.clear();
+    stack->isCollapsed = false;
+    stack->peekedOutIDs.clear();
+    for (const QUuid &member : stack->orderedNoteIDs)
+        manager->window(member)->show();
+    const Rect laidOut = controller().layout().value(middle.id);
+    manager->window(middle.id)->setFrame(laidOut.offsetBy(5, 0));
+    sendToOtherDesktop(back.id);
+    EXPECT_TRUE(controller().detectStackHealthIssues(*stack).isEmpty());
+    desktops.elsewhere.clear();
+    EXPECT_EQ(controller().detectStackHealthIssues(*stack),
+              StackHealthIssues{StackHealthIssues::frameDrift});
+}
+
+TEST_F(StackHealthTest, APressOnABuriedMemberWindowRepairsItsStackFirst)
+{
+    const NoteRecord loose = note(QStringLiteral("loose"), {600, 100, 300, 400});
+    NoteStack *stack = startWithStack({front, middle}, {loose});
+    ASSERT_TRUE(manager->window(loose.id));
+    const Rect laidOut = controller().layout().value(middle.id);
+    manager->window(middle.id)->setFrame(laidOut.offsetBy(5, 0));
+
+    // A note in no stack mends nothing.
+    clickWindow(loose.id);
+    EXPECT_EQ(manager->window(middle.id)->frame(), laidOut.offsetBy(5, 0));
+    EXPECT_TRUE(healthLines().isEmpty());
+
+    clickWindow(middle.id);
+    EXPECT_EQ(manager->window(middle.id)->frame(), laidOut);
+    EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
+                                                        "frame-drift members=2 compressed=0 "
+                                                        "dissolved=0")});
+    EXPECT_TRUE(controller().isLive(stack));
 }

@@ -83,9 +83,14 @@ TEST_F(StackMemberChromeTest, TheHoveredMemberLiftsUntilItsTitleBandShows)
     // Its top stands 10 points above the member in front of it.
     controller().hover.hoveredMemberID = behind.id;
     EXPECT_EQ(controller().hoveredMemberLift(*stack), 32);
-    // 40 points above the one in front: the band already shows.
+    // 40 or 50 points above the one in front: the band already shows.
     controller().hover.hoveredMemberID = farBehind.id;
-    EXPECT_EQ(controller().hoveredMemberLift(*stack), 6);
+    for (const double above : {40.0, 50.0}) {
+        QHash<QUuid, Rect> layout = controller().layout();
+        layout.insert(farBehind.id, behind.frame.offsetBy(0, above));
+        controller().setLayout(layout);
+        EXPECT_EQ(controller().hoveredMemberLift(*stack), 6) << above;
+    }
     manager->window(behind.id)->currentTitleBandHeight.reset();
     controller().hover.hoveredMemberID = behind.id;
     EXPECT_EQ(controller().hoveredMemberLift(*stack), 34.5);

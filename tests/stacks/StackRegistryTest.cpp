@@ -1,5 +1,9 @@
+#include "../windows/ZOrderSpy.h"
+#include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
+#include "windows/window/CollectionBehavior.h"
+#include "windows/window/NoteWindow.h"
 
 #include <limits>
 
@@ -9,6 +13,7 @@ protected:
     const QUuid a = QUuid::createUuid();
     const QUuid b = QUuid::createUuid();
     const QUuid c = QUuid::createUuid();
+    StackTestDesktops desktops;
 };
 
 TEST_F(StackRegistryTest, RegisteringUniquesMembersRaisesTheirChromeAndAsksForOneSave)
@@ -126,6 +131,31 @@ TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
     EXPECT_TRUE(watched.isNull());
 }
 
+TEST_F(StackRegistryTest, DissolvingFinishesTheStacksHoverFlightsOnly)
+{
+    startStacks();
+    NoteStack *dissolved = registeredStack({a, b});
+    NoteStack *other = registeredStack({c});
+    const auto flight = [](const QUuid &noteID, const NoteStack &stack) {
+        return StackMemberHoverFrameFlight{noteID, stack.id, {}, {}, 0, 0.2};
+    };
+    controller().hover.memberHoverFrameFlights = {{b, flight(b, *dissolved)},
+                                                  {c, flight(c, *other)}};
+    other->inFlightAnimations = 1;
+    other->hover.memberLiftInFlight = 1;
+
+    controller().dissolveStack(dissolved, false, false, false);
+
+    EXPECT_EQ(controller().hover.memberHoverFrameFlights.keys(), QList<QUuid>{c});
+    EXPECT_EQ(other->inFlightAnimations, 1);
+
+    // Finishing a flight takes it out of its stack's counters.
+    controller().finishMemberHoverFlight(c);
+    EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty());
+    EXPECT_EQ(other->inFlightAnimations, 0);
+    EXPECT_EQ(other->hover.memberLiftInFlight, 0);
+}
+
 TEST_F(StackRegistryTest, DissolvingACollapsedStackShowsItsMembersUnlessItsEntryIsKept)
 {
     const NoteRecord kept = note(QStringLiteral("kept"), {100, 100, 300, 400});
@@ -199,4 +229,47 @@ TEST_F(StackRegistryTest, ADeletedFolderLeavesTheStacksThatShowedItsName)
     EXPECT_EQ(controller().savedStacks.entries().last(), loose);
     EXPECT_EQ(controller().persistence.scheduledSaveRequests, savesBefore + 1);
     EXPECT_EQ(controller().stackDisplayName(stack->id), QStringLiteral("Stack 1"));
+}
+
+TEST_F(StackRegistryTest, GluedMembersGoBackOnlyFromTheDesktopInView)
+{
+    const NoteRecord member = note(QStringLiteral("member"), {100, 100, 300, 400});
+    seedNotes({member});
+    startStacks();
+    NoteStack *stack = registeredStack({member.id});
+    controller().setLayout({{member.id, member.frame}});
+    stack->membersGluedToDesktop = true;
+    NoteWindow &noteWindow = *manager->window(member.id);
+    noteWindow.virtualDesktops = &desktops;
+    ZOrderSpy spy;
+    noteWindow.installEventFilter(&spy);
+
+    struct Case
+    {
+        const char *name;
+        bool elsewhere;
+        bool joinsEveryDesktop;
+        bool visible;
+        bool orderedBack;
+    };
+    const QList<Case> cases = {
+        {"here", false, false, true, true},
+        {"on another desktop", true, false, true, false},
+        {"on another desktop, joining every one", true, true, true, true},
+        {"hidden", false, false, false, false},
+    };
+    for (const Case &c : cases) {
+        desktops.elsewhere.clear();
+        if (c.elsewhere)
+            desktops.elsewhere.insert(noteWindow.windowHandle());
+        noteWindow.updateCollectionBehavior(
+            c.joinsEveryDesktop ? CollectionBehavior::canJoinAllSpaces : 0,
+            c.joinsEveryDesktop ? 0 : CollectionBehavior::canJoinAllSpaces);
+        noteWindow.setVisible(c.visible);
+        spy.changes = 0;
+
+        controller().sendGluedMembersBack(stack);
+
+        EXPECT_EQ(spy.changes > 0, c.orderedBack) << c.name;
+    }
 }

@@ -50,8 +50,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     minimizedNoteIDs.remove(noteID);
 
     bool moved = false;
-    if (!(window.collectionBehavior() & CollectionBehavior::canJoinAllSpaces) &&
-        !window.isOnActiveSpace()) {
+    if (!window.isOnActiveOrEverySpace()) {
         moved = true;
         window.bringToActiveSpace([this, noteID, movedWindow = QPointer<NoteWindow>(&window)] {
             if (movedWindow && m_windows.value(noteID) == movedWindow)

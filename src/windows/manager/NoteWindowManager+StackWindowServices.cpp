@@ -38,6 +38,12 @@ bool NoteWindowManager::isNoteWindowVisible(const QUuid &noteID) const
     return noteWindow && noteWindow->isVisible();
 }
 
+bool NoteWindowManager::isNoteWindowOnActiveDesktop(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow && noteWindow->isOnActiveOrEverySpace();
+}
+
 bool NoteWindowManager::isNoteWindowResizing(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = window(noteID);

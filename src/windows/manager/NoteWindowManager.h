@@ -354,6 +354,7 @@ public:
     void dropPendingGlueState(const QUuid &noteID) override { pendingGlueState.remove(noteID); }
     std::optional<double> titleBandHeight(const QUuid &noteID) const override;
     bool isNoteWindowVisible(const QUuid &noteID) const override;
+    bool isNoteWindowOnActiveDesktop(const QUuid &noteID) const override;
     bool hasNoteWindow(const QUuid &noteID) const override { return window(noteID) != nullptr; }
     bool isNoteWindowResizing(const QUuid &noteID) const override;
     std::optional<int> noteWindowLevel(const QUuid &noteID) const override;

@@ -145,6 +145,10 @@ public:
         return TitleStripPress::Window;
     }
     virtual void endTitleStripProbe(const QUuid & /*noteID*/) {}
+    // A left press reached the note's window. When the note is laid out in a stack or peeks out
+    // of one, that stack is first brought back in step with its windows; the press then goes
+    // on as usual. Nothing happens for a note in no stack.
+    virtual void handleStackMemberPress(const QUuid & /*noteID*/) {}
     // The probed stack follows the pointer from `start`, in screen coordinates; false when the
     // stack is gone.
     virtual bool beginTitleStripDrag(const QUuid & /*noteID*/, const QPointF & /*start*/)

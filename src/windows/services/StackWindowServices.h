@@ -40,6 +40,8 @@ public:
     // The height of the title band the note's window shows; none without a window or band.
     virtual std::optional<double> titleBandHeight(const QUuid &noteID) const = 0;
     virtual bool isNoteWindowVisible(const QUuid &noteID) const = 0;
+    // Whether the window is on the desktop in view or set to join every desktop.
+    virtual bool isNoteWindowOnActiveDesktop(const QUuid &noteID) const = 0;
     // The note's open window: whether there is one, its frame, whether it is being resized,
     // its level (a larger number lies above) and whether a due reminder raised it.
     virtual bool hasNoteWindow(const QUuid &noteID) const = 0;

@@ -1,7 +1,6 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
 #include "widgets/chips/StackPeekActionsPanel.h"
-#include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
@@ -9,8 +8,7 @@
 bool TitleRailCoordinator::isPresentable() const
 {
     return m_parentWindow && m_parentWindow->isVisible() && m_parentWindow->alphaValue() > 0.01 &&
-           (m_parentWindow->isOnActiveSpace() ||
-            (m_parentWindow->collectionBehavior() & CollectionBehavior::canJoinAllSpaces));
+           m_parentWindow->isOnActiveOrEverySpace();
 }
 
 // The geometry comes before the window's state: asking for the desktop a window is on is a round

@@ -4,6 +4,7 @@
 
 #include "windows/context/ContextPopoverPlacement.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackServices.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
@@ -19,8 +20,11 @@ bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (noteID && windowManager)
+        if (noteID && windowManager) {
             windowManager->recordLastViewed(*noteID);
+            if (mouse->button() == Qt::LeftButton)
+                windowManager->stack().handleStackMemberPress(*noteID);
+        }
         // In the band the window decides; below it the views inside get the first say.
         const bool secondary = mouse->button() == Qt::RightButton ||
                                mouse->button() == Qt::MiddleButton;

@@ -3,6 +3,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/window/CollectionBehavior.h"
 
 #include <QtGui/QWindow>
 
@@ -15,6 +16,12 @@ bool NoteWindow::isOnActiveSpace() const
 {
     const QWindow *native = windowHandle();
     return native && desktops().isOnActiveDesktop(*native);
+}
+
+bool NoteWindow::isOnActiveOrEverySpace() const
+{
+    // The behaviour is read first: the desktop a window is on costs a round trip.
+    return (collectionBehavior() & CollectionBehavior::canJoinAllSpaces) || isOnActiveSpace();
 }
 
 void NoteWindow::bringToActiveSpace(std::function<void()> arrived)

@@ -171,6 +171,8 @@ public:
     static constexpr double spaceArrivalPollSeconds = 0.05;
     void bringToActiveSpace(std::function<void()> arrived = {});
     bool isOnActiveSpace() const override;
+    // On the desktop in view, or set to join every desktop.
+    bool isOnActiveOrEverySpace() const;
     // The desktops the window lives on; the system's unless a test lends its own.
     VirtualDesktops *virtualDesktops = nullptr;
     VirtualDesktops &desktops() const;
