@@ -88,6 +88,23 @@ TEST_F(CloseAndHoldGroupTest, AnArchiveTheManagerRefusesPutsTheRowBack)
     EXPECT_EQ(group.archiveButton()->text(), QStringLiteral("Archived"));
 }
 
+TEST_F(CloseAndHoldGroupTest, AnArchiveDeclinedAtItsSecondQuestionPutsTheRowBack)
+{
+    host.record.isLocked = true;
+    host.isUnlocked = true;
+    refresh();
+    click(group.archiveButton(), Qt::ControlModifier);
+    EXPECT_EQ(group.archiveButton()->text(), QStringLiteral("Archived")) << "asked once more";
+    ASSERT_TRUE(host.archiveLaterAnswer);
+    host.archiveLaterAnswer(false);
+    EXPECT_FALSE(group.archiveButton()->didFire());
+    EXPECT_EQ(group.archiveButton()->iconName(), QStringLiteral("archivebox"));
+
+    click(group.archiveButton(), Qt::ControlModifier);
+    host.archiveLaterAnswer(true);
+    EXPECT_EQ(group.archiveButton()->text(), QStringLiteral("Archived"));
+}
+
 TEST_F(CloseAndHoldGroupTest, ALockedNoteCanBeArchivedOnlyWhileUnlocked)
 {
     host.record.isLocked = true;
