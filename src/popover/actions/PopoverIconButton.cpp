@@ -4,6 +4,7 @@
 #include "popover/surfaces/PopoverSurfaces.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
+#include "widgets/glyphs/GearSpin.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QPainter>
@@ -24,7 +25,7 @@ QColor mixed(const QColor &from, const QColor &to, double amount)
 
 PopoverIconButton::PopoverIconButton(const QString &symbolName, const QString &title,
                                      bool turnsOnHover, Scheduler &scheduler, QWidget *parent)
-    : QAbstractButton(parent), m_symbolName(symbolName), m_turnsOnHover(turnsOnHover),
+    : QAbstractButton(parent), m_symbolName(symbolName),
       m_press(new MenuButtonPressStyle(*this, scheduler)),
       m_hoverTween(new ScheduledTween(
           scheduler,
@@ -32,20 +33,20 @@ PopoverIconButton::PopoverIconButton(const QString &symbolName, const QString &t
               m_hoverAmount = amount;
               update();
           },
-          this)),
-      m_turnTween(new ScheduledTween(
-          scheduler,
-          [this](double degrees) {
-              m_turn = degrees;
-              update();
-          },
           this))
 {
+    if (turnsOnHover)
+        m_turn = FloatingGearSpin::redrawing(*this, scheduler);
     setToolTip(title);
     setAccessibleName(title);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+}
+
+double PopoverIconButton::turnDegrees() const
+{
+    return m_turn ? m_turn->angle() : 0;
 }
 
 void PopoverIconButton::setDark(bool dark)
@@ -78,18 +79,15 @@ void PopoverIconButton::setHovered(bool hovered)
     m_hovered = hovered;
     const double amount = hovered ? 1 : 0;
     const bool reduceMotion = AccessibilitySettings::reduceMotion();
-    const double turn = m_turnsOnHover && hovered && !reduceMotion ? hoverTurnDegrees : 0;
+    if (m_turn)
+        m_turn->animateTo(hovered && !reduceMotion ? hoverTurnDegrees : 0);
     if (reduceMotion) {
         m_hoverTween->stop();
-        m_turnTween->stop();
         m_hoverAmount = amount;
-        m_turn = turn;
         update();
         return;
     }
     m_hoverTween->start(m_hoverAmount, amount, hoverSeconds, QEasingCurve::InOutQuad);
-    if (m_turnsOnHover)
-        m_turnTween->start(m_turn, turn, turnSeconds, QEasingCurve::OutBack);
 }
 
 void PopoverIconButton::paintEvent(QPaintEvent * /*event*/)
@@ -107,7 +105,7 @@ void PopoverIconButton::paintEvent(QPaintEvent * /*event*/)
         painter.fillRect(bounds, fill);
     }
     painter.translate(bounds.center());
-    painter.rotate(m_turn);
+    painter.rotate(turnDegrees());
     SymbolRegistry::draw(painter, m_symbolName,
                          QRectF(-symbolSide / 2, -symbolSide / 2, symbolSide, symbolSide),
                          mixed(PopoverSurfaces::mutedInk(m_dark), PopoverSurfaces::strongInk(m_dark),

@@ -1,34 +1,15 @@
+#include "ShownBoxes.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 
 #include <QtCore/QFile>
-#include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMessageBox>
-
-namespace {
-
-// The open question of the archive of an unlocked locked note, answered by its button.
-bool answerLockedNoteQuestion(const QString &button)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(widget);
-        if (!box || box->objectName() != u"archiveLockedNoteConfirmation" || !box->isVisible())
-            continue;
-        for (QAbstractButton *candidate : box->buttons())
-            if (candidate->text() == button) {
-                candidate->click();
-                return true;
-            }
-    }
-    return false;
-}
-
-} // namespace
 
 class NoteArchiveStartTest : public WindowsFixture
 {
 protected:
+    // The question asked before an unlocked locked note is archived as readable text.
+    static inline const QString lockedNoteQuestion = QStringLiteral("archiveLockedNoteConfirmation");
+
     NoteWindowManager &start(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
@@ -88,13 +69,13 @@ TEST_F(NoteArchiveStartTest, AnUnlockedLockedNoteReportsTheAnswerToItsSecondQues
 
     EXPECT_TRUE(windows.archiveNote(secret.id, hear)) << "counts as started while it asks";
     EXPECT_TRUE(answers.isEmpty());
-    ASSERT_TRUE(processEventsUntil([] { return answerLockedNoteQuestion(QStringLiteral("Cancel")); }));
+    ASSERT_TRUE(answer(lockedNoteQuestion, QStringLiteral("Cancel")));
     ASSERT_TRUE(processEventsUntil([&] { return !answers.isEmpty(); }));
     EXPECT_EQ(answers, QList<bool>{false});
     EXPECT_TRUE(store->noteByID(secret.id));
 
     EXPECT_TRUE(windows.archiveNote(secret.id, hear));
-    ASSERT_TRUE(processEventsUntil([] { return answerLockedNoteQuestion(QStringLiteral("Archive")); }));
+    ASSERT_TRUE(answer(lockedNoteQuestion, QStringLiteral("Archive")));
     ASSERT_TRUE(processEventsUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (QList<bool>{false, true}));
     EXPECT_TRUE(processEventsUntil([&] { return !windows.archivingNoteIDs.contains(secret.id); }));
