@@ -77,7 +77,7 @@ void NoteContextPopover::buildSections()
     insert->addRow({fixed(tr("Insert Divider")), [&host, id] { host.insertDivider(id); }});
     setSection(Slot::insert, insert);
 
-    auto *behaviour = new WindowBehaviourSection(host);
+    auto *behaviour = new WindowBehaviourSection(host, host.scheduler());
     // The Note Info face is not built yet.
     behaviour->noteInfoRow()->setEnabled(false);
     setSection(Slot::windowBehaviour, behaviour);

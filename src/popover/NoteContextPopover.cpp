@@ -1,12 +1,14 @@
 #include "popover/NoteContextPopover.h"
 
 #include "model/appearance/EditorFormattingStore.h"
+#include "model/appearance/NoteFontRegistry.h"
 #include "model/popover/PopoverAccent.h"
 #include "model/popover/PopoverPanelResizer.h"
 #include "model/popover/PopoverZoneDwell.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
+#include "popover/menus/TintedMenus.h"
 #include "popover/shell/PopoverSection.h"
 #include "popover/shell/PopoverSnapshot.h"
 #include "popover/surfaces/PopoverFaceBackground.h"
@@ -164,6 +166,7 @@ void NoteContextPopover::buildFace()
     auto *closeSlot = new QWidget(m_closeCard);
     (new QVBoxLayout(closeSlot))->setContentsMargins(0, 0, 0, 0);
     card->addWidget(closeSlot);
+    m_closeCard->clipToCard(*closeSlot);
     m_slots.insert(Slot::closeAndHold, closeSlot);
     bottom.addWidget(cardHolder);
 }
@@ -213,6 +216,11 @@ void NoteContextPopover::watchChanges()
                 if (noteID == m_noteID)
                     requestRefresh();
             });
+    // A font installed, removed or added to the note fonts changes the font rows.
+    NoteFontRegistry &fonts = NoteFontRegistry::shared();
+    connect(&fonts, &NoteFontRegistry::fontSetChanged, this, &NoteContextPopover::requestRefresh);
+    connect(&fonts, &NoteFontRegistry::installedFontsChanged, this,
+            &NoteContextPopover::requestRefresh);
     connect(m_zoneDwell, &PopoverZoneDwell::activeZoneChanged, this,
             &NoteContextPopover::showActiveZone);
 }
@@ -246,7 +254,9 @@ PopoverSnapshot NoteContextPopover::snapshot() const
         const QString hex = snapshot.note->textColorHex(preferences.isDarkMode);
         snapshot.accentTint = PopoverAccent::accentTint(hex, snapshot.darkAppearance).toQColor();
         snapshot.accentForeground = PopoverAccent::accentForeground(hex).toQColor();
+        snapshot.menuTint = TintedMenus::menuTint(hex);
     } else {
+        snapshot.menuTint = TintedMenus::menuTint(std::nullopt);
         snapshot.accentTint = palette().color(QPalette::Highlight);
         snapshot.accentForeground = QColor::fromRgbF(1, 1, 1, 0.96f);
     }

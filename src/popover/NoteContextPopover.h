@@ -60,6 +60,7 @@ public:
     PopoverPanelResizer &resizer() const { return *m_resizer; }
     DragHandle *moveNoteHandle() const { return m_moveHandle; }
     QWidget *face() const { return m_face; }
+    SectionCardView *closeCard() const { return m_closeCard; }
 
 Q_SIGNALS:
     void refreshed();

@@ -8,6 +8,7 @@
 #include "popover/shell/PopoverSnapshot.h"
 #include "windows/services/NotePopoverHost.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 
@@ -61,7 +62,7 @@ CloseAndHoldGroup::CloseAndHoldGroup(NotePopoverHost &host, Scheduler &scheduler
                                      QWidget *parent)
     : PopoverSection(parent), m_host(host),
       m_closeNote(new PopoverRowButton(PopoverRowButton::Kind::plain, QStringLiteral("xmark"),
-                                       tr("Close Note"), this)),
+                                       tr("Close Note"), scheduler, this)),
       m_archive(makeHoldButton({tr("Hold to Archive..."), tr("Hold to Archive..."), tr("Archived"),
                                 tr("Archive this note?"),
                                 tr("The note will be saved as a text file in your archives "
@@ -75,9 +76,9 @@ CloseAndHoldGroup::CloseAndHoldGroup(NotePopoverHost &host, Scheduler &scheduler
                               "trash", HoldToConfirmTint::Destructive, deleteHoldSeconds,
                               scheduler, this)),
       m_openLibrary(new PopoverIconButton(QStringLiteral("house"), tr("Open Library"), false,
-                                          this)),
+                                          scheduler, this)),
       m_openSettings(new PopoverIconButton(QStringLiteral("gearshape"), tr("Open Settings"), true,
-                                           this))
+                                           scheduler, this))
 {
     m_closeNote->setInk(PopoverRowButton::Ink::muted);
     m_openLibrary->setCursor(Qt::PointingHandCursor);
@@ -93,7 +94,12 @@ CloseAndHoldGroup::CloseAndHoldGroup(NotePopoverHost &host, Scheduler &scheduler
     inside->addLayout(holdRow(m_delete, new VerticalSeparator(this), m_openSettings));
 
     connect(m_closeNote, &QAbstractButton::clicked, this, [this] { m_host.closeNote(m_noteID); });
-    m_archive->setOnConfirm([this] { return m_host.archiveNote(m_noteID); });
+    m_archive->setOnConfirm([this] {
+        return m_host.archiveNote(m_noteID, [row = QPointer(m_archive)](bool started) {
+            if (row && !started)
+                row->actionDidNotStart();
+        });
+    });
     m_delete->setOnConfirm([this] { return m_host.requestDeleteNote(m_noteID); });
     connect(m_openLibrary, &QAbstractButton::clicked, this,
             [this] { m_host.openLibrary(m_noteID); });

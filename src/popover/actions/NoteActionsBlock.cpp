@@ -45,20 +45,18 @@ NoteActionsBlock::NoteActionsBlock(NotePopoverHost &host, Scheduler &scheduler,
                                    QWidget *parent)
     : PopoverSection(parent), m_host(host), m_scheduler(scheduler),
       m_redact(new PopoverRowButton(PopoverRowButton::Kind::full, QStringLiteral("rectangle.fill"),
-                                    tr("Redact"), this)),
+                                    tr("Redact"), scheduler, this)),
       m_removeRedaction(new PopoverRowButton(PopoverRowButton::Kind::full,
                                              QStringLiteral("rectangle.slash"),
-                                             tr("Remove Redaction"), this)),
+                                             tr("Remove Redaction"), scheduler, this)),
       m_findInCode(new PopoverRowButton(PopoverRowButton::Kind::full,
-                                        QStringLiteral("magnifyingglass"), tr("Find in Code…"),
-                                        this)),
+                                        QStringLiteral("magnifyingglass"), tr("Find in Code…"), scheduler, this)),
       m_export(new PopoverRowButton(PopoverRowButton::Kind::compact,
-                                    QStringLiteral("square.and.arrow.down"), tr("Export As…"),
-                                    this)),
+                                    QStringLiteral("square.and.arrow.down"), tr("Export As…"), scheduler, this)),
       m_sendToPhone(new PopoverRowButton(PopoverRowButton::Kind::compact, QStringLiteral("iphone"),
-                                         tr("Send to iPhone"), this)),
+                                         tr("Send to iPhone"), scheduler, this)),
       m_share(new PopoverRowButton(PopoverRowButton::Kind::compact,
-                                   QStringLiteral("square.and.arrow.up"), tr("Share"), this))
+                                   QStringLiteral("square.and.arrow.up"), tr("Share"), scheduler, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -91,7 +89,7 @@ NoteActionsBlock::NoteActionsBlock(NotePopoverHost &host, Scheduler &scheduler,
 void NoteActionsBlock::refresh(const PopoverSnapshot &snapshot)
 {
     m_noteID = snapshot.noteID;
-    m_menuTint = snapshot.accentTint;
+    m_menuTint = snapshot.menuTint;
     m_redact->setVisible(NoteActionRules::offersRedact(snapshot.selectedText));
     m_removeRedaction->setVisible(NoteActionRules::offersRemoveRedaction(
         snapshot.selectedText, snapshot.selectionContainsBlackout));

@@ -2,19 +2,41 @@
 
 #include "platform/desktop/AccessibilitySettings.h"
 #include "popover/surfaces/PopoverSurfaces.h"
-#include "widgets/buttons/PressedLook.h"
+#include "widgets/ScheduledTween.h"
+#include "widgets/buttons/MenuButtonPressStyle.h"
+#include "widgets/glyphs/GearSpin.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QPainter>
 
 namespace {
+
 constexpr double symbolSide = 15;
+
+QColor mixed(const QColor &from, const QColor &to, double amount)
+{
+    const auto channel = [amount](float a, float b) { return a + (b - a) * float(amount); };
+    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                            channel(from.blueF(), to.blueF()),
+                            channel(from.alphaF(), to.alphaF()));
+}
+
 } // namespace
 
 PopoverIconButton::PopoverIconButton(const QString &symbolName, const QString &title,
-                                     bool turnsOnHover, QWidget *parent)
-    : QAbstractButton(parent), m_symbolName(symbolName), m_turnsOnHover(turnsOnHover)
+                                     bool turnsOnHover, Scheduler &scheduler, QWidget *parent)
+    : QAbstractButton(parent), m_symbolName(symbolName),
+      m_press(new MenuButtonPressStyle(*this, scheduler)),
+      m_hoverTween(new ScheduledTween(
+          scheduler,
+          [this](double amount) {
+              m_hoverAmount = amount;
+              update();
+          },
+          this))
 {
+    if (turnsOnHover)
+        m_turn = FloatingGearSpin::redrawing(*this, scheduler);
     setToolTip(title);
     setAccessibleName(title);
     setFocusPolicy(Qt::NoFocus);
@@ -22,17 +44,15 @@ PopoverIconButton::PopoverIconButton(const QString &symbolName, const QString &t
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 }
 
+double PopoverIconButton::turnDegrees() const
+{
+    return m_turn ? m_turn->angle() : 0;
+}
+
 void PopoverIconButton::setDark(bool dark)
 {
     m_dark = dark;
     update();
-}
-
-double PopoverIconButton::turnDegrees() const
-{
-    return m_turnsOnHover && m_hovered && !AccessibilitySettings::reduceMotion()
-               ? hoverTurnDegrees
-               : 0;
 }
 
 QSize PopoverIconButton::sizeHint() const
@@ -42,37 +62,52 @@ QSize PopoverIconButton::sizeHint() const
 
 void PopoverIconButton::enterEvent(QEnterEvent *event)
 {
-    m_hovered = true;
-    update();
+    setHovered(true);
     QAbstractButton::enterEvent(event);
 }
 
 void PopoverIconButton::leaveEvent(QEvent *event)
 {
-    m_hovered = false;
-    update();
+    setHovered(false);
     QAbstractButton::leaveEvent(event);
+}
+
+void PopoverIconButton::setHovered(bool hovered)
+{
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    const double amount = hovered ? 1 : 0;
+    const bool reduceMotion = AccessibilitySettings::reduceMotion();
+    if (m_turn)
+        m_turn->animateTo(hovered && !reduceMotion ? hoverTurnDegrees : 0);
+    if (reduceMotion) {
+        m_hoverTween->stop();
+        m_hoverAmount = amount;
+        update();
+        return;
+    }
+    m_hoverTween->start(m_hoverAmount, amount, hoverSeconds, QEasingCurve::InOutQuad);
 }
 
 void PopoverIconButton::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    m_press->apply(painter, bounds);
     if (!isEnabled())
-        painter.setOpacity(0.45);
-    else if (isDown())
-        painter.setOpacity(PressedLook::pressedOpacity);
-    const bool lit = m_hovered && isEnabled();
-    if (lit) {
+        painter.setOpacity(painter.opacity() * 0.45);
+    const double lit = isEnabled() ? m_hoverAmount : 0;
+    if (lit > 0) {
         QColor fill = palette().color(QPalette::WindowText);
-        fill.setAlphaF(0.08);
-        painter.fillRect(rect(), fill);
+        fill.setAlphaF(float(0.08 * lit));
+        painter.fillRect(bounds, fill);
     }
-    const QPointF centre = QRectF(rect()).center();
-    painter.translate(centre);
+    painter.translate(bounds.center());
     painter.rotate(turnDegrees());
     SymbolRegistry::draw(painter, m_symbolName,
                          QRectF(-symbolSide / 2, -symbolSide / 2, symbolSide, symbolSide),
-                         lit ? PopoverSurfaces::strongInk(m_dark)
-                             : PopoverSurfaces::mutedInk(m_dark));
+                         mixed(PopoverSurfaces::mutedInk(m_dark), PopoverSurfaces::strongInk(m_dark),
+                               lit));
 }

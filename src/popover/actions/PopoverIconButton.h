@@ -2,10 +2,16 @@
 
 #include <QtWidgets/QAbstractButton>
 
+class FloatingGearSpin;
+class MenuButtonPressStyle;
+class ScheduledTween;
+class Scheduler;
+
 // The square button at the end of a hold row that leaves the popover for another window: the
 // house ("Open Library") and the gear ("Open Settings"). Muted ink, strong ink and a faint fill
-// while the pointer is over it; the gear turns 26° then, unless motion is reduced. Used by
-// CloseAndHoldGroup.
+// while the pointer is over it, eased in and out over 0.12 s; the gear then turns 26° with a
+// slight overshoot. With Reduce Motion the hover look comes at once and the gear stays still.
+// Pressed, it wears the menu buttons' press style. Used by CloseAndHoldGroup.
 class PopoverIconButton final : public QAbstractButton
 {
     Q_OBJECT
@@ -13,13 +19,17 @@ class PopoverIconButton final : public QAbstractButton
 public:
     static constexpr int width = 46;
     static constexpr double hoverTurnDegrees = 26;
+    static constexpr double hoverSeconds = 0.12;
 
     PopoverIconButton(const QString &symbolName, const QString &title, bool turnsOnHover,
-                      QWidget *parent = nullptr);
+                      Scheduler &scheduler, QWidget *parent = nullptr);
 
     void setDark(bool dark);
     bool isHovered() const { return m_hovered; }
+    // 0 at rest, 1 fully hovered: how far ink and fill have gone towards the hovered look.
+    double hoverAmount() const { return m_hoverAmount; }
     double turnDegrees() const;
+    const MenuButtonPressStyle &pressStyle() const { return *m_press; }
 
     QSize sizeHint() const override;
 
@@ -29,8 +39,14 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    void setHovered(bool hovered);
+
     QString m_symbolName;
-    bool m_turnsOnHover;
+    MenuButtonPressStyle *m_press;
+    ScheduledTween *m_hoverTween;
+    // Only the gear turns: an eased, slightly overshooting turn.
+    FloatingGearSpin *m_turn = nullptr;
     bool m_hovered = false;
     bool m_dark = false;
+    double m_hoverAmount = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/desktop/Fonts.h"
 #include "popover/surfaces/PopoverSurfaces.h"
-#include "widgets/buttons/PressedLook.h"
+#include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtCore/QCoreApplication>
@@ -50,8 +50,9 @@ double symbolLift(const QString &symbol)
 } // namespace
 
 PopoverRowButton::PopoverRowButton(Kind kind, const QString &symbolName, const QString &title,
-                                   QWidget *parent)
-    : QAbstractButton(parent), m_kind(kind), m_symbolName(symbolName)
+                                   Scheduler &scheduler, QWidget *parent)
+    : QAbstractButton(parent), m_kind(kind), m_symbolName(symbolName),
+      m_press(new MenuButtonPressStyle(*this, scheduler))
 {
     setText(title);
     setAccessibleName(title);
@@ -138,12 +139,7 @@ void PopoverRowButton::paintEvent(QPaintEvent * /*event*/)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
-    if (isDown()) {
-        painter.setOpacity(PressedLook::pressedOpacity);
-        painter.translate(bounds.center());
-        painter.scale(PressedLook::pressedScale, PressedLook::pressedScale);
-        painter.translate(-bounds.center());
-    }
+    m_press->apply(painter, bounds);
     if (!isEnabled())
         painter.setOpacity(painter.opacity() * 0.45);
 

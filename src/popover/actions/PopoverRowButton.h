@@ -5,11 +5,14 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QAbstractButton>
 
+class MenuButtonPressStyle;
+class Scheduler;
+
 // One row of the popover's lower sections: a symbol and a title on a small card. A toggle row
 // (the window toggles) is filled with the note's tint while on and reads "On" or "Off"; a full
-// or compact row is a note action; a plain row has no card (Close Note). While pressed it
-// draws at 65 % opacity, shrunk to 98.5 %. Used by WindowBehaviourSection, NoteActionsBlock
-// and CloseAndHoldGroup.
+// or compact row is a note action; a plain row has no card (Close Note). Pressed, it wears the
+// menu buttons' press style. Used by WindowBehaviourSection, NoteActionsBlock and
+// CloseAndHoldGroup.
 class PopoverRowButton final : public QAbstractButton, public AccessibleButtonValue
 {
     Q_OBJECT
@@ -19,7 +22,7 @@ public:
     enum class Ink { primary, muted, destructive };
 
     PopoverRowButton(Kind kind, const QString &symbolName, const QString &title,
-                     QWidget *parent = nullptr);
+                     Scheduler &scheduler, QWidget *parent = nullptr);
 
     void setOn(bool on);
     bool isOn() const { return m_on; }
@@ -30,6 +33,7 @@ public:
     Kind kind() const { return m_kind; }
     QString symbolName() const { return m_symbolName; }
     QColor foreground() const;
+    const MenuButtonPressStyle &pressStyle() const { return *m_press; }
 
     QString accessibleButtonValue() const override;
     QSize sizeHint() const override;
@@ -43,6 +47,7 @@ private:
 
     Kind m_kind;
     QString m_symbolName;
+    MenuButtonPressStyle *m_press;
     bool m_on = false;
     Ink m_ink = Ink::primary;
     bool m_dark = false;

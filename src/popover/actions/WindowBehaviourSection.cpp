@@ -17,25 +17,27 @@ std::optional<RecordWindowFlags> recordFlags(const PopoverSnapshot &snapshot)
 }
 
 PopoverRowButton *makeToggle(const char *symbol, const char *title, const char *toolTip,
-                             QWidget *parent)
+                             Scheduler &scheduler, QWidget *parent)
 {
     auto *row = new PopoverRowButton(PopoverRowButton::Kind::toggle, QString::fromLatin1(symbol),
-                                     WindowBehaviourSection::tr(title), parent);
+                                     WindowBehaviourSection::tr(title), scheduler, parent);
     row->setToolTip(WindowBehaviourSection::tr(toolTip));
     return row;
 }
 
 } // namespace
 
-WindowBehaviourSection::WindowBehaviourSection(NotePopoverHost &host, QWidget *parent)
+WindowBehaviourSection::WindowBehaviourSection(NotePopoverHost &host, Scheduler &scheduler,
+                                               QWidget *parent)
     : PopoverSection(parent), m_host(host), m_snapshot(std::make_unique<PopoverSnapshot>()),
-      m_glue(makeToggle("pin", "Glue to Desktop", "Pin this note to the desktop", this)),
+      m_glue(makeToggle("pin", "Glue to Desktop", "Pin this note to the desktop", scheduler,
+                        this)),
       m_float(makeToggle("square.on.square", "Float on Top",
-                         "Keep this note above all other windows", this)),
+                         "Keep this note above all other windows", scheduler, this)),
       m_allDesktops(makeToggle("square.grid.2x2", "Show on All Desktops",
-                               "Auto-show this note on every desktop", this)),
+                               "Auto-show this note on every desktop", scheduler, this)),
       m_noteInfo(makeToggle("doc.text.magnifyingglass", "Note Info",
-                            "See stats and storage info for this note", this))
+                            "See stats and storage info for this note", scheduler, this))
 {
     auto *layout = new QGridLayout(this);
     // The shell's slot gives the insets.

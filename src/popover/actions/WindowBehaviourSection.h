@@ -9,6 +9,7 @@
 
 class NotePopoverHost;
 class PopoverRowButton;
+class Scheduler;
 struct PopoverSnapshot;
 
 // The last section of the popover's controls face: "Glue to Desktop", "Float on Top", "Show on
@@ -21,7 +22,7 @@ class WindowBehaviourSection final : public PopoverSection
     Q_OBJECT
 
 public:
-    WindowBehaviourSection(NotePopoverHost &host, QWidget *parent = nullptr);
+    WindowBehaviourSection(NotePopoverHost &host, Scheduler &scheduler, QWidget *parent = nullptr);
     ~WindowBehaviourSection() override;
 
     void refresh(const PopoverSnapshot &snapshot) override;

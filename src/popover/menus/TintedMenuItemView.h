@@ -22,6 +22,7 @@ public:
                        QWidget *parent = nullptr);
 
     QString title() const { return m_title; }
+    QColor tint() const { return m_tint; }
     bool hasImage() const { return !m_symbolName.isEmpty(); }
     bool isHovering() const { return m_hovering; }
     bool isPressed() const { return m_pressed; }

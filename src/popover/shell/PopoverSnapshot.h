@@ -32,4 +32,6 @@ struct PopoverSnapshot
     // The accent tint and its readable foreground.
     QColor accentTint;
     QColor accentForeground;
+    // The pop-up menus' highlight: the note's accent as it is, not brightened like the tint.
+    QColor menuTint;
 };

@@ -402,6 +402,12 @@ void HoldToConfirmButton::confirm()
     update();
 }
 
+void HoldToConfirmButton::actionDidNotStart()
+{
+    if (m_didFire)
+        resetToIdle();
+}
+
 void HoldToConfirmButton::resetToIdle()
 {
     stopTimers();

@@ -20,7 +20,8 @@ enum class HoldToConfirmTint { Destructive, Archive };
 // firing, it is a plain click button that fires on a release inside it. The fill follows the
 // monotonic time since the press, ticked every 0.016 s by the Scheduler. The action reports
 // whether it started; when it did not, the button goes back to idle instead of showing the done
-// text. Fired, the button stays done: the owner makes a new one to act again.
+// text. Fired, the button stays done (the owner makes a new one to act again) unless the action
+// reports later that it did not start after all.
 class HoldToConfirmButton final : public QWidget, public AccessibleActionable
 {
     Q_OBJECT
@@ -50,6 +51,9 @@ public:
 
     // Returns whether the action started.
     void setOnConfirm(std::function<bool()> onConfirm) { m_onConfirm = std::move(onConfirm); }
+    // An action that counted as started while it asked one more question, and was then
+    // declined: the button goes back to idle, usable again.
+    void actionDidNotStart();
     // The alert's text follows the note (the delete alert names active reminders).
     void setConfirmMessage(const QString &message) { m_texts.confirmMessage = message; }
     void setSkipsAlert(bool skips);

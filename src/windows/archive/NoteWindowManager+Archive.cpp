@@ -50,28 +50,28 @@ SerialQueue &NoteWindowManager::archiveWriteQueue()
     return *m_archiveWriteQueue;
 }
 
-bool NoteWindowManager::archiveNote(const QUuid &noteID)
+bool NoteWindowManager::archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer)
 {
     if (archivingNoteIDs.contains(noteID))
         return false;
     const auto archive = [self = QPointer(this), noteID] {
         if (!self)
-            return;
+            return false;
         self->closeContextPopover(noteID, false, true);
         self->stopVoiceCaptureIfTargeting(noteID);
         if (!self->commitPendingEdits(noteID)) {
             self->showCouldNotSaveOpenNoteAlert();
-            return;
+            return false;
         }
         const std::optional<NoteRecord> note = self->m_store.noteByID(noteID);
         if (!note) {
             qCCritical(lcExport, "archiveNote: no record for %s",
                        qPrintable(noteID.toString(QUuid::WithoutBraces)));
-            return;
+            return false;
         }
         if (note->isLocked && !self->unlockedNoteIDs.contains(noteID)) {
             self->showLockedNoteCannotBeArchivedAlert();
-            return;
+            return false;
         }
         const NoteRecord record = self->m_store.materializedRecord(*note);
         self->archivingNoteIDs.insert(noteID);
@@ -82,6 +82,7 @@ bool NoteWindowManager::archiveNote(const QUuid &noteID)
         // The window is gone while the archive is written.
         if (started)
             self->tearDownNoteWindow(noteID);
+        return started;
     };
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note)
@@ -91,11 +92,10 @@ bool NoteWindowManager::archiveNote(const QUuid &noteID)
             showLockedNoteCannotBeArchivedAlert();
             return false;
         }
-        confirmArchiveUnlockedLockedNote(archive);
+        confirmArchiveUnlockedLockedNote(archive, std::move(laterAnswer));
         return true;
     }
-    archive();
-    return true;
+    return archive();
 }
 
 bool NoteWindowManager::archiveNotes(const QList<NoteRecord> &records,

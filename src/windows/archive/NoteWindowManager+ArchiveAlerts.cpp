@@ -5,7 +5,8 @@
 
 #include <QtWidgets/QMessageBox>
 
-void NoteWindowManager::confirmArchiveUnlockedLockedNote(std::function<void()> archive)
+void NoteWindowManager::confirmArchiveUnlockedLockedNote(std::function<bool()> archive,
+                                                         std::function<void(bool)> answered)
 {
     AlertRequest question;
     question.style = AlertRequest::Style::Warning;
@@ -16,9 +17,12 @@ void NoteWindowManager::confirmArchiveUnlockedLockedNote(std::function<void()> a
     QMessageBox *box = AnchoredAlert::make(question);
     box->setObjectName(QStringLiteral("archiveLockedNoteConfirmation"));
     AnchoredAlert::begin(box, alertAnchor(), nullptr,
-                         [archive = std::move(archive)](int response) {
-                             if (response == AnchoredAlert::firstButtonResponse)
-                                 archive();
+                         [archive = std::move(archive),
+                          answered = std::move(answered)](int response) {
+                             const bool started =
+                                 response == AnchoredAlert::firstButtonResponse && archive();
+                             if (answered)
+                                 answered(started);
                          });
 }
 

@@ -231,7 +231,7 @@ bool NoteWindowManager::requestDeleteNote(const QUuid &noteID)
     if (!note)
         return false;
     // The popover's hold and its alert were the question; a locked note still needs its owner.
-    closeContextPopover(noteID, true, false);
+    closeContextPopover(noteID, false, true);
     if (note->isLocked) {
         deleteLockedNoteAfterAuthentication(noteID, {});
         return true;
@@ -250,7 +250,7 @@ void NoteWindowManager::closeNote(const QUuid &noteID)
 void NoteWindowManager::setNoteLevelFlags(const QUuid &noteID,
                                           const std::function<void(NoteRecord &)> &change)
 {
-    m_store.updateNote(noteID, false, change);
+    m_store.updateNote(noteID, true, change);
     applyWindowLevel(noteID);
 }
 

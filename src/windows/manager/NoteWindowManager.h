@@ -1486,9 +1486,10 @@ public:
     // Archiving (src/windows/archive/): a note becomes a readable text file in the data
     // folder's "Archives", with copies of its files beside it, and leaves the desktop and the
     // store only when that archive is complete and the note did not change meanwhile.
-    // False when it cannot start: the note is gone, already being archived, or locked and not
-    // unlocked (the user is told).
-    bool archiveNote(const QUuid &noteID) override;
+    // False when it did not start: the note is gone, already being archived, or locked and not
+    // unlocked (the user is told), its edits could not be committed or the archive could not
+    // begin. An unlocked locked note is asked about once more; `laterAnswer` hears the outcome.
+    bool archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer) override;
     // With a completion: true once the work is handed to the archive queue (the completion
     // gets the archive's result later), false when it never started (the completion already
     // got false). Without one: the archive's own result, made at once.
@@ -1731,7 +1732,9 @@ private:
     void finishArchivingNote(bool result, const QUuid &noteID, const NoteRecord &archived);
     void removeArchivedNote(const QUuid &noteID);
     void reportArchiveOutcome(const ArchiveOutcome &outcome);
-    void confirmArchiveUnlockedLockedNote(std::function<void()> archive);
+    // Asks before `archive` runs; `answered` gets what it returned, or false when declined.
+    void confirmArchiveUnlockedLockedNote(std::function<bool()> archive,
+                                          std::function<void(bool)> answered);
     void showLockedNoteCannotBeArchivedAlert();
     void showArchiveMissingAttachmentsAlert(int count);
     void showArchiveSaveFailedAlert(const QString &error);

@@ -104,8 +104,10 @@ public:
     virtual void closeNote(const QUuid &noteID) = 0;
     // Whether the archive or the delete started; refused, the hold control resets. The delete
     // follows the popover's own confirmation and asks nothing more, but the owner of a locked
-    // note still authenticates.
-    virtual bool archiveNote(const QUuid &noteID) = 0;
+    // note still authenticates. Archiving an unlocked locked note asks once more: it counts as
+    // started while that question is open, and `laterAnswer` then hears whether it started
+    // after all (false when the user cancels).
+    virtual bool archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer) = 0;
     virtual bool requestDeleteNote(const QUuid &noteID) = 0;
     // Close the popover first, then open the window.
     virtual void openLibrary(const QUuid &noteID) = 0;

@@ -1,10 +1,12 @@
 #include "FakePopoverHost.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/ManualScheduler.h"
 #include "popover/actions/CloseAndHoldGroup.h"
 #include "popover/actions/PopoverIconButton.h"
 #include "popover/actions/PopoverRowButton.h"
 #include "widgets/buttons/HoldToConfirmButton.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -86,6 +88,23 @@ TEST_F(CloseAndHoldGroupTest, AnArchiveTheManagerRefusesPutsTheRowBack)
     EXPECT_EQ(group.archiveButton()->text(), QStringLiteral("Archived"));
 }
 
+TEST_F(CloseAndHoldGroupTest, AnArchiveDeclinedAtItsSecondQuestionPutsTheRowBack)
+{
+    host.record.isLocked = true;
+    host.isUnlocked = true;
+    refresh();
+    click(group.archiveButton(), Qt::ControlModifier);
+    EXPECT_EQ(group.archiveButton()->text(), QStringLiteral("Archived")) << "asked once more";
+    ASSERT_TRUE(host.archiveLaterAnswer);
+    host.archiveLaterAnswer(false);
+    EXPECT_FALSE(group.archiveButton()->didFire());
+    EXPECT_EQ(group.archiveButton()->iconName(), QStringLiteral("archivebox"));
+
+    click(group.archiveButton(), Qt::ControlModifier);
+    host.archiveLaterAnswer(true);
+    EXPECT_EQ(group.archiveButton()->text(), QStringLiteral("Archived"));
+}
+
 TEST_F(CloseAndHoldGroupTest, ALockedNoteCanBeArchivedOnlyWhileUnlocked)
 {
     host.record.isLocked = true;
@@ -118,12 +137,45 @@ TEST_F(CloseAndHoldGroupTest, ControlsWhoseWindowsDoNotExistYetAreDisabled)
                                        QStringLiteral("close note")}));
 }
 
-TEST_F(CloseAndHoldGroupTest, OnlyTheGearTurnsOnHover)
+TEST_F(CloseAndHoldGroupTest, HoverEasesInAndOnlyTheGearTurns)
 {
+    PopoverIconButton *gear = group.openSettingsButton();
+    PopoverIconButton *house = group.openLibraryButton();
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(group.openSettingsButton(), &enter);
-    QApplication::sendEvent(group.openLibraryButton(), &enter);
-    EXPECT_TRUE(group.openSettingsButton()->isHovered());
-    EXPECT_EQ(group.openSettingsButton()->turnDegrees(), PopoverIconButton::hoverTurnDegrees);
-    EXPECT_EQ(group.openLibraryButton()->turnDegrees(), 0);
+    QApplication::sendEvent(gear, &enter);
+    QApplication::sendEvent(house, &enter);
+    EXPECT_TRUE(gear->isHovered());
+    EXPECT_EQ(gear->hoverAmount(), 0) << "eased, not jumped";
+    EXPECT_EQ(gear->turnDegrees(), 0);
+
+    scheduler.advanceSeconds(PopoverIconButton::hoverSeconds / 2);
+    EXPECT_GT(gear->hoverAmount(), 0);
+    EXPECT_LT(gear->hoverAmount(), 1);
+    EXPECT_GT(gear->turnDegrees(), 0);
+    EXPECT_LT(gear->turnDegrees(), PopoverIconButton::hoverTurnDegrees);
+
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(gear->hoverAmount(), 1);
+    EXPECT_EQ(house->hoverAmount(), 1);
+    EXPECT_EQ(gear->turnDegrees(), PopoverIconButton::hoverTurnDegrees);
+    EXPECT_EQ(house->turnDegrees(), 0);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(gear, &leave);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(gear->hoverAmount(), 0);
+    EXPECT_EQ(gear->turnDegrees(), 0);
+}
+
+TEST_F(CloseAndHoldGroupTest, WithReducedMotionHoverIsImmediateAndTheGearStaysStill)
+{
+    AccessibilitySettings::setReduceMotion(true);
+    const auto restore = qScopeGuard([] { AccessibilitySettings::setReduceMotion(false); });
+    PopoverIconButton *gear = group.openSettingsButton();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(gear, &enter);
+    EXPECT_EQ(gear->hoverAmount(), 1);
+    EXPECT_EQ(gear->turnDegrees(), 0);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(gear->turnDegrees(), 0);
 }

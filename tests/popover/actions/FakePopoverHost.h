@@ -114,9 +114,10 @@ public:
     void sendNoteToPhone(const QUuid &) override { calls << QStringLiteral("phone"); }
     void shareNote(const QUuid &) override { calls << QStringLiteral("share"); }
     void closeNote(const QUuid &) override { calls << QStringLiteral("close note"); }
-    bool archiveNote(const QUuid &) override
+    bool archiveNote(const QUuid &, std::function<void(bool)> laterAnswer) override
     {
         calls << QStringLiteral("archive");
+        archiveLaterAnswer = std::move(laterAnswer);
         return archiveStarts;
     }
     bool requestDeleteNote(const QUuid &) override
@@ -132,6 +133,8 @@ public:
     std::optional<StackWindowFlags> stack;
     bool isUnlocked = false;
     bool archiveStarts = true;
+    // What the archive hears once a further question is answered.
+    std::function<void(bool)> archiveLaterAnswer;
     bool deleteStarts = true;
     std::set<Operation> unavailable;
     int writes = 0;

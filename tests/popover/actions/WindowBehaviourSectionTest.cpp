@@ -1,4 +1,5 @@
 #include "FakePopoverHost.h"
+#include "platform/time/ManualScheduler.h"
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/actions/WindowBehaviourSection.h"
 
@@ -21,12 +22,13 @@ class WindowBehaviourSectionTest : public ::testing::Test
 {
 protected:
     explicit WindowBehaviourSectionTest(NoteRecord record = noteWith(false, false))
-        : host(std::move(record)), section(host)
+        : host(std::move(record)), section(host, scheduler)
     {
         refresh();
     }
     void refresh() { section.refresh(host.snapshot()); }
 
+    ManualScheduler scheduler;
     FakePopoverHost host;
     WindowBehaviourSection section;
 };
@@ -35,8 +37,9 @@ protected:
 
 TEST(WindowBehaviourSectionShows, AGluedNoteAsGluedAndNotFloatingWhateverItsRecordSays)
 {
+    ManualScheduler scheduler;
     FakePopoverHost host(noteWith(true, true));
-    WindowBehaviourSection section(host);
+    WindowBehaviourSection section(host, scheduler);
     section.refresh(host.snapshot());
     EXPECT_TRUE(section.glueRow()->isOn());
     EXPECT_EQ(section.glueRow()->accessibleButtonValue(), QStringLiteral("On"));
@@ -46,8 +49,9 @@ TEST(WindowBehaviourSectionShows, AGluedNoteAsGluedAndNotFloatingWhateverItsReco
 
 TEST(WindowBehaviourSectionShows, AllOffOnceTheNoteIsGone)
 {
+    ManualScheduler scheduler;
     FakePopoverHost host(noteWith(true, true));
-    WindowBehaviourSection section(host);
+    WindowBehaviourSection section(host, scheduler);
     PopoverSnapshot gone = host.snapshot();
     gone.note.reset();
     section.refresh(gone);

@@ -1,23 +1,36 @@
 #include "../../windows/WindowsFixture.h"
+#include "model/appearance/NoteFontRegistry.h"
 #include "model/popover/PopoverPanelResizer.h"
 #include "model/popover/PopoverZoneDwell.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "popover/NoteContextPopover.h"
+#include "popover/actions/CloseAndHoldGroup.h"
+#include "popover/actions/NoteActionsBlock.h"
+#include "popover/actions/PopoverIconButton.h"
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/actions/WindowBehaviourSection.h"
 #include "popover/shell/PopoverHeaderRow.h"
+#include "popover/menus/TintedMenuItemView.h"
+#include "popover/menus/TintedMenus.h"
 #include "popover/shell/PopoverSection.h"
+#include "popover/surfaces/SectionCardView.h"
 #include "popover/surfaces/ZoneDimmingEffect.h"
 #include "widgets/DragHandle.h"
+#include "widgets/buttons/HoldToConfirmButton.h"
 #include "windows/panels/ContextMenuPanel.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtGui/QPainterPath>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QWidgetAction>
 
 using namespace Qt::StringLiterals;
 
@@ -265,4 +278,90 @@ TEST_F(NoteContextPopoverTest, TheWindowTogglesWriteThroughTheManagerAtTheClose)
         manager->setNoteFloating(record.id, false);
         manager->applyPendingGlueState(record.id, false);
     }
+}
+
+TEST_F(NoteContextPopoverTest, FontChangesRefreshOnceInTheNextTurn)
+{
+    NoteContextPopover *popover = popoverIn(open());
+    ProbeSection *probe = shownWithProbe(manager->contextPopovers.value(record.id));
+    ASSERT_TRUE(probe);
+    scheduler.runDue();
+    const int before = probe->refreshes;
+    Q_EMIT NoteFontRegistry::shared().installedFontsChanged();
+    Q_EMIT NoteFontRegistry::shared().fontSetChanged();
+    EXPECT_EQ(probe->refreshes, before);
+    scheduler.runDue();
+    EXPECT_EQ(probe->refreshes, before + 1);
+    ASSERT_TRUE(popover);
+}
+
+TEST_F(NoteContextPopoverTest, TheExportMenuHighlightsInTheNotesAccentAsItIs)
+{
+    store->updateNote(record.id, false, [](NoteRecord &n) { n.customTextColorHex = u"#336699"_s; });
+    NoteContextPopover *popover = popoverIn(open());
+    ASSERT_TRUE(popover);
+    scheduler.runDue();
+    const QString hex = stored(record.id).textColorHex(store->preferences().isDarkMode);
+    const QColor expected = TintedMenus::menuTint(hex);
+    ASSERT_NE(expected, popover->snapshot().accentTint) << "the tint is brightened, the menu's not";
+
+    auto *actions =
+        static_cast<NoteActionsBlock *>(popover->section(NoteContextPopover::Slot::actions));
+    QPointer<QMenu> menu = actions->showExportMenu();
+    ASSERT_TRUE(menu);
+    int rows = 0;
+    for (QAction *action : menu->actions()) {
+        auto *item = qobject_cast<QWidgetAction *>(action);
+        if (auto *row = item ? qobject_cast<TintedMenuItemView *>(item->defaultWidget()) : nullptr) {
+            EXPECT_EQ(row->tint(), expected) << row->title().toStdString();
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 6);
+    menu->close();
+}
+
+TEST_F(NoteContextPopoverTest, FillsInTheClosingCardStayInsideItsCorners)
+{
+    // Immediate hover, and no pressed shrink: the fills reach the card's edges.
+    AccessibilitySettings::setReduceMotion(true);
+    const auto restore = qScopeGuard([] { AccessibilitySettings::setReduceMotion(false); });
+    manager->shell().openPreferences = [] {};
+    ContextMenuPanel *panel = open();
+    NoteContextPopover *popover = popoverIn(panel);
+    ASSERT_TRUE(popover);
+    ASSERT_TRUE(waitUntilExposed(*panel));
+    scheduler.runDue();
+    SectionCardView *card = popover->closeCard();
+    auto *group =
+        static_cast<CloseAndHoldGroup *>(popover->section(NoteContextPopover::Slot::closeAndHold));
+    const QImage before = popover->grab().toImage();
+    // The delete row is the card's last: its hold fills from the lower left corner, and the
+    // gear at its end lights up to the lower right one.
+    HoldToConfirmButton *hold = group->deleteButton();
+    QTest::mousePress(hold, Qt::LeftButton, {}, hold->rect().center());
+    scheduler.advanceSeconds(1);
+    ASSERT_GT(hold->progress(), 0.5);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(group->openSettingsButton(), &enter);
+    const QImage lit = popover->grab().toImage();
+    QTest::mouseRelease(hold, Qt::LeftButton, {}, QPoint(-50, -50));
+
+    const qreal dpr = lit.devicePixelRatio();
+    const auto changed = [&](QPoint inCard) {
+        const QPoint at = (QPointF(card->mapTo(popover, inCard)) * dpr).toPoint();
+        return lit.pixelColor(at) != before.pixelColor(at);
+    };
+    const int right = card->width();
+    const int bottom = card->height();
+    EXPECT_TRUE(changed({20, bottom - 12})) << "the hold fill shows";
+    EXPECT_TRUE(changed({right - 12, bottom - 12})) << "the gear's fill shows";
+    // Every pixel of those corners wholly outside the card's rounded shape keeps the face's
+    // colour.
+    const QPainterPath shape = card->clipShape();
+    for (int y = bottom - 14; y < bottom; ++y)
+        for (const int x0 : {0, right - 14})
+            for (int x = x0; x < x0 + 14; ++x)
+                if (!shape.intersects(QRectF(x, y, 1, 1)))
+                    EXPECT_FALSE(changed({x, y})) << x << ", " << y;
 }

@@ -1,5 +1,6 @@
 #include "widgets/layout/CollapsibleRow.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>

@@ -5,9 +5,11 @@
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/launch/OnboardingTour.h"
+#include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -397,6 +399,28 @@ TEST_F(NoteDeletionTest, ThePopoversDeleteAsksNothingMoreButALockedNotesOwner)
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_FALSE(store->noteByID(secret.id));
     EXPECT_TRUE(isKept(secret.id));
+}
+
+TEST_F(NoteDeletionTest, ThePopoversDeleteLetsThePopoverFadeWhileTheOwnerIsAsked)
+{
+    NoteRecord secret = note(QStringLiteral("sealed"), {100, 200, 300, 400});
+    secret.isLocked = true;
+    seedNotes({secret});
+    NoteWindowManager &windows = startWithRecentlyDeleted();
+    AskedOwner owner;
+    windows.shell().authentication = &owner;
+    windows.presentContextPopoverCentered(secret.id, false);
+    const QPointer<ContextMenuPanel> panel = windows.contextPopovers.value(secret.id);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(waitUntilExposed(*panel));
+
+    EXPECT_TRUE(windows.requestDeleteNote(secret.id));
+    EXPECT_FALSE(windows.contextPopovers.contains(secret.id));
+    EXPECT_TRUE(panel && panel->isVisible()) << "it fades, it is not snatched away";
+    scheduler.advanceSeconds(1);
+    EXPECT_TRUE(!panel || !panel->isVisible());
+    owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
+    EXPECT_FALSE(store->noteByID(secret.id));
 }
 
 TEST_F(NoteDeletionTest, QuestionsHangAtTheFullPictureWhileItIsThere)

@@ -1,3 +1,4 @@
+#include "ShownBoxes.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingTextBox.h"
@@ -26,30 +27,6 @@ public:
     Outcome outcome = Outcome::Sent;
     QList<QPair<QString, QString>> sent;
 };
-
-QMessageBox *shownBox(const QString &name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name && widget->isVisible())
-            return qobject_cast<QMessageBox *>(widget);
-    }
-    return nullptr;
-}
-
-// Presses the button of that title in the shown box of that name.
-bool answer(const QString &boxName, const QString &buttonTitle)
-{
-    QMessageBox *box = nullptr;
-    if (!processEventsUntil([&] { return (box = shownBox(boxName)) != nullptr; }))
-        return false;
-    for (QAbstractButton *button : box->buttons()) {
-        if (button->text() == buttonTitle) {
-            button->click();
-            return processEventsUntil([&] { return !shownBox(boxName); });
-        }
-    }
-    return false;
-}
 
 } // namespace
 
