@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A voice memo recorded from a private PulseAudio server whose default source is a sine tone:
 # text typed before and after Hide All Notes and Show Hidden Notes from the tray stays one text;
-# "Record Audio" in the note's panel records while the staging file grows, "Stop Recording" puts
+# "Record Audio" in the note's panel records until the tone is heard, "Stop Recording" puts
 # the memo into the note, and after the quit notes.json holds the text and a 360 x 48 audio
 # object named "Voice Memo …m4a" whose file is AAC.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
@@ -67,9 +67,12 @@ e2e_click_note_panel_button "$note" 120 160 "Record Audio"
 e2e_wait_for '[ -n "$(staged_bytes)" ]' || e2e_fail "no recording began in $recordings"
 [ "$(stat -c %a "$recordings")" = 700 ] || e2e_fail "the staging folder is open to others"
 [ "$(stat -c %a "$recordings"/mirvo-voice-*)" = 600 ] || e2e_fail "the recording is open to others"
-# About 2 s of AAC from a tone, however slowly this machine records it.
-E2E_TIMEOUT=60 e2e_wait_for '[ "$(staged_bytes)" -ge 16000 ]' ||
-    e2e_fail "the recording did not grow: $(staged_bytes) bytes"
+# The muxer keeps the first 32 KiB in memory, about 30 s of AAC from a tone: the staging file
+# shows only its header until then, so the program's own word on the first audio is waited for.
+heard="voice recording took its first audio"
+E2E_TIMEOUT=60 e2e_wait_until e2e_launch_log_has_or_ended "$heard" || true
+e2e_launch_log_has "$heard" ||
+    e2e_fail "no audio reached the recording: $(pactl list short source-outputs)"
 e2e_click_note_panel_button "$note" 120 160 "Stop Recording"
 e2e_wait_for_log "voice memo saved into its note"
 
@@ -85,7 +88,8 @@ memo=$(jq -c '.notes[0].floatingVideos[0]' "$notes")
     jq -r '.filename' <<<"$memo" | grep -Eqx 'Voice Memo [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}\.[0-9]{2}\.[0-9]{2}\.m4a' ||
     e2e_fail "no 360 x 48 audio memo in the note: $memo"
 file="$(e2e_data_folder)/Attachments/$(jq -r '.id' <<<"$memo").m4a"
-[ "$(ffprobe -v error -select_streams a:0 -show_entries stream=codec_name -of csv=p=0 "$file")" = aac ] ||
-    e2e_fail "the memo's file is not AAC audio: $(ffprobe -v error -show_streams "$file" 2>&1 | head -n 5)"
+[ "$(ffprobe -v error -select_streams a:0 -show_entries stream=codec_name -of csv=p=0 "$file")" = aac ] &&
+    awk '{ exit !($1 > 0) }' <<<"$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$file")" ||
+    e2e_fail "the memo's file is not AAC audio of some length: $(ffprobe -v error -show_streams "$file" 2>&1 | head -n 5)"
 [ -z "$(ls -A "$recordings")" ] || e2e_fail "the staging folder kept $(ls "$recordings")"
 echo "PASS"

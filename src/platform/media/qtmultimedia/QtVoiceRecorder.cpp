@@ -26,6 +26,7 @@ struct QtVoiceRecorder::Take
     QString base;
     std::function<void(StartResult)> answer;
     bool stopping = false;
+    bool heard = false;
     QMediaCaptureSession session;
     QAudioInput input;
     QMediaRecorder recorder;
@@ -85,6 +86,7 @@ void QtVoiceRecorder::start(const QUuid &requestID, std::function<void(StartResu
     Take *current = take.get();
     connect(&take->recorder, &QMediaRecorder::recorderStateChanged, this,
             [this, current](QMediaRecorder::RecorderState state) {
+                qCInfo(lcVoice) << "voice recorder state:" << state;
                 if (m_take.get() != current)
                     return;
                 if (state == QMediaRecorder::RecordingState)
@@ -98,6 +100,14 @@ void QtVoiceRecorder::start(const QUuid &requestID, std::function<void(StartResu
                 if (m_take.get() == current && !current->stopping)
                     failed(description);
             });
+    // The recorder reports its recording state before the sound source has delivered anything,
+    // and the muxer holds the first kilobytes in memory: the first encoded audio is the sign
+    // that sound arrives.
+    connect(&take->recorder, &QMediaRecorder::durationChanged, this, [current](qint64 ms) {
+        if (ms > 0 && !std::exchange(current->heard, true))
+            qCInfo(lcVoice) << "voice recording took its first audio";
+    });
+    qCInfo(lcVoice) << "voice recording from" << take->input.device().description();
     m_take = std::move(take);
     current->recorder.record();
 }
@@ -171,6 +181,7 @@ std::optional<VoiceRecording> QtVoiceRecorder::finish()
     waitUntilStopped(*take);
     const QString written = take->written();
     const double seconds = double(take->recorder.duration()) / 1000.0;
+    qCInfo(lcVoice) << "voice recording ended after" << seconds << "s";
     const QString finished = take->base + QStringLiteral(".m4a");
     if (written != take->placeholder())
         QFile::remove(take->placeholder());
