@@ -67,7 +67,7 @@ e2e_click_note_panel_button "$note" 120 160 "Record Audio"
 e2e_wait_for '[ -n "$(staged_bytes)" ]' || e2e_fail "no recording began in $recordings"
 [ "$(stat -c %a "$recordings")" = 700 ] || e2e_fail "the staging folder is open to others"
 [ "$(stat -c %a "$recordings"/mirvo-voice-*)" = 600 ] || e2e_fail "the recording is open to others"
-# The muxer keeps the first 32 KiB in memory, about 30 s of AAC from a tone: the staging file
+# The muxer keeps the first 256 KiB in memory, about 32 s of AAC: the staging file
 # shows only its header until then, so the program's own word on the first audio is waited for.
 heard="voice recording took its first audio"
 E2E_TIMEOUT=60 e2e_wait_until e2e_launch_log_has_or_ended "$heard" || true

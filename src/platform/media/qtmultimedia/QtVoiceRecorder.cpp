@@ -101,7 +101,7 @@ void QtVoiceRecorder::start(const QUuid &requestID, std::function<void(StartResu
                     failed(description);
             });
     // The recorder reports its recording state before the sound source has delivered anything,
-    // and the muxer holds the first kilobytes in memory: the first encoded audio is the sign
+    // and the muxer holds the first 256 KiB in memory: the first encoded audio is the sign
     // that sound arrives.
     connect(&take->recorder, &QMediaRecorder::durationChanged, this, [current](qint64 ms) {
         if (ms > 0 && !std::exchange(current->heard, true))
