@@ -72,7 +72,7 @@ e2e_wait_for '[ -n "$(staged_bytes)" ]' || e2e_fail "no recording began in $reco
 heard="voice recording took its first audio"
 E2E_TIMEOUT=60 e2e_wait_until e2e_launch_log_has_or_ended "$heard" || true
 e2e_launch_log_has "$heard" ||
-    e2e_fail "no audio reached the recording: $(pactl list short source-outputs)"
+    e2e_fail "no audio reached the recording; the sound server's streams: $(pactl list source-outputs)"
 e2e_click_note_panel_button "$note" 120 160 "Stop Recording"
 e2e_wait_for_log "voice memo saved into its note"
 
