@@ -1372,8 +1372,6 @@ public:
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
     void closePopover(const QUuid &noteID, const std::function<void()> &then) override;
     void dismissPopover(const QUuid &noteID) override;
-    void runNoteCommand(const QUuid &noteID,
-                        const std::function<void(const QUuid &)> &command) override;
     void setNoteColorIndex(const QUuid &noteID, int paperIndex) override;
     std::optional<StackWindowFlags> stackWindowFlags(const QUuid &noteID) const override;
     QString selectedText(const QUuid &noteID) const override;
