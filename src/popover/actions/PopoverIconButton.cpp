@@ -95,9 +95,7 @@ void PopoverIconButton::paintEvent(QPaintEvent * /*event*/)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
-    m_press->apply(painter, bounds);
-    if (!isEnabled())
-        painter.setOpacity(painter.opacity() * 0.45);
+    m_press->apply(painter);
     const double lit = isEnabled() ? m_hoverAmount : 0;
     if (lit > 0) {
         QColor fill = palette().color(QPalette::WindowText);
