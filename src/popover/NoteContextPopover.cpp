@@ -153,8 +153,8 @@ void NoteContextPopover::buildFace()
     bottom.addWidget(cardHolder);
 }
 
-QWidget *NoteContextPopover::addSlot(QVBoxLayout &zone, Slot slot, double left, double top,
-                                     double bottom)
+void NoteContextPopover::addSlot(QVBoxLayout &zone, Slot slot, double left, double top,
+                                 double bottom)
 {
     auto *holder = new QWidget(zone.parentWidget());
     auto *layout = new QVBoxLayout(holder);
@@ -164,7 +164,6 @@ QWidget *NoteContextPopover::addSlot(QVBoxLayout &zone, Slot slot, double left, 
     holder->hide();
     zone.addWidget(holder);
     m_slots.insert(slot, holder);
-    return holder;
 }
 
 void NoteContextPopover::setSection(Slot slot, PopoverSection *section)
