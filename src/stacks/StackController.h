@@ -180,7 +180,6 @@ public:
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
     bool isInStackLayout(const QUuid &noteID) const override;
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const override;
-    bool isBuriedInStack(const QUuid &noteID) const override;
     bool isStackMember(const QUuid &noteID) const override;
     QList<QUuid> stackMembersOf(const QUuid &noteID) const override;
     QList<FanNoteOrder::StackMembers> liveStackMembers() const override;
