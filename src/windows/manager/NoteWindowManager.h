@@ -556,12 +556,11 @@ public:
                         const std::optional<TextRange> &insertedRange, Date fireDate,
                         const std::optional<NoteReminderRecurrence> &recurrence,
                         bool inlineEmbed);
-    // Adds a reminder unless it is a duplicate: marks the pending range in the open editor
-    // (an undoable step named actionName there), else records the anchor in the stored note.
+    // Adds a reminder unless it is a duplicate: marks the pending range with the reminder's
+    // anchor in the open editor (an undoable step there), else records the anchor in the
+    // stored note.
     void addReminder(const QUuid &noteID, const NoteReminder &reminder,
-                     const std::optional<ReminderAnchor> &anchor,
-                     const std::optional<TextRange> &pendingRange, bool placeCaretAfterAnchor,
-                     const QString &actionName);
+                     const std::optional<TextRange> &pendingRange, bool placeCaretAfterAnchor);
     // Desktop notifications need no permission: nothing to ask.
     void requestReminderAuthorization() {}
     void openSelectedTextInNewNote(const QUuid &noteID);

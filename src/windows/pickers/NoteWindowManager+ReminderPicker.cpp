@@ -82,5 +82,5 @@ void NoteWindowManager::applySlashReminderOption(ReminderOption option, const QU
     reminder.isEnabled = true;
     reminder.sound = ReminderSound::drop;
     reminder.lastAudibleSound = ReminderSound::drop;
-    addReminder(noteID, reminder, std::nullopt, std::nullopt, false, tr("Add Reminder"));
+    addReminder(noteID, reminder, std::nullopt, false);
 }
