@@ -254,14 +254,15 @@ e2e_launch_log_has_or_ended() { e2e_launch_log_has "$1" || e2e_mirvo_ended; }
 # search ORs --pid with --name, so it would list every window of the app.)
 e2e_windows_named()
 {
-    local window name windows attempt
+    local window name found attempt
     # A window that goes away mid-search ends the search with an X error and nothing listed:
     # such a search is made again.
     for attempt in 1 2 3 4 5; do
-        windows=$(xdotool search --onlyvisible --pid "$MIRVO_PID" 2>"$E2E_ROOT/search-errors.$BASHPID")
-        grep -q 'X Error' "$E2E_ROOT/search-errors.$BASHPID" || break
+        found=$(xdotool search --onlyvisible --pid "$MIRVO_PID" 2>&1)
+        [[ "$found" == *"X Error"* ]] || break
     done
-    for window in $windows; do
+    # The ids alone, without what the search said on its error stream.
+    for window in $(grep -x '[0-9]\+' <<<"$found"); do
         # Qt adds " — Mirvo" to the title it gives the window manager.
         name=$(xdotool getwindowname "$window" 2>/dev/null) || continue
         grep -Eq -- "$1" <<<"${name% — Mirvo}" && echo "$window"
