@@ -1425,6 +1425,9 @@ public:
     // `animate` has its open window brought forward.
     void setPinned(const QUuid &noteID, bool pinned, bool animate);
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
+    // The notes with a reminder panel open (the slash reminder dropdown while it shows), by
+    // note: like an open popover, it keeps the note's editor and window.
+    QHash<QUuid, QPointer<ContextMenuPanel>> reminderPanels;
     // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
     // and opens the search of its code blocks, which the code-block feature gives; until then
     // nothing opens.
@@ -1630,6 +1633,7 @@ public:
     // At most liveEditorBudget editors stay live; a pass after the last request unloads the
     // least recently viewed that may go (+EditorBudget.cpp).
     static constexpr double budgetPassDelaySeconds = 3;
+    static constexpr double shownHiddenNotesBudgetDelaySeconds = 5;
     void scheduleLiveEditorBudgetEnforcement(double delaySeconds);
     void enforceLiveEditorBudget();
     ScheduledWork pendingLiveEditorBudgetEnforcement;
