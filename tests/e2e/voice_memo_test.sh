@@ -7,24 +7,7 @@
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
-command -v pulseaudio >/dev/null && command -v pactl >/dev/null ||
-    e2e_fail "pulseaudio is not installed (scripts/install-deps.sh)"
-
-# The sound server of this script alone: its socket and state in the script's folder.
-export PULSE_RUNTIME_PATH="$E2E_ROOT/pulse" PULSE_STATE_PATH="$E2E_ROOT/pulse/state"
-export PULSE_SERVER="unix:$E2E_ROOT/pulse/native"
-mkdir -p "$PULSE_STATE_PATH" && chmod 700 "$PULSE_RUNTIME_PATH"
-pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
-    --load="module-native-protocol-unix socket=$E2E_ROOT/pulse/native auth-anonymous=1" \
-    --load="module-null-sink" --load="module-sine-source rate=44100 frequency=440" \
-    >"$E2E_ROOT/pulseaudio.log" 2>&1 &
-PULSE_PID=$!
-trap 'kill -TERM "$PULSE_PID" 2>/dev/null; wait "$PULSE_PID" 2>/dev/null; e2e_cleanup' EXIT
-if ! e2e_wait_until pactl info; then
-    echo "SKIP: pulseaudio could not start here: $(tail -n 3 "$E2E_ROOT/pulseaudio.log")"
-    exit 0
-fi
-pactl set-default-source sine_input
+e2e_start_pulseaudio
 
 # The tray menu hands the keyboard to the shown note as a desktop lets it.
 e2e_start_window_manager

@@ -23,6 +23,7 @@ E2E_XVFB_OPTIONS=${E2E_XVFB_OPTIONS:-}
 E2E_ROOT=""
 E2E_XVFB_PID=""
 E2E_WM_PID=""
+E2E_PULSE_PID=""
 E2E_LAUNCHES=0
 MIRVO_BINARY=""
 MIRVO_PID=""
@@ -58,10 +59,13 @@ e2e_cleanup()
     fi
     # The watcher writes the status into the folder about to go.
     [ -z "$MIRVO_WATCHER_PID" ] || wait "$MIRVO_WATCHER_PID" 2>/dev/null || true
-    if [ -n "$E2E_WM_PID" ] && kill -0 "$E2E_WM_PID" 2>/dev/null; then
-        kill -TERM "$E2E_WM_PID" 2>/dev/null || true
-        wait "$E2E_WM_PID" 2>/dev/null || true
-    fi
+    local helper
+    for helper in "$E2E_WM_PID" "$E2E_PULSE_PID"; do
+        if [ -n "$helper" ] && kill -0 "$helper" 2>/dev/null; then
+            kill -TERM "$helper" 2>/dev/null || true
+            wait "$helper" 2>/dev/null || true
+        fi
+    done
     # TERM lets Xvfb remove its lock files; a killed server would leave its display taken.
     if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
         kill -TERM "$E2E_XVFB_PID" 2>/dev/null || true
@@ -163,6 +167,25 @@ e2e_start_window_manager()
     E2E_WM_PID=$!
     e2e_wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         e2e_fail "openbox did not start: $(cat "$E2E_ROOT/openbox.log")"
+}
+
+# Starts a sound server of this script alone (socket and state in its folder) whose default
+# source is a 440 Hz sine tone. A machine where PulseAudio cannot start skips the script.
+e2e_start_pulseaudio()
+{
+    command -v pulseaudio >/dev/null && command -v pactl >/dev/null ||
+        e2e_fail "pulseaudio is not installed (scripts/install-deps.sh)"
+    export PULSE_RUNTIME_PATH="$E2E_ROOT/pulse" PULSE_STATE_PATH="$E2E_ROOT/pulse/state"
+    export PULSE_SERVER="unix:$E2E_ROOT/pulse/native"
+    mkdir -p "$PULSE_STATE_PATH" && chmod 700 "$PULSE_RUNTIME_PATH"
+    pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
+        --load="module-native-protocol-unix socket=$E2E_ROOT/pulse/native auth-anonymous=1" \
+        --load="module-null-sink" --load="module-sine-source rate=44100 frequency=440" \
+        >"$E2E_ROOT/pulseaudio.log" 2>&1 &
+    E2E_PULSE_PID=$!
+    e2e_wait_until pactl info ||
+        e2e_skip "pulseaudio could not start here: $(tail -n 3 "$E2E_ROOT/pulseaudio.log")"
+    pactl set-default-source sine_input
 }
 
 e2e_setup()

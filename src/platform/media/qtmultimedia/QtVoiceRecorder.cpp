@@ -11,6 +11,7 @@
 #include <QtMultimedia/QMediaDevices>
 #include <QtMultimedia/QMediaFormat>
 #include <QtMultimedia/QMediaRecorder>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -27,6 +28,9 @@ struct QtVoiceRecorder::Take
     std::function<void(StartResult)> answer;
     bool stopping = false;
     bool heard = false;
+    // The capture was started again once after no sound arrived.
+    bool restarted = false;
+    QTimer silenceWatch;
     QMediaCaptureSession session;
     QAudioInput input;
     QMediaRecorder recorder;
@@ -55,6 +59,9 @@ QtVoiceRecorder::~QtVoiceRecorder()
 {
     if (m_take)
         cancel(m_take->requestID);
+    // Deleting a stuck capture would wait for ever; the process ends with them.
+    for (std::unique_ptr<Take> &stuck : m_setAside)
+        (void)stuck.release();
 }
 
 void QtVoiceRecorder::start(const QUuid &requestID, std::function<void(StartResult)> answer)
@@ -73,6 +80,11 @@ void QtVoiceRecorder::start(const QUuid &requestID, std::function<void(StartResu
     take->requestID = requestID;
     take->base = *base;
     take->answer = std::move(answer);
+    record(std::move(take));
+}
+
+void QtVoiceRecorder::record(std::unique_ptr<Take> take)
+{
     take->session.setAudioInput(&take->input);
     take->session.setRecorder(&take->recorder);
     QMediaFormat format(QMediaFormat::MPEG4);
@@ -89,11 +101,13 @@ void QtVoiceRecorder::start(const QUuid &requestID, std::function<void(StartResu
                 qCInfo(lcVoice) << "voice recorder state:" << state;
                 if (m_take.get() != current)
                     return;
-                if (state == QMediaRecorder::RecordingState)
+                if (state == QMediaRecorder::RecordingState) {
                     current->answerOnce(StartResult::started);
-                else if (state == QMediaRecorder::StoppedState && !current->stopping &&
-                         !current->answer)
+                    current->silenceWatch.start();
+                } else if (state == QMediaRecorder::StoppedState && !current->stopping &&
+                           !current->answer) {
                     finishedByItself();
+                }
             });
     connect(&take->recorder, &QMediaRecorder::errorOccurred, this,
             [this, current](QMediaRecorder::Error, const QString &description) {
@@ -104,12 +118,73 @@ void QtVoiceRecorder::start(const QUuid &requestID, std::function<void(StartResu
     // and the muxer holds the first 256 KiB in memory: the first encoded audio is the sign
     // that sound arrives.
     connect(&take->recorder, &QMediaRecorder::durationChanged, this, [current](qint64 ms) {
-        if (ms > 0 && !std::exchange(current->heard, true))
+        if (ms > 0 && !std::exchange(current->heard, true)) {
+            current->silenceWatch.stop();
             qCInfo(lcVoice) << "voice recording took its first audio";
+        }
+    });
+    take->silenceWatch.setSingleShot(true);
+    take->silenceWatch.setInterval(silenceLimitMs);
+    connect(&take->silenceWatch, &QTimer::timeout, this, [this, current] {
+        if (m_take.get() == current && !current->stopping && !current->heard)
+            noSoundArrived();
     });
     qCInfo(lcVoice) << "voice recording from" << take->input.device().description();
     m_take = std::move(take);
     current->recorder.record();
+}
+
+// Qt's audio input now and then opens its PulseAudio stream and never reads from it; a second
+// capture session reads. Without sound after that too, the recording fails instead of running
+// on in silence.
+void QtVoiceRecorder::noSoundArrived()
+{
+    const QUuid requestID = m_take->requestID;
+    const QString base = m_take->base;
+    const bool firstTry = !m_take->restarted;
+    setAside(std::move(m_take));
+    if (firstTry && m_makeFile(requestID)) {
+        qCWarning(lcVoice) << "no sound reached the recording; starting the capture again";
+        auto fresh = std::make_unique<Take>();
+        fresh->requestID = requestID;
+        fresh->base = base;
+        fresh->restarted = true;
+        record(std::move(fresh));
+        return;
+    }
+    qCWarning(lcVoice) << "voice recording failed: no sound reached it";
+    VoiceRecorderStop stop;
+    stop.kind = VoiceRecorderStop::Kind::failed;
+    if (onUnexpectedStop)
+        onUnexpectedStop(requestID, stop);
+}
+
+// A capture that never heard a sound may be stuck in Qt's audio input, where stopping or
+// deleting it waits for ever: its files go now and it is kept aside, stopped only if its sound
+// turns up after all. Its file keeps writing to the removed name's old inode, so a new take
+// under the same name is safe.
+void QtVoiceRecorder::setAside(std::unique_ptr<Take> take)
+{
+    take->stopping = true;
+    take->silenceWatch.stop();
+    take->removeFiles();
+    Take *raw = take.get();
+    connect(&raw->recorder, &QMediaRecorder::durationChanged, this, [this, raw](qint64 ms) {
+        if (ms > 0)
+            QTimer::singleShot(0, this, [this, raw] { endSetAside(raw); });
+    });
+    m_setAside.push_back(std::move(take));
+}
+
+void QtVoiceRecorder::endSetAside(Take *take)
+{
+    const auto found = std::find_if(m_setAside.begin(), m_setAside.end(),
+                                    [take](const auto &kept) { return kept.get() == take; });
+    if (found == m_setAside.end())
+        return;
+    std::unique_ptr<Take> late = std::move(*found);
+    m_setAside.erase(found);
+    waitUntilStopped(*late);
 }
 
 void QtVoiceRecorder::failed(const QString &description)
@@ -153,6 +228,10 @@ std::optional<VoiceRecording> QtVoiceRecorder::stop(const QUuid &requestID)
 {
     if (!m_take || m_take->requestID != requestID || m_take->answer)
         return std::nullopt;
+    if (!m_take->heard) {
+        setAside(std::move(m_take));
+        return std::nullopt;
+    }
     m_take->stopping = true;
     return finish();
 }
@@ -201,9 +280,13 @@ void QtVoiceRecorder::cancel(const QUuid &requestID)
     m_take->stopping = true;
     m_take->answerOnce(StartResult::superseded);
     std::unique_ptr<Take> take = std::move(m_take);
+    QFile::remove(take->base + QStringLiteral(".m4a"));
+    if (!take->heard) {
+        setAside(std::move(take));
+        return;
+    }
     waitUntilStopped(*take);
     take->removeFiles();
-    QFile::remove(take->base + QStringLiteral(".m4a"));
 }
 
 // The module's entry point (VoiceRecorderModule).

@@ -4,11 +4,14 @@
 
 #include <QtCore/QObject>
 #include <memory>
+#include <vector>
 
 // VoiceRecorder over QMediaCaptureSession, QAudioInput and QMediaRecorder on the FFmpeg
 // backend, in the voice recorder module (VoiceRecorderModule). Qt 6.4 gives the file it writes
 // an ".mp4" of its own: the program makes that file first (0600, exclusively) and the finished
-// one is renamed to ".m4a".
+// one is renamed to ".m4a". A take that hears no sound for a few seconds is started again once,
+// then fails; one that never heard a sound is set aside rather than stopped (Qt 6.4's capture
+// can hang in its stop then).
 class QtVoiceRecorder final : public QObject, public VoiceRecorder
 {
     Q_OBJECT
@@ -25,9 +28,16 @@ public:
 
     // How long a stop waits for the file to be finished.
     static constexpr int finishTimeoutMs = 10'000;
+    // How long a recording may run without sound before its capture is started again, once,
+    // and then fails.
+    static constexpr int silenceLimitMs = 4'000;
 
 private:
     struct Take;
+    void record(std::unique_ptr<Take> take);
+    void noSoundArrived();
+    void setAside(std::unique_ptr<Take> take);
+    void endSetAside(Take *take);
     void failed(const QString &description);
     void finishedByItself();
     static void waitUntilStopped(Take &take);
@@ -36,4 +46,6 @@ private:
 
     FileMaker m_makeFile;
     std::unique_ptr<Take> m_take;
+    // Takes that never heard a sound, kept until they do (see setAside).
+    std::vector<std::unique_ptr<Take>> m_setAside;
 };
