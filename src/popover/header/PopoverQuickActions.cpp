@@ -52,7 +52,9 @@ std::function<void()> PopoverQuickActions::action(NoteToolbarIcon icon)
     const NoteRecord &note = *m_shown.note;
     switch (icon) {
     case NoteToolbarIcon::Favorite:
-        return [&host, id, favorite = !note.isPinned] { host.setFavoriteFromPopover(id, favorite); };
+        return [&host, id, favorite = !note.isPinned] {
+            host.setFavoriteFromPopover(id, favorite);
+        };
     case NoteToolbarIcon::Mic:
         if (m_shown.recordingHere)
             return [&host, id] { host.toggleVoiceRecording(id); };
@@ -80,9 +82,9 @@ QMenu *PopoverQuickActions::makeRecordMenu()
     QMenu *menu = TintedMenus::createMenu(this);
     NotePopoverHost &host = m_host;
     const QUuid id = m_noteID;
+    const auto record = [&host, id] { host.toggleVoiceRecording(id); };
     TintedMenus::makeTintedMenuItem(*menu, tr("Record Audio"), QStringLiteral("waveform"),
-                                    m_shown.menuTint, [&host, id] { host.toggleVoiceRecording(id); },
-                                    host.scheduler());
+                                    m_shown.menuTint, record, host.scheduler());
     // Shown, but this desktop has no dictation.
     TintedMenus::makeTintedMenuItem(*menu, tr("Dictate to Note"), QStringLiteral("text.bubble"),
                                     m_shown.menuTint, {}, host.scheduler())
@@ -121,9 +123,9 @@ QMenu *PopoverQuickActions::makeFolderMenu()
     }
     NotePopoverHost &host = m_host;
     // The tinted row acts after the menu has closed, so the prompt does not open inside it.
+    const auto newFolder = [&host, id] { host.newFolderFromPopover(id); };
     TintedMenus::makeTintedMenuItem(*menu, tr("New Folder…"), QStringLiteral("folder.badge.plus"),
-                                    m_shown.menuTint, [&host, id] { host.newFolderFromPopover(id); },
-                                    host.scheduler());
+                                    m_shown.menuTint, newFolder, host.scheduler());
     TintedMenus::equalizeTintedMenuWidths(*menu);
     RowPlaceLog::logWhenShown(*menu);
     return menu;

@@ -76,7 +76,8 @@ void PopoverTitleBox::setEditingName(bool editing)
     if (editing == isEditingName())
         return;
     if (editing) {
-        auto *field = new AutoFocusTextField(tr("Untitled"), PopoverTitleRules::maximumLength, this);
+        auto *field =
+            new AutoFocusTextField(tr("Untitled"), PopoverTitleRules::maximumLength, this);
         field->setFont(Fonts::system(13));
         field->setFixedHeight(fieldHeight);
         field->setAccessibleName(tr("Note title"));
