@@ -5,8 +5,8 @@
 #include "popover/actions/NoteActionsBlock.h"
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/actions/WindowBehaviourSection.h"
+#include "popover/header/PopoverHeaderRow.h"
 #include "popover/shell/PopoverButtonRows.h"
-#include "popover/shell/PopoverHeaderRow.h"
 #include "popover/shell/PopoverSnapshot.h"
 #include "windows/services/NotePopoverHost.h"
 
@@ -25,15 +25,15 @@ std::function<QString(const PopoverSnapshot &)> fixed(const QString &title)
 
 } // namespace
 
-// The sections each slot holds. The colour and insert rows, and the quick actions beside them,
-// are plain rows until their own sections replace them here.
+// The sections each slot holds. The colour and insert rows, and Collapse beside them, are plain
+// rows until their own sections replace them here.
 void NoteContextPopover::buildSections()
 {
     NotePopoverHost &host = m_host;
     const QUuid id = m_noteID;
     const auto dismiss = [&host, id] { host.dismissPopover(id); };
 
-    setSection(Slot::header, new PopoverHeaderRow(host.store(), id));
+    setSection(Slot::header, new PopoverHeaderRow(host, id));
 
     auto *colours = new PopoverButtonRows;
     auto *swatches = new QWidget(colours);
@@ -55,18 +55,7 @@ void NoteContextPopover::buildSections()
     }
     colours->layout()->addWidget(swatches);
     colours->addRow({fixed(tr("Reset Text Color")), [&host, id] { host.resetNoteTextColor(id); }});
-    // The quick actions that have no section yet.
     colours->addRow({fixed(tr("Collapse")), [&host, id] { host.toggleCollapse(id); }});
-    colours->addRow({[](const PopoverSnapshot &now) { return now.voiceRecordingTitle; },
-                     [&host, id] { host.toggleVoiceRecording(id); }});
-    colours->addRow({[this](const PopoverSnapshot &now) {
-                         return now.note->isLocked ? tr("Remove Lock") : tr("Lock Note…");
-                     },
-                     [&host, id] { host.lockOrUnlock(id); }, PopoverButtonRows::Order::closeFirst,
-                     {},
-                     [](const PopoverSnapshot &now) {
-                         return now.note->isLocked || now.offersLocking;
-                     }});
     setSection(Slot::colour, colours);
 
     auto *insert = new PopoverButtonRows;

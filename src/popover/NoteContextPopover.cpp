@@ -229,7 +229,8 @@ PopoverSnapshot NoteContextPopover::snapshot() const
     snapshot.selectedText = m_host.selectedText(m_noteID);
     snapshot.selectionContainsBlackout = m_host.selectionTouchesRedaction(m_noteID);
     snapshot.offersLocking = m_host.offers(NotePopoverHost::Operation::lockNote);
-    snapshot.voiceRecordingTitle = m_host.voiceRecordingTitle(m_noteID);
+    snapshot.recordingHere = m_host.isRecordingInto(m_noteID);
+    snapshot.dictatingHere = m_host.isDictatingInto(m_noteID);
     snapshot.darkAppearance = PopoverSurfaces::isDark(palette());
     if (snapshot.note) {
         const QString hex = snapshot.note->textColorHex(preferences.isDarkMode);

@@ -195,9 +195,9 @@ answer approve
 launch
 e2e_wait_for shows_text || e2e_fail "the note does not show its text before locking"
 
-# Lock Note… in the panel, the question confirmed, the owner approved by the agent.
+# The panel's lock icon, the question confirmed, the owner approved by the agent.
 e2e_open_note_panel "$note" 60 60
-e2e_open_popup e2e_click_open_panel_button "Lock Note…"
+e2e_open_popup e2e_click_open_panel_button "Lock Note"
 alert=$E2E_POPUP
 e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $alert ]" || e2e_fail "the question did not take the keyboard"
 xdotool key Return

@@ -14,7 +14,9 @@ e2e_new_note_with_keyboard
 note=$E2E_NOTE
 xdotool type --delay 30 "kept"
 
-e2e_click_note_panel_button "$note" 120 160 "Record Audio"
+e2e_open_note_panel "$note" 120 160
+e2e_open_popup e2e_click_open_panel_button "Record Audio or Dictate to Note"
+e2e_click_menu_row "$E2E_POPUP" "Record Audio"
 E2E_TIMEOUT=60 e2e_wait_for_log "starting the capture again"
 E2E_TIMEOUT=60 e2e_wait_for_log "alert shown: microphone-unavailable"
 e2e_launch_log_has "voice recording took its first audio" && e2e_fail "a suspended source was heard"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A voice memo recorded from a private PulseAudio server whose default source is a sine tone:
 # text typed before and after Hide All Notes and Show Hidden Notes from the tray stays one text;
-# "Record Audio" in the note's panel records until the tone is heard, "Stop Recording" puts
-# the memo into the note, and after the quit notes.json holds the text and a 360 x 48 audio
-# object named "Voice Memo …m4a" whose file is AAC.
+# "Record Audio" from the mic of the note's panel records until the tone is heard, the mic's
+# "Stop Recording" puts the memo into the note, and after the quit notes.json holds the text
+# and a 360 x 48 audio object named "Voice Memo …m4a" whose file is AAC.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
@@ -46,7 +46,9 @@ xdotool type --delay 30 " after"
 
 recordings="$(e2e_data_folder)/.voice-recordings"
 staged_bytes() { stat -c %s "$recordings"/mirvo-voice-* 2>/dev/null | head -n 1; }
-e2e_click_note_panel_button "$note" 120 160 "Record Audio"
+e2e_open_note_panel "$note" 120 160
+e2e_open_popup e2e_click_open_panel_button "Record Audio or Dictate to Note"
+e2e_click_menu_row "$E2E_POPUP" "Record Audio"
 e2e_wait_for '[ -n "$(staged_bytes)" ]' || e2e_fail "no recording began in $recordings"
 [ "$(stat -c %a "$recordings")" = 700 ] || e2e_fail "the staging folder is open to others"
 [ "$(stat -c %a "$recordings"/mirvo-voice-*)" = 600 ] || e2e_fail "the recording is open to others"

@@ -23,7 +23,9 @@ struct PopoverSnapshot
     std::optional<StackWindowFlags> stack;
     bool unlocked = false;
     bool offersLocking = false;
-    QString voiceRecordingTitle;
+    // The header's quick actions: a recording or a dictation into this note.
+    bool recordingHere = false;
+    bool dictatingHere = false;
     PopoverPanelMode panelMode = PopoverPanelMode::controls;
     // The editor's selection.
     QString selectedText;

@@ -103,11 +103,6 @@ bool NoteWindowManager::selectionTouchesRedaction(const QUuid &noteID) const
                .uniformValue() != false;
 }
 
-QString NoteWindowManager::voiceRecordingTitle(const QUuid &noteID) const
-{
-    return voiceRecordingCommandTitle(noteID);
-}
-
 std::optional<Rect> NoteWindowManager::noteWindowFrame(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = window(noteID);

@@ -1366,7 +1366,6 @@ public:
     bool offers(NotePopoverHost::Operation operation) const override;
     std::optional<bool> pendingGlue(const QUuid &noteID) const override;
     bool isNoteUnlocked(const QUuid &noteID) const override;
-    QString voiceRecordingTitle(const QUuid &noteID) const override;
     std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
     void closePopover(const QUuid &noteID, const std::function<void()> &then) override;
@@ -1377,6 +1376,14 @@ public:
     bool selectionTouchesRedaction(const QUuid &noteID) const override;
     QMenu *makeInsertMenu(const QUuid &noteID, QWidget *parent) override;
     void lockOrUnlock(const QUuid &noteID) override;
+    // NotePopoverHost: header and quick actions (windows/context/+PopoverHeader.cpp).
+    bool isRecordingInto(const QUuid &noteID) const override;
+    bool isDictatingInto(const QUuid &noteID) const override;
+    void storeTypedTitle(const QUuid &noteID, const QString &title) override;
+    void storeFinishedTitle(const QUuid &noteID, const QString &title) override;
+    void setFavoriteFromPopover(const QUuid &noteID, bool favorite) override;
+    void newFolderFromPopover(const QUuid &noteID) override;
+    void newNoteFromPopover(const QUuid &noteID) override;
     void setPendingGlue(const QUuid &noteID, bool glued) override;
     void removePendingGlue(const QUuid &noteID) override;
     void setMembersShowOnAllSpaces(const QUuid &noteID, bool value) override;

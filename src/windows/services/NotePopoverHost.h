@@ -59,7 +59,6 @@ public:
     // The note editor's formatting target: its text and whether it touches redacted text.
     virtual QString selectedText(const QUuid &noteID) const = 0;
     virtual bool selectionTouchesRedaction(const QUuid &noteID) const = 0;
-    virtual QString voiceRecordingTitle(const QUuid &noteID) const = 0;
     // The note window's frame in the design's screen space; none without a window.
     virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
 
@@ -78,6 +77,18 @@ public:
     virtual void insertTextBox(const QUuid &noteID) = 0;
     virtual void insertChecklist(const QUuid &noteID) = 0;
     virtual void insertDivider(const QUuid &noteID) = 0;
+
+    // Header and quick actions. The title is stored as typed while it is edited, and once more,
+    // trimmed and distinct from the other notes' titles, when editing finishes.
+    virtual bool isRecordingInto(const QUuid &noteID) const = 0;
+    virtual bool isDictatingInto(const QUuid &noteID) const = 0;
+    virtual void storeTypedTitle(const QUuid &noteID, const QString &title) = 0;
+    virtual void storeFinishedTitle(const QUuid &noteID, const QString &title) = 0;
+    // Becoming a favourite brings the note into view.
+    virtual void setFavoriteFromPopover(const QUuid &noteID, bool favorite) = 0;
+    virtual void newFolderFromPopover(const QUuid &noteID) = 0;
+    // Closes the popover, then makes a new note.
+    virtual void newNoteFromPopover(const QUuid &noteID) = 0;
 
     // Window behaviour. The glue choice waits in the pending glue until the popover closes;
     // float and all-desktops apply at once.

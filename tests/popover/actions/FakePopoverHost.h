@@ -55,7 +55,6 @@ public:
     }
     QString selectedText(const QUuid &) const override { return {}; }
     bool selectionTouchesRedaction(const QUuid &) const override { return false; }
-    QString voiceRecordingTitle(const QUuid &) const override { return {}; }
     std::optional<Rect> noteWindowFrame(const QUuid &) const override { return std::nullopt; }
     void moveNoteWindow(const QUuid &, Point) override {}
     void closePopover(const QUuid &, const std::function<void()> &then) override
@@ -74,6 +73,15 @@ public:
     void insertTextBox(const QUuid &) override {}
     void insertChecklist(const QUuid &) override {}
     void insertDivider(const QUuid &) override {}
+
+    // Header and quick actions.
+    bool isRecordingInto(const QUuid &) const override { return false; }
+    bool isDictatingInto(const QUuid &) const override { return false; }
+    void storeTypedTitle(const QUuid &, const QString &) override {}
+    void storeFinishedTitle(const QUuid &, const QString &) override {}
+    void setFavoriteFromPopover(const QUuid &, bool) override {}
+    void newFolderFromPopover(const QUuid &) override {}
+    void newNoteFromPopover(const QUuid &) override {}
 
     void setPendingGlue(const QUuid &, bool glued) override { pendingGlueChoice = glued; }
     void removePendingGlue(const QUuid &) override { pendingGlueChoice.reset(); }

@@ -10,7 +10,8 @@
 #include "popover/actions/PopoverIconButton.h"
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/actions/WindowBehaviourSection.h"
-#include "popover/shell/PopoverHeaderRow.h"
+#include "popover/header/PopoverHeaderRow.h"
+#include "popover/header/PopoverTitleBox.h"
 #include "popover/menus/TintedMenuItemView.h"
 #include "popover/menus/TintedMenus.h"
 #include "popover/shell/PopoverSection.h"
@@ -221,11 +222,11 @@ TEST_F(NoteContextPopoverTest, TheEyeCyclesHowTheTitleShows)
     ASSERT_TRUE(popover);
     auto *header =
         static_cast<PopoverHeaderRow *>(popover->section(NoteContextPopover::Slot::header));
-    QStringList symbols{header->eyeSymbol()};
+    QStringList symbols{header->titleBox()->eyeSymbol()};
     for (int press = 0; press < 3; ++press) {
-        header->eyeButton()->click();
+        header->titleBox()->eyeButton()->click();
         scheduler.runDue();
-        symbols.append(header->eyeSymbol());
+        symbols.append(header->titleBox()->eyeSymbol());
     }
     EXPECT_EQ(symbols, (QStringList{u"eye.slash.fill"_s, u"eye.fill"_s, u"eye"_s,
                                     u"eye.slash.fill"_s}));

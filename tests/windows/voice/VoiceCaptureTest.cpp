@@ -4,11 +4,15 @@
 #include "model/note/NoteRecord.h"
 #include "platform/media/SpeechTranscriber.h"
 #include "store/files/StorePaths.h"
+#include "popover/NoteContextPopover.h"
+#include "popover/header/PopoverHeaderRow.h"
+#include "popover/header/PopoverQuickActions.h"
+#include "widgets/toolbar/DraggableToolbarIcon.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QTextCursor>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QMenu>
 
 using namespace Qt::StringLiterals;
 using StartResult = VoiceRecorder::StartResult;
@@ -365,23 +369,29 @@ TEST_F(VoiceCaptureTest, ATranscriptIsStoredTrimmedAndOnlyWhenItSaysSomething)
     EXPECT_EQ(saved.at(1).transcript, u"buy milk");
 }
 
-TEST_F(VoiceCaptureTest, TheNotesPanelRecordsAndStops)
+TEST_F(VoiceCaptureTest, ThePopoversMicRecordsFromItsMenuAndStopsWithoutOne)
 {
-    const auto clickRow = [this](const QString &text) {
-        manager->presentContextPopoverCentered(record.id, false);
-        ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
-        ASSERT_TRUE(panel);
-        QPushButton *row = nullptr;
-        for (QPushButton *button : panel->findChildren<QPushButton *>())
-            if (button->text() == text)
-                row = button;
-        ASSERT_TRUE(row) << text.toStdString();
-        row->click();
-    };
-    clickRow(u"Record Audio"_s);
+    manager->presentContextPopoverCentered(record.id, false);
+    ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
+    auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
+    ASSERT_TRUE(popover);
+    PopoverQuickActions *actions =
+        static_cast<PopoverHeaderRow *>(popover->section(NoteContextPopover::Slot::header))
+            ->quickActions();
+    QMenu *menu = actions->makeRecordMenu();
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions().at(0)->text(), u"Record Audio"_s);
+    EXPECT_FALSE(menu->actions().at(1)->isEnabled()) << "no dictation on this desktop";
+    menu->actions().at(0)->trigger();
+    scheduler.runDue();
     EXPECT_EQ(manager->activeRecordingNoteID(), record.id);
     recorder->answer(StartResult::started);
-    clickRow(u"Stop Recording"_s);
+    // The popover stays open and shows the recording.
+    scheduler.runDue();
+    DraggableToolbarIcon *mic = actions->row()->iconView(NoteToolbarIcon::Mic);
+    EXPECT_EQ(mic->toolTip(), u"Stop Recording"_s);
+    ASSERT_TRUE(mic->accessibilityPress());
     EXPECT_FALSE(manager->activeRecordingNoteID());
     EXPECT_EQ(memos(record.id).size(), 1);
+    delete menu;
 }
