@@ -50,9 +50,11 @@ void BM_MarkdownOfALargeNote(benchmark::State &state)
     NoteRecord note;
     note.title = QStringLiteral("Large");
     for (auto _ : state) {
+        // Found once and handed to both, as the export does.
+        const QList<TextRange> blackout = markdownBlackoutRanges(text);
         MarkdownExportedFiles files;
-        files.inlineEntries = markdownInlineObjects(note, text, markdownBlackoutRanges(text), {}, {}).entries;
-        benchmark::DoNotOptimize(markdownDocumentText(note, text, markdownBlackoutRanges(text), files));
+        files.inlineEntries = markdownInlineObjects(note, text, blackout, {}, {}).entries;
+        benchmark::DoNotOptimize(markdownDocumentText(note, text, blackout, files));
     }
     state.counters["characters"] = double(text.length());
 }

@@ -23,29 +23,11 @@
 #include "windows/services/NotePopoverHost.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QPainter>
 #include <QtGui/QHoverEvent>
 #include <QtWidgets/QBoxLayout>
 #include <cmath>
 
 namespace {
-
-// The top zone's divider under the header: full width, a little stronger than the hairlines.
-class FullWidthDivider final : public QWidget
-{
-public:
-    explicit FullWidthDivider(QWidget *parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        const bool dark = PopoverSurfaces::isDark(palette());
-        QColor ink = dark ? QColor(Qt::white) : QColor(Qt::black);
-        ink.setAlphaF(dark ? 0.18 : 0.28);
-        painter.fillRect(QRectF(0, 0, width(), 0.75), ink);
-    }
-};
 
 int zoneIndex(PopoverMenuZone zone)
 {
@@ -141,7 +123,7 @@ void NoteContextPopover::buildFace()
 
     auto &top = *static_cast<QVBoxLayout *>(m_zones[0]->layout());
     addSlot(top, Slot::header, 14, 11, 7);
-    top.addWidget(new FullWidthDivider(m_zones[0]));
+    top.addWidget(new SectionDivider(PopoverSurfaces::underHeader, m_zones[0]));
     addSlot(top, Slot::colour, 14, 8, 8);
     addSlot(top, Slot::opacity, 14, 2, 9);
     top.addWidget(new SectionDivider(PopoverSurfaces::betweenSections, m_zones[0]));
@@ -171,8 +153,8 @@ void NoteContextPopover::buildFace()
     bottom.addWidget(cardHolder);
 }
 
-QWidget *NoteContextPopover::addSlot(QVBoxLayout &zone, Slot slot, double left, double top,
-                                     double bottom)
+void NoteContextPopover::addSlot(QVBoxLayout &zone, Slot slot, double left, double top,
+                                 double bottom)
 {
     auto *holder = new QWidget(zone.parentWidget());
     auto *layout = new QVBoxLayout(holder);
@@ -182,7 +164,6 @@ QWidget *NoteContextPopover::addSlot(QVBoxLayout &zone, Slot slot, double left, 
     holder->hide();
     zone.addWidget(holder);
     m_slots.insert(slot, holder);
-    return holder;
 }
 
 void NoteContextPopover::setSection(Slot slot, PopoverSection *section)

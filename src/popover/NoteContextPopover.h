@@ -76,7 +76,7 @@ private:
 
     void buildFace();
     void buildSections();
-    QWidget *addSlot(QVBoxLayout &zone, Slot slot, double left, double top, double bottom);
+    void addSlot(QVBoxLayout &zone, Slot slot, double left, double top, double bottom);
     void watchChanges();
     void watchZone(PopoverMenuZone zone, QWidget &widget);
     void showActiveZone(PopoverMenuZone active);

@@ -89,15 +89,11 @@ StackHealthIssues StackController::detectStackHealthIssues(const NoteStack &stac
         return {};
 
     StackHealthIssues issues;
-    for (const QUuid &member : stack.orderedNoteIDs) {
-        if (!windows.hasNoteWindow(member)) {
-            issues.insert(StackHealthIssues::deadMember);
-            break;
-        }
-    }
     QList<QUuid> liveMembers;
     for (const QUuid &member : stack.orderedNoteIDs) {
-        if (!stack.peekedOutIDs.contains(member) && windows.hasNoteWindow(member))
+        if (!windows.hasNoteWindow(member))
+            issues.insert(StackHealthIssues::deadMember);
+        else if (!stack.peekedOutIDs.contains(member))
             liveMembers.append(member);
     }
     // A resize moves the frames on purpose.

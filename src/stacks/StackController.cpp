@@ -91,11 +91,6 @@ bool StackController::isLaidOutBehindFrontMember(const QUuid &noteID) const
     return stack && !stack->peekedOutIDs.contains(noteID) && stack->frontMemberID() != noteID;
 }
 
-bool StackController::isBuriedInStack(const QUuid &noteID) const
-{
-    return isLaidOutBehindFrontMember(noteID);
-}
-
 bool StackController::isStackMember(const QUuid &noteID) const
 {
     return stackHolding(noteID) != nullptr;

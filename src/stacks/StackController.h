@@ -2,7 +2,6 @@
 
 #include "model/stacks/SavedStackDisplayName.h"
 #include "model/stacks/SavedStackLibrary.h"
-#include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackHealthIssues.h"
 #include "model/stacks/StackDisplayHomeSnapshot.h"
 #include "model/stacks/StackValues.h"
@@ -32,9 +31,6 @@ class StackController final : public QObject, public StackServices
 
 public:
     using ChromeSig = StackChromeSig;
-    using SpringMemberRef = ::SpringMemberRef;
-    using SpringRevealSpot = ::SpringRevealSpot;
-    using SpringBubblePlacementDrag = ::SpringBubblePlacementDrag;
 
     // The pile's member columns share a left edge within this.
     static constexpr double memberColumnTolerance = 0.5;
@@ -184,7 +180,6 @@ public:
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
     bool isInStackLayout(const QUuid &noteID) const override;
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const override;
-    bool isBuriedInStack(const QUuid &noteID) const override;
     bool isStackMember(const QUuid &noteID) const override;
     QList<QUuid> stackMembersOf(const QUuid &noteID) const override;
     QList<FanNoteOrder::StackMembers> liveStackMembers() const override;

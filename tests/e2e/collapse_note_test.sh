@@ -8,33 +8,14 @@ source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
 window_height() { e2e_window_geometry "$1" | cut -d" " -f4; }
-# The program's visible window that is not a note: the panel.
-panel_window()
-{
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$MIRVO_PID" 2>/dev/null); do
-        case "$(xdotool getwindowname "$id" 2>/dev/null)" in
-        # The title rail stands beside the note while its menu or panel is open.
-        "Mirvo note: "* | "Mirvo title rail"*) ;;
-        *) echo "$id" && return ;;
-        esac
-    done
-}
-# Right-clicks the note's rim below its title band (the band has the title menu) and echoes the
-# panel's id once it is up and at rest, its rows where it last logged them.
-open_panel()
-{
-    local panel=""
-    xdotool mousemove --window "$1" 4 120 click 3
-    e2e_wait_for 'panel=$(panel_window); [ -n "$panel" ]' || e2e_fail "no panel opened on the right click"
-    e2e_wait_for_window_at_rest "$panel"
-    echo "$panel"
-}
-# Clicks the panel row of that title and waits for the panel to close.
+# Right-clicks the note's rim below its title band (the band has the title menu): the panel goes
+# to E2E_PANEL once it is up and at rest.
+open_panel() { e2e_open_note_panel "$1" 4 120; }
+# Clicks the open panel's row of that title and waits for the panel to close.
 click_panel_row()
 {
-    e2e_click_panel_row "$1" "$2"
-    e2e_wait_for '[ -z "$(panel_window)" ]' || e2e_fail "the panel stayed open after its command"
+    e2e_click_open_panel_button "$1"
+    e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the panel stayed open after its command"
 }
 # Clear of the title text (a double click there renames the note) and of the close button.
 double_click_band() { xdotool mousemove --window "$1" 40 15 click --repeat 2 --delay 80 1; }
@@ -50,12 +31,12 @@ e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = Hello ]' ||
 expanded=$(jq -c '.notes[0].frame' "$(e2e_notes_file)")
 expanded_height=$(window_height "$window")
 
-panel=$(open_panel "$window")
+open_panel "$window"
 read -r note_x _ note_w _ < <(e2e_window_geometry "$window")
-read -r panel_x _ panel_w _ < <(e2e_window_geometry "$panel")
+read -r panel_x _ panel_w _ < <(e2e_window_geometry "$E2E_PANEL")
 [ "$panel_x" -ge $((note_x + note_w)) ] || [ $((panel_x + panel_w)) -le "$note_x" ] ||
     e2e_fail "the panel at x $panel_x ($panel_w wide) overlaps the note at $note_x ($note_w wide)"
-click_panel_row "$panel" Collapse
+click_panel_row Collapse
 # The band is the title strip of a note that shows its title (a note from the New Note key
 # does), else 37.
 e2e_wait_for '[ "$(window_height "$window")" -lt 60 ]' ||
@@ -94,13 +75,11 @@ e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)")" = "Hello again" 
 # The panel opens from the rim below the band, so before the note folds again.
 [ "$(desktop_hint "$window")" != 4294967295 ] || e2e_fail "the note is on every desktop already"
 # The toggle acts at once and leaves the panel open; Escape closes it.
-E2E_PANEL=$(open_panel "$window")
-e2e_click_panel_row "$E2E_PANEL" "Show on All Desktops"
+open_panel "$window"
+e2e_click_open_panel_button "Show on All Desktops"
 e2e_wait_for '[ "$(desktop_hint "$window")" = 4294967295 ]' ||
     e2e_fail "_NET_WM_DESKTOP is $(desktop_hint "$window") after Show on All Desktops"
-e2e_give_keyboard "$E2E_PANEL"
-e2e_press Escape
-e2e_wait_for '[ -z "$(panel_window)" ]' || e2e_fail "Escape left the panel open"
+e2e_close_open_panel
 double_click_band "$window"
 e2e_wait_for "[ \"\$(window_height $window)\" = $band ]" ||
     e2e_fail "a double click on the band left the window $(window_height "$window") high"

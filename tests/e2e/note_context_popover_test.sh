@@ -19,7 +19,6 @@ note=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for_window_at_rest "$note"
 
 e2e_open_note_panel "$note" 60 200
-e2e_wait_for_window_at_rest "$E2E_PANEL"
 read -r note_x note_y note_w _ <<<"$(e2e_window_geometry "$note")"
 read -r panel_x panel_y _ _ <<<"$(e2e_window_geometry "$E2E_PANEL")"
 [ "$panel_x" -ge $((note_x + note_w)) ] || e2e_fail "the popover at x $panel_x is not right of the note ($note_x + $note_w)"

@@ -22,6 +22,23 @@ void removeNotes(Entry &entry, const QSet<QUuid> &notes)
             [&](const Entry::MemberEditSize &size) { return notes.contains(size.noteID); });
 }
 
+// The entries with the notes taken out of every one but the kept one; an entry left without
+// notes goes.
+QList<Entry> withoutNotesOutside(const QList<Entry> &entries, const QSet<QUuid> &notes,
+                                 const QUuid &keptStackID)
+{
+    QList<Entry> result;
+    for (Entry entry : entries) {
+        if (entry.id != keptStackID) {
+            removeNotes(entry, notes);
+            if (entry.orderedNoteIDs.isEmpty())
+                continue;
+        }
+        result.append(entry);
+    }
+    return result;
+}
+
 qsizetype indexOfEntry(const QList<Entry> &entries, const QUuid &id)
 {
     const auto found = std::find_if(entries.cbegin(), entries.cend(),
@@ -117,17 +134,8 @@ void SavedStackLibrary::removeEntry(const QUuid &stackID)
 void SavedStackLibrary::removeNotesFromOtherEntries(const QList<QUuid> &noteIDs,
                                                     const QUuid &keptStackID)
 {
-    const QSet<QUuid> notes(noteIDs.cbegin(), noteIDs.cend());
-    QList<Entry> result;
-    for (Entry entry : m_entries) {
-        if (entry.id != keptStackID) {
-            removeNotes(entry, notes);
-            if (entry.orderedNoteIDs.isEmpty())
-                continue;
-        }
-        result.append(entry);
-    }
-    setEntries(result);
+    setEntries(withoutNotesOutside(m_entries, QSet<QUuid>(noteIDs.cbegin(), noteIDs.cend()),
+                                   keptStackID));
 }
 
 void SavedStackLibrary::markMemberClosed(const QUuid &noteID)
@@ -146,16 +154,8 @@ void SavedStackLibrary::mergeLiveEntries(const QList<Entry> &liveEntries, const 
 {
     QList<Entry> list = m_entries;
     for (Entry live : liveEntries) {
-        const QSet<QUuid> members(live.orderedNoteIDs.cbegin(), live.orderedNoteIDs.cend());
-        QList<Entry> rebuilt;
-        for (Entry entry : list) {
-            if (entry.id != live.id) {
-                removeNotes(entry, members);
-                if (entry.orderedNoteIDs.isEmpty())
-                    continue;
-            }
-            rebuilt.append(entry);
-        }
+        QList<Entry> rebuilt = withoutNotesOutside(
+            list, QSet<QUuid>(live.orderedNoteIDs.cbegin(), live.orderedNoteIDs.cend()), live.id);
         const qsizetype index = indexOfEntry(rebuilt, live.id);
         if (index < 0) {
             live.createdAt = now;

@@ -112,7 +112,6 @@ void CloseAndHoldGroup::refresh(const PopoverSnapshot &snapshot)
     m_noteID = snapshot.noteID;
     // A locked note never counts as blank: its text is not in view.
     const bool blank = snapshot.note && !snapshot.note->isLocked && snapshot.note->isBlank();
-    m_archive->setSkipsAlert(false);
     m_archive->setInstantFire(blank);
     m_delete->setSkipsAlert(blank);
     m_delete->setInstantFire(blank);

@@ -54,7 +54,7 @@ NoteActionsBlock::NoteActionsBlock(NotePopoverHost &host, Scheduler &scheduler,
       m_export(new PopoverRowButton(PopoverRowButton::Kind::compact,
                                     QStringLiteral("square.and.arrow.down"), tr("Export As…"), scheduler, this)),
       m_sendToPhone(new PopoverRowButton(PopoverRowButton::Kind::compact, QStringLiteral("iphone"),
-                                         tr("Send to iPhone"), scheduler, this)),
+                                         tr("Send to Phone"), scheduler, this)),
       m_share(new PopoverRowButton(PopoverRowButton::Kind::compact,
                                    QStringLiteral("square.and.arrow.up"), tr("Share"), scheduler, this))
 {

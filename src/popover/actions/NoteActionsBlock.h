@@ -12,7 +12,7 @@ struct PopoverSnapshot;
 
 // The upper block of the popover's lower zone: "Redact" and "Remove Redaction" while the editor
 // has a selection that allows them, "Find in Code…" while the note has code blocks, then
-// "Export As…", "Send to iPhone" and "Share" side by side. Export As… opens the export menu at
+// "Export As…", "Send to Phone" and "Share" side by side. Export As… opens the export menu at
 // the pointer (PDF, Markdown, PNG, Shareable Note, Copy as Markdown, Copy as Text). A row whose
 // operation the manager lacks is disabled. Built once by the popover's shell; refresh() shows
 // and hides the rows.

@@ -1,5 +1,7 @@
 #include "popover/actions/PopoverIconButton.h"
 
+#include "model/appearance/ColorMath.h"
+#include "model/values/Rgb.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "popover/surfaces/PopoverSurfaces.h"
 #include "widgets/ScheduledTween.h"
@@ -12,14 +14,6 @@
 namespace {
 
 constexpr double symbolSide = 15;
-
-QColor mixed(const QColor &from, const QColor &to, double amount)
-{
-    const auto channel = [amount](float a, float b) { return a + (b - a) * float(amount); };
-    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
-                            channel(from.blueF(), to.blueF()),
-                            channel(from.alphaF(), to.alphaF()));
-}
 
 } // namespace
 
@@ -95,9 +89,7 @@ void PopoverIconButton::paintEvent(QPaintEvent * /*event*/)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
-    m_press->apply(painter, bounds);
-    if (!isEnabled())
-        painter.setOpacity(painter.opacity() * 0.45);
+    m_press->apply(painter);
     const double lit = isEnabled() ? m_hoverAmount : 0;
     if (lit > 0) {
         QColor fill = palette().color(QPalette::WindowText);
@@ -108,6 +100,7 @@ void PopoverIconButton::paintEvent(QPaintEvent * /*event*/)
     painter.rotate(turnDegrees());
     SymbolRegistry::draw(painter, m_symbolName,
                          QRectF(-symbolSide / 2, -symbolSide / 2, symbolSide, symbolSide),
-                         mixed(PopoverSurfaces::mutedInk(m_dark), PopoverSurfaces::strongInk(m_dark),
-                               lit));
+                         ColorMath::blend(Rgb::fromQColor(PopoverSurfaces::mutedInk(m_dark)),
+                                          Rgb::fromQColor(PopoverSurfaces::strongInk(m_dark)), lit)
+                             .toQColor());
 }

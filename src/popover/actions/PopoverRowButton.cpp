@@ -139,9 +139,7 @@ void PopoverRowButton::paintEvent(QPaintEvent * /*event*/)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
-    m_press->apply(painter, bounds);
-    if (!isEnabled())
-        painter.setOpacity(painter.opacity() * 0.45);
+    m_press->apply(painter);
 
     if (m_kind == Kind::toggle && m_on) {
         QPainterPath shape;

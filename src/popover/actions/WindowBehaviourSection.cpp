@@ -29,7 +29,7 @@ PopoverRowButton *makeToggle(const char *symbol, const char *title, const char *
 
 WindowBehaviourSection::WindowBehaviourSection(NotePopoverHost &host, Scheduler &scheduler,
                                                QWidget *parent)
-    : PopoverSection(parent), m_host(host), m_snapshot(std::make_unique<PopoverSnapshot>()),
+    : PopoverSection(parent), m_host(host),
       m_glue(makeToggle("pin", "Glue to Desktop", "Pin this note to the desktop", scheduler,
                         this)),
       m_float(makeToggle("square.on.square", "Float on Top",
@@ -55,11 +55,12 @@ WindowBehaviourSection::WindowBehaviourSection(NotePopoverHost &host, Scheduler 
             &WindowBehaviourSection::noteInfoRequested);
 }
 
-WindowBehaviourSection::~WindowBehaviourSection() = default;
-
 void WindowBehaviourSection::refresh(const PopoverSnapshot &snapshot)
 {
-    *m_snapshot = snapshot;
+    m_noteID = snapshot.noteID;
+    m_pendingGlue = snapshot.pendingGlue;
+    m_stack = snapshot.stack;
+    m_record = recordFlags(snapshot);
     for (PopoverRowButton *row : {m_glue, m_float, m_allDesktops, m_noteInfo})
         row->setAppearance(snapshot.darkAppearance, snapshot.accentTint, snapshot.accentForeground);
     m_noteInfo->setOn(snapshot.panelMode == PopoverPanelMode::noteInfo);
@@ -68,8 +69,7 @@ void WindowBehaviourSection::refresh(const PopoverSnapshot &snapshot)
 
 void WindowBehaviourSection::showShownState()
 {
-    m_shown = WindowBehaviourState::resolve(m_snapshot->pendingGlue, m_snapshot->stack,
-                                            recordFlags(*m_snapshot));
+    m_shown = WindowBehaviourState::resolve(m_pendingGlue, m_stack, m_record);
     m_glue->setOn(m_shown.glued);
     m_float->setOn(m_shown.floating);
     m_allDesktops->setOn(m_shown.allDesktops);
@@ -78,25 +78,25 @@ void WindowBehaviourSection::showShownState()
 void WindowBehaviourSection::toggleGlue()
 {
     const bool glued = !m_shown.glued;
-    m_host.setPendingGlue(m_snapshot->noteID, glued);
+    m_host.setPendingGlue(m_noteID, glued);
     // Shown at once; a second click before the next refresh flips it back.
-    m_snapshot->pendingGlue = glued;
+    m_pendingGlue = glued;
     showShownState();
 }
 
 void WindowBehaviourSection::toggleFloat()
 {
     const bool floating = !m_shown.floating;
-    m_host.removePendingGlue(m_snapshot->noteID);
-    m_snapshot->pendingGlue.reset();
-    m_host.setNoteFloating(m_snapshot->noteID, floating);
+    m_host.removePendingGlue(m_noteID);
+    m_pendingGlue.reset();
+    m_host.setNoteFloating(m_noteID, floating);
 }
 
 void WindowBehaviourSection::toggleAllDesktops()
 {
     const bool value = !m_shown.allDesktops;
-    if (m_snapshot->stack)
-        m_host.setMembersShowOnAllSpaces(m_snapshot->noteID, value);
+    if (m_stack)
+        m_host.setMembersShowOnAllSpaces(m_noteID, value);
     else
-        m_host.setNoteShowsOnAllSpaces(m_snapshot->noteID, value);
+        m_host.setNoteShowsOnAllSpaces(m_noteID, value);
 }

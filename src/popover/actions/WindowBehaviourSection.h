@@ -5,8 +5,6 @@
 
 #include <QtCore/QUuid>
 
-#include <memory>
-
 class NotePopoverHost;
 class PopoverRowButton;
 class Scheduler;
@@ -23,7 +21,6 @@ class WindowBehaviourSection final : public PopoverSection
 
 public:
     WindowBehaviourSection(NotePopoverHost &host, Scheduler &scheduler, QWidget *parent = nullptr);
-    ~WindowBehaviourSection() override;
 
     void refresh(const PopoverSnapshot &snapshot) override;
     const WindowBehaviourState &shownState() const { return m_shown; }
@@ -44,7 +41,11 @@ private:
     void showShownState();
 
     NotePopoverHost &m_host;
-    std::unique_ptr<PopoverSnapshot> m_snapshot;
+    // What the toggles are resolved from, as of the last refresh (the glue also as clicked since).
+    QUuid m_noteID;
+    std::optional<bool> m_pendingGlue;
+    std::optional<StackWindowFlags> m_stack;
+    std::optional<RecordWindowFlags> m_record;
     WindowBehaviourState m_shown;
     PopoverRowButton *m_glue;
     PopoverRowButton *m_float;

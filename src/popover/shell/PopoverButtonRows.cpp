@@ -26,21 +26,14 @@ void PopoverButtonRows::addRow(Row row)
 {
     QPushButton *button = makeButton(QString());
     button->setCheckable(bool(row.checked));
-    connect(button, &QPushButton::clicked, this, [this, button] {
-        for (const Entry &entry : std::as_const(m_entries)) {
-            if (entry.button != button)
-                continue;
-            // The row goes with the panel: what it does is copied out first.
-            const std::function<void()> action = entry.row.action;
-            const Order order = entry.row.order;
-            QWidget *panel = window();
-            if (order == Order::recordFirst)
-                action();
-            panel->close();
-            if (order == Order::closeFirst)
-                action();
-            return;
-        }
+    // The row goes with the panel: what it does is held by the connection, not the row.
+    connect(button, &QPushButton::clicked, this, [this, action = row.action, order = row.order] {
+        QWidget *panel = window();
+        if (order == Order::recordFirst)
+            action();
+        panel->close();
+        if (order == Order::closeFirst)
+            action();
     });
     m_entries.append({button, std::move(row)});
 }

@@ -38,6 +38,8 @@ struct DividerStyle
 };
 inline constexpr DividerStyle betweenSections{0.5, 0.08, 0.16, 14};
 inline constexpr DividerStyle insideCloseCard{1, 0.07, 0.1, 12};
+// Under the popover's header: full width, a little stronger than the hairlines.
+inline constexpr DividerStyle underHeader{0.75, 0.18, 0.28, 0};
 // Fills the hairline across `bounds`, short of both sides by the style's inset.
 void paintDivider(QPainter &painter, const QRectF &bounds, const DividerStyle &style, bool dark);
 

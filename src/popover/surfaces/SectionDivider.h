@@ -6,7 +6,7 @@
 
 // The popover's hairline: as tall as its thickness, stopping short of both sides by its inset.
 // Between sections with PopoverSurfaces::betweenSections, inside the close-and-hold card with
-// PopoverSurfaces::insideCloseCard.
+// PopoverSurfaces::insideCloseCard, under the header with PopoverSurfaces::underHeader.
 class SectionDivider : public QWidget
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "platform/files/FileDescriptor.h"
 #include "store/files/StoreFiles.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <cerrno>
@@ -98,9 +99,11 @@ StoreResult<void> moveIntoPlace(const QString &sibling, const QString &destinati
 
 } // namespace
 
-StoreResult<QString> temporarySiblingPath(const QString &destination)
+StoreResult<QString> temporarySiblingPath(const QString &destination, MissingFolder folder)
 {
     const QFileInfo info(destination);
+    if (folder == MissingFolder::Refused && !info.dir().exists())
+        return std::unexpected(systemFailure(StoreError::Code::WriteFailed, ENOENT));
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(info.absolutePath()).toStdString(),
                                         error);
@@ -114,9 +117,10 @@ StoreResult<QString> temporarySiblingPath(const QString &destination)
 
 StoreResult<void> writeFileThroughTemporarySibling(const QByteArray &bytes,
                                                    const QString &destination,
-                                                   ExistingDestination existing)
+                                                   ExistingDestination existing,
+                                                   MissingFolder folder)
 {
-    const StoreResult<QString> sibling = temporarySiblingPath(destination);
+    const StoreResult<QString> sibling = temporarySiblingPath(destination, folder);
     if (!sibling)
         return std::unexpected(sibling.error());
     if (auto made = makeSibling(*sibling, StoreError::Code::WriteFailed,
@@ -129,9 +133,9 @@ StoreResult<void> writeFileThroughTemporarySibling(const QByteArray &bytes,
 StoreResult<void>
 fillFileThroughTemporarySibling(const QString &destination,
                                 const std::function<StoreResult<void>(const QString &sibling)> &fill,
-                                ExistingDestination existing)
+                                ExistingDestination existing, MissingFolder folder)
 {
-    const StoreResult<QString> sibling = temporarySiblingPath(destination);
+    const StoreResult<QString> sibling = temporarySiblingPath(destination, folder);
     if (!sibling)
         return std::unexpected(sibling.error());
     if (auto filled = fill(*sibling); !filled) {

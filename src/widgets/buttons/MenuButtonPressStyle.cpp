@@ -2,10 +2,11 @@
 
 #include "widgets/buttons/PressedLook.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 
 MenuButtonPressStyle::MenuButtonPressStyle(QAbstractButton &button, Scheduler &scheduler)
-    : QObject(&button),
+    : QObject(&button), m_button(button),
       m_look(new PressedLook(scheduler, [&button] { button.update(); }, this))
 {
     const auto follow = [this, &button] { m_look->setPressed(button.isDown()); };
@@ -28,7 +29,9 @@ double MenuButtonPressStyle::scale() const
     return m_look->scale();
 }
 
-void MenuButtonPressStyle::apply(QPainter &painter, const QRectF &bounds) const
+void MenuButtonPressStyle::apply(QPainter &painter) const
 {
-    m_look->apply(painter, bounds);
+    m_look->apply(painter, QRectF(m_button.rect()));
+    if (!m_button.isEnabled())
+        painter.setOpacity(painter.opacity() * disabledOpacity);
 }

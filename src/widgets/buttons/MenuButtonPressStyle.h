@@ -5,7 +5,6 @@
 class PressedLook;
 class QAbstractButton;
 class QPainter;
-class QRectF;
 class Scheduler;
 
 // The pressed look of a menu-like button (the note popover's rows and icon buttons): it follows
@@ -22,8 +21,13 @@ public:
     bool isPressed() const;
     double opacity() const;
     double scale() const;
-    void apply(QPainter &painter, const QRectF &bounds) const;
+    // First in the button's paint event: the press look over the button's whole rect, and a
+    // disabled button dimmed to 45 %.
+    void apply(QPainter &painter) const;
 
 private:
+    static constexpr double disabledOpacity = 0.45;
+
+    QAbstractButton &m_button;
     PressedLook *m_look;
 };

@@ -89,19 +89,17 @@ void NoteWindowManager::addJotReminder(const QUuid &noteID, const QString &jotTe
         reminder.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     reminder.anchorTextPreview = placement.anchorTextPreview;
     reminder.inlineSourceText = placement.inlineSourceText;
-    addReminder(noteID, reminder, reminder.anchor, placement.range,
-                placement.placeCaretAfterAnchor,
-                reminder.anchor ? tr("Add Reminder to Object") : tr("Add Reminder"));
+    addReminder(noteID, reminder, placement.range, placement.placeCaretAfterAnchor);
 }
 
 void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &reminder,
-                                    const std::optional<ReminderAnchor> &anchor,
                                     const std::optional<TextRange> &pendingRange,
-                                    bool placeCaretAfterAnchor, const QString &actionName)
+                                    bool placeCaretAfterAnchor)
 {
     if (isDuplicateReminder(noteID, reminder))
         return;
     requestReminderAuthorization();
+    const std::optional<ReminderAnchor> &anchor = reminder.anchor;
     const bool marksText =
         anchor && anchor->kind == ReminderAnchor::Kind::textRange && pendingRange;
     MirvoTextView *textView = shownTextView(noteID);
@@ -147,5 +145,5 @@ void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &rem
                     record.reminders.append(reminder);
             });
         });
-    history->setActionName(actionName);
+    history->setActionName(anchor ? tr("Add Reminder to Object") : tr("Add Reminder"));
 }

@@ -133,12 +133,6 @@ void NoteWindowManager::dismissPopover(const QUuid &noteID)
     closeContextPopover(noteID, false, false);
 }
 
-void NoteWindowManager::runNoteCommand(const QUuid &noteID,
-                                       const std::function<void(const QUuid &)> &command)
-{
-    command(noteID);
-}
-
 void NoteWindowManager::setNoteColorIndex(const QUuid &noteID, int paperIndex)
 {
     const QList<StickyColor> papers = StickyPalette::paperColors();

@@ -81,5 +81,7 @@ void NoteWindowManager::showHiddenNotes()
         if (NoteWindow *noteWindow = window(front))
             activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
     }
+    // Many editors may have come back at once.
+    scheduleLiveEditorBudgetEnforcement(shownHiddenNotesBudgetDelaySeconds);
     announce(tr("Hidden notes shown"));
 }

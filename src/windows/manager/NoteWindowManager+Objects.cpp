@@ -8,19 +8,9 @@
 #include "windows/insert/InsertFocus.h"
 #include "platform/desktop/PlacementScreenFrames.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "windows/window/NoteWindow.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-MirvoTextView *textViewOfWindow(const NoteWindow *noteWindow)
-{
-    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
-}
-
-} // namespace
 
 Point NoteWindowManager::insertionOrigin(const MirvoTextView &textView, const Size &size)
 {
@@ -38,7 +28,7 @@ QList<Rect> NoteWindowManager::screenFramesForPlacement(const QWidget &window)
 
 void NoteWindowManager::insertDivider(const QUuid &noteID)
 {
-    MirvoTextView *textView = textViewOfWindow(window(noteID));
+    MirvoTextView *textView = liveTextView(noteID);
     if (!textView)
         return;
     DividerHosting *dividers = DividerHosting::of(*textView);
@@ -67,6 +57,6 @@ void NoteWindowManager::insertChecklist(const QUuid &noteID)
 
 void NoteWindowManager::insertTextBox(const QUuid &noteID)
 {
-    if (MirvoTextView *textView = textViewOfWindow(window(noteID)))
+    if (MirvoTextView *textView = liveTextView(noteID))
         textView->insertFloatingTextBox();
 }

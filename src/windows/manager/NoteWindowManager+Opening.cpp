@@ -34,6 +34,7 @@ bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool 
 
     m_constructingWindowNoteIDs.remove(noteID);
     Q_EMIT windowsChanged();
+    scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
     return true;
 }
 
@@ -42,7 +43,11 @@ void NoteWindowManager::noteWindowDidBecomeKey(const QUuid &noteID)
     // A window already closed can still be activated on its way out; it is not viewed.
     if (!window(noteID))
         return;
+    // A buried window clicked to the front has its editor at once, not its picture until the
+    // next visibility pass.
+    reloadUnloadedEditor(noteID);
     noteDidShow(noteID);
+    scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
     // A key note with nothing focused puts the caret in its text, unless a collapse took it away.
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow || noteWindow->keepsEditorBlurredOnActivation)

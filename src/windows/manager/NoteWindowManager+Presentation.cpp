@@ -23,6 +23,10 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
                                        bool fadeIn)
 {
     userHiddenNoteIDs.remove(noteID);
+    // Shown, the note is no longer letting go of anything: the editor is back before the
+    // window is seen, and no hidden-note work fires on it later.
+    cancelHiddenNoteWork(noteID, true);
+    reloadUnloadedEditor(noteID);
     QSet<QUuid> collapsed = collapsedNoteIDs;
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     window.noteIsCollapsed = record && record->isCollapsed;
@@ -69,6 +73,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
     if (activate)
         noteDidShow(noteID);
+    scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
 }
 
 void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, bool animated,

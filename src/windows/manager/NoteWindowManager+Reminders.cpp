@@ -3,7 +3,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
 #include "store/NoteStore.h"
-#include "windows/window/NoteWindow.h"
 
 namespace {
 
@@ -36,8 +35,7 @@ void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminde
     const qsizetype index = found - reminders.cbegin();
     removeReminder(m_store, noteID, reminderID);
 
-    NoteWindow *noteWindow = window(noteID);
-    auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    MirvoTextView *textView = liveTextView(noteID);
     if (!textView)
         return;
     NoteUndo *history = textView->mirvoUndoManager();

@@ -18,8 +18,7 @@ constexpr Size newTableSize{300, 100};
 
 bool NoteWindowManager::insertImportedTable(const QUuid &noteID, const FloatingTable &table)
 {
-    NoteWindow *noteWindow = window(noteID);
-    auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    MirvoTextView *textView = liveTextView(noteID);
     TableHosting *tables = textView ? TableHosting::of(textView->floatingObjectHost()) : nullptr;
     if (!tables)
         return false;

@@ -164,7 +164,7 @@ void NoteWindowManager::setPendingFeedbackOpen(bool open)
 // Before the stacks are first used there are none, so no note lies in one.
 bool NoteWindowManager::isBuriedInStack(const QUuid &noteID) const
 {
-    return m_stack && m_stack->isBuriedInStack(noteID);
+    return isLaidOutBehindFrontMember(noteID);
 }
 
 bool NoteWindowManager::isLaidOutBehindFrontMember(const QUuid &noteID) const

@@ -556,12 +556,11 @@ public:
                         const std::optional<TextRange> &insertedRange, Date fireDate,
                         const std::optional<NoteReminderRecurrence> &recurrence,
                         bool inlineEmbed);
-    // Adds a reminder unless it is a duplicate: marks the pending range in the open editor
-    // (an undoable step named actionName there), else records the anchor in the stored note.
+    // Adds a reminder unless it is a duplicate: marks the pending range with the reminder's
+    // anchor in the open editor (an undoable step there), else records the anchor in the
+    // stored note.
     void addReminder(const QUuid &noteID, const NoteReminder &reminder,
-                     const std::optional<ReminderAnchor> &anchor,
-                     const std::optional<TextRange> &pendingRange, bool placeCaretAfterAnchor,
-                     const QString &actionName);
+                     const std::optional<TextRange> &pendingRange, bool placeCaretAfterAnchor);
     // Desktop notifications need no permission: nothing to ask.
     void requestReminderAuthorization() {}
     void openSelectedTextInNewNote(const QUuid &noteID);
@@ -1372,8 +1371,6 @@ public:
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
     void closePopover(const QUuid &noteID, const std::function<void()> &then) override;
     void dismissPopover(const QUuid &noteID) override;
-    void runNoteCommand(const QUuid &noteID,
-                        const std::function<void(const QUuid &)> &command) override;
     void setNoteColorIndex(const QUuid &noteID, int paperIndex) override;
     std::optional<StackWindowFlags> stackWindowFlags(const QUuid &noteID) const override;
     QString selectedText(const QUuid &noteID) const override;
@@ -1428,6 +1425,9 @@ public:
     // `animate` has its open window brought forward.
     void setPinned(const QUuid &noteID, bool pinned, bool animate);
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
+    // The notes with a reminder panel open (the slash reminder dropdown while it shows), by
+    // note: like an open popover, it keeps the note's editor and window.
+    QHash<QUuid, QPointer<ContextMenuPanel>> reminderPanels;
     // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
     // and opens the search of its code blocks, which the code-block feature gives; until then
     // nothing opens.
@@ -1633,6 +1633,7 @@ public:
     // At most liveEditorBudget editors stay live; a pass after the last request unloads the
     // least recently viewed that may go (+EditorBudget.cpp).
     static constexpr double budgetPassDelaySeconds = 3;
+    static constexpr double shownHiddenNotesBudgetDelaySeconds = 5;
     void scheduleLiveEditorBudgetEnforcement(double delaySeconds);
     void enforceLiveEditorBudget();
     ScheduledWork pendingLiveEditorBudgetEnforcement;

@@ -56,6 +56,13 @@ void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect 
         anchor, PickerScreen::pointer(), screens().visibleFrameHolding(noteWindow->frame()), size);
     placePopoverWithNote(*picker->panel(), noteID);
     picker->present(view, frame);
+    const QPointer<ContextMenuPanel> panel(picker->panel());
+    reminderPanels.insert(noteID, panel);
+    // The picker goes once dismissed; a newer one for the note keeps its own entry.
+    connect(picker, &QObject::destroyed, this, [this, noteID, panel] {
+        if (reminderPanels.value(noteID) == panel)
+            reminderPanels.remove(noteID);
+    });
 }
 
 void NoteWindowManager::applySlashReminderOption(ReminderOption option, const QUuid &noteID)
@@ -82,5 +89,5 @@ void NoteWindowManager::applySlashReminderOption(ReminderOption option, const QU
     reminder.isEnabled = true;
     reminder.sound = ReminderSound::drop;
     reminder.lastAudibleSound = ReminderSound::drop;
-    addReminder(noteID, reminder, std::nullopt, std::nullopt, false, tr("Add Reminder"));
+    addReminder(noteID, reminder, std::nullopt, false);
 }

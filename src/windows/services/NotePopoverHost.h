@@ -69,8 +69,6 @@ public:
     virtual void closePopover(const QUuid &noteID, const std::function<void()> &then) = 0;
     // After a menu choice: not forced, so a sheet or prompt on the note keeps it.
     virtual void dismissPopover(const QUuid &noteID) = 0;
-    virtual void runNoteCommand(const QUuid &noteID,
-                                const std::function<void(const QUuid &)> &command) = 0;
     virtual void setNoteColorIndex(const QUuid &noteID, int paperIndex) = 0;
     virtual void resetNoteTextColor(const QUuid &noteID) = 0;
     virtual void toggleCollapse(const QUuid &noteID) = 0;

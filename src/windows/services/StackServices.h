@@ -32,7 +32,6 @@ public:
     // stack).
     virtual bool isInStackLayout(const QUuid & /*noteID*/) const { return false; }
     virtual bool isLaidOutBehindFrontMember(const QUuid & /*noteID*/) const { return false; }
-    virtual bool isBuriedInStack(const QUuid & /*noteID*/) const { return false; }
     // Sends a stack member that peeks out at a screen side back into its stack; true when it
     // did. Nothing peeks out where there are no stacks.
     virtual bool returnPeekedNoteIfOut(const QUuid & /*noteID*/) { return false; }

@@ -16,15 +16,11 @@
 #include "windows/sharing/NoteShareText.h"
 #include "windows/window/NoteWindow.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
-#include <cerrno>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -135,11 +131,8 @@ bool NoteWindowManager::saveNoteText(const QUuid &noteID, const QString &path)
         return false;
     // The save panel asked before a file there is replaced; a folder gone since is not made
     // again.
-    const StoreResult<void> written =
-        QFileInfo(path).dir().exists()
-            ? writeFileThroughTemporarySibling(text->toUtf8(), path, ExistingDestination::Replaced)
-            : std::unexpected(StoreError{StoreError::Code::WriteFailed,
-                                         QString::fromLocal8Bit(std::strerror(ENOENT))});
+    const StoreResult<void> written = writeFileThroughTemporarySibling(
+        text->toUtf8(), path, ExistingDestination::Replaced, MissingFolder::Refused);
     if (written)
         return true;
     qCWarning(lcExport).noquote() << "note text not saved:" << written.error().describe();

@@ -38,9 +38,13 @@ void NoteWindowManager::enforceLiveEditorBudget()
         if (noteWindow->isKeyWindow() || QApplication::activeWindow() == noteWindow)
             kept.insert(noteID);
     }
-    for (auto it = contextPopovers.cbegin(); it != contextPopovers.cend(); ++it) {
-        if (it.value())
-            kept.insert(it.key());
+    if (const std::optional<QUuid> recording = activeRecordingNoteID())
+        kept.insert(*recording);
+    for (const auto *panels : {&contextPopovers, &reminderPanels}) {
+        for (auto it = panels->cbegin(); it != panels->cend(); ++it) {
+            if (it.value())
+                kept.insert(it.key());
+        }
     }
     QList<QPair<QUuid, Date>> openByViewed;
     for (const NoteRecord &record : m_store.notes()) {

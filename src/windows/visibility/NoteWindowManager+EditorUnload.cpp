@@ -151,7 +151,8 @@ bool NoteWindowManager::isInAnyStack(const QUuid &noteID) const
 bool NoteWindowManager::isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const
 {
     return window.isKeyWindow() || QApplication::activeWindow() == &window ||
-           contextPopovers.value(noteID) || activeRecordingNoteID() == noteID;
+           contextPopovers.value(noteID) || reminderPanels.value(noteID) ||
+           activeRecordingNoteID() == noteID;
 }
 
 bool NoteWindowManager::showsOpenCodeBlockViewer(const QUuid &noteID)

@@ -29,6 +29,7 @@ void NoteWindowManager::startMemoryPressureMonitoring(std::unique_ptr<MemoryPres
     connect(memoryPressureSource, &MemoryPressureMonitor::pressure, this,
             &NoteWindowManager::handleMemoryPressure);
     memoryPressureSource->start();
+    scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
 }
 
 void NoteWindowManager::handleMemoryPressure(const MemoryPressureEvents &events)

@@ -254,14 +254,15 @@ e2e_launch_log_has_or_ended() { e2e_launch_log_has "$1" || e2e_mirvo_ended; }
 # search ORs --pid with --name, so it would list every window of the app.)
 e2e_windows_named()
 {
-    local window name windows attempt
+    local window name found attempt
     # A window that goes away mid-search ends the search with an X error and nothing listed:
     # such a search is made again.
     for attempt in 1 2 3 4 5; do
-        windows=$(xdotool search --onlyvisible --pid "$MIRVO_PID" 2>"$E2E_ROOT/search-errors.$BASHPID")
-        grep -q 'X Error' "$E2E_ROOT/search-errors.$BASHPID" || break
+        found=$(xdotool search --onlyvisible --pid "$MIRVO_PID" 2>&1)
+        [[ "$found" == *"X Error"* ]] || break
     done
-    for window in $windows; do
+    # The ids alone, without what the search said on its error stream.
+    for window in $(grep -x '[0-9]\+' <<<"$found"); do
         # Qt adds " — Mirvo" to the title it gives the window manager.
         name=$(xdotool getwindowname "$window" 2>/dev/null) || continue
         grep -Eq -- "$1" <<<"${name% — Mirvo}" && echo "$window"
@@ -517,17 +518,21 @@ e2e_open_note_panel()
     e2e_wait_for_window_at_rest "$E2E_PANEL"
 }
 
-# e2e_click_logged_row KIND WINDOW TITLE: a click in the middle of the row of that title, found in
-# the places the program logs for a window of that kind ("context panel", "menu", "picker") once shown
-# (the last of that window id), so no script counts rows. Not to be called in a subshell.
-e2e_click_logged_row()
+# e2e_at_logged_row KIND WINDOW TITLE ACTION...: the pointer to the middle of the row of that
+# title, found in the places the program logs for a window of that kind ("context panel", "menu",
+# "picker") once shown (the last of that window id), so no script counts rows; then the xdotool
+# actions (click 1, mousedown 1). Not to be called in a subshell.
+e2e_at_logged_row()
 {
     local line="" x y width height
     e2e_wait_for "line=\$(e2e_launch_log | grep -F -- '$1 $2 row \"$3\" at ' | tail -n 1); [ -n \"\$line\" ]" ||
         e2e_fail "the $1 logged no row \"$3\""
     read -r x y width height <<<"${line##* at }"
-    xdotool mousemove --window "$2" $((x + width / 2)) $((y + height / 2)) click 1
+    xdotool mousemove --window "$2" $((x + width / 2)) $((y + height / 2)) "${@:4}"
 }
+
+# e2e_click_logged_row KIND WINDOW TITLE: a click in the middle of that logged row.
+e2e_click_logged_row() { e2e_at_logged_row "$1" "$2" "$3" click 1; }
 
 # e2e_click_panel_row PANEL TITLE: a click on the context panel's row of that title.
 e2e_click_panel_row() { e2e_click_logged_row "context panel" "$1" "$2"; }
@@ -547,12 +552,9 @@ e2e_click_note_panel_button()
 # Not to be called in a subshell.
 e2e_hold_panel_row()
 {
-    local line="" x y width height held
-    e2e_wait_for "line=\$(e2e_launch_log | grep -F -- 'context panel $1 row \"$2\" at ' | tail -n 1); [ -n \"\$line\" ]" ||
-        e2e_fail "the context panel logged no row \"$2\""
-    read -r x y width height <<<"${line##* at }"
+    local held
     held=$(e2e_launch_log_count "hold completed: $2")
-    xdotool mousemove --window "$1" $((x + width / 2)) $((y + height / 2)) mousedown 1
+    e2e_at_logged_row "context panel" "$1" "$2" mousedown 1
     e2e_wait_for "[ \"\$(e2e_launch_log_count 'hold completed: $2')\" -gt $held ]" || {
         xdotool mouseup 1
         e2e_fail "holding \"$2\" did not complete"

@@ -65,11 +65,6 @@ public:
             then();
     }
     void dismissPopover(const QUuid &) override {}
-    void runNoteCommand(const QUuid &noteID,
-                        const std::function<void(const QUuid &)> &command) override
-    {
-        command(noteID);
-    }
     void setNoteColorIndex(const QUuid &, int) override {}
     void resetNoteTextColor(const QUuid &) override {}
     void toggleCollapse(const QUuid &) override {}

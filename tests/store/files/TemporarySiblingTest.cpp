@@ -86,4 +86,23 @@ TEST_F(TemporarySiblingTest, AFolderThatCannotBeMadeFailsTheWrite)
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"blocker"});
 }
 
+TEST_F(TemporarySiblingTest, AMissingFolderThatIsRefusedIsNotMade)
+{
+    const auto written = writeFileThroughTemporarySibling(
+        "new", path("gone/x.txt"), ExistingDestination::Replaced, MissingFolder::Refused);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().code, StoreError::Code::WriteFailed);
+    bool filled = false;
+    const auto pdf = fillFileThroughTemporarySibling(
+        path("gone/x.pdf"),
+        [&](const QString &) -> StoreResult<void> {
+            filled = true;
+            return {};
+        },
+        ExistingDestination::Replaced, MissingFolder::Refused);
+    EXPECT_FALSE(pdf);
+    EXPECT_FALSE(filled) << "nothing is written without the folder";
+    EXPECT_TRUE(folderEntries(dir.path()).isEmpty());
+}
+
 } // namespace

@@ -192,3 +192,33 @@ TEST_F(EditorUnloadTest, EditorsInUseOrOnScreenAreNotUnloaded)
     windows.shownTextView(importing.id)->inFlightFileImportCount = 1;
     EXPECT_FALSE(windows.canUnloadEditor(importing.id, hide(windows, importing.id), false));
 }
+
+TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtForward)
+{
+    const NoteRecord inserted = note(QStringLiteral("inserted"), {100, 200, 330, 480});
+    const NoteRecord keyed = note(QStringLiteral("keyed"), {500, 200, 330, 480});
+    const NoteRecord shown = note(QStringLiteral("shown"), {900, 200, 330, 480});
+    NoteWindowManager &windows = startWithNotes({inserted, keyed, shown});
+    for (const NoteRecord &record : {inserted, keyed, shown}) {
+        NoteWindow &noteWindow = hide(windows, record.id);
+        ASSERT_TRUE(windows.canUnloadEditor(record.id, noteWindow, false));
+        windows.unloadEditor(record.id, noteWindow, NoteWindowManager::hiddenSnapshotLimit);
+        ASSERT_TRUE(windows.editorUnloadedNoteIDs.contains(record.id));
+    }
+
+    // An insertion lands in the rebuilt editor and reaches the note.
+    windows.insertDivider(inserted.id);
+    ASSERT_NE(windows.shownTextView(inserted.id), nullptr);
+    EXPECT_EQ(DividerHosting::of(*windows.shownTextView(inserted.id))
+                  ->cachedFloatingDividers().size(), 1);
+    windows.flushAllEditors(false);
+    EXPECT_EQ(stored(inserted.id).floatingDividers.size(), 1);
+
+    // A window becoming key, or shown again, has its editor before anyone sees the picture.
+    windows.noteWindowDidBecomeKey(keyed.id);
+    EXPECT_FALSE(windows.editorUnloadedNoteIDs.contains(keyed.id));
+    EXPECT_NE(windows.shownTextView(keyed.id), nullptr);
+    windows.openNoteWindow(shown.id, false, false, false);
+    EXPECT_FALSE(windows.editorUnloadedNoteIDs.contains(shown.id));
+    EXPECT_NE(windows.shownTextView(shown.id), nullptr);
+}

@@ -1,8 +1,11 @@
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
+#include "voice/FakeVoiceRecorder.h"
+#include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
 
 // The live-editor budget and what hidden notes let go of over time, on real windows over a
 // real store in a temporary folder, with the scheduler's clock moved by hand.
@@ -29,8 +32,10 @@ protected:
         };
         NoteWindowManager &windows = startManager();
         scheduler.advanceSeconds(1);
-        for (const NoteRecord &record : notes)
-            windows.window(record.id)->orderOut();
+        for (const NoteRecord &record : notes) {
+            if (NoteWindow *noteWindow = windows.window(record.id))
+                noteWindow->orderOut();
+        }
         // The pass that follows the hiding schedules the notes' items; the tests schedule the
         // ones they look at themselves, counting from here.
         scheduler.advanceSeconds(NoteWindowManager::buriedWindowReevaluationDelaySeconds);
@@ -77,6 +82,83 @@ TEST_F(HiddenNoteEconomyTest, TheLastBudgetRequestDecidesWhenThePassRuns)
     scheduler.advanceSeconds(0.01);
     EXPECT_EQ(windows.editorUnloadedNoteIDs.size(), 1);
     EXPECT_FALSE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+}
+
+TEST_F(HiddenNoteEconomyTest, OpeningShowingAndFocusingNotesAskForOneBudgetPassAfterTheLast)
+{
+    QList<NoteRecord> notes = openNotes(13);
+    const NoteRecord closed = note(QStringLiteral("closed"), {600, 300, 330, 480}, false);
+    notes.append(closed);
+    NoteWindowManager &windows = startHidden(notes, 4);
+    const QUuid newest = notes[12].id;
+
+    windows.openNoteWindow(newest, false, false, false);
+    EXPECT_TRUE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+    scheduler.advanceSeconds(2);
+    // Show Hidden Notes waits longer, and its request replaces the one before.
+    windows.showHiddenNotes();
+    scheduler.advanceSeconds(2);
+    EXPECT_TRUE(windows.editorUnloadedNoteIDs.isEmpty()) << "the first request's time passed";
+    scheduler.advanceSeconds(NoteWindowManager::shownHiddenNotesBudgetDelaySeconds - 2);
+    EXPECT_EQ(windows.editorUnloadedNoteIDs, QSet<QUuid>({notes[0].id}));
+
+    windows.noteWindowDidBecomeKey(newest);
+    EXPECT_TRUE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+    windows.pendingLiveEditorBudgetEnforcement.cancel();
+    windows.openNoteWindow(closed.id, false, false, false);
+    EXPECT_TRUE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+}
+
+TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditorsAndWindows)
+{
+    const QList<NoteRecord> notes = openNotes(16);
+    NoteWindowManager &windows = startHidden(notes, 4);
+    windows.setVoiceRecorder(std::make_unique<FakeVoiceRecorder>(dataFolder() + u"/staging"));
+    const QUuid withPanel = notes[0].id;
+    const QUuid recording = notes[1].id;
+    windows.showSlashReminderPicker(withPanel, {});
+    ASSERT_TRUE(windows.reminderPanels.value(withPanel));
+    windows.startVoiceRecording(recording);
+    ASSERT_EQ(windows.activeRecordingNoteID(), recording);
+
+    // The two oldest are held beside the twelve most recently viewed; of the other two over
+    // the budget, both go.
+    windows.enforceLiveEditorBudget();
+    EXPECT_EQ(windows.editorUnloadedNoteIDs, QSet<QUuid>({notes[2].id, notes[3].id}));
+    for (const QUuid &held : {withPanel, recording}) {
+        EXPECT_FALSE(windows.canUnloadEditor(held, *windows.window(held), false));
+        EXPECT_FALSE(windows.canParkHiddenWindow(held, *windows.window(held)));
+    }
+
+    // Once the panel has closed the note is no longer held.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(windows.window(withPanel), &escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(windows.reminderPanels.contains(withPanel));
+    EXPECT_TRUE(windows.canParkHiddenWindow(withPanel, *windows.window(withPanel)));
+}
+
+TEST_F(HiddenNoteEconomyTest, ANoteShownAndHiddenAgainIsNotUnloadedOrParkedOnTheOldTimes)
+{
+    const QList<NoteRecord> notes = openNotes(1);
+    NoteWindowManager &windows = startHidden(notes, 64);
+    const QUuid noteID = notes[0].id;
+    NoteWindow &noteWindow = *windows.window(noteID);
+    windows.scheduleHiddenEditorUnload(noteWindow);
+    windows.scheduleHiddenWindowPark(noteWindow);
+    scheduler.advanceSeconds(30);
+
+    windows.openNoteWindow(noteID, false, false, false);
+    EXPECT_FALSE(windows.pendingHiddenEditorUnloads.contains(noteID));
+    EXPECT_FALSE(windows.pendingHiddenWindowParks.contains(noteID));
+    ASSERT_TRUE(waitUntilExposed(noteWindow));
+    noteWindow.orderOut();
+
+    scheduler.advanceSeconds(NoteWindowManager::hiddenEditorUnloadSeconds - 29);
+    EXPECT_FALSE(windows.editorUnloadedNoteIDs.contains(noteID));
+    scheduler.advanceSeconds(NoteWindowManager::hiddenWindowParkSeconds -
+                             NoteWindowManager::hiddenEditorUnloadSeconds);
+    EXPECT_EQ(windows.window(noteID), &noteWindow);
 }
 
 TEST_F(HiddenNoteEconomyTest, AHiddenNoteLosesItsUndoHistoryAfterAMinuteUnlessShownByThen)

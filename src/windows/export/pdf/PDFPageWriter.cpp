@@ -4,9 +4,7 @@
 #include "windows/export/capture/ExportViewBitmap.h"
 #include "windows/export/pdf/PDFPageBreak.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
@@ -84,9 +82,6 @@ bool writePDFPages(const PDFPagesRequest &request, const PDFSlicePainter &paintS
     if (!std::isfinite(width) || !std::isfinite(total) || width <= 0 || total <= 0)
         return false;
     const double pageHeight = std::min(total, pdfMaximumSliceHeight);
-    // The export folder gone meanwhile is not made again.
-    if (!QFileInfo(request.pdfPath).dir().exists())
-        return false;
 
     const auto fill = [&](const QString &sibling) -> StoreResult<void> {
         QFile file(sibling);
@@ -110,6 +105,8 @@ bool writePDFPages(const PDFPagesRequest &request, const PDFSlicePainter &paintS
             return std::unexpected(StoreError{StoreError::Code::WriteFailed, file.errorString()});
         return {};
     };
-    return fillFileThroughTemporarySibling(request.pdfPath, fill, ExistingDestination::Replaced)
+    // The export folder gone meanwhile is not made again.
+    return fillFileThroughTemporarySibling(request.pdfPath, fill, ExistingDestination::Replaced,
+                                           MissingFolder::Refused)
         .has_value();
 }
