@@ -38,9 +38,7 @@ protected:
     }
     NoteInfoData info(const NoteRecord &record) const
     {
-        return computeNoteInfo(record, [this](const QUuid &id, const QString &extension) {
-            return attachmentFileInfo(m_folder.filePath(id, extension));
-        });
+        return computeNoteInfo(record, m_folder.fileLookup());
     }
 
 private:
