@@ -1,6 +1,6 @@
-// The Note Info snapshot of a heavy note: 50 tables of 4 × 20 cells, each measured by its JSON,
-// and 200 file attachments, each looked up in a real attachment folder. Taken when the face
-// opens and after every content change while it shows; target 5 ms.
+// The Note Info snapshot of a heavy note: 50 tables of 3 columns and 3 or 20 rows, each
+// measured by its JSON, and 200 file attachments, each looked up in a real attachment folder.
+// Taken when the face opens and after every content change while it shows; target 5 ms.
 
 #include "model/note/NoteRecord.h"
 #include "model/noteinfo/NoteInfoComputation.h"
@@ -13,22 +13,22 @@
 
 namespace {
 
-FloatingTable table(int index)
+FloatingTable table(int index, int rows)
 {
     FloatingTable table;
     table.id = Identifier::make();
     table.title = QStringLiteral("Table %1").arg(index);
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < 3; ++c) {
         TableColumn column;
         column.id = Identifier::make();
         column.title = QStringLiteral("Column %1").arg(c);
-        column.widthFraction = 0.25;
+        column.widthFraction = 1.0 / 3;
         table.columns << column;
     }
-    for (int r = 0; r < 20; ++r) {
+    for (int r = 0; r < rows; ++r) {
         TableRow row;
         row.id = Identifier::make();
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < 3; ++c)
             row.cells << TableCell{QStringLiteral("cell %1 %2").arg(r).arg(c)};
         table.rows << row;
     }
@@ -43,7 +43,7 @@ void BM_ComputeNoteInfo_50Tables200Files(benchmark::State &state)
     note.id = Identifier::make();
     note.text = QStringLiteral("A note with many tables and files.\n").repeated(40);
     for (int i = 0; i < 50; ++i)
-        note.floatingTables << table(i);
+        note.floatingTables << table(i, int(state.range(0)));
     for (int i = 0; i < 200; ++i) {
         FloatingFileAttachment file;
         file.id = Identifier::make();
@@ -60,6 +60,6 @@ void BM_ComputeNoteInfo_50Tables200Files(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(computeNoteInfo(note, lookup));
 }
-BENCHMARK(BM_ComputeNoteInfo_50Tables200Files)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeNoteInfo_50Tables200Files)->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "model/noteinfo/NoteSummaryTexts.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/values/TextCharacters.h"
-#include "objects/preview/GridQuickLookController.h"
 #include "popover/menus/TintedMenus.h"
 #include "popover/noteinfo/AttachmentRowButton.h"
 #include "popover/noteinfo/CountTile.h"
@@ -399,7 +398,7 @@ void NoteInfoFace::activate(const NoteInfoData::Row &row, const QStringList &pre
         m_host.revealAttachmentFile(m_noteID, path);
         return;
     }
-    GridQuickLookController::shared().present(previews, std::max(0, int(previews.indexOf(path))));
+    m_host.previewAttachmentFiles(m_noteID, previews, std::max(0, int(previews.indexOf(path))));
 }
 
 void NoteInfoFace::hover(const QUuid &rowID, bool entered)

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "objects/preview/GridQuickLookController.h"
 #include "platform/desktop/LinkOpener.h"
 #include "windows/services/TitleBadgeServices.h"
 
@@ -13,6 +14,12 @@ void NoteWindowManager::revealAttachmentFile(const QUuid &, const QString &path)
     // Shown selected in its folder, so an attachment that would run as a program never runs.
     if (m_shell.linkOpener)
         m_shell.linkOpener->revealFile(path);
+}
+
+void NoteWindowManager::previewAttachmentFiles(const QUuid &, const QStringList &files,
+                                               int startIndex)
+{
+    GridQuickLookController::shared().present(files, startIndex);
 }
 
 void NoteWindowManager::openReminderPanel(const QUuid &noteID)

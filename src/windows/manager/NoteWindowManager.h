@@ -1395,6 +1395,8 @@ public:
     // The popover's Note Info face (context/NoteWindowManager+PopoverNoteInfo.cpp).
     void revealObjectInNote(const QUuid &noteID, const QUuid &objectID) override;
     void revealAttachmentFile(const QUuid &noteID, const QString &path) override;
+    void previewAttachmentFiles(const QUuid &noteID, const QStringList &files,
+                                int startIndex) override;
     void openReminderPanel(const QUuid &noteID) override;
     void openLinkedNote(const QUuid &noteID, const QUuid &targetNoteID) override;
     // What each open popover's monitors need removed at its close.

@@ -124,6 +124,7 @@ public:
     void openSettings(const QUuid &) override { calls << QStringLiteral("settings"); }
     void revealObjectInNote(const QUuid &, const QUuid &) override {}
     void revealAttachmentFile(const QUuid &, const QString &) override {}
+    void previewAttachmentFiles(const QUuid &, const QStringList &, int) override {}
     void openReminderPanel(const QUuid &) override {}
     void openLinkedNote(const QUuid &, const QUuid &) override {}
 
