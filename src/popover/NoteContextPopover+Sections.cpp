@@ -67,8 +67,8 @@ void NoteContextPopover::buildSections()
     setSection(Slot::insert, insert);
 
     auto *behaviour = new WindowBehaviourSection(host, host.scheduler());
-    // The Note Info face is not built yet.
-    behaviour->noteInfoRow()->setEnabled(false);
+    connect(behaviour, &WindowBehaviourSection::noteInfoRequested, this,
+            &NoteContextPopover::showNoteInfo);
     setSection(Slot::windowBehaviour, behaviour);
     setSection(Slot::actions, new NoteActionsBlock(host, host.scheduler()));
     setSection(Slot::closeAndHold, new CloseAndHoldGroup(host, host.scheduler()));

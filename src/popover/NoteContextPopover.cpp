@@ -68,10 +68,12 @@ NoteContextPopover::NoteContextPopover(NotePopoverHost &host, const QUuid &noteI
       m_window(std::make_unique<Window>(*this)),
       m_resizer(std::make_unique<PopoverPanelResizer>(this, host.scheduler(), *m_window))
 {
-    // The Note Info face is not built yet: a popover asked to open on it shows the controls.
-    Q_UNUSED(opensNoteInfo)
+    // Opened on the Note Info face, the first refresh takes the snapshot; no switch runs.
+    if (opensNoteInfo)
+        m_panelMode = PopoverPanelMode::noteInfo;
     setFixedWidth(width);
     buildFace();
+    buildNoteInfoFace();
     buildSections();
     watchChanges();
     refresh();
@@ -256,10 +258,13 @@ void NoteContextPopover::refresh()
     m_pendingRefresh.cancel();
     const PopoverSnapshot now = snapshot();
     // A note deleted while open leaves an empty face.
-    m_face->setVisible(now.note.has_value());
-    if (now.note)
+    m_face->setVisible(now.note && m_panelMode == PopoverPanelMode::controls);
+    m_infoFace->setVisible(now.note && m_panelMode == PopoverPanelMode::noteInfo);
+    if (now.note) {
         for (PopoverSection *section : std::as_const(m_sections))
             section->refresh(now);
+        refreshNoteInfo(now);
+    }
     const bool showsInsertGrid = now.note && !now.note->isCollapsed && section(Slot::insert);
     m_insertDivider->setVisible(showsInsertGrid);
     m_slots.value(Slot::insert)->setVisible(showsInsertGrid);
@@ -288,9 +293,11 @@ void NoteContextPopover::watchZone(PopoverMenuZone zone, QWidget &widget)
 
 bool NoteContextPopover::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_face) {
+    if (watched == m_infoFace && event->type() == QEvent::LayoutRequest) {
+        measureFace(PopoverPanelMode::noteInfo);
+    } else if (watched == m_face) {
         if (event->type() == QEvent::LayoutRequest)
-            measureFace();
+            measureFace(PopoverPanelMode::controls);
         else if (event->type() == QEvent::Leave)
             m_zoneDwell->returnToTop(HoldToConfirmButton::isHoldToConfirmAlertShowing());
     } else if (event->type() == QEvent::HoverMove || event->type() == QEvent::HoverEnter) {
@@ -323,14 +330,15 @@ void NoteContextPopover::showActiveZone(PopoverMenuZone active)
     }
 }
 
-void NoteContextPopover::measureFace()
+void NoteContextPopover::measureFace(PopoverPanelMode measured)
 {
-    const QLayout *layout = m_face->layout();
+    const QWidget *face = measured == PopoverPanelMode::controls ? m_face : m_infoFace;
+    const QLayout *layout = face->layout();
     const double height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
                                                        : layout->totalSizeHint().height();
     const bool reduceMotion = AccessibilitySettings::reduceMotion();
     const std::optional<PopoverMeasuredHeight::Application> applied =
-        m_measuredHeight.measuredHeightChanged(height, m_panelMode, m_panelMode, reduceMotion);
+        m_measuredHeight.measuredHeightChanged(height, measured, m_panelMode, reduceMotion);
     if (applied && window() != this)
         m_resizer->applyPanelHeight(applied->animate, applied->height, reduceMotion);
 }

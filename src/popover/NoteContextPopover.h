@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/noteinfo/NoteInfoData.h"
 #include "model/popover/PopoverMeasuredHeight.h"
 #include "model/popover/PopoverModes.h"
 #include "model/values/Geometry.h"
@@ -11,12 +12,15 @@
 #include <memory>
 
 class DragHandle;
+class NoteInfoFace;
 class NotePopoverHost;
 class PopoverFaceBackground;
 class PopoverPanelResizer;
 class PopoverSection;
 class PopoverZoneDwell;
+class QGraphicsOpacityEffect;
 class QVBoxLayout;
+class ScheduledTween;
 class SectionCardView;
 class ZoneDimmingEffect;
 struct PopoverSnapshot;
@@ -27,7 +31,10 @@ struct PopoverSnapshot;
 // surface that drags the note (the panel follows it). The sections are built once; changes of
 // the store, the manager's per-note state, the editor's formatting, fonts or palette refresh
 // them from one snapshot, at most once per turn. The face's measured height resizes the panel,
-// keeping its top edge. Everything it asks of the manager goes through NotePopoverHost.
+// keeping its top edge. The Note Info face takes the controls face's place after a short
+// fade; it shows a snapshot taken as it is entered and again whenever the note's content
+// changes, dropped on the way back. Everything it asks of the manager goes through
+// NotePopoverHost.
 class NoteContextPopover : public QWidget
 {
     Q_OBJECT
@@ -35,6 +42,10 @@ class NoteContextPopover : public QWidget
 public:
     static constexpr int width = 392;
     static constexpr double zoneAnimationSeconds = 0.12;
+    // The face switch: the old face fades out, the new one is placed and then fades in.
+    static constexpr double faceFadeOutSeconds = 0.075;
+    static constexpr double facePlaceSeconds = 0.035;
+    static constexpr double faceFadeInSeconds = 0.15;
 
     // Where the sections stand, top to bottom; the first six in the top zone.
     enum class Slot { header, colour, opacity, font, insert, windowBehaviour, actions, closeAndHold };
@@ -60,6 +71,14 @@ public:
     PopoverPanelResizer &resizer() const { return *m_resizer; }
     DragHandle *moveNoteHandle() const { return m_moveHandle; }
     QWidget *face() const { return m_face; }
+    NoteInfoFace *noteInfoFace() const { return m_infoFace; }
+
+    // Stores a fresh Note Info snapshot and switches to that face ("Note Info").
+    void showNoteInfo();
+    // Nothing when the face shows already; the latest of overlapping switches wins.
+    void switchPanelMode(PopoverPanelMode mode);
+    const std::optional<NoteInfoData> &noteInfo() const { return m_noteInfo; }
+    double faceOpacity() const;
     SectionCardView *closeCard() const { return m_closeCard; }
 
 Q_SIGNALS:
@@ -76,11 +95,16 @@ private:
 
     void buildFace();
     void buildSections();
+    void buildNoteInfoFace();
+    NoteInfoData computeNoteInfo(const NoteRecord &record) const;
+    void refreshNoteInfo(const PopoverSnapshot &snapshot);
+    void placePanelMode(PopoverPanelMode mode);
+    void fadeFace(double to, double seconds);
     void addSlot(QVBoxLayout &zone, Slot slot, double left, double top, double bottom);
     void watchChanges();
     void watchZone(PopoverMenuZone zone, QWidget &widget);
     void showActiveZone(PopoverMenuZone active);
-    void measureFace();
+    void measureFace(PopoverPanelMode measured);
     void startNoteDrag();
     void dragNote(QPoint offset);
 
@@ -90,6 +114,13 @@ private:
     PopoverFaceBackground *m_background = nullptr;
     DragHandle *m_moveHandle = nullptr;
     QWidget *m_face = nullptr;
+    NoteInfoFace *m_infoFace = nullptr;
+    std::optional<NoteInfoData> m_noteInfo;
+    // What the snapshot was computed from; a change computes it again.
+    size_t m_noteInfoSignature = 0;
+    int m_switchGeneration = 0;
+    QGraphicsOpacityEffect *m_faceFade = nullptr;
+    ScheduledTween *m_faceTween = nullptr;
     QWidget *m_zones[2] = {};
     ZoneDimmingEffect *m_dimming[2] = {};
     QHash<Slot, QWidget *> m_slots;

@@ -20,6 +20,13 @@ QString AttachmentFolder::filePath(const QUuid &id, QStringView fileExtension) c
     return m_path + u'/' + fileName(id, fileExtension);
 }
 
+AttachmentFileLookup AttachmentFolder::fileLookup() const
+{
+    return [folder = *this](const QUuid &id, const QString &fileExtension) {
+        return attachmentFileInfo(folder.filePath(id, fileExtension));
+    };
+}
+
 std::expected<void, NoteCopyError>
 AttachmentFolder::copyAttachment(const QUuid &from, const QUuid &to, const QString &fileExtension,
                                  const std::optional<QByteArray> &inlineBytes,

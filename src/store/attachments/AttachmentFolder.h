@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/note/AttachmentFileCopier.h"
+#include "model/noteinfo/AttachmentFileInfo.h"
 
 #include <QtCore/QString>
 
@@ -15,6 +16,9 @@ public:
 
     static QString fileName(const QUuid &id, QStringView fileExtension);
     QString filePath(const QUuid &id, QStringView fileExtension) const;
+    // What the Note Info face reads of an object's file here: its URL and size, fresh from the
+    // disk on every call.
+    AttachmentFileLookup fileLookup() const;
 
     std::expected<void, NoteCopyError> copyAttachment(const QUuid &from, const QUuid &to,
                                                       const QString &fileExtension,

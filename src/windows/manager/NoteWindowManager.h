@@ -1399,6 +1399,13 @@ public:
     void closeNote(const QUuid &noteID) override;
     void openLibrary(const QUuid &noteID) override;
     void openSettings(const QUuid &noteID) override;
+    // The popover's Note Info face (context/NoteWindowManager+PopoverNoteInfo.cpp).
+    void revealObjectInNote(const QUuid &noteID, const QUuid &objectID) override;
+    void revealAttachmentFile(const QUuid &noteID, const QString &path) override;
+    void previewAttachmentFiles(const QUuid &noteID, const QStringList &files,
+                                int startIndex) override;
+    void openReminderPanel(const QUuid &noteID) override;
+    void openLinkedNote(const QUuid &noteID, const QUuid &targetNoteID) override;
     // What each open popover's monitors need removed at its close.
     QHash<QUuid, std::function<void()>> contextPopoverCleanup;
     // "Glue to Desktop" chosen in the popover, applied once it has closed.

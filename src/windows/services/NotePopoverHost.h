@@ -5,6 +5,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QUuid>
 #include <functional>
 #include <optional>
@@ -121,6 +122,17 @@ public:
     // Close the popover first, then open the window.
     virtual void openLibrary(const QUuid &noteID) = 0;
     virtual void openSettings(const QUuid &noteID) = 0;
+
+    // Note Info face. Showing an object closes the popover first and brings the object into
+    // view in its note; a file is shown selected in the file manager, never opened; the
+    // reminder panel and a linked note take the user elsewhere and close the popover first.
+    virtual void revealObjectInNote(const QUuid &noteID, const QUuid &objectID) = 0;
+    virtual void revealAttachmentFile(const QUuid &noteID, const QString &path) = 0;
+    // The program's preview panel over the files, from `startIndex`.
+    virtual void previewAttachmentFiles(const QUuid &noteID, const QStringList &files,
+                                        int startIndex) = 0;
+    virtual void openReminderPanel(const QUuid &noteID) = 0;
+    virtual void openLinkedNote(const QUuid &noteID, const QUuid &targetNoteID) = 0;
 };
 
 // The host's per-note change reports.

@@ -130,6 +130,11 @@ public:
     }
     void openLibrary(const QUuid &) override { calls << QStringLiteral("library"); }
     void openSettings(const QUuid &) override { calls << QStringLiteral("settings"); }
+    void revealObjectInNote(const QUuid &, const QUuid &) override {}
+    void revealAttachmentFile(const QUuid &, const QString &) override {}
+    void previewAttachmentFiles(const QUuid &, const QStringList &, int) override {}
+    void openReminderPanel(const QUuid &) override {}
+    void openLinkedNote(const QUuid &, const QUuid &) override {}
 
     NoteRecord record;
     std::optional<bool> pendingGlueChoice;
