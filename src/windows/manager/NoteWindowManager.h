@@ -1371,7 +1371,6 @@ public:
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
     void closePopover(const QUuid &noteID, const std::function<void()> &then) override;
     void dismissPopover(const QUuid &noteID) override;
-    void setNoteColorIndex(const QUuid &noteID, int paperIndex) override;
     std::optional<StackWindowFlags> stackWindowFlags(const QUuid &noteID) const override;
     QString selectedText(const QUuid &noteID) const override;
     bool selectionTouchesRedaction(const QUuid &noteID) const override;
@@ -1392,6 +1391,11 @@ public:
     void closeNote(const QUuid &noteID) override;
     void openLibrary(const QUuid &noteID) override;
     void openSettings(const QUuid &noteID) override;
+    // NotePopoverHost, colour row (windows/context/NoteWindowManager+PopoverColour.cpp);
+    // setNoteColor is with the colours below.
+    std::optional<QUuid> selectedShapeID(const QUuid &noteID) const override;
+    void setShapeColor(const QUuid &noteID, const QUuid &shapeID,
+                       const std::optional<QString> &hex, bool recordsUndo) override;
     // What each open popover's monitors need removed at its close.
     QHash<QUuid, std::function<void()>> contextPopoverCleanup;
     // "Glue to Desktop" chosen in the popover, applied once it has closed.
@@ -1458,7 +1462,7 @@ public:
     // Colours (NoteWindowManager+Colors.cpp). With an undo history, colouring several notes is
     // one "Color" step on it.
     void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo);
-    void setNoteColor(const QUuid &noteID, StickyColor color);
+    void setNoteColor(const QUuid &noteID, StickyColor color) override;
     void resetNoteTextColor(const QUuid &noteID) override;
 
     // What the shared colour panel edits (NoteWindowManager+ColorPanel.cpp): a note's paper
