@@ -4,15 +4,27 @@
 #include "popover/surfaces/PopoverSurfaces.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
-#include <QtGui/QConicalGradient>
 #include <QtGui/QPainter>
 
-namespace {
+namespace SwatchPaint {
 
-QColor swatchColor(QStringView hex)
+QColor color(QStringView hex)
 {
     return ColorMath::colorFromHex(hex).toQColor();
 }
+
+QConicalGradient closedGradient(QPointF centre, const QStringList &hexes)
+{
+    QConicalGradient gradient(centre, 0);
+    const qsizetype stops = hexes.size();
+    for (qsizetype index = 0; index <= stops && stops > 0; ++index)
+        gradient.setColorAt(double(index) / double(stops), color(hexes.at(index % stops)));
+    return gradient;
+}
+
+} // namespace SwatchPaint
+
+namespace {
 
 QColor withAlpha(QColor color, double alpha)
 {
@@ -89,7 +101,7 @@ void ColourSwatch::paintEvent(QPaintEvent *)
 
     if (m_look == Look::shape) {
         painter.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.18f), 0.5));
-        painter.setBrush(swatchColor(m_hex.value_or(QString())));
+        painter.setBrush(SwatchPaint::color(m_hex.value_or(QString())));
         painter.drawEllipse(circle(centre, d));
         return;
     }
@@ -100,7 +112,7 @@ void ColourSwatch::paintEvent(QPaintEvent *)
 
     if (m_hex) {
         painter.setPen(QPen(withAlpha(primary, 0.15), 0.5));
-        painter.setBrush(swatchColor(*m_hex));
+        painter.setBrush(SwatchPaint::color(*m_hex));
         painter.drawEllipse(circle(centre, d));
     } else {
         painter.setPen(QPen(withAlpha(primary, 0.28), 0.5));
@@ -111,14 +123,8 @@ void ColourSwatch::paintEvent(QPaintEvent *)
     }
 
     if (m_outline && !m_outline->isEmpty()) {
-        // The ring closes on its first colour, so the gradient has no seam.
-        QConicalGradient gradient(centre, 0);
-        const qsizetype stops = m_outline->size();
-        for (qsizetype index = 0; index <= stops; ++index)
-            gradient.setColorAt(double(index) / double(stops),
-                                swatchColor(m_outline->at(index % stops)));
         painter.setOpacity(0.85);
-        painter.setPen(QPen(QBrush(gradient), 0.7));
+        painter.setPen(QPen(QBrush(SwatchPaint::closedGradient(centre, *m_outline)), 0.7));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(circle(centre, d + 0.7));
         painter.setOpacity(1);

@@ -1,11 +1,10 @@
 #include "popover/colour/ThemePickerRow.h"
 
-#include "model/appearance/ColorMath.h"
 #include "platform/desktop/Fonts.h"
+#include "popover/colour/ColourSwatch.h"
 #include "popover/surfaces/PopoverSurfaces.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
-#include <QtGui/QConicalGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -15,11 +14,6 @@ constexpr int rowHeight = 30;
 constexpr int swatchSide = 18;
 constexpr int leading = 10;
 constexpr int trailing = 10 + 28;
-
-QColor swatchColor(QStringView hex)
-{
-    return ColorMath::colorFromHex(hex).toQColor();
-}
 
 // The red badge that hides its theme; it takes clicks only inside its circle.
 class HideThemeButton final : public QAbstractButton
@@ -125,18 +119,13 @@ void ThemePickerRow::paintEvent(QPaintEvent *)
     const QRectF swatch(leading, (height() - swatchSide) / 2.0, swatchSide, swatchSide);
     const std::optional<QStringList> palette = StickyPalette::rainbowTextHexes(m_theme);
     if (palette && !palette->isEmpty()) {
-        QConicalGradient gradient(swatch.center(), 0);
-        const qsizetype stops = palette->size();
-        for (qsizetype index = 0; index <= stops; ++index)
-            gradient.setColorAt(double(index) / double(stops),
-                                swatchColor(palette->at(index % stops)));
-        painter.setBrush(gradient);
+        painter.setBrush(SwatchPaint::closedGradient(swatch.center(), *palette));
     } else {
-        painter.setBrush(swatchColor(StickyPalette::topHex(m_theme)));
+        painter.setBrush(SwatchPaint::color(StickyPalette::topHex(m_theme)));
     }
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(swatch);
-    painter.setPen(QPen(swatchColor(StickyPalette::accentHex(m_theme)), 1.5));
+    painter.setPen(QPen(SwatchPaint::color(StickyPalette::accentHex(m_theme)), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(swatch.adjusted(0.75, 0.75, -0.75, -0.75));
 
