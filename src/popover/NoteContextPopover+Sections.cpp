@@ -1,18 +1,17 @@
 #include "popover/NoteContextPopover.h"
 
-#include "model/appearance/StickyColor.h"
 #include "popover/actions/CloseAndHoldGroup.h"
 #include "popover/actions/NoteActionsBlock.h"
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/actions/WindowBehaviourSection.h"
 #include "popover/header/PopoverHeaderRow.h"
+#include "popover/colour/NoteColourRow.h"
 #include "popover/shell/PopoverButtonRows.h"
 #include "popover/shell/PopoverSnapshot.h"
 #include "windows/services/NotePopoverHost.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -25,7 +24,7 @@ std::function<QString(const PopoverSnapshot &)> fixed(const QString &title)
 
 } // namespace
 
-// The sections each slot holds. The colour and insert rows, and Collapse beside them, are plain
+// The sections each slot holds. The insert rows, and Collapse beside the colour row, are plain
 // rows until their own sections replace them here.
 void NoteContextPopover::buildSections()
 {
@@ -36,25 +35,12 @@ void NoteContextPopover::buildSections()
     setSection(Slot::header, new PopoverHeaderRow(host, id));
 
     auto *colours = new PopoverButtonRows;
-    auto *swatches = new QWidget(colours);
-    auto *swatchRow = new QHBoxLayout(swatches);
-    swatchRow->setContentsMargins(0, 0, 0, 0);
-    const QList<StickyColor> papers = StickyPalette::paperColors();
-    for (int index = 0; index < papers.size(); ++index) {
-        auto *swatch = new QPushButton(swatches);
-        swatch->setAccessibleName(StickyPalette::displayName(papers.at(index)));
-        swatch->setToolTip(StickyPalette::displayName(papers.at(index)));
-        swatch->setFixedSize(20, 20);
-        swatch->setStyleSheet(
-            QStringLiteral("background-color: #%1;").arg(StickyPalette::topHex(papers.at(index))));
-        connect(swatch, &QPushButton::clicked, swatch, [this, &host, id, index] {
-            window()->close();
-            host.setNoteColorIndex(id, index);
-        });
-        swatchRow->addWidget(swatch);
-    }
-    colours->layout()->addWidget(swatches);
-    colours->addRow({fixed(tr("Reset Text Color")), [&host, id] { host.resetNoteTextColor(id); }});
+    auto *colourRow = new NoteColourRow(host, id, host.selectedShapeID(id), colours);
+    colours->layout()->addWidget(colourRow);
+    connect(this, &NoteContextPopover::refreshed, colourRow, [this, colourRow] {
+        if (const PopoverSnapshot now = snapshot(); now.note)
+            colourRow->refresh(now);
+    });
     colours->addRow({fixed(tr("Collapse")), [&host, id] { host.toggleCollapse(id); }});
     setSection(Slot::colour, colours);
 

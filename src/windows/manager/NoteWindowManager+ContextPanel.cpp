@@ -3,7 +3,6 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/SelectionMenuStates.h"
-#include "model/appearance/StickyColor.h"
 #include "model/insert/InsertCommandAction.h"
 #include "model/popover/WindowBehaviourState.h"
 #include "store/NoteStore.h"
@@ -126,13 +125,6 @@ void NoteWindowManager::closePopover(const QUuid &noteID, const std::function<vo
 void NoteWindowManager::dismissPopover(const QUuid &noteID)
 {
     closeContextPopover(noteID, false, false);
-}
-
-void NoteWindowManager::setNoteColorIndex(const QUuid &noteID, int paperIndex)
-{
-    const QList<StickyColor> papers = StickyPalette::paperColors();
-    if (paperIndex >= 0 && paperIndex < papers.size())
-        setNoteColor(noteID, papers.at(paperIndex));
 }
 
 void NoteWindowManager::setPendingGlue(const QUuid &noteID, bool glued)

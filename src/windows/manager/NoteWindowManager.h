@@ -1370,7 +1370,6 @@ public:
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
     void closePopover(const QUuid &noteID, const std::function<void()> &then) override;
     void dismissPopover(const QUuid &noteID) override;
-    void setNoteColorIndex(const QUuid &noteID, int paperIndex) override;
     std::optional<StackWindowFlags> stackWindowFlags(const QUuid &noteID) const override;
     QString selectedText(const QUuid &noteID) const override;
     bool selectionTouchesRedaction(const QUuid &noteID) const override;
@@ -1406,6 +1405,11 @@ public:
                                 int startIndex) override;
     void openReminderPanel(const QUuid &noteID) override;
     void openLinkedNote(const QUuid &noteID, const QUuid &targetNoteID) override;
+    // NotePopoverHost, colour row (windows/context/NoteWindowManager+PopoverColour.cpp);
+    // setNoteColor is with the colours below.
+    std::optional<QUuid> selectedShapeID(const QUuid &noteID) const override;
+    void setShapeColor(const QUuid &noteID, const QUuid &shapeID,
+                       const std::optional<QString> &hex, bool recordsUndo) override;
     // What each open popover's monitors need removed at its close.
     QHash<QUuid, std::function<void()>> contextPopoverCleanup;
     // "Glue to Desktop" chosen in the popover, applied once it has closed.
@@ -1472,7 +1476,7 @@ public:
     // Colours (NoteWindowManager+Colors.cpp). With an undo history, colouring several notes is
     // one "Color" step on it.
     void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo);
-    void setNoteColor(const QUuid &noteID, StickyColor color);
+    void setNoteColor(const QUuid &noteID, StickyColor color) override;
     void resetNoteTextColor(const QUuid &noteID) override;
 
     // What the shared colour panel edits (NoteWindowManager+ColorPanel.cpp): a note's paper

@@ -15,6 +15,7 @@ class NoteStore;
 class QMenu;
 class QWidget;
 class Scheduler;
+enum class StickyColor : quint8;
 
 // What a note's context popover asks of the window manager: the reads its sections show and the
 // operations its controls call with the popover's note. An operation not built yet answers
@@ -69,7 +70,6 @@ public:
     virtual void closePopover(const QUuid &noteID, const std::function<void()> &then) = 0;
     // After a menu choice: not forced, so a sheet or prompt on the note keeps it.
     virtual void dismissPopover(const QUuid &noteID) = 0;
-    virtual void setNoteColorIndex(const QUuid &noteID, int paperIndex) = 0;
     virtual void resetNoteTextColor(const QUuid &noteID) = 0;
     virtual void toggleCollapse(const QUuid &noteID) = 0;
     virtual void toggleVoiceRecording(const QUuid &noteID) = 0;
@@ -90,6 +90,16 @@ public:
     virtual void newFolderFromPopover(const QUuid &noteID) = 0;
     // Closes the popover, then makes a new note.
     virtual void newNoteFromPopover(const QUuid &noteID) = 0;
+    // Colour row.
+    // The shape selected in the note's editor when the popover opened; none without one.
+    virtual std::optional<QUuid> selectedShapeID(const QUuid &noteID) const = 0;
+    // A paper colour or a theme; the custom colour is cleared.
+    virtual void setNoteColor(const QUuid &noteID, StickyColor color) = 0;
+    // Through the note's editor, which names the undo step; nothing without an open window.
+    // Unrecorded changes leave the history as it is, so a picker gesture can preview its
+    // colours and then record the whole gesture once.
+    virtual void setShapeColor(const QUuid &noteID, const QUuid &shapeID,
+                               const std::optional<QString> &hex, bool recordsUndo) = 0;
 
     // Window behaviour. The glue choice waits in the pending glue until the popover closes;
     // float and all-desktops apply at once.

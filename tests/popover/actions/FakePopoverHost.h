@@ -64,7 +64,12 @@ public:
             then();
     }
     void dismissPopover(const QUuid &) override {}
-    void setNoteColorIndex(const QUuid &, int) override {}
+    std::optional<QUuid> selectedShapeID(const QUuid &) const override { return std::nullopt; }
+    void setNoteColor(const QUuid &, StickyColor) override {}
+    void setShapeColor(const QUuid &, const QUuid &, const std::optional<QString> &,
+                       bool) override
+    {
+    }
     void resetNoteTextColor(const QUuid &) override {}
     void toggleCollapse(const QUuid &) override {}
     void toggleVoiceRecording(const QUuid &) override {}

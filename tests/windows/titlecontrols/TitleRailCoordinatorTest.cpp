@@ -20,7 +20,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -425,11 +424,7 @@ TEST_F(TitleRailCoordinatorTest, TheRailHidesWhenTheContextPanelCloses)
 {
     using Closer = std::function<void(ContextMenuPanel &)>;
     const Closer closers[] = {
-        [](ContextMenuPanel &panel) {
-            for (QPushButton *button : panel.findChildren<QPushButton *>())
-                if (button->text() == QStringLiteral("Reset Text Color"))
-                    button->click();
-        },
+        [this](ContextMenuPanel &) { manager->closeContextPopover(noteA, true, true); },
         [](ContextMenuPanel &panel) { panel.close(); },
     };
     for (const Closer &close : closers) {
