@@ -23,6 +23,7 @@ class QVBoxLayout;
 class ScheduledTween;
 class SectionCardView;
 class ZoneDimmingEffect;
+struct NoteRecord;
 struct PopoverSnapshot;
 
 // The content of a note's context popover, the panel the window manager presents beside the

@@ -15,6 +15,7 @@
 #include "popover/menus/TintedMenuItemView.h"
 #include "popover/menus/TintedMenus.h"
 #include "popover/shell/PopoverSection.h"
+#include "popover/shell/PopoverSnapshot.h"
 #include "popover/surfaces/SectionCardView.h"
 #include "popover/surfaces/ZoneDimmingEffect.h"
 #include "widgets/DragHandle.h"
