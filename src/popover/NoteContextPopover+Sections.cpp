@@ -5,6 +5,8 @@
 #include "popover/actions/NoteActionsBlock.h"
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/actions/WindowBehaviourSection.h"
+#include "popover/format/FontSection.h"
+#include "popover/format/OpacitySection.h"
 #include "popover/shell/PopoverButtonRows.h"
 #include "popover/shell/PopoverHeaderRow.h"
 #include "popover/shell/PopoverSnapshot.h"
@@ -68,6 +70,8 @@ void NoteContextPopover::buildSections()
                          return now.note->isLocked || now.offersLocking;
                      }});
     setSection(Slot::colour, colours);
+    setSection(Slot::opacity, new OpacitySection(host, id));
+    setSection(Slot::font, new FontSection(host, id, host.scheduler()));
 
     auto *insert = new PopoverButtonRows;
     QMenu *insertMenu = host.makeInsertMenu(id, insert);
