@@ -106,7 +106,11 @@ FontSection::FontSection(NotePopoverHost &host, const QUuid &noteID, Scheduler &
     column->addWidget(m_selectionRow);
 }
 
-FontSection::~FontSection() = default;
+// A size drag still under way commits while the section, whose host and note it uses, is whole.
+FontSection::~FontSection()
+{
+    m_sizeRow->endEditing();
+}
 
 void FontSection::buildPresetRow(QWidget &row)
 {

@@ -28,6 +28,8 @@ public:
     void setTint(const QColor &tint);
 
     double displayedValue() const { return m_dragValue.value_or(m_storedValue); }
+    // Commits the size a drag under way has reached; nothing without a drag.
+    void endEditing();
     DoubleSlider *slider() const { return m_slider; }
     QLabel *sizeLabel() const { return m_size; }
 
@@ -36,7 +38,6 @@ protected:
 
 private:
     void move(double points);
-    void endEditing();
     void showValue();
 
     Actions m_actions;

@@ -50,6 +50,13 @@ OpacitySection::OpacitySection(NotePopoverHost &host, const QUuid &noteID, QWidg
             [this](bool linked) { m_host.setTextOpacityLinked(m_noteID, linked); });
 }
 
+// A drag still under way commits while the section, whose host and note its rows use, is whole.
+OpacitySection::~OpacitySection()
+{
+    m_noteRow->endEditing();
+    m_textRow->endEditing();
+}
+
 void OpacitySection::refresh(const PopoverSnapshot &snapshot)
 {
     if (!snapshot.note)

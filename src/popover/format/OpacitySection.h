@@ -19,6 +19,7 @@ class OpacitySection final : public PopoverSection
 
 public:
     explicit OpacitySection(NotePopoverHost &host, const QUuid &noteID, QWidget *parent = nullptr);
+    ~OpacitySection() override;
 
     void refresh(const PopoverSnapshot &snapshot) override;
 

@@ -34,6 +34,9 @@ public:
 
     double displayedValue() const { return m_dragValue.value_or(m_storedValue); }
     bool isDragging() const { return m_dragValue.has_value(); }
+    // Ends a drag under way: the images go on, the value reached is committed, the preview
+    // cleared. Nothing but the clearing without a drag.
+    void endEditing();
     DoubleSlider *slider() const { return m_slider; }
     QLabel *percentLabel() const { return m_percent; }
 
@@ -43,7 +46,6 @@ protected:
 private:
     void beginEditing();
     void move(double value);
-    void endEditing();
     void showValue();
 
     Actions m_actions;

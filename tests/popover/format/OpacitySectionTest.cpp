@@ -113,6 +113,21 @@ TEST(OpacitySectionTest, ClosingMidDragCommitsTheValueReachedAndResumesImages)
     EXPECT_EQ(NoteLivePreviewState::shared().noteID(), std::nullopt);
 }
 
+TEST(OpacitySectionTest, DestroyingTheSectionMidDragCommitsOnceAndResumesImages)
+{
+    FakePopoverHost host(noteWith(0.8, 0.8, true));
+    auto section = std::make_unique<OpacitySection>(host, host.record.id);
+    section->refresh(host.snapshot());
+    section->show();
+    DoubleSlider &slider = *section->noteRow()->slider();
+    slider.setSliderDown(true);
+    slider.setSliderPosition(0);
+    section.reset();
+    EXPECT_EQ(host.calls, QStringList{QStringLiteral("note opacity 0.5")});
+    EXPECT_EQ(ImageHosting::sliderGIFSuspensions(), 0);
+    EXPECT_EQ(NoteLivePreviewState::shared().noteID(), std::nullopt);
+}
+
 TEST(OpacitySectionTest, OverlappingDragsResumeImagesOnlyWhenBothHaveEnded)
 {
     OpacityFixture first(noteWith(0.8, 0.4, false));
