@@ -1,7 +1,5 @@
 #include "model/popover/FormatPanelValues.h"
 
-#include "model/note/NoteRecord.h"
-
 #include <QtCore/QByteArray>
 #include <algorithm>
 #include <charconv>
@@ -38,24 +36,6 @@ std::optional<int> selectionSize(QStringView input)
     if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return int(std::round(std::clamp(value, lowestTextSize, highestTextSize)));
-}
-
-void applyNoteOpacity(NoteRecord &record, double opacity)
-{
-    record.opacity = opacity;
-    if (record.isTextOpacityLinked)
-        record.textOpacity = opacity;
-}
-
-void applyTextOpacity(NoteRecord &record, double opacity)
-{
-    record.textOpacity = opacity;
-}
-
-void applyTextOpacityLink(NoteRecord &record, bool linked)
-{
-    record.isTextOpacityLinked = linked;
-    record.textOpacity = record.opacity;
 }
 
 } // namespace FormatPanelValues

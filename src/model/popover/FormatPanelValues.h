@@ -3,8 +3,6 @@
 #include <QtCore/QStringView>
 #include <optional>
 
-struct NoteRecord;
-
 // The values the popover's opacity and font panels show and store. Whole numbers shown to the
 // user round halves away from zero; every value is clamped as a double before it becomes an
 // integer, so no out-of-range or non-finite value reaches the conversion.
@@ -25,11 +23,5 @@ int wholePointSize(double points);
 // The size the selection field applies: a C-locale decimal number with nothing around it,
 // finite, rounded and clamped to 8 to 50; none when the text is not such a number.
 std::optional<int> selectionSize(QStringView input);
-
-// Record mutations. The note opacity moves the text opacity along while the two are linked;
-// turning the link on or off puts the text opacity at the note opacity.
-void applyNoteOpacity(NoteRecord &record, double opacity);
-void applyTextOpacity(NoteRecord &record, double opacity);
-void applyTextOpacityLink(NoteRecord &record, bool linked);
 
 } // namespace FormatPanelValues

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/appearance/NotePaletteSnapshot.h"
 #include "model/popover/FormatPanelValues.h"
 #include "objects/media/images/ImageHosting.h"
 #include "store/NoteStore.h"
@@ -10,7 +11,7 @@ void NoteWindowManager::commitNoteOpacity(const QUuid &noteID, double opacity)
 {
     const double stored = FormatPanelValues::committedOpacity(opacity);
     m_store.updateNote(noteID, true, [stored](NoteRecord &record) {
-        FormatPanelValues::applyNoteOpacity(record, stored);
+        applyOpacity(record, stored);
     });
 }
 
@@ -18,14 +19,14 @@ void NoteWindowManager::commitTextOpacity(const QUuid &noteID, double opacity)
 {
     const double stored = FormatPanelValues::committedOpacity(opacity);
     m_store.updateNote(noteID, true, [stored](NoteRecord &record) {
-        FormatPanelValues::applyTextOpacity(record, stored);
+        applyTextOpacity(record, stored);
     });
 }
 
 void NoteWindowManager::setTextOpacityLinked(const QUuid &noteID, bool linked)
 {
     m_store.updateNote(noteID, true, [linked](NoteRecord &record) {
-        FormatPanelValues::applyTextOpacityLink(record, linked);
+        ::setTextOpacityLinked(record, linked);
     });
 }
 

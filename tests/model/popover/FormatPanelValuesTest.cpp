@@ -1,4 +1,3 @@
-#include "model/note/NoteRecord.h"
 #include "model/popover/FormatPanelValues.h"
 
 #include <gtest/gtest.h>
@@ -49,25 +48,4 @@ TEST(FormatPanelValuesTest, SelectionSizeReadsOnlyAPlainFiniteNumber)
         SCOPED_TRACE(QString::fromUtf16(c.input).toStdString());
         EXPECT_EQ(selectionSize(QString::fromUtf16(c.input)), c.size);
     }
-}
-
-TEST(FormatPanelValuesTest, TheLinkKeepsTheTextOpacityWithTheNote)
-{
-    NoteRecord record;
-    record.opacity = 0.8;
-    record.textOpacity = 0.4;
-    record.isTextOpacityLinked = true;
-    applyNoteOpacity(record, 0.6);
-    EXPECT_EQ(record.textOpacity, 0.6) << "linked: both move";
-
-    applyTextOpacityLink(record, false);
-    EXPECT_EQ(record.textOpacity, 0.6);
-    applyNoteOpacity(record, 0.9);
-    applyTextOpacity(record, 0.3);
-    EXPECT_EQ(record.opacity, 0.9);
-    EXPECT_EQ(record.textOpacity, 0.3) << "unlinked: each its own";
-
-    applyTextOpacityLink(record, true);
-    EXPECT_TRUE(record.isTextOpacityLinked);
-    EXPECT_EQ(record.textOpacity, 0.9) << "the link snaps the text to the note";
 }
