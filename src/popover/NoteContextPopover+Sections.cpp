@@ -6,6 +6,8 @@
 #include "popover/actions/WindowBehaviourSection.h"
 #include "popover/header/PopoverHeaderRow.h"
 #include "popover/colour/NoteColourRow.h"
+#include "popover/format/FontSection.h"
+#include "popover/format/OpacitySection.h"
 #include "popover/shell/PopoverButtonRows.h"
 #include "popover/shell/PopoverSnapshot.h"
 #include "windows/services/NotePopoverHost.h"
@@ -43,6 +45,8 @@ void NoteContextPopover::buildSections()
     });
     colours->addRow({fixed(tr("Collapse")), [&host, id] { host.toggleCollapse(id); }});
     setSection(Slot::colour, colours);
+    setSection(Slot::opacity, new OpacitySection(host, id));
+    setSection(Slot::font, new FontSection(host, id, host.scheduler()));
 
     auto *insert = new PopoverButtonRows;
     QMenu *insertMenu = host.makeInsertMenu(id, insert);

@@ -36,4 +36,9 @@ struct PopoverSnapshot
     QColor accentForeground;
     // The pop-up menus' highlight: the note's accent as it is, not brightened like the tint.
     QColor menuTint;
+    // The opacity and font section: whether the note's editor has text selected, and the
+    // notice of the note's fonts this computer lacks (none when all are here, or while the
+    // note's text is sealed).
+    bool hasTextSelection = false;
+    std::optional<QString> missingFontsNotice;
 };
