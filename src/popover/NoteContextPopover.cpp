@@ -9,6 +9,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "popover/menus/TintedMenus.h"
+#include "popover/noteinfo/NoteInfoFace.h"
 #include "popover/shell/PopoverSection.h"
 #include "popover/shell/PopoverSnapshot.h"
 #include "popover/surfaces/PopoverFaceBackground.h"
