@@ -2,7 +2,7 @@
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "store/files/NotesFileWriter.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>

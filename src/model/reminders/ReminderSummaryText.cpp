@@ -12,12 +12,13 @@ QString summaryText(const char *english)
     return QCoreApplication::translate("ReminderSummaryText", english);
 }
 
-QString dayText(Date now, Date date, const ReminderDateTexts &texts)
+// "Today", "Tomorrow" or the weekday, month and day; then the time: "Tomorrow 9:00 AM".
+QString dayAndTime(Date now, Date date, const ReminderDateTexts &texts)
 {
     const qint64 days = texts.daysFrom(now, date);
-    if (days == 0 || days == 1)
-        return texts.relativeDayText(int(days));
-    return texts.weekdayMonthDay(date);
+    const QString day = days == 0 || days == 1 ? texts.relativeDayText(int(days))
+                                               : texts.weekdayMonthDay(date);
+    return day + u' ' + texts.time(date);
 }
 
 } // namespace
@@ -44,10 +45,30 @@ QString reminderSummaryText(const QList<NoteReminder> &reminders, Date now,
     if (!earliest)
         return summaryText("Reminders silenced");
     QString summary =
-        summaryText("%1 · %2 %3")
-            .arg(reminderTargetLabel(*earliest), dayText(now, earliest->nextFireDate, texts),
-                 texts.time(earliest->nextFireDate));
+        summaryText("%1 · %2")
+            .arg(reminderTargetLabel(*earliest), dayAndTime(now, earliest->nextFireDate, texts));
     if (enabled > 1)
         summary += QStringLiteral(" (+%1 more)").arg(enabled - 1);
     return summary;
+}
+
+QString nextReminderTooltip(const QList<NoteReminder> &reminders, Date now,
+                            const ReminderDateTexts &texts)
+{
+    bool anyEnabled = false;
+    std::optional<Date> next;
+    for (const NoteReminder &reminder : reminders) {
+        if (!reminder.isEnabled)
+            continue;
+        anyEnabled = true;
+        // A date that could not be read is stored as the far future: nothing to name.
+        if (reminder.nextFireDate != Date::distantFuture() &&
+            (!next || reminder.nextFireDate < *next))
+            next = reminder.nextFireDate;
+    }
+    if (!anyEnabled)
+        return summaryText("Reminders silenced. Right-click to re-enable");
+    if (!next)
+        return summaryText("Right-click to silence");
+    return summaryText("Next: %1. Right-click to silence").arg(dayAndTime(now, *next, texts));
 }

@@ -14,5 +14,10 @@ struct NoteReminder;
 QString reminderSummaryText(const QList<NoteReminder> &reminders, Date now,
                             const ReminderDateTexts &texts);
 
+// The tool tip of a note's reminders badge and of an object's reminders: when the next enabled
+// reminder fires, "Next: Tomorrow 9:00 AM. Right-click to silence", or that all are silenced.
+QString nextReminderTooltip(const QList<NoteReminder> &reminders, Date now,
+                            const ReminderDateTexts &texts);
+
 // "Full note" for a reminder without anchor, else the anchor kind's label.
 QString reminderTargetLabel(const NoteReminder &reminder);

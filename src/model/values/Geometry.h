@@ -4,6 +4,7 @@
 #include <QtCore/QRectF>
 #include <QtCore/QSizeF>
 #include <algorithm>
+#include <optional>
 
 // Exact geometry values in the design's screen space: points, origin bottom-left, y upward.
 // Equality is exact (QRectF's is fuzzy); Qt types appear only at the boundary.
@@ -59,6 +60,33 @@ struct Rect
     {
         return minX() < other.maxX() && other.minX() < maxX() && minY() < other.maxY() &&
                other.minY() < maxY();
+    }
+    // The shared area of two rectangles that overlap; none when they only touch or do not meet.
+    std::optional<Rect> intersection(const Rect &other) const
+    {
+        if (!intersects(other))
+            return std::nullopt;
+        return touchingIntersection(other);
+    }
+    // The shared area, kept when the rectangles only touch (an edge or a corner, zero-sized);
+    // none when they do not meet.
+    std::optional<Rect> touchingIntersection(const Rect &other) const
+    {
+        const double left = std::max(minX(), other.minX());
+        const double right = std::min(maxX(), other.maxX());
+        const double bottom = std::max(minY(), other.minY());
+        const double top = std::min(maxY(), other.maxY());
+        if (!(left <= right && bottom <= top))
+            return std::nullopt;
+        return Rect(left, bottom, right - left, top - bottom);
+    }
+    // The smallest rectangle holding both.
+    Rect united(const Rect &other) const
+    {
+        const double left = std::min(minX(), other.minX());
+        const double bottom = std::min(minY(), other.minY());
+        return {left, bottom, std::max(maxX(), other.maxX()) - left,
+                std::max(maxY(), other.maxY()) - bottom};
     }
     Rect standardized() const { return {minX(), minY(), maxX() - minX(), maxY() - minY()}; }
     Rect insetBy(double dx, double dy) const

@@ -3,7 +3,8 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
-#include "model/reminders/ReminderBadgeTooltip.h"
+#include "model/reminders/ReminderDateTexts.h"
+#include "model/reminders/ReminderSummaryText.h"
 #include "platform/time/Scheduler.h"
 
 std::optional<QString> floatingObjectReminderTooltip(const MirvoTextView &text,
@@ -13,5 +14,6 @@ std::optional<QString> floatingObjectReminderTooltip(const MirvoTextView &text,
     anchored.removeIf([&anchor](const NoteReminder &r) { return r.anchor != anchor; });
     if (anchored.isEmpty())
         return std::nullopt;
-    return reminderBadgeTooltip(anchored, text.scheduler().clock().now());
+    return nextReminderTooltip(anchored, text.scheduler().clock().now(),
+                               ReminderDateTexts::current());
 }

@@ -1,7 +1,8 @@
 #include "windows/chrome/TitleStatusBadges.h"
 
 #include "model/note/NoteRecord.h"
-#include "model/reminders/ReminderBadgeTooltip.h"
+#include "model/reminders/ReminderDateTexts.h"
+#include "model/reminders/ReminderSummaryText.h"
 #include "windows/window/NoteRootViewState.h"
 
 #include <QtCore/QCoreApplication>
@@ -45,7 +46,8 @@ QList<TitleStatusBadge> TitleStatusBadge::forNote(const NoteRecord &note, const 
     if (!note.reminders.isEmpty()) {
         const bool active = std::any_of(note.reminders.cbegin(), note.reminders.cend(),
                                         [](const NoteReminder &r) { return r.isEnabled; });
-        const QString tooltip = reminderBadgeTooltip(note.reminders, context.now);
+        const QString tooltip =
+            nextReminderTooltip(note.reminders, context.now, ReminderDateTexts::current());
         badges.append({TitleBadgeKind::Reminders,
                        active ? badgeLabel(note, context, QStringLiteral("alarm.fill"), 11, 1)
                               : badgeLabel(note, context, QStringLiteral("zzz"), 13, 0.55),

@@ -11,7 +11,7 @@
 #include "store/NoteStore.h"
 #include "windows/launch/WelcomeNoteText.h"
 #include "windows/placement/NotePlacement.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 #include "windows/services/PreferenceAssignment.h"
 
 #include <QtCore/QCoreApplication>

@@ -7,7 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "windows/placement/NotePlacement.h"
 #include "windows/window/NoteWindow.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 #include "windows/window/WindowFadeIn.h"
 
 #include <QtGui/QGuiApplication>

@@ -7,7 +7,7 @@
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteWindow.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 #include "windows/window/WindowFadeIn.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/placement/NotePlacement.h"
 #include "windows/window/NoteWindow.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "platform/desktop/WindowStackProbe.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
@@ -114,7 +114,7 @@ Point NoteWindowManager::pointerLocation() const
 
 QHash<quint32, Rect> NoteWindowManager::displayFramesByNumber() const
 {
-    return screens().displayFramesByNumber();
+    return ::displayFramesByNumber(screens());
 }
 
 void NoteWindowManager::openLibrary()

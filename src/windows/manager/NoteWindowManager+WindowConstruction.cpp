@@ -12,7 +12,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteWindow.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 #include "windows/services/StackServices.h"
 
 #include <QtGui/QAction>
@@ -153,7 +153,7 @@ void NoteWindowManager::applyNoteWindowSizeLimits(NoteWindow &noteWindow)
 Rect NoteWindowManager::visibleFrameOf(const Rect &frame) const
 {
     const ScreenLayout layout = screens();
-    if (const std::optional<Rect> visible = layout.visibleFrameHolding(frame))
+    if (const std::optional<Rect> visible = visibleFrameHolding(layout, frame))
         return *visible;
     return layout.screens.isEmpty() ? Rect(0, 0, 1400, 900) : layout.screens.first().visibleFrame;
 }

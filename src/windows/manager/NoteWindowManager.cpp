@@ -14,7 +14,7 @@
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteChromeEvents.h"
@@ -35,7 +35,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
       m_previewCache(std::make_unique<NotePreviewCache>())
 {
     if (!m_shell.screens)
-        m_shell.screens = &ScreenLayout::current;
+        m_shell.screens = &currentScreenLayout;
     // Block viewers hand their typing to the notes before the notes are written.
     CodeBlockViewers::useStore(&store);
     m_editorCommits->add(EditorCommitList::Stage::BeforeNotes, this,

@@ -8,7 +8,7 @@
 #include "windows/pickers/PickerSurface.h"
 #include "windows/pickers/SlashPicker.h"
 #include "windows/pickers/SlashPickerPlacement.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -69,7 +69,7 @@ void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect 
         });
     const Size size = Size::from(QSizeF(EmbedNotePicker::pickerSize));
     const Rect area =
-        screens().visibleFrameHolding(noteWindow->frame()).value_or(noteWindow->frame());
+        visibleFrameHolding(screens(), noteWindow->frame()).value_or(noteWindow->frame());
     placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),
                     SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));

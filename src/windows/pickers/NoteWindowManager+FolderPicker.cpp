@@ -10,7 +10,7 @@
 #include "windows/pickers/SlashFolderPickerView.h"
 #include "windows/pickers/SlashPicker.h"
 #include "windows/pickers/SlashPickerPlacement.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -69,7 +69,7 @@ void NoteWindowManager::showSlashFolderPicker(const QUuid &noteID, const Rect &a
     const Size size{SlashPickerPlacement::folderPanelWidth,
                     SlashPickerPlacement::folderPanelHeight(int(model->folders().size()))};
     const Rect area =
-        screens().visibleFrameHolding(noteWindow->frame()).value_or(noteWindow->frame());
+        visibleFrameHolding(screens(), noteWindow->frame()).value_or(noteWindow->frame());
     placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),
                     SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));

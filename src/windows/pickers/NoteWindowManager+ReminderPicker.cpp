@@ -12,7 +12,7 @@
 #include "windows/pickers/PickerScreen.h"
 #include "windows/pickers/SlashPickerPlacement.h"
 #include "windows/pickers/SlashReminderPicker.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 #include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -53,7 +53,7 @@ void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect 
     if (size.width < 1 || size.height < 1)
         size = SlashPickerPlacement::reminderFallbackSize;
     const Rect frame = SlashPickerPlacement::reminderFrame(
-        anchor, PickerScreen::pointer(), screens().visibleFrameHolding(noteWindow->frame()), size);
+        anchor, PickerScreen::pointer(), visibleFrameHolding(screens(), noteWindow->frame()), size);
     placePopoverWithNote(*picker->panel(), noteID);
     picker->present(view, frame);
     const QPointer<ContextMenuPanel> panel(picker->panel());

@@ -1,6 +1,6 @@
 #include "windows/placement/AuxiliaryWindowPlacement.h"
 
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 
 #include <algorithm>
 

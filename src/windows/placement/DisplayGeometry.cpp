@@ -15,7 +15,7 @@ std::optional<ScreenInfo> screenForDisplayNumbers(const ScreenLayout &layout,
                                                   const QSet<quint32> &numbers)
 {
     const auto isListed = [&numbers](const std::optional<ScreenInfo> &screen) {
-        const std::optional<quint32> number = screen ? screen->displayNumber() : std::nullopt;
+        const std::optional<quint32> number = screen ? displayNumberOf(*screen) : std::nullopt;
         return number && numbers.contains(*number);
     };
     const std::optional<ScreenInfo> underPointer = layout.screenUnderPointer();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 
 #include <QtCore/QSet>
 

@@ -1,6 +1,6 @@
 #include "windows/placement/NotePlacement.h"
 
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 
 #include <cmath>
 

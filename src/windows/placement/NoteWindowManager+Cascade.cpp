@@ -5,7 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/placement/NotePlacement.h"
 #include "windows/window/NoteWindow.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 
 #include <QtCore/QVariantAnimation>
 

@@ -4,7 +4,7 @@
 #include "store/NoteStore.h"
 #include "windows/placement/DisplayGeometry.h"
 #include "windows/placement/NotePlacement.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -24,7 +24,7 @@ bool isShownEnough(const QList<Rect> &visibleFrames, const Rect &frame)
 // one, else the first.
 std::optional<ScreenInfo> receivingScreen(const ScreenLayout &layout)
 {
-    const QList<quint32> numbers = layout.displayFramesByNumber().keys();
+    const QList<quint32> numbers = ::displayFramesByNumber(layout).keys();
     return DisplayGeometry::screenForDisplayNumbers(layout, {numbers.cbegin(), numbers.cend()});
 }
 
@@ -62,7 +62,7 @@ QList<QPair<QUuid, NoteWindow *>> NoteWindowManager::shownLooseNoteWindows()
 
 void NoteWindowManager::relocateNotesWithDisplays(const ScreenLayout &layout)
 {
-    const DisplayFrames now = layout.displayFramesByNumber();
+    const DisplayFrames now = ::displayFramesByNumber(layout);
     for (const QUuid &noteID : std::as_const(m_windowOrder)) {
         NoteWindow *noteWindow = window(noteID);
         if (!noteWindow || stack().isStackMember(noteID) || m_stashedHomeFrames.contains(noteID))

@@ -6,7 +6,7 @@
 #include "store/NoteStore.h"
 #include "windows/placement/DisplayGeometry.h"
 #include "windows/placement/NotePlacement.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
@@ -38,7 +38,7 @@ void NoteWindowManager::startDisplayRecovery()
 {
     const ScreenLayout layout = screens();
     m_lastConnectedDisplays = displayNames(layout);
-    m_noteDisplayGeometryScreens = layout.displayFramesByNumber();
+    m_noteDisplayGeometryScreens = ::displayFramesByNumber(layout);
     auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (!application)
         return;
@@ -108,7 +108,7 @@ bool NoteWindowManager::shouldSuppressFramePersistence()
     if (displayNames(layout) != m_lastConnectedDisplays)
         return true;
     if (!m_noteDisplayGeometryScreens.isEmpty() &&
-        layout.displayFramesByNumber() != m_noteDisplayGeometryScreens)
+        ::displayFramesByNumber(layout) != m_noteDisplayGeometryScreens)
         return true;
     if (!m_suppressFramePersistenceUntil)
         return false;

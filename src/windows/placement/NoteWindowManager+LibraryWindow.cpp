@@ -5,7 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "windows/placement/AuxiliaryWindowPlacement.h"
 #include "windows/placement/NotePlacement.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
@@ -92,8 +92,8 @@ void NoteWindowManager::placeLibraryWindowAfterOpening(const ScreenInfo &screen)
         const ScreenInfo &on = layout.screens.at(*current);
         if (on == screen)
             return;
-        const std::optional<quint32> onNumber = on.displayNumber();
-        if (onNumber && onNumber == screen.displayNumber())
+        const std::optional<quint32> onNumber = displayNumberOf(on);
+        if (onNumber && onNumber == displayNumberOf(screen))
             return;
     }
     moveWindowOntoScreen(*library, screen);

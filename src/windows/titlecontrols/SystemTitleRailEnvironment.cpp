@@ -8,6 +8,7 @@
 #include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/input/GlobalPointer.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
+#include "windows/placement/CurrentScreens.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QCursor>
@@ -72,7 +73,7 @@ bool SystemTitleRailEnvironment::reduceMotion() const
 
 ScreenLayout SystemTitleRailEnvironment::screens() const
 {
-    return ScreenLayout::current();
+    return currentScreenLayout();
 }
 
 const std::optional<WindowStack> &SystemTitleRailEnvironment::currentStack() const

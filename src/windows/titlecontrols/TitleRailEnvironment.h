@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "windows/placement/ScreenLayout.h"
+#include "model/values/ScreenLayout.h"
 
 #include <QtCore/QList>
 #include <optional>

@@ -115,6 +115,26 @@ TEST_F(ReminderLabels, SummaryOfTheEarliestEnabledReminder)
               u"Image · Fri, Mar 13 " + texts.time(onImage.nextFireDate));
 }
 
+TEST_F(ReminderLabels, TooltipNamesTheNextEnabledFiring)
+{
+    NoteReminder silenced = reminder(utc(10, 13));
+    silenced.isEnabled = false;
+    const Date later = utc(10, 18);
+    EXPECT_EQ(nextReminderTooltip({reminder(utc(11, 9)), reminder(later), silenced}, now, texts),
+              u"Next: Today " + texts.time(later) + u". Right-click to silence");
+    EXPECT_EQ(nextReminderTooltip({reminder(utc(11, 9))}, now, texts),
+              u"Next: Tomorrow " + texts.time(utc(11, 9)) + u". Right-click to silence");
+    EXPECT_EQ(nextReminderTooltip({reminder(utc(13, 9))}, now, texts),
+              u"Next: Fri, Mar 13 " + texts.time(utc(13, 9)) + u". Right-click to silence");
+
+    EXPECT_EQ(nextReminderTooltip({}, now, texts), u"Reminders silenced. Right-click to re-enable");
+    EXPECT_EQ(nextReminderTooltip({silenced}, now, texts),
+              u"Reminders silenced. Right-click to re-enable");
+    // A date that could not be read names no day, yet the reminder is on.
+    EXPECT_EQ(nextReminderTooltip({reminder(Date::distantFuture())}, now, texts),
+              u"Right-click to silence");
+}
+
 TEST_F(ReminderLabels, MediumDateAndTimeFollowLocaleAndZone)
 {
     const Date fires = Date::fromUnixSeconds(1798794000); // 2027-01-01 09:00 UTC

@@ -98,3 +98,14 @@ TEST(GeometryTest, AWindowFrameThatIsNotUsableFallsBackToTheWindowsOwnThenAFixed
     for (const Case &c : cases)
         EXPECT_EQ(rectOrWindowFrame(c.rect, c.windowFrame), c.expected) << c.name;
 }
+
+TEST(GeometryTest, IntersectionLeavesOutTouchingRectanglesUnlessAskedFor)
+{
+    const Rect a{0, 0, 100, 100};
+    EXPECT_EQ(a.intersection({50, 50, 100, 100}), Rect(50, 50, 50, 50));
+    EXPECT_EQ(a.intersection({100, 0, 100, 100}), std::nullopt);
+    EXPECT_EQ(a.touchingIntersection({100, 0, 100, 100}), Rect(100, 0, 0, 100));
+    EXPECT_EQ(a.touchingIntersection({100, 100, 5, 5}), Rect(100, 100, 0, 0));
+    EXPECT_EQ(a.touchingIntersection({101, 0, 5, 5}), std::nullopt);
+    EXPECT_EQ(a.united({200, -50, 10, 10}), Rect(0, -50, 210, 150));
+}

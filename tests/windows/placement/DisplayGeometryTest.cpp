@@ -13,7 +13,7 @@ ScreenInfo screen(const char *name, Rect frame)
 
 quint32 number(const char *name)
 {
-    return *screen(name, {}).displayNumber();
+    return *displayNumberOf(screen(name, {}));
 }
 
 const ScreenInfo left = screen("DP-1", {0, 0, 1000, 800});
@@ -24,17 +24,17 @@ const ScreenInfo third = screen("DP-2", {2000, 0, 1000, 800});
 
 TEST(DisplayGeometryTest, DisplaysAreNumberedByNameAndAnUnnamedOneIsLeftOut)
 {
-    EXPECT_EQ(left.displayNumber(), screen("DP-1", {5, 5, 10, 10}).displayNumber())
+    EXPECT_EQ(displayNumberOf(left), displayNumberOf(screen("DP-1", {5, 5, 10, 10})))
         << "the same display wherever it stands";
-    EXPECT_NE(left.displayNumber(), right.displayNumber());
-    EXPECT_EQ(screen("", {}).displayNumber(), std::nullopt);
+    EXPECT_NE(displayNumberOf(left), displayNumberOf(right));
+    EXPECT_EQ(displayNumberOf(screen("", {})), std::nullopt);
 
     const ScreenLayout layout{
         {left, screen("", {0, 800, 500, 500}), screen("DP-1", {3000, 0, 10, 10}), right}, 0, {}};
-    EXPECT_EQ(layout.displayFramesByNumber(),
+    EXPECT_EQ(displayFramesByNumber(layout),
               (DisplayFrames{{number("DP-1"), left.frame}, {number("HDMI-A-1"), right.frame}}))
         << "the first of two screens with one number counts";
-    EXPECT_TRUE(ScreenLayout{}.displayFramesByNumber().isEmpty());
+    EXPECT_TRUE(displayFramesByNumber(ScreenLayout{}).isEmpty());
 }
 
 TEST(DisplayGeometryTest, TheShiftIsHowFarTheDisplayUnderTheFrameMoved)

@@ -2,7 +2,7 @@
 
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "windows/export/shareable/ShareableImportSession.h"
-#include "windows/placement/ScreenLayout.h"
+#include "windows/placement/CurrentScreens.h"
 
 void NoteWindowManager::importShareableNote(
     const QString &packagePath, std::function<void(const ShareableImportResult &)> done)
