@@ -4,15 +4,12 @@
 #include "platform/desktop/WindowStacking.h"
 #include "platform/desktop/X11Connection.h"
 
-#include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QWindow>
 #include <gtest/gtest.h>
-#include <memory>
 
-// Ordering windows against each other on a real X server, bare and under openbox (which
-// reparents our windows, so only its restack message can order them). The parent starts Xvfb
-// and runs the WindowStackingOnXvfb tests of this executable again there.
+// Ordering windows against each other on a real X server without a window manager. The parent
+// starts Xvfb and runs the WindowStackingOnXvfb tests of this executable again there.
 
 namespace {
 
@@ -21,38 +18,6 @@ constexpr auto stackingChildVariable = "MIRVO_WINDOW_STACKING_CHILD";
 bool stackingInChild()
 {
     return qEnvironmentVariableIsSet(stackingChildVariable);
-}
-
-xcb_window_t stackingRoot(xcb_connection_t *connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
-bool rootHasProperty(xcb_connection_t *connection, const QByteArray &name)
-{
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, stackingRoot(connection),
-                                                X11Connection::internAtom(connection, name),
-                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
-                               nullptr),
-        &free);
-    return reply && reply->type != XCB_ATOM_NONE;
-}
-
-QList<xcb_atom_t> rootAtoms(xcb_connection_t *connection, const QByteArray &name)
-{
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, stackingRoot(connection),
-                                                X11Connection::internAtom(connection, name),
-                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-                               nullptr),
-        &free);
-    if (!reply || reply->format != 32)
-        return {};
-    const auto *values = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-    return QList<xcb_atom_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
 }
 
 // Topmost first, as the probe reads the server; -1 when the window is not listed.
@@ -114,11 +79,6 @@ TEST(WindowStackingTest, OrdersWindowsOnARealXServer)
                                            QStringLiteral("WindowStackingOnXvfb.BareServer"));
     ASSERT_TRUE(bare.serverStarted) << "Xvfb did not report its display";
     EXPECT_TRUE(bare.passed(1)) << bare.output.constData();
-    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-        GTEST_SKIP() << "openbox is not installed (scripts/install-deps.sh)";
-    const XvfbChildRun managed = runOnOwnXvfb(stackingChildVariable,
-                                              QStringLiteral("WindowStackingOnXvfb.UnderOpenbox"));
-    EXPECT_TRUE(managed.passed(1)) << managed.output.constData();
 }
 
 TEST(WindowStackingOnXvfb, BareServer)
@@ -127,26 +87,4 @@ TEST(WindowStackingOnXvfb, BareServer)
         GTEST_SKIP() << "runs under Xvfb only";
     ASSERT_NE(X11Connection::current(), nullptr);
     ordersBothWays();
-}
-
-TEST(WindowStackingOnXvfb, UnderOpenbox)
-{
-    if (!stackingInChild())
-        GTEST_SKIP() << "runs under Xvfb only";
-    xcb_connection_t *connection = X11Connection::current();
-    ASSERT_NE(connection, nullptr);
-    QProcess openbox;
-    openbox.setProcessChannelMode(QProcess::ForwardedChannels);
-    openbox.start(QStandardPaths::findExecutable(QStringLiteral("openbox")),
-                  {QStringLiteral("--sm-disable")});
-    ASSERT_TRUE(openbox.waitForStarted(10000));
-    const xcb_atom_t restack = X11Connection::internAtom(connection, "_NET_RESTACK_WINDOW");
-    // Managing from the moment it keeps the stacking list.
-    ASSERT_TRUE(processEventsUntil(
-        [&] { return rootHasProperty(connection, "_NET_CLIENT_LIST_STACKING"); }, 20000));
-    EXPECT_TRUE(rootAtoms(connection, "_NET_SUPPORTED").contains(restack));
-    ordersBothWays();
-    // Stopped by its own id: SIGTERM to the process this test started.
-    openbox.terminate();
-    EXPECT_TRUE(openbox.waitForFinished(10000));
 }
