@@ -32,7 +32,7 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
         &StackController::cancelResizeDrain,
         &StackController::tearDownHoverFlights,
         &StackController::tearDownDrag,
-        &StackController::dropCatcherFirstOrders,
+        &StackController::cancelCatcherFirstOrders,
         &StackController::tearDownOrderingRetry,
     };
     return steps;

@@ -18,6 +18,7 @@
 #include <optional>
 
 class NoteStack;
+class QWidget;
 class StackWindowServices;
 
 // Owns every live stack of note windows, the saved-stack catalogue and the stack state the
@@ -158,10 +159,9 @@ public:
     void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
     void finishTitleEditing(NoteStack &stack);
     void resetStackDragState(NoteStack &stack);
-    void dropCatcherFirstOrders(NoteStack &stack);
+    void drainPendingGeometryTransition(NoteStack &stack);
     void refreshStackChrome(NoteStack &stack, bool animated, bool keepPlacement);
     void configureStackBubbleView(NoteStack &stack);
-    void applyStackZOrder(NoteStack &stack, bool force, bool sendBack);
     void applyStackChromeSpaces(NoteStack &stack);
     void forgetClosedStackSnapshot(const QUuid &stackID);
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
@@ -172,9 +172,34 @@ public:
     // The handle strip and member strips: their faults, and the two repairs of them.
     StackHealthIssues detectCatcherIssues(const NoteStack &stack) const;
     void presentCatchersAgain(NoteStack &stack);
+    // Ends a decompression's hand-off to the strips once they all show.
+    void finishDecompressionCatcherHandoff(NoteStack &stack);
     void snapCatchersToLayout(NoteStack &stack);
     void relayoutPile(NoteStack &stack, const std::optional<QUuid> &anchorNoteID,
                       double duration);
+
+    // Ordering the stacks' windows (ordering/StackController+Ordering.cpp). Every order passes
+    // the gate of StackWindowOrderingRuntime; a deferred or failed one is retried later.
+    static constexpr double orderingRetryDelay = 0.12;
+    // Retries while blocked or failing, before the refresh stays owed without a retry.
+    static constexpr qint64 maximumOrderingRetries = 8;
+    static constexpr double catcherFirstOrderCadence = 1.0 / 120;
+    enum class ZOrderPass { skipped, ordered, deferred, failed };
+    // The stack's own windows: its open members in order, then its shown action rail and
+    // title editor.
+    QList<QWidget *> memberWindows(const NoteStack &stack) const;
+    // The stack owes a refresh; one retry is queued unless one is or ordering is suppressed.
+    void requestStackOrderingRefresh(NoteStack &stack, double delay);
+    // Restarts the owed refresh of every stack ready on the desktop in view.
+    void refreshPendingStackOrdering();
+    // The members front to back; skipped while flights other than lifts run.
+    ZOrderPass applyStackZOrder(NoteStack &stack, bool force, bool sendBack);
+    void applyStackZOrder(const QUuid &stackID);
+    void applyStackZOrderOf(const QUuid &noteID) override;
+    // A strip panel first ordered against a member, one per tick; a newer request for the same
+    // panel replaces the older.
+    void enqueueCatcherFirstOrder(QWidget &moving, bool above, QWidget &anchor, NoteStack &stack);
+    void cancelCatcherFirstOrders(NoteStack &stack);
 
     // What the window manager asks of the stacks.
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
@@ -208,6 +233,16 @@ private:
     void tearDownHoverFlights(NoteStack &stack);
     void tearDownDrag(NoteStack &stack);
     void tearDownOrderingRetry(NoteStack &stack);
+    static void performStackOrderingRetry(const QPointer<StackController> &controller,
+                                          const QPointer<NoteStack> &stack, quint64 generation,
+                                          quint64 spaceGeneration);
+    bool isOrderingSuppressed() const;
+    bool hasFlightsOtherThanLifts(const NoteStack &stack) const;
+    // Counts a failed pass as a spent retry; logs the first failure of a run of them.
+    void noteFailedOrderingPass(NoteStack &stack);
+    void scheduleCatcherFirstOrderDrain(double delay);
+    void drainCatcherFirstOrders();
+    bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const;
 
     // The members' own window flags give way to the stack's; then their windows take the
     // stack's level and desktops.

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "platform/desktop/WindowStackProbe.h"
+#include "platform/desktop/WindowStacking.h"
 #include "windows/placement/ScreenLayout.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
@@ -72,6 +73,16 @@ quint64 NoteWindowManager::noteWindowNumber(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = window(noteID);
     return noteWindow && noteWindow->windowHandle() ? quint64(noteWindow->winId()) : 0;
+}
+
+QWidget *NoteWindowManager::noteWindowWidget(const QUuid &noteID) const
+{
+    return window(noteID);
+}
+
+WindowStacking &NoteWindowManager::windowStacking() const
+{
+    return m_shell.windowStacking ? *m_shell.windowStacking : WindowStacking::system();
 }
 
 QList<quint64> NoteWindowManager::onScreenWindowNumbers() const
