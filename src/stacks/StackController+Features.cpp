@@ -31,6 +31,8 @@ StackHealthIssues StackController::detectCatcherIssues(const NoteStack &) const
     return {};
 }
 void StackController::presentCatchersAgain(NoteStack &) {}
+void StackController::updateHandleStrip(NoteStack &, bool, bool) {}
+void StackController::updateMemberStrips(NoteStack &, bool, bool) {}
 void StackController::snapCatchersToLayout(NoteStack &) {}
 
 // Dragging and arrangement.
@@ -44,6 +46,7 @@ bool StackController::endOpenStackDrag(NoteStack &)
     return false;
 }
 void StackController::relayoutPile(NoteStack &, const std::optional<QUuid> &, double) {}
+void StackController::drainPendingGeometryTransition(NoteStack &) {}
 void StackController::tearDownDrag(NoteStack &stack)
 {
     stack.pendingGeometryTransition = nullptr;

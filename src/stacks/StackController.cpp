@@ -19,6 +19,10 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &) {
         return true;
     };
+    // The one place the end of a stack's flights reaches the z-order pass.
+    flights.orderStackWindows = [this](NoteStack &stack) {
+        applyStackZOrder(stack, false, false);
+    };
     connect(&windows.store(), &NoteStore::folderDeleted, this,
             &StackController::detachStacksFromDeletedFolder);
     connect(&savedStacks, &SavedStackLibrary::libraryOpenRequested, this,

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "platform/desktop/WindowStackProbe.h"
+#include "windows/chrome/PeekBadgeStrip.h"
 #include "windows/placement/ScreenLayout.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
@@ -105,6 +106,17 @@ void NoteWindowManager::makeNoteWindowOpaque(const QUuid &noteID)
 {
     if (NoteWindow *noteWindow = window(noteID))
         noteWindow->setAlphaValue(1.0);
+}
+
+QWidget *NoteWindowManager::noteWindowWidget(const QUuid &noteID) const
+{
+    return window(noteID);
+}
+
+QWidget *NoteWindowManager::makePeekBadgeStrip(const QUuid &noteID, QWidget &parent)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    return record ? new PeekBadgeStrip(*this, *record, &parent) : nullptr;
 }
 
 Point NoteWindowManager::pointerLocation() const

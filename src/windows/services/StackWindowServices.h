@@ -8,6 +8,7 @@
 #include <optional>
 
 class NoteStore;
+class QWidget;
 class Scheduler;
 
 // What the stacks ask of the window manager: the notes' chrome flags, their windows' order,
@@ -61,6 +62,14 @@ public:
     virtual void orderNoteWindowBack(const QUuid &noteID) = 0;
     // Ends any fade of the window at full opacity.
     virtual void makeNoteWindowOpaque(const QUuid &noteID) = 0;
+    // The note's open window as a widget; a note window reaches its flight side through
+    // NoteFlightWindow. Null without one.
+    virtual QWidget *noteWindowWidget(const QUuid &noteID) const = 0;
+    // The note's title shows because the manager forces it (new stack members, for a while).
+    virtual bool isTitleForcedVisible(const QUuid &noteID) const = 0;
+    // A strip of the note's status badges with their actions, made in `parent`; null without a
+    // record.
+    virtual QWidget *makePeekBadgeStrip(const QUuid &noteID, QWidget &parent) = 0;
     // In desktop coordinates.
     virtual Point pointerLocation() const = 0;
     // The connected displays' frames by display number.
