@@ -6,6 +6,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,10 +32,22 @@ void BM_StackFlightTickFrozen(benchmark::State &state)
     }
     NoteWindowManager manager(*bench.store, bench.scheduler, bench.defaults, {});
     manager.start();
-    QCoreApplication::processEvents();
+    // Windows past the first few open on later turns.
+    const auto allOpen = [&] {
+        return std::all_of(notes.cbegin(), notes.cend(),
+                           [&](const NoteRecord &note) { return manager.window(note.id); });
+    };
+    for (int turn = 0; turn < 50 && !allOpen(); ++turn) {
+        bench.scheduler.advanceSeconds(0.1);
+        QCoreApplication::processEvents();
+    }
     QList<FrameMove> moves;
     for (const NoteRecord &note : notes) {
         NoteWindow *window = manager.window(note.id);
+        if (!window) {
+            state.SkipWithError("a note has no window");
+            return;
+        }
         StackFlights::freezeContent(*window);
         moves.append({window, window->frame(),
                       Rect(note.frame.x() + 300, 200, note.frame.width() * 1.6,
@@ -46,8 +59,10 @@ void BM_StackFlightTickFrozen(benchmark::State &state)
         applyFlightProgress(moves, progress, &FlightWindowFrames::setFrame);
         QCoreApplication::sendPostedEvents();
     }
-    for (const FrameMove &move : moves)
-        StackFlights::releaseContent(*move.window);
+    for (const FrameMove &move : moves) {
+        if (move.window)
+            StackFlights::releaseContent(*move.window);
+    }
 }
 BENCHMARK(BM_StackFlightTickFrozen)->Unit(benchmark::kMillisecond);
 

@@ -5,12 +5,12 @@
 #include <QtWidgets/QLayout>
 
 FrozenContentCover::FrozenContentCover(QWidget &window, QWidget &content)
-    : QWidget(&window), m_picture(content.grab())
+    : QWidget(&window), m_picture(content.grab()), m_content(&content),
+      m_minimumSize(content.minimumSize()), m_maximumSize(content.maximumSize())
 {
     setObjectName(QStringLiteral("frozen-content-cover"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (QLayout *layout = window.layout())
-        layout->setEnabled(false);
+    content.setFixedSize(content.size());
     setGeometry(window.rect());
     window.installEventFilter(this);
     raise();
@@ -23,10 +23,12 @@ FrozenContentCover::~FrozenContentCover()
     if (!window)
         return;
     window->removeEventFilter(this);
-    if (QLayout *layout = window->layout()) {
-        layout->setEnabled(true);
+    if (!m_content)
+        return;
+    m_content->setMinimumSize(m_minimumSize);
+    m_content->setMaximumSize(m_maximumSize);
+    if (QLayout *layout = window->layout())
         layout->activate();
-    }
 }
 
 bool FrozenContentCover::eventFilter(QObject *watched, QEvent *event)

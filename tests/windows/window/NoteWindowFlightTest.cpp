@@ -87,3 +87,20 @@ TEST_F(NoteWindowFlightTest, FrozenContentHoldsTheLayoutUnderAPictureUntilReleas
     EXPECT_TRUE(window.findChildren<QWidget *>(QStringLiteral("frozen-content-cover")).isEmpty());
     EXPECT_EQ(content->size(), window.size());
 }
+
+TEST_F(NoteWindowFlightTest, ContentReplacedOrAWindowClosedWhileFrozenIsReleasedSafely)
+{
+    NoteWindow &window = openLongNote();
+    window.setContentFrozen(true);
+    delete window.contentView();
+    window.setContentFrozen(false);
+    EXPECT_FALSE(window.isContentFrozen());
+}
+
+TEST_F(NoteWindowFlightTest, AWindowClosedWithItsContentFrozenGoesCleanly)
+{
+    NoteWindow &window = openLongNote();
+    window.setContentFrozen(true);
+    ASSERT_TRUE(window.isContentFrozen());
+    manager.reset();
+}
