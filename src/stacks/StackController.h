@@ -269,6 +269,9 @@ private:
     enum class FlightExpectation { Layout, PeekOrLayout };
     using FlightList = std::shared_ptr<QList<FrameFlight>>;
     using FlightFinish = std::function<void(FlightFinishReason)>;
+    // A window's flight record, counted on its stack or the loose counter and raising a note
+    // window's flight depth.
+    FrameFlight beginCountedFlight(QWidget &window, const Rect &target);
     void runFrameFlight(FlightList list, double duration, FlightExpectation expectation,
                         std::function<void()> completion);
     void settleFrameFlight(bool hasRecoil, const FlightFinish &finish, const FlightList &list,

@@ -20,20 +20,7 @@ void StackController::animateWindowFrame(QWidget &window, std::optional<double> 
     }
     const double seconds = duration.value_or(FlightFrameMath::defaultSeconds);
     NoteFlightWindow *note = FlightWindowFrames::noteWindow(&window);
-    const std::optional<QUuid> noteID = note ? note->flightNoteID() : std::nullopt;
-
-    FrameFlight flight;
-    flight.window = &window;
-    flight.frame = targetFrame;
-    flight.recoilFrame = targetFrame;
-    flight.owner = noteID ? stackHolding(*noteID) : nullptr;
-    flight.claim = flights.claim(window);
-    if (flight.owner)
-        ++flight.owner->inFlightAnimations;
-    else
-        ++monitors.looseAnimationCounter;
-    if (note)
-        note->beginProgrammaticFrameFlight();
+    FrameFlight flight = beginCountedFlight(window, targetFrame);
 
     const bool reduceMotion = flights.reduceMotion();
     if (!reduceMotion) {

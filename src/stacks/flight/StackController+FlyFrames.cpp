@@ -60,25 +60,12 @@ void StackController::flyFrames(const QList<std::pair<QWidget *, Rect>> &items,
         const Rect recoilFrame = recoil.isEmpty() ? target : recoil[i];
         if (current == target && recoilFrame == target)
             continue;
-        NoteFlightWindow *note = FlightWindowFrames::noteWindow(&window);
-        const std::optional<QUuid> noteID = note ? note->flightNoteID() : std::nullopt;
-        FrameFlight flight;
-        flight.window = &window;
-        flight.frame = target;
+        FrameFlight flight = beginCountedFlight(window, target);
         flight.recoilFrame = recoilFrame;
-        flight.owner = noteID ? stackHolding(*noteID) : nullptr;
         flight.sizeChanges = current.size != target.size;
         flight.rasterized = FlightFrameMath::freezesContentInGroup(current, target);
-        flight.claim = flights.claim(window);
-        if (flight.owner)
-            ++flight.owner->inFlightAnimations;
-        else
-            ++monitors.looseAnimationCounter;
-        if (note) {
-            note->beginProgrammaticFrameFlight();
-            if (flight.rasterized)
-                StackFlights::freezeContent(window);
-        }
+        if (flight.rasterized)
+            StackFlights::freezeContent(window);
         list->append(flight);
     }
     if (list->isEmpty()) {

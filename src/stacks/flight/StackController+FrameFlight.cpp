@@ -22,6 +22,25 @@ QList<FrameMove> movesTo(const QList<FrameFlight> &list, Rect FrameFlight::*dest
 
 } // namespace
 
+FrameFlight StackController::beginCountedFlight(QWidget &window, const Rect &target)
+{
+    NoteFlightWindow *note = FlightWindowFrames::noteWindow(&window);
+    const std::optional<QUuid> noteID = note ? note->flightNoteID() : std::nullopt;
+    FrameFlight flight;
+    flight.window = &window;
+    flight.frame = target;
+    flight.recoilFrame = target;
+    flight.owner = noteID ? stackHolding(*noteID) : nullptr;
+    flight.claim = flights.claim(window);
+    if (flight.owner)
+        ++flight.owner->inFlightAnimations;
+    else
+        ++monitors.looseAnimationCounter;
+    if (note)
+        note->beginProgrammaticFrameFlight();
+    return flight;
+}
+
 void StackController::runFrameFlight(FlightList list, double duration,
                                      FlightExpectation expectation,
                                      std::function<void()> completion)
