@@ -31,6 +31,8 @@ StackHealthIssues StackController::detectCatcherIssues(const NoteStack &) const
 }
 void StackController::presentCatchersAgain(NoteStack &) {}
 void StackController::finishDecompressionCatcherHandoff(NoteStack &) {}
+void StackController::updateHandleStrip(NoteStack &, bool, bool) {}
+void StackController::updateMemberStrips(NoteStack &, bool, bool) {}
 void StackController::snapCatchersToLayout(NoteStack &) {}
 
 // Dragging and arrangement.

@@ -34,6 +34,7 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
         &StackController::tearDownDrag,
         &StackController::cancelCatcherFirstOrders,
         &StackController::tearDownOrderingRetry,
+        &StackController::tearDownMemberDecorations,
     };
     return steps;
 }

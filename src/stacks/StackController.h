@@ -6,6 +6,7 @@
 #include "model/stacks/StackDisplayHomeSnapshot.h"
 #include "model/stacks/StackValues.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/flight/StackFlights.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QHash>
@@ -19,6 +20,7 @@
 
 class NoteStack;
 class QWidget;
+class StackHoverTracker;
 class StackWindowServices;
 
 // Owns every live stack of note windows, the saved-stack catalogue and the stack state the
@@ -146,8 +148,43 @@ public:
 
     // Brings a stack back in step with its member windows: members whose windows closed
     // leave it (a stack left with one dissolves), windows that strayed go back to the layout
-    // and a pile moved as a whole keeps its new place (StackController+Reconcile.cpp).
+    // and a pile moved as a whole keeps its new place (StackController+Reconcile.cpp). A stack
+    // left settled gets its z-order pass.
     void processMovedMembers(NoteStack &stack);
+    // The same without the z-order pass; true when the stack is settled and due one.
+    bool reconcileMovedMembers(NoteStack &stack);
+
+    // Frame flights (flight/). Each window flown counts as in flight on the stack holding its
+    // note, or on the loose counter, and raises a note window's flight depth, until the flight
+    // finishes: when its animation ends, or at the watchdog 1.5 s after its duration, or 0.1 s
+    // after Reduce Motion set the frames at once; the completion then runs once. A window
+    // already at its target is not flown. With no duration a flight lasts 0.48 s; a positive
+    // `maxRecoil` overshoots the targets first and settles back.
+    StackFlights flights;
+    void animateWindowFrame(QWidget &window, std::optional<double> duration,
+                            std::function<void()> completion, const Rect &targetFrame,
+                            double maxRecoil);
+    // All windows move in one animation. `soloNoteID`'s window flies on its own, with the
+    // recoil; the others fly together without; the completion runs once both have ended.
+    void flyFrames(const QList<std::pair<QWidget *, Rect>> &items,
+                   std::optional<double> duration, const std::optional<QUuid> &soloNoteID,
+                   std::function<void()> completion, double maxRecoil);
+    // Once no flight but member lifts runs on a live stack, the work that waited runs.
+    void stackFlightDidEnd(NoteStack &stack);
+    // The note's text back to its start and the top while the window settles.
+    void resetNoteEditorAfterFlight(QWidget &window);
+    void updateHandleStrip(NoteStack &stack, bool animated, bool keepPlacement);
+    void updateMemberStrips(NoteStack &stack, bool animated, bool keepPlacement);
+
+    // Member decorations (hover/): the open-hand trackers and the badge strips of members
+    // whose title is hidden.
+    void installHoverTrackers(NoteStack &stack);
+    void removeAllHoverTrackers(NoteStack &stack);
+    void removeAllPeekBadgeOverlays(NoteStack &stack);
+    void updatePeekBadgeOverlay(const QUuid &noteID, QWidget &window, NoteStack &stack);
+    bool memberHoverShowsGrabCursor(const QUuid &noteID, const NoteStack &stack) const;
+    // Of the members whose layout frame shares this note's left edge, the one laid highest.
+    std::optional<QUuid> highestMemberInColumn(const QUuid &noteID, const NoteStack &stack) const;
 
     // Moves the notes into the saved stack with the given id; a failure is shown to the user
     // and changes nothing. True when the catalogue took the change.
@@ -263,6 +300,25 @@ private:
     // The windows go back to the layout, unless the whole pile moved by one offset, which the
     // layout then follows.
     void settleMemberWindows(NoteStack &stack);
+
+    // The run both kinds of flight share (flight/StackController+FrameFlight.cpp).
+    enum class FlightExpectation { Layout, PeekOrLayout };
+    using FlightList = std::shared_ptr<QList<FrameFlight>>;
+    using FlightFinish = std::function<void(FlightFinishReason)>;
+    // A window's flight record, counted on its stack or the loose counter and raising a note
+    // window's flight depth.
+    FrameFlight beginCountedFlight(QWidget &window, const Rect &target);
+    void runFrameFlight(FlightList list, double duration, FlightExpectation expectation,
+                        std::function<void()> completion);
+    void settleFrameFlight(bool hasRecoil, const FlightFinish &finish, const FlightList &list,
+                           double duration, FlightExpectation expectation);
+    bool isFlightStillWanted(const FrameFlight &flight, FlightExpectation expectation) const;
+    void finishFrameFlight(FlightFinishReason reason, const QList<FrameFlight> &list,
+                           FlightExpectation expectation, const std::function<void()> &completion);
+    // The frame the flight's member should end at, when its stack still holds it as flown.
+    std::optional<Rect> expectedFlightFrame(const FrameFlight &flight,
+                                            FlightExpectation expectation) const;
+    void tearDownMemberDecorations(NoteStack &stack);
 
     QHash<QUuid, Rect> m_layout;
 };

@@ -1,3 +1,4 @@
+#include "FakeFrameAnimator.h"
 #include "LogCapture.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
@@ -143,6 +144,22 @@ TEST_F(StackWindowOrderingTest, TheZOrderPassStacksMembersFrontToBack)
     // A flight holds the pass back.
     stack->inFlightAnimations = 1;
     controller().applyStackZOrder(stack->id);
+    EXPECT_EQ(stacking.restacks.size(), 1);
+}
+
+TEST_F(StackWindowOrderingTest, TheEndOfAStacksFlightOrdersItsWindowsOnce)
+{
+    NoteStack *stack = startWithStack();
+    auto animator = std::make_unique<FakeFrameAnimator>();
+    FakeFrameAnimator &flight = *animator;
+    controller().flights.setAnimator(std::move(animator));
+    controller().flights.reduceMotion = [] { return false; };
+    const Rect landing(100, 160, 300, 400);
+    controller().setLayout({{front.id, front.frame}, {back.id, landing}});
+    controller().flyFrames({{&windowOf(back), landing}}, std::nullopt, std::nullopt, {}, 0);
+    EXPECT_EQ(stack->inFlightAnimations, 1);
+    flight.land(0);
+    EXPECT_EQ(stack->inFlightAnimations, 0);
     EXPECT_EQ(stacking.restacks.size(), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/WindowStackProbe.h"
 #include "platform/desktop/WindowStacking.h"
+#include "windows/chrome/PeekBadgeStrip.h"
 #include "windows/placement/ScreenLayout.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
@@ -116,6 +117,12 @@ void NoteWindowManager::makeNoteWindowOpaque(const QUuid &noteID)
 {
     if (NoteWindow *noteWindow = window(noteID))
         noteWindow->setAlphaValue(1.0);
+}
+
+QWidget *NoteWindowManager::makePeekBadgeStrip(const QUuid &noteID, QWidget &parent)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    return record ? new PeekBadgeStrip(*this, *record, &parent) : nullptr;
 }
 
 Point NoteWindowManager::pointerLocation() const

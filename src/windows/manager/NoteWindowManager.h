@@ -303,7 +303,7 @@ public:
     // window (NoteWindowManager+Chrome.cpp). Flags are written only when they change.
     NoteChromeState *chromeState(const QUuid &noteID);
     NoteContentCoverState *contentCoverState(const QUuid &noteID);
-    bool isTitleForcedVisible(const QUuid &noteID) const;
+    bool isTitleForcedVisible(const QUuid &noteID) const override;
     const QSet<QUuid> &forceTitleVisibleNoteIDs() const { return m_forceTitleVisibleNoteIDs; }
     void setForceTitleVisible(bool visible, const QUuid &noteID) override;
     void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs);
@@ -370,6 +370,7 @@ public:
     void orderNoteWindowFront(const QUuid &noteID) override;
     void orderNoteWindowBack(const QUuid &noteID) override;
     void makeNoteWindowOpaque(const QUuid &noteID) override;
+    QWidget *makePeekBadgeStrip(const QUuid &noteID, QWidget &parent) override;
     Point pointerLocation() const override;
     QHash<quint32, Rect> displayFramesByNumber() const override;
     void openLibrary() override;

@@ -59,8 +59,8 @@ TEST(ArrangeLayoutMathTest, AFullPileFloorsItsStepAndStaysInsideTheScreen)
     const Rect visible(0, 0, 1000, 800);
     const QHash<QUuid, Rect> frames = ArrangeLayoutMath::pileFrames(inputs, visible, 28, 42.5);
     EXPECT_DOUBLE_EQ(frames.value(inputs.at(0).id).y(), 0);
-    EXPECT_NEAR(frames.value(inputs.at(29).id).maxY() - frames.value(inputs.at(28).id).maxY(),
-                17, 1e-9);
+    EXPECT_NEAR(frames.value(inputs.at(29).id).maxY() - frames.value(inputs.at(28).id).maxY(), 17,
+                1e-9);
     EXPECT_NEAR(frames.value(inputs.at(29).id).maxY(), 800 - 28 - 41.9, 1e-9);
 }
 
@@ -111,4 +111,32 @@ TEST(ArrangeLayoutMathTest, AStillWindowOvershootsAQuarterAlongTheFlight)
     EXPECT_EQ(ArrangeLayoutMath::recoilFrames({{Rect(0, 0, 1, 1), Rect(9, 0, 1, 1), bounds}}, 0)
                   .constFirst(),
               Rect(9, 0, 1, 1));
+}
+
+TEST(ArrangeLayoutMathTest, GroupOvershootIsCappedAndScaledIntoItsBounds)
+{
+    const Rect from(0, 0, 100, 100);
+    const Rect to(200, 0, 100, 100);
+    // 15% of 200 is 30, capped at 5; with 2 points of room left the overshoot shrinks to fit.
+    EXPECT_EQ(ArrangeLayoutMath::recoilFrames({{from, to, Rect(0, 0, 1000, 800)}}, 5),
+              QList<Rect>{Rect(205, 0, 100, 100)});
+    EXPECT_EQ(ArrangeLayoutMath::recoilFrames({{from, to, Rect(0, 0, 302, 800)}}, 5),
+              QList<Rect>{Rect(202, 0, 100, 100)});
+    // A target already touching its bounds holds every window of the flight back.
+    const Rect still(500, 500, 100, 100);
+    EXPECT_EQ(ArrangeLayoutMath::recoilFrames(
+                  {{from, to, Rect(0, 0, 300, 800)}, {still, still, Rect(0, 0, 900, 900)}}, 5),
+              (QList<Rect>{to, still}));
+    EXPECT_EQ(ArrangeLayoutMath::recoilFrames({{from, to, Rect(0, 0, 1000, 800)}}, 0),
+              QList<Rect>{to});
+}
+
+TEST(ArrangeLayoutMathTest, AWindowThatStaysStillOvershootsByAQuarterOfTheCapAlongTheLargestMove)
+{
+    const Rect still(500, 500, 100, 100);
+    const QList<Rect> frames = ArrangeLayoutMath::recoilFrames(
+        {{Rect(0, 0, 100, 100), Rect(200, 0, 100, 100), Rect(0, 0, 2000, 2000)},
+         {still, still, Rect(0, 0, 2000, 2000)}},
+        8);
+    EXPECT_EQ(frames[1], Rect(502, 500, 100, 100));
 }
