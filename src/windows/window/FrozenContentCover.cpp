@@ -10,6 +10,8 @@ FrozenContentCover::FrozenContentCover(QWidget &window, QWidget &content)
 {
     setObjectName(QStringLiteral("frozen-content-cover"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Opaque, so the content under it is not painted again each frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     content.setFixedSize(content.size());
     setGeometry(window.rect());
     window.installEventFilter(this);
@@ -40,7 +42,8 @@ bool FrozenContentCover::eventFilter(QObject *watched, QEvent *event)
 
 void FrozenContentCover::paintEvent(QPaintEvent *)
 {
+    // Drawn without smoothing: the picture shows only while the window moves, and a smooth
+    // stretch costs several times as much each frame.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), m_picture);
 }

@@ -3,8 +3,28 @@
 #include "editor/textview/MirvoTextView.h"
 #include "windows/window/NoteEditorFlightReset.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QScrollBar>
+
+namespace {
+
+// Counts the paint events its widget receives.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
 
 class NoteWindowFlightTest : public WindowsFixture
 {
@@ -80,12 +100,24 @@ TEST_F(NoteWindowFlightTest, FrozenContentHoldsTheLayoutUnderAPictureUntilReleas
     window.setFlightFrame(Rect(100, 100, 500, 600));
     ASSERT_TRUE(processEventsUntil([&] { return window.width() == 500; }));
     EXPECT_EQ(content->size(), before);
-    EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("frozen-content-cover"))->size(), window.size());
+    EXPECT_EQ(window.findChild<QWidget *>(QStringLiteral("frozen-content-cover"))->size(),
+              window.size());
 
     window.setContentFrozen(false);
     EXPECT_FALSE(window.isContentFrozen());
     EXPECT_TRUE(window.findChildren<QWidget *>(QStringLiteral("frozen-content-cover")).isEmpty());
     EXPECT_EQ(content->size(), window.size());
+}
+
+TEST_F(NoteWindowFlightTest, FrozenContentIsNotPaintedUnderItsPictureAsTheWindowGrows)
+{
+    NoteWindow &window = openLongNote();
+    window.setContentFrozen(true);
+    PaintCounter cover(*window.findChild<QWidget *>(QStringLiteral("frozen-content-cover")));
+    PaintCounter content(*text(window).viewport());
+    window.setFlightFrame(Rect(100, 100, 500, 600));
+    ASSERT_TRUE(processEventsUntil([&] { return cover.paints > 0; }));
+    EXPECT_EQ(content.paints, 0);
 }
 
 TEST_F(NoteWindowFlightTest, ContentReplacedOrAWindowClosedWhileFrozenIsReleasedSafely)
