@@ -19,6 +19,8 @@ struct NoteStackOrderingState
     qint64 orderingRetryAttempts = 0;
     quint64 orderingRetryGeneration = 0;
     ScheduledWork orderingRetryWork;
+    // A failed order was logged since the stack last ordered cleanly.
+    bool orderFailureLogged = false;
     bool zOrderPassActive = false;
     // None makes the next pass run.
     std::optional<qint64> lastZOrderPassSignature;

@@ -21,6 +21,7 @@ class StackActionRailPanel;
 class StackBarPanel;
 class StackBubblePanel;
 class StackHandleStripPanel;
+class StackHoverTracker;
 class StackMemberStripPanel;
 class StackTitleEditorPanel;
 
@@ -68,4 +69,6 @@ struct NoteStackHoverState
     bool reconcileWaitingForFlights = false;
     bool sealPendingBehindLift = false;
     double memberHoverSuppressedUntil = 0;
+    // Owned by the stack; one per member window with a content view.
+    QHash<QUuid, QPointer<StackHoverTracker>> hoverTrackers;
 };

@@ -25,16 +25,19 @@ void StackController::tearDownTitleEditor(NoteStack &stack)
     if (!stack.chrome.titleEditorPanel.isNull())
         finishTitleEditing(stack);
 }
-void StackController::dropCatcherFirstOrders(NoteStack &) {}
 StackHealthIssues StackController::detectCatcherIssues(const NoteStack &) const
 {
     return {};
 }
 void StackController::presentCatchersAgain(NoteStack &) {}
+void StackController::finishDecompressionCatcherHandoff(NoteStack &) {}
+void StackController::updateHandleStrip(NoteStack &, bool, bool) {}
+void StackController::updateMemberStrips(NoteStack &, bool, bool) {}
 void StackController::snapCatchersToLayout(NoteStack &) {}
 
 // Dragging and arrangement.
 void StackController::resetStackDragState(NoteStack &) {}
+void StackController::drainPendingGeometryTransition(NoteStack &) {}
 bool StackController::hasOpenStackDrag(const NoteStack &) const
 {
     return false;
@@ -51,16 +54,6 @@ void StackController::tearDownDrag(NoteStack &stack)
     stack.pendingGeometryTransitionExpiresAt.reset();
     ++stack.pendingGeometryTransitionGeneration;
     resetStackDragState(stack);
-}
-
-// Window ordering.
-void StackController::applyStackZOrder(NoteStack &, bool, bool) {}
-void StackController::tearDownOrderingRetry(NoteStack &stack)
-{
-    ++stack.ordering.orderingRetryGeneration;
-    stack.ordering.orderingRetryWork.cancel();
-    stack.ordering.orderingRetryWork = {};
-    stack.ordering.orderingRefreshPending = false;
 }
 
 // Peek.

@@ -18,16 +18,22 @@ constexpr double relayoutDuration = 0.26;
 
 void StackController::processMovedMembers(NoteStack &stack)
 {
+    if (reconcileMovedMembers(stack))
+        applyStackZOrder(stack, false, false);
+}
+
+bool StackController::reconcileMovedMembers(NoteStack &stack)
+{
     if (!isLive(&stack))
-        return;
+        return false;
     // Each of these ends by reconciling again.
     if (mediaTime() < monitors.activeSpaceOrderingSuppressedUntil || hasOpenStackDrag(stack) ||
         stack.drag.dragSettleWork.isPending() || stack.ordering.pendingMoveBatchWork.isPending() ||
         !stack.ordering.pendingMovedIDs.isEmpty())
-        return;
+        return false;
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
         if (windows.isNoteWindowResizing(member))
-            return;
+            return false;
     }
 
     QList<QUuid> closed;
@@ -58,23 +64,23 @@ void StackController::processMovedMembers(NoteStack &stack)
     }
     if (stack.orderedNoteIDs.size() < 2) {
         dissolveStack(&stack, false, false, false);
-        return;
+        return false;
     }
     if (stack.isCollapsed) {
         if (!closed.isEmpty())
             configureStackBubbleView(stack);
-        return;
+        return false;
     }
     if (memberFrames(stack).isEmpty() || stack.inFlightAnimations != 0)
-        return;
+        return false;
     if (std::exchange(stack.ordering.needsDeferredSpaceReflow, false) || closedMemberWasLaidOut) {
         relayoutPile(stack, std::nullopt, relayoutDuration);
-        return;
+        return false;
     }
     if (!closed.isEmpty())
         refreshStackChrome(stack, false, false);
     settleMemberWindows(stack);
-    applyStackZOrder(stack, false, false);
+    return true;
 }
 
 void StackController::forgetClosedMember(NoteStack &stack, const QUuid &noteID)

@@ -32,8 +32,9 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
         &StackController::cancelResizeDrain,
         &StackController::tearDownHoverFlights,
         &StackController::tearDownDrag,
-        &StackController::dropCatcherFirstOrders,
+        &StackController::cancelCatcherFirstOrders,
         &StackController::tearDownOrderingRetry,
+        &StackController::tearDownMemberDecorations,
     };
     return steps;
 }

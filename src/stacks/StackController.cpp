@@ -19,6 +19,8 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &) {
         return true;
     };
+    // The one place the end of a stack's flights reaches the z-order pass.
+    flights.orderStackWindows = [this](NoteStack &stack) { applyStackZOrder(stack.id); };
     connect(&windows.store(), &NoteStore::folderDeleted, this,
             &StackController::detachStacksFromDeletedFolder);
     connect(&savedStacks, &SavedStackLibrary::libraryOpenRequested, this,

@@ -6,6 +6,7 @@
 #include "model/stacks/StackDisplayHomeSnapshot.h"
 #include "model/stacks/StackValues.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/flight/StackFlights.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QHash>
@@ -18,6 +19,8 @@
 #include <optional>
 
 class NoteStack;
+class QWidget;
+class StackHoverTracker;
 class StackWindowServices;
 
 // Owns every live stack of note windows, the saved-stack catalogue and the stack state the
@@ -145,8 +148,43 @@ public:
 
     // Brings a stack back in step with its member windows: members whose windows closed
     // leave it (a stack left with one dissolves), windows that strayed go back to the layout
-    // and a pile moved as a whole keeps its new place (StackController+Reconcile.cpp).
+    // and a pile moved as a whole keeps its new place (StackController+Reconcile.cpp). A stack
+    // left settled gets its z-order pass.
     void processMovedMembers(NoteStack &stack);
+    // The same without the z-order pass; true when the stack is settled and due one.
+    bool reconcileMovedMembers(NoteStack &stack);
+
+    // Frame flights (flight/). Each window flown counts as in flight on the stack holding its
+    // note, or on the loose counter, and raises a note window's flight depth, until the flight
+    // finishes: when its animation ends, or at the watchdog 1.5 s after its duration, or 0.1 s
+    // after Reduce Motion set the frames at once; the completion then runs once. A window
+    // already at its target is not flown. With no duration a flight lasts 0.48 s; a positive
+    // `maxRecoil` overshoots the targets first and settles back.
+    StackFlights flights;
+    void animateWindowFrame(QWidget &window, std::optional<double> duration,
+                            std::function<void()> completion, const Rect &targetFrame,
+                            double maxRecoil);
+    // All windows move in one animation. `soloNoteID`'s window flies on its own, with the
+    // recoil; the others fly together without; the completion runs once both have ended.
+    void flyFrames(const QList<std::pair<QWidget *, Rect>> &items,
+                   std::optional<double> duration, const std::optional<QUuid> &soloNoteID,
+                   std::function<void()> completion, double maxRecoil);
+    // Once no flight but member lifts runs on a live stack, the work that waited runs.
+    void stackFlightDidEnd(NoteStack &stack);
+    // The note's text back to its start and the top while the window settles.
+    void resetNoteEditorAfterFlight(QWidget &window);
+    void updateHandleStrip(NoteStack &stack, bool animated, bool keepPlacement);
+    void updateMemberStrips(NoteStack &stack, bool animated, bool keepPlacement);
+
+    // Member decorations (hover/): the open-hand trackers and the badge strips of members
+    // whose title is hidden.
+    void installHoverTrackers(NoteStack &stack);
+    void removeAllHoverTrackers(NoteStack &stack);
+    void removeAllPeekBadgeOverlays(NoteStack &stack);
+    void updatePeekBadgeOverlay(const QUuid &noteID, QWidget &window, NoteStack &stack);
+    bool memberHoverShowsGrabCursor(const QUuid &noteID, const NoteStack &stack) const;
+    // Of the members whose layout frame shares this note's left edge, the one laid highest.
+    std::optional<QUuid> highestMemberInColumn(const QUuid &noteID, const NoteStack &stack) const;
 
     // Moves the notes into the saved stack with the given id; a failure is shown to the user
     // and changes nothing. True when the catalogue took the change.
@@ -158,10 +196,9 @@ public:
     void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
     void finishTitleEditing(NoteStack &stack);
     void resetStackDragState(NoteStack &stack);
-    void dropCatcherFirstOrders(NoteStack &stack);
+    void drainPendingGeometryTransition(NoteStack &stack);
     void refreshStackChrome(NoteStack &stack, bool animated, bool keepPlacement);
     void configureStackBubbleView(NoteStack &stack);
-    void applyStackZOrder(NoteStack &stack, bool force, bool sendBack);
     void applyStackChromeSpaces(NoteStack &stack);
     void forgetClosedStackSnapshot(const QUuid &stackID);
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
@@ -172,9 +209,34 @@ public:
     // The handle strip and member strips: their faults, and the two repairs of them.
     StackHealthIssues detectCatcherIssues(const NoteStack &stack) const;
     void presentCatchersAgain(NoteStack &stack);
+    // Ends a decompression's hand-off to the strips once they all show.
+    void finishDecompressionCatcherHandoff(NoteStack &stack);
     void snapCatchersToLayout(NoteStack &stack);
     void relayoutPile(NoteStack &stack, const std::optional<QUuid> &anchorNoteID,
                       double duration);
+
+    // Ordering the stacks' windows (ordering/StackController+Ordering.cpp). Every order passes
+    // the gate of StackWindowOrderingRuntime; a deferred or failed one is retried later.
+    static constexpr double orderingRetryDelay = 0.12;
+    // Retries while blocked or failing, before the refresh stays owed without a retry.
+    static constexpr qint64 maximumOrderingRetries = 8;
+    static constexpr double catcherFirstOrderCadence = 1.0 / 120;
+    enum class ZOrderPass { skipped, ordered, deferred, failed };
+    // The stack's own windows: its open members in order, then its shown action rail and
+    // title editor.
+    QList<QWidget *> memberWindows(const NoteStack &stack) const;
+    // The stack owes a refresh; one retry is queued unless one is or ordering is suppressed.
+    void requestStackOrderingRefresh(NoteStack &stack, double delay);
+    // Restarts the owed refresh of every stack ready on the desktop in view.
+    void refreshPendingStackOrdering();
+    // The members front to back; skipped while flights other than lifts run.
+    ZOrderPass applyStackZOrder(NoteStack &stack, bool force, bool sendBack);
+    void applyStackZOrder(const QUuid &stackID);
+    void applyStackZOrderOf(const QUuid &noteID) override;
+    // A strip panel first ordered against a member, one per tick; a newer request for the same
+    // panel replaces the older.
+    void enqueueCatcherFirstOrder(QWidget &moving, bool above, QWidget &anchor, NoteStack &stack);
+    void cancelCatcherFirstOrders(NoteStack &stack);
 
     // What the window manager asks of the stacks.
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
@@ -208,6 +270,16 @@ private:
     void tearDownHoverFlights(NoteStack &stack);
     void tearDownDrag(NoteStack &stack);
     void tearDownOrderingRetry(NoteStack &stack);
+    static void performStackOrderingRetry(const QPointer<StackController> &controller,
+                                          const QPointer<NoteStack> &stack, quint64 generation,
+                                          quint64 spaceGeneration);
+    bool isOrderingSuppressed() const;
+    bool hasFlightsOtherThanLifts(const NoteStack &stack) const;
+    // Counts a failed pass as a spent retry; logs the first failure of a run of them.
+    void noteFailedOrderingPass(NoteStack &stack);
+    void scheduleCatcherFirstOrderDrain(double delay);
+    void drainCatcherFirstOrders();
+    bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const;
 
     // The members' own window flags give way to the stack's; then their windows take the
     // stack's level and desktops.
@@ -228,6 +300,25 @@ private:
     // The windows go back to the layout, unless the whole pile moved by one offset, which the
     // layout then follows.
     void settleMemberWindows(NoteStack &stack);
+
+    // The run both kinds of flight share (flight/StackController+FrameFlight.cpp).
+    enum class FlightExpectation { Layout, PeekOrLayout };
+    using FlightList = std::shared_ptr<QList<FrameFlight>>;
+    using FlightFinish = std::function<void(FlightFinishReason)>;
+    // A window's flight record, counted on its stack or the loose counter and raising a note
+    // window's flight depth.
+    FrameFlight beginCountedFlight(QWidget &window, const Rect &target);
+    void runFrameFlight(FlightList list, double duration, FlightExpectation expectation,
+                        std::function<void()> completion);
+    void settleFrameFlight(bool hasRecoil, const FlightFinish &finish, const FlightList &list,
+                           double duration, FlightExpectation expectation);
+    bool isFlightStillWanted(const FrameFlight &flight, FlightExpectation expectation) const;
+    void finishFrameFlight(FlightFinishReason reason, const QList<FrameFlight> &list,
+                           FlightExpectation expectation, const std::function<void()> &completion);
+    // The frame the flight's member should end at, when its stack still holds it as flown.
+    std::optional<Rect> expectedFlightFrame(const FrameFlight &flight,
+                                            FlightExpectation expectation) const;
+    void tearDownMemberDecorations(NoteStack &stack);
 
     QHash<QUuid, Rect> m_layout;
 };

@@ -8,6 +8,7 @@
 #include "model/stacks/StackValues.h"
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
+#include "stacks/ordering/StackCatcherFirstOrderRequest.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -65,6 +66,8 @@ struct StackChromeRegistry
 {
     // Whether a chrome window is on the current desktop; replaceable.
     std::function<bool(const QWidget &window)> stackChromeIsOnActiveSpace;
+    // Front first, one request per moving window.
+    QList<StackCatcherFirstOrderRequest> pendingCatcherFirstOrders;
     ScheduledWork catcherFirstOrderWork;
     bool stackActionRailOwnsActiveDrag = false;
     bool stackActionRailMenuIsOpen = false;

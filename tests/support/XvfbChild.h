@@ -5,13 +5,19 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QString>
+#include <functional>
+#include <memory>
 
 // Tests that need a real X server run twice: offscreen, the parent starts an Xvfb of its own and
 // runs this executable again on it (on the xcb platform, with `marker` set and only the tests
-// `filter` names), and reports how the child did.
+// `filter` names), and reports how the child did. `prepare` runs on the display first (a window
+// manager, say); what it returns is kept until the child ends, and null stops the run.
+using XvfbPreparation = std::function<std::shared_ptr<void>(const QString &display)>;
+
 struct XvfbChildRun
 {
     bool serverStarted = false;
+    bool prepared = false;
     bool finished = false;
     int exitCode = -1;
     QByteArray output;
@@ -26,7 +32,7 @@ struct XvfbChildRun
 
 inline XvfbChildRun runOnOwnXvfb(const char *marker, const QString &filter,
                                  const QString &screen = QStringLiteral("1024x768x24"),
-                                 int timeoutMs = 90000)
+                                 int timeoutMs = 90000, const XvfbPreparation &prepare = {})
 {
     XvfbChildRun run;
     QProcess server;
@@ -40,11 +46,15 @@ inline XvfbChildRun runOnOwnXvfb(const char *marker, const QString &filter,
     while (!display.contains('\n') && server.waitForReadyRead(20000))
         display += server.readAllStandardOutput();
     run.serverStarted = display.contains('\n');
-    if (run.serverStarted) {
+    const QString displayName = u':' + QString::fromLatin1(display.trimmed());
+    std::shared_ptr<void> prepared;
+    if (run.serverStarted && prepare)
+        prepared = prepare(displayName);
+    run.prepared = !prepare || prepared;
+    if (run.serverStarted && run.prepared) {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"),
-                           u':' + QString::fromLatin1(display.trimmed()));
+        environment.insert(QStringLiteral("DISPLAY"), displayName);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QString::fromLatin1(marker), QStringLiteral("1"));
         child.setProcessEnvironment(environment);
@@ -57,6 +67,7 @@ inline XvfbChildRun runOnOwnXvfb(const char *marker, const QString &filter,
         if (!run.finished)
             child.kill();
     }
+    prepared.reset();
     server.terminate();
     server.waitForFinished(10000);
     return run;

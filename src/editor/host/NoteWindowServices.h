@@ -44,7 +44,7 @@ public:
     // The menu of the close glyph's styles; the caller shows it.
     virtual QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent) = 0;
     // The note windows shown on the desktop in view, and stacking them.
-    virtual int visibleNoteWindowCount() const = 0;
+    virtual int activeSpaceVisibleWindowCount() const = 0;
     virtual bool canStackVisibleNotes() const = 0;
     virtual void stackVisibleNotes() = 0;
 

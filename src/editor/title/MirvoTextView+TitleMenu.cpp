@@ -173,7 +173,7 @@ QMenu *MirvoTextView::makeEmbeddedTitleMenu(QWidget *parent)
 
     const NoteWindowHost *noteWindow = NoteWindowHost::of(this);
     NoteWindowServices *manager = noteWindow ? noteWindow->services() : nullptr;
-    if (manager && !stacked && manager->visibleNoteWindowCount() >= 2) {
+    if (manager && !stacked && manager->activeSpaceVisibleWindowCount() >= 2) {
         appendSeparatorIfNeeded(*menu);
         QAction *stackOpen = menu->addAction(tr("Stack Open Notes"));
         stackOpen->setEnabled(manager->canStackVisibleNotes());

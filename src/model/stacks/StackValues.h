@@ -5,6 +5,7 @@
 
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
+#include <optional>
 
 // Small values the stack features share.
 
@@ -35,11 +36,27 @@ struct SpringRevealSpot
     Rect screenFrame;
 };
 
-// Keeps the notice that a stack is full from showing twice for the same stack.
+// Keeps the notice that a stack is full from showing twice for the same stack, or while one
+// is on screen. Stacks are told at most once per run: ids are never removed.
 struct StackCapacityNoticeGate
 {
     bool isPresenting = false;
     QSet<QUuid> notifiedStackIDs;
+
+    // True when the notice for this refusal may show; it is then presenting until dismissed.
+    bool admit(const std::optional<QUuid> &targetStackID)
+    {
+        if (isPresenting)
+            return false;
+        if (targetStackID) {
+            if (notifiedStackIDs.contains(*targetStackID))
+                return false;
+            notifiedStackIDs.insert(*targetStackID);
+        }
+        isPresenting = true;
+        return true;
+    }
+    void dismissed() { isPresenting = false; }
 };
 
 // How the edge reveal of the Spring shows.

@@ -37,11 +37,7 @@ StackedWindow::Kind ownKind(const QWindow &window)
 class XcbWindowStackProbe final : public WindowStackProbe
 {
 public:
-    bool isAvailable() const override
-    {
-        xcb_connection_t *connection = X11Connection::current();
-        return connection && atoms(connection).clientListStacking != XCB_ATOM_NONE;
-    }
+    bool isAvailable() const override { return X11Connection::current() != nullptr; }
 
     std::optional<WindowStack> read() const override
     {
@@ -49,18 +45,16 @@ public:
         if (!connection)
             return std::nullopt;
         const Atoms &names = atoms(connection);
-        if (names.clientListStacking == XCB_ATOM_NONE)
-            return std::nullopt;
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        const auto list = adopt(xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, root, names.clientListStacking, XCB_ATOM_WINDOW, 0,
-                             maximumWindows),
-            nullptr));
-        if (!list || list->format != 32)
+        // Bottom to top. Without a window manager keeping the list (a bare X server), the
+        // root's children are the stack, popups among them.
+        QList<xcb_window_t> ids = clientListStacking(connection, root, names);
+        const bool managed = !ids.isEmpty();
+        if (!managed)
+            ids = rootChildren(connection, root);
+        if (ids.isEmpty())
             return std::nullopt;
-        const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(list.get()));
-        const int count = xcb_get_property_value_length(list.get()) / 4;
+        const int count = int(ids.size());
 
         QHash<quint64, const QWindow *> own;
         QList<StackedWindow> stack;
@@ -68,7 +62,7 @@ public:
             if (!window->handle())
                 continue;
             own.insert(quint64(window->winId()), window);
-            if (window->isVisible() && isUnmanagedPopup(*window))
+            if (managed && window->isVisible() && isUnmanagedPopup(*window))
                 stack.append({quint64(window->winId()), ownKind(*window),
                               ScreenSpace::fromQt(QRectF(window->geometry()))});
         }
@@ -142,6 +136,34 @@ private:
         }
         return interned;
     }
+
+    static QList<xcb_window_t> clientListStacking(xcb_connection_t *connection,
+                                                  xcb_window_t root, const Atoms &names)
+    {
+        if (names.clientListStacking == XCB_ATOM_NONE)
+            return {};
+        const auto list = adopt(xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, root, names.clientListStacking, XCB_ATOM_WINDOW, 0,
+                             maximumWindows),
+            nullptr));
+        if (!list || list->format != 32)
+            return {};
+        const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(list.get()));
+        return QList<xcb_window_t>(ids, ids + xcb_get_property_value_length(list.get()) / 4);
+    }
+
+    static QList<xcb_window_t> rootChildren(xcb_connection_t *connection, xcb_window_t root)
+    {
+        const auto tree =
+            adopt(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+        if (!tree)
+            return {};
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        return QList<xcb_window_t>(children,
+                                   children + xcb_query_tree_children_length(tree.get()));
+    }
+
 
     static bool isDesktopType(const xcb_get_property_reply_t *type, const Atoms &names)
     {

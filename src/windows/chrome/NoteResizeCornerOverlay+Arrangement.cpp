@@ -64,7 +64,7 @@ QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
                 if (w.noteID)
                     s.unstackNoteStack(*w.noteID);
             }));
-    } else if (manager && manager->visibleNoteWindowCount() > 1) {
+    } else if (manager && manager->activeSpaceVisibleWindowCount() > 1) {
         add(tr("Stack Open Notes"), available,
             onStack([](StackServices &s, NoteWindow &) { s.stackVisibleNotes(); }));
     }
@@ -73,7 +73,7 @@ QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
     menu->addSeparator();
     add(tr("Restore Previous Layout"), available && stack->hasArrangementSnapshot(),
         onStack([](StackServices &s, NoteWindow &) { s.restorePreviousLayout(); }));
-    add(tr("Save Current Layout…"), available && manager->visibleNoteWindowCount() > 0,
+    add(tr("Save Current Layout…"), available && manager->activeSpaceVisibleWindowCount() > 0,
         onStack([](StackServices &, NoteWindow &w) {
             const QPointer<NoteWindow> owner(&w);
             const std::optional<QString> name = promptForLayoutName(&w);

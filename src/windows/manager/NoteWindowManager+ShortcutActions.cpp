@@ -4,11 +4,7 @@
 #include "windows/services/FullPictureKeyMonitor.h"
 #include "windows/services/FullPictureShortcut.h"
 #include "windows/services/GlobalShortcutRegistry.h"
-#include "windows/placement/NotePlacement.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/placement/CurrentScreens.h"
-
-#include <algorithm>
 
 void NoteWindowManager::toggleFullPictureFromShortcut()
 {
@@ -22,42 +18,14 @@ void NoteWindowManager::toggleFullPictureFromShortcut()
 
 void NoteWindowManager::stackVisibleNotesFromShortcut()
 {
-    // The screen arrange commands act on: the key note's, when it is on the desktop in view,
-    // else the one under the pointer.
-    const ScreenLayout layout = screens();
-    const QList<Rect> frames = layout.frames();
-    std::optional<qsizetype> target;
-    for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
-        if (noteWindow && noteWindow->isKeyWindow() && noteWindow->isOnActiveSpace())
-            target = NotePlacement::screenIndexForFrame(frames, {}, noteWindow->frame());
-    }
-    if (!target) {
-        const std::optional<ScreenInfo> underPointer = layout.screenUnderPointer();
-        if (!underPointer)
-            return;
-        target = layout.screens.indexOf(*underPointer);
-    }
+    const std::optional<ScreenInfo> target = arrangeTargetScreen();
     // A stack needs two notes.
-    const auto onTarget = std::ranges::count_if(visibleWindowsOnActiveSpace(), [&](NoteWindow *w) {
-        return NotePlacement::screenIndexForFrame(frames, {}, w->frame()) == target;
-    });
-    if (onTarget < 2)
+    if (!target || visibleWindowsOnScreen(*target).size() < 2)
         return;
     if (canStackVisibleNotes())
         stackVisibleNotes();
     else
         qCInfo(lcShortcuts) << "Stack Notes shortcut used; not available";
-}
-
-QList<NoteWindow *> NoteWindowManager::visibleWindowsOnActiveSpace() const
-{
-    QList<NoteWindow *> visible;
-    for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
-        if (noteWindow && noteWindow->isVisible() && noteWindow->alphaValue() > 0 &&
-            noteWindow->isOnActiveSpace())
-            visible.append(noteWindow);
-    }
-    return visible;
 }
 
 void NoteWindowManager::stackVisibleNotes()

@@ -1,6 +1,8 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "platform/desktop/WindowStackProbe.h"
+#include "platform/desktop/WindowStacking.h"
+#include "windows/chrome/PeekBadgeStrip.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
@@ -74,6 +76,16 @@ quint64 NoteWindowManager::noteWindowNumber(const QUuid &noteID) const
     return noteWindow && noteWindow->windowHandle() ? quint64(noteWindow->winId()) : 0;
 }
 
+QWidget *NoteWindowManager::noteWindowWidget(const QUuid &noteID) const
+{
+    return window(noteID);
+}
+
+WindowStacking &NoteWindowManager::windowStacking() const
+{
+    return m_shell.windowStacking ? *m_shell.windowStacking : WindowStacking::system();
+}
+
 QList<quint64> NoteWindowManager::onScreenWindowNumbers() const
 {
     const WindowStackProbe &probe =
@@ -105,6 +117,12 @@ void NoteWindowManager::makeNoteWindowOpaque(const QUuid &noteID)
 {
     if (NoteWindow *noteWindow = window(noteID))
         noteWindow->setAlphaValue(1.0);
+}
+
+QWidget *NoteWindowManager::makePeekBadgeStrip(const QUuid &noteID, QWidget &parent)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    return record ? new PeekBadgeStrip(*this, *record, &parent) : nullptr;
 }
 
 Point NoteWindowManager::pointerLocation() const

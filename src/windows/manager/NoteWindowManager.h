@@ -112,6 +112,7 @@ struct TextRange;
 class UserDefaults;
 class WelcomePicker;
 class WindowStackProbe;
+class WindowStacking;
 class MemoryPressureMonitor;
 struct CapturedShortcut;
 struct CodeSnippet;
@@ -260,6 +261,8 @@ public:
         // The desktop's stacking order, for which note windows bury others; the system's when
         // empty.
         WindowStackProbe *windowStackProbe = nullptr;
+        // Ordering windows against each other; the system's when empty.
+        WindowStacking *windowStacking = nullptr;
         // The content of a note's context popover; without it the panel shows nothing.
         ContextPopoverContentMaker contextPopoverContent;
     };
@@ -300,7 +303,7 @@ public:
     // window (NoteWindowManager+Chrome.cpp). Flags are written only when they change.
     NoteChromeState *chromeState(const QUuid &noteID);
     NoteContentCoverState *contentCoverState(const QUuid &noteID);
-    bool isTitleForcedVisible(const QUuid &noteID) const;
+    bool isTitleForcedVisible(const QUuid &noteID) const override;
     const QSet<QUuid> &forceTitleVisibleNoteIDs() const { return m_forceTitleVisibleNoteIDs; }
     void setForceTitleVisible(bool visible, const QUuid &noteID) override;
     void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs);
@@ -361,10 +364,13 @@ public:
     bool isNoteWindowSurfacingReminder(const QUuid &noteID) const override;
     void placeNoteWindow(const QUuid &noteID, const Rect &frame) override;
     quint64 noteWindowNumber(const QUuid &noteID) const override;
+    QWidget *noteWindowWidget(const QUuid &noteID) const override;
+    WindowStacking &windowStacking() const override;
     QList<quint64> onScreenWindowNumbers() const override;
     void orderNoteWindowFront(const QUuid &noteID) override;
     void orderNoteWindowBack(const QUuid &noteID) override;
     void makeNoteWindowOpaque(const QUuid &noteID) override;
+    QWidget *makePeekBadgeStrip(const QUuid &noteID, QWidget &parent) override;
     Point pointerLocation() const override;
     QHash<quint32, Rect> displayFramesByNumber() const override;
     void openLibrary() override;
@@ -1307,8 +1313,12 @@ public:
     // Global shortcut actions (NoteWindowManager+ShortcutActions.cpp).
     void toggleFullPictureFromShortcut();
     void stackVisibleNotesFromShortcut();
-    // The note windows shown on the desktop in view and not faded out.
-    QList<NoteWindow *> visibleWindowsOnActiveSpace() const;
+    // The screen an arranging command acts on (NoteWindowManager+ArrangeTarget.cpp): the key
+    // window's when it is on the desktop in view, else the one under the pointer.
+    std::optional<ScreenInfo> arrangeTargetScreen() const;
+    // The note windows shown on that display's part of the desktop in view and not faded out,
+    // the most recently viewed first.
+    QList<std::pair<QUuid, NoteWindow *>> visibleWindowsOnScreen(const ScreenInfo &screen) const;
     // Stacking the visible notes, once stacks exist; until then nothing can be stacked.
     bool canStackVisibleNotes() const override { return bool(m_shell.stackVisibleNotes); }
     void stackVisibleNotes() override;
@@ -1434,7 +1444,7 @@ public:
 
     // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):
     // the windows visible on the desktop in view, and telling the tour a note was resized.
-    int visibleNoteWindowCount() const override;
+    int activeSpaceVisibleWindowCount() const override;
     void noteDidResizeFromCorner();
     // The visible frame of the screen a frame mostly lies on, else the main one's.
     Rect visibleFrameOf(const Rect &frame) const;

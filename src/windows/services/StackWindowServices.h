@@ -8,7 +8,9 @@
 #include <optional>
 
 class NoteStore;
+class QWidget;
 class Scheduler;
+class WindowStacking;
 
 // What the stacks ask of the window manager: the notes' chrome flags, their windows' order,
 // level and opacity, and the pointer. Calls for a note without a window do nothing.
@@ -53,6 +55,11 @@ public:
     virtual void placeNoteWindow(const QUuid &noteID, const Rect &frame) = 0;
     // The window's native id; 0 while it has no native window.
     virtual quint64 noteWindowNumber(const QUuid &noteID) const = 0;
+    // The note's open window itself, for ordering it against other windows; a note window
+    // reaches its flight side through NoteFlightWindow. Null without one.
+    virtual QWidget *noteWindowWidget(const QUuid &noteID) const = 0;
+    // How windows are ordered against each other.
+    virtual WindowStacking &windowStacking() const = 0;
     // The native ids of the program's shown windows, front first; empty when the window system
     // cannot tell.
     virtual QList<quint64> onScreenWindowNumbers() const = 0;
@@ -61,6 +68,11 @@ public:
     virtual void orderNoteWindowBack(const QUuid &noteID) = 0;
     // Ends any fade of the window at full opacity.
     virtual void makeNoteWindowOpaque(const QUuid &noteID) = 0;
+    // The note's title shows because the manager forces it (new stack members, for a while).
+    virtual bool isTitleForcedVisible(const QUuid &noteID) const = 0;
+    // A strip of the note's status badges with their actions, made in `parent`; null without a
+    // record.
+    virtual QWidget *makePeekBadgeStrip(const QUuid &noteID, QWidget &parent) = 0;
     // In desktop coordinates.
     virtual Point pointerLocation() const = 0;
     // The connected displays' frames by display number.

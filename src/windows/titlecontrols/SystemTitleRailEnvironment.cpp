@@ -21,9 +21,9 @@ Q_DECLARE_LOGGING_CATEGORY(titleRailLog)
 
 namespace {
 
-bool restackTitleRail(QWidget &panel, QWidget &note, bool above)
+bool restackTitleRail(WindowStacking &stacking, QWidget &panel, QWidget &note, bool above)
 {
-    if (WindowStacking::restack(*panel.windowHandle(), *note.windowHandle(), above))
+    if (stacking.restack(*panel.windowHandle(), *note.windowHandle(), above))
         return true;
     qCWarning(titleRailLog) << "The window system refused to stack the title rail";
     return false;
@@ -42,8 +42,9 @@ QWidget *topLevelWidgetWithId(quint64 id)
 
 SystemTitleRailEnvironment::SystemTitleRailEnvironment(GlobalPointer &pointer,
                                                        WindowStackProbe &stackProbe,
+                                                       WindowStacking &stacking,
                                                        WorkspaceMonitor &workspace)
-    : m_pointer(pointer), m_stackProbe(stackProbe), m_workspace(workspace)
+    : m_pointer(pointer), m_stackProbe(stackProbe), m_stacking(stacking), m_workspace(workspace)
 {}
 
 Point SystemTitleRailEnvironment::pointerLocation() const
@@ -123,7 +124,7 @@ bool SystemTitleRailEnvironment::attachPanel(StackPeekActionsPanel &panel, QWidg
     if (desktops.isAvailable())
         desktops.setOnAllDesktops(*panel.windowHandle(),
                                   desktops.isOnAllDesktops(*note.windowHandle()));
-    return !panel.isVisible() || restackTitleRail(panel, note, above);
+    return !panel.isVisible() || restackTitleRail(m_stacking, panel, note, above);
 }
 
 bool SystemTitleRailEnvironment::detachPanel(StackPeekActionsPanel &panel)
@@ -137,7 +138,7 @@ bool SystemTitleRailEnvironment::orderPanel(QWidget &panel, QWidget &note, bool 
     if (!note.windowHandle())
         return false;
     panel.show();
-    return restackTitleRail(panel, note, above);
+    return restackTitleRail(m_stacking, panel, note, above);
 }
 
 void SystemTitleRailEnvironment::orderOutPanel(QWidget &panel)
@@ -148,6 +149,7 @@ void SystemTitleRailEnvironment::orderOutPanel(QWidget &panel)
 TitleRailEnvironment &TitleRailEnvironment::system()
 {
     static SystemTitleRailEnvironment environment(
-        GlobalPointer::system(), WindowStackProbe::system(), WorkspaceMonitor::system());
+        GlobalPointer::system(), WindowStackProbe::system(), WindowStacking::system(),
+        WorkspaceMonitor::system());
     return environment;
 }

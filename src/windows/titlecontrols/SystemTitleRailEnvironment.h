@@ -7,6 +7,7 @@
 
 class GlobalPointer;
 class WindowStackProbe;
+class WindowStacking;
 
 // The desktop as the rail sees it through the platform layer. The window stack is read at most
 // once per turn of the event loop, so one pointer tick over every note costs one read.
@@ -14,7 +15,7 @@ class SystemTitleRailEnvironment final : public TitleRailEnvironment
 {
 public:
     SystemTitleRailEnvironment(GlobalPointer &pointer, WindowStackProbe &stackProbe,
-                               WorkspaceMonitor &workspace);
+                               WindowStacking &stacking, WorkspaceMonitor &workspace);
 
     Point pointerLocation() const override;
     bool leftButtonPressed() const override;
@@ -35,6 +36,7 @@ private:
 
     GlobalPointer &m_pointer;
     WindowStackProbe &m_stackProbe;
+    WindowStacking &m_stacking;
     WorkspaceMonitor &m_workspace;
     mutable std::optional<std::optional<WindowStack>> m_stackThisTurn;
     // Receives the end-of-turn reset; dies with the environment, dropping a pending one.

@@ -5,6 +5,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "widgets/popovers/AlertHost.h"
+#include "windows/services/NoteFlightWindow.h"
 #include "windows/window/PendingEditorKeys.h"
 
 #include <QtCore/QPointer>
@@ -25,10 +26,13 @@ class VirtualDesktops;
 // here. The ordering calls keep the panel rules: a window whose front orders are suppressed
 // stays where it is, and a key note window that leaves hands the focus to the next note.
 // Alerts and prompts from its panels hang on it; the views inside reach it as their host.
-class NoteWindow : public QWidget, public AlertHost, public NoteWindowHost
+class NoteWindow : public QWidget,
+                   public AlertHost,
+                   public NoteWindowHost,
+                   public NoteFlightWindow
 {
     Q_OBJECT
-    Q_INTERFACES(NoteWindowHost)
+    Q_INTERFACES(NoteWindowHost NoteFlightWindow)
 
 public:
     // Floating stays above every ordinary window; a note glued to the desktop is Normal and
@@ -63,7 +67,7 @@ public:
     void followGestures(QObject *context,
                         std::function<void(Gesture, bool underWay)> changed) override;
 
-    Rect frame() const;
+    Rect frame() const override;
     // Every frame goes through `sanitizeFrame` first (NoteWindow+Frames.cpp).
     void setFrame(const Rect &frame);
     Rect sanitizeFrame(const Rect &proposed) const;
@@ -88,8 +92,18 @@ public:
 
     // A caller that animates the frame itself brackets the flight; the landing frame is
     // recorded once, when the last flight on the window ends.
-    void beginProgrammaticFrameFlight();
-    void endProgrammaticFrameFlight();
+    void beginProgrammaticFrameFlight() override;
+    void endProgrammaticFrameFlight() override;
+
+    // What the stacks' flights use (NoteWindow+Flight.cpp).
+    std::optional<QUuid> flightNoteID() const override { return noteID; }
+    void setFlightFrame(const Rect &frame) override { setFrameDirectly(frame); }
+    int flightDepth() const override { return programmaticFrameFlightDepth; }
+    void setContentFrozen(bool frozen) override;
+    bool isContentFrozen() const override { return !m_frozenContent.isNull(); }
+    void muteTextScrollers(double seconds) override;
+    void resetEditorAfterFlight() override;
+    QWidget *contentView() override;
 
     // User moves and resizes (NoteWindow+Drags.cpp): while the pointer's button is held they
     // are one gesture whose frame is recorded once, at the release, or after a quiet spell
@@ -276,6 +290,7 @@ private:
     std::optional<Clock::Instant> m_chromeClicksIgnoredUntil;
     ScheduledWork m_dragQuietEnd;
     ScheduledWork m_dragReleasePoll;
+    QPointer<QWidget> m_frozenContent;
 };
 
 // Whether the peek shortcut brings the program forward before it acts, as it once did.

@@ -1,6 +1,9 @@
+#include "model/chrome/PeekSide.h"
 #include "model/stacks/EdgeRevealIntentGate.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackDisplayHomeSnapshot.h"
+#include "model/stacks/StackDragSession.h"
+#include "model/stacks/StackValues.h"
 
 #include <QtCore/QObject>
 #include <gtest/gtest.h>
@@ -87,4 +90,48 @@ TEST(StackDisplayHomeSnapshotTest, WaitsForItsDisplaysThenMovesThePileByItsDispl
     EXPECT_EQ(relocated->columnFrames.value(pile), Rect(100, 150, 300, 400));
     EXPECT_EQ(relocated->peekFrames.value(peeked), Rect(500, 150, 300, 400));
     EXPECT_EQ(relocated->peekFrames.value(popped), Rect(1100, 100, 300, 400));
+}
+
+TEST(PeekSideTest, ReadsBackOnlyItsOwnWords)
+{
+    EXPECT_EQ(peekSideFromText(peekSideText(PeekSide::Right)), PeekSide::Right);
+    EXPECT_EQ(peekSideFromText(u"left"), PeekSide::Left);
+    EXPECT_FALSE(peekSideFromText(u"Right").has_value());
+    EXPECT_FALSE(peekSideFromText(u"top").has_value());
+}
+
+TEST(StackDragSessionTest, CarriesFramedMembersFromTheHighestTopDown)
+{
+    const QUuid a = QUuid::createUuid(), b = QUuid::createUuid(), c = QUuid::createUuid(),
+                d = QUuid::createUuid();
+    const QHash<QUuid, Rect> frames{{a, Rect(0, 0, 100, 100)},
+                                    {b, Rect(0, 50, 100, 100)},
+                                    {d, Rect(200, 0, 100, 100)}};
+    const StackDragSession session =
+        StackDragSession::begin({5, 6}, std::nullopt, {a, b, c, d}, frames);
+    EXPECT_EQ(session.columnSortedIDs, (QList<QUuid>{b, a, d}));
+    EXPECT_EQ(session.carriedFrames, session.columnFrames);
+    EXPECT_EQ(session.restingUnit, Rect(0, 0, 300, 150));
+    EXPECT_EQ(session.currentMouse, session.dragStartMouse);
+    EXPECT_EQ(session.actualFrames, frames);
+
+    const StackDragSession empty = StackDragSession::begin({}, std::nullopt, {a}, {});
+    EXPECT_TRUE(empty.columnSortedIDs.isEmpty());
+    EXPECT_TRUE(empty.carriedFrames.isEmpty());
+    EXPECT_FALSE(empty.restingUnit.has_value());
+}
+
+TEST(StackCapacityNoticeGateTest, TellsEachFullStackOnceAndOneNoticeAtATime)
+{
+    StackCapacityNoticeGate gate;
+    const QUuid first = QUuid::createUuid(), second = QUuid::createUuid();
+    EXPECT_TRUE(gate.admit(first));
+    // While the first is on screen nothing shows and the stack is not recorded.
+    EXPECT_FALSE(gate.admit(second));
+    EXPECT_FALSE(gate.notifiedStackIDs.contains(second));
+    gate.dismissed();
+    EXPECT_FALSE(gate.admit(first));
+    EXPECT_TRUE(gate.admit(second));
+    gate.dismissed();
+    EXPECT_TRUE(gate.admit(std::nullopt));
 }

@@ -86,8 +86,10 @@ TEST(X11ServicesOnXvfb, WindowStackClassifiesOwnIgnoredDesktopAndForeignWindows)
         GTEST_SKIP() << "runs under Xvfb only";
     xcb_connection_t *connection = X11Connection::current();
     ASSERT_NE(connection, nullptr);
-    // No window manager publishes a stacking list yet: the probe is unavailable.
-    EXPECT_FALSE(WindowStackProbe::system().read().has_value());
+    // No window manager publishes a stacking list yet: the probe reads the server's own
+    // window tree, where nothing is shown so far.
+    ASSERT_TRUE(WindowStackProbe::system().read().has_value());
+    EXPECT_TRUE(WindowStackProbe::system().read()->windows().isEmpty());
 
     const xcb_window_t desktop = x11ServicesForeignWindow(connection, {0, 0, 1024, 768}, true);
     QWindow note;

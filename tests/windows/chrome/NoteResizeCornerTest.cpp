@@ -205,7 +205,7 @@ TEST_F(NoteResizeCornerTest, TheArrangementMenuShowsWhatAppliesAndDisablesWhatIs
         EXPECT_TRUE(action->isSeparator() || !action->isEnabled()) << "no stacks: " << action->text().toStdString();
 
     manager->openNoteWindow(other.id, false, false, false);
-    ASSERT_EQ(manager->visibleNoteWindowCount(), 2);
+    ASSERT_EQ(manager->activeSpaceVisibleWindowCount(), 2);
     menu.reset(corner->makeArrangementMenu());
     EXPECT_EQ(menu->actions().first()->text(), u"Stack Open Notes"_qs);
 }

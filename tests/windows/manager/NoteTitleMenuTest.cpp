@@ -81,7 +81,7 @@ TEST_F(NoteTitleMenuTest, StackOpenNotesNeedsTwoVisibleNotesAndWaitsForStacks)
         };
     };
     startManager();
-    ASSERT_EQ(manager->visibleWindowsOnActiveSpace().size(), 2);
+    ASSERT_EQ(manager->activeSpaceVisibleWindowCount(), 2);
     std::unique_ptr<QMenu> menu = titleMenu(one.id);
     EXPECT_EQ(titleMenuItems(*menu),
               (QStringList{"Rename", "Title Bar", "-", "Favorite", "-", "Stack Open Notes"}));

@@ -1,6 +1,7 @@
 #include "FakeGlobalPointer.h"
 #include "FakeWindowStackProbe.h"
 #include "FakeWorkspaceMonitor.h"
+#include "platform/desktop/RecordingWindowStacking.h"
 #include "windows/titlecontrols/SystemTitleRailEnvironment.h"
 
 #include <QtCore/QCoreApplication>
@@ -14,7 +15,8 @@ struct SystemRailEnvironmentParts
     FakeGlobalPointer pointer;
     FakeWindowStackProbe probe;
     FakeWorkspaceMonitor desktops;
-    SystemTitleRailEnvironment environment{pointer, probe, desktops};
+    RecordingWindowStacking stacking;
+    SystemTitleRailEnvironment environment{pointer, probe, stacking, desktops};
 };
 
 TEST(SystemTitleRailEnvironmentTest, PointerComesFromTheGlobalPointer)
@@ -72,3 +74,17 @@ TEST(SystemTitleRailEnvironmentTest, StackIsReadOncePerTurnOfTheEventLoop)
 }
 
 } // namespace
+
+TEST(SystemTitleRailEnvironmentTest, PanelsAreOrderedThroughTheWindowStacking)
+{
+    SystemRailEnvironmentParts parts;
+    QWidget note;
+    note.show();
+    QWidget panel;
+    EXPECT_TRUE(parts.environment.orderPanel(panel, note, true));
+    ASSERT_EQ(parts.stacking.restacks.size(), 1);
+    EXPECT_EQ(parts.stacking.restacks.at(0).window, panel.windowHandle());
+    EXPECT_EQ(parts.stacking.restacks.at(0).anchor, note.windowHandle());
+    parts.stacking.refuses = true;
+    EXPECT_FALSE(parts.environment.orderPanel(panel, note, false));
+}

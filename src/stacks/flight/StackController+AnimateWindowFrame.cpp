@@ -1,0 +1,40 @@
+#include "model/stacks/FlightFrameMath.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+#include "windows/services/NoteFlightWindow.h"
+
+namespace {
+// The scrollers stay hidden a little past the flight.
+constexpr double scrollerMuteMarginSeconds = 0.2;
+} // namespace
+
+void StackController::animateWindowFrame(QWidget &window, std::optional<double> duration,
+                                         std::function<void()> completion,
+                                         const Rect &targetFrame, double maxRecoil)
+{
+    const Rect current = FlightWindowFrames::frameOf(window);
+    if (current == targetFrame) {
+        if (completion)
+            completion();
+        return;
+    }
+    const double seconds = duration.value_or(FlightFrameMath::defaultSeconds);
+    NoteFlightWindow *note = FlightWindowFrames::noteWindow(&window);
+    FrameFlight flight = beginCountedFlight(window, targetFrame);
+
+    const bool reduceMotion = flights.reduceMotion();
+    if (!reduceMotion) {
+        flight.sizeChanges = current.size != targetFrame.size;
+        flight.recoilFrame = FlightFrameMath::soloRecoilFrame(
+                                 current, targetFrame, maxRecoil,
+                                 FlightWindowFrames::visibleScreenFrame(window))
+                                 .value_or(targetFrame);
+        flight.rasterized = FlightFrameMath::freezesContentAlone(current, targetFrame, maxRecoil);
+        if (flight.rasterized)
+            StackFlights::freezeContent(window);
+        if (flight.sizeChanges && note)
+            note->muteTextScrollers(seconds + scrollerMuteMarginSeconds);
+    }
+    runFrameFlight(std::make_shared<QList<FrameFlight>>(QList{flight}), seconds,
+                   FlightExpectation::PeekOrLayout, std::move(completion));
+}

@@ -1,0 +1,8 @@
+#include "stacks/StackController.h"
+#include "windows/services/NoteFlightWindow.h"
+
+void StackController::resetNoteEditorAfterFlight(QWidget &window)
+{
+    if (NoteFlightWindow *note = FlightWindowFrames::noteWindow(&window))
+        note->resetEditorAfterFlight();
+}

@@ -1,0 +1,71 @@
+#include "stacks/hover/StackHoverTracker.h"
+
+#include "platform/input/CursorStack.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QCursor>
+#include <QtWidgets/QWidget>
+
+StackHoverTracker::StackHoverTracker(const QUuid &noteID, StackController &controller,
+                                     NoteStack &stack)
+    : noteID(noteID), controller(&controller), stack(&stack)
+{}
+
+StackHoverTracker::~StackHoverTracker()
+{
+    invalidate();
+}
+
+void StackHoverTracker::track(QWidget &view)
+{
+    invalidate();
+    m_view = &view;
+    view.installEventFilter(this);
+    m_viewGone = connect(&view, &QObject::destroyed, this, [this] { mouseExited(); });
+}
+
+void StackHoverTracker::mouseEntered()
+{
+    if (!stack || !controller || m_didPushCursor)
+        return;
+    if (!controller->memberHoverShowsGrabCursor(noteID, *stack))
+        return;
+    CursorStack::push(QCursor(Qt::OpenHandCursor));
+    m_didPushCursor = true;
+}
+
+void StackHoverTracker::mouseExited()
+{
+    if (!std::exchange(m_didPushCursor, false))
+        return;
+    CursorStack::pop();
+}
+
+void StackHoverTracker::invalidate()
+{
+    if (m_view)
+        m_view->removeEventFilter(this);
+    disconnect(m_viewGone);
+    m_view = nullptr;
+    mouseExited();
+}
+
+bool StackHoverTracker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            mouseEntered();
+            break;
+        case QEvent::Leave:
+        case QEvent::Hide:
+            mouseExited();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}

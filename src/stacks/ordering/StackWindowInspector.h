@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtCore/QList>
+
+class QWidget;
+
+// What the ordering gate reads of the program's live windows. Nothing is cached: two reads a
+// moment apart may differ.
+namespace StackWindowInspector {
+
+// Every top-level window of the program.
+QList<QWidget *> windows();
+// A shown window- or application-modal window: a sheet over a window or over the program.
+bool isSheet(const QWidget &window);
+// The shown top-level windows that hang off this one (transient for it).
+QList<QWidget *> childWindows(const QWidget &window);
+// One of a stack's own chrome panels, which never counts as a foreign child.
+bool isStackChrome(const QWidget &window);
+
+} // namespace StackWindowInspector

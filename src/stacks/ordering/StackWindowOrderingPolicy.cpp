@@ -1,0 +1,57 @@
+#include "stacks/ordering/StackWindowOrderingPolicy.h"
+
+#include "stacks/StackController.h"
+#include "stacks/ordering/StackWindowInspector.h"
+
+#include <algorithm>
+
+namespace StackWindowOrderingPolicy {
+
+QList<QWidget *> uniqueWindows(const QList<QWidget *> &windows)
+{
+    QList<QWidget *> unique;
+    unique.reserve(windows.size());
+    for (QWidget *window : windows) {
+        if (!unique.contains(window))
+            unique.append(window);
+    }
+    return unique;
+}
+
+std::optional<BlockReason> presentationBlock(const QList<QWidget *> &uniqueWindows,
+                                             const QWidget *ignoredChild)
+{
+    const QList<QWidget *> all = StackWindowInspector::windows();
+    if (std::any_of(all.cbegin(), all.cend(),
+                    [](const QWidget *window) { return StackWindowInspector::isSheet(*window); }))
+        return BlockReason::sheetPresentation;
+    for (const QWidget *window : uniqueWindows) {
+        for (const QWidget *child : StackWindowInspector::childWindows(*window)) {
+            if (child != ignoredChild && !StackWindowInspector::isStackChrome(*child))
+                return BlockReason::transientChildPresentation;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<BlockReason> blockReason(const StackController &controller, const NoteStack &stack)
+{
+    return presentationBlock(uniqueWindows(controller.memberWindows(stack)));
+}
+
+bool foreignPresentationBlock(StackController &controller, const QList<QWidget *> &windows,
+                              const QList<NoteStack *> &stacks)
+{
+    if (!presentationBlock(uniqueWindows(windows)))
+        return true;
+    QList<NoteStack *> asked;
+    for (NoteStack *stack : stacks) {
+        if (stack && !asked.contains(stack)) {
+            asked.append(stack);
+            controller.requestStackOrderingRefresh(*stack, StackController::orderingRetryDelay);
+        }
+    }
+    return false;
+}
+
+} // namespace StackWindowOrderingPolicy

@@ -1,0 +1,78 @@
+#include "windows/window/NoteEditorFlightReset.h"
+
+#include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/NoteDocumentLayout.h"
+#include "platform/time/Scheduler.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QScrollBar>
+
+namespace {
+
+constexpr double flightSeconds = 0.48;
+constexpr double caretScrollHoldSeconds = flightSeconds + 0.6;
+constexpr double scrollerMuteSeconds = 0.8;
+constexpr double recheckSeconds[] = {0.05, flightSeconds + 0.1, flightSeconds + 0.45};
+
+MirvoScrollView *firstMirvoScrollView(QObject &view)
+{
+    if (auto *scroll = qobject_cast<MirvoScrollView *>(&view))
+        return scroll;
+    for (QObject *child : view.children()) {
+        if (auto *found = child->isWidgetType() ? firstMirvoScrollView(*child) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+bool isScrolled(const QScrollArea &scroll)
+{
+    const QScrollBar *h = scroll.horizontalScrollBar();
+    const QScrollBar *v = scroll.verticalScrollBar();
+    return h->value() != h->minimum() || v->value() != v->minimum();
+}
+
+void resetNoteEditorToTop(const QPointer<MirvoTextView> &text,
+                          const QPointer<MirvoScrollView> &scroll)
+{
+    if (text) {
+        QTextCursor start(text->document());
+        start.setPosition(0);
+        // The text view's own selection rules would remember the old range.
+        text->QTextEdit::setTextCursor(start);
+        text->setRememberedRanges(std::nullopt);
+        text->releaseKeywordTypingException(TextRange{0, 0});
+    }
+    if (text) {
+        if (auto *layout = qobject_cast<NoteDocumentLayout *>(text->document()->documentLayout()))
+            layout->finishLayout();
+    }
+    if (scroll) {
+        scroll->muteScrollersTransiently(scrollerMuteSeconds);
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->minimum());
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->minimum());
+    }
+}
+
+} // namespace
+
+void resetNoteEditorAfterFlight(QWidget &content, Scheduler &scheduler)
+{
+    MirvoScrollView *found = firstMirvoScrollView(content);
+    if (!found)
+        return;
+    const QPointer<MirvoScrollView> scroll = found;
+    const QPointer<MirvoTextView> text = qobject_cast<MirvoTextView *>(found->widget());
+    if (text)
+        text->setSuppressScrollToVisibleUntil(text->systemUptime() + caretScrollHoldSeconds);
+    resetNoteEditorToTop(text, scroll);
+    scheduler.post(found, [text, scroll] { resetNoteEditorToTop(text, scroll); });
+    for (const double seconds : recheckSeconds) {
+        scheduler.schedule(Clock::seconds(seconds), found, [text, scroll] {
+            if (scroll && isScrolled(*scroll))
+                resetNoteEditorToTop(text, scroll);
+        });
+    }
+}

@@ -1,0 +1,266 @@
+#include "FakeFrameAnimator.h"
+#include "LogCapture.h"
+#include "StackTestDesktops.h"
+#include "StacksFixture.h"
+#include "platform/desktop/RecordingWindowStacking.h"
+#include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "widgets/chips/StackChromePanels.h"
+#include "widgets/chips/StackPeekActionsPanel.h"
+#include "widgets/popovers/AnchoredAlert.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QMessageBox>
+#include <memory>
+
+using StackWindowOrderingPolicy::BlockReason;
+using Verdict = StackWindowOrderingRuntime::Verdict;
+
+class StackWindowOrderingTest : public StacksFixture
+{
+protected:
+    NoteRecord front = note(QStringLiteral("front"), {100, 100, 300, 400});
+    NoteRecord back = note(QStringLiteral("back"), {100, 120, 300, 400});
+
+    NoteStack *startWithStack()
+    {
+        seedNotes({front, back});
+        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
+        for (const QUuid &id : {front.id, back.id}) {
+            EXPECT_TRUE(manager->window(id) && waitUntilExposed(*manager->window(id)));
+            manager->window(id)->virtualDesktops = &desktops;
+        }
+        return registeredStack({front.id, back.id});
+    }
+
+    QWidget &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
+
+    // A window-modal alert over a note window, as the program shows its questions.
+    QPointer<QMessageBox> showSheet()
+    {
+        QPointer<QMessageBox> box = AnchoredAlert::make(AlertRequest{});
+        AnchoredAlert::begin(box, QPoint(150, 150), &windowOf(front), [](int) {});
+        EXPECT_TRUE(processEventsUntil([box] { return box && box->isVisible(); }));
+        return box;
+    }
+
+    // The sheet answered; it deletes itself.
+    static void closeSheet(const QPointer<QMessageBox> &sheet)
+    {
+        sheet->done(0);
+        ASSERT_TRUE(processEventsUntil([sheet] { return !sheet || !sheet->isVisible(); }));
+    }
+
+    // A shown top-level window hanging off the note window.
+    template <typename Window>
+    std::unique_ptr<Window> showChildOf(QWidget &parent)
+    {
+        auto child = std::make_unique<Window>(&parent);
+        child->setWindowFlag(Qt::Tool);
+        child->resize(40, 20);
+        child->show();
+        EXPECT_TRUE(waitUntilExposed(*child));
+        return child;
+    }
+
+    qsizetype restacksAfter(double seconds)
+    {
+        scheduler.advanceSeconds(seconds);
+        return stacking.restacks.size();
+    }
+
+    RecordingWindowStacking stacking;
+    StackTestDesktops desktops;
+};
+
+TEST_F(StackWindowOrderingTest, RefusalsComeBeforeDeferralsWhereTheyMust)
+{
+    startWithStack();
+    QWidget &a = windowOf(front);
+    QWidget &b = windowOf(back);
+    QWidget neverShown;
+    const QPointer<QMessageBox> sheet = showSheet();
+    const QList<QWidget *> members{&a, &b};
+
+    EXPECT_EQ(StackWindowOrderingRuntime::validateRelativeOrder(stacking, a, a, members),
+              Verdict::rejected(BlockReason::sameWindow));
+    EXPECT_EQ(StackWindowOrderingRuntime::validateRelativeOrder(stacking, a, neverShown, members),
+              Verdict::rejected(BlockReason::invalidWindowNumber));
+    EXPECT_EQ(StackWindowOrderingRuntime::validateAnchoredTransaction(stacking, neverShown, members),
+              Verdict::rejected(BlockReason::invalidWindowNumber));
+    EXPECT_EQ(StackWindowOrderingRuntime::validateRelativeOrder(stacking, a, b, members),
+              Verdict::deferred(BlockReason::sheetPresentation));
+    // A window gone from the program's list is stale only once no sheet holds the pass back.
+    QWidget inner(&a);
+    EXPECT_EQ(StackWindowOrderingRuntime::validateTransaction({&a, &inner}),
+              Verdict::deferred(BlockReason::sheetPresentation));
+    closeSheet(sheet);
+    EXPECT_EQ(StackWindowOrderingRuntime::validateTransaction({&a, &inner}),
+              Verdict::rejected(BlockReason::staleWindow));
+    b.hide();
+    EXPECT_EQ(StackWindowOrderingRuntime::validateRelativeOrder(stacking, a, b, members),
+              Verdict::rejected(BlockReason::hiddenAnchor));
+    // A hidden moving window may be ordered against a shown anchor.
+    EXPECT_TRUE(StackWindowOrderingRuntime::validateRelativeOrder(stacking, b, a, members)
+                    .isAllowed());
+}
+
+TEST_F(StackWindowOrderingTest, OnlyAForeignChildWindowHoldsTheStackBack)
+{
+    NoteStack *stack = startWithStack();
+    QWidget &a = windowOf(front);
+    const auto strip = showChildOf<StackMemberStripPanel>(a);
+    StackPeekActionsPanel chip;
+    ASSERT_TRUE(chip.attachTo(&a));
+    chip.orderFront();
+    ASSERT_TRUE(waitUntilExposed(chip));
+    EXPECT_TRUE(StackWindowOrderingRuntime::validateTransaction({&a}).isAllowed());
+    EXPECT_FALSE(StackWindowOrderingPolicy::blockReason(controller(), *stack));
+
+    const auto foreign = showChildOf<QWidget>(a);
+    EXPECT_EQ(StackWindowOrderingRuntime::validateTransaction({&a, &a}),
+              Verdict::deferred(BlockReason::transientChildPresentation));
+    EXPECT_EQ(StackWindowOrderingPolicy::blockReason(controller(), *stack),
+              BlockReason::transientChildPresentation);
+    // The window being ordered is not foreign to itself.
+    EXPECT_TRUE(StackWindowOrderingRuntime::validateRelativeOrder(stacking, *foreign, a, {&a})
+                    .isAllowed());
+    // Asked twice for the same stack, one refresh is queued.
+    EXPECT_FALSE(StackWindowOrderingPolicy::foreignPresentationBlock(controller(), {&a},
+                                                                     {stack, stack}));
+    EXPECT_EQ(stack->ordering.orderingRetryGeneration, 1u);
+    EXPECT_TRUE(stack->ordering.orderingRefreshPending);
+}
+
+TEST_F(StackWindowOrderingTest, TheZOrderPassStacksMembersFrontToBack)
+{
+    NoteStack *stack = startWithStack();
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false),
+              StackController::ZOrderPass::ordered);
+    ASSERT_EQ(stacking.restacks.size(), 1);
+    EXPECT_EQ(stacking.restacks.at(0).window, windowOf(back).windowHandle());
+    EXPECT_EQ(stacking.restacks.at(0).anchor, windowOf(front).windowHandle());
+    EXPECT_FALSE(stacking.restacks.at(0).above);
+
+    // A flight holds the pass back.
+    stack->inFlightAnimations = 1;
+    controller().applyStackZOrder(stack->id);
+    EXPECT_EQ(stacking.restacks.size(), 1);
+}
+
+TEST_F(StackWindowOrderingTest, TheEndOfAStacksFlightOrdersItsWindowsOnce)
+{
+    NoteStack *stack = startWithStack();
+    auto animator = std::make_unique<FakeFrameAnimator>();
+    FakeFrameAnimator &flight = *animator;
+    controller().flights.setAnimator(std::move(animator));
+    controller().flights.reduceMotion = [] { return false; };
+    const Rect landing(100, 160, 300, 400);
+    controller().setLayout({{front.id, front.frame}, {back.id, landing}});
+    controller().flyFrames({{&windowOf(back), landing}}, std::nullopt, std::nullopt, {}, 0);
+    EXPECT_EQ(stack->inFlightAnimations, 1);
+    flight.land(0);
+    EXPECT_EQ(stack->inFlightAnimations, 0);
+    EXPECT_EQ(stacking.restacks.size(), 1);
+}
+
+TEST_F(StackWindowOrderingTest, ALaterRequestNeverMovesTheQueuedRetry)
+{
+    NoteStack *stack = startWithStack();
+    controller().requestStackOrderingRefresh(*stack, 0.5);
+    controller().requestStackOrderingRefresh(*stack, 0);
+    EXPECT_EQ(restacksAfter(0.49), 0);
+    EXPECT_EQ(restacksAfter(0.01), 1);
+    EXPECT_FALSE(stack->ordering.orderingRefreshPending);
+}
+
+TEST_F(StackWindowOrderingTest, ALastingSheetSpendsEightRetriesThenLeavesTheRefreshOwed)
+{
+    NoteStack *stack = startWithStack();
+    const QPointer<QMessageBox> sheet = showSheet();
+    controller().requestStackOrderingRefresh(*stack, 0);
+    scheduler.runDue();
+    EXPECT_EQ(stack->ordering.orderingRetryAttempts, 1);
+    for (int attempt = 2; attempt <= 8; ++attempt) {
+        scheduler.advanceSeconds(0.119);
+        EXPECT_EQ(stack->ordering.orderingRetryAttempts, attempt - 1);
+        scheduler.advanceSeconds(0.001);
+        EXPECT_EQ(stack->ordering.orderingRetryAttempts, attempt);
+    }
+    scheduler.advanceSeconds(5);
+    EXPECT_EQ(stack->ordering.orderingRetryAttempts, 8);
+    EXPECT_TRUE(stack->ordering.orderingRefreshPending);
+    EXPECT_FALSE(stack->ordering.orderingRetryWork.isPending());
+    EXPECT_TRUE(stacking.restacks.isEmpty());
+
+    // Once the sheet is gone, the next request finishes the owed refresh.
+    closeSheet(sheet);
+    controller().requestStackOrderingRefresh(*stack, 0);
+    EXPECT_EQ(restacksAfter(0), 1);
+    EXPECT_FALSE(stack->ordering.orderingRefreshPending);
+    EXPECT_EQ(stack->ordering.orderingRetryAttempts, 0);
+}
+
+TEST_F(StackWindowOrderingTest, AnOrderTheWindowSystemAlwaysRefusesStopsAfterEightRetries)
+{
+    NoteStack *stack = startWithStack();
+    stacking.refuses = true;
+    const LogCapture log("com.mirvo.app.StackOrdering");
+    controller().requestStackOrderingRefresh(*stack, 0);
+    scheduler.advanceSeconds(5);
+    // The first try and eight retries, then the refresh stays owed without a retry.
+    EXPECT_EQ(stacking.restacks.size(), 9);
+    EXPECT_EQ(stack->ordering.orderingRetryAttempts, 8);
+    EXPECT_TRUE(stack->ordering.orderingRefreshPending);
+    EXPECT_FALSE(stack->ordering.orderingRetryWork.isPending());
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral(
+                               "Mirvo deferred a window-system window order after a refusal: "
+                               "No reason")});
+}
+
+TEST_F(StackWindowOrderingTest, AFlightPostponesTheRetryWithoutSpendingAnAttempt)
+{
+    NoteStack *stack = startWithStack();
+    stack->inFlightAnimations = 1;
+    controller().requestStackOrderingRefresh(*stack, 0);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(stack->ordering.orderingRetryAttempts, 0);
+    EXPECT_TRUE(stack->ordering.orderingRetryWork.isPending());
+    stack->inFlightAnimations = 0;
+    EXPECT_EQ(restacksAfter(0.12), 1);
+}
+
+TEST_F(StackWindowOrderingTest, ADissolvedStackIsNeitherMarkedNorRetried)
+{
+    NoteStack *stack = startWithStack();
+    controller().unregisterStack(stack);
+    controller().requestStackOrderingRefresh(*stack, 0);
+    EXPECT_FALSE(stack->ordering.orderingRefreshPending);
+    EXPECT_EQ(restacksAfter(1), 0);
+}
+
+TEST_F(StackWindowOrderingTest, StripsAreOrderedOnePerTickAndOnlyTheNewestRequestCounts)
+{
+    NoteStack *stack = startWithStack();
+    StackHandleStripPanel handle;
+    handle.resize(30, 10);
+    handle.winId();
+    stack->chrome.handleStripPanel = &handle;
+    StackMemberStripPanel notOfThisStack;
+    controller().enqueueCatcherFirstOrder(handle, true, windowOf(back), *stack);
+    controller().enqueueCatcherFirstOrder(notOfThisStack, true, windowOf(back), *stack);
+    controller().enqueueCatcherFirstOrder(handle, true, windowOf(front), *stack);
+    EXPECT_EQ(restacksAfter(0.119), 0);
+    EXPECT_EQ(restacksAfter(0.001 + StackController::catcherFirstOrderCadence), 1);
+    EXPECT_EQ(stacking.restacks.at(0).window, handle.windowHandle());
+    EXPECT_EQ(stacking.restacks.at(0).anchor, windowOf(front).windowHandle());
+    EXPECT_TRUE(stacking.restacks.at(0).above);
+    EXPECT_EQ(restacksAfter(1), 1);
+    EXPECT_TRUE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
+    EXPECT_FALSE(controller().chrome.catcherFirstOrderWork.isPending());
+
+    // A torn-down stack takes its queued strips with it.
+    controller().enqueueCatcherFirstOrder(handle, true, windowOf(front), *stack);
+    controller().unregisterStack(stack);
+    EXPECT_TRUE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
+    EXPECT_EQ(restacksAfter(1), 1);
+}
