@@ -63,8 +63,9 @@ std::function<void()> PopoverQuickActions::action(NoteToolbarIcon icon)
             return {};
         return [this] { TintedMenus::popUpAtPointer(*makeRecordMenu()); };
     case NoteToolbarIcon::Reminders:
-        // The note's reminder panel is not built yet.
-        return {};
+        if (!host.offers(NotePopoverHost::Operation::openReminderPanel))
+            return {};
+        return [&host, id] { host.openReminderPanel(id); };
     case NoteToolbarIcon::Lock:
         if (!note.isLocked && !m_shown.offersLocking)
             return {};

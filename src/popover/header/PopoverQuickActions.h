@@ -13,7 +13,7 @@ class QMenu;
 // The popover's six quick actions on its note, in the order the preferences keep for every
 // note: favourite, record (a menu, or stop), reminders, lock, folders (a menu) and new note.
 // Each icon shows the note's state as last refreshed; a drag that reorders them stores the new
-// order at once. The reminders icon shows the note's reminders but opens nothing yet.
+// order at once. The reminders icon opens the note's reminder panel where the program has one.
 class PopoverQuickActions final : public QWidget
 {
     Q_OBJECT

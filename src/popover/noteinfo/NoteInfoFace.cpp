@@ -5,6 +5,7 @@
 #include "model/noteinfo/NoteSummaryTexts.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/values/TextCharacters.h"
+#include "popover/header/PopoverQuickActions.h"
 #include "popover/menus/TintedMenus.h"
 #include "popover/noteinfo/AttachmentRowButton.h"
 #include "popover/noteinfo/CountTile.h"
@@ -101,6 +102,9 @@ void NoteInfoFace::buildHeader(QVBoxLayout &face)
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column(chip, 0, {9, 5, 9, 5})->addWidget(m_title);
     row->addWidget(chip, 1);
+    // The same actions, in the same order, as in the controls face's header.
+    m_quickActions = new PopoverQuickActions(m_host, m_noteID, header);
+    row->addWidget(m_quickActions, 0, Qt::AlignVCenter);
     face.addWidget(header);
 }
 
@@ -189,6 +193,9 @@ void NoteInfoFace::show(const NoteInfoData &info, const PopoverSnapshot &snapsho
     now.objects = note.floatingObjectCount();
     now.dark = snapshot.darkAppearance;
     now.tint = snapshot.accentTint;
+
+    // Their looks follow the note and the recording even when the sections stay as they are.
+    m_quickActions->refresh(snapshot);
 
     const NoteStorageUsage usage = NoteStorageUsage::of(info.totalBytes);
     m_bar->setColors(snapshot.accentTint, snapshot.darkAppearance);
@@ -349,7 +356,8 @@ QWidget *NoteInfoFace::details(const NoteInfoData &info, const PopoverSnapshot &
                        }});
     const QString reminders = QString::number(info.reminders);
     std::function<void()> openReminders;
-    if (info.reminders > 0)
+    // Without a reminder panel the click would only close the popover.
+    if (info.reminders > 0 && m_host.offers(NotePopoverHost::Operation::openReminderPanel))
         openReminders = [this] { m_host.openReminderPanel(m_noteID); };
 
     struct Tile

@@ -16,6 +16,7 @@ namespace {
 constexpr double symbolPointSize = 14;
 constexpr double cornerRadius = 6;
 constexpr double liftedScale = 1.08;
+constexpr float unavailableOpacity = 0.4f;
 
 } // namespace
 
@@ -36,6 +37,12 @@ void DraggableToolbarIcon::setLook(const QString &symbol, const std::optional<QC
     setToolTip(tooltip);
     setAccessibleName(tooltip);
     update();
+}
+
+void DraggableToolbarIcon::setAvailable(bool available)
+{
+    if (std::exchange(m_available, available) != available)
+        update();
 }
 
 void DraggableToolbarIcon::setSlot(int slotIndex, int slotCount)
@@ -93,6 +100,8 @@ void DraggableToolbarIcon::paintEvent(QPaintEvent *)
         painter.fillPath(square, fill);
     }
     QColor ink = m_tint.value_or(palette().color(QPalette::PlaceholderText));
+    if (!m_available)
+        ink.setAlphaF(ink.alphaF() * unavailableOpacity);
     const double size = symbolPointSize * (1 + (liftedScale - 1) * m_lift);
     const QPointF centre = bounds.center();
     SymbolRegistry::draw(painter, m_symbol,

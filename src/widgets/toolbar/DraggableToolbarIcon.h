@@ -24,6 +24,10 @@ public:
 
     // `tint` absent: the secondary text colour.
     void setLook(const QString &symbol, const std::optional<QColor> &tint, const QString &tooltip);
+    // An icon without an action is drawn faded, so it does not look like a button that does
+    // nothing; it can still be dragged to another place.
+    void setAvailable(bool available);
+    bool isAvailable() const { return m_available; }
     void setSlot(int slotIndex, int slotCount);
     // Set while any icon of the row is dragged.
     void setDisableHover(bool disable);
@@ -70,6 +74,7 @@ private:
 
     QString m_symbol;
     std::optional<QColor> m_tint;
+    bool m_available = true;
     int m_slotIndex = 0;
     int m_slotCount = 1;
     bool m_disableHover = false;

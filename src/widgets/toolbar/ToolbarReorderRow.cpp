@@ -51,6 +51,7 @@ void ToolbarReorderRow::setIcons(const QList<NoteToolbarIcon> &icons)
         const IconConfig config = m_iconConfig(icon);
         view->setLook(config.symbol, config.tint, config.tooltip);
         view->tapAction = config.action;
+        view->setAvailable(bool(config.action));
         view->setSlot(int(i), int(m_icons.size()));
     }
     if (m_state.draggingIcon && !m_icons.contains(*m_state.draggingIcon))

@@ -34,6 +34,8 @@ bool NoteWindowManager::offers(NotePopoverHost::Operation operation) const
         return offersNoteLocking();
     case Operation::showCodeBlockSearch:
         return bool(openCodeBlockSearch);
+    case Operation::openReminderPanel:
+        return offersReminderPanel();
     case Operation::redactSelection:
     case Operation::removeRedactionFromSelection:
     case Operation::exportNoteAsPDF:

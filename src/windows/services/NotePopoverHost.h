@@ -45,6 +45,7 @@ public:
         closeNote,
         archiveNote,
         requestDeleteNote,
+        openReminderPanel,
     };
 
     virtual ~NotePopoverHost() = default;

@@ -5,15 +5,19 @@
 #include "popover/NoteContextPopover.h"
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/actions/WindowBehaviourSection.h"
+#include "popover/header/PopoverQuickActions.h"
 #include "popover/noteinfo/AttachmentRowButton.h"
 #include "popover/noteinfo/CountTile.h"
 #include "popover/noteinfo/NoteInfoFace.h"
 #include "popover/noteinfo/StorageUsageBar.h"
 #include "store/attachments/AttachmentFolder.h"
+#include "widgets/toolbar/DraggableToolbarIcon.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/TitleBadgeServices.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 
@@ -39,6 +43,17 @@ public:
     QStringList revealed;
 };
 
+class RecordingReminderPanel final : public TitleBadgeServices
+{
+public:
+    bool showReminderPanel(const QUuid &noteID) override
+    {
+        opened << noteID;
+        return true;
+    }
+    QList<QUuid> opened;
+};
+
 } // namespace
 
 class NoteInfoFaceTest : public WindowsFixture
@@ -57,8 +72,14 @@ protected:
         script.filename = u"launch.desktop"_s;
         script.fileExtension = u"desktop"_s;
         record.floatingFileAttachments << script;
+        if (withReminderPanel)
+            record.reminders = {NoteReminder{}};
         seedNotes({record});
-        adjustShell = [this](NoteWindowManager::Shell &shell) { shell.linkOpener = &opener; };
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.linkOpener = &opener;
+            if (withReminderPanel)
+                shell.titleBadgeServices = &reminderPanel;
+        };
         startManager();
         const AttachmentFolder folder(store->paths().attachments);
         QDir().mkpath(folder.path());
@@ -109,6 +130,9 @@ protected:
         return nullptr;
     }
 
+    // Set before SetUp by fixtures of a program that has the reminder panel.
+    bool withReminderPanel = false;
+    RecordingReminderPanel reminderPanel;
     RecordingDesktop desktop;
     LinkOpener opener{desktop};
     NoteRecord record;
@@ -225,4 +249,75 @@ TEST_F(NoteInfoFaceTest, OnlyTheLastEnteredRowStaysHighlighted)
     EXPECT_FALSE(first->isHighlighted());
     EXPECT_TRUE(second->isHighlighted());
     EXPECT_EQ(face->hoveredAttachmentID(), second->row().id);
+}
+
+TEST_F(NoteInfoFaceTest, TheHeaderCarriesTheQuickActionsOfTheControlsFace)
+{
+    AppPreferences preferences = store->preferences();
+    preferences.noteToolbarIconOrder = {u"lock"_s, u"settings"_s};
+    store->setPreferences(preferences);
+    NoteContextPopover *popover = open();
+    NoteInfoFace *face = enterNoteInfo(*popover);
+    ToolbarReorderRow *row = face->quickActions()->row();
+    ASSERT_TRUE(row->isVisible());
+    using enum NoteToolbarIcon;
+    EXPECT_EQ(row->icons(), (QList<NoteToolbarIcon>{Lock, Folder, Favorite, Mic, Reminders,
+                                                     NewNote}));
+    DraggableToolbarIcon *favorite = row->iconView(Favorite);
+    ASSERT_TRUE(favorite->accessibilityPress());
+    EXPECT_TRUE(stored(record.id).isPinned);
+    ASSERT_TRUE(processEventsUntil([&] {
+        scheduler.advanceSeconds(0.01);
+        return favorite->symbol() == u"star.fill"_s;
+    }));
+    EXPECT_EQ(popover->panelMode(), PopoverPanelMode::noteInfo);
+}
+
+TEST_F(NoteInfoFaceTest, WithoutAReminderPanelRemindersNeitherOpenNorCloseThePopover)
+{
+    store->updateNote(record.id, false, [](NoteRecord &note) { note.reminders = {NoteReminder{}}; });
+    NoteContextPopover *popover = open();
+    NoteInfoFace *face = enterNoteInfo(*popover);
+    CountTile *reminders = face->tile(u"Reminders"_s);
+    EXPECT_EQ(reminders->value(), u"1"_s);
+    EXPECT_FALSE(reminders->isActive());
+    DraggableToolbarIcon *icon = face->quickActions()->row()->iconView(NoteToolbarIcon::Reminders);
+    EXPECT_FALSE(icon->tapAction);
+    EXPECT_FALSE(icon->isAvailable());
+    QTest::mouseClick(reminders, Qt::LeftButton);
+    scheduler.advanceSeconds(0.5);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(manager->contextPopovers.value(record.id));
+}
+
+class NoteInfoFaceReminderPanelTest : public NoteInfoFaceTest
+{
+protected:
+    void SetUp() override
+    {
+        withReminderPanel = true;
+        NoteInfoFaceTest::SetUp();
+    }
+};
+
+TEST_F(NoteInfoFaceReminderPanelTest, TheRemindersTileAndIconOpenTheNotesPanel)
+{
+    const auto opensThePanel = [&](const std::function<void(NoteInfoFace &)> &click) {
+        reminderPanel.opened.clear();
+        NoteContextPopover *popover = open();
+        NoteInfoFace *face = enterNoteInfo(*popover);
+        click(*face);
+        return processEventsUntil([&] {
+            scheduler.advanceSeconds(0.05);
+            return !manager->contextPopovers.value(record.id) &&
+                   reminderPanel.opened == QList<QUuid>{record.id};
+        });
+    };
+    EXPECT_TRUE(opensThePanel([](NoteInfoFace &face) {
+        ASSERT_TRUE(face.tile(u"Reminders"_s)->isActive());
+        QTest::mouseClick(face.tile(u"Reminders"_s), Qt::LeftButton);
+    }));
+    EXPECT_TRUE(opensThePanel([](NoteInfoFace &face) {
+        face.quickActions()->row()->iconView(NoteToolbarIcon::Reminders)->accessibilityPress();
+    }));
 }
