@@ -65,8 +65,6 @@ ThemeListPanel::ThemeListPanel(NotePopoverHost &host, const QUuid &noteID, QWidg
     m_restore->setText(tr("Reset themes"));
     m_restore->setToolTip(tr("Restore every theme to the picker"));
     m_restore->setFont(Fonts::system(11, QFont::Medium));
-    m_restore->setIcon(SymbolRegistry::icon(u"arrow.counterclockwise",
-                                            PopoverSurfaces::mutedInk(false), 10));
     m_restore->setContentsMargins(0, 7, 0, 7);
     m_restore->setMinimumHeight(30);
     connect(m_restore, &QPushButton::clicked, this, &ThemeListPanel::restoreThemes);
@@ -92,6 +90,8 @@ void ThemeListPanel::refresh()
         row->setSelected(note && !note->customColorHex && note->color == row->theme());
         row->setDark(dark);
     }
+    m_restore->setIcon(
+        SymbolRegistry::icon(u"arrow.counterclockwise", PopoverSurfaces::mutedInk(dark), 10));
     const bool anyHidden = !preferences.hiddenThemes.isEmpty();
     m_divider->setVisible(anyHidden);
     m_restore->setVisible(anyHidden);

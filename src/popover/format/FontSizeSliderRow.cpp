@@ -25,11 +25,14 @@ FontSizeSliderRow::FontSizeSliderRow(Actions actions, QWidget *parent)
     row->addWidget(m_slider, 1);
     row->addWidget(m_size);
     setMinimumWidth(86);
-    connect(m_slider, &QSlider::sliderReleased, this, &FontSizeSliderRow::endEditing);
+    connect(m_slider, &DoubleSlider::editingChanged, this, [this](bool editing) {
+        if (!editing)
+            endEditing();
+    });
     connect(m_slider, &DoubleSlider::moved, this, [this](double points) {
         move(points);
-        // A key or a click on the track is an edit of its own.
-        if (!m_slider->isSliderDown())
+        // A key or the wheel is an edit of its own.
+        if (!m_slider->isEditing())
             endEditing();
     });
     showValue();

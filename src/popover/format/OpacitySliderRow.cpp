@@ -30,11 +30,15 @@ OpacitySliderRow::OpacitySliderRow(double minimum, double maximum, Actions actio
     row->addWidget(m_label);
     row->addWidget(m_slider, 1);
     row->addWidget(m_percent);
-    connect(m_slider, &QSlider::sliderPressed, this, &OpacitySliderRow::beginEditing);
-    connect(m_slider, &QSlider::sliderReleased, this, &OpacitySliderRow::endEditing);
+    connect(m_slider, &DoubleSlider::editingChanged, this, [this](bool editing) {
+        if (editing)
+            beginEditing();
+        else
+            endEditing();
+    });
     connect(m_slider, &DoubleSlider::moved, this, [this](double value) {
-        // A key or a click on the track is an edit of its own.
-        if (m_slider->isSliderDown()) {
+        // A key or the wheel is an edit of its own.
+        if (m_slider->isEditing()) {
             move(value);
             return;
         }

@@ -1,3 +1,4 @@
+#include "SliderPresses.h"
 #include "actions/FakePopoverHost.h"
 #include "platform/time/ManualScheduler.h"
 #include "popover/format/DoubleSlider.h"
@@ -6,6 +7,7 @@
 #include "popover/format/FormatPanelButton.h"
 #include "popover/menus/TintedMenuItemView.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -159,6 +161,26 @@ TEST(FontSectionTest, TheSizeSliderCommitsOnlyAMovedKnobOnce)
     EXPECT_EQ(f.section.sizeRow()->sizeLabel()->text(), u"29pt"_s);
     slider.setSliderDown(false);
     EXPECT_EQ(f.host.calls, (QStringList{u"preview size 29"_s, u"size 29"_s}));
+}
+
+TEST(FontSectionTest, APressThatJumpsTheKnobAndDragsOnCommitsOnce)
+{
+    FontFixture f;
+    f.section.resize(380, 120);
+    f.section.show();
+    DoubleSlider &slider = *f.section.sizeRow()->slider();
+    const Qt::MouseButton jump = jumpingButton(slider);
+    if (jump == Qt::NoButton)
+        GTEST_SKIP() << "no press jumps the knob in this style";
+    const int y = slider.height() / 2;
+    QTest::mousePress(&slider, jump, {}, {slider.width() / 8, y});
+    QTest::mouseMove(&slider, {slider.width() * 3 / 4, y});
+    const double reached = slider.doubleValue();
+    ASSERT_GT(reached, 30);
+    QTest::mouseRelease(&slider, jump, {}, {slider.width() * 3 / 4, y});
+    const QStringList commits = f.host.calls.filter(QRegularExpression(u"^size "_s));
+    EXPECT_EQ(commits, QStringList{u"size %1"_s.arg(reached)})
+        << "one size, one undo step, for the whole press";
 }
 
 TEST(FontSectionTest, TheSelectionRowAndTheMissingFontsNoticeFollowTheSnapshot)

@@ -1,3 +1,4 @@
+#include "SliderPresses.h"
 #include "actions/FakePopoverHost.h"
 #include "model/appearance/NoteLivePreviewState.h"
 #include "objects/media/images/GIFAnimator.h"
@@ -79,6 +80,23 @@ TEST(OpacitySectionTest, AClickWithoutMovementCommitsTheStoredValue)
     EXPECT_EQ(ImageHosting::sliderGIFSuspensions(), 1) << "images hold still from the press";
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, knob);
     EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("note opacity 0.8")});
+    EXPECT_EQ(ImageHosting::sliderGIFSuspensions(), 0);
+}
+
+TEST(OpacitySectionTest, APressThatJumpsTheKnobCommitsWhereItLanded)
+{
+    OpacityFixture f(noteWith(0.8, 0.8, false));
+    DoubleSlider &slider = *f.section.noteRow()->slider();
+    const Qt::MouseButton jump = jumpingButton(slider);
+    if (jump == Qt::NoButton)
+        GTEST_SKIP() << "no press jumps the knob in this style";
+    const QPoint spot(slider.width() / 8, slider.height() / 2);
+    QTest::mousePress(&slider, jump, {}, spot);
+    const double landed = slider.doubleValue();
+    ASSERT_LT(landed, 0.7);
+    QTest::mouseRelease(&slider, jump, {}, spot);
+    EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("note opacity %1").arg(landed)})
+        << "once, and not back to the stored value";
     EXPECT_EQ(ImageHosting::sliderGIFSuspensions(), 0);
 }
 
