@@ -117,6 +117,27 @@ QHash<quint32, Rect> NoteWindowManager::displayFramesByNumber() const
     return screens().displayFramesByNumber();
 }
 
+QList<Rect> NoteWindowManager::screenVisibleFrames() const
+{
+    const ScreenLayout layout = screens();
+    QList<Rect> frames;
+    for (const ScreenInfo &screen : layout.screens)
+        frames.append(screen.visibleFrame);
+    if (layout.mainIndex && *layout.mainIndex > 0 && *layout.mainIndex < frames.size())
+        frames.move(*layout.mainIndex, 0);
+    return frames;
+}
+
+QList<QUuid> NoteWindowManager::noteWindowIDs() const
+{
+    QList<QUuid> ids;
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
+        if (it.value())
+            ids.append(it.key());
+    }
+    return ids;
+}
+
 void NoteWindowManager::openLibrary()
 {
     if (m_shell.openLibrary)

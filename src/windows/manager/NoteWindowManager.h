@@ -367,6 +367,8 @@ public:
     void makeNoteWindowOpaque(const QUuid &noteID) override;
     Point pointerLocation() const override;
     QHash<quint32, Rect> displayFramesByNumber() const override;
+    QList<Rect> screenVisibleFrames() const override;
+    QList<QUuid> noteWindowIDs() const override;
     void openLibrary() override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
