@@ -152,20 +152,15 @@ void StackController::restoreEntries(StackPersistenceFile file)
                     stack->peekSizes.insert(size.noteID, *usable);
             }
         }
-        const auto everyMember = [&](bool NoteRecord::*flag) {
-            for (const QUuid &noteID : members) {
-                const std::optional<NoteRecord> record = store.noteByID(noteID);
-                if (!record || !((*record).*flag))
-                    return false;
-            }
-            return true;
-        };
+        const bool floats = entry.membersFloatOnTop
+                                ? *entry.membersFloatOnTop
+                                : moveMemberFlagToStack(members, &NoteRecord::isFloating);
         stack->membersGluedToDesktop = entry.membersGluedToDesktop.value_or(false);
-        stack->membersFloatOnTop =
-            !stack->membersGluedToDesktop &&
-            entry.membersFloatOnTop.value_or(everyMember(&NoteRecord::isFloating));
+        stack->membersFloatOnTop = floats && !stack->membersGluedToDesktop;
         stack->membersShowOnAllSpaces =
-            entry.membersShowOnAllSpaces.value_or(everyMember(&NoteRecord::showsOnAllSpaces));
+            entry.membersShowOnAllSpaces
+                ? *entry.membersShowOnAllSpaces
+                : moveMemberFlagToStack(members, &NoteRecord::showsOnAllSpaces);
         stack->bubbleFloatsOnTop = entry.bubbleFloats.value_or(true);
         stack->bubbleShowsOnAllSpaces = entry.bubbleAllSpaces.value_or(true);
         if (entry.bubbleX && entry.bubbleY)
@@ -191,6 +186,21 @@ StackPersistenceFile::Entry StackController::catalogueEntry(Entry entry) const
     if (entry.closedMemberIDs || !closed.isEmpty())
         entry.closedMemberIDs = closed;
     return entry;
+}
+
+bool StackController::moveMemberFlagToStack(const QList<QUuid> &members,
+                                            bool NoteRecord::*flag)
+{
+    NoteStore &store = windows.store();
+    for (const QUuid &noteID : members) {
+        const std::optional<NoteRecord> record = store.noteByID(noteID);
+        if (!record || !((*record).*flag))
+            return false;
+    }
+    // Older files kept the flag on every member; from now on it lives on the stack alone.
+    for (const QUuid &noteID : members)
+        store.updateNote(noteID, false, [flag](NoteRecord &record) { record.*flag = false; });
+    return true;
 }
 
 bool StackController::isRestorableLooseNote(const QUuid &noteID) const

@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "store/NoteStore.h"
+#include "windows/placement/NotePlacement.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -16,20 +17,6 @@ constexpr double restoreRepairRetryDelay = 0.15;
 // A frame shows on a screen when this much of it, or all of a smaller side, lies there.
 constexpr double visibleWidth = 44;
 constexpr double visibleHeight = 40;
-
-bool showsOnSomeScreen(const Rect &frame, const QList<Rect> &screens)
-{
-    for (const Rect &screen : screens) {
-        const double width = std::min(frame.maxX(), screen.maxX()) -
-                             std::max(frame.minX(), screen.minX());
-        const double height = std::min(frame.maxY(), screen.maxY()) -
-                              std::max(frame.minY(), screen.minY());
-        if (width >= std::min(frame.width(), visibleWidth) &&
-            height >= std::min(frame.height(), visibleHeight))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -48,8 +35,9 @@ void StackController::restoreMemberFrames(NoteStack &stack, const QList<QUuid> &
     const QList<Rect> screens = windows.screenVisibleFrames();
     // A pile whose display is gone stays where the windows were placed on opening.
     if (screens.isEmpty() ||
-        std::none_of(stored.cbegin(), stored.cend(),
-                     [&](const Rect &frame) { return showsOnSomeScreen(frame, screens); }))
+        std::none_of(stored.cbegin(), stored.cend(), [&](const Rect &frame) {
+            return NotePlacement::frameIsOnScreens(screens, frame, visibleWidth, visibleHeight);
+        }))
         return;
     for (qsizetype i = 0; i < memberIDs.size(); ++i) {
         const std::optional<Rect> current = windows.noteWindowFrame(memberIDs.at(i));

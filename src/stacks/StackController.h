@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+struct NoteRecord;
 class NoteStack;
 class StackWindowServices;
 
@@ -107,6 +108,8 @@ public:
     void restoreStacks() override;
     StackPersistenceFile::Entry catalogueEntry(StackPersistenceFile::Entry entry) const;
     bool isRestorableLooseNote(const QUuid &noteID) const;
+    // Whether every member's note has the flag; when so, clears it on each note.
+    bool moveMemberFlagToStack(const QList<QUuid> &members, bool NoteRecord::*flag);
 
     // Restored frames (StackController+RestoredFrames.cpp): members go back on their stored
     // frames while those still form a pile; otherwise a bounded later repair re-forms it.
