@@ -58,6 +58,11 @@ void StackController::persistStacksNow()
             live.append(std::move(*entry));
     }
     savedStacks.mergeLiveEntries(live, windows.scheduler().clock().now().toQDateTime());
+    if (const QSet<QUuid> purged = purgeableDeletedNoteIDs(); !purged.isEmpty()) {
+        // A fresh id excepts no entry.
+        savedStacks.removeNotesFromOtherEntries(purged.values(), QUuid::createUuid());
+        pruneSavedStacks(purged);
+    }
 
     StackPersistenceFile file;
     file.stacks = savedStacks.entries();
@@ -79,6 +84,32 @@ void StackController::persistStacksNow()
         }
     }
     releaseSaveToken();
+}
+
+QSet<QUuid> StackController::purgeableDeletedNoteIDs() const
+{
+    NoteStore &store = windows.store();
+    QSet<QUuid> purgeable;
+    for (const QUuid &noteID : store.syncBookkeeping().deletedNoteIDs) {
+        if (!store.noteExists(noteID))
+            purgeable.insert(noteID);
+    }
+    return purgeable;
+}
+
+void StackController::pruneSavedStacks(const QSet<QUuid> &noteIDs)
+{
+    if (noteIDs.isEmpty())
+        return;
+    QList<StackPersistenceFile::Entry> bookmarks = savedStacks.bookmarks();
+    for (StackPersistenceFile::Entry &bookmark : bookmarks) {
+        bookmark.orderedNoteIDs.removeIf([&](const QUuid &id) { return noteIDs.contains(id); });
+        if (bookmark.memberEditSizes) {
+            bookmark.memberEditSizes->removeIf(
+                [&](const auto &size) { return noteIDs.contains(size.noteID); });
+        }
+    }
+    savedStacks.setBookmarks(bookmarks);
 }
 
 std::optional<StackPersistenceFile::Entry>

@@ -98,6 +98,9 @@ public:
     // found a file it must not replace.
     void scheduleStackPersistence();
     void persistStacksNow();
+    // Deleted notes whose records are gone: the save takes them out of the saved stacks.
+    QSet<QUuid> purgeableDeletedNoteIDs() const;
+    void pruneSavedStacks(const QSet<QUuid> &noteIDs);
     // The record of a live stack; none for a stack of fewer than two notes.
     std::optional<StackPersistenceFile::Entry> persistenceEntry(const NoteStack &stack) const;
     // The stacks file is written before the process ends; a failed write never holds up quit.

@@ -130,3 +130,30 @@ TEST_F(StackPersistenceTest, LiveRecordsLeaveDefaultsOut)
     EXPECT_FALSE(entry->bubbleAllSpaces);
     EXPECT_FALSE(entry->memberEditSizes);
 }
+
+TEST_F(StackPersistenceTest, ASaveTakesDeletedNotesOutOfKeptAndSavedStacks)
+{
+    const NoteRecord kept = note(QStringLiteral("kept"), {100, 100, 300, 300}, false);
+    const NoteRecord gone = note(QStringLiteral("gone"), {100, 100, 300, 300}, false);
+    seedNotes({kept, gone});
+    const QString k = kept.id.toString(QUuid::WithoutBraces);
+    const QString g = gone.id.toString(QUuid::WithoutBraces);
+    writeBytes(stacksPath(),
+               QStringLiteral(R"({"schemaVersion":8,
+        "stacks":[{"id":"AAAAAAAA-0000-0000-0000-000000000001","orderedNoteIDs":["%1","%2"]}],
+        "bookmarks":[{"id":"AAAAAAAA-0000-0000-0000-000000000002","orderedNoteIDs":["%2","%1"],
+                      "memberEditSizes":[{"noteID":"%1","width":300,"height":200}]}]})")
+                   .arg(g, k)
+                   .toUtf8());
+    launch();
+    store->deleteNote(gone.id, false);
+    controller().persistStacksNow();
+    const auto written = StackPersistenceJson::decode(fileBytes(stacksPath()));
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->stacks.size(), 1);
+    EXPECT_EQ(written->stacks.first().orderedNoteIDs, QList<QUuid>{kept.id});
+    ASSERT_TRUE(written->bookmarks && written->bookmarks->size() == 1);
+    EXPECT_EQ(written->bookmarks->first().orderedNoteIDs, QList<QUuid>{kept.id});
+    EXPECT_EQ(written->bookmarks->first().memberEditSizes,
+              QList<StackPersistenceFile::Entry::MemberEditSize>());
+}
