@@ -5,7 +5,6 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "store/NoteStore.h"
-#include "windows/placement/NotePlacement.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -32,11 +31,9 @@ void StackController::restoreMemberFrames(NoteStack &stack, const QList<QUuid> &
     }
     if (!RestoredPileGeometry::isRegularPile(stored))
         return;
-    const QList<Rect> screens = windows.screenVisibleFrames();
     // A pile whose display is gone stays where the windows were placed on opening.
-    if (screens.isEmpty() ||
-        std::none_of(stored.cbegin(), stored.cend(), [&](const Rect &frame) {
-            return NotePlacement::frameIsOnScreens(screens, frame, visibleWidth, visibleHeight);
+    if (std::none_of(stored.cbegin(), stored.cend(), [this](const Rect &frame) {
+            return windows.frameIsOnScreens(frame, visibleWidth, visibleHeight);
         }))
         return;
     for (qsizetype i = 0; i < memberIDs.size(); ++i) {

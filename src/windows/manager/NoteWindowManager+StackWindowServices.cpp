@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "platform/desktop/WindowStackProbe.h"
+#include "windows/placement/NotePlacement.h"
 #include "windows/placement/ScreenLayout.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
@@ -115,6 +116,13 @@ Point NoteWindowManager::pointerLocation() const
 QHash<quint32, Rect> NoteWindowManager::displayFramesByNumber() const
 {
     return screens().displayFramesByNumber();
+}
+
+bool NoteWindowManager::frameIsOnScreens(const Rect &frame, double minVisibleWidth,
+                                         double minVisibleHeight) const
+{
+    return NotePlacement::frameIsOnScreens(screenVisibleFrames(), frame, minVisibleWidth,
+                                           minVisibleHeight);
 }
 
 QList<Rect> NoteWindowManager::screenVisibleFrames() const
