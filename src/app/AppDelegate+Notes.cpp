@@ -1,3 +1,4 @@
+#include "platform/process/FlushParticipant.h"
 #include "app/AppDelegate.h"
 
 #include "app/AlertPresenter.h"
@@ -180,6 +181,9 @@ void AppDelegate::startNotes()
     // An open footnote balloon hands over what was typed before the editors are flushed.
     m_quit->addParticipant(&FootnotePopoverPresenter::shared());
     m_quit->addParticipant(m_windowManager.get());
+    // The stacks file is written after the notes, whichever way the program ends.
+    if (auto *stacks = dynamic_cast<FlushParticipant *>(&m_windowManager->stack()))
+        m_quit->addParticipant(stacks);
     m_statusMenuSource =
         std::make_unique<WindowManagerMenuSource>(*m_windowManager, &activateApplication);
     m_statusMenu->setSource(m_statusMenuSource.get());

@@ -25,6 +25,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/process/FlushParticipant.h"
+#include "windows/services/StackServices.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "platform/process/TerminationGuard.h"
@@ -83,8 +84,11 @@ AppDelegate::~AppDelegate()
     // The menu and the quit path point at what goes first.
     if (m_statusMenu)
         m_statusMenu->setSource(nullptr);
-    if (m_windowManager)
+    if (m_windowManager) {
         m_quit->removeParticipant(m_windowManager.get());
+        if (auto *stacks = dynamic_cast<FlushParticipant *>(&m_windowManager->stack()))
+            m_quit->removeParticipant(stacks);
+    }
     if (m_storeAtExit)
         m_quit->removeParticipant(m_storeAtExit.get());
 }

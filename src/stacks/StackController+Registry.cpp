@@ -142,13 +142,3 @@ void StackController::detachStacksFromDeletedFolder(const QUuid &folderID)
     if (changed)
         scheduleStackPersistence();
 }
-
-void StackController::scheduleStackPersistence()
-{
-    ++persistence.scheduledSaveRequests;
-}
-
-void StackController::persistStacksNow()
-{
-    ++persistence.immediateSaveRequests;
-}

@@ -5,6 +5,7 @@
 #include "model/stacks/StackHealthIssues.h"
 #include "model/stacks/StackDisplayHomeSnapshot.h"
 #include "model/stacks/StackValues.h"
+#include "platform/process/FlushParticipant.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/services/StackServices.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+struct NoteRecord;
 class NoteStack;
 class QWidget;
 class StackHoverTracker;
@@ -28,7 +30,7 @@ class StackWindowServices;
 // window settings, the members' chrome flags, the hover lift and deferred title taps. Each
 // later stack feature adds its work in a file of its own (StackController+Feature.cpp) and its
 // teardown to the one ordered list unregistering runs. Main thread only.
-class StackController final : public QObject, public StackServices
+class StackController final : public QObject, public StackServices, public FlushParticipant
 {
     Q_OBJECT
 
@@ -94,9 +96,39 @@ public:
     QString stackDisplayName(const NoteStack &stack) const;
     StackFolderNameLookup folderNameLookup() const;
     void detachStacksFromDeletedFolder(const QUuid &folderID);
-    // Saves of the stacks file: a debounced one, and one at once.
+    // Saves of the stacks file (StackController+Persistence.cpp): a debounced one, and one at
+    // once. Nothing is written before the launch restore has finished, nor ever once the load
+    // found a file it must not replace.
     void scheduleStackPersistence();
     void persistStacksNow();
+    // Deleted notes whose records are gone: the save takes them out of the saved stacks.
+    QSet<QUuid> purgeableDeletedNoteIDs() const;
+    void pruneSavedStacks(const QSet<QUuid> &noteIDs);
+    // The record of a live stack; none for a stack of fewer than two notes.
+    std::optional<StackPersistenceFile::Entry> persistenceEntry(const NoteStack &stack) const;
+    // The stacks file is written before the process ends; a failed write never holds up quit.
+    std::expected<void, FlushFailure> flushForQuit() override;
+
+    // The launch restore (StackController+Restore.cpp): reads the stacks file and rebuilds the
+    // stacks around the open note windows.
+    void restoreStacks() override;
+    StackPersistenceFile::Entry catalogueEntry(StackPersistenceFile::Entry entry) const;
+    bool isRestorableLooseNote(const QUuid &noteID) const;
+    // Whether every member's note has the flag; when so, clears it on each note.
+    bool moveMemberFlagToStack(const QList<QUuid> &members, bool NoteRecord::*flag);
+
+    // Restored frames (StackController+RestoredFrames.cpp): members go back on their stored
+    // frames while those still form a pile; otherwise a bounded later repair re-forms it.
+    void restoreMemberFrames(NoteStack &stack, const QList<QUuid> &memberIDs);
+    void scheduleRestoreRepair(NoteStack &stack, int retries, double delaySeconds);
+    // Lays the members out as a pile on the visible frame, anchored at the frame, and moves
+    // them there; fewer than two member windows dissolve the stack.
+    void reformStackPile(NoteStack &stack, const Rect &visibleFrame, const Rect &anchor);
+
+    // Presenting a stack (StackController+Presentation.cpp): its windows' present frames become
+    // its layout; true when they already form a regular pile.
+    bool adoptWindowFramesAsPile(NoteStack &stack, bool sendBack);
+    bool presentStack(NoteStack &stack, bool sendBack);
 
     // Members become loose windows where they are, the stack ends and is unregistered
     // (StackController+Dissolve.cpp).
@@ -290,6 +322,10 @@ private:
     void commitStackSetting(NoteStack &stack, const std::function<void(NoteStack &)> &store,
                             const std::function<void(NoteStack &)> &followUp);
     double mediaTime() const;
+    void runRestoreRepair(const QPointer<NoteStack> &stack, int retriesLeft);
+    void applyRestoredFrame(const QUuid &noteID, const Rect &frame);
+    void restoreEntries(StackPersistenceFile file);
+    void releaseSaveToken();
     // Health checks over the members that are not peeked out and have a window.
     bool memberFramesDrifted(const QList<QUuid> &liveMembers) const;
     bool memberLevelsDiffer(const QList<QUuid> &liveMembers) const;

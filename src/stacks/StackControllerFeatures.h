@@ -5,8 +5,10 @@
 // member hover. Each feature reads and writes only its own group.
 
 #include "model/stacks/EdgeRevealIntentGate.h"
+#include "model/stacks/StackPersistenceFile.h"
 #include "model/stacks/StackValues.h"
 #include "model/values/Geometry.h"
+#include "platform/process/TerminationGuard.h"
 #include "platform/time/ScheduledWork.h"
 #include "stacks/ordering/StackCatcherFirstOrderRequest.h"
 
@@ -115,9 +117,15 @@ struct StackHoverRegistry
 struct StackPersistenceState
 {
     ScheduledWork stackPersistWork;
+    // Held while a debounced save waits, so the quit path writes it first.
+    TerminationGuard::Token saveToken;
     bool stackSaveSuspendedTermination = false;
     bool stackPersistenceWritesBlocked = false;
     bool hasFinishedInitialRestore = false;
     qint64 scheduledSaveRequests = 0;
     qint64 immediateSaveRequests = 0;
+    std::optional<StackPersistenceFile> lastStackPersistenceSnapshot;
+    // Bubbles and the Spring as read, written back unchanged until they are rebuilt.
+    std::optional<QList<StackPersistenceFile::BubbledNote>> keptBubbledNotes;
+    std::optional<StackPersistenceFile::SpringRecord> keptSpring;
 };

@@ -4,6 +4,7 @@
 #include "platform/desktop/WindowStacking.h"
 #include "windows/chrome/PeekBadgeStrip.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/placement/NotePlacement.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
@@ -133,6 +134,34 @@ Point NoteWindowManager::pointerLocation() const
 QHash<quint32, Rect> NoteWindowManager::displayFramesByNumber() const
 {
     return ::displayFramesByNumber(screens());
+}
+
+bool NoteWindowManager::frameIsOnScreens(const Rect &frame, double minVisibleWidth,
+                                         double minVisibleHeight) const
+{
+    return NotePlacement::frameIsOnScreens(screenVisibleFrames(), frame, minVisibleWidth,
+                                           minVisibleHeight);
+}
+
+QList<Rect> NoteWindowManager::screenVisibleFrames() const
+{
+    const ScreenLayout layout = screens();
+    QList<Rect> frames;
+    for (const ScreenInfo &screen : layout.screens)
+        frames.append(screen.visibleFrame);
+    if (layout.mainIndex && *layout.mainIndex > 0 && *layout.mainIndex < frames.size())
+        frames.move(*layout.mainIndex, 0);
+    return frames;
+}
+
+QList<QUuid> NoteWindowManager::noteWindowIDs() const
+{
+    QList<QUuid> ids;
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
+        if (it.value())
+            ids.append(it.key());
+    }
+    return ids;
 }
 
 void NoteWindowManager::openLibrary()

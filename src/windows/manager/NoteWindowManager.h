@@ -373,6 +373,10 @@ public:
     QWidget *makePeekBadgeStrip(const QUuid &noteID, QWidget &parent) override;
     Point pointerLocation() const override;
     QHash<quint32, Rect> displayFramesByNumber() const override;
+    QList<Rect> screenVisibleFrames() const override;
+    bool frameIsOnScreens(const Rect &frame, double minVisibleWidth,
+                          double minVisibleHeight) const override;
+    QList<QUuid> noteWindowIDs() const override;
     void openLibrary() override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).

@@ -77,6 +77,13 @@ public:
     virtual Point pointerLocation() const = 0;
     // The connected displays' frames by display number.
     virtual QHash<quint32, Rect> displayFramesByNumber() const = 0;
+    // The visible frames of the connected displays, the main one first; empty without any.
+    virtual QList<Rect> screenVisibleFrames() const = 0;
+    // Whether that much of the frame, or all of a smaller side, lies on one of them.
+    virtual bool frameIsOnScreens(const Rect &frame, double minVisibleWidth,
+                                  double minVisibleHeight) const = 0;
+    // The notes that have an open window.
+    virtual QList<QUuid> noteWindowIDs() const = 0;
     // The library window comes forward; nothing where the program has none.
     virtual void openLibrary() = 0;
 };

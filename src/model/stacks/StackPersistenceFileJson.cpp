@@ -1,0 +1,497 @@
+#include "model/stacks/StackPersistenceFileJson.h"
+
+#include "model/values/Date.h"
+#include "model/values/Geometry.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QUuid>
+#include <cmath>
+
+namespace {
+
+using File = StackPersistenceFile;
+using Entry = File::Entry;
+using EditSize = Entry::MemberEditSize;
+using Bubbled = File::BubbledNote;
+using Spring = File::SpringRecord;
+
+template<class T> JsonResult<T> fail(JsonError error)
+{
+    return std::unexpected(std::move(error));
+}
+
+#define MIRVO_TRY(var, expr)                                                                       \
+    auto var = (expr);                                                                             \
+    if (!var)                                                                                      \
+        return fail<ResultType>(var.error());
+
+double clampCoordinate(double value)
+{
+    return std::clamp(value, -StackPersistenceJson::coordinateLimit,
+                      StackPersistenceJson::coordinateLimit);
+}
+
+std::optional<double> clampedCoordinate(const std::optional<double> &value)
+{
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    return clampCoordinate(*value);
+}
+
+Rect clampedRect(const Rect &rect)
+{
+    return Rect(clampCoordinate(rect.x()), clampCoordinate(rect.y()),
+                clampCoordinate(rect.width()), clampCoordinate(rect.height()));
+}
+
+bool isFiniteValue(double value)
+{
+    return std::isfinite(value);
+}
+bool isFiniteValue(const Size &size)
+{
+    return isFiniteValue(size.width) && isFiniteValue(size.height);
+}
+bool isFiniteValue(const Rect &rect)
+{
+    return isFiniteValue(rect.x()) && isFiniteValue(rect.y()) && isFiniteValue(rect.size);
+}
+
+void logDropped(const char *what)
+{
+    qWarning().noquote() << QStringLiteral("Mirvo: a stack value that is not a number was left "
+                                           "out of stacks.json: %1")
+                                .arg(QLatin1StringView(what));
+}
+
+JsonResult<std::optional<QDateTime>> optionalDate(const JsonObjectReader &reader,
+                                                  const char *key)
+{
+    auto date = reader.optional<Date>(key);
+    if (!date)
+        return std::unexpected(date.error());
+    if (!*date)
+        return std::optional<QDateTime>();
+    return std::optional<QDateTime>((*date)->toQDateTime());
+}
+
+void writeDate(JsonObjectWriter &writer, const char *key, const std::optional<QDateTime> &date)
+{
+    if (date && date->isValid())
+        writer.writeRaw(key, Json<Date>::write(Date::fromQDateTime(*date)));
+}
+
+// A pair of optional coordinates goes out whole or not at all.
+void writePoint(JsonObjectWriter &writer, const char *xKey, const char *yKey,
+                const std::optional<double> &x, const std::optional<double> &y)
+{
+    if (!x || !y)
+        return;
+    if (!isFiniteValue(*x) || !isFiniteValue(*y)) {
+        logDropped(xKey);
+        return;
+    }
+    writer.write(xKey, *x);
+    writer.write(yKey, *y);
+}
+
+// Maps keyed by note: [id, value, id, value, ...].
+template<class V> JsonResult<QHash<QUuid, V>> readFlatMap(const QJsonValue &value)
+{
+    using ResultType = QHash<QUuid, V>;
+    if (!value.isArray())
+        return jsonFailure(QStringLiteral("expected an array"));
+    const QJsonArray array = value.toArray();
+    if (array.size() % 2 != 0)
+        return jsonFailure(QStringLiteral("expected pairs of key and value"));
+    ResultType map;
+    for (qsizetype i = 0; i < array.size(); i += 2) {
+        MIRVO_TRY(key, Json<QUuid>::read(array.at(i)));
+        MIRVO_TRY(item, Json<V>::read(array.at(i + 1)));
+        map.insert(*key, *item);
+    }
+    return map;
+}
+
+template<class V> QJsonArray writeFlatMap(const QHash<QUuid, V> &map, const char *what)
+{
+    QJsonArray array;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (!isFiniteValue(it.value())) {
+            logDropped(what);
+            continue;
+        }
+        array.append(Json<QUuid>::write(it.key()));
+        array.append(Json<V>::write(it.value()));
+    }
+    return array;
+}
+
+template<class V>
+JsonResult<QHash<QUuid, V>> requiredFlatMap(const JsonObjectReader &reader, const char *key)
+{
+    if (!reader.has(key))
+        return std::unexpected(JsonError{QLatin1StringView(key), QStringLiteral("missing")});
+    auto map = readFlatMap<V>(reader.object().value(QLatin1StringView(key)));
+    if (!map)
+        return std::unexpected(map.error().under(QLatin1StringView(key)));
+    return map;
+}
+
+template<class V>
+JsonResult<std::optional<QHash<QUuid, V>>> optionalFlatMap(const JsonObjectReader &reader,
+                                                           const char *key)
+{
+    if (!reader.has(key))
+        return std::optional<QHash<QUuid, V>>();
+    auto map = readFlatMap<V>(reader.object().value(QLatin1StringView(key)));
+    if (!map)
+        return std::unexpected(map.error().under(QLatin1StringView(key)));
+    return std::optional<QHash<QUuid, V>>(std::move(*map));
+}
+
+QHash<QUuid, Rect> clampedRects(QHash<QUuid, Rect> rects)
+{
+    for (Rect &rect : rects)
+        rect = clampedRect(rect);
+    return rects;
+}
+
+JsonResult<PeekSide> readPeekSide(const JsonObjectReader &reader)
+{
+    auto text = reader.required<QString>("peekedOutSide");
+    if (!text)
+        return std::unexpected(text.error());
+    if (*text == u"left")
+        return PeekSide::Left;
+    if (*text == u"right")
+        return PeekSide::Right;
+    return std::unexpected(JsonError{QStringLiteral("peekedOutSide"),
+                                     QStringLiteral("expected \"left\" or \"right\"")});
+}
+
+} // namespace
+
+JsonResult<ClosedStackSnapshot> Json<ClosedStackSnapshot>::read(const QJsonValue &value)
+{
+    using ResultType = ClosedStackSnapshot;
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    ClosedStackSnapshot s;
+    MIRVO_TRY(stackID, reader->required<QUuid>("stackID"));
+    MIRVO_TRY(memberIDs, reader->required<QList<QUuid>>("memberIDs"));
+    MIRVO_TRY(name, reader->optional<QString>("name"));
+    MIRVO_TRY(ordinal, reader->required<int>("ordinal"));
+    MIRVO_TRY(folderID, reader->optional<QUuid>("folderID"));
+    MIRVO_TRY(floats, reader->required<bool>("membersFloatOnTop"));
+    MIRVO_TRY(glued, reader->required<bool>("membersGluedToDesktop"));
+    MIRVO_TRY(allSpaces, reader->required<bool>("membersShowOnAllSpaces"));
+    MIRVO_TRY(frames, requiredFlatMap<Rect>(*reader, "frames"));
+    MIRVO_TRY(preStackFrames, requiredFlatMap<Rect>(*reader, "preStackFrames"));
+    MIRVO_TRY(peekedOutIDs, reader->required<QList<QUuid>>("peekedOutIDs"));
+    MIRVO_TRY(side, readPeekSide(*reader));
+    MIRVO_TRY(peekSizes, requiredFlatMap<Size>(*reader, "peekSizes"));
+    MIRVO_TRY(dragPopped, reader->required<QList<QUuid>>("dragPoppedIDs"));
+    MIRVO_TRY(compressed, reader->required<bool>("isCompressed"));
+    MIRVO_TRY(compressedRestore, optionalFlatMap<Rect>(*reader, "compressedRestore"));
+    MIRVO_TRY(compressedFrames, optionalFlatMap<Rect>(*reader, "compressedFrames"));
+    s.stackID = *stackID;
+    s.memberIDs = *memberIDs;
+    s.name = *name;
+    s.ordinal = *ordinal;
+    s.folderID = *folderID;
+    s.membersFloatOnTop = *floats;
+    s.membersGluedToDesktop = *glued;
+    s.membersShowOnAllSpaces = *allSpaces;
+    s.frames = clampedRects(*frames);
+    s.preStackFrames = clampedRects(*preStackFrames);
+    s.peekedOutIDs = *peekedOutIDs;
+    s.peekedOutSide = *side;
+    s.peekSizes = *peekSizes;
+    s.dragPoppedIDs = QSet<QUuid>(dragPopped->cbegin(), dragPopped->cend());
+    s.isCompressed = *compressed;
+    if (*compressedRestore)
+        s.compressedRestore = clampedRects(**compressedRestore);
+    if (*compressedFrames)
+        s.compressedFrames = clampedRects(**compressedFrames);
+    return s;
+}
+
+QJsonValue Json<ClosedStackSnapshot>::write(const ClosedStackSnapshot &s)
+{
+    JsonObjectWriter writer;
+    writer.write("stackID", s.stackID);
+    writer.write("memberIDs", s.memberIDs);
+    writer.writeOptional("name", s.name);
+    writer.write("ordinal", s.ordinal);
+    writer.writeOptional("folderID", s.folderID);
+    writer.write("membersFloatOnTop", s.membersFloatOnTop);
+    writer.write("membersGluedToDesktop", s.membersGluedToDesktop);
+    writer.write("membersShowOnAllSpaces", s.membersShowOnAllSpaces);
+    writer.writeRaw("frames", writeFlatMap(s.frames, "frames"));
+    writer.writeRaw("preStackFrames", writeFlatMap(s.preStackFrames, "preStackFrames"));
+    writer.write("peekedOutIDs", s.peekedOutIDs);
+    writer.write("peekedOutSide", s.peekedOutSide == PeekSide::Left ? QStringLiteral("left")
+                                                                    : QStringLiteral("right"));
+    writer.writeRaw("peekSizes", writeFlatMap(s.peekSizes, "peekSizes"));
+    writer.write("dragPoppedIDs", QList<QUuid>(s.dragPoppedIDs.cbegin(), s.dragPoppedIDs.cend()));
+    writer.write("isCompressed", s.isCompressed);
+    if (s.compressedRestore)
+        writer.writeRaw("compressedRestore",
+                        writeFlatMap(*s.compressedRestore, "compressedRestore"));
+    if (s.compressedFrames)
+        writer.writeRaw("compressedFrames", writeFlatMap(*s.compressedFrames, "compressedFrames"));
+    return writer.take();
+}
+
+JsonResult<EditSize> Json<EditSize>::read(const QJsonValue &value)
+{
+    using ResultType = EditSize;
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    MIRVO_TRY(noteID, reader->required<QUuid>("noteID"));
+    MIRVO_TRY(width, reader->required<double>("width"));
+    MIRVO_TRY(height, reader->required<double>("height"));
+    return EditSize{*noteID, *width, *height};
+}
+
+QJsonValue Json<EditSize>::write(const EditSize &size)
+{
+    JsonObjectWriter writer;
+    writer.write("noteID", size.noteID);
+    writer.write("width", size.width);
+    writer.write("height", size.height);
+    return writer.take();
+}
+
+JsonResult<Entry> Json<Entry>::read(const QJsonValue &value)
+{
+    using ResultType = Entry;
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    Entry e;
+    MIRVO_TRY(id, reader->required<QUuid>("id"));
+    MIRVO_TRY(bookmarkSourceID, reader->optional<QUuid>("bookmarkSourceID"));
+    MIRVO_TRY(ordered, reader->required<QList<QUuid>>("orderedNoteIDs"));
+    MIRVO_TRY(name, reader->optional<QString>("name"));
+    MIRVO_TRY(folderID, reader->optional<QUuid>("folderID"));
+    MIRVO_TRY(floats, reader->optional<bool>("membersFloatOnTop"));
+    MIRVO_TRY(glued, reader->optional<bool>("membersGluedToDesktop"));
+    MIRVO_TRY(allSpaces, reader->optional<bool>("membersShowOnAllSpaces"));
+    MIRVO_TRY(collapsed, reader->optional<bool>("isCollapsed"));
+    MIRVO_TRY(bubbleX, reader->optional<double>("bubbleX"));
+    MIRVO_TRY(bubbleY, reader->optional<double>("bubbleY"));
+    MIRVO_TRY(bubbleFloats, reader->optional<bool>("bubbleFloats"));
+    MIRVO_TRY(bubbleAllSpaces, reader->optional<bool>("bubbleAllSpaces"));
+    MIRVO_TRY(ordinal, reader->optional<int>("ordinal"));
+    MIRVO_TRY(sizes, reader->optional<QList<EditSize>>("memberEditSizes"));
+    MIRVO_TRY(createdAt, optionalDate(*reader, "createdAt"));
+    MIRVO_TRY(lastUsedAt, optionalDate(*reader, "lastUsedAt"));
+    MIRVO_TRY(closed, reader->optional<QList<QUuid>>("closedMemberIDs"));
+    MIRVO_TRY(presentation, reader->optional<ClosedStackSnapshot>("presentation"));
+    e.id = *id;
+    e.bookmarkSourceID = *bookmarkSourceID;
+    e.orderedNoteIDs = *ordered;
+    e.name = *name;
+    e.folderID = *folderID;
+    e.membersFloatOnTop = *floats;
+    e.membersGluedToDesktop = *glued;
+    e.membersShowOnAllSpaces = *allSpaces;
+    e.isCollapsed = *collapsed;
+    e.bubbleX = clampedCoordinate(*bubbleX);
+    e.bubbleY = clampedCoordinate(*bubbleY);
+    e.bubbleFloats = *bubbleFloats;
+    e.bubbleAllSpaces = *bubbleAllSpaces;
+    e.ordinal = *ordinal;
+    e.memberEditSizes = *sizes;
+    e.createdAt = *createdAt;
+    e.lastUsedAt = *lastUsedAt;
+    e.closedMemberIDs = *closed;
+    e.presentation = *presentation;
+    return e;
+}
+
+QJsonValue Json<Entry>::write(const Entry &e)
+{
+    JsonObjectWriter writer;
+    writer.write("id", e.id);
+    writer.writeOptional("bookmarkSourceID", e.bookmarkSourceID);
+    writer.write("orderedNoteIDs", e.orderedNoteIDs);
+    writer.writeOptional("name", e.name);
+    writer.writeOptional("folderID", e.folderID);
+    writer.writeOptional("membersFloatOnTop", e.membersFloatOnTop);
+    writer.writeOptional("membersGluedToDesktop", e.membersGluedToDesktop);
+    writer.writeOptional("membersShowOnAllSpaces", e.membersShowOnAllSpaces);
+    writer.writeOptional("isCollapsed", e.isCollapsed);
+    writePoint(writer, "bubbleX", "bubbleY", e.bubbleX, e.bubbleY);
+    writer.writeOptional("bubbleFloats", e.bubbleFloats);
+    writer.writeOptional("bubbleAllSpaces", e.bubbleAllSpaces);
+    writer.writeOptional("ordinal", e.ordinal);
+    if (e.memberEditSizes) {
+        QJsonArray sizes;
+        for (const EditSize &size : *e.memberEditSizes) {
+            if (isFiniteValue(size.width) && isFiniteValue(size.height))
+                sizes.append(Json<EditSize>::write(size));
+            else
+                logDropped("memberEditSizes");
+        }
+        writer.writeRaw("memberEditSizes", sizes);
+    }
+    writeDate(writer, "createdAt", e.createdAt);
+    writeDate(writer, "lastUsedAt", e.lastUsedAt);
+    writer.writeOptional("closedMemberIDs", e.closedMemberIDs);
+    if (e.presentation)
+        writer.writeRaw("presentation", Json<ClosedStackSnapshot>::write(*e.presentation));
+    return writer.take();
+}
+
+JsonResult<Bubbled> Json<Bubbled>::read(const QJsonValue &value)
+{
+    using ResultType = Bubbled;
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    MIRVO_TRY(noteID, reader->required<QUuid>("noteID"));
+    MIRVO_TRY(x, reader->required<double>("x"));
+    MIRVO_TRY(y, reader->required<double>("y"));
+    MIRVO_TRY(floats, reader->optional<bool>("floats"));
+    MIRVO_TRY(allSpaces, reader->optional<bool>("allSpaces"));
+    return Bubbled{*noteID, clampCoordinate(*x), clampCoordinate(*y), *floats, *allSpaces};
+}
+
+QJsonValue Json<Bubbled>::write(const Bubbled &note)
+{
+    JsonObjectWriter writer;
+    writer.write("noteID", note.noteID);
+    writer.write("x", note.x);
+    writer.write("y", note.y);
+    writer.writeOptional("floats", note.floats);
+    writer.writeOptional("allSpaces", note.allSpaces);
+    return writer.take();
+}
+
+JsonResult<Spring::Member> Json<Spring::Member>::read(const QJsonValue &value)
+{
+    using ResultType = Spring::Member;
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    MIRVO_TRY(noteID, reader->optional<QUuid>("noteID"));
+    MIRVO_TRY(stackID, reader->optional<QUuid>("stackID"));
+    MIRVO_TRY(pinned, reader->optional<bool>("pinned"));
+    return Spring::Member{*noteID, *stackID, *pinned};
+}
+
+QJsonValue Json<Spring::Member>::write(const Spring::Member &member)
+{
+    JsonObjectWriter writer;
+    writer.writeOptional("noteID", member.noteID);
+    writer.writeOptional("stackID", member.stackID);
+    writer.writeOptional("pinned", member.pinned);
+    return writer.take();
+}
+
+JsonResult<Spring> Json<Spring>::read(const QJsonValue &value)
+{
+    using ResultType = Spring;
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    Spring s;
+    MIRVO_TRY(x, reader->required<double>("x"));
+    MIRVO_TRY(y, reader->required<double>("y"));
+    MIRVO_TRY(collapsed, reader->required<bool>("collapsed"));
+    MIRVO_TRY(arranged, reader->required<bool>("arranged"));
+    MIRVO_TRY(includesFan, reader->optional<bool>("includesFan"));
+    MIRVO_TRY(fanX, reader->optional<double>("fanX"));
+    MIRVO_TRY(fanY, reader->optional<double>("fanY"));
+    MIRVO_TRY(reveal, reader->optional<bool>("revealOnHover"));
+    MIRVO_TRY(snoozed, optionalDate(*reader, "snoozedUntil"));
+    MIRVO_TRY(members, reader->required<QList<Spring::Member>>("members"));
+    s.x = clampCoordinate(*x);
+    s.y = clampCoordinate(*y);
+    s.collapsed = *collapsed;
+    s.arranged = *arranged;
+    s.includesFan = *includesFan;
+    s.fanX = clampedCoordinate(*fanX);
+    s.fanY = clampedCoordinate(*fanY);
+    s.revealOnHover = *reveal;
+    s.snoozedUntil = *snoozed;
+    s.members = *members;
+    return s;
+}
+
+QJsonValue Json<Spring>::write(const Spring &s)
+{
+    JsonObjectWriter writer;
+    writer.write("x", s.x);
+    writer.write("y", s.y);
+    writer.write("collapsed", s.collapsed);
+    writer.write("arranged", s.arranged);
+    writer.writeOptional("includesFan", s.includesFan);
+    writePoint(writer, "fanX", "fanY", s.fanX, s.fanY);
+    writer.writeOptional("revealOnHover", s.revealOnHover);
+    writeDate(writer, "snoozedUntil", s.snoozedUntil);
+    writer.write("members", s.members);
+    return writer.take();
+}
+
+JsonResult<File> Json<File>::read(const QJsonValue &value)
+{
+    using ResultType = File;
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    File f;
+    MIRVO_TRY(schema, reader->required<int>("schemaVersion"));
+    MIRVO_TRY(stacks, reader->required<QList<Entry>>("stacks"));
+    MIRVO_TRY(bookmarks, reader->optional<QList<Entry>>("bookmarks"));
+    MIRVO_TRY(bubbled, reader->optional<QList<Bubbled>>("bubbledNotes"));
+    MIRVO_TRY(spring, reader->optional<Spring>("spring"));
+    f.schemaVersion = *schema;
+    f.stacks = *stacks;
+    f.bookmarks = *bookmarks;
+    f.bubbledNotes = *bubbled;
+    f.spring = *spring;
+    return f;
+}
+
+QJsonValue Json<File>::write(const File &f)
+{
+    JsonObjectWriter writer;
+    writer.write("schemaVersion", f.schemaVersion);
+    writer.write("stacks", f.stacks);
+    writer.writeOptional("bookmarks", f.bookmarks);
+    if (f.bubbledNotes) {
+        QJsonArray notes;
+        for (const Bubbled &note : *f.bubbledNotes) {
+            if (isFiniteValue(note.x) && isFiniteValue(note.y))
+                notes.append(Json<Bubbled>::write(note));
+            else
+                logDropped("bubbledNotes");
+        }
+        writer.writeRaw("bubbledNotes", notes);
+    }
+    if (f.spring) {
+        if (isFiniteValue(f.spring->x) && isFiniteValue(f.spring->y))
+            writer.writeRaw("spring", Json<Spring>::write(*f.spring));
+        else
+            logDropped("spring");
+    }
+    return writer.take();
+}
+
+namespace StackPersistenceJson {
+
+std::optional<int> readSchemaVersion(const QByteArray &bytes)
+{
+    const auto document = parseJsonDocument(bytes);
+    if (!document || !document->isObject())
+        return std::nullopt;
+    const auto version = Json<int>::read(document->toObject().value(u"schemaVersion"));
+    return version ? std::optional(*version) : std::nullopt;
+}
+
+JsonResult<StackPersistenceFile> decode(const QByteArray &bytes)
+{
+    const auto document = parseJsonDocument(bytes);
+    if (!document)
+        return std::unexpected(document.error());
+    return Json<StackPersistenceFile>::read(*document);
+}
+
+QByteArray encode(const StackPersistenceFile &file)
+{
+    return serializeJson(Json<StackPersistenceFile>::write(file));
+}
+
+} // namespace StackPersistenceJson

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/stacks/StackPersistenceFile.h"
+#include "model/values/Json.h"
+
+#include <QtCore/QByteArray>
+#include <optional>
+
+// The stacks file as JSON. Reading is strict: a missing required key or a wrong type fails the
+// whole document; unknown keys are ignored and null counts as absent. Maps keyed by note are
+// flat arrays alternating id and value. Writing never emits null, and a value that is not
+// finite is dropped with its key (or with the record that needs it) and logged, so one bad
+// number cannot stop every later save.
+MIRVO_DECLARE_JSON(ClosedStackSnapshot)
+MIRVO_DECLARE_JSON(StackPersistenceFile::Entry::MemberEditSize)
+MIRVO_DECLARE_JSON(StackPersistenceFile::Entry)
+MIRVO_DECLARE_JSON(StackPersistenceFile::BubbledNote)
+MIRVO_DECLARE_JSON(StackPersistenceFile::SpringRecord::Member)
+MIRVO_DECLARE_JSON(StackPersistenceFile::SpringRecord)
+MIRVO_DECLARE_JSON(StackPersistenceFile)
+
+namespace StackPersistenceJson {
+
+// Positions read from the file are kept within this of the origin.
+inline constexpr double coordinateLimit = 1'000'000;
+
+// The schema number alone; none when the document holds no integer `schemaVersion`.
+std::optional<int> readSchemaVersion(const QByteArray &bytes);
+JsonResult<StackPersistenceFile> decode(const QByteArray &bytes);
+QByteArray encode(const StackPersistenceFile &file);
+
+} // namespace StackPersistenceJson

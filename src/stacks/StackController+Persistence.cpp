@@ -1,0 +1,166 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/StackPersistenceFileJson.h"
+#include "model/values/Date.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "store/NoteStore.h"
+#include "store/stacks/StacksFile.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QPointer>
+
+namespace {
+
+// A burst of stack changes is written once, this long after the last.
+constexpr double saveDebounceSeconds = 0.5;
+
+} // namespace
+
+void StackController::scheduleStackPersistence()
+{
+    ++persistence.scheduledSaveRequests;
+    if (persistence.stackPersistenceWritesBlocked)
+        return;
+    persistence.stackPersistWork.cancel();
+    QPointer<StackController> self(this);
+    persistence.stackPersistWork =
+        windows.scheduler().schedule(Clock::seconds(saveDebounceSeconds), this, [self] {
+            if (self)
+                self->persistStacksNow();
+        });
+    if (persistence.hasFinishedInitialRestore && !persistence.stackSaveSuspendedTermination) {
+        persistence.saveToken = TerminationGuard::shared().holdPendingEdit();
+        persistence.stackSaveSuspendedTermination = true;
+    }
+}
+
+void StackController::releaseSaveToken()
+{
+    if (!std::exchange(persistence.stackSaveSuspendedTermination, false))
+        return;
+    persistence.saveToken.release();
+}
+
+void StackController::persistStacksNow()
+{
+    ++persistence.immediateSaveRequests;
+    persistence.stackPersistWork.cancel();
+    persistence.stackPersistWork = {};
+    if (persistence.stackPersistenceWritesBlocked || windows.store().savesSuspended()) {
+        releaseSaveToken();
+        return;
+    }
+    QList<StackPersistenceFile::Entry> live;
+    for (const NoteStack *stack : std::as_const(stacks)) {
+        if (auto entry = persistenceEntry(*stack))
+            live.append(std::move(*entry));
+    }
+    savedStacks.mergeLiveEntries(live, windows.scheduler().clock().now().toQDateTime());
+    if (const QSet<QUuid> purged = purgeableDeletedNoteIDs(); !purged.isEmpty()) {
+        // A fresh id excepts no entry.
+        savedStacks.removeNotesFromOtherEntries(purged.values(), QUuid::createUuid());
+        pruneSavedStacks(purged);
+    }
+
+    StackPersistenceFile file;
+    file.stacks = savedStacks.entries();
+    file.bookmarks = savedStacks.bookmarks();
+    file.bubbledNotes =
+        persistence.keptBubbledNotes.value_or(QList<StackPersistenceFile::BubbledNote>());
+    file.spring = persistence.keptSpring;
+    if (persistence.hasFinishedInitialRestore) {
+        const auto written = StacksFile(windows.store().paths().dataFolder)
+                                 .write(StackPersistenceJson::encode(file));
+        if (written) {
+            persistence.lastStackPersistenceSnapshot = file;
+            if (savedStacks.saveError())
+                savedStacks.setSaveError(std::nullopt);
+        } else {
+            savedStacks.setSaveError(tr("Your stack changes could not be saved."));
+            qWarning().noquote() << QStringLiteral("Mirvo: failed to persist stacks: %1")
+                                        .arg(written.error());
+        }
+    }
+    releaseSaveToken();
+}
+
+QSet<QUuid> StackController::purgeableDeletedNoteIDs() const
+{
+    NoteStore &store = windows.store();
+    QSet<QUuid> purgeable;
+    for (const QUuid &noteID : store.syncBookkeeping().deletedNoteIDs) {
+        if (!store.noteExists(noteID))
+            purgeable.insert(noteID);
+    }
+    return purgeable;
+}
+
+void StackController::pruneSavedStacks(const QSet<QUuid> &noteIDs)
+{
+    if (noteIDs.isEmpty())
+        return;
+    QList<StackPersistenceFile::Entry> bookmarks = savedStacks.bookmarks();
+    for (StackPersistenceFile::Entry &bookmark : bookmarks) {
+        bookmark.orderedNoteIDs.removeIf([&](const QUuid &id) { return noteIDs.contains(id); });
+        if (bookmark.memberEditSizes) {
+            bookmark.memberEditSizes->removeIf(
+                [&](const auto &size) { return noteIDs.contains(size.noteID); });
+        }
+    }
+    savedStacks.setBookmarks(bookmarks);
+}
+
+std::optional<StackPersistenceFile::Entry>
+StackController::persistenceEntry(const NoteStack &stack) const
+{
+    if (stack.orderedNoteIDs.size() < 2)
+        return std::nullopt;
+    StackPersistenceFile::Entry entry;
+    entry.id = stack.id;
+    entry.orderedNoteIDs = stack.orderedNoteIDs;
+    entry.name = stack.name;
+    entry.folderID = stack.folderID;
+    entry.membersFloatOnTop = stack.membersFloatOnTop;
+    if (stack.membersGluedToDesktop)
+        entry.membersGluedToDesktop = true;
+    entry.membersShowOnAllSpaces = stack.membersShowOnAllSpaces;
+    if (stack.isCollapsed)
+        entry.isCollapsed = true;
+    if (!stack.bubbleFloatsOnTop)
+        entry.bubbleFloats = false;
+    if (!stack.bubbleShowsOnAllSpaces)
+        entry.bubbleAllSpaces = false;
+    if (stack.bubbleOrigin) {
+        entry.bubbleX = stack.bubbleOrigin->x;
+        entry.bubbleY = stack.bubbleOrigin->y;
+    }
+    if (stack.ordinal >= 1)
+        entry.ordinal = stack.ordinal;
+    QList<StackPersistenceFile::Entry::MemberEditSize> sizes;
+    for (const QUuid &member : stack.orderedNoteIDs) {
+        std::optional<Size> size;
+        if (const auto peek = stack.peekSizes.constFind(member); peek != stack.peekSizes.cend())
+            size = *peek;
+        else if (const auto before = stack.preStackFrames.constFind(member);
+                 before != stack.preStackFrames.cend())
+            size = before->size;
+        if (!size)
+            continue;
+        const StackPersistenceFile::Entry::MemberEditSize editSize{member, size->width,
+                                                                   size->height};
+        if (editSize.isUsable())
+            sizes.append(editSize);
+    }
+    if (!sizes.isEmpty())
+        entry.memberEditSizes = sizes;
+    return entry;
+}
+
+std::expected<void, FlushFailure> StackController::flushForQuit()
+{
+    // Written whether or not a save waits: the quit must find the file current.
+    persistStacksNow();
+    return {};
+}

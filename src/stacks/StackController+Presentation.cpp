@@ -1,0 +1,42 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/RestoredPileGeometry.h"
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
+
+bool StackController::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
+{
+    QList<QUuid> members;
+    QList<Rect> frames;
+    for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
+        if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID)) {
+            members.append(noteID);
+            frames.append(*frame);
+        }
+    }
+    if (members.size() < 2)
+        return false;
+    const bool regular = RestoredPileGeometry::isRegularPile(frames);
+    QHash<QUuid, Rect> layout = m_layout;
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        if (stack.peekedOutIDs.contains(members.at(i)))
+            layout.remove(members.at(i));
+        else
+            layout.insert(members.at(i), frames.at(i));
+    }
+    setLayout(std::move(layout));
+    for (const QUuid &noteID : std::as_const(members)) {
+        if (!stack.peekedOutIDs.contains(noteID))
+            windows.setForceTitleVisible(true, noteID);
+    }
+    for (const QUuid &noteID : std::as_const(members))
+        windows.applyWindowLevel(noteID);
+    applyStackZOrder(stack, false, sendBack);
+    refreshStackChrome(stack, false, false);
+    return regular;
+}
+
+bool StackController::presentStack(NoteStack &stack, bool sendBack)
+{
+    return adoptWindowFramesAsPile(stack, sendBack);
+}

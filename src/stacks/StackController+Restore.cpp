@@ -1,0 +1,210 @@
+#include "stacks/StackController.h"
+
+#include "model/note/NoteFolder.h"
+#include "model/note/NoteRecord.h"
+#include "model/stacks/StackLimits.h"
+#include "model/stacks/StackPersistenceFileJson.h"
+#include "model/stacks/StackRestoreSanitizer.h"
+#include "model/values/Date.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "store/NoteStore.h"
+#include "store/stacks/StacksFile.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QDebug>
+
+namespace {
+
+using Entry = StackPersistenceFile::Entry;
+
+// Files of this schema or later come from a newer Mirvo and are never rewritten.
+constexpr int firstUnsupportedSchema = StackPersistenceFile::currentSchemaVersion + 1;
+// Older files took a linked stack's title from its folder.
+constexpr int lastFolderNamedSchema = 6;
+constexpr int restoreRepairRetries = 16;
+constexpr double restoreRepairDelay = 0.35;
+
+QString cannotSaveText()
+{
+    return StackController::tr("Your stack changes could not be saved.");
+}
+
+} // namespace
+
+void StackController::restoreStacks()
+{
+    const StacksFile file(windows.store().paths().dataFolder);
+    const auto finish = [this] {
+        persistence.hasFinishedInitialRestore = true;
+    };
+    const auto blockWrites = [this](bool showError) {
+        persistence.stackPersistenceWritesBlocked = true;
+        persistence.stackPersistWork.cancel();
+        if (showError)
+            savedStacks.setSaveError(cannotSaveText());
+    };
+    const auto bytes = file.read();
+    if (!bytes) {
+        blockWrites(true);
+        qWarning().noquote()
+            << QStringLiteral("Mirvo: stacks.json could not be read; writes disabled: %1")
+                   .arg(bytes.error());
+        return finish();
+    }
+    if (!*bytes)
+        return finish();
+    if (const auto schema = StackPersistenceJson::readSchemaVersion(**bytes);
+        schema && *schema >= firstUnsupportedSchema) {
+        blockWrites(true);
+        qWarning().noquote()
+            << QStringLiteral("Mirvo: stacks.json schema %1 is newer than supported; writes disabled")
+                   .arg(*schema);
+        return finish();
+    }
+    auto decoded = StackPersistenceJson::decode(**bytes);
+    if (!decoded) {
+        const auto moved = file.quarantine(windows.scheduler().clock().now().toQDateTime());
+        if (moved) {
+            qWarning().noquote()
+                << QStringLiteral("Mirvo: stacks.json failed to decode; quarantined as %1")
+                       .arg(*moved);
+        } else {
+            blockWrites(false);
+            qWarning().noquote()
+                << QStringLiteral("Mirvo: stacks.json could not be preserved; writes disabled: %1")
+                       .arg(moved.error());
+        }
+        return finish();
+    }
+    if (decoded->schemaVersion < StackPersistenceFile::currentSchemaVersion) {
+        if (const auto kept = file.keepPreSchemaBackup(decoded->schemaVersion, **bytes); !kept) {
+            blockWrites(true);
+            return finish();
+        }
+    }
+    restoreEntries(std::move(*decoded));
+}
+
+void StackController::restoreEntries(StackPersistenceFile file)
+{
+    NoteStore &store = windows.store();
+    savedStacks.setBookmarks(file.bookmarks.value_or(QList<Entry>()));
+    QSet<QUuid> listedNotes;
+    QSet<int> usedOrdinals;
+    for (const Entry &entry : std::as_const(file.stacks)) {
+        for (const QUuid &noteID : entry.orderedNoteIDs)
+            listedNotes.insert(noteID);
+        if (entry.ordinal && *entry.ordinal >= 1)
+            usedOrdinals.insert(*entry.ordinal);
+    }
+    QList<Entry> catalogue =
+        StackRestoreSanitizer::sanitizeEntries(file.stacks, listedNotes, stackMemberLimit, 1);
+    int nextFree = 1;
+    for (Entry &entry : catalogue) {
+        if (!entry.ordinal || *entry.ordinal < 1) {
+            while (usedOrdinals.contains(nextFree))
+                ++nextFree;
+            entry.ordinal = nextFree;
+            usedOrdinals.insert(nextFree);
+        }
+        if (file.schemaVersion <= lastFolderNamedSchema && entry.folderID) {
+            if (const auto folder = store.folderByID(*entry.folderID))
+                entry.name = folder->name;
+        }
+    }
+    QList<Entry> catalogued;
+    for (const Entry &entry : std::as_const(catalogue))
+        catalogued.append(catalogueEntry(entry));
+    savedStacks.setEntries(catalogued);
+
+    QSet<QUuid> looseNotes;
+    for (const QUuid &noteID : windows.noteWindowIDs()) {
+        if (isRestorableLooseNote(noteID))
+            looseNotes.insert(noteID);
+    }
+    // Bubbles and the Spring are not rebuilt yet: what the file held goes back unchanged.
+    persistence.keptBubbledNotes = file.bubbledNotes;
+    persistence.keptSpring = file.spring;
+
+    const QList<Entry> live =
+        StackRestoreSanitizer::sanitizeEntries(catalogue, looseNotes, stackMemberLimit, 2);
+    for (const Entry &entry : live) {
+        // A collapsed stack keeps its record and its notes until bubbles can show it.
+        if (entry.isCollapsed.value_or(false))
+            continue;
+        QList<QUuid> members;
+        for (const QUuid &noteID : entry.orderedNoteIDs) {
+            if (isRestorableLooseNote(noteID))
+                members.append(noteID);
+        }
+        if (members.size() < 2)
+            continue;
+        auto *stack = new NoteStack(entry.id, windows, this);
+        stack->orderedNoteIDs = members;
+        stack->name = entry.name;
+        stack->ordinal = entry.ordinal.value_or(0);
+        stack->folderID = entry.folderID;
+        for (const auto &size : entry.memberEditSizes.value_or(
+                 QList<StackPersistenceFile::Entry::MemberEditSize>())) {
+            if (members.contains(size.noteID) && !stack->peekSizes.contains(size.noteID)) {
+                if (const auto usable = StackRestoreSanitizer::validEditSize(size))
+                    stack->peekSizes.insert(size.noteID, *usable);
+            }
+        }
+        const bool floats = entry.membersFloatOnTop
+                                ? *entry.membersFloatOnTop
+                                : moveMemberFlagToStack(members, &NoteRecord::isFloating);
+        stack->membersGluedToDesktop = entry.membersGluedToDesktop.value_or(false);
+        stack->membersFloatOnTop = floats && !stack->membersGluedToDesktop;
+        stack->membersShowOnAllSpaces =
+            entry.membersShowOnAllSpaces
+                ? *entry.membersShowOnAllSpaces
+                : moveMemberFlagToStack(members, &NoteRecord::showsOnAllSpaces);
+        stack->bubbleFloatsOnTop = entry.bubbleFloats.value_or(true);
+        stack->bubbleShowsOnAllSpaces = entry.bubbleAllSpaces.value_or(true);
+        if (entry.bubbleX && entry.bubbleY)
+            stack->bubbleOrigin = Point{*entry.bubbleX, *entry.bubbleY};
+        registerStack(stack);
+        restoreMemberFrames(*stack, members);
+        if (!presentStack(*stack, false))
+            scheduleRestoreRepair(*stack, restoreRepairRetries, restoreRepairDelay);
+    }
+    persistence.hasFinishedInitialRestore = true;
+    scheduleStackPersistence();
+}
+
+StackPersistenceFile::Entry StackController::catalogueEntry(Entry entry) const
+{
+    const QList<QUuid> listed = entry.closedMemberIDs.value_or(QList<QUuid>());
+    QList<QUuid> closed;
+    for (const QUuid &noteID : std::as_const(entry.orderedNoteIDs)) {
+        if (listed.contains(noteID) || !windows.hasNoteWindow(noteID) ||
+            !windows.isNoteWindowVisible(noteID))
+            closed.append(noteID);
+    }
+    if (entry.closedMemberIDs || !closed.isEmpty())
+        entry.closedMemberIDs = closed;
+    return entry;
+}
+
+bool StackController::moveMemberFlagToStack(const QList<QUuid> &members,
+                                            bool NoteRecord::*flag)
+{
+    NoteStore &store = windows.store();
+    for (const QUuid &noteID : members) {
+        const std::optional<NoteRecord> record = store.noteByID(noteID);
+        if (!record || !((*record).*flag))
+            return false;
+    }
+    // Older files kept the flag on every member; from now on it lives on the stack alone.
+    for (const QUuid &noteID : members)
+        store.updateNote(noteID, false, [flag](NoteRecord &record) { record.*flag = false; });
+    return true;
+}
+
+bool StackController::isRestorableLooseNote(const QUuid &noteID) const
+{
+    return windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID) &&
+           windows.store().noteExists(noteID) && !stackHolding(noteID);
+}

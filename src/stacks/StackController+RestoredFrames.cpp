@@ -1,0 +1,108 @@
+#include "stacks/StackController.h"
+
+#include "model/note/NoteRecord.h"
+#include "model/stacks/RestoredPileGeometry.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <algorithm>
+
+namespace {
+
+// A repair that has to wait tries again this much later.
+constexpr double restoreRepairRetryDelay = 0.15;
+// A frame shows on a screen when this much of it, or all of a smaller side, lies there.
+constexpr double visibleWidth = 44;
+constexpr double visibleHeight = 40;
+
+} // namespace
+
+void StackController::restoreMemberFrames(NoteStack &stack, const QList<QUuid> &memberIDs)
+{
+    Q_UNUSED(stack);
+    QList<Rect> stored;
+    for (const QUuid &noteID : memberIDs) {
+        const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
+        if (!record || record->isCollapsed)
+            return;
+        stored.append(record->frame);
+    }
+    if (!RestoredPileGeometry::isRegularPile(stored))
+        return;
+    // A pile whose display is gone stays where the windows were placed on opening.
+    if (std::none_of(stored.cbegin(), stored.cend(), [this](const Rect &frame) {
+            return windows.frameIsOnScreens(frame, visibleWidth, visibleHeight);
+        }))
+        return;
+    for (qsizetype i = 0; i < memberIDs.size(); ++i) {
+        const std::optional<Rect> current = windows.noteWindowFrame(memberIDs.at(i));
+        if (current && *current != stored.at(i))
+            windows.placeNoteWindow(memberIDs.at(i), stored.at(i));
+    }
+}
+
+void StackController::scheduleRestoreRepair(NoteStack &stack, int retries, double delaySeconds)
+{
+    const QPointer<NoteStack> target(&stack);
+    const QPointer<StackController> self(this);
+    windows.scheduler().schedule(Clock::seconds(delaySeconds), this, [self, target, retries] {
+        if (self)
+            self->runRestoreRepair(target, retries);
+    });
+}
+
+void StackController::runRestoreRepair(const QPointer<NoteStack> &stack, int retriesLeft)
+{
+    if (!stack || !isLive(stack) || stack->isCollapsed)
+        return;
+    const bool mustWait = stack->hover.memberLiftInFlight < stack->inFlightAnimations ||
+                          hasOpenStackDrag(*stack) || stack->drag.dragSettleWork.isPending();
+    if (mustWait) {
+        if (retriesLeft > 0)
+            scheduleRestoreRepair(*stack, retriesLeft - 1, restoreRepairRetryDelay);
+        return;
+    }
+    if (stack->orderedNoteIDs.isEmpty())
+        return;
+    const std::optional<Rect> anchor = windows.noteWindowFrame(stack->orderedNoteIDs.first());
+    const QList<Rect> screens = windows.screenVisibleFrames();
+    if (!anchor || screens.isEmpty())
+        return;
+    const auto onScreen = std::find_if(screens.cbegin(), screens.cend(), [&](const Rect &screen) {
+        return screen.contains(Point{anchor->midX(), anchor->midY()});
+    });
+    reformStackPile(*stack, onScreen != screens.cend() ? *onScreen : screens.first(), *anchor);
+}
+
+void StackController::reformStackPile(NoteStack &stack, const Rect &visibleFrame,
+                                      const Rect &anchor)
+{
+    QList<QUuid> members;
+    for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
+        if (windows.hasNoteWindow(noteID) && !stack.peekedOutIDs.contains(noteID))
+            members.append(noteID);
+    }
+    if (members.size() < 2) {
+        dissolveStack(&stack, false, false, false);
+        return;
+    }
+    const double step = RestoredPileGeometry::pileTitleBandStep(
+        int(members.size()), visibleFrame.height(), anchor.height(),
+        windows.titleBandHeight(members.first()));
+    const QList<Rect> frames =
+        RestoredPileGeometry::placePile(anchor, int(members.size()), step, visibleFrame);
+    QHash<QUuid, Rect> layout = m_layout;
+    for (qsizetype i = 0; i < members.size(); ++i)
+        layout.insert(members.at(i), frames.at(i));
+    setLayout(std::move(layout));
+    // Frames are set at once; the pile does not fly yet.
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        if (windows.noteWindowFrame(members.at(i)) != frames.at(i))
+            windows.placeNoteWindow(members.at(i), frames.at(i));
+    }
+    applyStackZOrder(stack, false, false);
+    refreshStackChrome(stack, false, false);
+    scheduleStackPersistence();
+}

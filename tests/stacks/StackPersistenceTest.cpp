@@ -1,0 +1,159 @@
+#include "StacksFixture.h"
+#include "model/stacks/StackPersistenceFileJson.h"
+#include "store/stacks/StacksFile.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+// The stacks file through the real controller on a temporary data folder and manual clock.
+class StackPersistenceTest : public StacksFixture
+{
+protected:
+    QString stacksPath() { return dataFolder() + u"/stacks.json"; }
+
+    QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Starts the program and runs its launch until the stacks are restored.
+    void launch()
+    {
+        startStacks();
+        for (int turn = 0; turn < 50 && !controller().persistence.hasFinishedInitialRestore; ++turn)
+            scheduler.runDue();
+        ASSERT_TRUE(controller().persistence.hasFinishedInitialRestore);
+    }
+};
+
+TEST_F(StackPersistenceTest, BurstOfRequestsWritesOnceHalfASecondAfterTheLast)
+{
+    launch();
+    scheduler.advanceSeconds(1);
+    QFile::remove(stacksPath());
+    for (int i = 0; i < 3; ++i) {
+        controller().scheduleStackPersistence();
+        scheduler.advanceSeconds(0.1);
+    }
+    scheduler.advanceSeconds(0.39);
+    EXPECT_FALSE(QFile::exists(stacksPath()));
+    EXPECT_TRUE(TerminationGuard::shared().hasPendingEdits());
+    scheduler.advanceSeconds(0.02);
+    EXPECT_TRUE(QFile::exists(stacksPath()));
+    EXPECT_FALSE(TerminationGuard::shared().hasPendingEdits());
+}
+
+TEST_F(StackPersistenceTest, NothingIsWrittenBeforeTheRestoreEnds)
+{
+    startStacks();
+    controller().persistStacksNow();
+    EXPECT_FALSE(QFile::exists(stacksPath()));
+}
+
+TEST_F(StackPersistenceTest, NewerSchemaIsNeverReplaced)
+{
+    const QByteArray newer = R"({"schemaVersion":9,"stacks":"not a list"})";
+    writeBytes(stacksPath(), newer);
+    launch();
+    controller().persistStacksNow();
+    controller().scheduleStackPersistence();
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(fileBytes(stacksPath()), newer);
+    EXPECT_EQ(controller().savedStacks.saveError(), u"Your stack changes could not be saved.");
+}
+
+TEST_F(StackPersistenceTest, DamagedFileIsMovedAsideAndAFreshOneWritten)
+{
+    writeBytes(stacksPath(), "xx{");
+    launch();
+    const QStringList aside = QDir(dataFolder()).entryList({QStringLiteral("stacks (corrupt *).json")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(fileBytes(dataFolder() + u'/' + aside.first()), "xx{");
+    controller().persistStacksNow();
+    const auto written = StackPersistenceJson::decode(fileBytes(stacksPath()));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->schemaVersion, 8);
+}
+
+TEST_F(StackPersistenceTest, QuarantineNamesCarryTheTimeAndNeverReplaceEachOther)
+{
+    const StacksFile file(dataFolder());
+    const QDateTime at = QDateTime::fromString(QStringLiteral("2026-03-01T09:15:02Z"), Qt::ISODate);
+    writeBytes(stacksPath(), "first");
+    EXPECT_EQ(file.quarantine(at), u"stacks (corrupt 2026-03-01T09:15:02Z).json");
+    writeBytes(stacksPath(), "second");
+    EXPECT_EQ(file.quarantine(at), u"stacks (corrupt 2026-03-01T09:15:02Z) 2.json");
+    EXPECT_EQ(fileBytes(dataFolder() + u"/stacks (corrupt 2026-03-01T09:15:02Z).json"), "first");
+}
+
+TEST_F(StackPersistenceTest, OlderSchemaIsBackedUpOnceBeforeTheRewrite)
+{
+    const QByteArray older = R"({"schemaVersion":6,"stacks":[]})";
+    writeBytes(stacksPath(), older);
+    launch();
+    EXPECT_EQ(fileBytes(stacksPath() + u".pre-schema-6-backup"), older);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(StackPersistenceJson::readSchemaVersion(fileBytes(stacksPath())), 8);
+}
+
+TEST_F(StackPersistenceTest, OrdinalsFillTheLowestFreeNumbersInOrder)
+{
+    writeBytes(stacksPath(), R"({"schemaVersion":8,"stacks":[
+        {"id":"AAAAAAAA-0000-0000-0000-000000000001","orderedNoteIDs":["BBBBBBBB-0000-0000-0000-000000000001"],"ordinal":2},
+        {"id":"AAAAAAAA-0000-0000-0000-000000000002","orderedNoteIDs":["BBBBBBBB-0000-0000-0000-000000000002"]},
+        {"id":"AAAAAAAA-0000-0000-0000-000000000003","orderedNoteIDs":["BBBBBBBB-0000-0000-0000-000000000003"],"ordinal":0}]})");
+    launch();
+    QList<std::optional<int>> ordinals;
+    for (const auto &entry : controller().savedStacks.entries())
+        ordinals.append(entry.ordinal);
+    EXPECT_EQ(ordinals, (QList<std::optional<int>>{2, 1, 3}));
+}
+
+TEST_F(StackPersistenceTest, LiveRecordsLeaveDefaultsOut)
+{
+    launch();
+    NoteStack *single = makeStack({QUuid::createUuid()});
+    EXPECT_FALSE(controller().persistenceEntry(*single));
+
+    const QUuid a = QUuid::createUuid();
+    const QUuid b = QUuid::createUuid();
+    NoteStack *glued = makeStack({a, b});
+    glued->membersGluedToDesktop = true;
+    glued->peekSizes.insert(a, Size{300, 0});
+    glued->preStackFrames.insert(a, Rect(0, 0, 300, 400));
+    const auto entry = controller().persistenceEntry(*glued);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->membersGluedToDesktop, true);
+    EXPECT_FALSE(entry->isCollapsed);
+    EXPECT_FALSE(entry->bubbleFloats);
+    EXPECT_FALSE(entry->bubbleAllSpaces);
+    EXPECT_FALSE(entry->memberEditSizes);
+}
+
+TEST_F(StackPersistenceTest, ASaveTakesDeletedNotesOutOfKeptAndSavedStacks)
+{
+    const NoteRecord kept = note(QStringLiteral("kept"), {100, 100, 300, 300}, false);
+    const NoteRecord gone = note(QStringLiteral("gone"), {100, 100, 300, 300}, false);
+    seedNotes({kept, gone});
+    const QString k = kept.id.toString(QUuid::WithoutBraces);
+    const QString g = gone.id.toString(QUuid::WithoutBraces);
+    writeBytes(stacksPath(),
+               QStringLiteral(R"({"schemaVersion":8,
+        "stacks":[{"id":"AAAAAAAA-0000-0000-0000-000000000001","orderedNoteIDs":["%1","%2"]}],
+        "bookmarks":[{"id":"AAAAAAAA-0000-0000-0000-000000000002","orderedNoteIDs":["%2","%1"],
+                      "memberEditSizes":[{"noteID":"%1","width":300,"height":200}]}]})")
+                   .arg(g, k)
+                   .toUtf8());
+    launch();
+    store->deleteNote(gone.id, false);
+    controller().persistStacksNow();
+    const auto written = StackPersistenceJson::decode(fileBytes(stacksPath()));
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->stacks.size(), 1);
+    EXPECT_EQ(written->stacks.first().orderedNoteIDs, QList<QUuid>{kept.id});
+    ASSERT_TRUE(written->bookmarks && written->bookmarks->size() == 1);
+    EXPECT_EQ(written->bookmarks->first().orderedNoteIDs, QList<QUuid>{kept.id});
+    EXPECT_EQ(written->bookmarks->first().memberEditSizes,
+              QList<StackPersistenceFile::Entry::MemberEditSize>());
+}
