@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/note/NoteRecord.h"
+#include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/RestoredPileGeometry.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
@@ -88,11 +89,11 @@ void StackController::reformStackPile(NoteStack &stack, const Rect &visibleFrame
         dissolveStack(&stack, false, false, false);
         return;
     }
-    const double step = RestoredPileGeometry::pileTitleBandStep(
+    const double step = PileLayoutMath::pileTitleBandStep(
         int(members.size()), visibleFrame.height(), anchor.height(),
         windows.titleBandHeight(members.first()));
     const QList<Rect> frames =
-        RestoredPileGeometry::placePile(anchor, int(members.size()), step, visibleFrame);
+        PileLayoutMath::placePile(int(members.size()), step, anchor, visibleFrame);
     QHash<QUuid, Rect> layout = m_layout;
     for (qsizetype i = 0; i < members.size(); ++i)
         layout.insert(members.at(i), frames.at(i));

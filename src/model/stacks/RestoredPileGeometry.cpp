@@ -1,22 +1,8 @@
 #include "model/stacks/RestoredPileGeometry.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace RestoredPileGeometry {
-
-namespace {
-
-constexpr double margin = 28;
-constexpr double reservedHeight = 56 + 41.9;
-constexpr double minimumStep = 17;
-
-double band(std::optional<double> titleBand)
-{
-    return titleBand ? std::max(*titleBand, 20.0) : 42.5;
-}
-
-} // namespace
 
 bool isRegularPile(const QList<Rect> &frames, double tolerance, double step)
 {
@@ -41,42 +27,6 @@ bool isRegularPile(const QList<Rect> &frames, double tolerance, double step)
             return false;
     }
     return true;
-}
-
-double pileTitleBandStep(int memberCount, double visibleHeight, double frontHeight,
-                         std::optional<double> titleBand)
-{
-    const double b = band(titleBand);
-    if (memberCount <= 1)
-        return b;
-    const double shared =
-        std::min(b, std::max(0.0, visibleHeight - reservedHeight - frontHeight) / (memberCount - 1));
-    return std::isfinite(shared) && shared >= minimumStep ? shared : minimumStep;
-}
-
-QList<Rect> placePile(const Rect &base, int memberCount, double step, const Rect &visible)
-{
-    const double w = base.width();
-    const double h = base.height();
-    const double rise = (memberCount - 1) * step;
-    double top = base.maxY() + rise;
-    top = std::min(top, visible.maxY() - margin);
-    // The bottom margin wins over the top one.
-    const double frontBottom = top - rise - h;
-    if (frontBottom < visible.minY() + margin)
-        top += visible.minY() + margin - frontBottom;
-    const double low = visible.minX() + margin;
-    const double high = visible.maxX() - margin - w;
-    const double x = high < low ? low : std::clamp(base.minX(), low, high);
-    const double frontTop = top - rise;
-    QList<Rect> frames;
-    for (int i = 0; i < memberCount; ++i) {
-        const double y = frontTop - h + i * step;
-        frames.append(Rect(std::clamp(x, visible.minX(), std::max(visible.minX(), visible.maxX() - w)),
-                           std::clamp(y, visible.minY(), std::max(visible.minY(), visible.maxY() - h)),
-                           w, h));
-    }
-    return frames;
 }
 
 } // namespace RestoredPileGeometry

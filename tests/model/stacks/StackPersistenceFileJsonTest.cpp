@@ -1,5 +1,6 @@
 #include "model/stacks/StackPersistenceFileJson.h"
 #include "model/stacks/StackRestoreSanitizer.h"
+#include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/RestoredPileGeometry.h"
 
 #include <QtCore/QUuid>
@@ -140,12 +141,10 @@ TEST(RestoredPileGeometry, RecognisesPilesAndPlacesThemWithinMargins)
     EXPECT_TRUE(RestoredPileGeometry::isRegularPile(
         {Rect(10, 0, 300, 300), Rect(10, 17, 300, 300), Rect(10, 34, 300, 300)}));
     EXPECT_FALSE(RestoredPileGeometry::isRegularPile({Rect(10, 0, 300, 300), Rect(10, 16, 300, 300)}));
-    EXPECT_EQ(RestoredPileGeometry::pileTitleBandStep(2, 900, 400, std::nullopt), 42.5);
-    EXPECT_EQ(RestoredPileGeometry::pileTitleBandStep(2, 900, 800, std::nullopt), 17);
     const Rect visible(0, 0, 1440, 900);
-    const auto frames = RestoredPileGeometry::placePile(Rect(100, 500, 300, 300), 2, 30, visible);
+    const auto frames = PileLayoutMath::placePile(2, 30, Rect(100, 500, 300, 300), visible);
     EXPECT_EQ(frames, (QList{Rect(100, 500, 300, 300), Rect(100, 530, 300, 300)}));
-    const auto high = RestoredPileGeometry::placePile(Rect(0, 700, 300, 300), 2, 30, visible);
+    const auto high = PileLayoutMath::placePile(2, 30, Rect(0, 700, 300, 300), visible);
     EXPECT_EQ(high.last().maxY(), 872);
     EXPECT_EQ(high.first().minX(), 28);
 }
