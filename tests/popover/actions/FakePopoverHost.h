@@ -75,6 +75,13 @@ public:
     void insertChecklist(const QUuid &) override {}
     void insertDivider(const QUuid &) override {}
 
+    void insertTable(const QUuid &, FloatingTableTemplate) override {}
+    void importSpreadsheet(const QUuid &) override {}
+    void insertShape(const QUuid &, FloatingShapeKind) override {}
+    void showEmojiPicker(const QUuid &) override {}
+    void insertListMarker(const QUuid &, const QString &) override {}
+    void closePopoverAfterInsert(const QUuid &) override {}
+
     void setPendingGlue(const QUuid &, bool glued) override { pendingGlueChoice = glued; }
     void removePendingGlue(const QUuid &) override { pendingGlueChoice.reset(); }
     void setNoteFloating(const QUuid &, bool floating) override
