@@ -639,7 +639,7 @@ public:
     // window key with the keyboard in its text; "text focus" only gives the text the keyboard.
     // Bring forward; a table from the template, 300 wide (narrower when the text is), at a
     // free spot, as "Insert Table".
-    void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate);
+    void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate) override;
     // Bring forward; the table moved to a free spot, as "Insert Table"; false when no open
     // text view took it (NoteWindowManager+Tables.cpp).
     bool insertImportedTable(const QUuid &noteID, const FloatingTable &table);
@@ -651,7 +651,7 @@ public:
     void insertCodeBlock(const QUuid &noteID, bool textBlock);
     // No focus change; a figure at a free spot as "Insert Shape". The emoji kind opens the
     // sticker picker instead.
-    void insertShape(const QUuid &noteID, FloatingShapeKind kind);
+    void insertShape(const QUuid &noteID, FloatingShapeKind kind) override;
     // Bring forward, then the card.
     void insertClicker(const QUuid &noteID);
     void insertFocusTimer(const QUuid &noteID);
@@ -717,7 +717,7 @@ public:
     static inline const QString checklistMarker = QStringLiteral("\u25EF\u00A0");
     void applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind);
     void applyListMarker(const QUuid &noteID, const QString &marker);
-    void insertListMarker(const QUuid &noteID, const QString &marker);
+    void insertListMarker(const QUuid &noteID, const QString &marker) override;
     void applyToSelection(const QUuid &noteID,
                           const std::function<void(MirvoTextView &, TextRange)> &command);
     // Brings the note forward unless its popover holds the keys, then on the next turn restores
@@ -854,7 +854,7 @@ public:
     // false when the note has no open editor to take it (NoteWindowManager+Tables.cpp).
     bool insertFloatingTable(const QUuid &noteID, const FloatingTable &table);
     // "Import Spreadsheet": the open panel, then the file as a new table of the note.
-    void importSpreadsheet(const QUuid &noteID);
+    void importSpreadsheet(const QUuid &noteID) override;
 
     // A note keeps a floating selection only while no other note has one.
     void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting) override;
@@ -1410,6 +1410,9 @@ public:
     std::optional<QUuid> selectedShapeID(const QUuid &noteID) const override;
     void setShapeColor(const QUuid &noteID, const QUuid &shapeID,
                        const std::optional<QString> &hex, bool recordsUndo) override;
+    // The popover's insert menus (windows/context/NoteWindowManager+PopoverInsertMenus.cpp).
+    void showEmojiPicker(const QUuid &noteID) override;
+    void closePopoverAfterInsert(const QUuid &noteID) override;
     // What each open popover's monitors need removed at its close.
     QHash<QUuid, std::function<void()>> contextPopoverCleanup;
     // "Glue to Desktop" chosen in the popover, applied once it has closed.

@@ -12,6 +12,8 @@
 
 class NotePopoverHostChanges;
 class NoteStore;
+enum class FloatingShapeKind;
+enum class FloatingTableTemplate;
 class QMenu;
 class QWidget;
 class Scheduler;
@@ -108,6 +110,19 @@ public:
     virtual void setNoteFloating(const QUuid &noteID, bool floating) = 0;
     virtual void setMembersShowOnAllSpaces(const QUuid &noteID, bool value) = 0;
     virtual void setNoteShowsOnAllSpaces(const QUuid &noteID, bool value) = 0;
+
+    // Insert menus. Each inserts into the note, after which the menu closes the popover.
+    virtual void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate) = 0;
+    // The open panel, then the chosen file as a new table.
+    virtual void importSpreadsheet(const QUuid &noteID) = 0;
+    // The emoji kind opens the emoji picker for a sticker.
+    virtual void insertShape(const QUuid &noteID, FloatingShapeKind kind) = 0;
+    // The emoji picker; the emoji chosen goes into the text at the selection.
+    virtual void showEmojiPicker(const QUuid &noteID) = 0;
+    // A new list row at the caret, started by the marker.
+    virtual void insertListMarker(const QUuid &noteID, const QString &marker) = 0;
+    // Not forced and animated: a sheet or prompt the insert opened keeps the popover.
+    virtual void closePopoverAfterInsert(const QUuid &noteID) = 0;
 
     // Note actions; each closes the popover where it takes the user elsewhere.
     virtual void redactSelection(const QUuid &noteID) = 0;

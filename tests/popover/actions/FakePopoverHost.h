@@ -88,6 +88,14 @@ public:
     void newFolderFromPopover(const QUuid &) override {}
     void newNoteFromPopover(const QUuid &) override {}
 
+    // Insert menus.
+    void insertTable(const QUuid &, FloatingTableTemplate) override {}
+    void importSpreadsheet(const QUuid &) override {}
+    void insertShape(const QUuid &, FloatingShapeKind) override {}
+    void showEmojiPicker(const QUuid &) override {}
+    void insertListMarker(const QUuid &, const QString &) override {}
+    void closePopoverAfterInsert(const QUuid &) override {}
+
     void setPendingGlue(const QUuid &, bool glued) override { pendingGlueChoice = glued; }
     void removePendingGlue(const QUuid &) override { pendingGlueChoice.reset(); }
     void setNoteFloating(const QUuid &, bool floating) override
