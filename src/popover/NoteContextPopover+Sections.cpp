@@ -5,13 +5,13 @@
 #include "popover/actions/NoteActionsBlock.h"
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/actions/WindowBehaviourSection.h"
+#include "popover/insert/InsertCarousel.h"
 #include "popover/shell/PopoverButtonRows.h"
 #include "popover/shell/PopoverHeaderRow.h"
 #include "popover/shell/PopoverSnapshot.h"
 #include "windows/services/NotePopoverHost.h"
 
 #include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -25,13 +25,12 @@ std::function<QString(const PopoverSnapshot &)> fixed(const QString &title)
 
 } // namespace
 
-// The sections each slot holds. The colour and insert rows, and the quick actions beside them,
-// are plain rows until their own sections replace them here.
+// The sections each slot holds. The colour rows, and the quick actions beside them, are plain
+// rows until their own sections replace them here.
 void NoteContextPopover::buildSections()
 {
     NotePopoverHost &host = m_host;
     const QUuid id = m_noteID;
-    const auto dismiss = [&host, id] { host.dismissPopover(id); };
 
     setSection(Slot::header, new PopoverHeaderRow(host.store(), id));
 
@@ -69,13 +68,7 @@ void NoteContextPopover::buildSections()
                      }});
     setSection(Slot::colour, colours);
 
-    auto *insert = new PopoverButtonRows;
-    QMenu *insertMenu = host.makeInsertMenu(id, insert);
-    insert->addMenuRow(insertMenu->title(), insertMenu, dismiss);
-    insert->addRow({fixed(tr("Insert Text Box")), [&host, id] { host.insertTextBox(id); }});
-    insert->addRow({fixed(tr("Insert Checklist")), [&host, id] { host.insertChecklist(id); }});
-    insert->addRow({fixed(tr("Insert Divider")), [&host, id] { host.insertDivider(id); }});
-    setSection(Slot::insert, insert);
+    setSection(Slot::insert, new InsertCarousel(host, id));
 
     auto *behaviour = new WindowBehaviourSection(host, host.scheduler());
     // The Note Info face is not built yet.

@@ -231,6 +231,7 @@ PopoverSnapshot NoteContextPopover::snapshot() const
     snapshot.offersLocking = m_host.offers(NotePopoverHost::Operation::lockNote);
     snapshot.voiceRecordingTitle = m_host.voiceRecordingTitle(m_noteID);
     snapshot.darkAppearance = PopoverSurfaces::isDark(palette());
+    snapshot.insertButtonOrder = preferences.effectiveInsertButtonOrder();
     if (snapshot.note) {
         const QString hex = snapshot.note->textColorHex(preferences.isDarkMode);
         snapshot.accentTint = PopoverAccent::accentTint(hex, snapshot.darkAppearance).toQColor();

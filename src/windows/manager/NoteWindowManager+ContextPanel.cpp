@@ -9,7 +9,6 @@
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/panels/NoteInsertMenu.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QClipboard>
@@ -189,11 +188,6 @@ void NoteWindowManager::exportNoteAsMarkdown(const QUuid &noteID)
 void NoteWindowManager::exportNoteAsPNG(const QUuid &noteID)
 {
     exportPNG(noteID);
-}
-
-QMenu *NoteWindowManager::makeInsertMenu(const QUuid &noteID, QWidget *parent)
-{
-    return NoteInsertMenu::make(*this, noteID, parent);
 }
 
 void NoteWindowManager::copyNoteAsMarkdown(const QUuid &noteID)

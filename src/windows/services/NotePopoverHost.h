@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/popover/WindowBehaviourState.h"
+#include "model/richtext/NoteListPrefix.h"
 #include "model/values/Geometry.h"
 
 #include <QtCore/QObject>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+enum class InsertButtonID;
 class NotePopoverHostChanges;
 class NoteStore;
 class QMenu;
@@ -73,11 +75,22 @@ public:
     virtual void resetNoteTextColor(const QUuid &noteID) = 0;
     virtual void toggleCollapse(const QUuid &noteID) = 0;
     virtual void toggleVoiceRecording(const QUuid &noteID) = 0;
-    virtual QMenu *makeInsertMenu(const QUuid &noteID, QWidget *parent) = 0;
     virtual void lockOrUnlock(const QUuid &noteID) = 0;
-    virtual void insertTextBox(const QUuid &noteID) = 0;
-    virtual void insertChecklist(const QUuid &noteID) = 0;
-    virtual void insertDivider(const QUuid &noteID) = 0;
+
+    // Insert grid. The page it shows is the manager's, shared by every note's popover; the
+    // buttons that insert at once go to the manager's insert operations, the list buttons to its
+    // list operations (each of those closes the popover first).
+    virtual int lastInsertCarouselPage() const = 0;
+    virtual void setLastInsertCarouselPage(int page) = 0;
+    virtual void performInsertButton(InsertButtonID button, const QUuid &noteID) = 0;
+    virtual void insertListMarker(const QUuid &noteID, const QString &marker) = 0;
+    virtual void applyListMarker(const QUuid &noteID, const QString &marker) = 0;
+    // Every selected line in the style, or no style: their list prefixes removed.
+    virtual void applyListStyle(const QUuid &noteID,
+                                std::optional<NoteListPrefix::RowKind::Type> style) = 0;
+    // The picker of the note to embed, beside `anchor` (design screen space); the popover
+    // closes once a note is picked or made.
+    virtual void showEmbedNotePicker(const QUuid &noteID, const Rect &anchor) = 0;
 
     // Window behaviour. The glue choice waits in the pending glue until the popover closes;
     // float and all-desktops apply at once.

@@ -69,11 +69,15 @@ public:
     void resetNoteTextColor(const QUuid &) override {}
     void toggleCollapse(const QUuid &) override {}
     void toggleVoiceRecording(const QUuid &) override {}
-    QMenu *makeInsertMenu(const QUuid &, QWidget *) override { std::abort(); }
     void lockOrUnlock(const QUuid &) override {}
-    void insertTextBox(const QUuid &) override {}
-    void insertChecklist(const QUuid &) override {}
-    void insertDivider(const QUuid &) override {}
+    // Insert grid.
+    int lastInsertCarouselPage() const override { return 0; }
+    void setLastInsertCarouselPage(int) override {}
+    void performInsertButton(InsertButtonID, const QUuid &) override {}
+    void insertListMarker(const QUuid &, const QString &) override {}
+    void applyListMarker(const QUuid &, const QString &) override {}
+    void applyListStyle(const QUuid &, std::optional<NoteListPrefix::RowKind::Type>) override {}
+    void showEmbedNotePicker(const QUuid &, const Rect &) override {}
 
     void setPendingGlue(const QUuid &, bool glued) override { pendingGlueChoice = glued; }
     void removePendingGlue(const QUuid &) override { pendingGlueChoice.reset(); }

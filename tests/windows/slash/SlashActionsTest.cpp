@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/insert/InsertCommand.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/slash/SlashCommandMenu.h"
 #include "windows/slash/SlashExportTarget.h"
 
 #include <QtGui/QUndoStack>
@@ -316,14 +317,11 @@ TEST_F(SlashActionsTest, ExportItemsLeadToTheFolderPanelAndWaitForTheirWriters)
     EXPECT_EQ(refusals.size(), 3) << "an item without a target is ignored";
 }
 
-TEST_F(SlashActionsTest, ThePanelInsertMenuListsTheCatalogueGreyedWhereItCannotRun)
+TEST_F(SlashActionsTest, TheCatalogueMenuRowsAreGreyedWhereTheyCannotRun)
 {
-    manager->presentContextPopoverCentered(record.id, false);
-    QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(record.id);
-    ASSERT_TRUE(panel);
-    QMenu *insert = buttonMenu(*panel, u"Insert"_s);
-    ASSERT_TRUE(insert);
-    const QList<QAction *> rows = insert->actions();
+    QMenu insert;
+    SlashCommandMenu::addCatalogue(insert, *manager, record.id);
+    const QList<QAction *> rows = insert.actions();
     const QList<InsertCommand> &catalogue = InsertCommand::catalogue();
     const qsizetype first =
         std::ranges::find(rows, catalogue.first().localizedTitle(), &QAction::text) - rows.begin();
