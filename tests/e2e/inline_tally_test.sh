@@ -17,7 +17,7 @@ middle=$(((top + bottom) / 2))
 # A right click on the word opens the note's popover; "Tally" is on the last page of its insert
 # grid.
 e2e_open_note_panel "$note" 30 "$middle"
-e2e_click_open_panel_button "Previous insert options"
+e2e_turn_insert_page "Previous insert options"
 e2e_click_open_panel_button "Tally"
 e2e_wait_for "[ \"\$(tally_json)\" = '[0]' ]" || e2e_fail "no tally stored: $(tally_json)"
 e2e_wait_for "[ \"\$(first_line | cut -d' ' -f3)\" -gt $((text_right + 30)) ]" ||

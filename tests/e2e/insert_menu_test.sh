@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# The note panel's "Insert" menu, driven by the keyboard: a rectangle from "Insert Shape", a
-# timer from "Insert Timer" and a clicker from "Insert Clicker" reach notes.json, the new clicker
-# with every member written, and are there after the program quits.
+# The insert grid of the note's popover: a timer from "Timer" (a page turn away) and a clicker
+# from "Clicker" reach notes.json, the new clicker with every member written, each insert closes
+# the popover, and they are there after the program quits.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
-shapes() { jq -r '.notes[0].floatingShapes // [] | map(.kind) | join(",")' "$(e2e_notes_file)"; }
 timers() { jq '.notes[0].floatingFocusTimers // [] | length' "$(e2e_notes_file)"; }
 clicker_keys() { jq -r '.notes[0].floatingClickers // [] | map(keys | join(",")) | join(";")' "$(e2e_notes_file)"; }
 # Each object's frame as "x y width height", one a line.
@@ -30,36 +29,35 @@ free_point()
         fi
     done
 }
-# Opens the panel below the text, clicks its "Insert" button and types the keys into the menu.
-insert_with_keys()
+# Opens the popover below the text, turns the insert grid's page with the chevron given (none
+# for "") and clicks the cell of that title.
+insert_from_grid()
 {
     local spot
     spot=$(free_point)
     [ -n "$spot" ] || e2e_fail "no free spot for a right click: $(frames | tr '\n' ';')"
     # shellcheck disable=SC2086
     e2e_open_note_panel "$note" $spot
-    e2e_open_popup e2e_click_open_panel_button Insert
-    xdotool key --delay 120 "$@"
-    e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the panel stayed open after $*"
+    [ -z "$1" ] || e2e_turn_insert_page "$1"
+    e2e_click_open_panel_button "$2"
+    e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the popover stayed open after $*"
 }
 
 e2e_start_with_new_note
 
-# "Insert Shape" is the sixth item; its first figure is the rectangle.
-insert_with_keys Down Down Down Down Down Down Right Return
-e2e_wait_for '[ "$(shapes)" = rectangle ]' || e2e_fail "no rectangle saved: '$(shapes)'"
-
-insert_with_keys Down Return
-e2e_wait_for '[ "$(timers)" = 1 ]' || e2e_fail "no timer saved after Insert Timer"
+# "Timer" is on the grid's last page, "Clicker" on its first; the grid opens on the page it last
+# showed.
+insert_from_grid "Previous insert options" Timer
+e2e_wait_for '[ "$(timers)" = 1 ]' || e2e_fail "no timer saved after Timer"
 
 made_clicker=addedAt,colorTheme,count,hapticsEnabled,id,scale,startingValue,step,tapIncreases,x,y
-insert_with_keys Down Down Return
+insert_from_grid "More insert options" Clicker
 e2e_wait_for '[ "$(clicker_keys)" = "$made_clicker" ]' ||
     e2e_fail "the clicker saved after Insert Clicker holds '$(clicker_keys)'"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
-[ "$(shapes)" = rectangle ] || e2e_fail "after quitting the shapes are '$(shapes)'"
+[ "$(timers)" = 1 ] || e2e_fail "after quitting the timers are '$(timers)'"
 [ "$(timers)" = 1 ] || e2e_fail "after quitting $(timers) timers"
 [ "$(clicker_keys)" = "$made_clicker" ] || e2e_fail "after quitting the clicker holds '$(clicker_keys)'"
 echo "PASS"

@@ -18,7 +18,7 @@ goals_under_plan() {
 e2e_start_with_new_note
 # "Mind Map" is on the second page of the popover's insert grid.
 e2e_open_note_panel "$note" 120 160
-e2e_click_open_panel_button "More insert options"
+e2e_turn_insert_page "More insert options"
 e2e_click_open_panel_button "Mind Map"
 e2e_wait_for '[ -n "$(map_field id)" ]' || e2e_fail "no mind map saved after Mind Map"
 e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the panel stayed open"

@@ -540,6 +540,18 @@ e2e_click_panel_row() { e2e_click_logged_row "context panel" "$1" "$2"; }
 # e2e_click_open_panel_button TITLE: a click on the open panel's row of that title.
 e2e_click_open_panel_button() { e2e_click_panel_row "$E2E_PANEL" "$1"; }
 
+# e2e_turn_insert_page CHEVRON: a click on the open popover's insert grid chevron of that title
+# ("Previous insert options", "More insert options"), then a wait for the rows the panel logs
+# once the page has slid into place, so no click lands on a place logged before the turn.
+e2e_turn_insert_page()
+{
+    local logged
+    logged=$(e2e_launch_log_count "context panel $E2E_PANEL row \"$1\" at ")
+    e2e_click_open_panel_button "$1"
+    e2e_wait_for "[ \"\$(e2e_launch_log_count 'context panel $E2E_PANEL row \"$1\" at ')\" -gt $logged ]" ||
+        e2e_fail "the popover logged no rows after \"$1\""
+}
+
 # e2e_click_note_panel_button WINDOW X Y TITLE: both of the above.
 e2e_click_note_panel_button()
 {
