@@ -2,7 +2,6 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/values/Rgb.h"
-#include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/CursorOnHover.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
@@ -75,14 +74,7 @@ void InsertChevron::followHover()
 {
     if (std::exchange(m_lit, isHovered()) == m_lit)
         return;
-    const double target = m_lit ? 1 : 0;
-    if (AccessibilitySettings::reduceMotion()) {
-        m_hoverTween->stop();
-        m_hoverAmount = target;
-        update();
-        return;
-    }
-    m_hoverTween->start(m_hoverAmount, target, hoverSeconds, QEasingCurve::InOutQuad);
+    m_hoverTween->startOrJump(m_hoverAmount, m_lit ? 1 : 0, hoverSeconds, QEasingCurve::InOutQuad);
 }
 
 void InsertChevron::paintEvent(QPaintEvent * /*event*/)
