@@ -9,6 +9,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "popover/menus/TintedMenus.h"
+#include "popover/noteinfo/NoteInfoFace.h"
 #include "popover/shell/PopoverSection.h"
 #include "popover/shell/PopoverSnapshot.h"
 #include "popover/surfaces/PopoverFaceBackground.h"
@@ -234,6 +235,7 @@ PopoverSnapshot NoteContextPopover::snapshot() const
     snapshot.recordingHere = m_host.isRecordingInto(m_noteID);
     snapshot.dictatingHere = m_host.isDictatingInto(m_noteID);
     snapshot.darkAppearance = PopoverSurfaces::isDark(palette());
+    snapshot.insertButtonOrder = preferences.effectiveInsertButtonOrder();
     if (snapshot.note) {
         const QString hex = snapshot.note->textColorHex(preferences.isDarkMode);
         snapshot.accentTint = PopoverAccent::accentTint(hex, snapshot.darkAppearance).toQColor();

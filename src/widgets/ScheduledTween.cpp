@@ -1,5 +1,6 @@
 #include "widgets/ScheduledTween.h"
 
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 
 #include <algorithm>
@@ -15,6 +16,15 @@ ScheduledTween::ScheduledTween(Scheduler &scheduler, std::function<void(double)>
                                QObject *parent)
     : QObject(parent), m_scheduler(scheduler), m_onValue(std::move(onValue))
 {}
+
+void ScheduledTween::startOrJump(double from, double to, double seconds,
+                                 QEasingCurve::Type easing)
+{
+    if (!AccessibilitySettings::reduceMotion())
+        return start(from, to, seconds, easing);
+    stop();
+    m_onValue(to);
+}
 
 void ScheduledTween::start(double from, double to, double seconds, QEasingCurve::Type easing,
                            std::function<void()> onFinished)

@@ -23,6 +23,8 @@ public:
 
     void start(double from, double to, double seconds, QEasingCurve::Type easing,
                std::function<void()> onFinished = {});
+    // As start, but with Reduce Motion on the value goes to `to` at once.
+    void startOrJump(double from, double to, double seconds, QEasingCurve::Type easing);
     // Leaves the value where it is; the finish callback never runs.
     void stop();
     bool isRunning() const { return m_frame.isPending(); }

@@ -75,13 +75,7 @@ void PopoverIconButton::setHovered(bool hovered)
     const bool reduceMotion = AccessibilitySettings::reduceMotion();
     if (m_turn)
         m_turn->animateTo(hovered && !reduceMotion ? hoverTurnDegrees : 0);
-    if (reduceMotion) {
-        m_hoverTween->stop();
-        m_hoverAmount = amount;
-        update();
-        return;
-    }
-    m_hoverTween->start(m_hoverAmount, amount, hoverSeconds, QEasingCurve::InOutQuad);
+    m_hoverTween->startOrJump(m_hoverAmount, amount, hoverSeconds, QEasingCurve::InOutQuad);
 }
 
 void PopoverIconButton::paintEvent(QPaintEvent * /*event*/)

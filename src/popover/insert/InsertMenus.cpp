@@ -5,6 +5,7 @@
 #include "model/richtext/NoteListPrefix.h"
 #include "popover/menus/TintedMenus.h"
 #include "store/NoteStore.h"
+#include "widgets/RowPlaceLog.h"
 #include "windows/services/NotePopoverHost.h"
 
 #include <QtCore/QCoreApplication>
@@ -98,6 +99,7 @@ QWidget *windowUnderPointer()
 
 void popUp(QMenu *menu)
 {
+    RowPlaceLog::logWhenShown(*menu);
     TintedMenus::popUpAtPointer(*menu);
 }
 

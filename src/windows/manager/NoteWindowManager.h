@@ -688,7 +688,7 @@ public:
     // the note up itself and does nothing without it.
     void performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
                             const Rect &anchor);
-    void performInsertButton(InsertButtonID button, const QUuid &noteID);
+    void performInsertButton(InsertButtonID button, const QUuid &noteID) override;
     // Whether choosing the action can do anything on this desktop now.
     bool canPerformSlashAction(const InsertCommandAction &action) const;
     // Window behaviours and note actions; a stacked note's behaviour flips its whole stack.
@@ -716,7 +716,7 @@ public:
     // List and format commands on the note's text (+ListActions.cpp).
     static inline const QString checklistMarker = QStringLiteral("\u25EF\u00A0");
     void applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind);
-    void applyListMarker(const QUuid &noteID, const QString &marker);
+    void applyListMarker(const QUuid &noteID, const QString &marker) override;
     void insertListMarker(const QUuid &noteID, const QString &marker) override;
     void applyToSelection(const QUuid &noteID,
                           const std::function<void(MirvoTextView &, TextRange)> &command);
@@ -728,7 +728,7 @@ public:
     // Floating objects (NoteWindowManager+Objects.cpp).
     // A full-width divider at the first free place of the note's visible text; one undo step.
     // Nothing happens when the note has no open editor.
-    void insertDivider(const QUuid &noteID) override;
+    void insertDivider(const QUuid &noteID);
     // A new floating checklist in the look of the checklist defaults, its first row in editing.
     void insertChecklist(const QUuid &noteID) override;
     // The pickers that open at a note's caret (windows/pickers/). `anchor` is the caret's
@@ -736,7 +736,9 @@ public:
     // None opens without the note's window and text view. The folder picker files the note in
     // and out of folders, the embed picker embeds another note or a new one.
     void showSlashFolderPicker(const QUuid &noteID, const Rect &anchor);
-    void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor);
+    // `afterChoice` runs once a note is embedded or made.
+    void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
+                                 const std::function<void()> &afterChoice = {});
     // The quick reminder choices under the caret, in the note's colours; the note keeps the
     // keyboard. The choice goes to applySlashReminderOption once the dropdown has closed.
     void showSlashReminderPicker(const QUuid &noteID, const Rect &anchor);
@@ -747,7 +749,7 @@ public:
     // selected "keyword" pill is put at the caret for typing to replace.
     void insertKeywordFromSlash(const QUuid &noteID);
     // A 200 × 100 text box at a free spot of the note's visible text, selected; one undo step.
-    void insertTextBox(const QUuid &noteID) override;
+    void insertTextBox(const QUuid &noteID);
     // Where a new floating object of the size goes: a free spot in the visible part of the
     // text, kept inside the content area, in the text view's coordinates.
     static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
@@ -1369,11 +1371,9 @@ public:
     std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
     void closePopover(const QUuid &noteID, const std::function<void()> &then) override;
-    void dismissPopover(const QUuid &noteID) override;
     std::optional<StackWindowFlags> stackWindowFlags(const QUuid &noteID) const override;
     QString selectedText(const QUuid &noteID) const override;
     bool selectionTouchesRedaction(const QUuid &noteID) const override;
-    QMenu *makeInsertMenu(const QUuid &noteID, QWidget *parent) override;
     void lockOrUnlock(const QUuid &noteID) override;
     // NotePopoverHost: header and quick actions (windows/context/+PopoverHeader.cpp).
     bool isRecordingInto(const QUuid &noteID) const override;
@@ -1413,6 +1413,12 @@ public:
     // The popover's insert menus (windows/context/NoteWindowManager+PopoverInsertMenus.cpp).
     void showEmojiPicker(const QUuid &noteID) override;
     void closePopoverAfterInsert(const QUuid &noteID) override;
+    // The popover's insert grid (windows/context/NoteWindowManager+PopoverInsertGrid.cpp).
+    int lastInsertCarouselPage() const override { return m_lastInsertCarouselPage; }
+    void setLastInsertCarouselPage(int page) override { m_lastInsertCarouselPage = page; }
+    void showEmbedNotePicker(const QUuid &noteID, const Rect &anchor) override;
+    void applyListStyle(const QUuid &noteID,
+                        std::optional<NoteListPrefix::RowKind::Type> style) override;
     // What each open popover's monitors need removed at its close.
     QHash<QUuid, std::function<void()>> contextPopoverCleanup;
     // "Glue to Desktop" chosen in the popover, applied once it has closed.
@@ -1973,6 +1979,8 @@ private:
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
     // among them.
     size_t m_blankNotesFingerprint = 0;
+    // The insert grid's page, shared by every note's popover; the grid keeps it within its pages.
+    int m_lastInsertCarouselPage = 0;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
     std::optional<Clock::Instant> m_lastPeekCommandAt;
