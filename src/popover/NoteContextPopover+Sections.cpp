@@ -5,6 +5,8 @@
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/actions/WindowBehaviourSection.h"
 #include "popover/colour/NoteColourRow.h"
+#include "popover/format/FontSection.h"
+#include "popover/format/OpacitySection.h"
 #include "popover/header/PopoverHeaderRow.h"
 #include "popover/insert/InsertCarousel.h"
 #include "popover/shell/PopoverButtonRows.h"
@@ -14,8 +16,6 @@
 #include <QtWidgets/QBoxLayout>
 
 namespace {
-
-using Row = PopoverButtonRows::Row;
 
 std::function<QString(const PopoverSnapshot &)> fixed(const QString &title)
 {
@@ -42,6 +42,8 @@ void NoteContextPopover::buildSections()
     });
     colours->addRow({fixed(tr("Collapse")), [&host, id] { host.toggleCollapse(id); }});
     setSection(Slot::colour, colours);
+    setSection(Slot::opacity, new OpacitySection(host, id));
+    setSection(Slot::font, new FontSection(host, id, host.scheduler()));
 
     setSection(Slot::insert, new InsertCarousel(host, id));
 

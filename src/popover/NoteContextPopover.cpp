@@ -231,6 +231,7 @@ PopoverSnapshot NoteContextPopover::snapshot() const
     snapshot.panelMode = m_panelMode;
     snapshot.selectedText = m_host.selectedText(m_noteID);
     snapshot.selectionContainsBlackout = m_host.selectionTouchesRedaction(m_noteID);
+    snapshot.hasTextSelection = EditorFormattingStore::shared().state(m_noteID).hasSelection;
     snapshot.offersLocking = m_host.offers(NotePopoverHost::Operation::lockNote);
     snapshot.recordingHere = m_host.isRecordingInto(m_noteID);
     snapshot.dictatingHere = m_host.isDictatingInto(m_noteID);
@@ -241,6 +242,11 @@ PopoverSnapshot NoteContextPopover::snapshot() const
         snapshot.accentTint = PopoverAccent::accentTint(hex, snapshot.darkAppearance).toQColor();
         snapshot.accentForeground = PopoverAccent::accentForeground(hex).toQColor();
         snapshot.menuTint = TintedMenus::menuTint(hex);
+        if (!snapshot.note->isLocked || snapshot.note->isBodyUnsealed)
+            snapshot.missingFontsNotice =
+                NoteFontRegistry::shared()
+                    .missingFonts(snapshot.note->fontChoice, snapshot.note->fontRuns)
+                    .notice();
     } else {
         snapshot.menuTint = TintedMenus::menuTint(std::nullopt);
         snapshot.accentTint = palette().color(QPalette::Highlight);

@@ -18,31 +18,41 @@ bool headingTargetHoldsText(QStringView line)
 
 } // namespace
 
-void MirvoTextView::applyHeadingLevel(std::optional<int> level, bool toggle)
+HeadingState MirvoTextView::headingState() const
 {
-    if (level && (*level < 1 || *level > 3))
-        return;
     const QString text = string();
     // The caret's line when nothing is selected.
     const TextRange target = formattingTargetRange();
-    QList<TextRange> lines;
+    HeadingState state;
     for (qsizetype position = std::clamp<qsizetype>(target.location, 0, text.size());;) {
         const TextRange line = TextLines::lineRange(text, position);
         const QStringView lineText = TextLines::lineText(text, line);
         if (headingTargetHoldsText(lineText))
-            lines.append(TextRange{line.location, lineText.size()});
+            state.lines.append(TextRange{line.location, lineText.size()});
         if (line.end() >= target.end() || line.end() >= text.size() || line.length == 0)
             break;
         position = line.end();
     }
+    if (!state.lines.isEmpty())
+        state.level = headingLevelAt(state.lines.first().location);
+    for (const TextRange &line : std::as_const(state.lines))
+        state.uniform = state.uniform && headingLevelAt(line.location) == state.level;
+    if (!state.uniform)
+        state.level.reset();
+    return state;
+}
+
+void MirvoTextView::applyHeadingLevel(std::optional<int> level, bool toggle)
+{
+    if (level && (*level < 1 || *level > 3))
+        return;
+    const HeadingState state = headingState();
+    const QList<TextRange> &lines = state.lines;
     if (lines.isEmpty()) {
         QApplication::beep();
         return;
     }
-    if (toggle && level &&
-        std::all_of(lines.cbegin(), lines.cend(), [this, level](const TextRange &line) {
-            return headingLevelAt(line.location) == level;
-        }))
+    if (toggle && level && state.uniform && state.level == level)
         level.reset();
     const TextRange span{lines.first().location, lines.last().end() - lines.first().location};
     const TextRange selection = selectedRange();

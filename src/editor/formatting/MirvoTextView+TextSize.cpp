@@ -98,10 +98,10 @@ void MirvoTextView::stepTextSize(bool larger)
         viewport()->update();
         return;
     }
-    applyTextSize(size);
+    applyFontSizeToSelection(size);
 }
 
-void MirvoTextView::applyTextSize(double points)
+void MirvoTextView::applyFontSizeToSelection(double points)
 {
     const TextRange range = formattingTargetRange();
     if (range.length < 1) {

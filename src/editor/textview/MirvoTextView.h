@@ -8,6 +8,7 @@
 #include "model/appearance/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
 #include "model/inline/InlineKeywordRange.h"
+#include "model/richtext/HeadingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Geometry.h"
@@ -669,7 +670,9 @@ public:
     // Text size.
     bool handleSizeKey(const QKeyEvent *event);
     void stepTextSize(bool larger);
-    void applyTextSize(double points);
+    // The size on the formatting target range as one "Change Text Size" step (the base size
+    // for one that is not finite); a beep when that range is empty.
+    void applyFontSizeToSelection(double points);
     void applyBaseFontSize(double points);
     static double detectFontScaleBase(const QTextDocument &document, double candidate);
     // Marks the runs that still fit the text as headings at `baseSize`: level, scale and size.
@@ -788,6 +791,8 @@ public:
     // (or the caret's line) become headings of the level, or body text for none; with toggle,
     // lines already at the level become body text. Beeps when there is no line to change.
     void applyHeadingLevel(std::optional<int> level, bool toggle);
+    // Of the lines of the formatting target (or the caret's line).
+    HeadingState headingState() const;
 
     // Markdown typed at the caret (MirvoTextView+MarkdownShortcuts.cpp): after typed text, an
     // emphasis closed at the caret, a list token or "#"s at the start of the line become

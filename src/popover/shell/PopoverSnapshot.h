@@ -39,4 +39,9 @@ struct PopoverSnapshot
     QColor menuTint;
     // Insert grid: the effective order of its buttons.
     QList<InsertButtonID> insertButtonOrder;
+    // The opacity and font section: whether the note's editor has text selected, and the
+    // notice of the note's fonts this computer lacks (none when all are here, or while the
+    // note's text is sealed).
+    bool hasTextSelection = false;
+    std::optional<QString> missingFontsNotice;
 };

@@ -1419,6 +1419,18 @@ public:
     void showEmbedNotePicker(const QUuid &noteID, const Rect &anchor) override;
     void applyListStyle(const QUuid &noteID,
                         std::optional<NoteListPrefix::RowKind::Type> style) override;
+    // The popover's opacity and font section (windows/context/NoteWindowManager+PopoverFormat.cpp).
+    void commitNoteOpacity(const QUuid &noteID, double opacity) override;
+    void commitTextOpacity(const QUuid &noteID, double opacity) override;
+    void setTextOpacityLinked(const QUuid &noteID, bool linked) override;
+    void changeNoteFont(const QUuid &noteID, const NoteFontChoice &choice) override;
+    void setNoteTextSize(const QUuid &noteID, double size) override;
+    void previewNoteTextSize(const QUuid &noteID, double size) override;
+    void toggleNoteTextStyle(const QUuid &noteID, TextStyle style) override;
+    void applyNoteHeading(const QUuid &noteID, std::optional<int> level) override;
+    void applyNoteSelectionSize(const QUuid &noteID, double points) override;
+    std::optional<HeadingState> noteHeadingState(const QUuid &noteID) const override;
+    void holdGIFAnimations(bool held) override;
     // What each open popover's monitors need removed at its close.
     QHash<QUuid, std::function<void()>> contextPopoverCleanup;
     // "Glue to Desktop" chosen in the popover, applied once it has closed.

@@ -9,6 +9,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -71,6 +72,9 @@ QString ContextMenuPanel::rowTitle(const QWidget &row)
     if (const auto *button = qobject_cast<const QAbstractButton *>(&row))
         return button->text().isEmpty() ? button->accessibleName() : button->text();
     if (dynamic_cast<const AccessibleActionable *>(&row))
+        return row.accessibleName();
+    // The sliders (opacity, font size) go by their accessible names too.
+    if (qobject_cast<const QAbstractSlider *>(&row))
         return row.accessibleName();
     return {};
 }

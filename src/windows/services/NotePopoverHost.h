@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/popover/WindowBehaviourState.h"
+#include "model/richtext/HeadingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Geometry.h"
 
@@ -16,6 +17,7 @@ class NotePopoverHostChanges;
 class NoteStore;
 enum class FloatingShapeKind;
 enum class FloatingTableTemplate;
+struct NoteFontChoice;
 class QMenu;
 class QWidget;
 class Scheduler;
@@ -170,6 +172,28 @@ public:
                                         int startIndex) = 0;
     virtual void openReminderPanel(const QUuid &noteID) = 0;
     virtual void openLinkedNote(const QUuid &noteID, const QUuid &targetNoteID) = 0;
+    // Opacity and font section. Opacities are stored clamped to 0.1 to 1 (1 for a value that
+    // is not finite); font and size changes are undoable in the note's editor.
+    virtual void commitNoteOpacity(const QUuid &noteID, double opacity) = 0;
+    virtual void commitTextOpacity(const QUuid &noteID, double opacity) = 0;
+    virtual void setTextOpacityLinked(const QUuid &noteID, bool linked) = 0;
+    virtual void changeNoteFont(const QUuid &noteID, const NoteFontChoice &choice) = 0;
+    virtual void setNoteTextSize(const QUuid &noteID, double size) = 0;
+    // Shown in the open editor only, until the size is set.
+    virtual void previewNoteTextSize(const QUuid &noteID, double size) = 0;
+    // Commands on the note's text, run on the next turn over its formatting target range
+    // (selected again, the note brought forward when the popover does not hold the keys);
+    // nothing without a shown text view. The styles toggle the typing attributes when that
+    // range is empty; the size only beeps then.
+    enum class TextStyle { bold, italic, underline, strikethrough };
+    virtual void toggleNoteTextStyle(const QUuid &noteID, TextStyle style) = 0;
+    // Levels 1 to 3; none for body text.
+    virtual void applyNoteHeading(const QUuid &noteID, std::optional<int> level) = 0;
+    virtual void applyNoteSelectionSize(const QUuid &noteID, double points) = 0;
+    // The heading state of the target's lines; none without a shown text view.
+    virtual std::optional<HeadingState> noteHeadingState(const QUuid &noteID) const = 0;
+    // Every animated image of every note holds still while held; nested holds count.
+    virtual void holdGIFAnimations(bool held) = 0;
 };
 
 // The host's per-note change reports.

@@ -137,3 +137,27 @@ TEST(ListAndHeadingCommandsTest, AHeadingAtTheCaretTakesItsLineAndABlankLineChan
     EXPECT_EQ(f.view->headingLevelAt(0), std::nullopt);
     EXPECT_EQ(f.text(), before);
 }
+
+TEST(ListAndHeadingCommandsTest, TheHeadingStateOfTheTargetLines)
+{
+    TextViewFixture f;
+    f.view->setPlainText(u"one\n\ntwo\nthree"_s);
+    f.select(0, 7); // "one", the blank line and "t"
+    f.view->applyHeadingLevel(2, false);
+    HeadingState state = f.view->headingState();
+    EXPECT_EQ(state.lines, (QList<TextRange>{{0, 3}, {5, 3}})) << "the blank line holds no text";
+    EXPECT_TRUE(state.uniform);
+    EXPECT_EQ(state.level, 2);
+
+    f.select(5, 6); // "two" and "th"
+    state = f.view->headingState();
+    EXPECT_FALSE(state.uniform) << "a heading and body text";
+    EXPECT_EQ(state.level, std::nullopt);
+
+    f.caret(10);
+    state = f.view->headingState();
+    EXPECT_TRUE(state.uniform);
+    EXPECT_EQ(state.level, std::nullopt) << "body text";
+    EXPECT_EQ(HeadingState::title(3), u"Heading 3"_s);
+    EXPECT_EQ(HeadingState::title(std::nullopt), u"Body Text"_s);
+}

@@ -98,7 +98,7 @@ TEST(TextSizeTest, ChangeTextSizeWithoutATargetChangesNothing)
     f.type(QStringLiteral("abc"));
     endUndoStep();
     const int steps = f.view->mirvoUndoManager()->stepCount();
-    f.view->applyTextSize(30);
+    f.view->applyFontSizeToSelection(30);
     EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps);
     EXPECT_NE(pointsAt(f, 1), 30);
 }

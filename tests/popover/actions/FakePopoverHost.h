@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/appearance/NoteFontChoice.h"
 #include "model/popover/WindowBehaviourState.h"
+#include "objects/media/images/ImageHosting.h"
 #include "popover/shell/PopoverSnapshot.h"
 #include "windows/services/NotePopoverHost.h"
 
@@ -152,6 +154,55 @@ public:
     void openReminderPanel(const QUuid &) override {}
     void openLinkedNote(const QUuid &, const QUuid &) override {}
 
+    // Opacity and font section: every call logged; the image hold reaches the real counter.
+    void commitNoteOpacity(const QUuid &, double opacity) override
+    {
+        calls << QStringLiteral("note opacity %1").arg(opacity);
+    }
+    void commitTextOpacity(const QUuid &, double opacity) override
+    {
+        calls << QStringLiteral("text opacity %1").arg(opacity);
+    }
+    void setTextOpacityLinked(const QUuid &, bool linked) override
+    {
+        calls << QStringLiteral("link %1").arg(linked);
+    }
+    void changeNoteFont(const QUuid &, const NoteFontChoice &choice) override
+    {
+        calls << QStringLiteral("font ") + choice.id;
+    }
+    void setNoteTextSize(const QUuid &, double size) override
+    {
+        calls << QStringLiteral("size %1").arg(size);
+    }
+    void previewNoteTextSize(const QUuid &, double size) override
+    {
+        calls << QStringLiteral("preview size %1").arg(size);
+    }
+    void toggleNoteTextStyle(const QUuid &, TextStyle style) override
+    {
+        calls << QStringLiteral("style %1").arg(int(style));
+    }
+    void applyNoteHeading(const QUuid &, std::optional<int> level) override
+    {
+        calls << QStringLiteral("heading %1").arg(level.value_or(0));
+    }
+    void applyNoteSelectionSize(const QUuid &, double points) override
+    {
+        calls << QStringLiteral("selection size %1").arg(points);
+    }
+    std::optional<HeadingState> noteHeadingState(const QUuid &) const override
+    {
+        return headingState;
+    }
+    void holdGIFAnimations(bool held) override
+    {
+        if (held)
+            ImageHosting::suspendGIFAnimations();
+        else
+            ImageHosting::resumeGIFAnimations();
+    }
+
     NoteRecord record;
     std::optional<bool> pendingGlueChoice;
     std::optional<StackWindowFlags> stack;
@@ -163,4 +214,6 @@ public:
     std::set<Operation> unavailable;
     int writes = 0;
     QStringList calls;
+    // What the note's text view reports; none without one.
+    std::optional<HeadingState> headingState;
 };

@@ -66,6 +66,8 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
+        // A screen tall enough that the whole popover stands where it is placed, held by no edge.
+        screens = ScreenLayout{{{Rect(0, 0, 1440, 1800), Rect(0, 0, 1440, 1800)}}, 0, Point(10, 10)};
         record = note(u"alpha"_s, {500, 300, 300, 400});
         seedNotes({record});
         startManager();

@@ -59,8 +59,9 @@ protected:
             shell.pressMonitor = &monitor;
             shell.onboardingTour = &tour;
         };
-        // High enough that the whole popover stands centred beside it.
-        first = note(u"alpha beta gamma"_s, {100, 200, 330, 400});
+        // On a tall screen, high enough that the whole popover stands centred beside it.
+        screens = ScreenLayout{{{Rect(0, 0, 1440, 1800), Rect(0, 0, 1440, 1800)}}, 0, Point(10, 10)};
+        first = note(u"alpha beta gamma"_s, {100, 500, 330, 400});
         // Clear of the first note's popover, which stands on its right.
         second = note(u"delta"_s, {1000, 150, 300, 300});
         seedNotes({first, second});

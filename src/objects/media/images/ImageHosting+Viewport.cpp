@@ -47,6 +47,33 @@ void ImageHosting::holdGIFSuspension(bool &held, bool hold)
         GIFAnimator::resumeAll();
 }
 
+namespace {
+
+int &sliderSuspensions()
+{
+    static int count = 0;
+    return count;
+}
+
+} // namespace
+
+void ImageHosting::suspendGIFAnimations()
+{
+    if (sliderSuspensions()++ == 0)
+        GIFAnimator::suspendAll();
+}
+
+void ImageHosting::resumeGIFAnimations()
+{
+    if (sliderSuspensions() > 0 && --sliderSuspensions() == 0)
+        GIFAnimator::resumeAll();
+}
+
+int ImageHosting::sliderGIFSuspensions()
+{
+    return sliderSuspensions();
+}
+
 void ImageHosting::releaseImagesForHiddenWindow()
 {
     for (FloatingObjectView *view : m_slot.liveViews()) {

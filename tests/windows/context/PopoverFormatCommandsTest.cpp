@@ -1,0 +1,71 @@
+#include "WindowsFixture.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+
+#include <cmath>
+
+namespace {
+
+class PopoverFormatCommandsTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        seedNotes({shown});
+        startManager();
+        textView = qobject_cast<MirvoTextView *>(manager->window(shown.id)->textView());
+        ASSERT_NE(textView, nullptr);
+    }
+
+    NoteRecord shown = note(QStringLiteral("abc\ndef"), {100, 200, 300, 400});
+    MirvoTextView *textView = nullptr;
+};
+
+} // namespace
+
+TEST_F(PopoverFormatCommandsTest, OpacityCommitsAreClampedAndANaNStoresOne)
+{
+    manager->setTextOpacityLinked(shown.id, false);
+    const struct
+    {
+        double committed;
+        double stored;
+    } cases[] = {{0.73, 0.73}, {0.02, 0.1}, {3, 1}, {std::nan(""), 1}};
+    for (const auto &c : cases) {
+        manager->commitTextOpacity(shown.id, c.committed);
+        EXPECT_EQ(stored(shown.id).textOpacity, c.stored) << c.committed;
+    }
+    manager->commitNoteOpacity(shown.id, 0.6);
+    EXPECT_EQ(stored(shown.id).opacity, 0.6);
+    EXPECT_EQ(stored(shown.id).textOpacity, 1) << "unlinked";
+
+    manager->setTextOpacityLinked(shown.id, true);
+    EXPECT_EQ(stored(shown.id).textOpacity, 0.6) << "the link snaps the text to the note";
+    manager->commitNoteOpacity(shown.id, std::nan(""));
+    EXPECT_EQ(stored(shown.id).opacity, 1);
+    EXPECT_EQ(stored(shown.id).textOpacity, 1);
+}
+
+TEST_F(PopoverFormatCommandsTest, TextCommandsActOnTheTargetOnTheNextTurn)
+{
+    textView->setSelectedRange(TextRange{0, 3});
+    manager->applyNoteSelectionSize(shown.id, 30);
+    manager->toggleNoteTextStyle(shown.id, NotePopoverHost::TextStyle::underline);
+    const auto formatAt = [this](qsizetype index) {
+        return TextFormats::formatAt(*textView->document(), index);
+    };
+    EXPECT_FALSE(TextFormats::has(formatAt(1), TextAttribute::UnderlineStyle))
+        << "not before the next turn";
+    scheduler.runDue();
+    EXPECT_TRUE(TextFormats::has(formatAt(1), TextAttribute::UnderlineStyle));
+    EXPECT_EQ(TextFormats::pointSize(formatAt(1), textView->baseFontSize()), 30);
+    EXPECT_FALSE(TextFormats::has(formatAt(5), TextAttribute::UnderlineStyle));
+
+    textView->setSelectedRange(TextRange{4, 3});
+    manager->applyNoteHeading(shown.id, 2);
+    scheduler.runDue();
+    EXPECT_EQ(textView->headingLevelAt(5), 2);
+    EXPECT_EQ(manager->noteHeadingState(shown.id)->level, 2);
+    EXPECT_EQ(manager->noteHeadingState(QUuid::createUuid()), std::nullopt) << "no window";
+}
