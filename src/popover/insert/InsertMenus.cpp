@@ -112,8 +112,9 @@ QMenu *InsertMenus::makeListStyleMenu(NotePopoverHost &host, const QUuid &noteID
              [](NotePopoverHost &to, const QUuid &id) { to.insertChecklist(id); });
     rows.add(text("Plain Text"), QStringLiteral("text.alignleft"),
              [](NotePopoverHost &to, const QUuid &id) {
-                 to.insertListMarker(id, QString{NoteListPrefix::uncheckedCircle,
-                                                 NoteListPrefix::noBreakSpace});
+                 // Two characters: QString{a, b} would be b repeated a times.
+                 to.insertListMarker(id, QString(QChar(NoteListPrefix::uncheckedCircle)) +
+                                             QChar(NoteListPrefix::noBreakSpace));
              });
     return rows.finished();
 }

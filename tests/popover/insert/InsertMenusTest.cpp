@@ -162,6 +162,16 @@ TEST_F(InsertMenusTest, AChoiceInsertsIntoTheNoteThenClosesThePopover)
     }
 }
 
+TEST_F(InsertMenusTest, PlainTextStartsACircleRowBelowTheCaretsLine)
+{
+    manager->noteTextView(record.id)->setSelectedRange({3, 0});
+    choose(&InsertMenus::makeListStyleMenu, u"Plain Text"_s);
+    ASSERT_TRUE(processEventsUntil([&] { return !popoverIsOpen(); }));
+    MirvoTextView *view = manager->noteTextView(record.id);
+    EXPECT_EQ(view->string(), u"abcdef\n\u25EF\u00A0"_s);
+    EXPECT_EQ(view->selectedRange(), (TextRange{9, 0}));
+}
+
 TEST_F(InsertMenusTest, BothEmojiChoicesOpenThePickerWithThePopoverAlreadyClosing)
 {
     EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
