@@ -689,8 +689,6 @@ public:
     void performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
                             const Rect &anchor);
     void performInsertButton(InsertButtonID button, const QUuid &noteID) override;
-    // Whether choosing the action can do anything on this desktop now.
-    bool canPerformSlashAction(const InsertCommandAction &action) const;
     // Window behaviours and note actions; a stacked note's behaviour flips its whole stack.
     void toggleWindowBehavior(NoteWindowBehavior behavior, const QUuid &noteID);
     void performNoteQuickAction(NoteQuickAction action, const QUuid &noteID, const Rect &anchor);

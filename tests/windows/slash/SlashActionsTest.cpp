@@ -316,15 +316,6 @@ TEST_F(SlashActionsTest, ExportItemsLeadToTheFolderPanelAndWaitForTheirWriters)
     EXPECT_EQ(refusals.size(), 3) << "an item without a target is ignored";
 }
 
-TEST_F(SlashActionsTest, OnlyTheCommandsThatCannotRunHereAreRefused)
-{
-    QStringList refused;
-    for (const InsertCommand &command : InsertCommand::catalogue())
-        if (!manager->canPerformSlashAction(command.action))
-            refused.append(command.id);
-    EXPECT_EQ(refused, (QStringList{u"reminder"_s, u"preferences"_s, u"phone"_s}));
-}
-
 TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
 {
     MirvoTextView *view = textView();
