@@ -3,6 +3,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 
+#include <QtWidgets/QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -24,6 +25,17 @@ void ScheduledTween::startOrJump(double from, double to, double seconds,
         return start(from, to, seconds, easing);
     stop();
     m_onValue(to);
+}
+
+ScheduledTween *ScheduledTween::redrawing(Scheduler &scheduler, QWidget &widget, double &value)
+{
+    return new ScheduledTween(
+        scheduler,
+        [&widget, &value](double amount) {
+            value = amount;
+            widget.update();
+        },
+        &widget);
 }
 
 void ScheduledTween::start(double from, double to, double seconds, QEasingCurve::Type easing,

@@ -21,13 +21,7 @@ PopoverIconButton::PopoverIconButton(const QString &symbolName, const QString &t
                                      bool turnsOnHover, Scheduler &scheduler, QWidget *parent)
     : QAbstractButton(parent), m_symbolName(symbolName),
       m_press(new MenuButtonPressStyle(*this, scheduler)),
-      m_hoverTween(new ScheduledTween(
-          scheduler,
-          [this](double amount) {
-              m_hoverAmount = amount;
-              update();
-          },
-          this))
+      m_hoverTween(ScheduledTween::redrawing(scheduler, *this, m_hoverAmount))
 {
     if (turnsOnHover)
         m_turn = FloatingGearSpin::redrawing(*this, scheduler);

@@ -29,13 +29,7 @@ QColor withAlpha(QColor color, double alpha)
 InsertChevron::InsertChevron(bool isPrevious, Scheduler &scheduler, QWidget *parent)
     : QAbstractButton(parent), m_isPrevious(isPrevious),
       m_press(new MenuButtonPressStyle(*this, scheduler)),
-      m_hoverTween(new ScheduledTween(
-          scheduler,
-          [this](double amount) {
-              m_hoverAmount = amount;
-              update();
-          },
-          this))
+      m_hoverTween(ScheduledTween::redrawing(scheduler, *this, m_hoverAmount))
 {
     setAccessibleName(isPrevious ? tr("Previous insert options") : tr("More insert options"));
     setFocusPolicy(Qt::NoFocus);
