@@ -5,6 +5,7 @@
 #include "model/noteinfo/NoteSummaryTexts.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/values/TextCharacters.h"
+#include "popover/header/PopoverQuickActions.h"
 #include "popover/menus/TintedMenus.h"
 #include "popover/noteinfo/AttachmentRowButton.h"
 #include "popover/noteinfo/CountTile.h"
@@ -101,6 +102,8 @@ void NoteInfoFace::buildHeader(QVBoxLayout &face)
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column(chip, 0, {9, 5, 9, 5})->addWidget(m_title);
     row->addWidget(chip, 1);
+    m_quickActions = new PopoverQuickActions(m_host, m_noteID, header);
+    row->addWidget(m_quickActions);
     face.addWidget(header);
 }
 
@@ -166,6 +169,7 @@ void NoteInfoFace::show(const NoteInfoData &info, const PopoverSnapshot &snapsho
 {
     if (!snapshot.note)
         return;
+    m_quickActions->refresh(snapshot);
     const NoteRecord &note = *snapshot.note;
     NoteStore &store = m_host.store();
     Shown now;

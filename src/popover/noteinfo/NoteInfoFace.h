@@ -10,13 +10,14 @@
 class AttachmentRowButton;
 class CountTile;
 class NotePopoverHost;
+class PopoverQuickActions;
 class QAbstractButton;
 class QLabel;
 class QVBoxLayout;
 class StorageUsageBar;
 struct PopoverSnapshot;
 
-// The popover's Note Info face: a Back button and the note's title over the sections "Note
+// The popover's Note Info face: a Back button, the note's title and its quick actions over the sections "Note
 // Summary" (modified, status chips, folders), "Storage Usage" (the bar against the per-note
 // limit), "Attachments (n)" (one row per object that takes storage, scrolling from 4 rows on)
 // and "Details" (nine count tiles). Rows of media files open the program's preview panel, file
@@ -38,6 +39,7 @@ public:
 
     QAbstractButton *backButton() const { return m_back; }
     QLabel *titleChip() const { return m_title; }
+    PopoverQuickActions *quickActions() const { return m_quickActions; }
     QList<AttachmentRowButton *> attachmentRows() const;
     CountTile *tile(const QString &title) const;
     StorageUsageBar *storageBar() const { return m_bar; }
@@ -69,6 +71,7 @@ private:
     QUuid m_noteID;
     QAbstractButton *m_back = nullptr;
     QLabel *m_title = nullptr;
+    PopoverQuickActions *m_quickActions = nullptr;
     QVBoxLayout *m_layout = nullptr;
     QPointer<QWidget> m_summary;
     QPointer<QWidget> m_lower;

@@ -5,11 +5,13 @@
 #include "popover/NoteContextPopover.h"
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/actions/WindowBehaviourSection.h"
+#include "popover/header/PopoverQuickActions.h"
 #include "popover/noteinfo/AttachmentRowButton.h"
 #include "popover/noteinfo/CountTile.h"
 #include "popover/noteinfo/NoteInfoFace.h"
 #include "popover/noteinfo/StorageUsageBar.h"
 #include "store/attachments/AttachmentFolder.h"
+#include "widgets/toolbar/DraggableToolbarIcon.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QDir>
@@ -188,6 +190,22 @@ TEST_F(NoteInfoFaceTest, EditsWhileShownUpdateTheFaceAndFoldersSortPlainly)
     EXPECT_EQ(popover->panelMode(), PopoverPanelMode::noteInfo);
     EXPECT_TRUE(face->summaryTexts().contains(u"Alpha, beta"_s));
     EXPECT_EQ(face->statusChips(), QStringList{u"Favorited"_s});
+}
+
+TEST_F(NoteInfoFaceTest, TheHeaderCarriesTheQuickActionsInTheStoredOrder)
+{
+    NoteContextPopover *popover = open();
+    NoteInfoFace *face = enterNoteInfo(*popover);
+    ToolbarReorderRow *row = face->quickActions()->row();
+    EXPECT_EQ(row->icons(), store->preferences().effectiveNoteToolbarIconOrder());
+
+    ASSERT_TRUE(row->iconView(NoteToolbarIcon::Favorite)->accessibilityPress());
+    EXPECT_TRUE(stored(record.id).isPinned);
+    ASSERT_TRUE(processEventsUntil([&] {
+        scheduler.advanceSeconds(0.01);
+        return row->iconView(NoteToolbarIcon::Favorite)->symbol() == u"star.fill"_s;
+    }));
+    EXPECT_EQ(popover->panelMode(), PopoverPanelMode::noteInfo);
 }
 
 TEST_F(NoteInfoFaceTest, FileRowsAreRevealedAndMediaRowsPreviewedNeverOpenedByTheDesktop)
