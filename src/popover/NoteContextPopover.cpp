@@ -236,6 +236,7 @@ PopoverSnapshot NoteContextPopover::snapshot() const
     snapshot.recordingHere = m_host.isRecordingInto(m_noteID);
     snapshot.dictatingHere = m_host.isDictatingInto(m_noteID);
     snapshot.darkAppearance = PopoverSurfaces::isDark(palette());
+    snapshot.insertButtonOrder = preferences.effectiveInsertButtonOrder();
     if (snapshot.note) {
         const QString hex = snapshot.note->textColorHex(preferences.isDarkMode);
         snapshot.accentTint = PopoverAccent::accentTint(hex, snapshot.darkAppearance).toQColor();

@@ -5,6 +5,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QWidgetAction>
 
 namespace RowPlaceLog {
 
@@ -18,6 +19,26 @@ void log(const QString &kind, WId window, const QString &title, const QRect &pla
                                        .arg(place.height());
 }
 
+namespace {
+
+// An untitled item holding a widget of its own rows (a checklist of folders): the rows that
+// carry an accessible name, placed in the menu.
+void logNamedRows(QMenu &menu, QAction *item)
+{
+    auto *widgetItem = qobject_cast<QWidgetAction *>(item);
+    QWidget *content = widgetItem ? widgetItem->defaultWidget() : nullptr;
+    if (!content)
+        return;
+    for (QWidget *row : content->findChildren<QWidget *>()) {
+        if (row->accessibleName().isEmpty() || !row->isVisibleTo(&menu))
+            continue;
+        log(QStringLiteral("menu"), menu.winId(), row->accessibleName(),
+            QRect(row->mapTo(&menu, QPoint(0, 0)), row->size()));
+    }
+}
+
+} // namespace
+
 void logWhenShown(QMenu &menu)
 {
     const QPointer<QMenu> shown(&menu);
@@ -27,9 +48,13 @@ void logWhenShown(QMenu &menu)
             if (!shown || !shown->isVisible())
                 return;
             for (QAction *row : shown->actions()) {
-                if (!row->isSeparator() && !row->text().isEmpty() && row->isVisible())
+                if (!row->isVisible() || row->isSeparator())
+                    continue;
+                if (!row->text().isEmpty())
                     log(QStringLiteral("menu"), shown->winId(), row->text(),
                         shown->actionGeometry(row));
+                else
+                    logNamedRows(*shown, row);
             }
         });
     });

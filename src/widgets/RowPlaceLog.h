@@ -12,7 +12,8 @@ namespace RowPlaceLog {
 
 // One row: "<kind> <window> row "<title>" at x y width height".
 void log(const QString &kind, WId window, const QString &title, const QRect &place);
-// The menu's rows each time it shows, as kind "menu".
+// The menu's rows each time it shows, as kind "menu"; inside an untitled widget item, its named
+// rows.
 void logWhenShown(QMenu &menu);
 
 } // namespace RowPlaceLog

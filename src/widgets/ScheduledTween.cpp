@@ -1,7 +1,9 @@
 #include "widgets/ScheduledTween.h"
 
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 
+#include <QtWidgets/QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -15,6 +17,26 @@ ScheduledTween::ScheduledTween(Scheduler &scheduler, std::function<void(double)>
                                QObject *parent)
     : QObject(parent), m_scheduler(scheduler), m_onValue(std::move(onValue))
 {}
+
+void ScheduledTween::startOrJump(double from, double to, double seconds,
+                                 QEasingCurve::Type easing)
+{
+    if (!AccessibilitySettings::reduceMotion())
+        return start(from, to, seconds, easing);
+    stop();
+    m_onValue(to);
+}
+
+ScheduledTween *ScheduledTween::redrawing(Scheduler &scheduler, QWidget &widget, double &value)
+{
+    return new ScheduledTween(
+        scheduler,
+        [&widget, &value](double amount) {
+            value = amount;
+            widget.update();
+        },
+        &widget);
+}
 
 void ScheduledTween::start(double from, double to, double seconds, QEasingCurve::Type easing,
                            std::function<void()> onFinished)

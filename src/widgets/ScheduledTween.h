@@ -7,6 +7,7 @@
 #include <QtCore/QObject>
 #include <functional>
 
+class QWidget;
 class Scheduler;
 
 // A number eased from one value to another at display rate, its frames timed by a Scheduler so
@@ -20,9 +21,13 @@ class ScheduledTween : public QObject
 public:
     ScheduledTween(Scheduler &scheduler, std::function<void(double)> onValue,
                    QObject *parent = nullptr);
+    // A tween that writes each frame into `value` and repaints `widget`, which owns it.
+    static ScheduledTween *redrawing(Scheduler &scheduler, QWidget &widget, double &value);
 
     void start(double from, double to, double seconds, QEasingCurve::Type easing,
                std::function<void()> onFinished = {});
+    // As start, but with Reduce Motion on the value goes to `to` at once.
+    void startOrJump(double from, double to, double seconds, QEasingCurve::Type easing);
     // Leaves the value where it is; the finish callback never runs.
     void stop();
     bool isRunning() const { return m_frame.isPending(); }

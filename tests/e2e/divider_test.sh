@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A divider inserted from the note's panel and dragged down into the text: the stored y
+# A divider inserted from the "Divider" button of the note's popover grid, which closes the
+# popover, and dragged down into the text: the stored y
 # grows by the drag, the line it covers moves below it, undo and redo move it back and forth,
 # it keeps its place through SIGTERM and relaunch, Ctrl+C copies it, and Delete removes it from
 # notes.json.
@@ -22,9 +23,10 @@ xdotool type --delay 30 "third line"
 e2e_wait_for '[ "$(ink_runs | wc -l)" -eq 3 ]' || e2e_fail "three lines not drawn: $(ink_runs)"
 lines_before=$(ink_runs)
 
-# A right click below the text opens the note's panel, whose last button is "Insert Divider".
-e2e_click_note_panel_button "$note" 120 160 "Insert Divider"
-e2e_wait_for '[ "$(divider_count)" = 1 ]' || e2e_fail "no divider saved after Insert Divider"
+# A right click below the text opens the note's popover; "Divider" is on the grid's first page.
+e2e_click_note_panel_button "$note" 120 160 "Divider"
+e2e_wait_for '[ "$(divider_count)" = 1 ]' || e2e_fail "no divider saved after Divider"
+e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the popover stayed open after Divider"
 y0=$(stored_y)
 e2e_wait_for '[ "$(rule_row)" -ge 0 ]' || e2e_fail "the divider is not drawn"
 rule0=$(rule_row)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Insert ▸ Embed Note… ▸ New Note makes a note and embeds it; the name typed on the new card,
+# "Note" in the popover's insert grid ▸ New Note makes a note and embeds it; the name typed on the new card,
 # "Plan", becomes the new note's title, a click on the card opens that note, and after a
 # relaunch notes.json still holds the note "Plan".
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
@@ -25,11 +25,10 @@ target_title()
     jq -r --arg id "$target" '.notes[] | select(.id == $id) | .title // ""' "$(e2e_notes_file)" 2>/dev/null
 }
 
-# The panel's "Insert" menu: "Embed Note…" is fifth from its end, above "Insert Link…" and the
-# items that go into the text.
+# "Note" on the second page of the popover's insert grid opens the embed picker.
 e2e_open_note_panel "$note" 120 300
-e2e_open_popup e2e_click_open_panel_button Insert
-e2e_open_popup xdotool key --delay 120 Up Up Up Up Up Return
+e2e_turn_insert_page "More insert options"
+e2e_open_popup e2e_click_open_panel_button Note
 picker=$E2E_POPUP
 # The "New Note" row lies under the search field.
 xdotool mousemove --window "$picker" 80 70 click 1

@@ -56,11 +56,10 @@ e2e_wait_for "[ \"\$(e2e_window_geometry $note | cut -d' ' -f3)\" = 520 ]" ||
     e2e_fail "the note did not take its new width"
 e2e_wait_for_window_at_rest "$note"
 
-# "Insert Checklist" is the panel's second button from the bottom. The first row is in editing
-# at once.
+# The first row of the new checklist is in editing at once.
 row_focused=$(e2e_launch_log_count "checklist text took the keyboard")
-e2e_click_note_panel_button "$note" 120 160 "Insert Checklist"
-e2e_wait_for '[ "$(checklist_count)" = 1 ]' || e2e_fail "no checklist saved after Insert Checklist"
+e2e_insert_floating_checklist "$note" 120 160
+e2e_wait_for '[ "$(checklist_count)" = 1 ]' || e2e_fail "no checklist saved after Mirvo Style"
 e2e_wait_for_keyboard "$note"
 e2e_wait_for_log_after "$row_focused" "checklist text took the keyboard"
 xdotool type --delay 60 "a"

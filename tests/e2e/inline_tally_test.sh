@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A tally added from the "Insert" menu of the note's panel, opened by a right click on the text,
+# A tally added from the insert grid of the note's popover, opened by a right click on the text,
 # and counted up with three clicks on its plus button is stored as the note's one inline tally with count 3, and shows again after SIGTERM
 # and a new launch.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
@@ -14,11 +14,11 @@ e2e_wait_for '[ "$(first_line | cut -d" " -f1)" -ge 0 ]' || e2e_fail "the text i
 read -r top bottom text_right <<<"$(first_line)"
 middle=$(((top + bottom) / 2))
 
-# A right click on the word opens the note's panel; "Add Tally" is third from the end of its
-# "Insert" menu.
+# A right click on the word opens the note's popover; "Tally" is on the last page of its insert
+# grid.
 e2e_open_note_panel "$note" 30 "$middle"
-e2e_open_popup e2e_click_open_panel_button Insert
-xdotool key --delay 120 Up Up Up Return
+e2e_turn_insert_page "Previous insert options"
+e2e_click_open_panel_button "Tally"
 e2e_wait_for "[ \"\$(tally_json)\" = '[0]' ]" || e2e_fail "no tally stored: $(tally_json)"
 e2e_wait_for "[ \"\$(first_line | cut -d' ' -f3)\" -gt $((text_right + 30)) ]" ||
     e2e_fail "no tally drawn after the text: $(first_line), text ended at $text_right"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Insert ▸ Insert Emoji opens the picker beside the note; the thumbs-up found by a search and
-# clicked goes into the note's text at the caret (notes.json holds it); the keyboard is back in
-# the note's text with no click (the click on the cell drags nothing), and Ctrl+Z there takes it
-# out again.
+# The popover's "Emoji" button, then "Emoji" in its menu, opens the picker beside the note; the
+# thumbs-up found by a search and clicked goes into the note's text at the caret (notes.json holds
+# it); the keyboard is back in the note's text with no click (the click on the cell drags
+# nothing), and Ctrl+Z there takes it out again.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 # The picker hands the keyboard back to the note, as a desktop lets it.
@@ -21,10 +21,10 @@ e2e_press ctrl+End
 text() { jq -r '.notes[0].text' "$(e2e_notes_file)" 2>/dev/null; }
 thumbs_up=$'\U0001F44D'
 
-# "Insert Emoji" is the sixth item from the end of the panel's "Insert" menu.
+# "Emoji" is on the first page of the popover's insert grid.
 e2e_open_note_panel "$note" 120 300
-e2e_open_popup e2e_click_open_panel_button Insert
-xdotool key --delay 120 Up Up Up Up Up Up Return
+e2e_open_popup e2e_click_open_panel_button Emoji
+e2e_click_menu_row "$E2E_POPUP" Emoji
 picker=$(e2e_wait_for_window '^Emoji$')
 e2e_wait_for_keyboard "$picker"
 xdotool type --delay 60 "thumbs up"

@@ -16,13 +16,13 @@ done
 image_count() { jq '.notes[0].floatingImages // [] | length' "$(e2e_notes_file)" 2>/dev/null; }
 panel_title='^Choose an image'
 
-# Opens the panel from the menu ("Insert Image…" is its ninth item from the end) and waits until it
-# has the keyboard; its id goes to E2E_IMAGE_PANEL.
+# Opens the panel from the popover's insert grid ("Image" is on its second page, which the grid
+# shows again once turned to) and waits until it has the keyboard; its id goes to E2E_IMAGE_PANEL.
 open_image_panel()
 {
     e2e_open_note_panel "$note" 40 "$1"
-    e2e_open_popup e2e_click_open_panel_button Insert
-    xdotool key --delay 120 Up Up Up Up Up Up Up Up Up Return
+    [ -z "${2:-}" ] || e2e_turn_insert_page "More insert options"
+    e2e_click_open_panel_button "Image"
     E2E_IMAGE_PANEL=$(e2e_wait_for_window "$panel_title")
     e2e_wait_for_keyboard "$E2E_IMAGE_PANEL"
 }
@@ -30,7 +30,7 @@ panel_gone() { [ -z "$(xdotool search --all --onlyvisible --pid "$MIRVO_PID" --n
 
 e2e_start_with_new_note
 xdotool type --delay 30 "Pictures"
-open_image_panel 400
+open_image_panel 400 turn
 xdotool key ctrl+a
 xdotool type --delay 20 "$pictures/first.png"
 xdotool key Return

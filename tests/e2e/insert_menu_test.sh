@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The note panel's "Insert" menu, driven by the keyboard: a rectangle from "Insert Shape", a
-# timer from "Insert Timer" and a clicker from "Insert Clicker" reach notes.json, the new clicker
-# with every member written, and are there after the program quits.
+# The insert grid of the note's popover: a rectangle from "Shape" (a page turn away) and its
+# menu, a timer from "Timer" and a clicker from "Clicker" reach notes.json, the new clicker with
+# every member written, each insert closes the popover, and they are there after the program
+# quits.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
@@ -30,30 +31,37 @@ free_point()
         fi
     done
 }
-# Opens the panel below the text, clicks its "Insert" button and types the keys into the menu.
-insert_with_keys()
+# Opens the popover below the text, turns the insert grid's page with the chevron given (none
+# for "") and clicks the cell of that title, then the row of the menu it opens when one is given.
+insert_from_grid()
 {
     local spot
     spot=$(free_point)
     [ -n "$spot" ] || e2e_fail "no free spot for a right click: $(frames | tr '\n' ';')"
     # shellcheck disable=SC2086
     e2e_open_note_panel "$note" $spot
-    e2e_open_popup e2e_click_open_panel_button Insert
-    xdotool key --delay 120 "$@"
-    e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the panel stayed open after $*"
+    [ -z "$1" ] || e2e_turn_insert_page "$1"
+    if [ -z "${3:-}" ]; then
+        e2e_click_open_panel_button "$2"
+    else
+        e2e_open_popup e2e_click_open_panel_button "$2"
+        e2e_click_menu_row "$E2E_POPUP" "$3"
+    fi
+    e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the popover stayed open after $*"
 }
 
 e2e_start_with_new_note
 
-# "Insert Shape" is the sixth item; its first figure is the rectangle.
-insert_with_keys Down Down Down Down Down Down Right Return
+# "Shape" and "Timer" are on the grid's last page, "Clicker" on its first; the grid opens on the
+# page it last showed.
+insert_from_grid "Previous insert options" Shape Rectangle
 e2e_wait_for '[ "$(shapes)" = rectangle ]' || e2e_fail "no rectangle saved: '$(shapes)'"
 
-insert_with_keys Down Return
-e2e_wait_for '[ "$(timers)" = 1 ]' || e2e_fail "no timer saved after Insert Timer"
+insert_from_grid "" Timer
+e2e_wait_for '[ "$(timers)" = 1 ]' || e2e_fail "no timer saved after Timer"
 
 made_clicker=addedAt,colorTheme,count,hapticsEnabled,id,scale,startingValue,step,tapIncreases,x,y
-insert_with_keys Down Down Return
+insert_from_grid "More insert options" Clicker
 e2e_wait_for '[ "$(clicker_keys)" = "$made_clicker" ]' ||
     e2e_fail "the clicker saved after Insert Clicker holds '$(clicker_keys)'"
 

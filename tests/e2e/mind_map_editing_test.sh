@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A mind map built in place: "Insert Mind Map" from the note panel, a click on its root idea,
+# A mind map built in place: "Mind Map" from the note's popover grid, a click on its root idea,
 # "Plan" typed over it and Return, Tab for a child, "Goals" and Return. Dragging "Goals" 60 px
 # to the right stores the move; Ctrl+Z puts it back. After quitting and relaunching, notes.json
 # holds "Goals" as the child of "Plan" where it was before the drag.
@@ -16,11 +16,11 @@ goals_under_plan() {
 }
 
 e2e_start_with_new_note
-# "Insert Mind Map" is the fifth item of the panel's "Insert" menu.
+# "Mind Map" is on the second page of the popover's insert grid.
 e2e_open_note_panel "$note" 120 160
-e2e_open_popup e2e_click_open_panel_button Insert
-xdotool key --delay 120 Down Down Down Down Down Return
-e2e_wait_for '[ -n "$(map_field id)" ]' || e2e_fail "no mind map saved after Insert Mind Map"
+e2e_turn_insert_page "More insert options"
+e2e_click_open_panel_button "Mind Map"
+e2e_wait_for '[ -n "$(map_field id)" ]' || e2e_fail "no mind map saved after Mind Map"
 e2e_wait_for '[ -z "$(e2e_note_panel)" ]' || e2e_fail "the panel stayed open"
 
 # The text view starts at the window's corner; the root idea lies at the canvas's centre, below

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# "Import Spreadsheet…", the last item of the "Insert" menu of the note's panel, with a CSV file's path typed into the
-# open panel, puts a table named after the file on the note; after SIGTERM notes.json holds its
-# cells. After a fresh start a 202-line file brings the "Imported with limits" window and a
-# table of 200 rows.
+# "Import…" of the table menu the popover's "Table" button opens, with a CSV file's path typed
+# into the open panel, puts a table named after the file on the note; after SIGTERM notes.json
+# holds its cells. After a fresh start a 202-line file brings the "Imported with limits" window
+# and a table of 200 rows.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
@@ -14,16 +14,18 @@ printf 'Item,Qty\nPens,3\nPaper,10\nInk,1\n' >"$E2E_ROOT/Supplies.csv"
 
 table() { jq -c --arg title "$1" "[.notes[].floatingTables // [] | .[] | select(.title == \$title) | $2]" "$(e2e_notes_file)" 2>/dev/null; }
 
-# Gives the note some lines of text, right-clicks the first of them, chooses the last item of the
-# panel's "Insert" menu and types the path into the open panel's file name field.
+# Gives the note some lines of text, right-clicks the first of them, chooses "Import…" of the
+# table menu ("Table" is on the insert grid's last page, one turn back from the first) and types
+# the path into the open panel's file name field.
 import_file()
 {
     xdotool type --delay 30 "Lists"
     xdotool key Return
     xdotool type --delay 30 "of things"
     e2e_open_note_panel "$note" 24 "$2"
-    e2e_open_popup e2e_click_open_panel_button Insert
-    xdotool key --delay 120 Up Return
+    e2e_turn_insert_page "Previous insert options"
+    e2e_open_popup e2e_click_open_panel_button Table
+    e2e_click_menu_row "$E2E_POPUP" "Import…"
     local panel
     panel=$(e2e_wait_for_window '^Import Spreadsheet')
     # Keys typed before the panel has the keyboard would reach the note.

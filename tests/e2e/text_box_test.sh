@@ -17,10 +17,12 @@ box_ink()
 
 e2e_start_with_new_note
 
-# A right click below the text opens the note's panel; "Insert Text Box" is its third button
-# from the bottom.
-e2e_click_note_panel_button "$note" 120 160 "Insert Text Box"
-e2e_wait_for '[ "$(box_count)" = 1 ]' || e2e_fail "no text box saved after Insert Text Box"
+# A right click below the text opens the note's popover; "Text Box" is on the last page of its
+# insert grid, one turn back from the first.
+e2e_open_note_panel "$note" 120 160
+e2e_turn_insert_page "Previous insert options"
+e2e_click_open_panel_button "Text Box"
+e2e_wait_for '[ "$(box_count)" = 1 ]' || e2e_fail "no text box saved after Text Box"
 x0=$(box x)
 y0=$(box y)
 [ "$(box width)" = 200 ] && [ "$(box height)" = 100 ] || e2e_fail "new box $(box width)x$(box height)"

@@ -35,8 +35,8 @@ shoot_at_rest()
 
 e2e_start_with_new_note
 e2e_wait_for_window_at_rest "$note"
-e2e_click_note_panel_button "$note" 120 160 "Insert Checklist"
-e2e_wait_for '[ "$(checklist_count)" = 1 ]' || e2e_fail "no checklist saved after Insert Checklist"
+e2e_insert_floating_checklist "$note" 120 160
+e2e_wait_for '[ "$(checklist_count)" = 1 ]' || e2e_fail "no checklist saved after Mirvo Style"
 
 # A click far below the checklist ends the editing of its first row and puts the caret in the
 # note's text.

@@ -56,10 +56,3 @@ bool InsertCommandAction::completesImmediately() const
 {
     return !std::visit([](auto payload) { return opensChooser(payload); }, value);
 }
-
-bool InsertCommandAction::isAvailable() const
-{
-    // No phone pairs with this desktop.
-    const Verb *verb = std::get_if<Verb>(&value);
-    return !verb || *verb != Verb::sendToPhone;
-}

@@ -42,7 +42,4 @@ struct InsertCommandAction
     // Whether choosing the action finishes at once, so that removing the typed query and the
     // action form one undo step; when not, a chooser, menu or panel of its own takes over.
     bool completesImmediately() const;
-    // Whether this desktop can carry the action out at all; the entry stays in the catalogue
-    // either way, and choosing an unavailable one reports that it is unavailable.
-    bool isAvailable() const;
 };

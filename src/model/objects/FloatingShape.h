@@ -18,15 +18,26 @@ template<> struct EnumTable<FloatingShapeKind>
 {
     static constexpr const char *context = "FloatingShapeKind";
     static constexpr EnumCase<FloatingShapeKind> cases[] = {
-        {FloatingShapeKind::rectangle, "rectangle"},
-        {FloatingShapeKind::roundedRectangle, "roundedRectangle"},
-        {FloatingShapeKind::ellipse, "ellipse"},
-        {FloatingShapeKind::triangle, "triangle"},
-        {FloatingShapeKind::diamond, "diamond"},
-        {FloatingShapeKind::arrow, "arrow"},
-        {FloatingShapeKind::emoji, "emoji"},
+        {FloatingShapeKind::rectangle, "rectangle", "Rectangle"},
+        {FloatingShapeKind::roundedRectangle, "roundedRectangle", "Rounded Rectangle"},
+        {FloatingShapeKind::ellipse, "ellipse", "Ellipse"},
+        {FloatingShapeKind::triangle, "triangle", "Triangle"},
+        {FloatingShapeKind::diamond, "diamond", "Diamond"},
+        {FloatingShapeKind::arrow, "arrow", "Arrow"},
+        {FloatingShapeKind::emoji, "emoji", "Emoji"},
     };
 };
+
+namespace FloatingShapeKinds {
+
+// The localised name menus show.
+QString displayName(FloatingShapeKind kind);
+// Whether a's name comes first in the current language's order; equal names are not ordered.
+bool sortsBeforeByName(FloatingShapeKind a, FloatingShapeKind b);
+// The figures, without the emoji sticker, in name order.
+QList<FloatingShapeKind> figuresByName();
+
+} // namespace FloatingShapeKinds
 
 // A geometric shape or an emoji sticker over or behind the note's text.
 struct FloatingShape

@@ -4,13 +4,20 @@
 #include <QtCore/QList>
 #include <algorithm>
 
-// Orders items by the names the user sees, in the collation of the current language: numbers
-// by value, case ignored, and items with equal names in their original order.
-template<class T, class NameOf> void sortByDisplayName(QList<T> &items, NameOf nameOf)
+// The collation of the names the user sees, in the current language: numbers by value, case
+// ignored.
+inline QCollator displayNameCollator()
 {
     QCollator collator;
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+// Orders items by the names the user sees; items with equal names keep their original order.
+template<class T, class NameOf> void sortByDisplayName(QList<T> &items, NameOf nameOf)
+{
+    const QCollator collator = displayNameCollator();
     std::stable_sort(items.begin(), items.end(), [&](const T &a, const T &b) {
         return collator.compare(nameOf(a), nameOf(b)) < 0;
     });

@@ -21,13 +21,7 @@ PopoverIconButton::PopoverIconButton(const QString &symbolName, const QString &t
                                      bool turnsOnHover, Scheduler &scheduler, QWidget *parent)
     : QAbstractButton(parent), m_symbolName(symbolName),
       m_press(new MenuButtonPressStyle(*this, scheduler)),
-      m_hoverTween(new ScheduledTween(
-          scheduler,
-          [this](double amount) {
-              m_hoverAmount = amount;
-              update();
-          },
-          this))
+      m_hoverTween(ScheduledTween::redrawing(scheduler, *this, m_hoverAmount))
 {
     if (turnsOnHover)
         m_turn = FloatingGearSpin::redrawing(*this, scheduler);
@@ -75,13 +69,7 @@ void PopoverIconButton::setHovered(bool hovered)
     const bool reduceMotion = AccessibilitySettings::reduceMotion();
     if (m_turn)
         m_turn->animateTo(hovered && !reduceMotion ? hoverTurnDegrees : 0);
-    if (reduceMotion) {
-        m_hoverTween->stop();
-        m_hoverAmount = amount;
-        update();
-        return;
-    }
-    m_hoverTween->start(m_hoverAmount, amount, hoverSeconds, QEasingCurve::InOutQuad);
+    m_hoverTween->startOrJump(m_hoverAmount, amount, hoverSeconds, QEasingCurve::InOutQuad);
 }
 
 void PopoverIconButton::paintEvent(QPaintEvent * /*event*/)

@@ -3,6 +3,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/popover/PopoverModes.h"
 #include "model/popover/WindowBehaviourState.h"
+#include "model/preferences/PreferenceEnums.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -36,6 +37,8 @@ struct PopoverSnapshot
     QColor accentForeground;
     // The pop-up menus' highlight: the note's accent as it is, not brightened like the tint.
     QColor menuTint;
+    // Insert grid: the effective order of its buttons.
+    QList<InsertButtonID> insertButtonOrder;
     // The opacity and font section: whether the note's editor has text selected, and the
     // notice of the note's fonts this computer lacks (none when all are here, or while the
     // note's text is sealed).

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/richtext/AttributedText.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/export/ExportFolder.h"

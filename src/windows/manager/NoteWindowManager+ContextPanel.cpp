@@ -8,7 +8,6 @@
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/panels/NoteInsertMenu.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QClipboard>
@@ -124,11 +123,6 @@ void NoteWindowManager::closePopover(const QUuid &noteID, const std::function<vo
     closeContextPopover(noteID, true, true, then);
 }
 
-void NoteWindowManager::dismissPopover(const QUuid &noteID)
-{
-    closeContextPopover(noteID, false, false);
-}
-
 void NoteWindowManager::setPendingGlue(const QUuid &noteID, bool glued)
 {
     pendingGlueState.insert(noteID, glued);
@@ -178,11 +172,6 @@ void NoteWindowManager::exportNoteAsMarkdown(const QUuid &noteID)
 void NoteWindowManager::exportNoteAsPNG(const QUuid &noteID)
 {
     exportPNG(noteID);
-}
-
-QMenu *NoteWindowManager::makeInsertMenu(const QUuid &noteID, QWidget *parent)
-{
-    return NoteInsertMenu::make(*this, noteID, parent);
 }
 
 void NoteWindowManager::copyNoteAsMarkdown(const QUuid &noteID)

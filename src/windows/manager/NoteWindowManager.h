@@ -649,7 +649,7 @@ public:
     // window key with the keyboard in its text; "text focus" only gives the text the keyboard.
     // Bring forward; a table from the template, 300 wide (narrower when the text is), at a
     // free spot, as "Insert Table".
-    void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate);
+    void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate) override;
     // Bring forward; the table moved to a free spot, as "Insert Table"; false when no open
     // text view took it (NoteWindowManager+Tables.cpp).
     bool insertImportedTable(const QUuid &noteID, const FloatingTable &table);
@@ -661,7 +661,7 @@ public:
     void insertCodeBlock(const QUuid &noteID, bool textBlock);
     // No focus change; a figure at a free spot as "Insert Shape". The emoji kind opens the
     // sticker picker instead.
-    void insertShape(const QUuid &noteID, FloatingShapeKind kind);
+    void insertShape(const QUuid &noteID, FloatingShapeKind kind) override;
     // Bring forward, then the card.
     void insertClicker(const QUuid &noteID);
     void insertFocusTimer(const QUuid &noteID);
@@ -698,9 +698,7 @@ public:
     // the note up itself and does nothing without it.
     void performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
                             const Rect &anchor);
-    void performInsertButton(InsertButtonID button, const QUuid &noteID);
-    // Whether choosing the action can do anything on this desktop now.
-    bool canPerformSlashAction(const InsertCommandAction &action) const;
+    void performInsertButton(InsertButtonID button, const QUuid &noteID) override;
     // Window behaviours and note actions; a stacked note's behaviour flips its whole stack.
     void toggleWindowBehavior(NoteWindowBehavior behavior, const QUuid &noteID);
     void performNoteQuickAction(NoteQuickAction action, const QUuid &noteID, const Rect &anchor);
@@ -726,8 +724,8 @@ public:
     // List and format commands on the note's text (+ListActions.cpp).
     static inline const QString checklistMarker = QStringLiteral("\u25EF\u00A0");
     void applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind);
-    void applyListMarker(const QUuid &noteID, const QString &marker);
-    void insertListMarker(const QUuid &noteID, const QString &marker);
+    void applyListMarker(const QUuid &noteID, const QString &marker) override;
+    void insertListMarker(const QUuid &noteID, const QString &marker) override;
     void applyToSelection(const QUuid &noteID,
                           const std::function<void(MirvoTextView &, TextRange)> &command);
     // Brings the note forward unless its popover holds the keys, then on the next turn restores
@@ -738,7 +736,7 @@ public:
     // Floating objects (NoteWindowManager+Objects.cpp).
     // A full-width divider at the first free place of the note's visible text; one undo step.
     // Nothing happens when the note has no open editor.
-    void insertDivider(const QUuid &noteID) override;
+    void insertDivider(const QUuid &noteID);
     // A new floating checklist in the look of the checklist defaults, its first row in editing.
     void insertChecklist(const QUuid &noteID) override;
     // The pickers that open at a note's caret (windows/pickers/). `anchor` is the caret's
@@ -746,7 +744,9 @@ public:
     // None opens without the note's window and text view. The folder picker files the note in
     // and out of folders, the embed picker embeds another note or a new one.
     void showSlashFolderPicker(const QUuid &noteID, const Rect &anchor);
-    void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor);
+    // `afterChoice` runs once a note is embedded or made.
+    void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
+                                 const std::function<void()> &afterChoice = {});
     // The quick reminder choices under the caret, in the note's colours; the note keeps the
     // keyboard. The choice goes to applySlashReminderOption once the dropdown has closed.
     void showSlashReminderPicker(const QUuid &noteID, const Rect &anchor);
@@ -757,7 +757,7 @@ public:
     // selected "keyword" pill is put at the caret for typing to replace.
     void insertKeywordFromSlash(const QUuid &noteID);
     // A 200 × 100 text box at a free spot of the note's visible text, selected; one undo step.
-    void insertTextBox(const QUuid &noteID) override;
+    void insertTextBox(const QUuid &noteID);
     // Where a new floating object of the size goes: a free spot in the visible part of the
     // text, kept inside the content area, in the text view's coordinates.
     static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
@@ -864,7 +864,7 @@ public:
     // false when the note has no open editor to take it (NoteWindowManager+Tables.cpp).
     bool insertFloatingTable(const QUuid &noteID, const FloatingTable &table);
     // "Import Spreadsheet": the open panel, then the file as a new table of the note.
-    void importSpreadsheet(const QUuid &noteID);
+    void importSpreadsheet(const QUuid &noteID) override;
 
     // A note keeps a floating selection only while no other note has one.
     void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting) override;
@@ -1383,11 +1383,9 @@ public:
     std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
     void closePopover(const QUuid &noteID, const std::function<void()> &then) override;
-    void dismissPopover(const QUuid &noteID) override;
     std::optional<StackWindowFlags> stackWindowFlags(const QUuid &noteID) const override;
     QString selectedText(const QUuid &noteID) const override;
     bool selectionTouchesRedaction(const QUuid &noteID) const override;
-    QMenu *makeInsertMenu(const QUuid &noteID, QWidget *parent) override;
     void lockOrUnlock(const QUuid &noteID) override;
     // NotePopoverHost: header and quick actions (windows/context/+PopoverHeader.cpp).
     bool isRecordingInto(const QUuid &noteID) const override;
@@ -1424,6 +1422,15 @@ public:
     std::optional<QUuid> selectedShapeID(const QUuid &noteID) const override;
     void setShapeColor(const QUuid &noteID, const QUuid &shapeID,
                        const std::optional<QString> &hex, bool recordsUndo) override;
+    // The popover's insert menus (windows/context/NoteWindowManager+PopoverInsertMenus.cpp).
+    void showEmojiPicker(const QUuid &noteID) override;
+    void closePopoverAfterInsert(const QUuid &noteID) override;
+    // The popover's insert grid (windows/context/NoteWindowManager+PopoverInsertGrid.cpp).
+    int lastInsertCarouselPage() const override { return m_lastInsertCarouselPage; }
+    void setLastInsertCarouselPage(int page) override { m_lastInsertCarouselPage = page; }
+    void showEmbedNotePicker(const QUuid &noteID, const Rect &anchor) override;
+    void applyListStyle(const QUuid &noteID,
+                        std::optional<NoteListPrefix::RowKind::Type> style) override;
     // The popover's opacity and font section (windows/context/NoteWindowManager+PopoverFormat.cpp).
     void commitNoteOpacity(const QUuid &noteID, double opacity) override;
     void commitTextOpacity(const QUuid &noteID, double opacity) override;
@@ -1996,6 +2003,8 @@ private:
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
     // among them.
     size_t m_blankNotesFingerprint = 0;
+    // The insert grid's page, shared by every note's popover; the grid keeps it within its pages.
+    int m_lastInsertCarouselPage = 0;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
     std::optional<Clock::Instant> m_lastPeekCommandAt;

@@ -104,6 +104,9 @@ bool ContextMenuPanel::event(QEvent *event)
             return true;
         }
     }
+    // Content that moves its rows without a resize (a page turned) asks for a layout.
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        logRowsLater();
     return QWidget::event(event);
 }
 

@@ -10,7 +10,8 @@ class NoteUndo;
 // the note's history (when its owner supplies one) and never fall through to the note
 // underneath. `closed` reports its close once, however it goes; what closes it is the window
 // manager's (windows/context/). Shown, it logs the title and place of each titled button it holds
-// (the part of it not scrolled away), so scripts driving the program find a row by its title.
+// (the part of it not scrolled away), so scripts driving the program find a row by its title;
+// again after each resize or layout request.
 class ContextMenuPanel : public QWidget
 {
     Q_OBJECT

@@ -41,7 +41,8 @@ QList<NoteRecord> embedCandidates(NoteStore &store, const QUuid &editedID)
 
 } // namespace
 
-void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor)
+void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
+                                                const std::function<void()> &afterChoice)
 {
     NoteWindow *noteWindow = window(noteID);
     auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
@@ -55,17 +56,21 @@ void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect 
     const QPointer<SlashPicker> shown(picker);
     auto *view = new EmbedNotePicker(
         notes, NoteRecord::displayTitlesByID(notes),
-        [self, shown, noteID] {
+        [self, shown, noteID, afterChoice] {
             if (shown)
                 shown->dismiss(true);
             if (self)
                 self->insertNewNoteEmbed(noteID);
+            if (self && afterChoice)
+                afterChoice();
         },
-        [self, shown, noteID](const QUuid &chosen) {
+        [self, shown, noteID, afterChoice](const QUuid &chosen) {
             if (shown)
                 shown->dismiss(true);
             if (self)
                 self->insertNoteEmbed(noteID, chosen);
+            if (self && afterChoice)
+                afterChoice();
         });
     const Size size = Size::from(QSizeF(EmbedNotePicker::pickerSize));
     const Rect area =

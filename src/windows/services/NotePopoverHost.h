@@ -2,6 +2,7 @@
 
 #include "model/popover/WindowBehaviourState.h"
 #include "model/richtext/HeadingState.h"
+#include "model/richtext/NoteListPrefix.h"
 #include "model/values/Geometry.h"
 
 #include <QtCore/QObject>
@@ -11,8 +12,11 @@
 #include <functional>
 #include <optional>
 
+enum class InsertButtonID;
 class NotePopoverHostChanges;
 class NoteStore;
+enum class FloatingShapeKind;
+enum class FloatingTableTemplate;
 struct NoteFontChoice;
 class QMenu;
 class QWidget;
@@ -71,16 +75,26 @@ public:
     virtual void moveNoteWindow(const QUuid &noteID, Point origin) = 0;
     // Forced and animated; `then` runs once it has closed.
     virtual void closePopover(const QUuid &noteID, const std::function<void()> &then) = 0;
-    // After a menu choice: not forced, so a sheet or prompt on the note keeps it.
-    virtual void dismissPopover(const QUuid &noteID) = 0;
     virtual void resetNoteTextColor(const QUuid &noteID) = 0;
     virtual void toggleCollapse(const QUuid &noteID) = 0;
     virtual void toggleVoiceRecording(const QUuid &noteID) = 0;
-    virtual QMenu *makeInsertMenu(const QUuid &noteID, QWidget *parent) = 0;
     virtual void lockOrUnlock(const QUuid &noteID) = 0;
-    virtual void insertTextBox(const QUuid &noteID) = 0;
-    virtual void insertChecklist(const QUuid &noteID) = 0;
-    virtual void insertDivider(const QUuid &noteID) = 0;
+
+    // Insert grid. The page it shows is the manager's, shared by every note's popover; the
+    // buttons that insert at once go to the manager's insert operations, the list buttons to its
+    // list operations (each of those closes the popover first).
+    virtual int lastInsertCarouselPage() const = 0;
+    virtual void setLastInsertCarouselPage(int page) = 0;
+    virtual void performInsertButton(InsertButtonID button, const QUuid &noteID) = 0;
+    // A new list row at the caret, started by the marker.
+    virtual void insertListMarker(const QUuid &noteID, const QString &marker) = 0;
+    virtual void applyListMarker(const QUuid &noteID, const QString &marker) = 0;
+    // Every selected line in the style, or no style: their list prefixes removed.
+    virtual void applyListStyle(const QUuid &noteID,
+                                std::optional<NoteListPrefix::RowKind::Type> style) = 0;
+    // The picker of the note to embed, beside `anchor` (design screen space); the popover
+    // closes once a note is picked or made.
+    virtual void showEmbedNotePicker(const QUuid &noteID, const Rect &anchor) = 0;
 
     // Header and quick actions. The title is stored as typed while it is edited, and once more,
     // trimmed and distinct from the other notes' titles, when editing finishes.
@@ -111,6 +125,19 @@ public:
     virtual void setNoteFloating(const QUuid &noteID, bool floating) = 0;
     virtual void setMembersShowOnAllSpaces(const QUuid &noteID, bool value) = 0;
     virtual void setNoteShowsOnAllSpaces(const QUuid &noteID, bool value) = 0;
+
+    // Insert menus. Each inserts into the note, after which the menu closes the popover.
+    virtual void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate) = 0;
+    // The open panel, then the chosen file as a new table.
+    virtual void importSpreadsheet(const QUuid &noteID) = 0;
+    // The emoji kind opens the emoji picker for a sticker.
+    virtual void insertShape(const QUuid &noteID, FloatingShapeKind kind) = 0;
+    // The emoji picker; the emoji chosen goes into the text at the selection.
+    virtual void showEmojiPicker(const QUuid &noteID) = 0;
+    // The floating checklist object, placed by the caret.
+    virtual void insertChecklist(const QUuid &noteID) = 0;
+    // Not forced and animated: a sheet or prompt the insert opened keeps the popover.
+    virtual void closePopoverAfterInsert(const QUuid &noteID) = 0;
 
     // Note actions; each closes the popover where it takes the user elsewhere.
     virtual void redactSelection(const QUuid &noteID) = 0;

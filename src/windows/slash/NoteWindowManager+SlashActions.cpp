@@ -157,31 +157,3 @@ void NoteWindowManager::performInsertButton(InsertButtonID button, const QUuid &
         break;
     }
 }
-
-bool NoteWindowManager::canPerformSlashAction(const InsertCommandAction &action) const
-{
-    using Verb = InsertCommandAction::Verb;
-    if (!action.isAvailable())
-        return false;
-    if (std::holds_alternative<InsertButtonID>(action.value))
-        return true;
-    if (const auto *quick = std::get_if<NoteQuickAction>(&action.value))
-        return *quick == NoteQuickAction::reminder ? false
-               : *quick == NoteQuickAction::lock   ? offersNoteLocking()
-                                                   : true;
-    if (const auto *verb = std::get_if<Verb>(&action.value)) {
-        switch (*verb) {
-        case Verb::stackAllOpenNotes:
-            return canStackVisibleNotes();
-        case Verb::collapse:
-            return bool(m_shell.peekNote);
-        case Verb::openPreferences:
-            return bool(openPreferencesAction);
-        case Verb::openLibrary:
-            return bool(m_shell.openLibrary);
-        default:
-            return true;
-        }
-    }
-    return true;
-}

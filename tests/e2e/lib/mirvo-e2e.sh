@@ -563,6 +563,28 @@ e2e_click_panel_row() { e2e_click_logged_row "context panel" "$1" "$2"; }
 # e2e_click_open_panel_button TITLE: a click on the open panel's row of that title.
 e2e_click_open_panel_button() { e2e_click_panel_row "$E2E_PANEL" "$1"; }
 
+# e2e_turn_insert_page CHEVRON: a click on the open popover's insert grid chevron of that title
+# ("Previous insert options", "More insert options"), then a wait for the rows the panel logs
+# once the page has slid into place, so no click lands on a place logged before the turn.
+e2e_turn_insert_page()
+{
+    local logged
+    logged=$(e2e_launch_log_count "context panel $E2E_PANEL row \"$1\" at ")
+    e2e_click_open_panel_button "$1"
+    e2e_wait_for "[ \"\$(e2e_launch_log_count 'context panel $E2E_PANEL row \"$1\" at ')\" -gt $logged ]" ||
+        e2e_fail "the popover logged no rows after \"$1\""
+}
+
+# e2e_insert_floating_checklist WINDOW X Y: the popover opened at that point of the note, its
+# insert grid's "Checklist" (on the first page; with no text selected it opens the list-style
+# menu) and the menu's "Mirvo Style", which places a floating checklist.
+e2e_insert_floating_checklist()
+{
+    e2e_open_note_panel "$1" "$2" "$3"
+    e2e_open_popup e2e_click_open_panel_button Checklist
+    e2e_click_menu_row "$E2E_POPUP" "Mirvo Style"
+}
+
 # e2e_click_note_panel_button WINDOW X Y TITLE: both of the above.
 e2e_click_note_panel_button()
 {

@@ -75,6 +75,8 @@ TEST(ListAndHeadingCommandsTest, InsertingAListLine)
         {"a line with content gets a row after it", u"ab\ncd"_s, 1, u"1. "_s,
          u"ab\n1. \ncd"_s, 6},
         {"an empty note", QString(), 0, cmdOpen, cmdOpen, 2},
+        {"a circle row below the caret's line", u"abcdef"_s, 3, cmdOpen,
+         u"abcdef\n"_s + cmdOpen, 9},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -144,18 +144,13 @@ TEST(InsertCommandCatalogue, LooksUpMarkdownTokensExactly)
 TEST(InsertCommandCatalogue, OnlyChoosersDeferTheirUndoStep)
 {
     QStringList deferred;
-    QStringList unavailable;
-    for (const InsertCommand &command : InsertCommand::catalogue()) {
+    for (const InsertCommand &command : InsertCommand::catalogue())
         if (!command.action.completesImmediately())
             deferred.append(command.id);
-        if (!command.action.isAvailable())
-            unavailable.append(command.id);
-    }
     EXPECT_EQ(deferred,
               (QStringList{u"note"_s, u"file"_s, u"link"_s, u"path"_s, u"image"_s, u"video"_s,
                            u"sticker"_s, u"reminder"_s, u"record"_s, u"noteinfo"_s, u"lock"_s,
                            u"folder"_s, u"phone"_s, u"export"_s}));
-    EXPECT_EQ(unavailable, QStringList{u"phone"_s});
 
     // Actions outside the catalogue follow the same rule.
     EXPECT_TRUE(InsertCommandAction{FloatingTableTemplate::budget}.completesImmediately());

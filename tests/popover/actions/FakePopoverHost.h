@@ -65,7 +65,6 @@ public:
         if (then)
             then();
     }
-    void dismissPopover(const QUuid &) override {}
     std::optional<QUuid> selectedShapeID(const QUuid &) const override { return std::nullopt; }
     void setNoteColor(const QUuid &, StickyColor) override {}
     void setShapeColor(const QUuid &, const QUuid &, const std::optional<QString> &,
@@ -75,11 +74,15 @@ public:
     void resetNoteTextColor(const QUuid &) override {}
     void toggleCollapse(const QUuid &) override {}
     void toggleVoiceRecording(const QUuid &) override {}
-    QMenu *makeInsertMenu(const QUuid &, QWidget *) override { std::abort(); }
     void lockOrUnlock(const QUuid &) override {}
-    void insertTextBox(const QUuid &) override {}
-    void insertChecklist(const QUuid &) override {}
-    void insertDivider(const QUuid &) override {}
+    // Insert grid.
+    int lastInsertCarouselPage() const override { return 0; }
+    void setLastInsertCarouselPage(int) override {}
+    void performInsertButton(InsertButtonID, const QUuid &) override {}
+    void insertListMarker(const QUuid &, const QString &) override {}
+    void applyListMarker(const QUuid &, const QString &) override {}
+    void applyListStyle(const QUuid &, std::optional<NoteListPrefix::RowKind::Type>) override {}
+    void showEmbedNotePicker(const QUuid &, const Rect &) override {}
 
     // Header and quick actions.
     bool isRecordingInto(const QUuid &) const override { return false; }
@@ -89,6 +92,14 @@ public:
     void setFavoriteFromPopover(const QUuid &, bool) override {}
     void newFolderFromPopover(const QUuid &) override {}
     void newNoteFromPopover(const QUuid &) override {}
+
+    // Insert menus.
+    void insertTable(const QUuid &, FloatingTableTemplate) override {}
+    void importSpreadsheet(const QUuid &) override {}
+    void insertShape(const QUuid &, FloatingShapeKind) override {}
+    void showEmojiPicker(const QUuid &) override {}
+    void insertChecklist(const QUuid &) override {}
+    void closePopoverAfterInsert(const QUuid &) override {}
 
     void setPendingGlue(const QUuid &, bool glued) override { pendingGlueChoice = glued; }
     void removePendingGlue(const QUuid &) override { pendingGlueChoice.reset(); }

@@ -288,8 +288,9 @@ TEST_F(ContextPopoverDismissalTest, APressInAMenuThePopoverOpenedKeepsIt)
 {
     ContextMenuPanel *panel = open();
     ASSERT_TRUE(panel);
-    QMenu *insert = buttonMenu(*panel, u"Insert"_s);
-    ASSERT_TRUE(insert);
+    // A menu of the popover's own, as its buttons open them.
+    auto *insert = new QMenu(panel);
+    insert->addAction(u"Row"_s);
     insert->popup(QPoint(5, 5));
     ASSERT_TRUE(insert->isVisible());
     ASSERT_FALSE(panel->frameGeometry().contains(insert->frameGeometry().center()));

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "popover/insert/InsertCell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
 
@@ -71,9 +72,9 @@ TEST_F(NoteContextPanelTest, EscapeAPressIntoTheNoteOrAChoiceClosesThePanelAndRe
             QTest::mouseClick(textView()->viewport(), Qt::LeftButton, {}, QPoint(40, 200));
         },
         [](ContextMenuPanel &open) {
-            for (QPushButton *button : open.findChildren<QPushButton *>())
-                if (button->text() == u"Insert Text Box"_s)
-                    button->click();
+            for (InsertCell *cell : open.findChildren<InsertCell *>())
+                if (cell->text() == u"Text Box"_s)
+                    cell->click();
         },
     };
     int expected = 0;

@@ -316,34 +316,6 @@ TEST_F(SlashActionsTest, ExportItemsLeadToTheFolderPanelAndWaitForTheirWriters)
     EXPECT_EQ(refusals.size(), 3) << "an item without a target is ignored";
 }
 
-TEST_F(SlashActionsTest, ThePanelInsertMenuListsTheCatalogueGreyedWhereItCannotRun)
-{
-    manager->presentContextPopoverCentered(record.id, false);
-    QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(record.id);
-    ASSERT_TRUE(panel);
-    QMenu *insert = buttonMenu(*panel, u"Insert"_s);
-    ASSERT_TRUE(insert);
-    const QList<QAction *> rows = insert->actions();
-    const QList<InsertCommand> &catalogue = InsertCommand::catalogue();
-    const qsizetype first =
-        std::ranges::find(rows, catalogue.first().localizedTitle(), &QAction::text) - rows.begin();
-    ASSERT_LE(first + catalogue.size(), rows.size());
-    QStringList greyed;
-    for (qsizetype i = 0; i < catalogue.size(); ++i) {
-        EXPECT_EQ(rows[first + i]->text(), catalogue[i].localizedTitle());
-        if (!rows[first + i]->isEnabled())
-            greyed.append(catalogue[i].id);
-    }
-    EXPECT_EQ(greyed,
-              (QStringList{u"reminder"_s, u"preferences"_s, u"phone"_s}));
-
-    // A row acts once the menu has closed, on the note.
-    rows[first +
-         catalogue.indexOf(*std::ranges::find(catalogue, u"favorite"_s, &InsertCommand::id))]
-        ->trigger();
-    EXPECT_TRUE(processEventsUntil([&] { return stored(record.id).isPinned; }));
-}
-
 TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
 {
     MirvoTextView *view = textView();

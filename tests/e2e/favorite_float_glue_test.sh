@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The insert catalogue at the end of the note panel's "Insert" menu: "Favorite" makes the note a
-# favourite in notes.json. The panel's "Float on Top" and then "Glue to Desktop", each followed
-# by Escape (the toggles leave the panel open; the glue waits for its close), store the note
-# glued and no longer floating.
+# The popover header's "Favorite" quick action makes the note a favourite in notes.json (the
+# popover stays open). The panel's "Float on Top" and then "Glue to Desktop", each followed by
+# Escape (the toggles leave the panel open; the glue waits for its close), store the note glued
+# and no longer floating.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
@@ -14,9 +14,9 @@ e2e_wait_for '[ "$(jq -r ".notes[0].text" "$(e2e_notes_file)" 2>/dev/null)" = ca
     e2e_fail "the typed text was not saved"
 
 e2e_open_note_panel "$note" 60 300
-e2e_open_popup e2e_click_open_panel_button Insert
-e2e_click_menu_row "$E2E_POPUP" Favorite
-e2e_wait_for '[ "$(flag isPinned)" = true ]' || e2e_fail "Insert > Favorite left isPinned $(flag isPinned)"
+e2e_click_open_panel_button Favorite
+e2e_wait_for '[ "$(flag isPinned)" = true ]' || e2e_fail "Favorite left isPinned $(flag isPinned)"
+e2e_close_open_panel
 
 e2e_click_note_panel_button "$note" 60 300 "Float on Top"
 e2e_wait_for '[ "$(flag isFloating)" = true ]' || e2e_fail "Float on Top did not store isFloating"
