@@ -225,3 +225,24 @@ TEST_F(StackFrameFlightTest, NothingToMoveCompletesAtOnceAndASoloFlightCompletes
     animator->land(0);
     EXPECT_EQ(completions, 3);
 }
+
+TEST_F(StackFrameFlightTest, AFlightWhoseStackWentAwayLeavesTheLooseCountAlone)
+{
+    start();
+    const Rect target(300, 100, 300, 400);
+    QPointer<NoteStack> stack = stackAt({{a.id, target}, {b.id, b.frame}});
+    controller().animateWindowFrame(window(a), 0.2, countCompletion, target, 0);
+    controller().animateWindowFrame(window(c), 0.2, countCompletion, Rect(900, 300, 300, 400), 0);
+    ASSERT_EQ(loose(), 1);
+    controller().unregisterStack(stack);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(stack);
+
+    animator->land(0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(window(a).programmaticFrameFlightDepth, 0);
+    // The loose window is still on its way.
+    EXPECT_EQ(loose(), 1);
+    animator->land(1);
+    EXPECT_EQ(loose(), 0);
+}

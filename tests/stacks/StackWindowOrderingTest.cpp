@@ -264,3 +264,15 @@ TEST_F(StackWindowOrderingTest, StripsAreOrderedOnePerTickAndOnlyTheNewestReques
     EXPECT_TRUE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
     EXPECT_EQ(restacksAfter(1), 1);
 }
+
+TEST_F(StackWindowOrderingTest, AStripWithoutANativeWindowIsRetriedByTheStackNotOrdered)
+{
+    NoteStack *stack = startWithStack();
+    StackHandleStripPanel handle;
+    stack->chrome.handleStripPanel = &handle;
+    ASSERT_EQ(handle.windowHandle(), nullptr);
+    controller().enqueueCatcherFirstOrder(handle, true, windowOf(front), *stack);
+    EXPECT_EQ(restacksAfter(0.12 + StackController::catcherFirstOrderCadence), 0);
+    EXPECT_TRUE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
+    EXPECT_TRUE(stack->ordering.orderingRefreshPending);
+}

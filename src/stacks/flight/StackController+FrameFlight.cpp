@@ -32,6 +32,7 @@ FrameFlight StackController::beginCountedFlight(QWidget &window, const Rect &tar
     flight.recoilFrame = target;
     flight.owner = noteID ? stackHolding(*noteID) : nullptr;
     flight.claim = flights.claim(window);
+    flight.ownedByStack = flight.owner != nullptr;
     if (flight.owner)
         ++flight.owner->inFlightAnimations;
     else
@@ -124,7 +125,7 @@ bool StackController::isFlightStillWanted(const FrameFlight &flight,
     if (!flight.window)
         return false;
     // A loose window is carried back unless a newer flight has taken it over.
-    if (!flight.owner)
+    if (!flight.ownedByStack)
         return StackFlights::ownsWindow(flight.claim, *flight.window);
     const std::optional<Rect> expected = expectedFlightFrame(flight, expectation);
     const std::optional<QUuid> noteID =
@@ -142,7 +143,7 @@ void StackController::finishFrameFlight(FlightFinishReason reason, const QList<F
             if (!flight.window)
                 continue;
             const bool stillTargeted =
-                flight.owner ? [&] {
+                flight.ownedByStack ? [&] {
                     const std::optional<Rect> expected = expectedFlightFrame(flight, expectation);
                     return expected && FlightFrameMath::drift(*expected, flight.frame) <=
                                            FlightFrameMath::arrivalTolerance;
@@ -166,7 +167,7 @@ void StackController::finishFrameFlight(FlightFinishReason reason, const QList<F
             flight.owner->inFlightAnimations = std::max<qint64>(0, flight.owner->inFlightAnimations - 1);
             if (!owners.contains(flight.owner))
                 owners.append(flight.owner);
-        } else {
+        } else if (!flight.ownedByStack) {
             monitors.looseAnimationCounter = std::max<qint64>(0, monitors.looseAnimationCounter - 1);
         }
         NoteFlightWindow *note = FlightWindowFrames::noteWindow(flight.window.data());

@@ -27,6 +27,8 @@ struct FrameFlight
     Rect recoilFrame;
     // The stack whose flight count this holds; none for the controller's loose count.
     QPointer<NoteStack> owner;
+    // Whether the count is the stack's, which stays true once the stack has gone.
+    bool ownedByStack = false;
     bool sizeChanges = false;
     bool rasterized = false;
     // This flight's claim on the window (StackFlights::claim).

@@ -245,8 +245,8 @@ void StackController::drainCatcherFirstOrders()
         if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred)
             requestStackOrderingRefresh(*stack, orderingRetryDelay);
         else if (verdict.isAllowed() &&
-                 !stacking.restack(*request.moving->windowHandle(),
-                                   *request.anchor->windowHandle(), request.above))
+                 !StackWindowOrderingRuntime::orderRelative(stacking, *request.moving,
+                                                            request.above, *request.anchor))
             requestStackOrderingRefresh(*stack, orderingRetryDelay);
         finishDecompressionCatcherHandoff(*stack);
     }

@@ -78,13 +78,19 @@ Verdict validateRelativeOrder(const WindowStacking &stacking, QWidget &moving, Q
     return Verdict::allowed(false);
 }
 
+bool orderRelative(WindowStacking &stacking, QWidget &moving, bool above, QWidget &anchor)
+{
+    QWindow *movingNative = moving.windowHandle();
+    QWindow *anchorNative = anchor.windowHandle();
+    return movingNative && anchorNative && stacking.restack(*movingNative, *anchorNative, above);
+}
+
 void orderWindow(WindowStacking &stacking, QWidget &moving, bool above, QWidget &anchor,
                  ValidatedTransaction &transaction)
 {
     if (&moving == &anchor || windowNumber(stacking, anchor) < 1)
         return;
-    QWindow *movingNative = moving.windowHandle();
-    if (!movingNative || !stacking.restack(*movingNative, *anchor.windowHandle(), above))
+    if (!orderRelative(stacking, moving, above, anchor))
         transaction.encounteredSystemPresentationException = true;
 }
 

@@ -57,6 +57,9 @@ Verdict validateAnchoredTransaction(const WindowStacking &stacking, QWidget &anc
 // shown) and may itself hang off the windows.
 Verdict validateRelativeOrder(const WindowStacking &stacking, QWidget &moving, QWidget &anchor,
                               const QList<QWidget *> &windows);
+// Orders the window above or below the anchor; false when the window system refuses or the
+// moving window has no native window yet to order.
+bool orderRelative(WindowStacking &stacking, QWidget &moving, bool above, QWidget &anchor);
 // Orders the window above or below the anchor within an allowed pass; a refusal marks the pass.
 void orderWindow(WindowStacking &stacking, QWidget &moving, bool above, QWidget &anchor,
                  ValidatedTransaction &transaction);
