@@ -54,18 +54,29 @@ TEST_F(StackRestoreTest, ARegularStoredPileStaysOnItsFramesWithoutARepair)
     scheduler.advanceSeconds(3);
     EXPECT_EQ(frameOf(a), a.frame);
     EXPECT_EQ(frameOf(b), b.frame);
+    EXPECT_FALSE(controller().displacedStackDisplayHomes.contains(restored()->id));
 }
 
-TEST_F(StackRestoreTest, APileStoredOffEveryScreenEndsPiledOnTheScreen)
+TEST_F(StackRestoreTest, APileStoredOffEveryScreenMovesOntoTheScreenAsOneAndKeepsItsHome)
 {
     a.frame = Rect(5000, 500, 300, 300);
     b.frame = Rect(5000, 520, 300, 300);
     launchWithStack();
-    scheduler.advanceSeconds(3);
-    EXPECT_TRUE(piled());
+    const Point offset{frameOf(a).minX() - a.frame.minX(), frameOf(a).minY() - a.frame.minY()};
+    EXPECT_EQ(frameOf(b), b.frame.offsetBy(offset.x, offset.y));
     for (const Rect &frame : {frameOf(a), frameOf(b)})
         EXPECT_TRUE(frame.minX() >= 0 && frame.maxX() <= 1440 && frame.minY() >= 0 &&
                     frame.maxY() <= 900);
+    const StackDisplayHomeSnapshot home =
+        controller().displacedStackDisplayHomes.value(restored()->id);
+    EXPECT_EQ(home.orderedNoteIDs, QList<QUuid>({a.id, b.id}));
+    EXPECT_EQ(home.columnFrames, (StackDisplayHomeSnapshot::Frames{{a.id, a.frame}, {b.id, b.frame}}));
+    EXPECT_TRUE(home.peekFrames.isEmpty() && home.screenFrames.isEmpty());
+    // Already a pile: the later repair leaves it where it landed.
+    const Rect landed = frameOf(a);
+    scheduler.advanceSeconds(3);
+    EXPECT_EQ(frameOf(a), landed);
+    EXPECT_EQ(frameOf(b), b.frame.offsetBy(offset.x, offset.y));
 }
 
 // A flight on the stack or a settling drag holds the repair; it tries again every 0.15 s, 16
