@@ -6,6 +6,7 @@
 #include "model/stacks/StackDropMath.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -78,7 +79,12 @@ void StackController::runRestoreRepair(const QPointer<NoteStack> &stack, int ret
 {
     if (!stack || !isLive(stack) || stack->isCollapsed)
         return;
-    const bool mustWait = stack->hover.memberLiftInFlight < stack->inFlightAnimations ||
+    // A sheet or a foreign child window over the stack holds every geometry change; the
+    // stack's order is refreshed once it goes.
+    const bool blocked = StackWindowOrderingPolicy::blockReason(*this, *stack).has_value();
+    if (blocked)
+        requestStackOrderingRefresh(*stack, orderingRetryDelay);
+    const bool mustWait = blocked || hasFlightsOtherThanLifts(*stack) ||
                           hasOpenStackDrag(*stack) || stack->drag.dragSettleWork.isPending();
     if (mustWait) {
         if (retriesLeft > 0)

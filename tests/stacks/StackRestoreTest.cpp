@@ -79,12 +79,14 @@ TEST_F(StackRestoreTest, APileStoredOffEveryScreenMovesOntoTheScreenAsOneAndKeep
     EXPECT_EQ(frameOf(b), b.frame.offsetBy(offset.x, offset.y));
 }
 
-// A flight on the stack or a settling drag holds the repair; it tries again every 0.15 s, 16
-// times, from 0.35 s after the restore.
+// A flight on the stack, a settling drag or a sheet holds the repair; it tries again every
+// 0.15 s, 16 times, from 0.35 s after the restore.
 struct RepairHold
 {
+    enum class By { Flight, SettlingDrag, Sheet };
+
     const char *name;
-    bool settlingDrag;
+    By by;
     double heldFor;
     bool piledAfterwards;
 };
@@ -99,23 +101,36 @@ TEST_P(StackRestoreRepairHoldTest, TheRepairWaitsWithinItsRetries)
     const RepairHold &c = GetParam();
     launchWithStack();
     NoteStack *stack = restored();
-    if (c.settlingDrag)
-        stack->drag.dragSettleWork = scheduler.schedule(Clock::seconds(60), stack, [] {});
-    else
+    QWidget sheet;
+    switch (c.by) {
+    case RepairHold::By::Flight:
         stack->inFlightAnimations = 1;
+        break;
+    case RepairHold::By::SettlingDrag:
+        stack->drag.dragSettleWork = scheduler.schedule(Clock::seconds(60), stack, [] {});
+        break;
+    case RepairHold::By::Sheet:
+        sheet.setWindowModality(Qt::ApplicationModal);
+        sheet.show();
+        break;
+    }
     scheduler.advanceSeconds(c.heldFor);
     EXPECT_FALSE(piled());
     stack->drag.dragSettleWork.cancel();
     stack->inFlightAnimations = 0;
+    sheet.hide();
     scheduler.advanceSeconds(1);
     EXPECT_EQ(piled(), c.piledAfterwards);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Holds, StackRestoreRepairHoldTest,
-    ::testing::Values(RepairHold{"FlightEndsBeforeTheLastRetry", false, 2.7, true},
-                      RepairHold{"DragSettlesBeforeTheLastRetry", true, 2.7, true},
-                      RepairHold{"FlightOutlastsEveryRetry", false, 2.8, false}),
+    ::testing::Values(
+        RepairHold{"FlightEndsBeforeTheLastRetry", RepairHold::By::Flight, 2.7, true},
+        RepairHold{"DragSettlesBeforeTheLastRetry", RepairHold::By::SettlingDrag, 2.7, true},
+        RepairHold{"SheetClosesBeforeTheLastRetry", RepairHold::By::Sheet, 2.7, true},
+        RepairHold{"FlightOutlastsEveryRetry", RepairHold::By::Flight, 2.8, false},
+        RepairHold{"SheetOutlastsEveryRetry", RepairHold::By::Sheet, 2.8, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Older records leave the stack's flags out; the members' own flags decide them once.
