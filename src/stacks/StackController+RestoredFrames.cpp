@@ -3,8 +3,10 @@
 #include "model/note/NoteRecord.h"
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/RestoredPileGeometry.h"
+#include "model/stacks/StackDropMath.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -17,12 +19,13 @@ constexpr double restoreRepairRetryDelay = 0.15;
 // A frame shows on a screen when this much of it, or all of a smaller side, lies there.
 constexpr double visibleWidth = 44;
 constexpr double visibleHeight = 40;
+// How far a pile carried back onto a screen keeps from its edges.
+constexpr double screenMargin = 44;
 
 } // namespace
 
 void StackController::restoreMemberFrames(NoteStack &stack, const QList<QUuid> &memberIDs)
 {
-    Q_UNUSED(stack);
     QList<Rect> stored;
     for (const QUuid &noteID : memberIDs) {
         const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
@@ -32,15 +35,33 @@ void StackController::restoreMemberFrames(NoteStack &stack, const QList<QUuid> &
     }
     if (!RestoredPileGeometry::isRegularPile(stored))
         return;
-    // A pile whose display is gone stays where the windows were placed on opening.
-    if (std::none_of(stored.cbegin(), stored.cend(), [this](const Rect &frame) {
-            return windows.frameIsOnScreens(frame, visibleWidth, visibleHeight);
-        }))
+    const QList<Rect> screens = windows.screenVisibleFrames();
+    if (screens.isEmpty())
         return;
+    if (std::any_of(stored.cbegin(), stored.cend(), [this](const Rect &frame) {
+            return windows.frameIsOnScreens(frame, visibleWidth, visibleHeight);
+        })) {
+        for (qsizetype i = 0; i < memberIDs.size(); ++i) {
+            const std::optional<Rect> current = windows.noteWindowFrame(memberIDs.at(i));
+            if (current && *current != stored.at(i))
+                windows.placeNoteWindow(memberIDs.at(i), stored.at(i));
+        }
+        return;
+    }
+    // The pile's display is gone: it moves over as one, and its home is kept for when the
+    // display returns.
+    const std::optional<Point> offset =
+        StackDropMath::offsetOntoScreens(stored, stored.first(), screens, screenMargin);
+    if (!offset)
+        return;
+    StackDisplayHomeSnapshot home;
+    home.orderedNoteIDs = stack.orderedNoteIDs;
+    for (qsizetype i = 0; i < memberIDs.size(); ++i)
+        home.columnFrames.insert(memberIDs.at(i), stored.at(i));
+    displacedStackDisplayHomes.insert(stack.id, std::move(home));
     for (qsizetype i = 0; i < memberIDs.size(); ++i) {
-        const std::optional<Rect> current = windows.noteWindowFrame(memberIDs.at(i));
-        if (current && *current != stored.at(i))
-            windows.placeNoteWindow(memberIDs.at(i), stored.at(i));
+        if (windows.hasNoteWindow(memberIDs.at(i)))
+            windows.placeNoteWindow(memberIDs.at(i), stored.at(i).offsetBy(offset->x, offset->y));
     }
 }
 
@@ -58,7 +79,12 @@ void StackController::runRestoreRepair(const QPointer<NoteStack> &stack, int ret
 {
     if (!stack || !isLive(stack) || stack->isCollapsed)
         return;
-    const bool mustWait = stack->hover.memberLiftInFlight < stack->inFlightAnimations ||
+    // A sheet or a foreign child window over the stack holds every geometry change; the
+    // stack's order is refreshed once it goes.
+    const bool blocked = StackWindowOrderingPolicy::blockReason(*this, *stack).has_value();
+    if (blocked)
+        requestStackOrderingRefresh(*stack, orderingRetryDelay);
+    const bool mustWait = blocked || hasFlightsOtherThanLifts(*stack) ||
                           hasOpenStackDrag(*stack) || stack->drag.dragSettleWork.isPending();
     if (mustWait) {
         if (retriesLeft > 0)

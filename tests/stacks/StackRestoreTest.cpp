@@ -54,26 +54,39 @@ TEST_F(StackRestoreTest, ARegularStoredPileStaysOnItsFramesWithoutARepair)
     scheduler.advanceSeconds(3);
     EXPECT_EQ(frameOf(a), a.frame);
     EXPECT_EQ(frameOf(b), b.frame);
+    EXPECT_FALSE(controller().displacedStackDisplayHomes.contains(restored()->id));
 }
 
-TEST_F(StackRestoreTest, APileStoredOffEveryScreenEndsPiledOnTheScreen)
+TEST_F(StackRestoreTest, APileStoredOffEveryScreenMovesOntoTheScreenAsOneAndKeepsItsHome)
 {
     a.frame = Rect(5000, 500, 300, 300);
     b.frame = Rect(5000, 520, 300, 300);
     launchWithStack();
-    scheduler.advanceSeconds(3);
-    EXPECT_TRUE(piled());
+    const Point offset{frameOf(a).minX() - a.frame.minX(), frameOf(a).minY() - a.frame.minY()};
+    EXPECT_EQ(frameOf(b), b.frame.offsetBy(offset.x, offset.y));
     for (const Rect &frame : {frameOf(a), frameOf(b)})
         EXPECT_TRUE(frame.minX() >= 0 && frame.maxX() <= 1440 && frame.minY() >= 0 &&
                     frame.maxY() <= 900);
+    const StackDisplayHomeSnapshot home =
+        controller().displacedStackDisplayHomes.value(restored()->id);
+    EXPECT_EQ(home.orderedNoteIDs, QList<QUuid>({a.id, b.id}));
+    EXPECT_EQ(home.columnFrames, (StackDisplayHomeSnapshot::Frames{{a.id, a.frame}, {b.id, b.frame}}));
+    EXPECT_TRUE(home.peekFrames.isEmpty() && home.screenFrames.isEmpty());
+    // Already a pile: the later repair leaves it where it landed.
+    const Rect landed = frameOf(a);
+    scheduler.advanceSeconds(3);
+    EXPECT_EQ(frameOf(a), landed);
+    EXPECT_EQ(frameOf(b), b.frame.offsetBy(offset.x, offset.y));
 }
 
-// A flight on the stack or a settling drag holds the repair; it tries again every 0.15 s, 16
-// times, from 0.35 s after the restore.
+// A flight on the stack, a settling drag or a sheet holds the repair; it tries again every
+// 0.15 s, 16 times, from 0.35 s after the restore.
 struct RepairHold
 {
+    enum class By { Flight, SettlingDrag, Sheet };
+
     const char *name;
-    bool settlingDrag;
+    By by;
     double heldFor;
     bool piledAfterwards;
 };
@@ -88,23 +101,36 @@ TEST_P(StackRestoreRepairHoldTest, TheRepairWaitsWithinItsRetries)
     const RepairHold &c = GetParam();
     launchWithStack();
     NoteStack *stack = restored();
-    if (c.settlingDrag)
-        stack->drag.dragSettleWork = scheduler.schedule(Clock::seconds(60), stack, [] {});
-    else
+    QWidget sheet;
+    switch (c.by) {
+    case RepairHold::By::Flight:
         stack->inFlightAnimations = 1;
+        break;
+    case RepairHold::By::SettlingDrag:
+        stack->drag.dragSettleWork = scheduler.schedule(Clock::seconds(60), stack, [] {});
+        break;
+    case RepairHold::By::Sheet:
+        sheet.setWindowModality(Qt::ApplicationModal);
+        sheet.show();
+        break;
+    }
     scheduler.advanceSeconds(c.heldFor);
     EXPECT_FALSE(piled());
     stack->drag.dragSettleWork.cancel();
     stack->inFlightAnimations = 0;
+    sheet.hide();
     scheduler.advanceSeconds(1);
     EXPECT_EQ(piled(), c.piledAfterwards);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Holds, StackRestoreRepairHoldTest,
-    ::testing::Values(RepairHold{"FlightEndsBeforeTheLastRetry", false, 2.7, true},
-                      RepairHold{"DragSettlesBeforeTheLastRetry", true, 2.7, true},
-                      RepairHold{"FlightOutlastsEveryRetry", false, 2.8, false}),
+    ::testing::Values(
+        RepairHold{"FlightEndsBeforeTheLastRetry", RepairHold::By::Flight, 2.7, true},
+        RepairHold{"DragSettlesBeforeTheLastRetry", RepairHold::By::SettlingDrag, 2.7, true},
+        RepairHold{"SheetClosesBeforeTheLastRetry", RepairHold::By::Sheet, 2.7, true},
+        RepairHold{"FlightOutlastsEveryRetry", RepairHold::By::Flight, 2.8, false},
+        RepairHold{"SheetOutlastsEveryRetry", RepairHold::By::Sheet, 2.8, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Older records leave the stack's flags out; the members' own flags decide them once.

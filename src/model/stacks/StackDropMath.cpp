@@ -1,5 +1,7 @@
 #include "model/stacks/StackDropMath.h"
 
+#include "model/stacks/StackDisplayRescueMath.h"
+
 #include <cmath>
 
 namespace StackDropMath {
@@ -167,6 +169,12 @@ QHash<QUuid, Rect> fittedFrames(const QHash<QUuid, Rect> &frames, const Rect &vi
     for (auto it = frames.cbegin(); it != frames.cend(); ++it)
         moved.insert(it.key(), it.value().offsetBy(dx, dy));
     return moved;
+}
+
+std::optional<Point> offsetOntoScreens(const QList<Rect> &frames, const std::optional<Rect> &anchor,
+                                       const QList<Rect> &screens, double margin)
+{
+    return StackDisplayRescueMath::rescueOffset(frames, anchor, screens, margin);
 }
 
 QHash<QUuid, Rect> integralFrames(const QHash<QUuid, Rect> &frames)

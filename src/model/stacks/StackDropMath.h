@@ -72,6 +72,11 @@ IntentPhase nextPhase(const IntentPhase &current, const std::optional<Candidate>
 // centred on an axis where it is too large.
 QHash<QUuid, Rect> fittedFrames(const QHash<QUuid, Rect> &frames, const Rect &visibleFrame,
                                 double inset);
+// The move that brings a group of frames back onto the screens (by their visible frames): none
+// while some frame still shows enough on one, else onto the screen nearest the group, else the
+// anchor alone onto it; (0, 0) when nothing fits.
+std::optional<Point> offsetOntoScreens(const QList<Rect> &frames, const std::optional<Rect> &anchor,
+                                       const QList<Rect> &screens, double margin);
 // Origins rounded down and sizes up, to whole points, before frames reach windows.
 QHash<QUuid, Rect> integralFrames(const QHash<QUuid, Rect> &frames);
 // The members of a dissolved stack spread diagonally towards the centre of `visibleFrame`; the
