@@ -32,13 +32,7 @@ order() { jq -c '.insertButtonOrder[0:4]' "$(e2e_data_folder)/preferences.json" 
 e2e_open_note_panel "$first" 60 200
 read -r from_x from_y <<<"$(row_centre Clicker)"
 read -r to_x to_y <<<"$(row_centre Bullets)"
-read -r panel_x panel_y _ _ <<<"$(e2e_window_geometry "$E2E_PANEL")"
-xdotool mousemove $((panel_x + from_x)) $((panel_y + from_y)) mousedown 1
-for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $((panel_x + from_x + (to_x - from_x) * step / 8)) $((panel_y + from_y + (to_y - from_y) * step / 8))
-    sleep 0.03
-done
-xdotool mouseup 1
+e2e_drag_by "$E2E_PANEL" "$from_x" "$from_y" $((to_x - from_x)) $((to_y - from_y))
 e2e_wait_for '[ "$(order)" = "[\"clicker\",\"checklist\",\"bullets\",\"codeBlock\"]" ]' ||
     e2e_fail "the stored order begins $(order)"
 e2e_close_open_panel

@@ -24,12 +24,7 @@ read -r x y width height <<<"${line##* at }"
 # The knob of 0.9 on 0.5 to 1 stands four fifths along the track.
 knob_x=$((x + 8 + (width - 16) * 4 / 5))
 middle_y=$((y + height / 2))
-xdotool mousemove --window "$E2E_PANEL" "$knob_x" "$middle_y" mousedown 1
-for step in 20 40 60 80 100 140 180 220; do
-    xdotool mousemove --window "$E2E_PANEL" $((knob_x - step)) "$middle_y"
-    sleep 0.03
-done
-xdotool mouseup 1
+e2e_drag_by "$E2E_PANEL" "$knob_x" "$middle_y" -220 0
 
 stored() { jq -r --arg id "$id" ".notes[] | select(.id == \$id) | .$1" "$(e2e_notes_file)" 2>/dev/null; }
 e2e_wait_for '[ "$(stored opacity)" = 0.5 ]' ||

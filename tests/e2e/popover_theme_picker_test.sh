@@ -22,9 +22,10 @@ picker=$E2E_POPUP
 # The list scrolls; the rows in view are logged once it settles.
 for _ in 1 2 3 4 5 6; do
     e2e_launch_log | grep -qF -- "picker $picker row \"Dracula\" at " && break
+    logged=$(e2e_launch_log_count "picker $picker row ")
     read -r _ _ width height <<<"$(e2e_window_geometry "$picker")"
     xdotool mousemove --window "$picker" $((width / 2)) $((height / 2)) click 5 click 5
-    sleep 0.3
+    e2e_wait_for_log_after "$logged" "picker $picker row "
 done
 e2e_click_picker_row "$picker" "Dracula"
 

@@ -40,12 +40,8 @@ piled() {
     [ "$ax $ay $aw $ah" = "100 100 300 300" ] && [ "$bx $bw $bh" = "$ax $aw $ah" ] &&
         [ "$by" -le $((ay - 20)) ] && [ "$by" -ge $((ay - 60)) ]
 }
-deadline=$(($(e2e_now_us) + 3000000))
-until piled; do
-    [ "$(e2e_now_us)" -lt "$deadline" ] ||
-        e2e_fail "not piled within 3 s: A $(e2e_window_geometry "$window_a"), B $(e2e_window_geometry "$window_b")"
-    sleep 0.05
-done
+E2E_TIMEOUT=3 e2e_wait_for piled ||
+    e2e_fail "not piled within 3 s: A $(e2e_window_geometry "$window_a"), B $(e2e_window_geometry "$window_b")"
 backup="$stacks_file.pre-schema-7-backup"
 [ "$(cat "$backup" 2>/dev/null)" = "$old_bytes" ] || e2e_fail "the backup does not hold the old bytes"
 
