@@ -34,12 +34,7 @@ void NoteContextPopover::buildSections()
     setSection(Slot::header, new PopoverHeaderRow(host, id));
 
     auto *colours = new PopoverButtonRows;
-    auto *colourRow = new NoteColourRow(host, id, host.selectedShapeID(id), colours);
-    colours->layout()->addWidget(colourRow);
-    connect(this, &NoteContextPopover::refreshed, colourRow, [this, colourRow] {
-        if (const PopoverSnapshot now = snapshot(); now.note)
-            colourRow->refresh(now);
-    });
+    colours->addSection(new NoteColourRow(host, id, host.selectedShapeID(id)));
     colours->addRow({fixed(tr("Collapse")), [&host, id] { host.toggleCollapse(id); }});
     setSection(Slot::colour, colours);
     setSection(Slot::opacity, new OpacitySection(host, id));

@@ -78,7 +78,7 @@ QString selectedText(bool selected)
 
 NoteColourRow::NoteColourRow(NotePopoverHost &host, const QUuid &noteID,
                              std::optional<QUuid> shapeID, QWidget *parent)
-    : QWidget(parent), m_host(host), m_noteID(noteID), m_shapeID(shapeID)
+    : PopoverSection(parent), m_host(host), m_noteID(noteID), m_shapeID(shapeID)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(14, 8, 14, 8);

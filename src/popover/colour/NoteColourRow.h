@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/appearance/NoteColorPickerSection.h"
+#include "popover/shell/PopoverSection.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
-#include <QtWidgets/QWidget>
 #include <optional>
 
 class ColourSwatch;
@@ -24,7 +24,7 @@ struct PopoverSnapshot;
 // the themes, saved and custom colours), the text colour swatch with its reset, and, when the
 // popover opened for a shape that is not a sticker, that shape's swatch and reset. Every
 // swatch's picker is a popover transient for the panel; colours apply at once.
-class NoteColourRow : public QWidget
+class NoteColourRow : public PopoverSection
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ public:
                   QWidget *parent = nullptr);
     ~NoteColourRow() override;
 
-    void refresh(const PopoverSnapshot &snapshot);
+    void refresh(const PopoverSnapshot &snapshot) override;
 
     QList<ColourSwatch *> paperSwatches() const { return m_papers; }
     ColourSwatch *customSwatch() const { return m_custom; }

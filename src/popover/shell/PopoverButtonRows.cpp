@@ -3,7 +3,6 @@
 #include "popover/shell/PopoverSnapshot.h"
 
 #include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 PopoverButtonRows::PopoverButtonRows(QWidget *parent)
@@ -38,15 +37,17 @@ void PopoverButtonRows::addRow(Row row)
     m_entries.append({button, std::move(row)});
 }
 
-void PopoverButtonRows::addMenuRow(const QString &title, QMenu *menu, std::function<void()> chosen)
+void PopoverButtonRows::addSection(PopoverSection *section)
 {
-    QPushButton *button = makeButton(title);
-    button->setMenu(menu);
-    connect(menu, &QMenu::triggered, this, std::move(chosen));
+    section->setParent(this);
+    m_layout->addWidget(section);
+    m_sections.append(section);
 }
 
 void PopoverButtonRows::refresh(const PopoverSnapshot &snapshot)
 {
+    for (PopoverSection *section : std::as_const(m_sections))
+        section->refresh(snapshot);
     for (const Entry &entry : std::as_const(m_entries)) {
         entry.button->setText(entry.row.title(snapshot));
         if (entry.row.checked)

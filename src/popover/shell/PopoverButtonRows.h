@@ -5,13 +5,13 @@
 #include <QtCore/QList>
 #include <functional>
 
-class QMenu;
 class QPushButton;
 class QVBoxLayout;
 
 // A section of plain titled rows: each closes the popover and acts (or records what the close
 // applies, then closes), or opens its menu. Titles, checks and availability are read again at
-// every refresh. The popover's rows that have no section of their own yet live here.
+// every refresh. The popover's rows that have no section of their own yet live here, below the
+// section they stand beside.
 class PopoverButtonRows : public PopoverSection
 {
     Q_OBJECT
@@ -35,8 +35,8 @@ public:
     explicit PopoverButtonRows(QWidget *parent = nullptr);
 
     void addRow(Row row);
-    // A row that opens `menu`; any choice in it runs `chosen`.
-    void addMenuRow(const QString &title, QMenu *menu, std::function<void()> chosen);
+    // A section above the rows, refreshed with them.
+    void addSection(PopoverSection *section);
     void refresh(const PopoverSnapshot &snapshot) override;
 
 private:
@@ -50,4 +50,5 @@ private:
 
     QVBoxLayout *m_layout;
     QList<Entry> m_entries;
+    QList<PopoverSection *> m_sections;
 };
