@@ -9,9 +9,10 @@ e2e_setup "$1"
 shapes() { jq -r '.notes[0].floatingShapes // [] | map(.kind) | join(",")' "$(e2e_notes_file)"; }
 timers() { jq '.notes[0].floatingFocusTimers // [] | length' "$(e2e_notes_file)"; }
 clicker_keys() { jq -r '.notes[0].floatingClickers // [] | map(keys | join(",")) | join(";")' "$(e2e_notes_file)"; }
-# Each object's frame as "x y width height", one a line.
+# Each object's frame as "x y width height", one a line; none before the note is first saved.
 frames()
 {
+    [ -f "$(e2e_notes_file)" ] || return 0
     jq -r '.notes[0] | [(.floatingShapes // [])[], (.floatingFocusTimers // [])[],
                         (.floatingClickers // [])[]] |
         .[] | "\(.x) \(.y) \(.width // .widthPoints // 240) \(.height // .heightPoints // 240)"' \
