@@ -23,6 +23,7 @@ struct NoteRecord;
 class NoteStack;
 class QWidget;
 class StackHoverTracker;
+struct ScreenInfo;
 class StackWindowServices;
 
 // Owns every live stack of note windows, the saved-stack catalogue and the stack state the
@@ -246,6 +247,50 @@ public:
     void snapCatchersToLayout(NoteStack &stack);
     void relayoutPile(NoteStack &stack, const std::optional<QUuid> &anchorNoteID,
                       double duration);
+
+    // Arranging a screen's notes (arrange/). Every command first captures an undo snapshot of
+    // the notes it touches; Escape within 5 s or "Restore Previous Layout" takes it back once.
+    // Stacking (arrange/StackController+StackNotes.cpp): members are note ids, front first.
+    bool canStackVisibleNotes() const override;
+    void stackVisibleNotes() override;
+    void stackNotesByID(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID,
+                        bool detachOneByOne);
+    // True for 2 to 30 members; more are refused with the "Stack is full" notice.
+    bool canStackNotes(const QList<QUuid> &members);
+    void stackNotes(const QList<QUuid> &members, const ScreenInfo &screen,
+                    const std::optional<QUuid> &folderID, bool detachOneByOne,
+                    std::optional<double> columnX, const QHash<QUuid, Size> &editSizes);
+    // Dissolves every live stack holding one of the notes, saving the stacks file first.
+    void releaseNotesFromStacks(const QSet<QUuid> &noteIDs);
+    void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
+                                 const std::optional<QUuid> &targetStackID);
+    // Undo (arrange/StackController+ArrangeUndo.cpp).
+    void captureArrangeSnapshot(const QSet<QUuid> &noteIDs, const ScreenInfo &screen);
+    void removeEscapeMonitor();
+    bool hasArrangementSnapshot() const override;
+    void restorePreviousLayout() override;
+    // Arranging and saved layouts (arrange/StackController+Arrange.cpp, +SavedLayouts.cpp).
+    bool arrangementAvailable() const override { return true; }
+    void arrangeVisibleNotes() override;
+    void saveCurrentLayout(const QString &name) override;
+    void applySavedLayout(const QUuid &layoutID) override;
+    QList<SavedLayout> savedLayouts() const override;
+
+    // Members leaving a stack (StackController+Members.cpp, +MemberRemoval.cpp, +CloseFade.cpp).
+    // A member's size outside the pile, for the notes sitting (not peeked out) in a live stack.
+    QHash<QUuid, Size> memberEditSizes(const QList<QUuid> &noteIDs) const;
+    // Where the member's window goes when released: its remembered size on its screen's
+    // visible frame, top-left corner kept; none without a window or a remembered size.
+    std::optional<Rect> releaseFrame(const QUuid &noteID) const;
+    std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const;
+    void removeNoteFromStack(const QUuid &noteID, NoteStack &stack, double duration,
+                             bool asClosedMember);
+    void dissolveShrunkStack(NoteStack *stack, const std::optional<QUuid> &departedNoteID);
+    void reflowAfterMemberRemoval(const std::optional<QUuid> &removedNoteID, NoteStack &stack,
+                                  std::optional<double> duration, std::optional<Rect> anchor,
+                                  bool asClosedMember);
+    bool closeStackMemberWithFade(const QUuid &noteID) override;
+    void cancelCloseFade(const QUuid &noteID) override;
 
     // Ordering the stacks' windows (ordering/StackController+Ordering.cpp). Every order passes
     // the gate of StackWindowOrderingRuntime; a deferred or failed one is retried later.

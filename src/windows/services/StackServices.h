@@ -51,6 +51,8 @@ public:
     // `hasArrangementSnapshot` tells whether "Restore Previous Layout" has anything to restore.
     virtual bool arrangementAvailable() const { return false; }
     virtual bool hasArrangementSnapshot() const { return false; }
+    // Whether the target screen shows enough notes to stack. None do without stacks.
+    virtual bool canStackVisibleNotes() const { return false; }
     virtual void stackVisibleNotes() {}
     virtual void unstackNoteStack(const QUuid & /*noteID*/) {}
     virtual void arrangeVisibleNotes() {}
@@ -167,6 +169,11 @@ public:
         return std::nullopt;
     }
     virtual void setMembersShowOnAllSpaces(const QUuid & /*noteID*/, bool /*everywhere*/) {}
+    // Closing a note laid out in a stack fades its window out while the pile closes ranks;
+    // false when the note is not laid out in one and closes as usual. Showing the note again
+    // during the fade cancels it.
+    virtual bool closeStackMemberWithFade(const QUuid & /*noteID*/) { return false; }
+    virtual void cancelCloseFade(const QUuid & /*noteID*/) {}
     // The note's stack's members in order; empty for a note in no stack.
     virtual QList<QUuid> stackMembersOf(const QUuid & /*noteID*/) const { return {}; }
 };
