@@ -1,5 +1,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "windows/services/StackWindowServices.h"
 
 // The entry points the stack core calls into the later stack features. Until a feature is
 // built there is nothing of it to update or take down; each feature moves its part into its
@@ -54,6 +55,17 @@ void StackController::tearDownDrag(NoteStack &stack)
     stack.pendingGeometryTransitionExpiresAt.reset();
     ++stack.pendingGeometryTransitionGeneration;
     resetStackDragState(stack);
+}
+
+// Collapsing. Until bubbles exist a collapsed stack has nothing on screen that stands for it.
+void StackController::collapseStack(NoteStack &stack, bool)
+{
+    if (!isLive(&stack) || stack.isCollapsed)
+        return;
+    stack.isCollapsed = true;
+    for (const QUuid &member : std::as_const(stack.orderedNoteIDs))
+        windows.orderNoteWindowOut(member);
+    scheduleStackPersistence();
 }
 
 // Peek.

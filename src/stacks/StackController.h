@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/arrange/ArrangeLayoutSnapshot.h"
 #include "model/stacks/SavedStackDisplayName.h"
 #include "model/stacks/SavedStackLibrary.h"
 #include "model/stacks/StackHealthIssues.h"
@@ -21,6 +22,7 @@
 
 struct NoteRecord;
 class NoteStack;
+class QEvent;
 class QWidget;
 class StackHoverTracker;
 struct ScreenInfo;
@@ -234,6 +236,8 @@ public:
     void configureStackBubbleView(NoteStack &stack);
     void applyStackChromeSpaces(NoteStack &stack);
     void forgetClosedStackSnapshot(const QUuid &stackID);
+    // The members' windows leave the screen; the bubble that stands for them comes later.
+    void collapseStack(NoteStack &stack, bool animated);
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
     // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
     // drag is open.
@@ -264,11 +268,25 @@ public:
     void releaseNotesFromStacks(const QSet<QUuid> &noteIDs);
     void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
                                  const std::optional<QUuid> &targetStackID);
-    // Undo (arrange/StackController+ArrangeUndo.cpp).
+    // Undo (arrange/StackController+ArrangeUndo.cpp, +EscapeMonitor.cpp, +RestoreLayout.cpp).
+    // The snapshot also arms Escape, which takes the change back within `escapeUndoSeconds`
+    // of it; a click or a later Escape only disarms it.
+    static constexpr double escapeUndoSeconds = 5;
+    std::optional<ArrangeLayoutSnapshot> lastSnapshot;
     void captureArrangeSnapshot(const QSet<QUuid> &noteIDs, const ScreenInfo &screen);
+    // The stack's state when it holds one of the notes; none otherwise.
+    std::optional<ArrangeLayoutSnapshot::StackGroup>
+    captureStackGroup(const NoteStack &stack, const QSet<QUuid> &noteIDs) const;
     void removeEscapeMonitor();
-    bool hasArrangementSnapshot() const override;
+    // True when the event is consumed.
+    bool handleEscapeMonitorEvent(const QEvent &event);
+    bool undoArrangeOnEscape(bool isClick, double now);
+    bool hasArrangementSnapshot() const override { return lastSnapshot.has_value(); }
     void restorePreviousLayout() override;
+    // A registered stack under the group's id, its members laid at the frames.
+    NoteStack *rebuildStackFromGroup(const ArrangeLayoutSnapshot::StackGroup &group,
+                                     const QHash<QUuid, Rect> &frames);
+    void finishRebuiltStack(NoteStack &stack);
     // Arranging and saved layouts (arrange/StackController+Arrange.cpp, +SavedLayouts.cpp).
     bool arrangementAvailable() const override { return true; }
     void arrangeVisibleNotes() override;

@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 
+class ArrangeEscapeMonitor;
 class QWidget;
 class SpringRevealHintPanel;
 class StackBubblePanel;
@@ -89,7 +90,8 @@ struct StackDragDropRegistry
 
 struct StackMonitorRegistry
 {
-    QMetaObject::Connection escapeMonitor;
+    // Armed while an arrangement can be taken back with Escape.
+    QPointer<ArrangeEscapeMonitor> escapeMonitor;
     QMetaObject::Connection customSortEscapeMonitor;
     QList<QMetaObject::Connection> eventMonitors;
     QMetaObject::Connection spaceChangeObserver;

@@ -1,7 +1,81 @@
+#include "model/values/ScreenLayout.h"
+#include "platform/desktop/DisplayNumber.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/arrange/ArrangeEscapeMonitor.h"
+#include "windows/services/StackWindowServices.h"
 
-// Skeleton: replaced by the arrangement undo.
-void StackController::captureArrangeSnapshot(const QSet<QUuid> &, const ScreenInfo &) {}
-void StackController::removeEscapeMonitor() {}
-bool StackController::hasArrangementSnapshot() const { return false; }
-void StackController::restorePreviousLayout() {}
+#include <algorithm>
+
+void StackController::captureArrangeSnapshot(const QSet<QUuid> &noteIDs, const ScreenInfo &screen)
+{
+    ArrangeLayoutSnapshot snapshot;
+    QSet<QUuid> members;
+    for (const NoteStack *stack : std::as_const(stacks)) {
+        if (std::optional<ArrangeLayoutSnapshot::StackGroup> group =
+                captureStackGroup(*stack, noteIDs)) {
+            members.unite(QSet<QUuid>(group->orderedNoteIDs.cbegin(), group->orderedNoteIDs.cend()));
+            snapshot.stackGroups.append(std::move(*group));
+        }
+    }
+    const std::optional<quint32> commandScreen = DisplayNumber::forName(screen.name);
+    for (const QUuid &noteID : noteIDs | members) {
+        const std::optional<Rect> windowFrame = windows.noteWindowFrame(noteID);
+        if (!windowFrame)
+            continue;
+        // A stack's members come back with it, also those it keeps hidden.
+        if (!members.contains(noteID) && !windows.isNoteWindowShowing(noteID))
+            continue;
+        const auto resting = m_layout.constFind(noteID);
+        snapshot.entries.append(
+            {noteID, resting != m_layout.cend() ? *resting : *windowFrame,
+             windows.noteWindowDisplayNumber(noteID).or_else([&] { return commandScreen; })});
+    }
+    snapshot.timestamp = windows.scheduler().clock().now();
+    snapshot.capturedAt = mediaTime();
+    snapshot.wasStacked = !snapshot.stackGroups.isEmpty();
+    lastSnapshot = std::move(snapshot);
+
+    removeEscapeMonitor();
+    const QPointer<StackController> controller(this);
+    monitors.escapeMonitor = new ArrangeEscapeMonitor(
+        [controller](const QEvent &event) {
+            return controller && controller->handleEscapeMonitorEvent(event);
+        },
+        this);
+}
+
+std::optional<ArrangeLayoutSnapshot::StackGroup>
+StackController::captureStackGroup(const NoteStack &stack, const QSet<QUuid> &noteIDs) const
+{
+    const bool holdsOne = std::any_of(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(),
+                                      [&noteIDs](const QUuid &id) { return noteIDs.contains(id); });
+    if (!holdsOne)
+        return std::nullopt;
+    ArrangeLayoutSnapshot::StackGroup group;
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        if (const auto resting = m_layout.constFind(noteID); resting != m_layout.cend())
+            group.restingFrames.insert(noteID, *resting);
+        else if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID))
+            group.restingFrames.insert(noteID, *frame);
+    }
+    group.stackID = stack.id;
+    group.orderedNoteIDs = stack.orderedNoteIDs;
+    group.preStackFrames = stack.preStackFrames;
+    group.name = stack.name;
+    group.ordinal = stack.ordinal;
+    group.folderID = stack.folderID;
+    group.isCollapsed = stack.isCollapsed;
+    group.isCompressed = stack.isCompressed;
+    group.compressedRestore = stack.compress.compressedRestore;
+    group.compressedFrames = stack.compress.compressedFrames;
+    group.peekSizes = stack.peekSizes;
+    group.bubbleOrigin = stack.bubbleOrigin;
+    group.membersFloatOnTop = stack.membersFloatOnTop;
+    group.membersGluedToDesktop = stack.membersGluedToDesktop;
+    group.membersShowOnAllSpaces = stack.membersShowOnAllSpaces;
+    group.bubbleFloatsOnTop = stack.bubbleFloatsOnTop;
+    group.bubbleShowsOnAllSpaces = stack.bubbleShowsOnAllSpaces;
+    return group;
+}

@@ -378,6 +378,13 @@ public:
                           double minVisibleHeight) const override;
     QList<QUuid> noteWindowIDs() const override;
     void openLibrary() override;
+    // Undoing an arrangement (windows/services/NoteWindowManager+ArrangeUndoServices.cpp).
+    bool isNoteWindowShowing(const QUuid &noteID) const override;
+    std::optional<quint32> noteWindowDisplayNumber(const QUuid &noteID) const override;
+    std::optional<Rect> sanitizedNoteWindowFrame(const QUuid &noteID,
+                                                 const Rect &frame) const override;
+    void orderNoteWindowOut(const QUuid &noteID) override;
+    bool isFullPictureOpen() const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

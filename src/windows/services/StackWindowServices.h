@@ -86,4 +86,17 @@ public:
     virtual QList<QUuid> noteWindowIDs() const = 0;
     // The library window comes forward; nothing where the program has none.
     virtual void openLibrary() = 0;
+
+    // Undoing an arrangement.
+    // Shown and not faded out to nothing.
+    virtual bool isNoteWindowShowing(const QUuid &noteID) const = 0;
+    // The number of the display the window stands on; none without a window or a number.
+    virtual std::optional<quint32> noteWindowDisplayNumber(const QUuid &noteID) const = 0;
+    // The frame as the note's window would take it; none without a window.
+    virtual std::optional<Rect> sanitizedNoteWindowFrame(const QUuid &noteID,
+                                                         const Rect &frame) const = 0;
+    // Takes the window off screen without closing it.
+    virtual void orderNoteWindowOut(const QUuid &noteID) = 0;
+    // While the Full Picture overview is up, its own keys come first.
+    virtual bool isFullPictureOpen() const = 0;
 };

@@ -1,0 +1,50 @@
+#include "stacks/StackController.h"
+#include "stacks/arrange/ArrangeEscapeMonitor.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtGui/QKeyEvent>
+
+namespace {
+
+// Escape with Shift or nothing held: Ctrl, Alt and Meta make it another shortcut.
+bool isPlainEscape(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Escape &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
+void StackController::removeEscapeMonitor()
+{
+    if (monitors.escapeMonitor.isNull())
+        return;
+    monitors.escapeMonitor->retire();
+    monitors.escapeMonitor.clear();
+}
+
+bool StackController::handleEscapeMonitorEvent(const QEvent &event)
+{
+    const bool isKey =
+        event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride;
+    if (isKey && !isPlainEscape(static_cast<const QKeyEvent &>(event)))
+        return false;
+    return undoArrangeOnEscape(!isKey, mediaTime());
+}
+
+bool StackController::undoArrangeOnEscape(bool isClick, double now)
+{
+    if (!isClick && lastSnapshot) {
+        // A capture stamped later than now (never on the monotonic clock) closes the window.
+        const double elapsed = now - lastSnapshot->capturedAt;
+        if (elapsed >= 0 && elapsed <= escapeUndoSeconds) {
+            // The overview closes on this Escape; the undo waits for the next.
+            if (windows.isFullPictureOpen())
+                return false;
+            restorePreviousLayout();
+            return true;
+        }
+    }
+    removeEscapeMonitor();
+    return false;
+}

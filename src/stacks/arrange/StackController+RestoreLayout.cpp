@@ -1,0 +1,133 @@
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtWidgets/QWidget>
+
+void StackController::restorePreviousLayout()
+{
+    if (!lastSnapshot)
+        return;
+    const ArrangeLayoutSnapshot snapshot = *std::exchange(lastSnapshot, std::nullopt);
+
+    const QSet<QUuid> captured = snapshot.allNoteIDs();
+    QList<NoteStack *> inTheWay;
+    for (NoteStack *stack : std::as_const(stacks)) {
+        if (std::any_of(stack->orderedNoteIDs.cbegin(), stack->orderedNoteIDs.cend(),
+                        [&captured](const QUuid &id) { return captured.contains(id); }))
+            inTheWay.append(stack);
+    }
+    for (NoteStack *stack : std::as_const(inTheWay))
+        dissolveStack(stack, false, false, false);
+
+    // Only shown windows go back; a note closed since is not reopened. The frames pass the
+    // window's own rules first.
+    const QList<quint32> connected = windows.displayFramesByNumber().keys();
+    QList<std::pair<QUuid, Rect>> moves;
+    QHash<QUuid, Rect> restoredFrames;
+    for (const ArrangeLayoutSnapshot::Entry &entry :
+         snapshot.entriesOnScreens(QSet<quint32>(connected.cbegin(), connected.cend()))) {
+        if (!windows.isNoteWindowVisible(entry.noteID))
+            continue;
+        const std::optional<Rect> frame =
+            windows.sanitizedNoteWindowFrame(entry.noteID, entry.frame);
+        if (!frame)
+            continue;
+        moves.append({entry.noteID, *frame});
+        restoredFrames.insert(entry.noteID, *frame);
+    }
+    removeEscapeMonitor();
+
+    const QList<QUuid> restoredIDs = restoredFrames.keys();
+    QList<std::pair<NoteStack *, bool>> rebuilt;
+    QSet<QUuid> collapsedNotes;
+    for (const ArrangeLayoutSnapshot::StackGroup &group :
+         snapshot.liveStackGroups(QSet<QUuid>(restoredIDs.cbegin(), restoredIDs.cend()))) {
+        QHash<QUuid, Rect> frames = group.restingFrames;
+        for (const QUuid &noteID : group.orderedNoteIDs) {
+            if (!frames.contains(noteID) && restoredFrames.contains(noteID))
+                frames.insert(noteID, restoredFrames.value(noteID));
+        }
+        if (!std::all_of(group.orderedNoteIDs.cbegin(), group.orderedNoteIDs.cend(),
+                         [&frames](const QUuid &id) { return frames.contains(id); }))
+            continue;
+        rebuilt.append({rebuildStackFromGroup(group, frames), group.isCollapsed});
+        if (group.isCollapsed)
+            collapsedNotes.unite(QSet<QUuid>(group.orderedNoteIDs.cbegin(),
+                                             group.orderedNoteIDs.cend()));
+    }
+
+    // Members of a collapsed stack are hidden again at once: they must not fly first.
+    for (const auto &[noteID, frame] : std::as_const(moves)) {
+        if (collapsedNotes.contains(noteID)) {
+            windows.placeNoteWindow(noteID, frame);
+        } else if (QWidget *window = windows.noteWindowWidget(noteID)) {
+            animateWindowFrame(*window, std::nullopt, {}, frame, 0);
+        }
+    }
+    for (const auto &[stack, collapsed] : std::as_const(rebuilt)) {
+        if (!isLive(stack))
+            continue;
+        finishRebuiltStack(*stack);
+        if (collapsed)
+            collapseStack(*stack, false);
+    }
+}
+
+NoteStack *StackController::rebuildStackFromGroup(const ArrangeLayoutSnapshot::StackGroup &group,
+                                                  const QHash<QUuid, Rect> &frames)
+{
+    // The old id keeps the stack's saved-stack links.
+    auto *stack = new NoteStack(group.stackID, windows, this);
+    stack->orderedNoteIDs = group.orderedNoteIDs;
+    stack->name = group.name;
+    stack->folderID = group.folderID;
+    stack->preStackFrames = group.preStackFrames;
+    stack->peekSizes = group.peekSizes;
+    stack->bubbleOrigin = group.bubbleOrigin;
+    stack->membersFloatOnTop = group.membersFloatOnTop;
+    stack->membersGluedToDesktop = group.membersGluedToDesktop;
+    stack->membersShowOnAllSpaces = group.membersShowOnAllSpaces;
+    stack->bubbleFloatsOnTop = group.bubbleFloatsOnTop;
+    stack->bubbleShowsOnAllSpaces = group.bubbleShowsOnAllSpaces;
+    stack->isCompressed = group.isCompressed;
+    stack->compress.compressedRestore = group.compressedRestore;
+    stack->compress.compressedFrames = group.compressedFrames;
+    // A number another stack took meanwhile is not shared: registering gives the next free one.
+    const bool ordinalTaken =
+        std::any_of(stacks.cbegin(), stacks.cend(),
+                    [&group](const NoteStack *other) { return other->ordinal == group.ordinal; });
+    stack->ordinal = group.ordinal >= 1 && !ordinalTaken ? group.ordinal : 0;
+
+    QHash<QUuid, Rect> layout = m_layout;
+    for (const QUuid &noteID : std::as_const(stack->orderedNoteIDs)) {
+        const auto frame = frames.constFind(noteID);
+        if (frame == frames.cend())
+            continue;
+        if (!stack->preStackFrames.contains(noteID)) {
+            if (const std::optional<Rect> current = windows.noteWindowFrame(noteID))
+                stack->preStackFrames.insert(noteID, *current);
+        }
+        layout.insert(noteID, *frame);
+    }
+    setLayout(std::move(layout));
+    registerStack(stack);
+    return stack;
+}
+
+void StackController::finishRebuiltStack(NoteStack &stack)
+{
+    for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
+        if (m_layout.contains(noteID))
+            windows.setForceTitleVisible(true, noteID);
+    }
+    for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
+        if (QWidget *window = windows.noteWindowWidget(noteID)) {
+            windows.applyWindowLevel(noteID);
+            updatePeekBadgeOverlay(noteID, *window, stack);
+        }
+    }
+    installHoverTrackers(stack);
+    refreshStackChrome(stack, false, false);
+    applyStackZOrder(stack, false, false);
+}
