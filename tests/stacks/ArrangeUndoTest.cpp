@@ -1,4 +1,3 @@
-#include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
 #include "windows/window/NoteWindow.h"
@@ -45,10 +44,7 @@ protected:
         startStacks([this](NoteWindowManager::Shell &shell) {
             shell.fullPicturePanelGeometry = [this] { return fullPicture; };
         });
-        auto fake = std::make_unique<FakeFrameAnimator>();
-        animator = fake.get();
-        controller().flights.setAnimator(std::move(fake));
-        controller().flights.reduceMotion = [] { return false; };
+        animator = installFakeAnimator();
         keyWindow.show();
         keyWindow.setFocus();
     }
@@ -401,6 +397,23 @@ TEST_F(ArrangeUndoTest, ACollapsedStackComesBackCollapsedWithoutFlying)
     EXPECT_FALSE(window(a).isVisible());
     EXPECT_FALSE(window(b).isVisible());
     EXPECT_EQ(frameOf(c), c.frame);
+}
+
+TEST_F(ArrangeUndoTest, RestoredFramesKeepToTheWindowsOwnLimits)
+{
+    start();
+    capture({a.id, b.id});
+    controller().lastSnapshot->entries[0].frame = Rect(5e7, 100, 40, 400);
+    controller().lastSnapshot->entries[1].frame = Rect(-5e7, 100, 300, 1e9);
+    const QUuid narrowed = controller().lastSnapshot->entries[0].noteID;
+    const QUuid absurd = controller().lastSnapshot->entries[1].noteID;
+    const Rect absurdBefore = manager->window(absurd)->frame();
+
+    controller().restorePreviousLayout();
+    landFlights();
+    EXPECT_EQ(manager->window(narrowed)->frame(), Rect(1000000, 100, 220, 400));
+    // A size no one chose is refused whole: the window stays.
+    EXPECT_EQ(manager->window(absurd)->frame(), absurdBefore);
 }
 
 TEST_F(ArrangeUndoTest, AnOrdinalTakenMeanwhileGivesTheNextFreeOne)

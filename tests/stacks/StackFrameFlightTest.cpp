@@ -19,10 +19,7 @@ protected:
     {
         seedNotes({a, b, c, d});
         startStacks();
-        auto fake = std::make_unique<FakeFrameAnimator>();
-        animator = fake.get();
-        controller().flights.setAnimator(std::move(fake));
-        controller().flights.reduceMotion = [] { return false; };
+        animator = installFakeAnimator();
     }
 
     NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }

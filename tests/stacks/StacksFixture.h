@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../windows/WindowsFixture.h"
+#include "FakeFrameAnimator.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "windows/manager/NoteViewModel.h"
@@ -25,6 +26,16 @@ protected:
     }
 
     StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+
+    // Flights then run only as far as the test lands them; Reduce Motion is off.
+    FakeFrameAnimator *installFakeAnimator()
+    {
+        auto fake = std::make_unique<FakeFrameAnimator>();
+        FakeFrameAnimator *animator = fake.get();
+        controller().flights.setAnimator(std::move(fake));
+        controller().flights.reduceMotion = [] { return false; };
+        return animator;
+    }
 
     NoteStack *makeStack(const QList<QUuid> &members)
     {
