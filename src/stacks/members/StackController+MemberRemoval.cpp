@@ -130,6 +130,10 @@ void StackController::relayOutRemainingPile(NoteStack &stack, const Rect &anchor
         if (!size)
             size = m_layout.value(noteID, *frame).size;
     }
+    if (!size) {
+        dissolveStack(&stack, false, false, false);
+        return;
+    }
     const QList<Rect> frames = MemberRemovalReflowMath::reflowedPile(
         int(members.size()), *size, anchor, *screen, windows.titleBandHeight(visible.first()));
 
