@@ -287,3 +287,21 @@ TEST_F(StackMemberRemovalTest, TheReleaseFrameFitsTheVisibleFrameKeepingTheTopLe
     EXPECT_EQ(controller().releaseFrame(b.id), v);
     EXPECT_EQ(controller().lastTuckedMemberID(*stack), b.id);
 }
+
+TEST_F(StackMemberRemovalTest, AReformedPileFliesIntoItsLayout)
+{
+    start();
+    NoteStack *stack = registeredStack({a.id, b.id});
+    window(b).setFrame(Rect(600, 300, 300, 400));
+    controller().reformStackPile(*stack, screen(), window(a).frame());
+    ASSERT_EQ(animator->legs.size(), 1);
+    EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.48);
+    EXPECT_NE(window(b).frame(), controller().layout().value(b.id));
+    animator->land(0);
+    // Windows stand on whole points.
+    const Rect landed = window(b).frame();
+    const Rect laidOut = controller().layout().value(b.id);
+    EXPECT_NEAR(landed.minX(), laidOut.minX(), 1);
+    EXPECT_NEAR(landed.maxY(), laidOut.maxY(), 1);
+    EXPECT_EQ(landed.size, laidOut.size);
+}
