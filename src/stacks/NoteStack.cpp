@@ -15,3 +15,11 @@ std::optional<QUuid> NoteStack::frontMemberID() const
     }
     return std::nullopt;
 }
+
+void NoteStack::clearPendingGeometryTransition()
+{
+    pendingGeometryTransition = nullptr;
+    pendingGeometryTransitionEvent.reset();
+    pendingGeometryTransitionExpiresAt.reset();
+    ++pendingGeometryTransitionGeneration;
+}

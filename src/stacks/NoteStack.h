@@ -73,6 +73,8 @@ public:
     std::optional<QString> pendingGeometryTransitionEvent;
     quint64 pendingGeometryTransitionGeneration = 0;
     std::optional<double> pendingGeometryTransitionExpiresAt;
+    // Forgets the waiting transition, so that an older one never runs.
+    void clearPendingGeometryTransition();
 
     NoteStackDragState drag;
     NoteStackDropState drop;

@@ -38,7 +38,6 @@ void StackController::snapCatchersToLayout(NoteStack &) {}
 
 // Dragging and arrangement.
 void StackController::resetStackDragState(NoteStack &) {}
-void StackController::drainPendingGeometryTransition(NoteStack &) {}
 bool StackController::hasOpenStackDrag(const NoteStack &) const
 {
     return false;
@@ -50,10 +49,7 @@ bool StackController::endOpenStackDrag(NoteStack &)
 void StackController::relayoutPile(NoteStack &, const std::optional<QUuid> &, double) {}
 void StackController::tearDownDrag(NoteStack &stack)
 {
-    stack.pendingGeometryTransition = nullptr;
-    stack.pendingGeometryTransitionEvent.reset();
-    stack.pendingGeometryTransitionExpiresAt.reset();
-    ++stack.pendingGeometryTransitionGeneration;
+    stack.clearPendingGeometryTransition();
     resetStackDragState(stack);
 }
 

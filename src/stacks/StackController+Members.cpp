@@ -1,16 +1,67 @@
+#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/flight/StackFlights.h"
+#include "windows/services/StackWindowServices.h"
 
-// Skeleton: replaced by the member operations, the reflow and the close fade.
-QHash<QUuid, Size> StackController::memberEditSizes(const QList<QUuid> &) const { return {}; }
-std::optional<Rect> StackController::releaseFrame(const QUuid &) const { return std::nullopt; }
-std::optional<QUuid> StackController::lastTuckedMemberID(const NoteStack &) const
+#include <algorithm>
+
+QHash<QUuid, Size> StackController::memberEditSizes(const QList<QUuid> &noteIDs) const
 {
-    return std::nullopt;
+    QHash<QUuid, Size> sizes;
+    for (const QUuid &noteID : noteIDs) {
+        const NoteStack *stack = stackHolding(noteID);
+        if (!stack || stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID))
+            continue;
+        if (const auto peek = stack->peekSizes.constFind(noteID); peek != stack->peekSizes.cend())
+            sizes.insert(noteID, *peek);
+        else if (const auto before = stack->preStackFrames.constFind(noteID);
+                 before != stack->preStackFrames.cend())
+            sizes.insert(noteID, before->size);
+    }
+    return sizes;
 }
-void StackController::removeNoteFromStack(const QUuid &, NoteStack &, double, bool) {}
-void StackController::dissolveShrunkStack(NoteStack *, const std::optional<QUuid> &) {}
-void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &, NoteStack &,
-                                               std::optional<double>, std::optional<Rect>, bool)
-{}
-bool StackController::closeStackMemberWithFade(const QUuid &) { return false; }
-void StackController::cancelCloseFade(const QUuid &) {}
+
+std::optional<Rect> StackController::releaseFrame(const QUuid &noteID) const
+{
+    const QHash<QUuid, Size> remembered = memberEditSizes({noteID});
+    QWidget *window = windows.noteWindowWidget(noteID);
+    const std::optional<Rect> current = windows.noteWindowFrame(noteID);
+    if (!window || !current || !remembered.contains(noteID))
+        return std::nullopt;
+    const Size size = remembered.value(noteID);
+    const std::optional<Rect> screen = FlightWindowFrames::visibleScreenFrame(*window);
+    if (!screen)
+        return std::nullopt;
+    const Rect &v = *screen;
+    const double width = std::min(size.width, v.width());
+    const double height = std::min(size.height, v.height());
+    // The top-left corner stays where the window has it, as far as the screen allows.
+    const double x = std::clamp(current->minX(), v.minX(), v.maxX() - width);
+    const double y = std::clamp(current->maxY() - height, v.minY(), v.maxY() - height);
+    return Rect(x, y, width, height);
+}
+
+std::optional<QUuid> StackController::lastTuckedMemberID(const NoteStack &stack) const
+{
+    const auto tucked = std::find_if(
+        stack.orderedNoteIDs.crbegin(), stack.orderedNoteIDs.crend(),
+        [&](const QUuid &noteID) { return !stack.peekedOutIDs.contains(noteID); });
+    return tucked == stack.orderedNoteIDs.crend() ? std::nullopt : std::optional(*tucked);
+}
+
+void StackController::removeNoteFromStack(const QUuid &noteID, NoteStack &stack, double duration,
+                                          bool asClosedMember)
+{
+    if (!isLive(&stack) || !stack.orderedNoteIDs.contains(noteID))
+        return;
+    stack.peekedOutIDs.removeAll(noteID);
+    stack.peekedOutFrames.remove(noteID);
+    stack.dragPoppedIDs.remove(noteID);
+    reflowAfterMemberRemoval(noteID, stack, duration, std::nullopt, asClosedMember);
+}
+
+void StackController::dissolveShrunkStack(NoteStack *stack, const std::optional<QUuid> &)
+{
+    // The saved stack stays in the catalogue, with the closed member it records.
+    dissolveStack(stack, false, false, true);
+}

@@ -124,11 +124,10 @@ void StackController::reformStackPile(NoteStack &stack, const Rect &visibleFrame
     for (qsizetype i = 0; i < members.size(); ++i)
         layout.insert(members.at(i), frames.at(i));
     setLayout(std::move(layout));
-    // Frames are set at once; the pile does not fly yet.
-    for (qsizetype i = 0; i < members.size(); ++i) {
-        if (windows.noteWindowFrame(members.at(i)) != frames.at(i))
-            windows.placeNoteWindow(members.at(i), frames.at(i));
-    }
+    QList<std::pair<QWidget *, Rect>> flights;
+    for (qsizetype i = 0; i < members.size(); ++i)
+        flights.append({windows.noteWindowWidget(members.at(i)), frames.at(i)});
+    flyFrames(flights, std::nullopt, std::nullopt, {}, 0);
     applyStackZOrder(stack, false, false);
     refreshStackChrome(stack, false, false);
     scheduleStackPersistence();

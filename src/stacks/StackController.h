@@ -294,7 +294,8 @@ public:
     void applySavedLayout(const QUuid &layoutID) override;
     QList<SavedLayout> savedLayouts() const override;
 
-    // Members leaving a stack (StackController+Members.cpp, +MemberRemoval.cpp, +CloseFade.cpp).
+    // Members leaving a stack (StackController+Members.cpp, members/+MemberRemoval.cpp,
+    // members/+CloseFade.cpp). The columns of a pile are memberColumnFrames.
     // A member's size outside the pile, for the notes sitting (not peeked out) in a live stack.
     QHash<QUuid, Size> memberEditSizes(const QList<QUuid> &noteIDs) const;
     // Where the member's window goes when released: its remembered size on its screen's
@@ -418,6 +419,23 @@ private:
     std::optional<Rect> expectedFlightFrame(const FrameFlight &flight,
                                             FlightExpectation expectation) const;
     void tearDownMemberDecorations(NoteStack &stack);
+
+    // Members leaving a stack (members/): the pile closes ranks at the front's place, a stack
+    // left with one member lets it glide to its release frame.
+    Rect pileFrontAnchor(const NoteStack &stack) const;
+    void relayOutRemainingPile(NoteStack &stack, const Rect &anchor, double seconds);
+    void releaseLastMember(NoteStack &stack, const QList<QUuid> &remaining,
+                           const std::optional<QUuid> &removedNoteID, double seconds);
+    // What the end of a close fade needs; it finds the controller gone or the fade replaced.
+    struct CloseFade
+    {
+        QPointer<StackController> controller;
+        QUuid noteID;
+        qint64 generation = 0;
+        QPointer<QWidget> window;
+        bool deleteIfBlank = false;
+    };
+    static void finishCloseFade(const CloseFade &fade);
 
     QHash<QUuid, Rect> m_layout;
 };

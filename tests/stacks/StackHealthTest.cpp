@@ -47,9 +47,11 @@ protected:
                           noteWindow->rect().center());
     }
 
+    // The window goes behind the stack's back: closing a member through the window manager
+    // would take it out of its stack first.
     void closeWindow(const QUuid &noteID)
     {
-        manager->closeNote(noteID, false, false);
+        manager->tearDownNoteWindow(noteID);
         ASSERT_TRUE(processEventsUntil([&] { return !manager->window(noteID); }));
     }
 

@@ -22,6 +22,8 @@ protected:
                             b.id.toString(QUuid::WithoutBraces), extraKeys)
                        .toUtf8());
         startStacks();
+        // The repair's flight lands at once.
+        controller().flights.reduceMotion = [] { return true; };
         for (int turn = 0; turn < 50 && !controller().persistence.hasFinishedInitialRestore; ++turn)
             scheduler.runDue();
         ASSERT_TRUE(controller().persistence.hasFinishedInitialRestore);

@@ -5,12 +5,19 @@
 #include "model/values/Logging.h"
 #include "model/values/TextCharacters.h"
 #include "store/NoteStore.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed)
 {
     // A recording into the note is saved into it first; it counts for the blank check.
     stopVoiceCaptureIfTargeting(noteID);
+    // A stacked note fades out while its stack closes ranks; the fade closes it.
+    if (stack().closeStackMemberWithFade(noteID)) {
+        if (markViewed)
+            recordLastViewed(noteID);
+        return;
+    }
     // What the window still holds reaches the record before it leaves; the blank check needs
     // the typed text at once, tear-down saves the rest.
     flushPendingFrames();
@@ -32,6 +39,11 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
     // Its body is sealed again before the window goes; one that cannot be stays unlocked
     // until the idle sweep tries again.
     relockNote(noteID);
+    finishClosingNote(noteID);
+}
+
+void NoteWindowManager::finishClosingNote(const QUuid &noteID)
+{
     tearDownNoteWindow(noteID);
     // Closing is not an edit of the note.
     m_store.updateNote(noteID, false, &NoteStore::markClosed);

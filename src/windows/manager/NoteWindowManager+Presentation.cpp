@@ -3,6 +3,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/services/StackServices.h"
 #include "store/StoreLinks.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteFrameRules.h"
@@ -23,6 +24,8 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
                                        bool fadeIn)
 {
     userHiddenNoteIDs.remove(noteID);
+    // Shown again while it fades out on close: it stays open.
+    stack().cancelCloseFade(noteID);
     // Shown, the note is no longer letting go of anything: the editor is back before the
     // window is seen, and no hidden-note work fires on it later.
     cancelHiddenNoteWork(noteID, true);

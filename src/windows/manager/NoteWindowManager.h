@@ -385,6 +385,13 @@ public:
                                                  const Rect &frame) const override;
     void orderNoteWindowOut(const QUuid &noteID) override;
     bool isFullPictureOpen() const override;
+    // Closing a stack member (windows/services/NoteWindowManager+StackCloseServices.cpp).
+    void prepareNoteForClose(const QUuid &noteID) override;
+    bool isNoteBlankForClose(const QUuid &noteID) override;
+    bool deleteNoteOnClose(const QUuid &noteID) override;
+    void closeNoteNow(const QUuid &noteID) override;
+    void setWindowAlpha(QWidget &window, double alpha) override;
+    std::optional<Rect> arrangeTargetVisibleFrame() const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
@@ -455,6 +462,9 @@ public:
     // Nothing worth keeping: no title (a title being typed counts), no content, only list
     // markers and white space in the text.
     bool isBlankForClose(const NoteRecord &note) const;
+    // What every close does once the note is to go: the window is torn down, the record is
+    // marked closed and saved, and its rich text leaves memory.
+    void finishClosingNote(const QUuid &noteID);
     // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
     // ordered out and everything the manager keeps for it is forgotten. Fine without a window.
     void tearDownNoteWindow(const QUuid &noteID);
@@ -1290,11 +1300,11 @@ public:
         return m_dropGlowSuppressedRadioNoteID;
     }
     void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID);
-    std::optional<QUuid> radioSuppressedForCloseNoteID() const
+    std::optional<QUuid> radioSuppressedForCloseNoteID() const override
     {
         return m_radioSuppressedForCloseNoteID;
     }
-    void setRadioSuppressedForCloseNoteID(const std::optional<QUuid> &noteID);
+    void setRadioSuppressedForCloseNoteID(const std::optional<QUuid> &noteID) override;
     std::optional<QUuid> draggingNoteID() const { return m_draggingNoteID; }
     void setDraggingNoteID(const std::optional<QUuid> &noteID);
     bool isDesktopDragActive() const { return m_draggingNoteID.has_value(); }

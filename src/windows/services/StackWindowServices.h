@@ -99,4 +99,23 @@ public:
     virtual void orderNoteWindowOut(const QUuid &noteID) = 0;
     // While the Full Picture overview is up, its own keys come first.
     virtual bool isFullPictureOpen() const = 0;
+
+    // Closing a stack member.
+    // A close begins: a recording into the note stops, what its editor holds reaches the
+    // record and a note the user unlocked is locked again.
+    virtual void prepareNoteForClose(const QUuid &noteID) = 0;
+    // Whether the note holds nothing worth keeping, judged on what its editor holds now; false
+    // without a record.
+    virtual bool isNoteBlankForClose(const QUuid &noteID) = 0;
+    // Moves the note to Recently Deleted; false when the deletion was refused.
+    virtual bool deleteNoteOnClose(const QUuid &noteID) = 0;
+    // The window goes now and the record stays, closed.
+    virtual void closeNoteNow(const QUuid &noteID) = 0;
+    // The note whose window fades out on close.
+    virtual std::optional<QUuid> radioSuppressedForCloseNoteID() const = 0;
+    virtual void setRadioSuppressedForCloseNoteID(const std::optional<QUuid> &noteID) = 0;
+    // Any window's alpha, 0 to 1; a note window tells its watchers.
+    virtual void setWindowAlpha(QWidget &window, double alpha) = 0;
+    // The visible frame of the screen the arranging commands would work on; none without one.
+    virtual std::optional<Rect> arrangeTargetVisibleFrame() const = 0;
 };

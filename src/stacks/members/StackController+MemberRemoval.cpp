@@ -1,0 +1,210 @@
+#include "model/arrange/MemberRemovalReflowMath.h"
+#include "model/stacks/StackMemberLists.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/ordering/StackWindowOrderingPolicy.h"
+#include "windows/services/NoteFlightWindow.h"
+#include "windows/services/StackWindowServices.h"
+
+namespace {
+
+constexpr double defaultReflowSeconds = 0.48;
+// The pile is ordered again once its flight has landed.
+constexpr double zOrderAfterFlightSeconds = 0.05;
+
+} // namespace
+
+void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &removedNoteID,
+                                               NoteStack &stack, std::optional<double> duration,
+                                               std::optional<Rect> anchor, bool asClosedMember)
+{
+    if (!isLive(&stack))
+        return;
+    if (removedNoteID) {
+        persistStacksNow();
+        if (asClosedMember)
+            savedStacks.markMemberClosed(*removedNoteID);
+        else
+            savedStacks.removeNotesFromOtherEntries({*removedNoteID}, QUuid::createUuid());
+        finishCustomSort(stack, false, false);
+        stack.clearPendingGeometryTransition();
+    }
+    if (hasOpenStackDrag(stack)) {
+        // The drag's windows stand where the user left them; the stack keeps those frames.
+        QHash<QUuid, Rect> layout = m_layout;
+        for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
+            const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+            if (!frame)
+                continue;
+            if (stack.peekedOutIDs.contains(noteID))
+                stack.peekedOutFrames.insert(noteID, *frame);
+            else
+                layout.insert(noteID, *frame);
+        }
+        setLayout(std::move(layout));
+        resetStackDragState(stack);
+    }
+    for (const StackMemberHoverFrameFlight &flight : hoverFlightsOf(stack))
+        finishMemberHoverFlight(flight.noteID);
+
+    const double seconds = duration.value_or(defaultReflowSeconds);
+    QList<QUuid> remaining = stack.orderedNoteIDs;
+    if (removedNoteID)
+        remaining.removeAll(*removedNoteID);
+    if (remaining.size() < 2) {
+        releaseLastMember(stack, remaining, removedNoteID, seconds);
+        return;
+    }
+
+    if (!anchor && stack.pendingMemberRemovalReflow)
+        anchor = stack.pendingMemberRemovalReflow->anchor;
+    if (!anchor)
+        anchor = pileFrontAnchor(stack);
+    stack.orderedNoteIDs = remaining;
+    if (removedNoteID) {
+        QHash<QUuid, Rect> layout = m_layout;
+        layout.remove(*removedNoteID);
+        setLayout(std::move(layout));
+        stack.preStackFrames.remove(*removedNoteID);
+        stack.peekSizes.remove(*removedNoteID);
+        setNoteChromeFlag(false, *removedNoteID);
+        clearForcedTitleVisibility({*removedNoteID});
+    }
+    if (stack.inFlightAnimations > 0) {
+        // The pile closes ranks once the flights running now have landed.
+        stack.pendingMemberRemovalReflow = NoteStack::MemberRemovalReflow{*anchor, seconds};
+        configureStackBubbleView(stack);
+        scheduleStackPersistence();
+        return;
+    }
+    stack.pendingMemberRemovalReflow.reset();
+    if (stack.isCompressed) {
+        stack.isCompressed = false;
+        stack.compress.compressedRestore.reset();
+        stack.compress.compressedFrames.reset();
+        windows.bumpStateRevision(remaining);
+    }
+    relayOutRemainingPile(stack, *anchor, seconds);
+}
+
+Rect StackController::pileFrontAnchor(const NoteStack &stack) const
+{
+    QList<Rect> tucked;
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        if (const auto frame = m_layout.constFind(noteID);
+            frame != m_layout.cend() && !stack.peekedOutIDs.contains(noteID))
+            tucked.append(*frame);
+    }
+    if (const std::optional<Rect> lowest = MemberRemovalReflowMath::lowestFrame(tucked))
+        return *lowest;
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID))
+            return *frame;
+    }
+    return {};
+}
+
+void StackController::relayOutRemainingPile(NoteStack &stack, const Rect &anchor, double seconds)
+{
+    const QList<QUuid> visible = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
+    QWidget *frontWindow = visible.isEmpty() ? nullptr : windows.noteWindowWidget(visible.first());
+    std::optional<Rect> screen;
+    if (frontWindow)
+        screen = FlightWindowFrames::visibleScreenFrame(*frontWindow);
+    if (frontWindow && !screen)
+        screen = windows.arrangeTargetVisibleFrame();
+    if (!screen) {
+        dissolveStack(&stack, false, false, false);
+        return;
+    }
+
+    QList<QUuid> members;
+    std::optional<Size> size;
+    for (const QUuid &noteID : visible) {
+        const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+        if (!frame)
+            continue;
+        members.append(noteID);
+        if (!size)
+            size = m_layout.value(noteID, *frame).size;
+    }
+    if (!size) {
+        dissolveStack(&stack, false, false, false);
+        return;
+    }
+    const QList<Rect> frames = MemberRemovalReflowMath::reflowedPile(
+        int(members.size()), *size, anchor, *screen, windows.titleBandHeight(visible.first()));
+
+    QList<std::pair<QWidget *, Rect>> flights;
+    QHash<QUuid, Rect> layout = m_layout;
+    for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs))
+        layout.remove(noteID);
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        flights.append({windows.noteWindowWidget(members.at(i)), frames.at(i)});
+        layout.insert(members.at(i), frames.at(i));
+    }
+    flyFrames(flights, seconds, std::nullopt, {}, 0);
+    setLayout(std::move(layout));
+    refreshStackChrome(stack, seconds > 0, false);
+    configureStackBubbleView(stack);
+    scheduleStackPersistence();
+
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> target(&stack);
+    windows.scheduler().schedule(Clock::seconds(seconds + zOrderAfterFlightSeconds), this,
+                                 [self, target] {
+                                     if (!self || !target || !self->isLive(target))
+                                         return;
+                                     const bool onDesktop = std::ranges::any_of(
+                                         target->orderedNoteIDs, [&](const QUuid &noteID) {
+                                             return self->windows.isNoteWindowOnActiveDesktop(
+                                                 noteID);
+                                         });
+                                     if (onDesktop)
+                                         self->applyStackZOrder(*target, true, true);
+                                 });
+}
+
+void StackController::releaseLastMember(NoteStack &stack, const QList<QUuid> &remaining,
+                                        const std::optional<QUuid> &removedNoteID,
+                                        double seconds)
+{
+    if (remaining.isEmpty()) {
+        dissolveShrunkStack(&stack, removedNoteID);
+        return;
+    }
+    const QUuid last = remaining.first();
+    QPointer<QWidget> window = windows.noteWindowWidget(last);
+    std::optional<Rect> release;
+    if (window && windows.isNoteWindowOnActiveDesktop(last))
+        release = releaseFrame(last);
+    dissolveShrunkStack(&stack, removedNoteID);
+    if (!window || !release)
+        return;
+    const Rect noted = FlightWindowFrames::frameOf(*window);
+    const QPointer<StackController> self(this);
+    windows.scheduler().post(this, [self, window, last, noted, release, seconds] {
+        if (!self || !window || self->windows.noteWindowWidget(last) != window ||
+            self->stackHolding(last) || FlightWindowFrames::frameOf(*window) != noted ||
+            !window->isVisible() || self->windows.isNoteWindowResizing(last))
+            return;
+        // A window already flying stays with its own flight.
+        if (const NoteFlightWindow *note = FlightWindowFrames::noteWindow(window);
+            note && note->flightDepth() > 0)
+            return;
+        self->animateWindowFrame(*window, seconds, {}, *release, 0);
+    });
+}
+
+void StackController::drainPendingGeometryTransition(NoteStack &stack)
+{
+    if (!isLive(&stack) || StackWindowOrderingPolicy::blockReason(*this, stack) ||
+        hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
+        hasFlightsOtherThanLifts(stack))
+        return;
+    if (const std::optional<NoteStack::MemberRemovalReflow> parked =
+            std::exchange(stack.pendingMemberRemovalReflow, std::nullopt))
+        reflowAfterMemberRemoval(std::nullopt, stack, parked->duration, parked->anchor, false);
+}
