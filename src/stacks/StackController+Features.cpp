@@ -58,6 +58,3 @@ void StackController::tearDownDrag(NoteStack &stack)
 
 // Peek.
 void StackController::forgetClosedStackSnapshot(const QUuid &) {}
-
-// Accessibility announcements.
-void StackController::announceForAccessibility(const QString &, const std::optional<QUuid> &) {}
