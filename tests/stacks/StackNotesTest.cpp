@@ -35,7 +35,9 @@ protected:
         auto fake = std::make_unique<FakeFrameAnimator>();
         animator = fake.get();
         controller().flights.setAnimator(std::move(fake));
-        controller().flights.reduceMotion = [] { return false; };
+        controller().flights.reduceMotion = [] {
+            return false;
+        };
         // The launch may open the windows over a few turns.
         for (int turn = 0; turn < 50 && manager->openWindowIDs().size() < records.size(); ++turn)
             scheduler.advanceSeconds(0.1);
@@ -46,7 +48,18 @@ protected:
 
     NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
 
-    NoteStack *newest() { return controller().stacks.isEmpty() ? nullptr : controller().stacks.last(); }
+    NoteStack *newest()
+    {
+        return controller().stacks.isEmpty() ? nullptr : controller().stacks.last();
+    }
+
+    static QList<NoteRecord> thirtyOneNotes()
+    {
+        QList<NoteRecord> many;
+        for (int i = 0; i < 31; ++i)
+            many.append(note(QString::number(i), {40.0 * i, 100, 230, 140}));
+        return many;
+    }
 
     static QMessageBox *shownNotice()
     {
@@ -123,14 +136,27 @@ TEST_F(StackNotesTest, ATitleBandOf12StepsBy20AndAFarColumnEndsInsideTheRightMar
     EXPECT_EQ(controller().layout().value(b.id).y() - front.y(), 20);
 }
 
+TEST_F(StackNotesTest, ThirtyOneVisibleNotesStandInTwoColumnsOf29And2)
+{
+    start(thirtyOneNotes());
+    controller().stackVisibleNotes();
+    ASSERT_EQ(controller().stacks.size(), 2);
+    const NoteStack &left = *controller().stacks.first();
+    const NoteStack &right = *controller().stacks.last();
+    EXPECT_EQ(left.orderedNoteIDs.size(), 29);
+    EXPECT_EQ(right.orderedNoteIDs.size(), 2);
+    EXPECT_EQ(left.orderedNoteIDs + right.orderedNoteIDs, manager->visibleNoteIDsOnScreen(laptop));
+    // Columns as wide as their front windows, 20 apart.
+    EXPECT_EQ(controller().layout().value(left.orderedNoteIDs.first()).x(), 28);
+    EXPECT_EQ(controller().layout().value(right.orderedNoteIDs.first()).x(), 28 + 230 + 20);
+}
+
 TEST_F(StackNotesTest, ThirtyOneNotesByIDGiveOneNoticeAndNoStack)
 {
-    QList<NoteRecord> many;
+    const QList<NoteRecord> many = thirtyOneNotes();
     QList<QUuid> ids;
-    for (int i = 0; i < 31; ++i) {
-        many.append(note(QString::number(i), {40.0 * i, 100, 230, 140}));
-        ids.append(many.last().id);
-    }
+    for (const NoteRecord &record : many)
+        ids.append(record.id);
     start(many);
     QSignalSpy announced(&controller(), &StackController::announced);
     controller().stackNotesByID(ids, std::nullopt, true);

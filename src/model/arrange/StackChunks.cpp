@@ -52,13 +52,11 @@ double columnWidth(double bound, double frontWidth)
 }
 
 QHash<QUuid, Rect> newPileFrames(const QList<PileMember> &members, const Rect &visible,
-                                 std::optional<double> titleBand,
-                                 std::optional<double> columnX)
+                                 std::optional<double> titleBand, std::optional<double> columnX)
 {
     const double band = PileLayoutMath::titleBand(titleBand);
     const double widthCap = std::min(columnShareOfScreen * visible.width(), widestColumn);
-    const double heightCap =
-        PileLayoutMath::stackMemberHeight(int(members.size()), visible, band);
+    const double heightCap = PileLayoutMath::stackMemberHeight(int(members.size()), visible, band);
     Size largest{smallestWidth, smallestHeight};
     if (std::isfinite(widthCap) && std::isfinite(heightCap))
         largest = {std::max(widthCap, smallestWidth), std::max(heightCap, smallestHeight)};
@@ -69,10 +67,10 @@ QHash<QUuid, Rect> newPileFrames(const QList<PileMember> &members, const Rect &v
         const double width = std::max(finiteOr(member.size.width, smallestWidth), smallestWidth);
         const double height =
             std::max(finiteOr(member.size.height, smallestHeight), smallestHeight);
-        inputs.append({member.id, {std::min(width, largest.width), std::min(height, largest.height)}});
+        inputs.append(
+            {member.id, {std::min(width, largest.width), std::min(height, largest.height)}});
     }
-    QHash<QUuid, Rect> frames =
-        ArrangeLayoutMath::pileFrames(inputs, visible, screenMargin, band);
+    QHash<QUuid, Rect> frames = ArrangeLayoutMath::pileFrames(inputs, visible, screenMargin, band);
 
     if (columnX && !frames.isEmpty()) {
         double minX = INFINITY;

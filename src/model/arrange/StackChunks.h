@@ -33,7 +33,6 @@ struct PileMember
 // is the front window's (none: the default band); a `columnX` moves the pile's left edge there,
 // kept 28 points inside the screen.
 QHash<QUuid, Rect> newPileFrames(const QList<PileMember> &members, const Rect &visible,
-                                 std::optional<double> titleBand,
-                                 std::optional<double> columnX);
+                                 std::optional<double> titleBand, std::optional<double> columnX);
 
 } // namespace StackChunks

@@ -1,6 +1,7 @@
+#include "stacks/StackController.h"
+
 #include "model/stacks/StackLimits.h"
 #include "platform/desktop/AlertRequest.h"
-#include "stacks/StackController.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -14,8 +15,7 @@ void StackController::showStackCapacityNotice(int count, const std::optional<QUu
     // One notice at a time, and one per full stack for the life of the program.
     if (!dragDrop.stackCapacityNoticeGate.admit(targetStackID))
         return;
-    announceForAccessibility(QCoreApplication::translate("Stacks", "Stack is full"),
-                             anchorNoteID);
+    announceForAccessibility(QCoreApplication::translate("Stacks", "Stack is full"), anchorNoteID);
     AlertRequest request;
     request.style = AlertRequest::Style::Informational;
     request.message = QCoreApplication::translate("Stacks", "A stack can hold up to %1 notes")

@@ -1,6 +1,7 @@
+#include "stacks/StackController.h"
+
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>

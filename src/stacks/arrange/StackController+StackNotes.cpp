@@ -1,10 +1,11 @@
+#include "stacks/StackController.h"
+
 #include "model/arrange/StackChunks.h"
 #include "model/stacks/ArrangeLayoutMath.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/StackMemberLists.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -94,8 +95,7 @@ bool StackController::canStackNotes(const QList<QUuid> &members)
 
 void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo &screen,
                                  const std::optional<QUuid> &folderID, bool detachOneByOne,
-                                 std::optional<double> columnX,
-                                 const QHash<QUuid, Size> &editSizes)
+                                 std::optional<double> columnX, const QHash<QUuid, Size> &editSizes)
 {
     // Only notes with an open window can fly into a pile; each joins once.
     QList<QUuid> members;
@@ -149,9 +149,10 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
     stack->folderID = folderID;
     stack->orderedNoteIDs = members;
     for (const QUuid &member : std::as_const(members)) {
-        stack->preStackFrames.insert(member, recordedFrames.contains(member)
-                                                 ? recordedFrames.value(member)
-                                                 : windows.noteWindowFrame(member).value_or(Rect()));
+        stack->preStackFrames.insert(member,
+                                     recordedFrames.contains(member)
+                                         ? recordedFrames.value(member)
+                                         : windows.noteWindowFrame(member).value_or(Rect()));
     }
     QHash<QUuid, Rect> layout = m_layout;
     layout.insert(pile);
@@ -163,8 +164,8 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
         if (QWidget *window = windows.noteWindowWidget(member))
             updatePeekBadgeOverlay(member, *window, *stack);
     }
-    stack->hover.memberHoverSuppressedUntil = std::max(
-        stack->hover.memberHoverSuppressedUntil, mediaTime() + newStackHoverPauseSeconds);
+    stack->hover.memberHoverSuppressedUntil =
+        std::max(stack->hover.memberHoverSuppressedUntil, mediaTime() + newStackHoverPauseSeconds);
     hover.lastMemberHoverCursor = windows.pointerLocation();
     applyStackZOrder(*stack, false, false);
     installHoverTrackers(*stack);

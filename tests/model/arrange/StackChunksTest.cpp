@@ -33,9 +33,9 @@ TEST(StackChunksTest, GroupsNeverLeaveALoneNoteAndKeepTheOrder)
         int capacity;
         QList<qsizetype> sizes;
     } cases[] = {
-        {0, 30, {}},        {1, 30, {}},     {2, 30, {2}},         {30, 30, {30}},
-        {31, 30, {29, 2}},  {60, 30, {30, 30}}, {61, 30, {30, 29, 2}}, {3, 2, {}},
-        {5, 2, {}},         {4, 3, {2, 2}},  {4, 1, {}},
+        {0, 30, {}},        {1, 30, {}},           {2, 30, {2}}, {30, 30, {30}}, {31, 30, {29, 2}},
+        {60, 30, {30, 30}}, {61, 30, {30, 29, 2}}, {3, 2, {}},   {5, 2, {}},     {4, 3, {2, 2}},
+        {4, 1, {}},
     };
     for (const auto &c : cases) {
         const QList<QUuid> members = notes(c.count);
@@ -90,8 +90,8 @@ TEST(StackChunksTest, MemberSizesAreKeptBetweenTheSmallestAndTheScreensLargest)
     const QUuid back = QUuid::createUuid();
     // Every member takes the front's size, so the front's bounds show.
     const auto frontSize = [&](Size size) {
-        return StackChunks::newPileFrames({{front, size}, {back, {300, 300}}}, laptop,
-                                          std::nullopt, std::nullopt)
+        return StackChunks::newPileFrames({{front, size}, {back, {300, 300}}}, laptop, std::nullopt,
+                                          std::nullopt)
             .value(front)
             .size;
     };
