@@ -239,3 +239,17 @@ TEST_F(StackNotesTest, AStackDissolvedBeforeItsFlyInMovesNoWindow)
     EXPECT_TRUE(animator->legs.isEmpty());
     EXPECT_EQ(window(a).frame(), a.frame);
 }
+
+TEST_F(StackNotesTest, ACollapsedNoteIsExpandedBeforeItsFrameIsRemembered)
+{
+    c.isCollapsed = true;
+    start({a, c});
+    ASSERT_LT(window(c).frame().height(), 100);
+    controller().stackNotes({c.id, a.id}, laptop, std::nullopt, true, std::nullopt, {});
+    EXPECT_FALSE(manager->collapsedNoteIDs.contains(c.id));
+    // Opened in place: the same top edge, the window's expanded frame remembered.
+    const Rect remembered = newest()->preStackFrames.value(c.id);
+    EXPECT_EQ(remembered.maxY(), c.frame.maxY());
+    EXPECT_GT(remembered.height(), 100);
+    EXPECT_EQ(remembered, window(c).frame());
+}

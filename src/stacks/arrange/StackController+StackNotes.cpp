@@ -148,12 +148,7 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
     auto *stack = new NoteStack(QUuid::createUuid(), windows, this);
     stack->folderID = folderID;
     stack->orderedNoteIDs = members;
-    for (const QUuid &member : std::as_const(members)) {
-        stack->preStackFrames.insert(member,
-                                     recordedFrames.contains(member)
-                                         ? recordedFrames.value(member)
-                                         : windows.noteWindowFrame(member).value_or(Rect()));
-    }
+    stack->preStackFrames = recordedFrames;
     QHash<QUuid, Rect> layout = m_layout;
     layout.insert(pile);
     setLayout(std::move(layout));
