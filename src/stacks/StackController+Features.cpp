@@ -66,6 +66,3 @@ void StackController::collapseStack(NoteStack &stack, bool)
 
 // Peek.
 void StackController::forgetClosedStackSnapshot(const QUuid &) {}
-
-// Accessibility announcements.
-void StackController::announceForAccessibility(const QString &, const std::optional<QUuid> &) {}

@@ -238,6 +238,7 @@ public:
     void forgetClosedStackSnapshot(const QUuid &stackID);
     // The members' windows leave the screen; the bubble that stands for them comes later.
     void collapseStack(NoteStack &stack, bool animated);
+    // Said on the note's window (StackController+Announcements.cpp).
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
     // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
     // drag is open.
@@ -264,8 +265,14 @@ public:
     void stackNotes(const QList<QUuid> &members, const ScreenInfo &screen,
                     const std::optional<QUuid> &folderID, bool detachOneByOne,
                     std::optional<double> columnX, const QHash<QUuid, Size> &editSizes);
+    // The windows of a stack just made fly into their pile frames, unless the stack has gone;
+    // each note's text goes back to its top as it lands, and the chrome follows.
+    void flyNewStackIntoPile(NoteStack &stack, const QList<QUuid> &members,
+                             const QHash<QUuid, Rect> &pileFrames);
     // Dissolves every live stack holding one of the notes, saving the stacks file first.
     void releaseNotesFromStacks(const QSet<QUuid> &noteIDs);
+    // Tells why a stack cannot take `count` notes ("Stack is full"), unless that notice shows
+    // already or was given once for the target stack.
     void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
                                  const std::optional<QUuid> &targetStackID);
     // Undo (arrange/StackController+ArrangeUndo.cpp, +EscapeMonitor.cpp, +RestoreLayout.cpp).
@@ -354,6 +361,8 @@ public:
 Q_SIGNALS:
     // Before a stack window setting changes.
     void stackSettingsWillChange();
+    // A text spoken for assistive technology, also written to the log.
+    void announced(const QString &text);
 
 private:
     // One step of taking a stack down; unregistering runs them in teardownSteps' order.

@@ -15,6 +15,19 @@ constexpr int alertIconSize = 64;
 
 } // namespace
 
+void presentStackAlert(const AlertRequest &request, const QString &objectName, QPoint anchor,
+                       std::function<void()> answered)
+{
+    QMessageBox *box = AnchoredAlert::make(request);
+    box->setObjectName(objectName);
+    if (const QIcon icon = QGuiApplication::windowIcon(); !icon.isNull())
+        box->setIconPixmap(icon.pixmap(alertIconSize, alertIconSize));
+    AnchoredAlert::begin(box, anchor, nullptr, [answered = std::move(answered)](int) {
+        if (answered)
+            answered();
+    });
+}
+
 void presentStackUpdateError(const SavedStackError &error)
 {
     AlertRequest request;
@@ -22,9 +35,5 @@ void presentStackUpdateError(const SavedStackError &error)
     request.message = QCoreApplication::translate("StackController", "Stack could not be updated");
     request.informativeText = error.errorDescription();
     request.buttons = {QCoreApplication::translate("StackController", "OK")};
-    QMessageBox *box = AnchoredAlert::make(request);
-    box->setObjectName(QStringLiteral("stackUpdateError"));
-    if (const QIcon icon = QGuiApplication::windowIcon(); !icon.isNull())
-        box->setIconPixmap(icon.pixmap(alertIconSize, alertIconSize));
-    AnchoredAlert::begin(box, QCursor::pos(), nullptr, [](int) {});
+    presentStackAlert(request, QStringLiteral("stackUpdateError"), QCursor::pos(), {});
 }

@@ -47,7 +47,18 @@ WindowManagerMenuSource::~WindowManagerMenuSource() = default;
 bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
 {
     return command == StatusMenuCommand::NewFolder || command == StatusMenuCommand::HideAllNotes ||
-           command == StatusMenuCommand::ShowHiddenNotes;
+           command == StatusMenuCommand::ShowHiddenNotes ||
+           command == StatusMenuCommand::StackOpenNotes;
+}
+
+bool WindowManagerMenuSource::canStackOpenNotes() const
+{
+    return m_manager.canStackVisibleNotes();
+}
+
+void WindowManagerMenuSource::stackOpenNotes()
+{
+    m_manager.stackVisibleNotes();
 }
 
 int WindowManagerMenuSource::noteCount() const

@@ -20,7 +20,7 @@ public:
     int noteCount() const override;
     bool hasVisibleNotes() const override;
     bool hasHiddenItems() const override;
-    bool canStackOpenNotes() const override { return false; }
+    bool canStackOpenNotes() const override;
     bool hasOpenNoteWindows() const override;
     QList<StatusMenuNote> notes() const override;
     QList<StatusMenuNote> notesInFolder(const QUuid &folderId) const override;
@@ -34,7 +34,7 @@ public:
     void toggleFullPicture() override { unavailable("Fan View"); }
     void hideAllNotes() override;
     void showHiddenNotes() override;
-    void stackOpenNotes() override { unavailable("Stack Open Notes"); }
+    void stackOpenNotes() override;
     void closeAllNotes() override;
     void newFolder() override;
     void openSettings() override { unavailable("Settings"); }

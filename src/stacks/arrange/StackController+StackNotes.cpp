@@ -1,15 +1,205 @@
 #include "stacks/StackController.h"
 
-// Skeleton: replaced by the stacking commands.
-bool StackController::canStackVisibleNotes() const { return false; }
-void StackController::stackVisibleNotes() {}
-void StackController::stackNotesByID(const QList<QUuid> &, const std::optional<QUuid> &, bool) {}
-bool StackController::canStackNotes(const QList<QUuid> &) { return false; }
-void StackController::stackNotes(const QList<QUuid> &, const ScreenInfo &,
-                                 const std::optional<QUuid> &, bool, std::optional<double>,
-                                 const QHash<QUuid, Size> &)
-{}
-void StackController::releaseNotesFromStacks(const QSet<QUuid> &) {}
-void StackController::showStackCapacityNotice(int, const std::optional<QUuid> &,
-                                              const std::optional<QUuid> &)
-{}
+#include "model/arrange/StackChunks.h"
+#include "model/stacks/ArrangeLayoutMath.h"
+#include "model/stacks/StackLimits.h"
+#include "model/stacks/StackMemberLists.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double stackColumnMargin = 28;
+constexpr double stackColumnGap = 20;
+// Windows flying in under a resting pointer do not lift.
+constexpr double newStackHoverPauseSeconds = 0.66;
+constexpr double newStackFlyInDelaySeconds = 0.05;
+
+QSet<QUuid> stackedIDSet(const QList<QUuid> &ids)
+{
+    return {ids.cbegin(), ids.cend()};
+}
+
+} // namespace
+
+bool StackController::canStackVisibleNotes() const
+{
+    const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
+    return screen &&
+           !StackChunks::stackChunks(windows.visibleNoteIDsOnScreen(*screen), stackMemberLimit)
+                .isEmpty();
+}
+
+void StackController::stackVisibleNotes()
+{
+    const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
+    if (!screen)
+        return;
+    const QList<QUuid> visible = windows.visibleNoteIDsOnScreen(*screen);
+    const QList<QList<QUuid>> groups = StackChunks::stackChunks(visible, stackMemberLimit);
+    if (groups.isEmpty())
+        return;
+    captureArrangeSnapshot(stackedIDSet(visible), *screen);
+    // Taken before any stack is touched, so stacked notes keep their own size, not the pile's.
+    const QHash<QUuid, Size> editSizes = memberEditSizes(visible);
+    releaseNotesFromStacks(stackedIDSet(visible));
+
+    const Rect &visibleFrame = screen->visibleFrame;
+    const double bound = StackChunks::columnWidthBound(visibleFrame);
+    QList<double> widths;
+    for (const QList<QUuid> &group : groups) {
+        const std::optional<Rect> front = windows.noteWindowFrame(group.first());
+        widths.append(StackChunks::columnWidth(bound, front ? front->width() : NAN));
+    }
+    const QList<double> columns =
+        ArrangeLayoutMath::columnOrigins(widths, visibleFrame, stackColumnMargin, stackColumnGap);
+    for (qsizetype k = 0; k < groups.size(); ++k) {
+        const std::optional<double> columnX =
+            k < columns.size() ? std::optional(columns.at(k)) : std::nullopt;
+        stackNotes(groups.at(k), *screen, std::nullopt, true, columnX, editSizes);
+    }
+}
+
+void StackController::stackNotesByID(const QList<QUuid> &noteIDs,
+                                     const std::optional<QUuid> &folderID, bool detachOneByOne)
+{
+    const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
+    if (!screen)
+        return;
+    QList<QUuid> members;
+    for (const QUuid &noteID : uuidsUniquedPreservingOrder(noteIDs)) {
+        if (windows.isNoteWindowShownOnActiveDesktop(noteID))
+            members.append(noteID);
+    }
+    if (members.isEmpty() || !canStackNotes(members))
+        return;
+    captureArrangeSnapshot(stackedIDSet(members), *screen);
+    stackNotes(members, *screen, folderID, detachOneByOne, std::nullopt, {});
+}
+
+bool StackController::canStackNotes(const QList<QUuid> &members)
+{
+    if (members.size() < 2)
+        return false;
+    if (members.size() > stackMemberLimit) {
+        showStackCapacityNotice(int(members.size()), members.first(), std::nullopt);
+        return false;
+    }
+    return true;
+}
+
+void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo &screen,
+                                 const std::optional<QUuid> &folderID, bool detachOneByOne,
+                                 std::optional<double> columnX, const QHash<QUuid, Size> &editSizes)
+{
+    // Only notes with an open window can fly into a pile; each joins once.
+    QList<QUuid> members;
+    for (const QUuid &noteID : uuidsUniquedPreservingOrder(requested)) {
+        if (windows.hasNoteWindow(noteID))
+            members.append(noteID);
+    }
+    if (!canStackNotes(members))
+        return;
+
+    QHash<QUuid, Size> sizes = memberEditSizes(members);
+    sizes.insert(editSizes);
+    windows.closeEveryContextPopover();
+
+    if (detachOneByOne) {
+        for (const QUuid &member : std::as_const(members)) {
+            if (NoteStack *holder = stackHolding(member)) {
+                removeNoteFromStack(member, *holder, 0, false);
+            } else {
+                savedStacks.removeNotesFromOtherEntries({member}, QUuid::createUuid());
+                scheduleStackPersistence();
+            }
+        }
+    } else {
+        releaseNotesFromStacks(stackedIDSet(members));
+    }
+
+    // Where each note goes back to when it leaves the stack.
+    QHash<QUuid, Rect> recordedFrames;
+    QList<StackChunks::PileMember> pileMembers;
+    for (const QUuid &member : std::as_const(members)) {
+        if (std::optional<Rect> frame = windows.expandNoteWindowForStacking(member)) {
+            if (const auto size = sizes.constFind(member); size != sizes.cend())
+                frame->size = *size;
+            recordedFrames.insert(member, *frame);
+        }
+        pileMembers.append({member, windows.noteWindowFrame(member).value_or(Rect()).size});
+    }
+    // A stack member takes floating, gluing and every desktop from its stack.
+    clearMemberWindowFlags(members);
+
+    const QHash<QUuid, Rect> pile = StackChunks::newPileFrames(
+        pileMembers, screen.visibleFrame, windows.titleBandHeight(members.first()), columnX);
+
+    QSet<QUuid> forcedTitles = stackedIDSet(members);
+    if (detachOneByOne || !stacks.isEmpty())
+        forcedTitles.unite(windows.forceTitleVisibleNoteIDs());
+    windows.setForceTitleVisibleNoteIDs(forcedTitles);
+
+    auto *stack = new NoteStack(QUuid::createUuid(), windows, this);
+    stack->folderID = folderID;
+    stack->orderedNoteIDs = members;
+    stack->preStackFrames = recordedFrames;
+    QHash<QUuid, Rect> layout = m_layout;
+    layout.insert(pile);
+    setLayout(std::move(layout));
+    registerStack(stack);
+
+    for (const QUuid &member : std::as_const(members)) {
+        windows.applyWindowLevel(member);
+        if (QWidget *window = windows.noteWindowWidget(member))
+            updatePeekBadgeOverlay(member, *window, *stack);
+    }
+    stack->hover.memberHoverSuppressedUntil =
+        std::max(stack->hover.memberHoverSuppressedUntil, mediaTime() + newStackHoverPauseSeconds);
+    hover.lastMemberHoverCursor = windows.pointerLocation();
+    applyStackZOrder(*stack, false, false);
+    installHoverTrackers(*stack);
+    announceForAccessibility(
+        QCoreApplication::translate("Stacks", "Stacked %1 notes").arg(members.size()),
+        members.first());
+
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> flying(stack);
+    windows.scheduler().schedule(Clock::seconds(newStackFlyInDelaySeconds), this,
+                                 [self, flying, members, pile] {
+                                     if (self && flying)
+                                         self->flyNewStackIntoPile(*flying, members, pile);
+                                 });
+}
+
+void StackController::releaseNotesFromStacks(const QSet<QUuid> &noteIDs)
+{
+    if (noteIDs.isEmpty())
+        return;
+    QList<NoteStack *> affected;
+    for (NoteStack *stack : std::as_const(stacks)) {
+        if (std::ranges::any_of(stack->orderedNoteIDs,
+                                [&](const QUuid &id) { return noteIDs.contains(id); }))
+            affected.append(stack);
+    }
+    persistStacksNow();
+    // Members of a collapsed stack were hidden with it and would otherwise stay out of sight.
+    QList<QUuid> bystanders;
+    for (const NoteStack *stack : std::as_const(affected)) {
+        if (!stack->isCollapsed)
+            continue;
+        for (const QUuid &member : stack->orderedNoteIDs) {
+            if (!noteIDs.contains(member))
+                bystanders.append(member);
+        }
+    }
+    for (NoteStack *stack : std::as_const(affected))
+        dissolveStack(stack, false, false, true);
+    for (const QUuid &bystander : std::as_const(bystanders))
+        windows.orderNoteWindowFront(bystander);
+}

@@ -113,8 +113,10 @@ void StackController::relayOutRemainingPile(NoteStack &stack, const Rect &anchor
     std::optional<Rect> screen;
     if (frontWindow)
         screen = FlightWindowFrames::visibleScreenFrame(*frontWindow);
-    if (frontWindow && !screen)
-        screen = windows.arrangeTargetVisibleFrame();
+    if (frontWindow && !screen) {
+        if (const std::optional<ScreenInfo> target = windows.arrangeTargetScreen())
+            screen = target->visibleFrame;
+    }
     if (!screen) {
         dissolveStack(&stack, false, false, false);
         return;

@@ -11,15 +11,6 @@
 #include <QtWidgets/QApplication>
 #include <algorithm>
 
-namespace {
-
-bool isShownOnActiveSpace(const NoteWindow &noteWindow)
-{
-    return noteWindow.isVisible() && noteWindow.alphaValue() > 0 && noteWindow.isOnActiveSpace();
-}
-
-} // namespace
-
 std::optional<ScreenInfo> NoteWindowManager::arrangeTargetScreen() const
 {
     std::optional<Rect> keyFrame;
@@ -44,7 +35,7 @@ NoteWindowManager::visibleWindowsOnScreen(const ScreenInfo &screen) const
     QList<Candidate> kept;
     for (const QUuid &id : m_windowOrder) {
         NoteWindow *noteWindow = window(id);
-        if (!noteWindow || !isShownOnActiveSpace(*noteWindow))
+        if (!isNoteWindowShownOnActiveDesktop(id))
             continue;
         const std::optional<ScreenInfo> on =
             ArrangeTarget::screenOfFrame(layout, noteWindow->frame());
@@ -63,8 +54,13 @@ NoteWindowManager::visibleWindowsOnScreen(const ScreenInfo &screen) const
 
 int NoteWindowManager::activeSpaceVisibleWindowCount() const
 {
-    return int(std::ranges::count_if(m_windowOrder, [this](const QUuid &id) {
-        const NoteWindow *noteWindow = window(id);
-        return noteWindow && isShownOnActiveSpace(*noteWindow);
-    }));
+    return int(std::ranges::count_if(
+        m_windowOrder, [this](const QUuid &id) { return isNoteWindowShownOnActiveDesktop(id); }));
+}
+
+bool NoteWindowManager::isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow && noteWindow->isVisible() && noteWindow->alphaValue() > 0 &&
+           noteWindow->isOnActiveSpace();
 }

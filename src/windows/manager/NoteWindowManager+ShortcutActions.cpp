@@ -4,7 +4,6 @@
 #include "windows/services/FullPictureKeyMonitor.h"
 #include "windows/services/FullPictureShortcut.h"
 #include "windows/services/GlobalShortcutRegistry.h"
-#include "windows/placement/CurrentScreens.h"
 
 void NoteWindowManager::toggleFullPictureFromShortcut()
 {
@@ -18,20 +17,9 @@ void NoteWindowManager::toggleFullPictureFromShortcut()
 
 void NoteWindowManager::stackVisibleNotesFromShortcut()
 {
-    const std::optional<ScreenInfo> target = arrangeTargetScreen();
-    // A stack needs two notes.
-    if (!target || visibleWindowsOnScreen(*target).size() < 2)
-        return;
+    // Only with a target screen showing enough notes to make a stack.
     if (canStackVisibleNotes())
         stackVisibleNotes();
-    else
-        qCInfo(lcShortcuts) << "Stack Notes shortcut used; not available";
-}
-
-void NoteWindowManager::stackVisibleNotes()
-{
-    if (m_shell.stackVisibleNotes)
-        m_shell.stackVisibleNotes();
 }
 
 void NoteWindowManager::installAppLocalFullPictureMonitor(

@@ -232,8 +232,7 @@ public:
         // Where fetched web content is cached on disk; empty keeps the network uncached.
         QString networkCacheFolder;
         // Subsystems still to come; each one left empty does nothing. The tour answers whether
-        // it took the Full Picture shortcut for its lesson; stacking answers whether it made a
-        // stack.
+        // it took the Full Picture shortcut for its lesson.
         std::function<bool()> tourTakesFullPictureShortcut;
         std::function<void()> toggleFullPicture;
         // Whether the full-picture overview shows; while it does, the launch's preview
@@ -243,7 +242,6 @@ public:
         // brought forward while the program is active.
         std::function<void(const std::optional<QUuid> &noteID, bool fromRail)> peekNote;
         std::function<void(const std::optional<QUuid> &noteID)> peekWhileActive;
-        std::function<void()> stackVisibleNotes;
         std::function<void()> scheduleUserBoundarySync;
         std::function<void(const QString &event)> recordBreadcrumb;
         // Whether the program is the active one; Qt's application state by default.
@@ -304,9 +302,12 @@ public:
     NoteChromeState *chromeState(const QUuid &noteID);
     NoteContentCoverState *contentCoverState(const QUuid &noteID);
     bool isTitleForcedVisible(const QUuid &noteID) const override;
-    const QSet<QUuid> &forceTitleVisibleNoteIDs() const { return m_forceTitleVisibleNoteIDs; }
+    const QSet<QUuid> &forceTitleVisibleNoteIDs() const override
+    {
+        return m_forceTitleVisibleNoteIDs;
+    }
     void setForceTitleVisible(bool visible, const QUuid &noteID) override;
-    void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs);
+    void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs) override;
     // At most one note shows the stack-title hover chrome; a pinned note keeps it.
     std::optional<QUuid> stackTitleHoverOwnerID() const { return m_stackTitleHoverOwnerID; }
     void updateStackTitleHover(bool hovering, const QUuid &noteID) override;
@@ -391,7 +392,6 @@ public:
     bool deleteNoteOnClose(const QUuid &noteID) override;
     void closeNoteNow(const QUuid &noteID) override;
     void setWindowAlpha(QWidget &window, double alpha) override;
-    std::optional<Rect> arrangeTargetVisibleFrame() const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
@@ -1336,13 +1336,19 @@ public:
     void stackVisibleNotesFromShortcut();
     // The screen an arranging command acts on (NoteWindowManager+ArrangeTarget.cpp): the key
     // window's when it is on the desktop in view, else the one under the pointer.
-    std::optional<ScreenInfo> arrangeTargetScreen() const;
+    std::optional<ScreenInfo> arrangeTargetScreen() const override;
     // The note windows shown on that display's part of the desktop in view and not faded out,
     // the most recently viewed first.
     QList<std::pair<QUuid, NoteWindow *>> visibleWindowsOnScreen(const ScreenInfo &screen) const;
-    // Stacking the visible notes, once stacks exist; until then nothing can be stacked.
-    bool canStackVisibleNotes() const override { return bool(m_shell.stackVisibleNotes); }
+    // Stacking a screen's notes, through the stacks
+    // (services/NoteWindowManager+StackingServices.cpp).
+    bool canStackVisibleNotes() const override;
     void stackVisibleNotes() override;
+    QList<QUuid> visibleNoteIDsOnScreen(const ScreenInfo &screen) const override;
+    // Visible, not faded out and on the desktop in view (NoteWindowManager+ArrangeTarget.cpp).
+    bool isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const override;
+    std::optional<Rect> expandNoteWindowForStacking(const QUuid &noteID) override;
+    void closeEveryContextPopover() override;
     // Alt+F alone as the Full Picture shortcut is served only while the program is in front;
     // any other shortcut goes to the global keys and removes the monitor.
     void installAppLocalFullPictureMonitor(const CapturedShortcut &fullPictureShortcut);
@@ -1840,7 +1846,7 @@ private:
     void revealDeferredWelcomeNote();
     // Where the manager's questions hang: the full picture's centre while it exists, else the
     // pointer.
-    QPoint alertAnchor() const;
+    QPoint alertAnchor() const override;
     DeviceOwnerAuthentication &authentication() const;
     // Deletes without the locked-note check: the caller has authenticated the owner.
     bool removeNote(const QUuid &noteID);

@@ -39,9 +39,3 @@ void NoteWindowManager::setWindowAlpha(QWidget &window, double alpha)
     else
         window.setWindowOpacity(alpha);
 }
-
-std::optional<Rect> NoteWindowManager::arrangeTargetVisibleFrame() const
-{
-    const std::optional<ScreenInfo> screen = arrangeTargetScreen();
-    return screen ? std::optional(screen->visibleFrame) : std::nullopt;
-}

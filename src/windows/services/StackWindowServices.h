@@ -1,13 +1,16 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "model/values/ScreenLayout.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <optional>
 
 class NoteStore;
+class QPoint;
 class QWidget;
 class Scheduler;
 class WindowStacking;
@@ -116,6 +119,23 @@ public:
     virtual void setRadioSuppressedForCloseNoteID(const std::optional<QUuid> &noteID) = 0;
     // Any window's alpha, 0 to 1; a note window tells its watchers.
     virtual void setWindowAlpha(QWidget &window, double alpha) = 0;
-    // The visible frame of the screen the arranging commands would work on; none without one.
-    virtual std::optional<Rect> arrangeTargetVisibleFrame() const = 0;
+    // Stacking a screen's notes.
+    // The screen an arranging command acts on; none without any screen.
+    virtual std::optional<ScreenInfo> arrangeTargetScreen() const = 0;
+    // The notes whose windows show on that screen's part of the desktop in view and are not
+    // faded out, the most recently viewed first.
+    virtual QList<QUuid> visibleNoteIDsOnScreen(const ScreenInfo &screen) const = 0;
+    // Whether the note's window shows on the desktop in view and is not faded out.
+    virtual bool isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const = 0;
+    // A collapsed note's window is expanded in place first; then its frame. None without a
+    // window.
+    virtual std::optional<Rect> expandNoteWindowForStacking(const QUuid &noteID) = 0;
+    // Every note's context popover closes, whatever holds it open.
+    virtual void closeEveryContextPopover() = 0;
+    // The notes whose title shows because the manager forces it, and replacing that set.
+    virtual const QSet<QUuid> &forceTitleVisibleNoteIDs() const = 0;
+    virtual void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs) = 0;
+    // Where a notice hangs, in Qt's global coordinates: the Full Picture's centre while it
+    // shows, else the pointer.
+    virtual QPoint alertAnchor() const = 0;
 };

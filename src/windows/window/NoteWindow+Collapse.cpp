@@ -33,6 +33,17 @@ bool NoteWindow::toggleCollapsed(bool fromClick)
     return true;
 }
 
+Rect NoteWindow::expandForStacking()
+{
+    if (!noteID || !windowManager || !windowManager->collapsedNoteIDs.contains(*noteID))
+        return frame();
+    stopCollapseAnimation();
+    collapseAnimationInFlight = false;
+    const Rect target = recordExpansion();
+    setFrameDirectly(sanitizeFrame(target));
+    return frame();
+}
+
 void NoteWindow::reconcileCollapsedHeight()
 {
     const auto misfits = [](const NoteWindow &window) {

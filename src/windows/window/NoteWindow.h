@@ -78,6 +78,9 @@ public:
     static constexpr double collapseAnimationSeconds = 0.34;
     static constexpr double collapseAnimationTickSeconds = 1.0 / 60;
     bool toggleCollapsed(bool fromClick) override;
+    // A collapsed note opens to its expanded frame at once, keeping its top edge, before it
+    // joins a stack; the frame it then has.
+    Rect expandForStacking();
     // A collapsed window whose title band changed height (the title came or went) takes the
     // band's height on the next turn, keeping its top edge.
     static constexpr double collapsedHeightTolerance = 0.5;

@@ -1,3 +1,4 @@
+#include "StackCommandRecorder.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
@@ -76,8 +77,9 @@ TEST_F(NoteTitleMenuTest, StackOpenNotesNeedsTwoVisibleNotesAndWaitsForStacks)
     seedNotes({one, two});
     int stackCommands = 0;
     adjustShell = [&](NoteWindowManager::Shell &shell) {
-        shell.stackVisibleNotes = [&] {
-            ++stackCommands;
+        shell.makeStackController = [&](NoteWindowManager &) {
+            return std::make_unique<StackCommandRecorder>([&] { ++stackCommands; },
+                                                          [] { return true; });
         };
     };
     startManager();

@@ -1,3 +1,4 @@
+#include "StackCommandRecorder.h"
 #include "WindowsFixture.h"
 #include "app/GlobalShortcutManager.h"
 #include "platform/input/GlobalHotKeyService.h"
@@ -43,6 +44,12 @@ protected:
     NoteWindowManager &startWithShortcuts(const CapturedShortcut &fullPicture = {})
     {
         shortcuts.setActivation([] { return true; }, [] {});
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.makeStackController = [this](NoteWindowManager &) {
+                return std::make_unique<StackCommandRecorder>([this] { ++stackCommands; },
+                                                              [this] { return canStack; });
+            };
+        };
         startManager(false);
         NoteWindowManager::Shell &shell = manager->shell();
         shell.globalShortcuts = &shortcuts;
@@ -57,9 +64,6 @@ protected:
         };
         shell.peekWhileActive = [this](const std::optional<QUuid> &) {
             peeks << QStringLiteral("peek while active");
-        };
-        shell.stackVisibleNotes = [this] {
-            ++stackCommands;
         };
         AppPreferences preferences = store->preferences();
         preferences.fullPictureShortcut = fullPicture;
@@ -88,6 +92,7 @@ protected:
     bool tourTakesFullPicture = false;
     QStringList peeks;
     int stackCommands = 0;
+    bool canStack = false;
     QLineEdit field;
 
     GrabbingHotKeyService hotKeys;
@@ -125,7 +130,7 @@ TEST_F(ShortcutPreferencesTest, TheGlobalNewNoteKeyMakesANoteWithItsTitleShown)
     EXPECT_NE(manager->window(id), nullptr);
     EXPECT_TRUE(store->preferences().notesWithVisibleTitles.contains(id));
 
-    // One note is no stack; the peek goes to its subsystem.
+    // The stacks cannot stack one note; the peek goes to its subsystem.
     hotKeys.press(4);
     hotKeys.press(8);
     scheduler.runDue();
@@ -251,19 +256,14 @@ TEST_F(ShortcutPreferencesTest, TheFanDoubleTapTogglesTheFullPictureUnlessOff)
     }
 }
 
-TEST_F(ShortcutPreferencesTest, TheStackKeyActsOnlyWithTwoVisibleNotesOnTheTargetDisplay)
+TEST_F(ShortcutPreferencesTest, TheStackKeyActsOnlyWhenTheStacksCanStackTheVisibleNotes)
 {
     seedNotes({note("one", Rect(100, 100, 300, 300)), note("two", Rect(500, 100, 300, 300))});
     startWithShortcuts();
-    // Only one of them on the display under the pointer.
-    screens = {{{Rect(0, 0, 450, 900), Rect(0, 0, 450, 900)},
-                {Rect(450, 0, 990, 900), Rect(450, 0, 990, 900)}},
-               0,
-               Point(10, 10)};
     manager->stackVisibleNotesFromShortcut();
     EXPECT_EQ(stackCommands, 0);
 
-    screens = {{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(10, 10)};
+    canStack = true;
     hotKeys.press(8);
     scheduler.runDue();
     EXPECT_EQ(stackCommands, 1);

@@ -1,3 +1,4 @@
+#include "StackCommandRecorder.h"
 #include "MenuTestSupport.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
@@ -36,8 +37,9 @@ protected:
             shell.openLibrary = [this] {
                 shellCalls.append(u"library"_s);
             };
-            shell.stackVisibleNotes = [this] {
-                shellCalls.append(u"stack"_s);
+            shell.makeStackController = [this](NoteWindowManager &) {
+                return std::make_unique<StackCommandRecorder>(
+                    [this] { shellCalls.append(u"stack"_s); }, [] { return true; });
             };
             shell.peekNote = [this](const std::optional<QUuid> &id, bool) {
                 shellCalls.append(id == record.id ? u"peek"_s : u"peek other"_s);

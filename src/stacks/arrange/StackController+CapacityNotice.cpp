@@ -1,0 +1,36 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/StackLimits.h"
+#include "platform/desktop/AlertRequest.h"
+#include "stacks/StackUpdateErrorAlert.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPoint>
+#include <algorithm>
+
+void StackController::showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
+                                              const std::optional<QUuid> &targetStackID)
+{
+    // One notice at a time, and one per full stack for the life of the program.
+    if (!dragDrop.stackCapacityNoticeGate.admit(targetStackID))
+        return;
+    announceForAccessibility(QCoreApplication::translate("Stacks", "Stack is full"), anchorNoteID);
+    AlertRequest request;
+    request.style = AlertRequest::Style::Informational;
+    request.message = QCoreApplication::translate("Stacks", "A stack can hold up to %1 notes")
+                          .arg(stackMemberLimit);
+    request.informativeText =
+        QCoreApplication::translate("Stacks", "These %1 notes cannot fit in one stack. Keep them "
+                                              "in separate stacks or remove %2 before combining "
+                                              "them.")
+            .arg(count)
+            .arg(std::max(1, count - stackMemberLimit));
+    request.buttons = {QCoreApplication::translate("Stacks", "OK")};
+    const QPointer<StackController> self(this);
+    presentStackAlert(request, QStringLiteral("stackCapacityNotice"), windows.alertAnchor(),
+                      [self] {
+                          if (self)
+                              self->dragDrop.stackCapacityNoticeGate.dismissed();
+                      });
+}

@@ -1,0 +1,44 @@
+#include "stacks/StackController.h"
+
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtWidgets/QWidget>
+
+namespace {
+
+constexpr double newStackFlyInSeconds = 0.48;
+// The text goes back to its top as the frame settles, and the chrome follows the landing.
+constexpr double newStackEditorResetDelay = newStackFlyInSeconds + 0.05;
+constexpr double newStackChromeRefreshDelay = newStackFlyInSeconds + 0.12;
+
+} // namespace
+
+void StackController::flyNewStackIntoPile(NoteStack &stack, const QList<QUuid> &members,
+                                          const QHash<QUuid, Rect> &pileFrames)
+{
+    if (!isLive(&stack))
+        return;
+    const QPointer<StackController> self(this);
+    QList<std::pair<QWidget *, Rect>> items;
+    for (const QUuid &member : members) {
+        QWidget *window = windows.noteWindowWidget(member);
+        const auto frame = pileFrames.constFind(member);
+        if (!window || frame == pileFrames.cend())
+            continue;
+        items.append({window, *frame});
+        windows.scheduler().schedule(Clock::seconds(newStackEditorResetDelay), window,
+                                     [self, window] {
+                                         if (self)
+                                             self->resetNoteEditorAfterFlight(*window);
+                                     });
+    }
+    flyFrames(items, newStackFlyInSeconds, std::nullopt, {}, 0);
+
+    const QPointer<NoteStack> landed(&stack);
+    windows.scheduler().schedule(Clock::seconds(newStackChromeRefreshDelay), this, [self, landed] {
+        if (self && landed && self->isLive(landed) && !self->hasFlightsOtherThanLifts(*landed))
+            self->refreshStackChrome(*landed, true, false);
+    });
+}

@@ -1,0 +1,34 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
+
+bool NoteWindowManager::canStackVisibleNotes() const
+{
+    return m_stack && m_stack->canStackVisibleNotes();
+}
+
+void NoteWindowManager::stackVisibleNotes()
+{
+    stack().stackVisibleNotes();
+}
+
+QList<QUuid> NoteWindowManager::visibleNoteIDsOnScreen(const ScreenInfo &screen) const
+{
+    QList<QUuid> noteIDs;
+    for (const auto &[noteID, noteWindow] : visibleWindowsOnScreen(screen))
+        noteIDs.append(noteID);
+    return noteIDs;
+}
+
+std::optional<Rect> NoteWindowManager::expandNoteWindowForStacking(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    return noteWindow ? std::optional(noteWindow->expandForStacking()) : std::nullopt;
+}
+
+void NoteWindowManager::closeEveryContextPopover()
+{
+    for (const QUuid &noteID : contextPopovers.keys())
+        closeContextPopover(noteID, true);
+}
