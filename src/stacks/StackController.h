@@ -269,12 +269,21 @@ public:
     void removeEscapeMonitor();
     bool hasArrangementSnapshot() const override;
     void restorePreviousLayout() override;
-    // Arranging and saved layouts (arrange/StackController+Arrange.cpp, +SavedLayouts.cpp).
+    // Arranging and saved layouts (arrange/StackController+Arrange.cpp, +SavedLayouts.cpp,
+    // LayoutNameDialog.cpp). Arranging lays the target screen's visible notes out apart: as a
+    // shelf keeping their sizes, else as a grid of one cell size, else as one stack.
     bool arrangementAvailable() const override { return true; }
     void arrangeVisibleNotes() override;
-    void saveCurrentLayout(const QString &name) override;
+    // A layout of the target screen's visible windows joins the saved ones under the name.
+    void saveCurrentLayout(const QString &name);
+    void promptAndSaveCurrentLayout(QWidget *parent) override;
+    // The layout's notes go back to their saved frames; closed ones open again.
     void applySavedLayout(const QUuid &layoutID) override;
     QList<SavedLayout> savedLayouts() const override;
+    // The name for a layout, asked in a modal dialog over `parent`: the typed name trimmed, the
+    // suggestion when nothing is typed, none when the user cancels.
+    static std::optional<QString> promptForLayoutName(const QString &suggestedName,
+                                                      QWidget *parent);
 
     // Members leaving a stack (StackController+Members.cpp, +MemberRemoval.cpp, +CloseFade.cpp).
     // A member's size outside the pile, for the notes sitting (not peeked out) in a live stack.
@@ -400,6 +409,9 @@ private:
     std::optional<Rect> expectedFlightFrame(const FrameFlight &flight,
                                             FlightExpectation expectation) const;
     void tearDownMemberDecorations(NoteStack &stack);
+
+    // Arranged windows travel to their frames, then come forward in order.
+    void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
 
     QHash<QUuid, Rect> m_layout;
 };

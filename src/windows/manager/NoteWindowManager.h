@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/host/NoteWindowServices.h"
+#include "model/arrange/SavedArrangeLayoutStore.h"
 #include "model/note/LastUsedNoteResolver.h"
 #include "model/note/NoteCryptoError.h"
 #include "model/preferences/PreferenceEnums.h"
@@ -378,6 +379,14 @@ public:
                           double minVisibleHeight) const override;
     QList<QUuid> noteWindowIDs() const override;
     void openLibrary() override;
+    // Arranging and saved layouts (windows/services/NoteWindowManager+ArrangeServices.cpp).
+    QList<QUuid> visibleNoteIDsOnScreen(const ScreenInfo &screen) const override;
+    bool openNoteWindow(const QUuid &noteID) override;
+    std::optional<Rect> sanitizedNoteWindowFrame(const QUuid &noteID,
+                                                 const Rect &frame) const override;
+    void activateApplication() override;
+    QList<SavedArrangeLayout> savedArrangeLayouts() const override;
+    void replaceSavedArrangeLayouts(const QList<SavedArrangeLayout> &layouts) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
@@ -528,7 +537,7 @@ public:
     void applyWindowTitle(NoteWindow &window, const NoteRecord &record);
     // The record as titles outside the note show it: blacked-out passages masked in its body.
     NoteRecord withMaskedBody(NoteRecord record) const;
-    Rect frameOnVisibleScreen(const Rect &frame) const;
+    Rect frameOnVisibleScreen(const Rect &frame) const override;
     // Where a note's window opens: the frame on a visible screen, only its title band when the
     // note is collapsed.
     Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
@@ -1319,7 +1328,7 @@ public:
     void stackVisibleNotesFromShortcut();
     // The screen an arranging command acts on (NoteWindowManager+ArrangeTarget.cpp): the key
     // window's when it is on the desktop in view, else the one under the pointer.
-    std::optional<ScreenInfo> arrangeTargetScreen() const;
+    std::optional<ScreenInfo> arrangeTargetScreen() const override;
     // The note windows shown on that display's part of the desktop in view and not faded out,
     // the most recently viewed first.
     QList<std::pair<QUuid, NoteWindow *>> visibleWindowsOnScreen(const ScreenInfo &screen) const;
@@ -1873,7 +1882,6 @@ private:
     void applyNoteWindowSizeLimits(NoteWindow &window);
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
-    void activateApplication();
     void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);
     void flushPendingFrames();
     void commitPendingFrame(const QUuid &noteID);
@@ -1960,6 +1968,8 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
+    // Read on first use (windows/services/NoteWindowManager+ArrangeServices.cpp).
+    mutable SavedArrangeLayoutStore m_savedArrangeLayouts{m_defaults};
     Shell m_shell;
     bool m_started = false;
     bool m_isExportingData = false;

@@ -11,6 +11,8 @@ class NoteStore;
 class QWidget;
 class Scheduler;
 class WindowStacking;
+struct SavedArrangeLayout;
+struct ScreenInfo;
 
 // What the stacks ask of the window manager: the notes' chrome flags, their windows' order,
 // level and opacity, and the pointer. Calls for a note without a window do nothing.
@@ -86,4 +88,25 @@ public:
     virtual QList<QUuid> noteWindowIDs() const = 0;
     // The library window comes forward; nothing where the program has none.
     virtual void openLibrary() = 0;
+
+    // Arranging a screen's notes and saved layouts.
+    // The screen an arranging command acts on; none without any screen.
+    virtual std::optional<ScreenInfo> arrangeTargetScreen() const = 0;
+    // The notes whose windows show on that display in the desktop in view and are not faded
+    // out, the most recently viewed first.
+    virtual QList<QUuid> visibleNoteIDsOnScreen(const ScreenInfo &screen) const = 0;
+    // Opens the note's window, or shows it again, without taking the keyboard; false when the
+    // store has no such note.
+    virtual bool openNoteWindow(const QUuid &noteID) = 0;
+    // The frame when a visible screen holds it, else the frame moved onto the screen under the
+    // pointer.
+    virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
+    // The frame the note's window takes when asked for `frame`; none without a window.
+    virtual std::optional<Rect> sanitizedNoteWindowFrame(const QUuid &noteID,
+                                                         const Rect &frame) const = 0;
+    virtual void activateApplication() = 0;
+    // The saved layouts, oldest first, read from the user defaults once; a new list is stored
+    // at once.
+    virtual QList<SavedArrangeLayout> savedArrangeLayouts() const = 0;
+    virtual void replaceSavedArrangeLayouts(const QList<SavedArrangeLayout> &layouts) = 0;
 };
