@@ -2,6 +2,7 @@
 
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "widgets/RowPlaceLog.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QPointer>
@@ -12,6 +13,7 @@
 QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
 {
     auto *menu = new QMenu(this);
+    RowPlaceLog::logWhenShown(*menu);
     NoteWindow *note = noteWindow();
     NoteWindowManager *manager = note ? note->windowManager.data() : nullptr;
     StackServices *stack = manager ? &manager->stack() : nullptr;
