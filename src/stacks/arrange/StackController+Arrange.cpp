@@ -30,7 +30,7 @@ void StackController::arrangeVisibleNotes()
             ArrangeShelfGrid::arrangedFrames(sizes, screen->visibleFrame)) {
         releaseNotesFromStacks(memberSet);
         QList<std::pair<QUuid, Rect>> targets;
-        for (qsizetype i = 0; i < std::min(members.size(), frames->size()); ++i)
+        for (qsizetype i = 0; i < members.size(); ++i)
             targets.append({members[i], frames->at(i)});
         flyArrangedWindows(targets);
         return;
