@@ -294,12 +294,21 @@ public:
     NoteStack *rebuildStackFromGroup(const ArrangeLayoutSnapshot::StackGroup &group,
                                      const QHash<QUuid, Rect> &frames);
     void finishRebuiltStack(NoteStack &stack);
-    // Arranging and saved layouts (arrange/StackController+Arrange.cpp, +SavedLayouts.cpp).
+    // Arranging and saved layouts (arrange/StackController+Arrange.cpp, +SavedLayouts.cpp,
+    // LayoutNameDialog.cpp). Arranging lays the target screen's visible notes out apart: as a
+    // shelf keeping their sizes, else as a grid of one cell size, else as one stack.
     bool arrangementAvailable() const override { return true; }
     void arrangeVisibleNotes() override;
-    void saveCurrentLayout(const QString &name) override;
+    // A layout of the target screen's visible windows joins the saved ones under the name.
+    void saveCurrentLayout(const QString &name);
+    void promptAndSaveCurrentLayout(QWidget *parent) override;
+    // The layout's notes go back to their saved frames; closed ones open again.
     void applySavedLayout(const QUuid &layoutID) override;
     QList<SavedLayout> savedLayouts() const override;
+    // The name for a layout, asked in a modal dialog over `parent`: the typed name trimmed, the
+    // suggestion when nothing is typed, none when the user cancels.
+    static std::optional<QString> promptForLayoutName(const QString &suggestedName,
+                                                      QWidget *parent);
 
     // Members leaving a stack (StackController+Members.cpp, members/+MemberRemoval.cpp,
     // members/+CloseFade.cpp). The columns of a pile are memberColumnFrames.
@@ -445,6 +454,8 @@ private:
         bool deleteIfBlank = false;
     };
     static void finishCloseFade(const CloseFade &fade);
+    // Arranged windows travel to their frames, then come forward in order.
+    void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
 
     QHash<QUuid, Rect> m_layout;
 };

@@ -1,7 +1,55 @@
 #include "stacks/StackController.h"
 
-// Skeleton: replaced by arranging and saved layouts.
-void StackController::arrangeVisibleNotes() {}
-void StackController::saveCurrentLayout(const QString &) {}
-void StackController::applySavedLayout(const QUuid &) {}
-QList<StackServices::SavedLayout> StackController::savedLayouts() const { return {}; }
+#include "model/arrange/ArrangeShelfGrid.h"
+#include "model/values/ScreenLayout.h"
+#include "windows/services/StackWindowServices.h"
+
+void StackController::arrangeVisibleNotes()
+{
+    const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
+    if (!screen)
+        return;
+    const QList<QUuid> members = windows.visibleNoteIDsOnScreen(*screen);
+    if (members.isEmpty())
+        return;
+    const QSet<QUuid> memberSet(members.begin(), members.end());
+    // Taken before anything moves, and kept even when nothing below can.
+    captureArrangeSnapshot(memberSet, *screen);
+
+    // A stacked note is laid out with its own size, not the one it has in the pile.
+    const QHash<QUuid, Size> editSizes = memberEditSizes(members);
+    QList<Size> sizes;
+    sizes.reserve(members.size());
+    for (const QUuid &id : members) {
+        const auto edit = editSizes.constFind(id);
+        sizes.append(edit != editSizes.cend() ? *edit
+                                              : windows.noteWindowFrame(id).value_or(Rect()).size);
+    }
+
+    if (const std::optional<QList<Rect>> frames =
+            ArrangeShelfGrid::arrangedFrames(sizes, screen->visibleFrame)) {
+        releaseNotesFromStacks(memberSet);
+        QList<std::pair<QUuid, Rect>> targets;
+        for (qsizetype i = 0; i < members.size(); ++i)
+            targets.append({members[i], frames->at(i)});
+        flyArrangedWindows(targets);
+        return;
+    }
+    // Too many for the smallest grid cells: one stack, or the notice that they do not fit.
+    if (canStackNotes(members))
+        stackNotes(members, *screen, std::nullopt, false, std::nullopt, editSizes);
+}
+
+void StackController::flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets)
+{
+    QList<QUuid> moved;
+    for (const auto &[id, frame] : targets) {
+        if (QWidget *window = windows.noteWindowWidget(id)) {
+            animateWindowFrame(*window, std::nullopt, {}, frame, 0);
+            moved.append(id);
+        }
+    }
+    windows.activateApplication();
+    for (const QUuid &id : std::as_const(moved))
+        windows.orderNoteWindowFront(id);
+}

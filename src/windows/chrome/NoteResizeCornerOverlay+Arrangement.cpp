@@ -2,41 +2,18 @@
 
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "widgets/RowPlaceLog.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QInputDialog>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <functional>
-#include <optional>
-
-namespace {
-
-// The name a saved layout is given; "Layout" when the user leaves it empty, none on cancel.
-std::optional<QString> promptForLayoutName(QWidget *parent)
-{
-    const QString defaultName = NoteResizeCornerOverlay::tr("Layout");
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(NoteResizeCornerOverlay::tr("Save This Layout"));
-    dialog.setLabelText(NoteResizeCornerOverlay::tr(
-        "Give this arrangement a name. You can restore it from the Arrange menu later."));
-    dialog.setOkButtonText(NoteResizeCornerOverlay::tr("Save"));
-    dialog.setCancelButtonText(NoteResizeCornerOverlay::tr("Cancel"));
-    if (auto *field = dialog.findChild<QLineEdit *>())
-        field->setPlaceholderText(defaultName);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QString name = dialog.textValue().trimmed();
-    return name.isEmpty() ? defaultName : name;
-}
-
-} // namespace
 
 // Items whose service the desktop lacks (no stacks yet) are shown, disabled.
 QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
 {
     auto *menu = new QMenu(this);
+    RowPlaceLog::logWhenShown(*menu);
     NoteWindow *note = noteWindow();
     NoteWindowManager *manager = note ? note->windowManager.data() : nullptr;
     StackServices *stack = manager ? &manager->stack() : nullptr;
@@ -74,12 +51,7 @@ QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
     add(tr("Restore Previous Layout"), available && stack->hasArrangementSnapshot(),
         onStack([](StackServices &s, NoteWindow &) { s.restorePreviousLayout(); }));
     add(tr("Save Current Layout…"), available && manager->activeSpaceVisibleWindowCount() > 0,
-        onStack([](StackServices &, NoteWindow &w) {
-            const QPointer<NoteWindow> owner(&w);
-            const std::optional<QString> name = promptForLayoutName(&w);
-            if (name && owner && owner->windowManager)
-                owner->windowManager->stack().saveCurrentLayout(*name);
-        }));
+        onStack([](StackServices &s, NoteWindow &w) { s.promptAndSaveCurrentLayout(&w); }));
     const QList<StackServices::SavedLayout> layouts =
         stack ? stack->savedLayouts() : QList<StackServices::SavedLayout>{};
     if (!layouts.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/host/NoteWindowServices.h"
+#include "model/arrange/SavedArrangeLayoutStore.h"
 #include "model/note/LastUsedNoteResolver.h"
 #include "model/note/NoteCryptoError.h"
 #include "model/preferences/PreferenceEnums.h"
@@ -392,6 +393,11 @@ public:
     bool deleteNoteOnClose(const QUuid &noteID) override;
     void closeNoteNow(const QUuid &noteID) override;
     void setWindowAlpha(QWidget &window, double alpha) override;
+    // Arranging and saved layouts (windows/services/NoteWindowManager+ArrangeServices.cpp).
+    bool openNoteWindow(const QUuid &noteID) override;
+    void activateApplication() override;
+    QList<SavedArrangeLayout> savedArrangeLayouts() const override;
+    void replaceSavedArrangeLayouts(const QList<SavedArrangeLayout> &layouts) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
@@ -545,7 +551,7 @@ public:
     void applyWindowTitle(NoteWindow &window, const NoteRecord &record);
     // The record as titles outside the note show it: blacked-out passages masked in its body.
     NoteRecord withMaskedBody(NoteRecord record) const;
-    Rect frameOnVisibleScreen(const Rect &frame) const;
+    Rect frameOnVisibleScreen(const Rect &frame) const override;
     // Where a note's window opens: the frame on a visible screen, only its title band when the
     // note is collapsed.
     Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
@@ -1896,7 +1902,6 @@ private:
     void applyNoteWindowSizeLimits(NoteWindow &window);
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
-    void activateApplication();
     void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);
     void flushPendingFrames();
     void commitPendingFrame(const QUuid &noteID);
@@ -1983,6 +1988,8 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
+    // Read on first use (windows/services/NoteWindowManager+ArrangeServices.cpp).
+    mutable SavedArrangeLayoutStore m_savedArrangeLayouts{m_defaults};
     Shell m_shell;
     bool m_started = false;
     bool m_isExportingData = false;

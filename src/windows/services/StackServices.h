@@ -12,6 +12,7 @@
 
 class QPoint;
 class QPointF;
+class QWidget;
 struct ScreenInfo;
 
 // The stacks, bubbles and the Spring of the desktop, as the window manager drives them. Every
@@ -57,7 +58,9 @@ public:
     virtual void unstackNoteStack(const QUuid & /*noteID*/) {}
     virtual void arrangeVisibleNotes() {}
     virtual void restorePreviousLayout() {}
-    virtual void saveCurrentLayout(const QString & /*name*/) {}
+    // Asks for a name over `parent` and saves the target screen's arrangement under it;
+    // nothing when the user cancels.
+    virtual void promptAndSaveCurrentLayout(QWidget * /*parent*/) {}
     virtual void applySavedLayout(const QUuid & /*layoutID*/) {}
     struct SavedLayout
     {

@@ -14,6 +14,8 @@ class QPoint;
 class QWidget;
 class Scheduler;
 class WindowStacking;
+struct SavedArrangeLayout;
+struct ScreenInfo;
 
 // What the stacks ask of the window manager: the notes' chrome flags, their windows' order,
 // level and opacity, and the pointer. Calls for a note without a window do nothing.
@@ -138,4 +140,16 @@ public:
     // Where a notice hangs, in Qt's global coordinates: the Full Picture's centre while it
     // shows, else the pointer.
     virtual QPoint alertAnchor() const = 0;
+    // Arranging a screen's notes and saved layouts.
+    // Opens the note's window, or shows it again, without taking the keyboard; false when the
+    // store has no such note.
+    virtual bool openNoteWindow(const QUuid &noteID) = 0;
+    // The frame when a visible screen holds it, else the frame moved onto the screen under the
+    // pointer.
+    virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
+    virtual void activateApplication() = 0;
+    // The saved layouts, oldest first, read from the user defaults once; a new list is stored
+    // at once.
+    virtual QList<SavedArrangeLayout> savedArrangeLayouts() const = 0;
+    virtual void replaceSavedArrangeLayouts(const QList<SavedArrangeLayout> &layouts) = 0;
 };

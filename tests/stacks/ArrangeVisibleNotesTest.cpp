@@ -1,0 +1,81 @@
+#include "ArrangeFixture.h"
+#include "windows/window/NoteWindow.h"
+
+class ArrangeVisibleNotesTest : public ArrangeFixture
+{};
+
+TEST_F(ArrangeVisibleNotesTest, NotesThatFitStandInARowNewestFirstAndComeForward)
+{
+    const NoteRecord newest = viewedNote(QStringLiteral("newest"), {900, 100, 300, 300}, 690000003);
+    const NoteRecord middle = viewedNote(QStringLiteral("middle"), {500, 100, 300, 300}, 690000002);
+    const NoteRecord oldest = viewedNote(QStringLiteral("oldest"), {100, 100, 300, 300}, 690000001);
+    start({oldest, middle, newest});
+    const int activationsBefore = activations;
+
+    controller().arrangeVisibleNotes();
+
+    ASSERT_EQ(animator->legs.size(), 3);
+    for (const FakeFrameAnimator::Leg &leg : animator->legs)
+        EXPECT_DOUBLE_EQ(leg.seconds, 0.48);
+    const QHash<QUuid, Rect> targets = flownTargets();
+    EXPECT_EQ(targets.value(newest.id), Rect(28, 547, 300, 300));
+    EXPECT_EQ(targets.value(middle.id), Rect(348, 547, 300, 300));
+    EXPECT_EQ(targets.value(oldest.id), Rect(668, 547, 300, 300));
+    EXPECT_EQ(activations, activationsBefore + 1);
+    landAll();
+    EXPECT_EQ(manager->window(oldest.id)->frame(), Rect(668, 547, 300, 300));
+}
+
+TEST_F(ArrangeVisibleNotesTest, TwelveNotesTooManyForAShelfAreResizedToAGrid)
+{
+    QList<NoteRecord> notes;
+    for (int i = 0; i < 12; ++i)
+        notes.append(viewedNote(QString::number(i), {40.0 * i, 100, 400, 300}, 690000100 - i));
+    start(notes);
+
+    controller().arrangeVisibleNotes();
+
+    const QHash<QUuid, Rect> targets = flownTargets();
+    ASSERT_EQ(targets.size(), 12);
+    for (const NoteRecord &record : notes) {
+        EXPECT_NEAR(targets.value(record.id).width(), 331, 0.01);
+        EXPECT_NEAR(targets.value(record.id).height(), 259.67, 0.01);
+    }
+    // The newest at the top left, the fifth starting the second row.
+    EXPECT_NEAR(targets.value(notes[0].id).x(), 28, 0.01);
+    EXPECT_NEAR(targets.value(notes[0].id).y(), 587.33, 0.01);
+    EXPECT_NEAR(targets.value(notes[4].id).x(), 28, 0.01);
+    EXPECT_NEAR(targets.value(notes[4].id).y(), 307.67, 0.01);
+}
+
+TEST_F(ArrangeVisibleNotesTest, NotesTooManyForAnyGridAndForAStackStayWhereTheyAre)
+{
+    // A stack holds at most 30: these 31 are refused with the capacity notice.
+    QList<NoteRecord> notes;
+    for (int i = 0; i < 31; ++i)
+        notes.append(note(QString::number(i), {10.0 + i, 20, 210, 200}));
+    start(notes, Rect(0, 0, 300, 250));
+    QHash<QUuid, Rect> before;
+    for (const NoteRecord &record : notes)
+        before.insert(record.id, manager->window(record.id)->frame());
+
+    controller().arrangeVisibleNotes();
+
+    EXPECT_TRUE(animator->legs.isEmpty());
+    for (const NoteRecord &record : notes)
+        EXPECT_EQ(manager->window(record.id)->frame(), before.value(record.id));
+}
+
+TEST_F(ArrangeVisibleNotesTest, HiddenAndFadedOutNotesAreLeftAlone)
+{
+    const NoteRecord shown = note(QStringLiteral("shown"), {500, 100, 300, 300});
+    const NoteRecord hidden = note(QStringLiteral("hidden"), {100, 100, 300, 300});
+    const NoteRecord faded = note(QStringLiteral("faded"), {900, 100, 300, 300});
+    start({shown, hidden, faded});
+    manager->window(hidden.id)->hide();
+    manager->window(faded.id)->setAlphaValue(0);
+
+    controller().arrangeVisibleNotes();
+
+    EXPECT_EQ(flownTargets().keys(), QList{shown.id});
+}
