@@ -1,6 +1,9 @@
 #include "ArrangeFixture.h"
 #include "windows/window/NoteWindow.h"
 
+#include <QtCore/QPointer>
+#include <QtWidgets/QAbstractButton>
+
 class ArrangeVisibleNotesTest : public ArrangeFixture
 {};
 
@@ -61,9 +64,16 @@ TEST_F(ArrangeVisibleNotesTest, NotesTooManyForAnyGridAndForAStackStayWhereTheyA
 
     controller().arrangeVisibleNotes();
 
+    QPointer<QMessageBox> notice;
+    ASSERT_TRUE(processEventsUntil([&] { return (notice = shownCapacityNotice()); }));
+    EXPECT_EQ(notice->informativeText(),
+              QStringLiteral("These 31 notes cannot fit in one stack. Keep them in separate "
+                             "stacks or remove 1 before combining them."));
     EXPECT_TRUE(animator->legs.isEmpty());
     for (const NoteRecord &record : notes)
         EXPECT_EQ(manager->window(record.id)->frame(), before.value(record.id));
+    notice->buttons().first()->click();
+    ASSERT_TRUE(processEventsUntil([&] { return notice.isNull(); }));
 }
 
 TEST_F(ArrangeVisibleNotesTest, HiddenAndFadedOutNotesAreLeftAlone)

@@ -60,15 +60,6 @@ protected:
             many.append(note(QString::number(i), {40.0 * i, 100, 230, 140}));
         return many;
     }
-
-    static QMessageBox *shownNotice()
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == u"stackCapacityNotice" && widget->isVisible())
-                return qobject_cast<QMessageBox *>(widget);
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(StackNotesTest, TwoVisibleNotesBecomeOnePileAtTheLeftMarginThatTheyFlyInto)
@@ -163,7 +154,7 @@ TEST_F(StackNotesTest, ThirtyOneNotesByIDGiveOneNoticeAndNoStack)
     controller().stackNotesByID(ids, std::nullopt, true);
 
     QPointer<QMessageBox> notice;
-    ASSERT_TRUE(processEventsUntil([&] { return (notice = shownNotice()); }));
+    ASSERT_TRUE(processEventsUntil([&] { return (notice = shownCapacityNotice()); }));
     EXPECT_EQ(notice->text(), QStringLiteral("A stack can hold up to 30 notes"));
     EXPECT_EQ(notice->informativeText(),
               QStringLiteral("These 31 notes cannot fit in one stack. Keep them in separate "

@@ -7,6 +7,9 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/window/NoteChromeState.h"
 
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
 // A window manager on a temporary store whose stacks are the real controller, made on first use
 // as the application makes it.
 class StacksFixture : public WindowsFixture
@@ -59,6 +62,16 @@ protected:
         entry.orderedNoteIDs = members;
         entry.ordinal = ordinal;
         return entry;
+    }
+
+    // The "Stack is full" notice on screen, if any.
+    static QMessageBox *shownCapacityNotice()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == u"stackCapacityNotice" && widget->isVisible())
+                return qobject_cast<QMessageBox *>(widget);
+        }
+        return nullptr;
     }
 
     int membershipRevision(const QUuid &noteID)

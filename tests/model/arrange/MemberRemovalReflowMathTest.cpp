@@ -4,7 +4,7 @@
 
 namespace {
 
-const Rect screen(0, 0, 1440, 875);
+const Rect visibleFrame(0, 0, 1440, 875);
 
 struct ReflowCase
 {
@@ -25,7 +25,7 @@ TEST_P(MemberRemovalReflowMathTest, ThePileStandsAtTheAnchorInsideTheVisibleFram
 {
     const ReflowCase &c = GetParam();
     const QList<Rect> frames =
-        MemberRemovalReflowMath::reflowedPile(c.count, c.size, c.anchor, screen, c.band);
+        MemberRemovalReflowMath::reflowedPile(c.count, c.size, c.anchor, visibleFrame, c.band);
     ASSERT_EQ(frames.size(), c.expected.size());
     for (qsizetype i = 0; i < frames.size(); ++i) {
         EXPECT_NEAR(frames[i].x(), c.expected[i].x(), 0.01) << "member " << i;
