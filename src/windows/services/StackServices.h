@@ -55,6 +55,8 @@ public:
     // Whether the target screen shows enough notes to stack. None do without stacks.
     virtual bool canStackVisibleNotes() const { return false; }
     virtual void stackVisibleNotes() {}
+    // Unstacking the stack that holds a note; unavailable until stacks can fan out again.
+    virtual bool unstackAvailable() const { return false; }
     virtual void unstackNoteStack(const QUuid & /*noteID*/) {}
     virtual void arrangeVisibleNotes() {}
     virtual void restorePreviousLayout() {}
