@@ -121,8 +121,7 @@ wait_within_ms 1000 'piled "$three" "$one" "$two"' || {
     e2e_fail "piled only after $((($(e2e_now_us) - stacked_at) / 1000)) ms"
 }
 
-# Escape while the pile is new takes the stacking back.
-for window in "$one" "$two" "$three"; do e2e_wait_for_window_at_rest "$window"; done
+# Escape while the pile is new (5 seconds) takes the stacking back.
 e2e_press Escape
 back_where_seeded() {
     local window
