@@ -6,6 +6,7 @@
 #include "model/note/NoteLimit.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/RowPlaceLog.h"
 
 #include <QtCore/QMetaMethod>
 #include <QtGui/QGuiApplication>
@@ -24,6 +25,7 @@ MenuBarMenuController::MenuBarMenuController(Scheduler &scheduler, QObject *pare
         m_isOpen = false;
         m_lastClosedAt = m_scheduler.clock().monotonicNow();
     });
+    RowPlaceLog::logWhenShown(*m_menu);
 }
 
 MenuBarMenuController::~MenuBarMenuController()
