@@ -160,6 +160,8 @@ StackController::persistenceEntry(const NoteStack &stack) const
 
 std::expected<void, FlushFailure> StackController::flushForQuit()
 {
+    // A note fading out on close is closed before the file records it as a closed member.
+    finishCloseFadesNow();
     // Written whether or not a save waits: the quit must find the file current.
     persistStacksNow();
     return {};

@@ -326,6 +326,8 @@ public:
                                   bool asClosedMember);
     bool closeStackMemberWithFade(const QUuid &noteID) override;
     void cancelCloseFade(const QUuid &noteID) override;
+    // Ends every running close fade at once, closing its note: a quit leaves no note half closed.
+    void finishCloseFadesNow();
 
     // Ordering the stacks' windows (ordering/StackController+Ordering.cpp). Every order passes
     // the gate of StackWindowOrderingRuntime; a deferred or failed one is retried later.

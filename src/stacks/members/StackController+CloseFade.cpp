@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int closeFadeMilliseconds = 220;
+constexpr auto closeFadeName = "closeFade";
 // The stack closes the gap while the window fades.
 constexpr double closeReflowSeconds = 0.24;
 
@@ -47,6 +48,7 @@ bool StackController::closeStackMemberWithFade(const QUuid &noteID)
     const CloseFade fade{QPointer<StackController>(this), noteID, generation,
                          QPointer<QWidget>(window), deleteIfBlank};
     auto *animation = new QVariantAnimation(this);
+    animation->setObjectName(QLatin1String(closeFadeName));
     animation->setStartValue(window->windowOpacity());
     animation->setEndValue(0.0);
     animation->setDuration(closeFadeMilliseconds);
@@ -88,4 +90,15 @@ void StackController::cancelCloseFade(const QUuid &noteID)
     windows.makeNoteWindowOpaque(noteID);
     if (windows.radioSuppressedForCloseNoteID() == noteID)
         windows.setRadioSuppressedForCloseNoteID(std::nullopt);
+}
+
+void StackController::finishCloseFadesNow()
+{
+    const QList<QVariantAnimation *> running = findChildren<QVariantAnimation *>(
+        QLatin1String(closeFadeName), Qt::FindDirectChildrenOnly);
+    for (const QPointer<QVariantAnimation> animation : running) {
+        // Reaching its end runs the fade's own finish, which knows a cancelled one.
+        if (animation && animation->state() == QAbstractAnimation::Running)
+            animation->setCurrentTime(animation->totalDuration());
+    }
 }
