@@ -53,12 +53,7 @@ protected:
     Rect frameOf(const NoteRecord &record) { return window(record).frame(); }
 
     // Every flight started since the last landing reaches its frames.
-    void landFlights()
-    {
-        for (; landed < animator->legs.size(); ++landed)
-            animator->land(landed);
-    }
-    qsizetype landed = 0;
+    void landFlights() { animator->landNew(); }
 
     void capture(const QList<QUuid> &noteIDs)
     {

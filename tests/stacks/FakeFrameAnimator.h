@@ -35,4 +35,14 @@ public:
         }
         legs[leg].finished();
     }
+
+    // Every leg started since the last call lands, in the order it started.
+    void landNew()
+    {
+        for (; landedLegs < legs.size(); ++landedLegs)
+            land(landedLegs);
+    }
+
+private:
+    qsizetype landedLegs = 0;
 };

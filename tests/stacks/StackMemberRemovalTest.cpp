@@ -133,6 +133,17 @@ TEST_F(StackMemberRemovalTest, ClosingOneOfTwoDissolvesTheStackAndTheOtherGlides
               Rect(before.minX(), before.maxY() - 350, 250, 350));
 }
 
+TEST_F(StackMemberRemovalTest, TheMemberLeftByACollapsedStackIsShownAgain)
+{
+    start();
+    NoteStack *stack = pile({a.id, b.id});
+    controller().collapseStack(*stack, false);
+    ASSERT_FALSE(window(a).isVisible());
+    controller().removeNoteFromStack(b.id, *stack, 0, false);
+    EXPECT_TRUE(controller().stacks.isEmpty());
+    EXPECT_TRUE(window(a).isVisible());
+}
+
 TEST_F(StackMemberRemovalTest, TheLastMemberStaysWithAFlightItIsAlreadyOn)
 {
     start();

@@ -2,13 +2,20 @@
 #include "StacksFixture.h"
 #include "TestSupport.h"
 #include "app/menus/WindowManagerMenuSource.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/insert/InsertCommand.h"
+#include "windows/chrome/NoteResizeCornerOverlay.h"
+#include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <algorithm>
 
 // Making new stacks of open notes through the real controller, on one screen whose visible
 // frame is 1440 x 875; flights run on a fake animator the test lands.
@@ -47,6 +54,22 @@ protected:
     }
 
     NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+
+    // A stack made as the commands make it, its windows landed in its pile.
+    NoteStack *pileUp(const QList<QUuid> &members)
+    {
+        controller().stackNotes(members, laptop, std::nullopt, false, std::nullopt, {});
+        scheduler.advanceSeconds(0.05);
+        animator->landNew();
+        return newest();
+    }
+
+    int stacksHolding(const QUuid &noteID)
+    {
+        return int(std::ranges::count_if(controller().stacks, [&](const NoteStack *stack) {
+            return stack->orderedNoteIDs.contains(noteID);
+        }));
+    }
 
     NoteStack *newest()
     {
@@ -244,3 +267,143 @@ TEST_F(StackNotesTest, ACollapsedNoteIsExpandedBeforeItsFrameIsRemembered)
     EXPECT_GT(remembered.height(), 100);
     EXPECT_EQ(remembered, window(c).frame());
 }
+
+// b is smaller than the front of any pile it stands in, so its pile size is not its own.
+class StackNotesOneByOneTest : public StackNotesTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(StackNotesOneByOneTest, ANoteStackedOneByOneLeavesItsLiveStackWhichClosesRanksOrDissolves)
+{
+    const bool withThird = GetParam();
+    b.frame = {500, 100, 250, 300};
+    const NoteRecord d = note(QStringLiteral("d"), {1100, 500, 305, 455});
+    start({a, b, c, d});
+    const QList<QUuid> oldMembers =
+        withThird ? QList<QUuid>{c.id, b.id, d.id} : QList<QUuid>{c.id, b.id};
+    const QPointer<NoteStack> old(pileUp(oldMembers));
+    ASSERT_EQ(window(b).frame().size, (Size{305, 455}));
+
+    controller().stackNotesByID({a.id, b.id}, std::nullopt, true);
+    NoteStack *made = newest();
+    ASSERT_TRUE(made && made != old);
+    EXPECT_EQ(made->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
+    for (const NoteRecord &record : {a, b, c, d})
+        EXPECT_LE(stacksHolding(record.id), 1) << record.text.toStdString();
+    // Its own size, remembered by the stack it left, is where it goes back to.
+    EXPECT_EQ(made->preStackFrames.value(b.id).size, (Size{250, 300}));
+    if (withThird) {
+        ASSERT_TRUE(controller().isLive(old));
+        EXPECT_EQ(old->orderedNoteIDs, (QList<QUuid>{c.id, d.id}));
+        EXPECT_FALSE(old->preStackFrames.contains(b.id));
+    } else {
+        EXPECT_FALSE(controller().isLive(old));
+        EXPECT_FALSE(controller().stackHolding(c.id));
+        EXPECT_FALSE(controller().layout().contains(c.id));
+    }
+    EXPECT_EQ(controller().stacks.size(), withThird ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OldStack, StackNotesOneByOneTest, ::testing::Values(true, false),
+                         [](const auto &info) {
+                             return std::string(info.param ? "OfThree" : "OfTwo");
+                         });
+
+TEST_F(StackNotesTest, StackOpenNotesKeepsTheSizesStackedNotesHadOutsideTheirPile)
+{
+    b.frame = {500, 100, 250, 300};
+    start();
+    pileUp({a.id, b.id});
+    ASSERT_EQ(window(b).frame().size, (Size{305, 455}));
+    controller().stackVisibleNotes();
+    ASSERT_EQ(controller().stacks.size(), 1);
+    const NoteStack &made = *newest();
+    EXPECT_EQ(made.orderedNoteIDs.size(), 3);
+    EXPECT_EQ(made.preStackFrames.value(b.id).size, (Size{250, 300}));
+    EXPECT_EQ(made.preStackFrames.value(a.id).size, a.frame.size);
+}
+
+// Escape soon after "Stack Open Notes" takes it back: the new stack goes, the loose note returns
+// to its frame and the named stack two of the notes were in comes back under its own id.
+TEST_F(StackNotesTest, EscapeAfterStackOpenNotesPutsTheNotesAndTheirOldStackBack)
+{
+    start();
+    NoteStack *work = pileUp({b.id, c.id});
+    work->name = QStringLiteral("Work");
+    const QUuid workID = work->id;
+    const QHash<QUuid, Rect> resting = controller().memberFrames(*work);
+    QWidget focused;
+    focused.setFocusPolicy(Qt::StrongFocus);
+    focused.show();
+    focused.setFocus();
+
+    WindowManagerMenuSource tray(*manager, [] {});
+    tray.stackOpenNotes();
+    ASSERT_EQ(controller().stacks.size(), 1);
+    const QPointer<NoteStack> made(newest());
+    ASSERT_NE(made->id, workID);
+    scheduler.advanceSeconds(0.05);
+    animator->landNew();
+    ASSERT_NE(window(a).frame(), a.frame);
+    scheduler.advanceSeconds(3);
+
+    QTest::keyClick(&focused, Qt::Key_Escape);
+    animator->landNew();
+    EXPECT_FALSE(controller().isLive(made));
+    ASSERT_EQ(controller().stacks.size(), 1);
+    const NoteStack &rebuilt = *controller().stacks.first();
+    EXPECT_EQ(rebuilt.id, workID);
+    EXPECT_EQ(rebuilt.name, QStringLiteral("Work"));
+    EXPECT_EQ(rebuilt.orderedNoteIDs, (QList<QUuid>{b.id, c.id}));
+    EXPECT_EQ(controller().memberFrames(rebuilt), resting);
+    EXPECT_EQ(window(a).frame(), a.frame);
+    EXPECT_EQ(window(c).frame(), resting.value(c.id));
+    EXPECT_FALSE(controller().layout().contains(a.id));
+}
+
+// Every menu that offers "Stack Open Notes" reaches the stacks of the running program.
+class StackNotesEntryTest : public StackNotesTest,
+                            public ::testing::WithParamInterface<const char *>
+{
+protected:
+    static void trigger(QMenu *menu)
+    {
+        const std::unique_ptr<QMenu> owned(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->text() == u"Stack Open Notes") {
+                EXPECT_TRUE(action->isEnabled());
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no Stack Open Notes";
+    }
+
+    void enter(const QString &entry)
+    {
+        NoteWindow &front = window(a);
+        if (entry == u"TitleMenu") {
+            trigger(qobject_cast<MirvoTextView *>(front.textView())->makeEmbeddedTitleMenu(nullptr));
+        } else if (entry == u"ResizeCorner") {
+            trigger(front.findChild<NoteRootView *>()->resizeCorner()->makeArrangementMenu());
+        } else {
+            for (const InsertCommand &command : InsertCommand::catalogue()) {
+                if (command.title == u"Stack Open Notes")
+                    manager->performSlashAction(command.action, a.id, {});
+            }
+        }
+    }
+};
+
+TEST_P(StackNotesEntryTest, StacksTheOpenNotes)
+{
+    start({a, b});
+    enter(QString::fromLatin1(GetParam()));
+    ASSERT_EQ(controller().stacks.size(), 1);
+    const QList<QUuid> &members = newest()->orderedNoteIDs;
+    EXPECT_EQ(QSet<QUuid>(members.cbegin(), members.cend()), (QSet<QUuid>{a.id, b.id}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, StackNotesEntryTest,
+                         ::testing::Values("TitleMenu", "ResizeCorner", "InsertCatalogue"),
+                         [](const auto &info) { return std::string(info.param); });
