@@ -519,12 +519,15 @@ e2e_start_on_seeded_note()
         e2e_fail "the note did not take the keyboard"
 }
 
-# The note's panel: the note's other window, titled with the program's name alone.
+# The note's panel: the note's other window, titled with the program's name alone. The tray
+# icon bears that name too; it is never wider than the tray is high.
 e2e_note_panel()
 {
-    local w
+    local w WIDTH
     for w in $(xdotool search --onlyvisible --pid "$MIRVO_PID" --name Mirvo 2>/dev/null); do
-        [ "$(xdotool getwindowname "$w")" = Mirvo ] && echo "$w" && return
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = Mirvo ] || continue
+        eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | grep '^WIDTH=')"
+        [ "${WIDTH:-0}" -gt 64 ] && echo "$w" && return
     done
 }
 
