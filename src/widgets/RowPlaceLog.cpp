@@ -39,6 +39,24 @@ void logNamedRows(QMenu &menu, QAction *item)
 
 } // namespace
 
+namespace {
+constexpr char rowsInMotionProperty[] = "mirvoRowsInMotion";
+} // namespace
+
+void markRowsInMotion(QWidget &moving, bool inMotion)
+{
+    moving.setProperty(rowsInMotionProperty, inMotion);
+}
+
+bool isInMotion(const QWidget &row)
+{
+    for (const QWidget *widget = &row; widget; widget = widget->parentWidget()) {
+        if (widget->property(rowsInMotionProperty).toBool())
+            return true;
+    }
+    return false;
+}
+
 void logWhenShown(QMenu &menu)
 {
     const QPointer<QMenu> shown(&menu);

@@ -5,6 +5,7 @@
 class QMenu;
 class QRect;
 class QString;
+class QWidget;
 
 // Logs where the titled rows of a shown panel or menu sit in its window, so that scripts driving
 // the program find a row by its title instead of counting rows.
@@ -15,5 +16,9 @@ void log(const QString &kind, WId window, const QString &title, const QRect &pla
 // The menu's rows each time it shows, as kind "menu"; inside an untitled widget item, its named
 // rows.
 void logWhenShown(QMenu &menu);
+// Rows inside a widget that is moving them (a page sliding) stand nowhere yet: none is logged
+// until it clears the mark and asks its window for a layout.
+void markRowsInMotion(QWidget &moving, bool inMotion);
+bool isInMotion(const QWidget &row);
 
 } // namespace RowPlaceLog

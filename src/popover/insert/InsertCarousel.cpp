@@ -12,6 +12,7 @@
 #include "popover/insert/InsertMenus.h"
 #include "popover/shell/PopoverSnapshot.h"
 #include "store/NoteStore.h"
+#include "widgets/RowPlaceLog.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/input/HorizontalSwipeCatcher.h"
 #include "windows/services/NotePopoverHost.h"
@@ -145,11 +146,14 @@ void InsertCarousel::showPage(bool animated)
     const int target = int(-pageWidth * currentPage());
     if (m_strip->x() == target && !m_slide->isRunning())
         return;
-    // Scripts find the buttons by the places the panel logs: they moved.
+    // Scripts find the buttons by the places the panel logs: they moved. While the strip
+    // slides its places are passing ones, so none is logged until it stands.
     const auto logRows = [this] {
+        RowPlaceLog::markRowsInMotion(*m_strip, false);
         QCoreApplication::postEvent(window(), new QEvent(QEvent::LayoutRequest));
     };
     if (animated && !AccessibilitySettings::reduceMotion()) {
+        RowPlaceLog::markRowsInMotion(*m_strip, true);
         m_slide->start(m_strip->x(), target, pageSlideSeconds, QEasingCurve::InOutQuad, logRows);
         return;
     }

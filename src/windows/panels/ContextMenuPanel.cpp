@@ -83,7 +83,7 @@ void ContextMenuPanel::logRows() const
 {
     for (const QWidget *row : findChildren<QWidget *>()) {
         const QString title = rowTitle(*row);
-        if (title.isEmpty() || !row->isVisible())
+        if (title.isEmpty() || !row->isVisible() || RowPlaceLog::isInMotion(*row))
             continue;
         // Rows sit in layouts and scroll areas of their own: placed in the panel, clipped.
         const QRect shown = row->visibleRegion().boundingRect();
