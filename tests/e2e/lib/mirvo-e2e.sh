@@ -323,9 +323,11 @@ e2e_stop_mirvo()
 }
 
 # Every file under the temporary XDG folders with its size, mode and modification time.
+# A file that goes while find walks (a save's temporary file) is only a change: the next look
+# sees it gone.
 e2e_file_states()
 {
-    find "$E2E_ROOT"/{data,config,cache,state,runtime} -printf '%p %s %m %T@\n' | sort
+    { find "$E2E_ROOT"/{data,config,cache,state,runtime} -printf '%p %s %m %T@\n' 2>/dev/null || true; } | sort
 }
 
 # Waits until no file of the program changes for half a second (the launch's own first writes,
