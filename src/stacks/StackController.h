@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/arrange/ArrangeLayoutSnapshot.h"
+#include "model/arrange/NoteRecolourPlan.h"
 #include "model/stacks/SavedStackDisplayName.h"
 #include "model/stacks/SavedStackLibrary.h"
 #include "model/stacks/StackHealthIssues.h"
@@ -23,6 +24,7 @@
 struct NoteRecord;
 class NoteStack;
 class QEvent;
+class QRandomGenerator;
 class QWidget;
 class StackHoverTracker;
 struct ScreenInfo;
@@ -309,6 +311,36 @@ public:
     // suggestion when nothing is typed, none when the user cancels.
     static std::optional<QString> promptForLayoutName(const QString &suggestedName,
                                                       QWidget *parent);
+
+    // Recolouring (arrange/StackController+Recolour.cpp). A sweep gives its notes new colours
+    // one every 45 ms, the first on the next turn, and runs its final action right after the
+    // last; overlapping sweeps interleave note by note. A sweep over a stack stops once the
+    // stack has gone. Shuffles, offsets and random hues draw on `recolourRandom` (null: the
+    // system's generator); the dark flag is read once, as a sweep starts.
+    QRandomGenerator *recolourRandom = nullptr;
+    QList<QUuid> membersTopToBottom(const NoteStack &stack) const;
+    // The store's notes in the set, by the top edge of their open window; notes without one
+    // come last, in the store's order.
+    QList<QUuid> notesTopToBottom(const QSet<QUuid> &noteIDs) const;
+    QList<QUuid> membersByColumnTopToBottom(const NoteStack &stack) const;
+    using StaggeredRecolour = std::pair<QUuid, NoteRecolourPlan::NoteRecolour>;
+    void applyStaggered(const QList<StaggeredRecolour> &changes, std::function<void()> finalAction,
+                        NoteStack *heldStack = nullptr);
+    // Unique colours: the shuffled basic palette, then extra hues.
+    void recolorNotesWithPalette(const QList<QUuid> &noteIDs, std::function<void()> finalAction,
+                                 NoteStack *heldStack = nullptr);
+    // Shades of the hue, or of a random one.
+    void recolorNotesWithSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue,
+                                  std::function<void()> finalAction);
+    void recolorNotesWithColor(const QList<QUuid> &noteIDs, StickyColor color,
+                               std::function<void()> finalAction, NoteStack *heldStack = nullptr);
+    // Shades in column order, the front member changed last; the chrome follows.
+    void spectrumRecolorStack(NoteStack &stack, std::optional<double> hue);
+    void uniqueRecolorStack(NoteStack &stack, std::function<void()> finalAction);
+    void sameColorRecolorStack(NoteStack &stack, StickyColor color,
+                               std::function<void()> finalAction);
+    static void refreshStackAfterRecolor(const QPointer<StackController> &controller,
+                                         const QPointer<NoteStack> &stack);
 
     // Members leaving a stack (StackController+Members.cpp, members/+MemberRemoval.cpp,
     // members/+CloseFade.cpp). The columns of a pile are memberColumnFrames.

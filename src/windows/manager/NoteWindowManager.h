@@ -398,6 +398,9 @@ public:
     void activateApplication() override;
     QList<SavedArrangeLayout> savedArrangeLayouts() const override;
     void replaceSavedArrangeLayouts(const QList<SavedArrangeLayout> &layouts) override;
+    // Recolouring notes (windows/services/NoteWindowManager+RecolourServices.cpp).
+    void recolourNote(const QUuid &noteID,
+                      const NoteRecolourPlan::NoteRecolour &recolour) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

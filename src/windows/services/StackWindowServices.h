@@ -16,6 +16,9 @@ class Scheduler;
 class WindowStacking;
 struct SavedArrangeLayout;
 struct ScreenInfo;
+namespace NoteRecolourPlan {
+struct NoteRecolour;
+}
 
 // What the stacks ask of the window manager: the notes' chrome flags, their windows' order,
 // level and opacity, and the pointer. Calls for a note without a window do nothing.
@@ -152,4 +155,9 @@ public:
     // at once.
     virtual QList<SavedArrangeLayout> savedArrangeLayouts() const = 0;
     virtual void replaceSavedArrangeLayouts(const QList<SavedArrangeLayout> &layouts) = 0;
+    // Recolouring notes.
+    // As the note's colour row sets it: a palette colour clears the custom colour, a custom
+    // colour alone keeps the palette colour. Nothing for a note without a record.
+    virtual void recolourNote(const QUuid &noteID,
+                              const NoteRecolourPlan::NoteRecolour &recolour) = 0;
 };

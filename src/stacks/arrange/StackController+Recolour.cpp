@@ -1,0 +1,166 @@
+#include "model/arrange/NoteRecolourPlan.h"
+#include "model/note/NoteRecord.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+#include "store/NoteStore.h"
+#include "platform/time/Scheduler.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QRandomGenerator>
+#include <memory>
+
+using NoteRecolourPlan::NoteRecolour;
+
+namespace {
+
+QList<StackController::StaggeredRecolour> paired(const QList<QUuid> &noteIDs,
+                                                 const QList<NoteRecolour> &recolours)
+{
+    QList<StackController::StaggeredRecolour> changes;
+    changes.reserve(noteIDs.size());
+    for (qsizetype i = 0; i < noteIDs.size() && i < recolours.size(); ++i)
+        changes.append({noteIDs.at(i), recolours.at(i)});
+    return changes;
+}
+
+QRandomGenerator &randomOr(QRandomGenerator *given)
+{
+    return given ? *given : *QRandomGenerator::global();
+}
+
+} // namespace
+
+QList<QUuid> StackController::membersTopToBottom(const NoteStack &stack) const
+{
+    QList<NoteRecolourPlan::Placed> placed;
+    for (const QUuid &member : stack.orderedNoteIDs) {
+        if (m_layout.contains(member))
+            placed.append({member, m_layout.value(member).maxY()});
+    }
+    return NoteRecolourPlan::topToBottom(placed);
+}
+
+QList<QUuid> StackController::notesTopToBottom(const QSet<QUuid> &noteIDs) const
+{
+    QList<NoteRecolourPlan::Placed> placed;
+    for (const NoteRecord &note : windows.store().notes()) {
+        if (!noteIDs.contains(note.id))
+            continue;
+        std::optional<double> top;
+        if (const std::optional<Rect> frame = windows.noteWindowFrame(note.id))
+            top = frame->maxY();
+        placed.append({note.id, top});
+    }
+    return NoteRecolourPlan::topToBottom(placed);
+}
+
+QList<QUuid> StackController::membersByColumnTopToBottom(const NoteStack &stack) const
+{
+    return NoteRecolourPlan::columnsTopToBottom(memberColumnFrames(stack));
+}
+
+void StackController::applyStaggered(const QList<StaggeredRecolour> &changes,
+                                     std::function<void()> finalAction, NoteStack *heldStack)
+{
+    if (changes.isEmpty())
+        return;
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> stack(heldStack);
+    const bool holdsStack = heldStack != nullptr;
+    const auto finish = std::make_shared<std::function<void()>>(std::move(finalAction));
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        const bool last = i == changes.size() - 1;
+        const StaggeredRecolour change = changes.at(i);
+        windows.scheduler().schedule(
+            Clock::seconds(NoteRecolourPlan::staggerDelay(i)), this,
+            [self, stack, holdsStack, change, last, finish] {
+                if (!self || (holdsStack && (!stack || !self->isLive(stack))))
+                    return;
+                self->windows.recolourNote(change.first, change.second);
+                if (last && *finish)
+                    (*finish)();
+            });
+    }
+}
+
+void StackController::recolorNotesWithPalette(const QList<QUuid> &noteIDs,
+                                              std::function<void()> finalAction,
+                                              NoteStack *heldStack)
+{
+    if (noteIDs.isEmpty())
+        return;
+    QRandomGenerator &random = randomOr(recolourRandom);
+    const QList<StickyColor> palette = NoteRecolourPlan::shuffledPalette(random);
+    const int offset = NoteRecolourPlan::randomExtraOffset(random);
+    const bool dark = windows.store().preferences().isDarkMode;
+    applyStaggered(
+        paired(noteIDs, NoteRecolourPlan::paletteRecolours(noteIDs.size(), palette, offset, dark)),
+        std::move(finalAction), heldStack);
+}
+
+void StackController::recolorNotesWithSpectrum(const QList<QUuid> &noteIDs,
+                                               std::optional<double> hue,
+                                               std::function<void()> finalAction)
+{
+    if (noteIDs.isEmpty())
+        return;
+    QRandomGenerator &random = randomOr(recolourRandom);
+    const double shade = hue ? *hue : NoteRecolourPlan::randomHue(random);
+    const bool dark = windows.store().preferences().isDarkMode;
+    const QList<StaggeredRecolour> changes =
+        paired(noteIDs, NoteRecolourPlan::spectrumRecolours(noteIDs.size(), dark, shade));
+    applyStaggered(changes, std::move(finalAction));
+}
+
+void StackController::recolorNotesWithColor(const QList<QUuid> &noteIDs, StickyColor color,
+                                            std::function<void()> finalAction,
+                                            NoteStack *heldStack)
+{
+    QList<StaggeredRecolour> changes;
+    for (const QUuid &id : noteIDs)
+        changes.append({id, {color, std::nullopt}});
+    applyStaggered(changes, std::move(finalAction), heldStack);
+}
+
+void StackController::spectrumRecolorStack(NoteStack &stack, std::optional<double> hue)
+{
+    const QList<QUuid> order = membersByColumnTopToBottom(stack);
+    if (order.isEmpty())
+        return;
+    QRandomGenerator &random = randomOr(recolourRandom);
+    const double shade = hue ? *hue : NoteRecolourPlan::randomHue(random);
+    const bool dark = windows.store().preferences().isDarkMode;
+    // Shades follow what the eye sees; the front member, whose colour the chrome shows,
+    // changes last.
+    QHash<QUuid, NoteRecolour> shades;
+    for (const StaggeredRecolour &change :
+         paired(order, NoteRecolourPlan::spectrumRecolours(order.size(), dark, shade)))
+        shades.insert(change.first, change.second);
+    QList<StaggeredRecolour> changes;
+    for (const QUuid &id : NoteRecolourPlan::frontMemberLast(order, stack.frontMemberID()))
+        changes.append({id, shades.value(id)});
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> target(&stack);
+    applyStaggered(
+        changes, [self, target] { refreshStackAfterRecolor(self, target); }, &stack);
+}
+
+void StackController::uniqueRecolorStack(NoteStack &stack, std::function<void()> finalAction)
+{
+    recolorNotesWithPalette(membersTopToBottom(stack), std::move(finalAction), &stack);
+}
+
+void StackController::sameColorRecolorStack(NoteStack &stack, StickyColor color,
+                                            std::function<void()> finalAction)
+{
+    recolorNotesWithColor(membersTopToBottom(stack), color, std::move(finalAction), &stack);
+}
+
+void StackController::refreshStackAfterRecolor(const QPointer<StackController> &controller,
+                                               const QPointer<NoteStack> &stack)
+{
+    if (!controller || !stack || !controller->isLive(stack))
+        return;
+    controller->refreshStackChrome(*stack, false, false);
+    controller->configureStackBubbleView(*stack);
+}
