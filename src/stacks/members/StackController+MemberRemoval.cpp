@@ -8,6 +8,8 @@
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtWidgets/QWidget>
+
 namespace {
 
 constexpr double defaultReflowSeconds = 0.48;
