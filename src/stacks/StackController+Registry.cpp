@@ -119,6 +119,13 @@ QHash<QUuid, Rect> StackController::memberFrames(const NoteStack &stack) const
     return frames;
 }
 
+std::optional<Rect> StackController::restingFrame(const QUuid &noteID) const
+{
+    if (const auto frame = m_layout.constFind(noteID); frame != m_layout.cend())
+        return *frame;
+    return windows.noteWindowFrame(noteID);
+}
+
 void StackController::detachStacksFromDeletedFolder(const QUuid &folderID)
 {
     bool changed = false;

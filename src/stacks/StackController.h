@@ -94,6 +94,8 @@ public:
     int nextStackOrdinal() const;
     QSet<QUuid> allStackedNoteIDs() const;
     QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const;
+    // Where the note rests: its layout frame as a stack member, else its window's frame.
+    std::optional<Rect> restingFrame(const QUuid &noteID) const;
     // The first live stack holding the note.
     NoteStack *stackHolding(const QUuid &noteID) const;
     NoteStack *liveStack(const QUuid &stackID) const;

@@ -21,15 +21,13 @@ void StackController::captureArrangeSnapshot(const QSet<QUuid> &noteIDs, const S
     }
     const std::optional<quint32> commandScreen = DisplayNumber::forName(screen.name);
     for (const QUuid &noteID : noteIDs | members) {
-        const std::optional<Rect> windowFrame = windows.noteWindowFrame(noteID);
-        if (!windowFrame)
+        if (!windows.hasNoteWindow(noteID))
             continue;
         // A stack's members come back with it, also those it keeps hidden.
         if (!members.contains(noteID) && !windows.isNoteWindowShowing(noteID))
             continue;
-        const auto resting = m_layout.constFind(noteID);
         snapshot.entries.append(
-            {noteID, resting != m_layout.cend() ? *resting : *windowFrame,
+            {noteID, *restingFrame(noteID),
              windows.noteWindowDisplayNumber(noteID).or_else([&] { return commandScreen; })});
     }
     snapshot.timestamp = windows.scheduler().clock().now();
@@ -55,9 +53,7 @@ StackController::captureStackGroup(const NoteStack &stack, const QSet<QUuid> &no
         return std::nullopt;
     ArrangeLayoutSnapshot::StackGroup group;
     for (const QUuid &noteID : stack.orderedNoteIDs) {
-        if (const auto resting = m_layout.constFind(noteID); resting != m_layout.cend())
-            group.restingFrames.insert(noteID, *resting);
-        else if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID))
+        if (const std::optional<Rect> frame = restingFrame(noteID))
             group.restingFrames.insert(noteID, *frame);
     }
     group.stackID = stack.id;

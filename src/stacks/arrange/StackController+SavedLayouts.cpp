@@ -25,10 +25,7 @@ void StackController::saveCurrentLayout(const QString &name)
                              windows.scheduler().clock().now(), {}};
     for (const QUuid &id : visible) {
         // A stacked member is saved where it rests in its pile.
-        const auto laid = layout().constFind(id);
-        const std::optional<Rect> frame =
-            laid != layout().cend() ? std::optional(*laid) : windows.noteWindowFrame(id);
-        if (frame)
+        if (const std::optional<Rect> frame = restingFrame(id))
             saved.entries.append({id, *frame, screenNumber});
     }
     QList<SavedArrangeLayout> layouts = windows.savedArrangeLayouts();
