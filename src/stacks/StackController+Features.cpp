@@ -63,6 +63,3 @@ void StackController::collapseStack(NoteStack &stack, bool)
         windows.orderNoteWindowOut(member);
     scheduleStackPersistence();
 }
-
-// Peek.
-void StackController::forgetClosedStackSnapshot(const QUuid &) {}

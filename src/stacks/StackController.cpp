@@ -4,6 +4,7 @@
 #include "model/stacks/SavedStackDisplayName.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -28,6 +29,13 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
 }
 
 StackController::~StackController() = default;
+
+PeekController &StackController::peek()
+{
+    if (!m_peek)
+        m_peek = std::make_unique<PeekController>(*this);
+    return *m_peek;
+}
 
 void StackController::setLayout(QHash<QUuid, Rect> layout)
 {

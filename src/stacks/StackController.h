@@ -3,6 +3,8 @@
 #include "model/arrange/ArrangeLayoutSnapshot.h"
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/stacks/SavedStackDisplayName.h"
+#include "model/stacks/ClosedStackSnapshot.h"
+#include "model/stacks/SavedStackError.h"
 #include "model/stacks/SavedStackLibrary.h"
 #include "model/stacks/StackHealthIssues.h"
 #include "model/stacks/StackDisplayHomeSnapshot.h"
@@ -18,13 +20,17 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
+#include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct NoteRecord;
 class NoteStack;
 class QEvent;
 class QRandomGenerator;
+class PeekController;
+class QUndoStack;
 class QWidget;
 class StackHoverTracker;
 struct ScreenInfo;
@@ -344,6 +350,114 @@ public:
     static void refreshStackAfterRecolor(const QPointer<StackController> &controller,
                                          const QPointer<NoteStack> &stack);
 
+    // Peek (peek/PeekController): made on first use.
+    PeekController &peek();
+    PeekController *peekIfMade() const { return m_peek.get(); }
+
+    // Opening saved stacks (opening/StackController+Opening.cpp). A busy stack is dragged,
+    // flying, custom sorting or preparing to, held back from reordering, or has a member
+    // resizing; it is never opened, expanded or rebuilt.
+    bool isStackBusy(const QUuid &stackID) const;
+    bool isMemberResizing(const QUuid &noteID) const;
+    // A loose visible window of a member, which the opening leaves where it is; none for the
+    // focus note or a note a live stack holds.
+    std::optional<std::pair<QUuid, Rect>> liveMemberFrame(const QUuid &noteID,
+                                                         const std::optional<QUuid> &focus) const;
+    void openSavedStack(const QUuid &entryID, bool quiet, const std::optional<QUuid> &focus);
+    bool openSavedStackContainingNote(const QUuid &noteID) override;
+    void openLibraryNote(const QUuid &noteID);
+    // Closes every member window, keeping the snapshot for reopening, writes the stacks file
+    // and records the members as closed.
+    void closeStack(NoteStack &stack);
+
+    // Where a reopened stack's windows go (opening/StackController+OpeningSnapshot.cpp): the
+    // saved frames while its membership is unchanged, else a fresh pile on the target screen.
+    ClosedStackSnapshot makeOpeningSnapshot(const StackPersistenceFile::Entry &entry,
+                                            const QList<QUuid> &memberIDs,
+                                            const QHash<QUuid, Rect> &liveFrames,
+                                            const std::optional<QUuid> &focus) const;
+    static bool shouldStayOutOfPile(const QUuid &noteID, const std::optional<QUuid> &focus,
+                                    const std::optional<ClosedStackSnapshot> &savedPresentation,
+                                    const QHash<QUuid, Rect> &liveFrames);
+    // Every unusable frame fitted onto a visible screen.
+    QHash<QUuid, Rect> sanitizedFrames(const QHash<QUuid, Rect> &frames) const;
+
+    // The one routine that commits a new catalogue (library/StackController+LibraryChange.cpp):
+    // refused before anything changes, rolled back when the stacks file cannot be written,
+    // one undo step.
+    struct BookmarkLink
+    {
+        QUuid bookmarkID;
+        std::optional<QUuid> sourceID;
+    };
+    struct LibraryStackChange
+    {
+        QList<StackPersistenceFile::Entry> entries;
+        QSet<QUuid> noteIDs;
+        QString actionName;
+        QPointer<QUndoStack> undoStack;
+        std::optional<QSet<QUuid>> openStackIDs;
+        std::optional<QSet<QUuid>> peekedStackIDs;
+        std::optional<StackPersistenceFile::SpringRecord> spring;
+        std::optional<BookmarkLink> bookmarkLink;
+    };
+    std::expected<void, SavedStackError> applyLibraryStackChange(const LibraryStackChange &change);
+    bool allNotesLoaded(const QSet<QUuid> &noteIDs) const;
+    // The stacks file at once, with `springOverride` as its Spring when given.
+    void persistStacksNow(const std::optional<StackPersistenceFile::SpringRecord> &springOverride);
+    // Puts back on the desktop the entries' stacks that are to show
+    // (library/StackController+LibraryReopen.cpp).
+    void reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
+                             const QList<StackPersistenceFile::Entry> &entries,
+                             const std::optional<StackPersistenceFile::SpringRecord> &spring,
+                             const QSet<QUuid> &peekedStackIDs);
+
+    // The library's stack actions (library/StackController+LibraryActions.cpp,
+    // +LibraryMembers.cpp). Each computes the whole new catalogue first, then commits it.
+    void confirmCreateStack(const QList<QUuid> &noteIDs);
+    void confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
+                          QUndoStack *undoStack);
+    QList<QUuid> liveNoteIDs(const StackPersistenceFile::Entry &entry) const;
+    std::expected<void, SavedStackError> moveNotes(const QList<QUuid> &noteIDs,
+                                                   const QUuid &stackID, QUndoStack *undoStack);
+    std::expected<QUuid, SavedStackError> createStack(const QList<QUuid> &noteIDs,
+                                                      QUndoStack *undoStack);
+    std::expected<void, SavedStackError> unstackStacks(const QSet<QUuid> &stackIDs,
+                                                       QUndoStack *undoStack);
+    std::expected<void, SavedStackError> saveStack(const QUuid &stackID, QUndoStack *undoStack);
+    std::expected<void, SavedStackError>
+    commitBookmarks(const QList<StackPersistenceFile::Entry> &bookmarks, QUndoStack *undoStack,
+                    const QString &actionName);
+    std::expected<void, SavedStackError> renameBookmark(const QUuid &bookmarkID,
+                                                        const QString &name,
+                                                        QUndoStack *undoStack);
+    std::expected<void, SavedStackError> renameStack(const QUuid &stackID, const QString &name,
+                                                     QUndoStack *undoStack);
+    std::expected<QUuid, SavedStackError> openBookmark(const QUuid &bookmarkID,
+                                                       QUndoStack *undoStack);
+    void closeSavedStack(const QUuid &stackID);
+    std::expected<void, SavedStackError> reorderStack(const QUuid &stackID, const QUuid &noteID,
+                                                      const std::optional<QUuid> &before,
+                                                      QUndoStack *undoStack);
+    std::expected<void, SavedStackError> removeFromSavedStack(const QUuid &noteID,
+                                                              QUndoStack *undoStack);
+    std::expected<void, SavedStackError> combineStacks(const QList<QUuid> &stackIDs,
+                                                       const QUuid &targetStackID,
+                                                       QUndoStack *undoStack);
+    void restoreNoteToStack(const QUuid &noteID,
+                            const std::optional<DeletedNoteEntry::StackMembership> &membership);
+    void restoreDeletedNoteMembership(
+        const QUuid &noteID,
+        const std::optional<DeletedNoteEntry::StackMembership> &membership) override
+    {
+        restoreNoteToStack(noteID, membership);
+    }
+    bool mergeSavedEntries(const NoteStack &source, const NoteStack &target);
+    void markBookmarkUsed(const QUuid &bookmarkID);
+
+    // Filing a stack's notes under a new folder (arrange/StackController+SaveToFolder.cpp).
+    void saveStackToFolder(NoteStack &stack);
+
     // Members leaving a stack (StackController+Members.cpp, members/+MemberRemoval.cpp,
     // members/+CloseFade.cpp). The columns of a pile are memberColumnFrames.
     // A member's size outside the pile, for the notes sitting (not peeked out) in a live stack.
@@ -494,4 +608,5 @@ private:
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
 
     QHash<QUuid, Rect> m_layout;
+    std::unique_ptr<PeekController> m_peek;
 };

@@ -401,6 +401,16 @@ public:
     // Recolouring notes (windows/services/NoteWindowManager+RecolourServices.cpp).
     void recolourNote(const QUuid &noteID,
                       const NoteRecolourPlan::NoteRecolour &recolour) override;
+    // Opening saved stacks (windows/services/NoteWindowManager+StackOpeningServices.cpp).
+    bool openNoteWindowActivating(const QUuid &noteID, bool activate) override;
+    void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) override;
+    void closeWindowKeepingNote(const QUuid &noteID) override;
+    QSet<QUuid> &userHiddenStacks() override;
+    QSet<QUuid> &userHiddenNotes() override;
+    bool hideFullPicture(double seconds, std::function<void()> completion) override;
+    void stopAttachmentAudioPlayback() override;
+    // The library's stack actions (windows/services/NoteWindowManager+LibraryActionServices.cpp).
+    QUndoStack *keyNoteUndoStack() const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
@@ -433,7 +443,7 @@ public:
     // Shows the note, bringing its stack back first once stacks exist; the completion runs on
     // the next turn, once the note is shown (NoteWindowManager+Reveal.cpp).
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
-                                std::function<void()> completion = {});
+                                std::function<void()> completion);
     // Selects the keyword's first range in the note's open text (else the first occurrence of
     // the search text, in any case) and scrolls it into view when the text view allows.
     // Nothing for a locked note, or a range that is partly redacted.
@@ -1261,7 +1271,7 @@ public:
     // text, inline lists) before anything reads the note for the user: false, and nothing
     // flushed, while an input method composes anywhere in the window; false too when the
     // text could not be written or an editor still holds an edit back.
-    bool commitPendingEdits(const QUuid &noteID);
+    bool commitPendingEdits(const QUuid &noteID) override;
     // The text-only flush: the note's text view into its record when it changed since last
     // written. True when there was nothing to write or the write succeeded.
     bool flushEditorContent(const QUuid &noteID);
@@ -1689,6 +1699,8 @@ public:
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
+    // Saved with the launch snapshot as its hidden stacks.
+    QSet<QUuid> userHiddenStackIDs;
     QSet<QUuid> collapsedNoteIDs;
     QSet<QUuid> unlockedNoteIDs;
     QHash<QUuid, Rect> pendingFullPictureSpawnFrames;

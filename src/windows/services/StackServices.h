@@ -135,6 +135,9 @@ public:
     // A note was unlocked: the stack that holds it comes to the front, and the note takes the
     // keyboard when it peeks out. False for a note in no stack, which shows on its own.
     virtual bool raiseStackHolding(const QUuid & /*noteID*/) { return false; }
+    // The note's closed saved stack opens around it, or the member peeking out of its live
+    // stack goes back in; false when the note's window should open on its own.
+    virtual bool openSavedStackContainingNote(const QUuid & /*noteID*/) { return false; }
     // A note came back from Recently Deleted: it rejoins the saved stack it was in, when that
     // still exists with room and the note is in no stack yet. Nothing where there are none.
     virtual void restoreDeletedNoteMembership(

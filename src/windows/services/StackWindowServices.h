@@ -7,10 +7,12 @@
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
+#include <functional>
 #include <optional>
 
 class NoteStore;
 class QPoint;
+class QUndoStack;
 class QWidget;
 class Scheduler;
 class WindowStacking;
@@ -160,4 +162,27 @@ public:
     // colour alone keeps the palette colour. Nothing for a note without a record.
     virtual void recolourNote(const QUuid &noteID,
                               const NoteRecolourPlan::NoteRecolour &recolour) = 0;
+    // Opening saved stacks.
+    // Opens the note's window, or shows it again; `activate` brings it and the program
+    // forward. False when the store has no such note.
+    virtual bool openNoteWindowActivating(const QUuid &noteID, bool activate) = 0;
+    // Opens the note with its saved stack around it.
+    virtual void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) = 0;
+    // The window goes and its record stays, marked closed, as a close does, but a blank note
+    // is kept; a bubble or peek of it ends with the window.
+    virtual void closeWindowKeepingNote(const QUuid &noteID) = 0;
+    // Stacks and notes the user hid; the stacks' set is saved with the launch snapshot.
+    virtual QSet<QUuid> &userHiddenStacks() = 0;
+    virtual QSet<QUuid> &userHiddenNotes() = 0;
+    // Hides the Full Picture overview over `seconds`, then runs `completion`; false, running
+    // nothing, when no overview is up.
+    virtual bool hideFullPicture(double seconds, std::function<void()> completion) = 0;
+    // In-place audio of attachment chips stops.
+    virtual void stopAttachmentAudioPlayback() = 0;
+    // The library's stack changes.
+    // What the note's editor holds reaches its record; false while it cannot (text being
+    // composed, an attachment editor that cannot give up its edit).
+    virtual bool commitPendingEdits(const QUuid &noteID) = 0;
+    // The key note window's undo stack; null without a key note window.
+    virtual QUndoStack *keyNoteUndoStack() const = 0;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/stacks/ClosedStackSnapshot.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QUuid>
+#include <optional>
+
+class NoteStack;
+class StackController;
+
+// Peeking a whole stack out, and bringing closed stacks back: a snapshot of a live stack as it
+// closes, the stack closed last, and a live stack rebuilt from a snapshot with its windows
+// flown to their frames. Made by the stack controller on first use. Main thread only.
+class PeekController final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct WholeStackPeekState
+    {
+        bool isPeekedOut = false;
+    };
+
+    explicit PeekController(StackController &stacks, QObject *parent = nullptr);
+
+    QHash<QUuid, WholeStackPeekState> wholeStackPeek;
+    // The stack closed last, kept for reopening it.
+    std::optional<ClosedStackSnapshot> lastClosedStack;
+
+    bool isWholeStackPeekedOut(const NoteStack &stack) const;
+    // What reopening the live stack needs: its members, their frames, peeks and compression.
+    ClosedStackSnapshot snapshotOf(const NoteStack &stack) const;
+    // A live stack from the snapshot: members with a window in the store are opened, flown to
+    // the snapshot's frames and ordered; the stack is registered and a save is scheduled.
+    // `activate` brings the program forward unless `quiet`; `wholeStackPeek` enters the stack
+    // as peeked out. Null when fewer than two members could be opened.
+    NoteStack *restoreClosedStack(const ClosedStackSnapshot &snapshot, bool quiet, bool activate,
+                                  bool wholeStackPeek);
+    // The member windows of a live, uncollapsed stack come on screen.
+    void showLiveStack(NoteStack &stack, bool quiet);
+    // A collapsed stack's bubble fades in and comes front.
+    void showCollapsedStack(NoteStack &stack);
+
+private:
+    StackController &m_stacks;
+};

@@ -1,0 +1,6 @@
+#include "windows/manager/NoteWindowManager.h"
+
+QUndoStack *NoteWindowManager::keyNoteUndoStack() const
+{
+    return nullptr;
+}
