@@ -16,15 +16,15 @@ constexpr int alertIconSize = 64;
 } // namespace
 
 void presentStackAlert(const AlertRequest &request, const QString &objectName, QPoint anchor,
-                       std::function<void()> answered)
+                       std::function<void(int response)> answered)
 {
     QMessageBox *box = AnchoredAlert::make(request);
     box->setObjectName(objectName);
     if (const QIcon icon = QGuiApplication::windowIcon(); !icon.isNull())
         box->setIconPixmap(icon.pixmap(alertIconSize, alertIconSize));
-    AnchoredAlert::begin(box, anchor, nullptr, [answered = std::move(answered)](int) {
+    AnchoredAlert::begin(box, anchor, nullptr, [answered = std::move(answered)](int response) {
         if (answered)
-            answered();
+            answered(response);
     });
 }
 

@@ -8,9 +8,10 @@ struct SavedStackError;
 class QString;
 
 // Shows an alert of the stacks, with the program's icon, hung at `anchor` (Qt's global
-// coordinates); returns at once and runs `answered` once it has gone.
+// coordinates); returns at once and runs `answered` with the response (the first button answers
+// AnchoredAlert::firstButtonResponse) once it has gone.
 void presentStackAlert(const AlertRequest &request, const QString &objectName, QPoint anchor,
-                       std::function<void()> answered);
+                       std::function<void(int response)> answered);
 // Tells the user that a stack action failed: "Stack could not be updated", the error's
 // sentence and "OK", hung at the pointer. Returns at once; the answer changes nothing.
 void presentStackUpdateError(const SavedStackError &error);
