@@ -168,6 +168,12 @@ void NoteUndo::removeAll()
     Q_EMIT changed();
 }
 
+QUndoStack *NoteUndo::undoStack()
+{
+    closeOpenGroups();
+    return m_stack.get();
+}
+
 void NoteUndo::openEventGroup()
 {
     if (m_open)
@@ -228,7 +234,8 @@ NoteUndo::Step *NoteUndo::topStep() const
     const int index = m_stack->index();
     if (index == 0 || index != m_stack->count())
         return nullptr;
-    return static_cast<Step *>(const_cast<QUndoCommand *>(m_stack->command(index - 1)));
+    // A command pushed from outside the note is no step of ours.
+    return dynamic_cast<Step *>(const_cast<QUndoCommand *>(m_stack->command(index - 1)));
 }
 
 void NoteUndo::attachDocument(QTextEdit *edit)

@@ -61,6 +61,10 @@ public:
     void redo();
     // Forgets every step, and the attached document's own history with them.
     void removeAll();
+    // The history itself, for changes made outside the note (a stack's, from the note's
+    // window) that push their own commands, already applied; the step being collected ends
+    // first, so they come after it.
+    QUndoStack *undoStack();
 
     // Bridges the document of `edit`: each edit the document records becomes a command here.
     void attachDocument(QTextEdit *edit);

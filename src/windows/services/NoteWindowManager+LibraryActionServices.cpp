@@ -1,6 +1,17 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QApplication>
+
 QUndoStack *NoteWindowManager::keyNoteUndoStack() const
 {
-    return nullptr;
+    const auto *key = qobject_cast<const NoteWindow *>(QApplication::activeWindow());
+    if (!key || !key->noteID)
+        return nullptr;
+    // A note whose editor is not built has no history yet.
+    auto *text = qobject_cast<MirvoTextView *>(key->textView());
+    return text ? text->mirvoUndoManager()->undoStack() : nullptr;
 }
