@@ -231,10 +231,6 @@ public:
     // Of the members whose layout frame shares this note's left edge, the one laid highest.
     std::optional<QUuid> highestMemberInColumn(const QUuid &noteID, const NoteStack &stack) const;
 
-    // Moves the notes into the saved stack with the given id; a failure is shown to the user
-    // and changes nothing. True when the catalogue took the change.
-    bool moveNotesIntoSavedStack(const QList<QUuid> &noteIDs, const QUuid &targetStackID);
-
     // Entry points of the later stack features (StackController+Features.cpp); each does
     // nothing until its feature is built.
     void absorbBubbledNoteIntoStack(const QUuid &noteID);
@@ -414,6 +410,11 @@ public:
 
     // The library's stack actions (library/StackController+LibraryActions.cpp,
     // +LibraryMembers.cpp). Each computes the whole new catalogue first, then commits it.
+    // Confirmed work runs a turn after its alert has gone. Names are trimmed of white space and
+    // line breaks and hold 1 to 60 characters as the user sees them.
+    static constexpr int stackNameLimit = 60;
+    // The stacks file takes no write now: its writes are blocked or the store's are suspended.
+    bool stackWritesRefused() const;
     void confirmCreateStack(const QList<QUuid> &noteIDs);
     void confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
                           QUndoStack *undoStack);
@@ -454,6 +455,21 @@ public:
     }
     bool mergeSavedEntries(const NoteStack &source, const NoteStack &target);
     void markBookmarkUsed(const QUuid &bookmarkID);
+    // A change of the saved copies as its undo step keeps it: the whole list the change left
+    // in place and the list it takes the changed copies back to.
+    struct BookmarkUndoRecord
+    {
+        QList<StackPersistenceFile::Entry> current;
+        QList<StackPersistenceFile::Entry> restored;
+        QString actionName;
+    };
+    // Takes the copies that differ between the record's lists back to its restored side, each
+    // keeping its latest use stamp; refused with the `changed` alert when one was edited since
+    // (a use does not count). Shows its own errors; false when nothing was taken back.
+    bool undoBookmarkChange(const BookmarkUndoRecord &record);
+    static bool bookmarkDiffers(const QUuid &id,
+                                const QHash<QUuid, StackPersistenceFile::Entry> &first,
+                                const QHash<QUuid, StackPersistenceFile::Entry> &second);
 
     // Filing a stack's notes under a new folder (arrange/StackController+SaveToFolder.cpp).
     void saveStackToFolder(NoteStack &stack);

@@ -1,60 +1,458 @@
 #include "stacks/StackController.h"
 
-void StackController::confirmCreateStack(const QList<QUuid> &) {}
+#include "model/stacks/StackLimits.h"
+#include "model/stacks/StackMemberLists.h"
+#include "model/stacks/UpdatedStackEntries.h"
+#include "model/values/TextCharacters.h"
+#include "platform/desktop/AlertRequest.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackUpdateErrorAlert.h"
+#include "store/NoteStore.h"
+#include "widgets/popovers/AnchoredAlert.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::confirmMoveNotes(const QList<QUuid> &, const QUuid &, QUndoStack *) {}
+#include <QtCore/QDateTime>
+#include <QtCore/QPointer>
+#include <QtGui/QUndoCommand>
+#include <QtGui/QUndoStack>
+#include <algorithm>
+#include <utility>
 
-QList<QUuid> StackController::liveNoteIDs(const StackPersistenceFile::Entry &) const
+namespace {
+
+using Entry = StackPersistenceFile::Entry;
+
+// An undo step for a change already made, so its first redo() does nothing. Undo and redo each
+// take the change to its other side; a side that can no longer be reached drops the step.
+class AppliedChangeCommand final : public QUndoCommand
 {
-    return {};
+public:
+    // `toSide(true)` takes the change back, `toSide(false)` makes it again; each tells whether
+    // it could.
+    AppliedChangeCommand(const QString &text, std::function<bool(bool undoing)> toSide)
+        : m_toSide(std::move(toSide))
+    {
+        setText(text);
+    }
+
+    void undo() override
+    {
+        if (!m_toSide(true))
+            setObsolete(true);
+    }
+
+    void redo() override
+    {
+        if (std::exchange(m_applied, false))
+            return;
+        if (!m_toSide(false))
+            setObsolete(true);
+    }
+
+private:
+    std::function<bool(bool undoing)> m_toSide;
+    bool m_applied = true;
+};
+
+// The name as stored: trimmed of white space and line breaks, with 1 to 60 characters as the
+// user sees them (an emoji or a letter with its marks is one); none otherwise.
+std::optional<QString> validStackName(const QString &name)
+{
+    QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(name);
+    const qsizetype length = TextCharacters::graphemeCount(trimmed);
+    if (length < 1 || length > StackController::stackNameLimit)
+        return std::nullopt;
+    return trimmed;
 }
 
-std::expected<void, SavedStackError> StackController::moveNotes(const QList<QUuid> &,
-                                                                const QUuid &, QUndoStack *)
+// "Untitled Stack", else the first of "Untitled Stack 2", "Untitled Stack 3", … no entry shows.
+QString uniqueUntitledName(const QSet<QString> &taken)
 {
-    return {};
+    const QString base = StackController::tr("Untitled Stack");
+    QString name = base;
+    for (int number = 2; taken.contains(name); ++number)
+        name = QStringLiteral("%1 %2").arg(base).arg(number);
+    return name;
 }
 
-std::expected<QUuid, SavedStackError> StackController::createStack(const QList<QUuid> &,
-                                                                   QUndoStack *)
+// Runs on a later turn, and only while the controller lives; a failure is shown.
+template<class Work> void runConfirmed(StackController &controller, Work work)
 {
-    return QUuid();
+    const QPointer<StackController> self(&controller);
+    controller.windows.scheduler().post(&controller, [self, work = std::move(work)] {
+        if (!self)
+            return;
+        if (const auto done = work(*self); !done)
+            presentStackUpdateError(done.error());
+    });
 }
 
-std::expected<void, SavedStackError> StackController::unstackStacks(const QSet<QUuid> &,
-                                                                    QUndoStack *)
+AlertRequest confirmation(const QString &message, const QString &informative,
+                          const QString &action)
 {
-    return {};
+    AlertRequest request;
+    request.style = AlertRequest::Style::Informational;
+    request.message = message;
+    request.informativeText = informative;
+    request.buttons = {action, StackController::tr("Cancel")};
+    return request;
 }
 
-std::expected<void, SavedStackError> StackController::saveStack(const QUuid &, QUndoStack *)
+} // namespace
+
+bool StackController::stackWritesRefused() const
 {
-    return {};
+    return persistence.stackPersistenceWritesBlocked || windows.store().savesSuspended();
+}
+
+void StackController::confirmCreateStack(const QList<QUuid> &noteIDs)
+{
+    if (noteIDs.size() < 2)
+        return;
+    const QPointer<QUndoStack> undoStack = windows.keyNoteUndoStack();
+    const QPointer<StackController> self(this);
+    presentStackAlert(
+        confirmation(tr("Create Stack"),
+                     tr("The selected notes will move into a stack. The new stack will stay "
+                        "closed in the Library."),
+                     tr("Create Stack")),
+        QStringLiteral("createStackConfirmation"), windows.alertAnchor(),
+        [self, noteIDs, undoStack](int response) {
+            if (!self || response != AnchoredAlert::firstButtonResponse)
+                return;
+            runConfirmed(*self, [noteIDs, undoStack](StackController &controller) {
+                return controller.createStack(noteIDs, undoStack);
+            });
+        });
+}
+
+void StackController::confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
+                                       QUndoStack *undoStack)
+{
+    const bool leavesAnotherStack = std::any_of(noteIDs.cbegin(), noteIDs.cend(), [&](const QUuid &id) {
+        const std::optional<Entry> holder = savedStacks.entryContainingNote(id);
+        return holder && holder->id != stackID;
+    });
+    if (!leavesAnotherStack) {
+        if (const auto moved = moveNotes(noteIDs, stackID, undoStack); !moved)
+            presentStackUpdateError(moved.error());
+        return;
+    }
+    const std::optional<Entry> target = savedStacks.entryWithID(stackID);
+    const QString targetName = target ? savedStackDisplayName(*target, folderNameLookup()) : QString();
+    const QPointer<QUndoStack> undo(undoStack);
+    const QPointer<StackController> self(this);
+    presentStackAlert(
+        confirmation(tr("Move Notes"),
+                     targetName + QStringLiteral("\n\n") +
+                         tr("Notes already in another stack will move to this stack."),
+                     tr("Move Notes")),
+        QStringLiteral("moveNotesConfirmation"), windows.alertAnchor(),
+        [self, noteIDs, stackID, undo](int response) {
+            if (!self || response != AnchoredAlert::firstButtonResponse)
+                return;
+            runConfirmed(*self, [noteIDs, stackID, undo](StackController &controller) {
+                return controller.moveNotes(noteIDs, stackID, undo);
+            });
+        });
+}
+
+QList<QUuid> StackController::liveNoteIDs(const StackPersistenceFile::Entry &entry) const
+{
+    QList<QUuid> live = uuidsUniquedPreservingOrder(entry.orderedNoteIDs);
+    live.removeIf([&store = windows.store()](const QUuid &id) { return !store.noteExists(id); });
+    return live;
 }
 
 std::expected<void, SavedStackError>
-StackController::commitBookmarks(const QList<StackPersistenceFile::Entry> &, QUndoStack *,
-                                 const QString &)
+StackController::moveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID, QUndoStack *undoStack)
 {
+    persistStacksNow();
+    const auto updated = updatedStackEntries(noteIDs, stackID, savedStacks.entries());
+    if (!updated)
+        return std::unexpected(updated.error());
+    if (*updated == savedStacks.entries())
+        return {};
+    return applyLibraryStackChange({.entries = *updated,
+                                    .noteIDs = QSet<QUuid>(noteIDs.cbegin(), noteIDs.cend()),
+                                    .actionName = tr("Move Notes"),
+                                    .undoStack = undoStack});
+}
+
+std::expected<QUuid, SavedStackError> StackController::createStack(const QList<QUuid> &noteIDs,
+                                                                   QUndoStack *undoStack)
+{
+    const QList<QUuid> ids = uuidsUniquedPreservingOrder(noteIDs);
+    if (ids.size() < 2)
+        return std::unexpected(SavedStackError::unavailable());
+    if (ids.size() > stackMemberLimit)
+        return std::unexpected(SavedStackError::capacity());
+    persistStacksNow();
+
+    QSet<QString> takenNames;
+    for (const Entry &entry : savedStacks.entries())
+        takenNames.insert(savedStackDisplayName(entry, folderNameLookup()));
+    const QDateTime now = windows.scheduler().clock().now().toQDateTime();
+    Entry created;
+    created.id = QUuid::createUuid();
+    created.name = uniqueUntitledName(takenNames);
+    created.ordinal = nextStackOrdinal();
+    created.createdAt = now;
+    created.lastUsedAt = now;
+    QList<Entry> entries = savedStacks.entries();
+    entries.append(created);
+
+    const auto updated = updatedStackEntries(ids, created.id, entries);
+    if (!updated)
+        return std::unexpected(updated.error());
+    // The new stack stays closed in the library: the change takes its notes' windows away.
+    if (const auto applied = applyLibraryStackChange({.entries = *updated,
+                                                      .noteIDs = QSet<QUuid>(ids.cbegin(), ids.cend()),
+                                                      .actionName = tr("Create Stack"),
+                                                      .undoStack = undoStack});
+        !applied)
+        return std::unexpected(applied.error());
+    return created.id;
+}
+
+std::expected<void, SavedStackError> StackController::unstackStacks(const QSet<QUuid> &stackIDs,
+                                                                    QUndoStack *undoStack)
+{
+    persistStacksNow();
+    QList<Entry> entries = savedStacks.entries();
+    entries.removeIf([&](const Entry &entry) { return stackIDs.contains(entry.id); });
+    return applyLibraryStackChange(
+        {.entries = entries, .actionName = tr("Unstack Notes"), .undoStack = undoStack});
+}
+
+std::expected<void, SavedStackError> StackController::saveStack(const QUuid &stackID,
+                                                                QUndoStack *undoStack)
+{
+    persistStacksNow();
+    if (isStackBusy(stackID))
+        return std::unexpected(SavedStackError::busy());
+    const std::optional<Entry> source = savedStacks.entryWithID(stackID);
+    if (!source)
+        return std::unexpected(SavedStackError::changed());
+    const QList<Entry> &bookmarks = savedStacks.bookmarks();
+    const auto earlier = std::find_if(bookmarks.cbegin(), bookmarks.cend(), [&](const Entry &copy) {
+        return copy.bookmarkSourceID == stackID;
+    });
+    const bool hasEarlier = earlier != bookmarks.cend();
+    const QDateTime now = windows.scheduler().clock().now().toQDateTime();
+
+    // Saving again refreshes the one copy of the stack, keeping its id, name and age.
+    Entry copy;
+    copy.id = hasEarlier ? earlier->id : QUuid::createUuid();
+    copy.bookmarkSourceID = stackID;
+    copy.orderedNoteIDs = source->orderedNoteIDs;
+    copy.name = hasEarlier && !earlier->name.value_or(QString()).isEmpty()
+                    ? *earlier->name
+                    : savedStackDisplayName(*source, folderNameLookup());
+    copy.membersFloatOnTop = source->membersFloatOnTop;
+    copy.membersGluedToDesktop = source->membersGluedToDesktop;
+    copy.membersShowOnAllSpaces = source->membersShowOnAllSpaces;
+    copy.ordinal = source->ordinal;
+    copy.memberEditSizes = source->memberEditSizes;
+    copy.createdAt = hasEarlier && earlier->createdAt ? *earlier->createdAt : now;
+    copy.lastUsedAt = now;
+
+    QList<Entry> updated = bookmarks;
+    updated.removeIf([&](const Entry &bookmark) { return bookmark.id == copy.id; });
+    updated.append(copy);
+    return commitBookmarks(updated, undoStack, tr("Save Stack"));
+}
+
+std::expected<void, SavedStackError>
+StackController::commitBookmarks(const QList<StackPersistenceFile::Entry> &bookmarks,
+                                 QUndoStack *undoStack, const QString &actionName)
+{
+    if (stackWritesRefused())
+        return std::unexpected(SavedStackError::save(QString()));
+    const QList<Entry> old = savedStacks.bookmarks();
+    if (bookmarks == old)
+        return {};
+    savedStacks.setBookmarks(bookmarks);
+    persistStacksNow();
+    if (const std::optional<QString> error = savedStacks.saveError()) {
+        savedStacks.setBookmarks(old);
+        return std::unexpected(SavedStackError::save(*error));
+    }
+    if (!undoStack)
+        return {};
+
+    const QPointer<StackController> self(this);
+    undoStack->push(new AppliedChangeCommand(
+        actionName, [self, old, bookmarks, actionName](bool undoing) {
+            if (!self)
+                return false;
+            return self->undoBookmarkChange({.current = undoing ? bookmarks : old,
+                                             .restored = undoing ? old : bookmarks,
+                                             .actionName = actionName});
+        }));
     return {};
 }
 
-std::expected<void, SavedStackError> StackController::renameBookmark(const QUuid &,
-                                                                     const QString &,
-                                                                     QUndoStack *)
+std::expected<void, SavedStackError> StackController::renameBookmark(const QUuid &bookmarkID,
+                                                                     const QString &name,
+                                                                     QUndoStack *undoStack)
 {
+    const std::optional<QString> valid = validStackName(name);
+    if (!valid)
+        return std::unexpected(SavedStackError::name());
+    QList<Entry> bookmarks = savedStacks.bookmarks();
+    const auto copy = std::find_if(bookmarks.begin(), bookmarks.end(),
+                                   [&](const Entry &bookmark) { return bookmark.id == bookmarkID; });
+    if (copy == bookmarks.end())
+        return std::unexpected(SavedStackError::changed());
+    copy->name = *valid;
+    return commitBookmarks(bookmarks, undoStack, tr("Rename Stack"));
+}
+
+namespace {
+
+// Gives the stack the stored name (none: it follows its folder, else its number) in the
+// catalogue and on the desktop and writes the stacks file; put back when the write fails. With
+// `required`, only while the entry holds that name. Gives the name the entry held.
+std::expected<std::optional<QString>, SavedStackError>
+storeStackName(StackController &controller, const QUuid &stackID,
+               const std::optional<QString> &name,
+               const std::optional<std::optional<QString>> &required = std::nullopt)
+{
+    controller.persistStacksNow();
+    std::optional<Entry> entry = controller.savedStacks.entryWithID(stackID);
+    if (!entry || (required && entry->name != *required))
+        return std::unexpected(SavedStackError::changed());
+    if (controller.stackWritesRefused())
+        return std::unexpected(SavedStackError::save(QString()));
+    const Entry before = *entry;
+    entry->name = name;
+    controller.savedStacks.upsert(*entry);
+    NoteStack *live = controller.liveStack(stackID);
+    const std::optional<QString> liveBefore = live ? live->name : std::nullopt;
+    if (live)
+        live->name = name;
+    controller.persistStacksNow();
+    if (const std::optional<QString> error = controller.savedStacks.saveError()) {
+        controller.savedStacks.upsert(before);
+        if (live)
+            live->name = liveBefore;
+        return std::unexpected(SavedStackError::save(*error));
+    }
+    if (live) {
+        controller.refreshStackChrome(*live, false, true);
+        controller.configureStackBubbleView(*live);
+    }
+    return before.name;
+}
+
+} // namespace
+
+std::expected<void, SavedStackError> StackController::renameStack(const QUuid &stackID,
+                                                                  const QString &name,
+                                                                  QUndoStack *undoStack)
+{
+    const std::optional<QString> valid = validStackName(name);
+    if (!valid)
+        return std::unexpected(SavedStackError::name());
+    const auto stored = storeStackName(*this, stackID, valid);
+    if (!stored)
+        return std::unexpected(stored.error());
+    // The stored name goes back, absent included, so an unnamed stack follows its folder again.
+    const std::optional<QString> previous = *stored;
+    if (!undoStack || previous == valid)
+        return {};
+    const QPointer<StackController> self(this);
+    undoStack->push(new AppliedChangeCommand(
+        tr("Rename Stack"), [self, stackID, previous, after = valid](bool undoing) {
+            if (!self)
+                return false;
+            const auto restored = storeStackName(*self, stackID, undoing ? previous : after,
+                                                 undoing ? after : previous);
+            if (!restored)
+                presentStackUpdateError(restored.error());
+            return restored.has_value();
+        }));
     return {};
 }
 
-std::expected<void, SavedStackError> StackController::renameStack(const QUuid &, const QString &,
-                                                                  QUndoStack *)
+std::expected<QUuid, SavedStackError> StackController::openBookmark(const QUuid &bookmarkID,
+                                                                    QUndoStack *undoStack)
 {
-    return {};
+    persistStacksNow();
+    const QList<Entry> &bookmarks = savedStacks.bookmarks();
+    const auto found = std::find_if(bookmarks.cbegin(), bookmarks.cend(),
+                                    [&](const Entry &copy) { return copy.id == bookmarkID; });
+    if (found == bookmarks.cend())
+        return std::unexpected(SavedStackError::changed());
+    const Entry copy = *found;
+    const QList<QUuid> live = liveNoteIDs(copy);
+    if (live.isEmpty())
+        return std::unexpected(SavedStackError::unavailable());
+    // A note neither in the store nor deleted is still loading; deleted ones are left out.
+    NoteStore &store = windows.store();
+    const QSet<QUuid> &deleted = store.syncBookkeeping().deletedNoteIDs;
+    if (std::any_of(copy.orderedNoteIDs.cbegin(), copy.orderedNoteIDs.cend(), [&](const QUuid &id) {
+            return !store.noteExists(id) && !deleted.contains(id);
+        }))
+        return std::unexpected(SavedStackError::unavailable());
+
+    const QList<Entry> &entries = savedStacks.entries();
+    if (const auto same = std::find_if(entries.cbegin(), entries.cend(),
+                                       [&](const Entry &entry) { return entry.orderedNoteIDs == live; });
+        same != entries.cend()) {
+        const QUuid existing = same->id;
+        if (isStackBusy(existing))
+            return std::unexpected(SavedStackError::busy());
+        openSavedStack(existing, false, std::nullopt);
+        markBookmarkUsed(bookmarkID);
+        return existing;
+    }
+
+    const QDateTime now = windows.scheduler().clock().now().toQDateTime();
+    Entry opened;
+    opened.id = QUuid::createUuid();
+    opened.name = copy.name;
+    opened.membersFloatOnTop = copy.membersFloatOnTop;
+    opened.membersGluedToDesktop = copy.membersGluedToDesktop;
+    opened.membersShowOnAllSpaces = copy.membersShowOnAllSpaces;
+    opened.ordinal = nextStackOrdinal();
+    opened.memberEditSizes = copy.memberEditSizes;
+    opened.createdAt = now;
+    opened.lastUsedAt = now;
+    opened.closedMemberIDs = QList<QUuid>();
+    QList<Entry> withOpened = entries;
+    withOpened.append(opened);
+    const auto updated = updatedStackEntries(live, opened.id, withOpened);
+    if (!updated)
+        return std::unexpected(updated.error());
+    if (const auto applied =
+            applyLibraryStackChange({.entries = *updated,
+                                     .noteIDs = QSet<QUuid>(live.cbegin(), live.cend()),
+                                     .actionName = tr("Open Saved Stack"),
+                                     .undoStack = undoStack,
+                                     .bookmarkLink = BookmarkLink{bookmarkID, opened.id}});
+        !applied)
+        return std::unexpected(applied.error());
+    openSavedStack(opened.id, false, std::nullopt);
+    markBookmarkUsed(bookmarkID);
+    return opened.id;
 }
 
-std::expected<QUuid, SavedStackError> StackController::openBookmark(const QUuid &, QUndoStack *)
+void StackController::closeSavedStack(const QUuid &stackID)
 {
-    return QUuid();
+    if (isStackBusy(stackID))
+        return;
+    const std::optional<Entry> entry = savedStacks.entryWithID(stackID);
+    if (!entry)
+        return;
+    if (NoteStack *live = liveStack(stackID)) {
+        closeStack(*live);
+        return;
+    }
+    for (const QUuid &noteID : entry->orderedNoteIDs) {
+        if (windows.isNoteWindowVisible(noteID))
+            windows.closeWindowKeepingNote(noteID);
+    }
 }
-
-void StackController::closeSavedStack(const QUuid &) {}

@@ -1,31 +1,219 @@
 #include "stacks/StackController.h"
 
-std::expected<void, SavedStackError> StackController::reorderStack(const QUuid &, const QUuid &,
-                                                                   const std::optional<QUuid> &,
-                                                                   QUndoStack *)
+#include "model/stacks/StackLimits.h"
+#include "model/stacks/UpdatedStackEntries.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackUpdateErrorAlert.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QDateTime>
+#include <algorithm>
+
+namespace {
+
+using Entry = StackPersistenceFile::Entry;
+
+// The catalogue with the entry put in place of every entry with its id.
+QList<Entry> replacingEntry(QList<Entry> entries, const Entry &replacement)
 {
-    return {};
+    for (Entry &entry : entries) {
+        if (entry.id == replacement.id)
+            entry = replacement;
+    }
+    return entries;
 }
 
-std::expected<void, SavedStackError> StackController::removeFromSavedStack(const QUuid &,
-                                                                           QUndoStack *)
+QHash<QUuid, Entry> byID(const QList<Entry> &copies)
 {
-    return {};
+    QHash<QUuid, Entry> indexed;
+    for (const Entry &copy : copies)
+        indexed.insert(copy.id, copy);
+    return indexed;
 }
 
-std::expected<void, SavedStackError> StackController::combineStacks(const QList<QUuid> &,
-                                                                    const QUuid &, QUndoStack *)
+// Using a copy stamps it; that is no edit an undo must respect.
+bool differsBeyondUse(Entry a, Entry b)
 {
-    return {};
+    a.lastUsedAt = b.lastUsedAt;
+    return a != b;
+}
+
+} // namespace
+
+std::expected<void, SavedStackError>
+StackController::reorderStack(const QUuid &stackID, const QUuid &noteID,
+                              const std::optional<QUuid> &before, QUndoStack *undoStack)
+{
+    persistStacksNow();
+    std::optional<Entry> entry = savedStacks.entryWithID(stackID);
+    if (!entry || !entry->orderedNoteIDs.contains(noteID) || before == noteID)
+        return {};
+    QList<QUuid> ids = entry->orderedNoteIDs;
+    ids.removeAll(noteID);
+    const qsizetype anchor = before ? ids.indexOf(*before) : -1;
+    ids.insert(anchor < 0 ? ids.size() : anchor, noteID);
+    entry->orderedNoteIDs = ids;
+    return applyLibraryStackChange({.entries = replacingEntry(savedStacks.entries(), *entry),
+                                    .actionName = tr("Reorder Stack"),
+                                    .undoStack = undoStack});
+}
+
+std::expected<void, SavedStackError> StackController::removeFromSavedStack(const QUuid &noteID,
+                                                                           QUndoStack *undoStack)
+{
+    persistStacksNow();
+    QList<Entry> entries;
+    for (Entry entry : savedStacks.entries()) {
+        entry.orderedNoteIDs.removeAll(noteID);
+        if (entry.closedMemberIDs)
+            entry.closedMemberIDs->removeAll(noteID);
+        if (!entry.orderedNoteIDs.isEmpty())
+            entries.append(entry);
+    }
+    return applyLibraryStackChange(
+        {.entries = entries, .actionName = tr("Remove from Stack"), .undoStack = undoStack});
+}
+
+std::expected<void, SavedStackError> StackController::combineStacks(const QList<QUuid> &stackIDs,
+                                                                    const QUuid &targetStackID,
+                                                                    QUndoStack *undoStack)
+{
+    persistStacksNow();
+    QList<QUuid> moved;
+    for (const QUuid &sourceID : stackIDs) {
+        if (sourceID == targetStackID)
+            continue;
+        const std::optional<Entry> source = savedStacks.entryWithID(sourceID);
+        if (!source)
+            return std::unexpected(SavedStackError::changed());
+        moved.append(source->orderedNoteIDs);
+    }
+    const auto updated = updatedStackEntries(moved, targetStackID, savedStacks.entries());
+    if (!updated)
+        return std::unexpected(updated.error());
+    if (*updated == savedStacks.entries())
+        return {};
+    return applyLibraryStackChange({.entries = *updated,
+                                    .noteIDs = QSet<QUuid>(moved.cbegin(), moved.cend()),
+                                    .actionName = tr("Combine Stacks"),
+                                    .undoStack = undoStack});
 }
 
 void StackController::restoreNoteToStack(
-    const QUuid &, const std::optional<DeletedNoteEntry::StackMembership> &)
-{}
-
-bool StackController::mergeSavedEntries(const NoteStack &, const NoteStack &)
+    const QUuid &noteID, const std::optional<DeletedNoteEntry::StackMembership> &membership)
 {
-    return false;
+    persistStacksNow();
+    // Every refusal is silent: the note stays restored outside any stack.
+    if (!membership || savedStacks.entryContainingNote(noteID))
+        return;
+    std::optional<Entry> entry = savedStacks.entryWithID(membership->stackID);
+    if (!entry || entry->orderedNoteIDs.size() >= stackMemberLimit)
+        return;
+    const qsizetype index =
+        std::clamp<qint64>(membership->index, 0, entry->orderedNoteIDs.size());
+    entry->orderedNoteIDs.insert(index, noteID);
+    const auto applied =
+        applyLibraryStackChange({.entries = replacingEntry(savedStacks.entries(), *entry),
+                                 .noteIDs = {noteID},
+                                 .actionName = tr("Restore Note")});
+    if (!applied)
+        presentStackUpdateError(applied.error());
 }
 
-void StackController::markBookmarkUsed(const QUuid &) {}
+bool StackController::mergeSavedEntries(const NoteStack &source, const NoteStack &target)
+{
+    if (stackWritesRefused())
+        return false;
+    persistStacksNow();
+    if (savedStacks.saveError())
+        return false;
+    const std::optional<Entry> entry = savedStacks.entryWithID(source.id);
+    if (!entry)
+        return false;
+    auto updated = updatedStackEntries(entry->orderedNoteIDs, target.id, savedStacks.entries());
+    if (!updated) {
+        presentStackUpdateError(updated.error());
+        return false;
+    }
+    // The members neither pile shows stay listed as closed members of the merged stack.
+    QSet<QUuid> shown(source.orderedNoteIDs.cbegin(), source.orderedNoteIDs.cend());
+    shown.unite(QSet<QUuid>(target.orderedNoteIDs.cbegin(), target.orderedNoteIDs.cend()));
+    const auto merged = std::find_if(updated->begin(), updated->end(),
+                                     [&](const Entry &candidate) { return candidate.id == target.id; });
+    if (merged != updated->end()) {
+        QList<QUuid> closed;
+        for (const QUuid &id : std::as_const(merged->orderedNoteIDs)) {
+            if (!shown.contains(id))
+                closed.append(id);
+        }
+        merged->closedMemberIDs = closed;
+    }
+    // The caller merges the piles on the desktop and schedules the save.
+    savedStacks.setEntries(*updated);
+    return true;
+}
+
+void StackController::markBookmarkUsed(const QUuid &bookmarkID)
+{
+    QList<Entry> bookmarks = savedStacks.bookmarks();
+    const auto copy = std::find_if(bookmarks.begin(), bookmarks.end(),
+                                   [&](const Entry &bookmark) { return bookmark.id == bookmarkID; });
+    if (copy == bookmarks.end())
+        return;
+    copy->lastUsedAt = windows.scheduler().clock().now().toQDateTime();
+    savedStacks.setBookmarks(bookmarks);
+    scheduleStackPersistence();
+}
+
+bool StackController::undoBookmarkChange(const BookmarkUndoRecord &record)
+{
+    const QList<Entry> &current = savedStacks.bookmarks();
+    const QHash<QUuid, Entry> now = byID(current);
+    const QHash<QUuid, Entry> recorded = byID(record.current);
+    const QHash<QUuid, Entry> restoring = byID(record.restored);
+    QSet<QUuid> changed;
+    for (const QUuid &id : recorded.keys() + restoring.keys()) {
+        if (bookmarkDiffers(id, recorded, restoring))
+            changed.insert(id);
+    }
+    for (const QUuid &id : std::as_const(changed)) {
+        const auto present = now.constFind(id);
+        const auto expected = recorded.constFind(id);
+        const bool inNow = present != now.cend();
+        if (inNow != (expected != recorded.cend()) ||
+            (inNow && differsBeyondUse(*present, *expected))) {
+            presentStackUpdateError(SavedStackError::changed());
+            return false;
+        }
+    }
+    QList<Entry> bookmarks;
+    for (const Entry &copy : current) {
+        if (!changed.contains(copy.id))
+            bookmarks.append(copy);
+    }
+    for (Entry copy : record.restored) {
+        if (!changed.contains(copy.id))
+            continue;
+        if (const auto present = now.constFind(copy.id); present != now.cend())
+            copy.lastUsedAt = present->lastUsedAt;
+        bookmarks.append(copy);
+    }
+    if (const auto committed = commitBookmarks(bookmarks, nullptr, record.actionName);
+        !committed) {
+        presentStackUpdateError(committed.error());
+        return false;
+    }
+    return true;
+}
+
+bool StackController::bookmarkDiffers(const QUuid &id,
+                                      const QHash<QUuid, StackPersistenceFile::Entry> &first,
+                                      const QHash<QUuid, StackPersistenceFile::Entry> &second)
+{
+    const auto a = first.constFind(id);
+    const auto b = second.constFind(id);
+    if ((a == first.cend()) != (b == second.cend()))
+        return true;
+    return a != first.cend() && *a != *b;
+}
