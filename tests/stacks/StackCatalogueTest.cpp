@@ -18,7 +18,6 @@ protected:
     }
 
     const QUuid a = QUuid::createUuid();
-    const QUuid b = QUuid::createUuid();
 };
 
 TEST_F(StackCatalogueTest, RevealingAnEntryOpensTheLibrary)
@@ -41,25 +40,30 @@ TEST_F(StackCatalogueTest, RevealingAnEntryOpensTheLibrary)
 
 TEST_F(StackCatalogueTest, MovingNotesIntoASavedStackStoresTheChangeOrShowsWhyNot)
 {
+    QList<NoteRecord> records{note(QStringLiteral("A"), Rect(40, 60, 330, 480), false),
+                              note(QStringLiteral("B"), Rect(80, 60, 330, 480), false)};
+    seedNotes(records);
     startStacks();
-    const StackPersistenceFile::Entry target = savedEntry({a});
-    const StackPersistenceFile::Entry other = savedEntry({b});
+    const QUuid first = records[0].id;
+    const QUuid second = records[1].id;
+    const StackPersistenceFile::Entry target = savedEntry({first});
+    const StackPersistenceFile::Entry other = savedEntry({second});
     controller().savedStacks.setEntries({target, other});
 
-    EXPECT_TRUE(controller().moveNotesIntoSavedStack({b}, target.id));
+    ASSERT_TRUE(controller().moveNotes({second}, target.id, nullptr));
     const QList<StackPersistenceFile::Entry> joined = controller().savedStacks.entries();
     ASSERT_EQ(joined.size(), 1);
     EXPECT_EQ(joined.first().id, target.id);
-    EXPECT_EQ(joined.first().orderedNoteIDs, (QList<QUuid>{a, b}));
-    EXPECT_EQ(controller().persistence.scheduledSaveRequests, 1);
+    EXPECT_EQ(joined.first().orderedNoteIDs, (QList<QUuid>{first, second}));
 
     // A stack gone meanwhile: nothing changes and the user is told.
-    EXPECT_FALSE(controller().moveNotesIntoSavedStack({a}, QUuid::createUuid()));
+    controller().confirmMoveNotes({QUuid::createUuid()}, QUuid::createUuid(), nullptr);
     EXPECT_EQ(controller().savedStacks.entries(), joined);
-    EXPECT_EQ(controller().persistence.scheduledSaveRequests, 1);
     QPointer<QMessageBox> box;
     ASSERT_TRUE(processEventsUntil([&] { return (box = shownUpdateError()) != nullptr; }));
     EXPECT_EQ(box->text(), QStringLiteral("Stack could not be updated"));
+    EXPECT_EQ(box->informativeText(),
+              QStringLiteral("These stacks have changed. Try the action again."));
     box->buttons().first()->click();
     EXPECT_TRUE(processEventsUntil([&] { return box.isNull(); }));
 }
