@@ -11,32 +11,21 @@
 
 namespace {
 
-template<class V> QHash<QUuid, V> restrictedTo(const QHash<QUuid, V> &map, const QList<QUuid> &ids)
-{
-    QHash<QUuid, V> kept;
-    for (const QUuid &id : ids) {
-        if (const auto found = map.constFind(id); found != map.cend())
-            kept.insert(id, *found);
-    }
-    return kept;
-}
-
-// The part of the snapshot the arrangement's rebuild takes: the pile's members and their frames.
-ArrangeLayoutSnapshot::StackGroup pileGroup(const ClosedStackSnapshot &snapshot,
-                                            const QList<QUuid> &pile)
+// The snapshot as the arrangement's rebuild takes a stack.
+ArrangeLayoutSnapshot::StackGroup stackGroupOf(const ClosedStackSnapshot &snapshot)
 {
     ArrangeLayoutSnapshot::StackGroup group;
     group.stackID = snapshot.stackID;
-    group.orderedNoteIDs = pile;
-    group.restingFrames = restrictedTo(snapshot.frames, pile);
-    group.preStackFrames = restrictedTo(snapshot.preStackFrames, pile);
+    group.orderedNoteIDs = uuidsUniquedPreservingOrder(snapshot.memberIDs);
+    group.restingFrames = snapshot.frames;
+    group.preStackFrames = snapshot.preStackFrames;
     group.name = snapshot.name;
     group.ordinal = snapshot.ordinal;
     group.folderID = snapshot.folderID;
     group.isCompressed = snapshot.isCompressed;
     group.compressedRestore = snapshot.compressedRestore;
     group.compressedFrames = snapshot.compressedFrames;
-    group.peekSizes = restrictedTo(snapshot.peekSizes, pile);
+    group.peekSizes = snapshot.peekSizes;
     group.membersGluedToDesktop = snapshot.membersGluedToDesktop;
     group.membersFloatOnTop = snapshot.membersFloatOnTop && !snapshot.membersGluedToDesktop;
     group.membersShowOnAllSpaces = snapshot.membersShowOnAllSpaces;
@@ -86,15 +75,16 @@ ClosedStackSnapshot PeekController::snapshotOf(const NoteStack &stack) const
 }
 
 NoteStack *PeekController::restoreClosedStack(const ClosedStackSnapshot &snapshot, bool quiet,
-                                              bool activate, bool wholeStackPeek)
+                                              bool activate, bool peekedOut)
 {
     StackWindowServices &windows = m_stacks.windows;
     // A note another live stack holds stays there. Members peeked out, or without a frame to go
     // to, come back as loose windows: nothing can peek out of a pile yet. They stay listed in the
     // saved stack as closed members, so the stack keeps them for later.
+    const ArrangeLayoutSnapshot::StackGroup group = stackGroupOf(snapshot);
     QList<QUuid> pile;
     QList<QUuid> loose;
-    for (const QUuid &member : uuidsUniquedPreservingOrder(snapshot.memberIDs)) {
+    for (const QUuid &member : group.orderedNoteIDs) {
         if (!windows.store().noteExists(member) || m_stacks.stackHolding(member))
             continue;
         const bool staysOut =
@@ -110,7 +100,8 @@ NoteStack *PeekController::restoreClosedStack(const ClosedStackSnapshot &snapsho
 
     NoteStack *stack = nullptr;
     if (pile.size() >= 2) {
-        stack = m_stacks.rebuildStackFromGroup(pileGroup(snapshot, pile), snapshot.frames);
+        stack = m_stacks.rebuildStackFromGroup(group.restricted({pile.cbegin(), pile.cend()}),
+                                               snapshot.frames);
         for (const QUuid &member : std::as_const(loose))
             m_stacks.savedStacks.markMemberClosed(member);
     }
@@ -130,8 +121,8 @@ NoteStack *PeekController::restoreClosedStack(const ClosedStackSnapshot &snapsho
 
     // Ordered once its flights have landed.
     m_stacks.finishRebuiltStack(*stack);
-    if (wholeStackPeek)
-        this->wholeStackPeek[stack->id].isPeekedOut = true;
+    if (peekedOut)
+        wholeStackPeek[stack->id].isPeekedOut = true;
     m_stacks.scheduleStackPersistence();
     return stack;
 }
