@@ -29,7 +29,7 @@ void StackController::showStackCapacityNotice(int count, const std::optional<QUu
     request.buttons = {QCoreApplication::translate("Stacks", "OK")};
     const QPointer<StackController> self(this);
     presentStackAlert(request, QStringLiteral("stackCapacityNotice"), windows.alertAnchor(),
-                      [self](int) {
+                      [self] {
                           if (self)
                               self->dragDrop.stackCapacityNoticeGate.dismissed();
                       });

@@ -117,7 +117,7 @@ void StackController::confirmCreateStack(const QList<QUuid> &noteIDs)
                      tr("The selected notes will move into a stack. The new stack will stay "
                         "closed in the Library."),
                      tr("Create Stack")),
-        QStringLiteral("createStackConfirmation"), windows.alertAnchor(),
+        QStringLiteral("createStackConfirmation"), windows.alertAnchor(), nullptr,
         [self, noteIDs, undoStack](int response) {
             if (!self || response != AnchoredAlert::firstButtonResponse)
                 return;
@@ -148,7 +148,7 @@ void StackController::confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid 
                      targetName + QStringLiteral("\n\n") +
                          tr("Notes already in another stack will move to this stack."),
                      tr("Move Notes")),
-        QStringLiteral("moveNotesConfirmation"), windows.alertAnchor(),
+        QStringLiteral("moveNotesConfirmation"), windows.alertAnchor(), nullptr,
         [self, noteIDs, stackID, undo](int response) {
             if (!self || response != AnchoredAlert::firstButtonResponse)
                 return;
