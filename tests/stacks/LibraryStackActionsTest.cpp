@@ -210,6 +210,7 @@ TEST_F(LibraryStackActionsTest, ClosingAClosedStackClosesOnlyItsVisibleMembers)
     controller().closeSavedStack(entry.id);
     EXPECT_FALSE(manager->hasNoteWindow(ids[0]));
     EXPECT_FALSE(stored(ids[0]).isOpen);
+    EXPECT_EQ(store->lastViewedAt(ids[0]), scheduler.clock().now());
     EXPECT_TRUE(manager->hasNoteWindow(ids[1]));
     EXPECT_TRUE(store->noteExists(ids[0]));
 }

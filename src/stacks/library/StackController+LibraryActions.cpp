@@ -453,6 +453,6 @@ void StackController::closeSavedStack(const QUuid &stackID)
     }
     for (const QUuid &noteID : entry->orderedNoteIDs) {
         if (windows.isNoteWindowVisible(noteID))
-            windows.closeWindowKeepingNote(noteID);
+            windows.closeNoteFromLibrary(noteID);
     }
 }

@@ -411,6 +411,7 @@ public:
     void stopAttachmentAudioPlayback() override;
     // The library's stack actions (windows/services/NoteWindowManager+LibraryActionServices.cpp).
     QUndoStack *keyNoteUndoStack() const override;
+    void closeNoteFromLibrary(const QUuid &noteID) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

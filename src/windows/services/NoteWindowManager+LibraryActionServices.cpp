@@ -15,3 +15,8 @@ QUndoStack *NoteWindowManager::keyNoteUndoStack() const
     auto *text = qobject_cast<MirvoTextView *>(key->textView());
     return text ? text->mirvoUndoManager()->undoStack() : nullptr;
 }
+
+void NoteWindowManager::closeNoteFromLibrary(const QUuid &noteID)
+{
+    closeNote(noteID, false, true);
+}

@@ -185,4 +185,6 @@ public:
     virtual bool commitPendingEdits(const QUuid &noteID) = 0;
     // The key note window's undo stack; null without a key note window.
     virtual QUndoStack *keyNoteUndoStack() const = 0;
+    // The user closes the note from the library: as a close does, but a blank note is kept.
+    virtual void closeNoteFromLibrary(const QUuid &noteID) = 0;
 };
