@@ -401,10 +401,14 @@ public:
         std::optional<QSet<QUuid>> peekedStackIDs;
         std::optional<StackPersistenceFile::SpringRecord> spring;
         std::optional<BookmarkLink> bookmarkLink;
+        // Notes whose windows show again when the change leaves them loose: an undo passes
+        // the loose windows that its change closed.
+        QSet<QUuid> looseNoteIDs;
     };
     std::expected<void, SavedStackError> applyLibraryStackChange(const LibraryStackChange &change);
     // What a library change replaced, which its undo or redo puts back: the catalogue, the
-    // stacks showing and peeked out then, the Spring as last written and the bookmark's link.
+    // stacks showing and peeked out then, the Spring as last written, the bookmark's link and
+    // the touched notes that showed as loose windows.
     struct LibraryStackSide
     {
         QList<StackPersistenceFile::Entry> entries;
@@ -412,6 +416,7 @@ public:
         QSet<QUuid> peekedStackIDs;
         std::optional<StackPersistenceFile::SpringRecord> spring;
         std::optional<BookmarkLink> bookmarkLink;
+        QSet<QUuid> looseNoteIDs;
     };
     // The change without its undo step (the step's own undo and redo run through this): the
     // side it replaced, none when nothing changed.

@@ -64,6 +64,7 @@ void LibraryStackUndoCommand::swap()
     change.peekedStackIDs = m_other.peekedStackIDs;
     change.spring = m_other.spring;
     change.bookmarkLink = m_other.bookmarkLink;
+    change.looseNoteIDs = m_other.looseNoteIDs;
     auto replaced = controller.commitLibraryStackChange(change);
     if (!replaced) {
         presentStackUpdateError(replaced.error());

@@ -165,11 +165,12 @@ std::optional<SavedStackError> refusal(StackController &controller, const QSet<Q
 }
 
 // The side the change replaces: the catalogue, the changed stacks on the desktop and those
-// peeked out whole, and the Spring as last written.
+// peeked out whole, the Spring as last written and the touched notes showing on their own.
 StackController::LibraryStackSide desktopBefore(const StackController &controller,
                                                 const QList<Entry> &entries,
                                                 const QSet<QUuid> &changed,
-                                                const QList<NoteStack *> &affected)
+                                                const QList<NoteStack *> &affected,
+                                                const QList<QUuid> &involved)
 {
     StackController::LibraryStackSide before;
     before.entries = entries;
@@ -187,6 +188,10 @@ StackController::LibraryStackSide desktopBefore(const StackController &controlle
     }
     if (const auto &written = controller.persistence.lastStackPersistenceSnapshot)
         before.spring = written->spring;
+    for (const QUuid &noteID : involved) {
+        if (!controller.stackHolding(noteID) && controller.windows.isNoteWindowVisible(noteID))
+            before.looseNoteIDs.insert(noteID);
+    }
     return before;
 }
 
@@ -234,11 +239,12 @@ struct DesktopPlan
     QSet<QUuid> peekedStackIDs;
     std::optional<SpringRecord> spring;
     CollapsedMembers collapsed;
+    const QSet<QUuid> &looseNoteIDs;
 };
 
 // Notes filed in a stack that stays closed lose their windows, the stacks to show come back
-// from their new entries, and the notes left loose show as plain windows, those of removed
-// stacks fanned out.
+// from their new entries, and the notes left loose show as plain windows (those that showed
+// so before an undone change open again), those of removed stacks fanned out.
 void rebuildDesktop(StackController &controller, const DesktopPlan &plan)
 {
     StackWindowServices &windows = controller.windows;
@@ -256,6 +262,11 @@ void rebuildDesktop(StackController &controller, const DesktopPlan &plan)
         const std::optional<Entry> entry = catalogue.entryContainingNote(noteID);
         if (!entry || plan.openStackIDs.contains(entry->id))
             controller.reshowReleasedMember(noteID, plan.collapsed.hidden.contains(noteID));
+    }
+    for (const QUuid &noteID : plan.looseNoteIDs) {
+        if (!controller.stackHolding(noteID) && !catalogue.entryContainingNote(noteID) &&
+            !windows.isNoteWindowVisible(noteID))
+            windows.openNoteWindow(noteID);
     }
     for (const QUuid &noteID : plan.involved) {
         if (controller.stackHolding(noteID))
@@ -309,7 +320,7 @@ StackController::commitLibraryStackChange(const LibraryStackChange &change)
         if (changed.contains(stack->id))
             affected.append(stack);
     }
-    LibraryStackSide before = desktopBefore(*this, entriesBefore, changed, affected);
+    LibraryStackSide before = desktopBefore(*this, entriesBefore, changed, affected, involved);
     DesktopPlan plan{entriesBefore,
                      change.entries,
                      changed,
@@ -318,7 +329,8 @@ StackController::commitLibraryStackChange(const LibraryStackChange &change)
                      change.peekedStackIDs.value_or(before.peekedStackIDs),
                      reconciledSpring(change.spring ? change.spring : before.spring, change.entries,
                                       bubbles.noteBubblePanels.keys()),
-                     collapsedMembersOf(affected, windows.userHiddenStacks())};
+                     collapsedMembersOf(affected, windows.userHiddenStacks()),
+                     change.looseNoteIDs};
 
     // The saved entries outlive their stacks: they are what the catalogue is replaced from.
     for (NoteStack *stack : std::as_const(affected))
