@@ -18,13 +18,22 @@ constexpr int alertIconSize = 64;
 void presentStackAlert(const AlertRequest &request, const QString &objectName, QPoint anchor,
                        std::function<void()> answered)
 {
-    QMessageBox *box = AnchoredAlert::make(request);
+    presentStackAlert(request, objectName, anchor, nullptr, [answered = std::move(answered)](int) {
+        if (answered)
+            answered();
+    });
+}
+
+void presentStackAlert(const AlertRequest &request, const QString &objectName, QPoint anchor,
+                       QWidget *accessory, std::function<void(int response)> answered)
+{
+    QMessageBox *box = AnchoredAlert::make(request, accessory);
     box->setObjectName(objectName);
     if (const QIcon icon = QGuiApplication::windowIcon(); !icon.isNull())
         box->setIconPixmap(icon.pixmap(alertIconSize, alertIconSize));
-    AnchoredAlert::begin(box, anchor, nullptr, [answered = std::move(answered)](int) {
+    AnchoredAlert::begin(box, anchor, nullptr, [answered = std::move(answered)](int response) {
         if (answered)
-            answered();
+            answered(response);
     });
 }
 

@@ -165,10 +165,7 @@ QHash<QUuid, Rect> fittedFrames(const QHash<QUuid, Rect> &frames, const Rect &vi
     const double dy = shiftInto(all.minY(), all.maxY(), area.y(), area.height());
     if (dx == 0 && dy == 0)
         return frames;
-    QHash<QUuid, Rect> moved;
-    for (auto it = frames.cbegin(); it != frames.cend(); ++it)
-        moved.insert(it.key(), it.value().offsetBy(dx, dy));
-    return moved;
+    return offsetFrames(frames, dx, dy);
 }
 
 std::optional<Point> offsetOntoScreens(const QList<Rect> &frames, const std::optional<Rect> &anchor,
@@ -186,6 +183,14 @@ QHash<QUuid, Rect> integralFrames(const QHash<QUuid, Rect> &frames)
                                   std::ceil(r.width()), std::ceil(r.height())});
     }
     return rounded;
+}
+
+QHash<QUuid, Rect> offsetFrames(const QHash<QUuid, Rect> &frames, double dx, double dy)
+{
+    QHash<QUuid, Rect> moved;
+    for (auto it = frames.cbegin(); it != frames.cend(); ++it)
+        moved.insert(it.key(), it.value().offsetBy(dx, dy));
+    return moved;
 }
 
 QHash<QUuid, Rect> unstackFrames(const QList<Target> &members, const Rect &visibleFrame,

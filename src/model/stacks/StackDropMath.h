@@ -79,6 +79,8 @@ std::optional<Point> offsetOntoScreens(const QList<Rect> &frames, const std::opt
                                        const QList<Rect> &screens, double margin);
 // Origins rounded down and sizes up, to whole points, before frames reach windows.
 QHash<QUuid, Rect> integralFrames(const QHash<QUuid, Rect> &frames);
+// Every frame moved by (dx, dy), its size kept.
+QHash<QUuid, Rect> offsetFrames(const QHash<QUuid, Rect> &frames, double dx, double dy);
 // The members of a dissolved stack spread diagonally towards the centre of `visibleFrame`; the
 // first keeps its frame.
 QHash<QUuid, Rect> unstackFrames(const QList<Target> &members, const Rect &visibleFrame,

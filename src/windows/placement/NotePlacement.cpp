@@ -1,5 +1,6 @@
 #include "windows/placement/NotePlacement.h"
 
+#include "model/values/UsableRect.h"
 #include "windows/placement/CurrentScreens.h"
 
 #include <cmath>
@@ -15,7 +16,6 @@ constexpr double passShift = 14;
 constexpr int cascadePasses = 3;
 constexpr int slotsPerPass = 20;
 constexpr double takenDistance = 12;
-constexpr double plausibleBound = 1'000'000;
 
 // CGRectIntersection: none when the rectangles do not meet; touching edges give a zero side.
 std::optional<Rect> intersection(const Rect &a, const Rect &b)
@@ -150,9 +150,7 @@ Rect frameOnVisibleScreen(const ScreenLayout &layout, Size preferredSize, const 
 
 bool isPlausibleNoteFrame(const Rect &frame)
 {
-    return isFinite(frame) && frame.width() > 0 && frame.height() > 0 &&
-           std::abs(frame.x()) < plausibleBound && std::abs(frame.y()) < plausibleBound &&
-           frame.width() < plausibleBound && frame.height() < plausibleBound;
+    return isUsableWindowFrame(frame);
 }
 
 bool frameIsOnScreens(const QList<Rect> &screens, const Rect &frame, double minVisibleWidth,
