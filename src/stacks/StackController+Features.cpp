@@ -1,5 +1,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
 // The entry points the stack core calls into the later stack features. Until a feature is
@@ -61,6 +62,15 @@ void StackController::collapseStack(NoteStack &stack, bool)
     stack.isCollapsed = true;
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs))
         windows.orderNoteWindowOut(member);
+    scheduleStackPersistence();
+}
+
+void StackController::expandStack(NoteStack &stack, bool, bool activate)
+{
+    if (!isLive(&stack) || !stack.isCollapsed)
+        return;
+    stack.isCollapsed = false;
+    peek().showLiveStack(stack, !activate);
     scheduleStackPersistence();
 }
 

@@ -249,6 +249,9 @@ public:
     void forgetClosedStackSnapshot(const QUuid &stackID);
     // The members' windows leave the screen; the bubble that stands for them comes later.
     void collapseStack(NoteStack &stack, bool animated);
+    // The members' windows come back on screen, the front one taking the keyboard with
+    // `activate`.
+    void expandStack(NoteStack &stack, bool animated, bool activate);
     // Said on the note's window (StackController+Announcements.cpp).
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
     // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no

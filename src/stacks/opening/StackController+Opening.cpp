@@ -1,30 +1,153 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/StackLimits.h"
+#include "model/values/Date.h"
+#include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/ordering/StackWindowOrderingPolicy.h"
+#include "stacks/peek/PeekController.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
 
-bool StackController::isStackBusy(const QUuid &) const
+#include <QtCore/QPointer>
+#include <algorithm>
+
+bool StackController::isStackBusy(const QUuid &stackID) const
 {
-    return false;
+    const NoteStack *stack = liveStack(stackID);
+    if (!stack)
+        return false;
+    return hasOpenStackDrag(*stack) || stack->drag.dragSettleWork.isPending() ||
+           stack->inFlightAnimations >= 1 || stack->customSort.isCustomSortActive ||
+           stack->customSort.isCustomSortPreparing ||
+           StackWindowOrderingPolicy::blockReason(*this, *stack).has_value() ||
+           std::any_of(stack->orderedNoteIDs.cbegin(), stack->orderedNoteIDs.cend(),
+                       [this](const QUuid &member) { return isMemberResizing(member); });
 }
 
-bool StackController::isMemberResizing(const QUuid &) const
+bool StackController::isMemberResizing(const QUuid &noteID) const
 {
-    return false;
+    return windows.isNoteWindowResizing(noteID);
 }
 
 std::optional<std::pair<QUuid, Rect>>
-StackController::liveMemberFrame(const QUuid &, const std::optional<QUuid> &) const
+StackController::liveMemberFrame(const QUuid &noteID, const std::optional<QUuid> &focus) const
 {
+    if (focus == noteID || stackHolding(noteID) || !windows.isNoteWindowVisible(noteID))
+        return std::nullopt;
+    if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID))
+        return std::pair{noteID, *frame};
     return std::nullopt;
 }
 
-void StackController::openSavedStack(const QUuid &, bool, const std::optional<QUuid> &) {}
-
-bool StackController::openSavedStackContainingNote(const QUuid &)
+void StackController::openSavedStack(const QUuid &entryID, bool quiet,
+                                     const std::optional<QUuid> &focus)
 {
-    return false;
+    if (isStackBusy(entryID))
+        return;
+    const std::optional<StackPersistenceFile::Entry> entry = savedStacks.entryWithID(entryID);
+    if (!entry)
+        return;
+    QHash<QUuid, Rect> liveFrames;
+    for (const QUuid &noteID : entry->orderedNoteIDs) {
+        if (const auto frame = liveMemberFrame(noteID, focus))
+            liveFrames.insert(frame->first, frame->second);
+    }
+    NoteStore &store = windows.store();
+    const auto exists = [&store](const QUuid &noteID) { return store.noteExists(noteID); };
+
+    // A live stack that lost or gained members since is built again from its entry, unless that
+    // would leave a note of the entry out.
+    if (NoteStack *live = liveStack(entryID)) {
+        const QSet<QUuid> shown(live->orderedNoteIDs.cbegin(), live->orderedNoteIDs.cend());
+        const QSet<QUuid> saved(entry->orderedNoteIDs.cbegin(), entry->orderedNoteIDs.cend());
+        if (shown != saved &&
+            std::all_of(entry->orderedNoteIDs.cbegin(), entry->orderedNoteIDs.cend(), exists))
+            dissolveStack(live, false, false, true);
+    }
+
+    if (NoteStack *live = liveStack(entryID)) {
+        if (live->isCollapsed) {
+            expandStack(*live, !quiet, !quiet);
+        } else {
+            windows.userHiddenStacks().remove(entryID);
+            peek().showLiveStack(*live, quiet);
+        }
+    } else {
+        QList<QUuid> available;
+        for (const QUuid &noteID : entry->orderedNoteIDs) {
+            if (exists(noteID))
+                available.append(noteID);
+        }
+        if (available.isEmpty())
+            return;
+        if (available.size() == 1) {
+            windows.openNoteWindowActivating(available.constFirst(), !quiet);
+        } else {
+            // Missing notes keep their places for when they come back; so do the notes past
+            // the limit that folding closed members back in can bring an entry to.
+            QList<QUuid> kept;
+            for (const QUuid &noteID : entry->orderedNoteIDs) {
+                if (!available.contains(noteID) || kept.size() == stackMemberLimit)
+                    savedStacks.markMemberClosed(noteID);
+                else
+                    kept.append(noteID);
+            }
+            peek().restoreClosedStack(makeOpeningSnapshot(*entry, kept, liveFrames, focus), quiet,
+                                      true, false);
+        }
+    }
+
+    if (std::optional<StackPersistenceFile::Entry> used = savedStacks.entryWithID(entryID)) {
+        used->lastUsedAt = windows.scheduler().clock().now().toQDateTime();
+        savedStacks.upsert(*used);
+    }
+    scheduleStackPersistence();
 }
 
-void StackController::openLibraryNote(const QUuid &) {}
+bool StackController::openSavedStackContainingNote(const QUuid &noteID)
+{
+    // Nothing peeks out of a live stack yet, so no member waits to go back in first.
+    const std::optional<StackPersistenceFile::Entry> entry =
+        savedStacks.entryContainingNote(noteID);
+    if (!entry || entry->orderedNoteIDs.size() < 2 || isStackBusy(entry->id))
+        return false;
+    openSavedStack(entry->id, false, noteID);
+    return true;
+}
 
-void StackController::closeStack(NoteStack &) {}
+void StackController::openLibraryNote(const QUuid &noteID)
+{
+    windows.stopAttachmentAudioPlayback();
+    const QPointer<StackController> self(this);
+    const auto opening = [self, noteID] {
+        if (!self)
+            return;
+        self->windows.openNoteRestoringStack(noteID, true, true);
+        self->windows.bumpStateRevision({noteID});
+    };
+    if (!windows.hideFullPicture(0.3, opening))
+        opening();
+}
+
+void StackController::closeStack(NoteStack &stack)
+{
+    if (!isLive(&stack))
+        return;
+    const ClosedStackSnapshot snapshot = peek().snapshotOf(stack);
+    peek().lastClosedStack = snapshot;
+    // The catalogue takes the stack as it is now, and how to show it again.
+    if (const std::optional<StackPersistenceFile::Entry> live = persistenceEntry(stack))
+        savedStacks.mergeLiveEntries({*live}, windows.scheduler().clock().now().toQDateTime());
+    if (std::optional<StackPersistenceFile::Entry> entry = savedStacks.entryWithID(stack.id)) {
+        entry->presentation = snapshot;
+        savedStacks.upsert(*entry);
+    }
+    const QList<QUuid> members = stack.orderedNoteIDs;
+    dissolveStack(&stack, true, false, true);
+    for (const QUuid &member : members) {
+        windows.closeWindowKeepingNote(member);
+        savedStacks.markMemberClosed(member);
+    }
+    persistStacksNow();
+}

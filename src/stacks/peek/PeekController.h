@@ -35,7 +35,9 @@ public:
     // A live stack from the snapshot: members with a window in the store are opened, flown to
     // the snapshot's frames and ordered; the stack is registered and a save is scheduled.
     // `activate` brings the program forward unless `quiet`; `wholeStackPeek` enters the stack
-    // as peeked out. Null when fewer than two members could be opened.
+    // as peeked out. Members peeked out in the snapshot open as loose windows at their frames and
+    // stay in the saved stack as closed members. Null when fewer than two members could be
+    // opened into the pile.
     NoteStack *restoreClosedStack(const ClosedStackSnapshot &snapshot, bool quiet, bool activate,
                                   bool wholeStackPeek);
     // The member windows of a live, uncollapsed stack come on screen.

@@ -21,8 +21,9 @@ LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const
 {
     if (pendingLaunchVisibility)
         return *pendingLaunchVisibility;
-    // No stacks or bubbles exist yet, so only notes are hidden or minimised.
+    // Bubbles do not exist yet, so only notes and stacks are hidden or minimised.
     LaunchVisibilitySnapshot snapshot;
+    snapshot.hiddenStackIDs = userHiddenStackIDs;
     for (const QUuid &noteID : m_windowOrder) {
         const NoteWindow *noteWindow = window(noteID);
         if (!noteWindow || noteWindow->isVisible())
@@ -72,6 +73,7 @@ void NoteWindowManager::applyLaunchVisibility()
             userHiddenNoteIDs.insert(noteID);
         }
     }
+    userHiddenStackIDs.unite(snapshot.hiddenStackIDs);
     for (const QUuid &noteID : snapshot.minimizedNoteIDs) {
         if (NoteWindow *noteWindow = window(noteID)) {
             noteWindow->orderOut();

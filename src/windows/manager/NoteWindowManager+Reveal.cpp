@@ -6,6 +6,7 @@
 #include "model/richtext/TextDocumentBridge.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/services/StackServices.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ bool revealTouchesRedaction(const AttributedText &text, const TextRange &range)
 void NoteWindowManager::openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
                                                std::function<void()> completion)
 {
-    // No note belongs to a stack yet: the note opens on its own.
-    openNoteWindow(noteID, activate, false, fadeIn);
+    // A note of a saved stack comes back with its stack around it.
+    if (!stack().openSavedStackContainingNote(noteID))
+        openNoteWindow(noteID, activate, false, fadeIn);
     if (completion)
         m_scheduler.post(this, std::move(completion));
 }

@@ -10,7 +10,11 @@ void NoteWindowManager::openNoteRestoringStack(const QUuid &noteID, bool activat
     openNoteRestoringStack(noteID, activate, fadeIn, {});
 }
 
-void NoteWindowManager::closeWindowKeepingNote(const QUuid &) {}
+void NoteWindowManager::closeWindowKeepingNote(const QUuid &noteID)
+{
+    // Not the user's own close: a blank note stays, and it does not count as viewed.
+    closeNote(noteID, false, false);
+}
 
 QSet<QUuid> &NoteWindowManager::userHiddenStacks()
 {
@@ -24,7 +28,11 @@ QSet<QUuid> &NoteWindowManager::userHiddenNotes()
 
 bool NoteWindowManager::hideFullPicture(double, std::function<void()>)
 {
+    // The program has no Full Picture overview to take down yet.
     return false;
 }
 
-void NoteWindowManager::stopAttachmentAudioPlayback() {}
+void NoteWindowManager::stopAttachmentAudioPlayback()
+{
+    // Attachment chips do not play audio in place yet: there is nothing to stop.
+}

@@ -143,3 +143,21 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteParkedWithoutItsWindowStaysHiddenAfterRe
     EXPECT_TRUE(relaunched.userHiddenNoteIDs.contains(hidden.id));
     EXPECT_TRUE(relaunched.window(shown.id)->isVisible());
 }
+
+TEST_F(LaunchVisibilityTest, HiddenStacksAreSavedAtQuitAndReadBackAtRelaunch)
+{
+    seedNotes({shown});
+    NoteWindowManager &windows = startManager();
+    scheduler.runDue();
+    const QUuid stackID = QUuid::createUuid();
+    windows.userHiddenStackIDs.insert(stackID);
+    windows.quitApproved();
+    EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults)->hiddenStackIDs, QSet<QUuid>{stackID});
+
+    windows.quitApproved();
+    manager.reset();
+    store.reset();
+    NoteWindowManager &relaunched = startManager();
+    scheduler.runDue();
+    EXPECT_EQ(relaunched.userHiddenStackIDs, QSet<QUuid>{stackID});
+}
