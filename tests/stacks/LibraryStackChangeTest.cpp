@@ -269,6 +269,38 @@ TEST_F(LibraryStackChangeTest, TheWrittenSpringKeepsOnlyBubblesAndStacksThatStil
     EXPECT_EQ(controller().persistence.keptSpring, written->spring);
 }
 
+TEST_F(LibraryStackChangeTest, UndoPutsTheStackAndTheSpringBackAndRedoTakesThemApartAgain)
+{
+    launch();
+    NoteStack *live = registeredStack({a.id, b.id, c.id});
+    const QUuid stackID = live->id;
+    SpringRecord spring;
+    spring.members = {{std::nullopt, stackID, std::nullopt}};
+    controller().persistence.keptSpring = spring;
+    controller().persistStacksNow();
+    const QList<Entry> before = catalogue();
+
+    ASSERT_TRUE(change({}));
+    EXPECT_EQ(controller().liveStack(stackID), nullptr);
+    EXPECT_EQ(controller().persistence.keptSpring->members, QList<SpringRecord::Member>{});
+
+    undoStack.undo();
+    NoteStack *back = controller().liveStack(stackID);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id}));
+    EXPECT_EQ(catalogueMembers(), (QList<QList<QUuid>>{{a.id, b.id, c.id}}));
+    EXPECT_EQ(catalogue().first().id, before.first().id);
+    EXPECT_EQ(controller().persistence.keptSpring, spring);
+
+    // A stack still flying into place is busy; once it stands the redo goes through.
+    animator->landNew();
+    undoStack.redo();
+    EXPECT_EQ(controller().liveStack(stackID), nullptr);
+    EXPECT_TRUE(catalogue().isEmpty());
+    EXPECT_TRUE(manager->isNoteWindowVisible(a.id));
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
 TEST_F(LibraryStackChangeTest, UndoAfterAnotherChangeOfTheSameStackIsRefused)
 {
     launch();
