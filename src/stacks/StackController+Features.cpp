@@ -73,3 +73,36 @@ void StackController::expandStack(NoteStack &stack, bool, bool activate)
     peek().showLiveStack(stack, !activate);
     scheduleStackPersistence();
 }
+
+// A released member of a collapsed stack. A single note's peek, which would end here for a
+// window out of sight, comes with peeking.
+void StackController::reshowReleasedMember(const QUuid &noteID, bool hidden)
+{
+    if (!windows.hasNoteWindow(noteID))
+        return;
+    if (hidden)
+        windows.userHiddenNotes().insert(noteID);
+    else
+        windows.orderNoteWindowFront(noteID);
+}
+
+// The Spring and stack bubbles. Until the Spring exists on screen its record is what the
+// stacks file keeps writing, nothing docks in it, and a stack's bubble is only its origin.
+bool StackController::isSpringShown() const
+{
+    return false;
+}
+void StackController::restoreSpring(const StackPersistenceFile::SpringRecord &record)
+{
+    persistence.keptSpring = record;
+}
+bool StackController::dockBubbleInSpring(const SpringMemberRef &, std::optional<qsizetype>, bool)
+{
+    return false;
+}
+void StackController::pinSpringMember(const SpringMemberRef &, Point, bool) {}
+void StackController::ensureStackBubblePanel(NoteStack &stack, Point origin)
+{
+    if (stack.chrome.bubblePanel.isNull())
+        stack.bubbleOrigin = origin;
+}

@@ -45,6 +45,12 @@ void StackController::releaseSaveToken()
 
 void StackController::persistStacksNow()
 {
+    persistStacksNow(std::nullopt);
+}
+
+void StackController::persistStacksNow(
+    const std::optional<StackPersistenceFile::SpringRecord> &springOverride)
+{
     ++persistence.immediateSaveRequests;
     persistence.stackPersistWork.cancel();
     persistence.stackPersistWork = {};
@@ -69,7 +75,7 @@ void StackController::persistStacksNow()
     file.bookmarks = savedStacks.bookmarks();
     file.bubbledNotes =
         persistence.keptBubbledNotes.value_or(QList<StackPersistenceFile::BubbledNote>());
-    file.spring = persistence.keptSpring;
+    file.spring = springOverride ? springOverride : persistence.keptSpring;
     if (persistence.hasFinishedInitialRestore) {
         const auto written = StacksFile(windows.store().paths().dataFolder)
                                  .write(StackPersistenceJson::encode(file));

@@ -32,6 +32,7 @@ class QRandomGenerator;
 class PeekController;
 class QUndoStack;
 class QWidget;
+class SpringMemberRef;
 class StackHoverTracker;
 struct ScreenInfo;
 class StackWindowServices;
@@ -399,17 +400,49 @@ public:
         std::optional<QSet<QUuid>> peekedStackIDs;
         std::optional<StackPersistenceFile::SpringRecord> spring;
         std::optional<BookmarkLink> bookmarkLink;
+        // Notes whose windows show again when the change leaves them loose: an undo passes
+        // the loose windows that its change closed.
+        QSet<QUuid> looseNoteIDs;
     };
     std::expected<void, SavedStackError> applyLibraryStackChange(const LibraryStackChange &change);
+    // What a library change replaced, which its undo or redo puts back: the catalogue, the
+    // stacks showing and peeked out then, the Spring as last written, the bookmark's link and
+    // the touched notes that showed as loose windows.
+    struct LibraryStackSide
+    {
+        QList<StackPersistenceFile::Entry> entries;
+        QSet<QUuid> openStackIDs;
+        QSet<QUuid> peekedStackIDs;
+        std::optional<StackPersistenceFile::SpringRecord> spring;
+        std::optional<BookmarkLink> bookmarkLink;
+        QSet<QUuid> looseNoteIDs;
+    };
+    // The change without its undo step (the step's own undo and redo run through this): the
+    // side it replaced, none when nothing changed.
+    std::expected<std::optional<LibraryStackSide>, SavedStackError>
+    commitLibraryStackChange(const LibraryStackChange &change);
     bool allNotesLoaded(const QSet<QUuid> &noteIDs) const;
     // The stacks file at once, with `springOverride` as its Spring when given.
     void persistStacksNow(const std::optional<StackPersistenceFile::SpringRecord> &springOverride);
+    // A member of a collapsed stack that was taken apart: kept out of sight as a note the user
+    // hid, or brought front.
+    void reshowReleasedMember(const QUuid &noteID, bool hidden);
     // Puts back on the desktop the entries' stacks that are to show
     // (library/StackController+LibraryReopen.cpp).
     void reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
                              const QList<StackPersistenceFile::Entry> &entries,
                              const std::optional<StackPersistenceFile::SpringRecord> &spring,
                              const QSet<QUuid> &peekedStackIDs);
+    // The Spring and stack bubbles as the reopening meets them (StackController+Features.cpp):
+    // whether the Spring is on screen, rebuilding it from a record, docking a bubble in it at
+    // an index among the unpinned members, pinning a member at an origin, and a stack's bubble
+    // made at an origin unless it has one.
+    bool isSpringShown() const;
+    void restoreSpring(const StackPersistenceFile::SpringRecord &record);
+    bool dockBubbleInSpring(const SpringMemberRef &member, std::optional<qsizetype> index,
+                            bool pinned);
+    void pinSpringMember(const SpringMemberRef &member, Point origin, bool keepPlace);
+    void ensureStackBubblePanel(NoteStack &stack, Point origin);
 
     // The library's stack actions (library/StackController+LibraryActions.cpp,
     // +LibraryMembers.cpp). Each computes the whole new catalogue first, then commits it.

@@ -1,7 +1,115 @@
 #include "stacks/StackController.h"
 
-void StackController::reopenLibraryStacks(const QSet<QUuid> &,
-                                          const QList<StackPersistenceFile::Entry> &,
-                                          const std::optional<StackPersistenceFile::SpringRecord> &,
-                                          const QSet<QUuid> &)
-{}
+#include "model/stacks/SpringMemberRef.h"
+#include "stacks/NoteStack.h"
+#include "stacks/peek/PeekController.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
+
+namespace {
+
+using Entry = StackPersistenceFile::Entry;
+using SpringRecord = StackPersistenceFile::SpringRecord;
+
+// Where a stack's bubble goes when its entry keeps no place for it.
+constexpr double defaultBubbleCoordinate = 100;
+
+QList<QUuid> availableNoteIDs(NoteStore &store, const Entry &entry)
+{
+    QList<QUuid> available;
+    for (const QUuid &noteID : entry.orderedNoteIDs) {
+        if (store.noteExists(noteID))
+            available.append(noteID);
+    }
+    return available;
+}
+
+QSet<QUuid> springStackIDs(const std::optional<SpringRecord> &spring)
+{
+    QSet<QUuid> ids;
+    if (!spring)
+        return ids;
+    for (const SpringRecord::Member &member : spring->members) {
+        if (member.stackID)
+            ids.insert(*member.stackID);
+    }
+    return ids;
+}
+
+// The stack's place in the Spring: its index among the unpinned members before it, and
+// whether it is pinned itself; none when the record does not list it.
+struct SpringSlot
+{
+    std::optional<qsizetype> index;
+    bool pinned = false;
+};
+
+SpringSlot springSlotOf(const SpringRecord &spring, const QUuid &stackID)
+{
+    qsizetype unpinnedBefore = 0;
+    for (const SpringRecord::Member &member : spring.members) {
+        if (member.stackID == stackID)
+            return {unpinnedBefore, member.pinned.value_or(false)};
+        if (!member.pinned.value_or(false))
+            ++unpinnedBefore;
+    }
+    return {};
+}
+
+} // namespace
+
+void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
+                                          const QList<Entry> &entries,
+                                          const std::optional<SpringRecord> &spring,
+                                          const QSet<QUuid> &peekedStackIDs)
+{
+    const QSet<QUuid> inSpring = springStackIDs(spring);
+    for (const Entry &entry : entries) {
+        if (!openStackIDs.contains(entry.id))
+            continue;
+        const QList<QUuid> available = availableNoteIDs(windows.store(), entry);
+        const bool collapsed = entry.isCollapsed.value_or(false);
+        if (available.size() == 1) {
+            // A one-note entry is never a live stack: its note shows on its own.
+            if (!collapsed)
+                windows.openNoteWindow(available.constFirst());
+            continue;
+        }
+        if (available.size() < 2)
+            continue;
+        peek().restoreClosedStack(makeOpeningSnapshot(entry, available, {}, std::nullopt), true,
+                                  false, peekedStackIDs.contains(entry.id));
+        NoteStack *stack = liveStack(entry.id);
+        if (!stack || !inSpring.contains(entry.id))
+            continue;
+        const Point origin(entry.bubbleX.value_or(defaultBubbleCoordinate),
+                           entry.bubbleY.value_or(defaultBubbleCoordinate));
+        ensureStackBubblePanel(*stack, origin);
+        if (!spring || !isSpringShown())
+            continue;
+        const SpringSlot slot = springSlotOf(*spring, entry.id);
+        const SpringMemberRef member = SpringMemberRef::stack(*stack);
+        if (dockBubbleInSpring(member, slot.index, slot.pinned) && slot.pinned)
+            pinSpringMember(member, origin, false);
+    }
+    // The Spring is rebuilt around the stacks it holds, so only once they all stand.
+    if (spring && !isSpringShown())
+        restoreSpring(*spring);
+
+    for (const Entry &entry : entries) {
+        if (!openStackIDs.contains(entry.id))
+            continue;
+        NoteStack *stack = liveStack(entry.id);
+        if (!stack)
+            continue;
+        if (entry.isCollapsed.value_or(false)) {
+            collapseStack(*stack, false);
+        } else if (!peekedStackIDs.contains(entry.id)) {
+            windows.userHiddenStacks().remove(stack->id);
+            if (stack->isCollapsed)
+                peek().showCollapsedStack(*stack);
+            else
+                peek().showLiveStack(*stack, true);
+        }
+    }
+}
