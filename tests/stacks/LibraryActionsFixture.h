@@ -22,8 +22,8 @@ protected:
         QList<NoteRecord> records;
         QList<QUuid> ids;
         for (int i = 0; i < count; ++i) {
-            records.append(note(QStringLiteral("Note %1").arg(i + 1), Rect(40 + 8 * i, 60, 330, 480),
-                                false));
+            records.append(
+                note(QStringLiteral("Note %1").arg(i + 1), Rect(40 + 8 * i, 60, 330, 480), false));
             ids.append(records.last().id);
         }
         seedNotes(records);
@@ -41,10 +41,9 @@ protected:
         return entry;
     }
 
-    QList<QUuid> membersOf(const QUuid &stackID) const
+    QList<QUuid> membersOf(const QUuid &stackID)
     {
-        const std::optional<Entry> entry =
-            const_cast<LibraryActionsFixture *>(this)->controller().savedStacks.entryWithID(stackID);
+        const std::optional<Entry> entry = controller().savedStacks.entryWithID(stackID);
         return entry ? entry->orderedNoteIDs : QList<QUuid>();
     }
 

@@ -96,8 +96,9 @@ TEST_F(LibraryBookmarksTest, RenamingACopyFollowsTheNameRules)
 
     EXPECT_EQ(controller().renameBookmark(copy.id, QStringLiteral(" \n "), &undo).error(),
               SavedStackError::name());
-    EXPECT_EQ(controller().renameBookmark(QUuid::createUuid(), QStringLiteral("Away"), &undo).error(),
-              SavedStackError::changed());
+    EXPECT_EQ(
+        controller().renameBookmark(QUuid::createUuid(), QStringLiteral("Away"), &undo).error(),
+        SavedStackError::changed());
     ASSERT_TRUE(controller().renameBookmark(copy.id, QStringLiteral("é").repeated(60), &undo));
     EXPECT_EQ(bookmarks().first().name, QStringLiteral("é").repeated(60));
     EXPECT_EQ(undo.undoText(), u"Rename Stack");

@@ -27,9 +27,8 @@ protected:
 TEST_F(LibraryStackActionsTest, ANewStackTakesTheFirstFreeUntitledNameAndStaysClosed)
 {
     const QList<QUuid> ids = launchWithNotes(4);
-    controller().savedStacks.setEntries(
-        {namedEntry({ids[0]}, QStringLiteral("Untitled Stack")),
-         namedEntry({ids[1]}, QStringLiteral("Untitled Stack 2"))});
+    controller().savedStacks.setEntries({namedEntry({ids[0]}, QStringLiteral("Untitled Stack")),
+                                         namedEntry({ids[1]}, QStringLiteral("Untitled Stack 2"))});
 
     const auto created = controller().createStack({ids[2], ids[3], ids[2]}, &undo);
     ASSERT_TRUE(created);
@@ -149,8 +148,9 @@ TEST_F(LibraryStackActionsTest, StackNamesAreTrimmedAndHoldOneToSixtyCharacters)
             EXPECT_EQ(controller().savedStacks.entryWithID(entry.id)->name, before);
         }
     }
-    EXPECT_EQ(controller().renameStack(QUuid::createUuid(), QStringLiteral("Trip"), nullptr).error(),
-              SavedStackError::changed());
+    EXPECT_EQ(
+        controller().renameStack(QUuid::createUuid(), QStringLiteral("Trip"), nullptr).error(),
+        SavedStackError::changed());
 }
 
 TEST_F(LibraryStackActionsTest, UndoingARenameLetsAnUnnamedStackFollowItsFolderAgain)
@@ -226,11 +226,8 @@ TEST_F(LibraryStackActionsTest, ReorderingMovesOneMemberBeforeAnother)
         std::optional<QUuid> before;
         QList<QUuid> result;
     } cases[] = {
-        {c, a, {c, a, b}},
-        {a, std::nullopt, {b, c, a}},
-        {a, stranger, {b, c, a}},
-        {a, a, {a, b, c}},
-        {stranger, a, {a, b, c}},
+        {c, a, {c, a, b}}, {a, std::nullopt, {b, c, a}}, {a, stranger, {b, c, a}},
+        {a, a, {a, b, c}}, {stranger, a, {a, b, c}},
     };
     for (const auto &item : cases) {
         const Entry entry = savedEntry({a, b, c});
@@ -268,8 +265,9 @@ TEST_F(LibraryStackActionsTest, CombiningStacksKeepsTheirOrderWithinThirtyNotes)
     const Entry second = savedEntry(ids.mid(26, 6));
     controller().savedStacks.setEntries({target, first, second});
 
-    EXPECT_EQ(controller().combineStacks({first.id, target.id, second.id}, target.id, &undo).error(),
-              SavedStackError::capacity());
+    EXPECT_EQ(
+        controller().combineStacks({first.id, target.id, second.id}, target.id, &undo).error(),
+        SavedStackError::capacity());
     EXPECT_EQ(controller().combineStacks({QUuid::createUuid()}, target.id, &undo).error(),
               SavedStackError::changed());
     ASSERT_TRUE(controller().combineStacks({target.id}, target.id, &undo));

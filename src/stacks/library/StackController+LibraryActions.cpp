@@ -76,27 +76,29 @@ QString uniqueUntitledName(const QSet<QString> &taken)
     return name;
 }
 
-// Runs on a later turn, and only while the controller lives; a failure is shown.
-template<class Work> void runConfirmed(StackController &controller, Work work)
-{
-    const QPointer<StackController> self(&controller);
-    controller.windows.scheduler().post(&controller, [self, work = std::move(work)] {
-        if (!self)
-            return;
-        if (const auto done = work(*self); !done)
-            presentStackUpdateError(done.error());
-    });
-}
-
-AlertRequest confirmation(const QString &message, const QString &informative,
-                          const QString &action)
+// Asks at the pointer; on the first button the work runs a turn later, while the controller
+// lives, and a failure is shown.
+template<class Work>
+void confirmThenRun(StackController &controller, const QString &objectName, const QString &message,
+                    const QString &informative, const QString &action, Work work)
 {
     AlertRequest request;
     request.style = AlertRequest::Style::Informational;
     request.message = message;
     request.informativeText = informative;
     request.buttons = {action, StackController::tr("Cancel")};
-    return request;
+    const QPointer<StackController> self(&controller);
+    presentStackAlert(request, objectName, controller.windows.alertAnchor(), nullptr,
+                      [self, work = std::move(work)](int response) {
+                          if (!self || response != AnchoredAlert::firstButtonResponse)
+                              return;
+                          self->windows.scheduler().post(self, [self, work] {
+                              if (!self)
+                                  return;
+                              if (const auto done = work(*self); !done)
+                                  presentStackUpdateError(done.error());
+                          });
+                      });
 }
 
 } // namespace
@@ -111,51 +113,37 @@ void StackController::confirmCreateStack(const QList<QUuid> &noteIDs)
     if (noteIDs.size() < 2)
         return;
     const QPointer<QUndoStack> undoStack = windows.keyNoteUndoStack();
-    const QPointer<StackController> self(this);
-    presentStackAlert(
-        confirmation(tr("Create Stack"),
-                     tr("The selected notes will move into a stack. The new stack will stay "
-                        "closed in the Library."),
-                     tr("Create Stack")),
-        QStringLiteral("createStackConfirmation"), windows.alertAnchor(), nullptr,
-        [self, noteIDs, undoStack](int response) {
-            if (!self || response != AnchoredAlert::firstButtonResponse)
-                return;
-            runConfirmed(*self, [noteIDs, undoStack](StackController &controller) {
-                return controller.createStack(noteIDs, undoStack);
-            });
-        });
+    confirmThenRun(*this, QStringLiteral("createStackConfirmation"), tr("Create Stack"),
+                   tr("The selected notes will move into a stack. The new stack will stay closed "
+                      "in the Library."),
+                   tr("Create Stack"), [noteIDs, undoStack](StackController &controller) {
+                       return controller.createStack(noteIDs, undoStack);
+                   });
 }
 
 void StackController::confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
                                        QUndoStack *undoStack)
 {
-    const bool leavesAnotherStack = std::any_of(noteIDs.cbegin(), noteIDs.cend(), [&](const QUuid &id) {
-        const std::optional<Entry> holder = savedStacks.entryContainingNote(id);
-        return holder && holder->id != stackID;
-    });
+    const bool leavesAnotherStack =
+        std::any_of(noteIDs.cbegin(), noteIDs.cend(), [&](const QUuid &id) {
+            const std::optional<Entry> holder = savedStacks.entryContainingNote(id);
+            return holder && holder->id != stackID;
+        });
     if (!leavesAnotherStack) {
         if (const auto moved = moveNotes(noteIDs, stackID, undoStack); !moved)
             presentStackUpdateError(moved.error());
         return;
     }
     const std::optional<Entry> target = savedStacks.entryWithID(stackID);
-    const QString targetName = target ? savedStackDisplayName(*target, folderNameLookup()) : QString();
+    const QString targetName =
+        target ? savedStackDisplayName(*target, folderNameLookup()) : QString();
     const QPointer<QUndoStack> undo(undoStack);
-    const QPointer<StackController> self(this);
-    presentStackAlert(
-        confirmation(tr("Move Notes"),
-                     targetName + QStringLiteral("\n\n") +
-                         tr("Notes already in another stack will move to this stack."),
-                     tr("Move Notes")),
-        QStringLiteral("moveNotesConfirmation"), windows.alertAnchor(), nullptr,
-        [self, noteIDs, stackID, undo](int response) {
-            if (!self || response != AnchoredAlert::firstButtonResponse)
-                return;
-            runConfirmed(*self, [noteIDs, stackID, undo](StackController &controller) {
-                return controller.moveNotes(noteIDs, stackID, undo);
-            });
-        });
+    confirmThenRun(*this, QStringLiteral("moveNotesConfirmation"), tr("Move Notes"),
+                   targetName + QStringLiteral("\n\n") +
+                       tr("Notes already in another stack will move to this stack."),
+                   tr("Move Notes"), [noteIDs, stackID, undo](StackController &controller) {
+                       return controller.moveNotes(noteIDs, stackID, undo);
+                   });
 }
 
 QList<QUuid> StackController::liveNoteIDs(const StackPersistenceFile::Entry &entry) const
@@ -207,10 +195,11 @@ std::expected<QUuid, SavedStackError> StackController::createStack(const QList<Q
     if (!updated)
         return std::unexpected(updated.error());
     // The new stack stays closed in the library: the change takes its notes' windows away.
-    if (const auto applied = applyLibraryStackChange({.entries = *updated,
-                                                      .noteIDs = QSet<QUuid>(ids.cbegin(), ids.cend()),
-                                                      .actionName = tr("Create Stack"),
-                                                      .undoStack = undoStack});
+    if (const auto applied =
+            applyLibraryStackChange({.entries = *updated,
+                                     .noteIDs = QSet<QUuid>(ids.cbegin(), ids.cend()),
+                                     .actionName = tr("Create Stack"),
+                                     .undoStack = undoStack});
         !applied)
         return std::unexpected(applied.error());
     return created.id;
@@ -283,8 +272,8 @@ StackController::commitBookmarks(const QList<StackPersistenceFile::Entry> &bookm
         return {};
 
     const QPointer<StackController> self(this);
-    undoStack->push(new AppliedChangeCommand(
-        actionName, [self, old, bookmarks, actionName](bool undoing) {
+    undoStack->push(
+        new AppliedChangeCommand(actionName, [self, old, bookmarks, actionName](bool undoing) {
             if (!self)
                 return false;
             return self->undoBookmarkChange({.current = undoing ? bookmarks : old,
@@ -294,16 +283,16 @@ StackController::commitBookmarks(const QList<StackPersistenceFile::Entry> &bookm
     return {};
 }
 
-std::expected<void, SavedStackError> StackController::renameBookmark(const QUuid &bookmarkID,
-                                                                     const QString &name,
-                                                                     QUndoStack *undoStack)
+std::expected<void, SavedStackError>
+StackController::renameBookmark(const QUuid &bookmarkID, const QString &name, QUndoStack *undoStack)
 {
     const std::optional<QString> valid = validStackName(name);
     if (!valid)
         return std::unexpected(SavedStackError::name());
     QList<Entry> bookmarks = savedStacks.bookmarks();
-    const auto copy = std::find_if(bookmarks.begin(), bookmarks.end(),
-                                   [&](const Entry &bookmark) { return bookmark.id == bookmarkID; });
+    const auto copy = std::find_if(bookmarks.begin(), bookmarks.end(), [&](const Entry &bookmark) {
+        return bookmark.id == bookmarkID;
+    });
     if (copy == bookmarks.end())
         return std::unexpected(SavedStackError::changed());
     copy->name = *valid;
@@ -349,9 +338,8 @@ storeStackName(StackController &controller, const QUuid &stackID,
 
 } // namespace
 
-std::expected<void, SavedStackError> StackController::renameStack(const QUuid &stackID,
-                                                                  const QString &name,
-                                                                  QUndoStack *undoStack)
+std::expected<void, SavedStackError>
+StackController::renameStack(const QUuid &stackID, const QString &name, QUndoStack *undoStack)
 {
     const std::optional<QString> valid = validStackName(name);
     if (!valid)
@@ -364,16 +352,16 @@ std::expected<void, SavedStackError> StackController::renameStack(const QUuid &s
     if (!undoStack || previous == valid)
         return {};
     const QPointer<StackController> self(this);
-    undoStack->push(new AppliedChangeCommand(
-        tr("Rename Stack"), [self, stackID, previous, after = valid](bool undoing) {
-            if (!self)
-                return false;
-            const auto restored = storeStackName(*self, stackID, undoing ? previous : after,
-                                                 undoing ? after : previous);
-            if (!restored)
-                presentStackUpdateError(restored.error());
-            return restored.has_value();
-        }));
+    undoStack->push(new AppliedChangeCommand(tr("Rename Stack"), [self, stackID, previous,
+                                                                  after = valid](bool undoing) {
+        if (!self)
+            return false;
+        const auto restored =
+            storeStackName(*self, stackID, undoing ? previous : after, undoing ? after : previous);
+        if (!restored)
+            presentStackUpdateError(restored.error());
+        return restored.has_value();
+    }));
     return {};
 }
 
@@ -399,8 +387,9 @@ std::expected<QUuid, SavedStackError> StackController::openBookmark(const QUuid 
         return std::unexpected(SavedStackError::unavailable());
 
     const QList<Entry> &entries = savedStacks.entries();
-    if (const auto same = std::find_if(entries.cbegin(), entries.cend(),
-                                       [&](const Entry &entry) { return entry.orderedNoteIDs == live; });
+    if (const auto same =
+            std::find_if(entries.cbegin(), entries.cend(),
+                         [&](const Entry &entry) { return entry.orderedNoteIDs == live; });
         same != entries.cend()) {
         const QUuid existing = same->id;
         if (isStackBusy(existing))

@@ -110,8 +110,7 @@ void StackController::restoreNoteToStack(
     std::optional<Entry> entry = savedStacks.entryWithID(membership->stackID);
     if (!entry || entry->orderedNoteIDs.size() >= stackMemberLimit)
         return;
-    const qsizetype index =
-        std::clamp<qint64>(membership->index, 0, entry->orderedNoteIDs.size());
+    const qsizetype index = std::clamp<qint64>(membership->index, 0, entry->orderedNoteIDs.size());
     entry->orderedNoteIDs.insert(index, noteID);
     const auto applied =
         applyLibraryStackChange({.entries = replacingEntry(savedStacks.entries(), *entry),
@@ -139,8 +138,9 @@ bool StackController::mergeSavedEntries(const NoteStack &source, const NoteStack
     // The members neither pile shows stay listed as closed members of the merged stack.
     QSet<QUuid> shown(source.orderedNoteIDs.cbegin(), source.orderedNoteIDs.cend());
     shown.unite(QSet<QUuid>(target.orderedNoteIDs.cbegin(), target.orderedNoteIDs.cend()));
-    const auto merged = std::find_if(updated->begin(), updated->end(),
-                                     [&](const Entry &candidate) { return candidate.id == target.id; });
+    const auto merged = std::find_if(updated->begin(), updated->end(), [&](const Entry &candidate) {
+        return candidate.id == target.id;
+    });
     if (merged != updated->end()) {
         QList<QUuid> closed;
         for (const QUuid &id : std::as_const(merged->orderedNoteIDs)) {
@@ -157,8 +157,9 @@ bool StackController::mergeSavedEntries(const NoteStack &source, const NoteStack
 void StackController::markBookmarkUsed(const QUuid &bookmarkID)
 {
     QList<Entry> bookmarks = savedStacks.bookmarks();
-    const auto copy = std::find_if(bookmarks.begin(), bookmarks.end(),
-                                   [&](const Entry &bookmark) { return bookmark.id == bookmarkID; });
+    const auto copy = std::find_if(bookmarks.begin(), bookmarks.end(), [&](const Entry &bookmark) {
+        return bookmark.id == bookmarkID;
+    });
     if (copy == bookmarks.end())
         return;
     copy->lastUsedAt = windows.scheduler().clock().now().toQDateTime();
@@ -199,8 +200,7 @@ bool StackController::undoBookmarkChange(const BookmarkUndoRecord &record)
             copy.lastUsedAt = present->lastUsedAt;
         bookmarks.append(copy);
     }
-    if (const auto committed = commitBookmarks(bookmarks, nullptr, record.actionName);
-        !committed) {
+    if (const auto committed = commitBookmarks(bookmarks, nullptr, record.actionName); !committed) {
         presentStackUpdateError(committed.error());
         return false;
     }
