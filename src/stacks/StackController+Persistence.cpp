@@ -84,7 +84,8 @@ void StackController::persistStacksNow(
             if (savedStacks.saveError())
                 savedStacks.setSaveError(std::nullopt);
         } else {
-            savedStacks.setSaveError(tr("Your stack changes could not be saved."));
+            // What failed; the alerts put their own sentence in front of it.
+            savedStacks.setSaveError(written.error());
             qWarning().noquote() << QStringLiteral("Mirvo: failed to persist stacks: %1")
                                         .arg(written.error());
         }

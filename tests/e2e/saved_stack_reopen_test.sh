@@ -45,16 +45,9 @@ e2e_open_popup xdotool mousemove --window "$icon" 11 11 click 1
 e2e_click_menu_row "$E2E_POPUP" "alpha"
 e2e_wait_for_note_windows 3 || e2e_fail "the stack did not open: $(e2e_note_windows)"
 
-window_of() {
-    local window
-    for window in $(e2e_note_windows); do
-        [ "$(xdotool getwindowname "$window")" = "Mirvo note: $1 — Mirvo" ] && echo "$window"
-    done
-    return 0
-}
-alpha=$(window_of alpha)
-beta=$(window_of beta)
-gamma=$(window_of gamma)
+alpha=$(e2e_note_window_titled alpha)
+beta=$(e2e_note_window_titled beta)
+gamma=$(e2e_note_window_titled gamma)
 [ -n "$alpha" ] && [ -n "$beta" ] && [ -n "$gamma" ] || e2e_fail "no windows titled alpha, beta and gamma"
 # On the screen, y grows downwards: 900 - 300 - 320 = 280 for alpha, a band less for each other.
 at_frames() {

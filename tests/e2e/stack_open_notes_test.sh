@@ -28,16 +28,9 @@ e2e_wait_for_log "window manager started: 3 notes, 3 open"
 icon=$(e2e_wait_for_window '^Mirvo$')
 e2e_wait_for_note_windows 3 || e2e_fail "the three notes did not open"
 
-window_of() {
-    local window
-    for window in $(e2e_note_windows); do
-        [ "$(xdotool getwindowname "$window")" = "Mirvo note: $1 — Mirvo" ] && echo "$window"
-    done
-    return 0
-}
-one=$(window_of one)
-two=$(window_of two)
-three=$(window_of three)
+one=$(e2e_note_window_titled one)
+two=$(e2e_note_window_titled two)
+three=$(e2e_note_window_titled three)
 [ -n "$one" ] && [ -n "$two" ] && [ -n "$three" ] || e2e_fail "no windows titled one, two and three"
 for window in "$one" "$two" "$three"; do e2e_wait_for_window_at_rest "$window"; done
 declare -A seeded

@@ -61,20 +61,6 @@ protected:
                                             screens.screens.first());
     }
 
-    // A registered stack whose members rest at the frames.
-    NoteStack *stackAt(const QList<std::pair<QUuid, Rect>> &members)
-    {
-        QList<QUuid> ids;
-        QHash<QUuid, Rect> layout = controller().layout();
-        for (const auto &[id, frame] : members) {
-            ids.append(id);
-            layout.insert(id, frame);
-            manager->placeNoteWindow(id, frame);
-        }
-        NoteStack *stack = registeredStack(ids);
-        controller().setLayout(layout);
-        return stack;
-    }
 
     // What an arranging command does after its capture: the notes end in one new pile.
     NoteStack *stackEverything(const QList<NoteRecord> &notes)

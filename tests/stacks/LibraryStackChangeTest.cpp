@@ -175,8 +175,8 @@ TEST_F(LibraryStackChangeTest, AFailedWritePutsEverythingBackAndKeepsTheError)
     const auto result = controller().applyLibraryStackChange(unstackAndFill);
 
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error(),
-              SavedStackError::save(QStringLiteral("Your stack changes could not be saved.")));
+    // The alert's sentence is said once, the file's failure after it.
+    EXPECT_EQ(result.error(), SavedStackError::save(QStringLiteral("the file could not be written")));
     EXPECT_EQ(catalogue(), entriesBefore);
     EXPECT_EQ(controller().savedStacks.bookmarks(), QList<Entry>{bookmark});
     EXPECT_TRUE(controller().savedStacks.saveError());

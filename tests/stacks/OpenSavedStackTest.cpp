@@ -42,21 +42,7 @@ protected:
         return controller().savedStacks.entryWithID(id).value();
     }
 
-    // A registered stack of the open notes, their windows resting at the frames.
-    NoteStack *liveStackAt(const QList<std::pair<QUuid, Rect>> &members)
-    {
-        QList<QUuid> ids;
-        QHash<QUuid, Rect> layout = controller().layout();
-        for (const auto &[id, frame] : members) {
-            ids.append(id);
-            layout.insert(id, frame);
-            manager->placeNoteWindow(id, frame);
-        }
-        NoteStack *stack = registeredStack(ids);
-        controller().setLayout(layout);
-        return stack;
-    }
-    NoteStack *liveStackOfAB() { return liveStackAt({{a.id, {100, 300, 300, 400}}, {b.id, {100, 334, 300, 400}}}); }
+    NoteStack *liveStackOfAB() { return stackAt({{a.id, {100, 300, 300, 400}}, {b.id, {100, 334, 300, 400}}}); }
 
     bool isShown(const NoteRecord &record)
     {
@@ -227,7 +213,7 @@ TEST_F(OpenSavedStackTest, AClosedStackReopensWithItsNoteAtItsFrames)
     launch();
     const QList<std::pair<QUuid, Rect>> pile = {
         {a.id, {200, 300, 300, 400}}, {b.id, {200, 334, 300, 400}}, {c.id, {200, 368, 300, 400}}};
-    NoteStack *stack = liveStackAt(pile);
+    NoteStack *stack = stackAt(pile);
     const QUuid stackID = stack->id;
 
     controller().closeStack(*stack);

@@ -24,8 +24,8 @@ protected:
 
     NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
 
-    // A live stack laid out at the given targets.
-    NoteStack *stackAt(const QList<std::pair<QUuid, Rect>> &members)
+    // A live stack laid out at the given targets, its windows left where they are.
+    NoteStack *stackLaidOutAt(const QList<std::pair<QUuid, Rect>> &members)
     {
         QList<QUuid> ids;
         QHash<QUuid, Rect> layout = controller().layout();
@@ -45,7 +45,7 @@ TEST_F(StackFrameFlightTest, ASoloRecoilTakesTwoLegsOfTheDefaultDurationAndEndsO
 {
     start();
     const Rect target(300, 100, 300, 400);
-    NoteStack *stack = stackAt({{a.id, target}, {b.id, b.frame}});
+    NoteStack *stack = stackLaidOutAt({{a.id, target}, {b.id, b.frame}});
     controller().animateWindowFrame(window(a), std::nullopt, countCompletion, target, 10);
 
     EXPECT_EQ(stack->inFlightAnimations, 1);
@@ -113,8 +113,8 @@ TEST_F(StackFrameFlightTest, NestedFlightsOnOneWindowRecordItsFrameOnceAtTheLast
 TEST_F(StackFrameFlightTest, AFlightOverTwoStacksEndsEachOnceInOrderAfterEveryCounterFell)
 {
     start();
-    NoteStack *first = stackAt({{a.id, Rect(100, 300, 300, 400)}, {c.id, Rect(900, 300, 300, 400)}});
-    NoteStack *second = stackAt({{b.id, Rect(500, 300, 300, 400)}, {d.id, d.frame}});
+    NoteStack *first = stackLaidOutAt({{a.id, Rect(100, 300, 300, 400)}, {c.id, Rect(900, 300, 300, 400)}});
+    NoteStack *second = stackLaidOutAt({{b.id, Rect(500, 300, 300, 400)}, {d.id, d.frame}});
     QList<std::pair<NoteStack *, qint64>> ended;
     controller().flights.orderStackWindows = [&](NoteStack &stack) {
         ended.append({&stack, first->inFlightAnimations + second->inFlightAnimations});
@@ -149,7 +149,7 @@ TEST_F(StackFrameFlightTest, TheWatchdogFinishesAFlightWhoseAnimationNeverEndsAn
 {
     start();
     const Rect target(100, 300, 300, 400);
-    NoteStack *stack = stackAt({{a.id, target}, {b.id, b.frame}});
+    NoteStack *stack = stackLaidOutAt({{a.id, target}, {b.id, b.frame}});
     controller().flyFrames({{&window(a), target}}, 0.42, std::nullopt, countCompletion, 0);
     window(a).setFlightFrame(Rect(100, 250, 300, 400));
     scheduler.advanceSeconds(1.9);
@@ -227,7 +227,7 @@ TEST_F(StackFrameFlightTest, AFlightWhoseStackWentAwayLeavesTheLooseCountAlone)
 {
     start();
     const Rect target(300, 100, 300, 400);
-    QPointer<NoteStack> stack = stackAt({{a.id, target}, {b.id, b.frame}});
+    QPointer<NoteStack> stack = stackLaidOutAt({{a.id, target}, {b.id, b.frame}});
     controller().animateWindowFrame(window(a), 0.2, countCompletion, target, 0);
     controller().animateWindowFrame(window(c), 0.2, countCompletion, Rect(900, 300, 300, 400), 0);
     ASSERT_EQ(loose(), 1);

@@ -54,6 +54,21 @@ protected:
         return stack;
     }
 
+    // A registered stack of open notes whose windows rest at the frames.
+    NoteStack *stackAt(const QList<std::pair<QUuid, Rect>> &members)
+    {
+        QList<QUuid> ids;
+        QHash<QUuid, Rect> layout = controller().layout();
+        for (const auto &[id, frame] : members) {
+            ids.append(id);
+            layout.insert(id, frame);
+            manager->placeNoteWindow(id, frame);
+        }
+        NoteStack *stack = registeredStack(ids);
+        controller().setLayout(layout);
+        return stack;
+    }
+
     static StackPersistenceFile::Entry savedEntry(const QList<QUuid> &members,
                                                   std::optional<int> ordinal = std::nullopt)
     {

@@ -1,28 +1,22 @@
 #include "stacks/library/LibraryStackUndoCommand.h"
 
 #include "stacks/StackUpdateErrorAlert.h"
+#include "stacks/library/AppliedChangeCommand.h"
 
+#include <QtCore/QPointer>
 #include <algorithm>
+#include <memory>
 
-LibraryStackUndoCommand::LibraryStackUndoCommand(StackController &controller,
-                                                 StackController::LibraryStackSide other,
-                                                 const QString &actionName)
-    : m_controller(&controller), m_other(std::move(other)),
-      m_expected(itemsOf(controller.savedStacks.entries()))
+namespace {
+
+struct CatalogueItem
 {
-    setText(actionName);
-}
+    QUuid id;
+    QList<QUuid> orderedNoteIDs;
+    std::optional<QString> name;
+};
 
-void LibraryStackUndoCommand::redo()
-{
-    // Pushed with the change already made.
-    if (std::exchange(m_applied, false))
-        return;
-    swap();
-}
-
-QList<LibraryStackUndoCommand::CatalogueItem>
-LibraryStackUndoCommand::itemsOf(const QList<StackPersistenceFile::Entry> &entries)
+QList<CatalogueItem> itemsOf(const QList<StackPersistenceFile::Entry> &entries)
 {
     QList<CatalogueItem> items;
     items.reserve(entries.size());
@@ -31,51 +25,66 @@ LibraryStackUndoCommand::itemsOf(const QList<StackPersistenceFile::Entry> &entri
     return items;
 }
 
-bool LibraryStackUndoCommand::catalogueIsUnchanged() const
+// The side not showing, and the catalogue as the step left it.
+struct LibraryStackSwap
 {
-    const QList<StackPersistenceFile::Entry> &entries = m_controller->savedStacks.entries();
-    if (entries.size() != m_expected.size())
-        return false;
-    return std::ranges::all_of(m_expected, [&](const CatalogueItem &item) {
-        const auto entry = std::ranges::find(entries, item.id, &StackPersistenceFile::Entry::id);
-        return entry != entries.cend() && entry->orderedNoteIDs == item.orderedNoteIDs &&
-               entry->name == item.name;
-    });
-}
+    QPointer<StackController> controller;
+    StackController::LibraryStackSide other;
+    QList<CatalogueItem> expected;
+    QString actionName;
 
-void LibraryStackUndoCommand::swap()
+    bool catalogueIsUnchanged() const
+    {
+        const QList<StackPersistenceFile::Entry> &entries = controller->savedStacks.entries();
+        if (entries.size() != expected.size())
+            return false;
+        return std::ranges::all_of(expected, [&](const CatalogueItem &item) {
+            const auto entry =
+                std::ranges::find(entries, item.id, &StackPersistenceFile::Entry::id);
+            return entry != entries.cend() && entry->orderedNoteIDs == item.orderedNoteIDs &&
+                   entry->name == item.name;
+        });
+    }
+
+    bool swap()
+    {
+        if (!controller)
+            return false;
+        // The live stacks' latest state joins the catalogue first, as before any library change.
+        controller->persistStacksNow();
+        if (!catalogueIsUnchanged()) {
+            presentStackUpdateError(SavedStackError::changed());
+            return false;
+        }
+        StackController::LibraryStackChange change;
+        change.entries = other.entries;
+        change.actionName = actionName;
+        change.openStackIDs = other.openStackIDs;
+        change.peekedStackIDs = other.peekedStackIDs;
+        change.spring = other.spring;
+        change.bookmarkLink = other.bookmarkLink;
+        change.looseNoteIDs = other.looseNoteIDs;
+        auto replaced = controller->commitLibraryStackChange(change);
+        if (!replaced) {
+            presentStackUpdateError(replaced.error());
+            return false;
+        }
+        // Nothing differed: the catalogue is already the other side, and there is no way back.
+        if (!*replaced)
+            return false;
+        other = std::move(**replaced);
+        expected = itemsOf(controller->savedStacks.entries());
+        return true;
+    }
+};
+
+} // namespace
+
+QUndoCommand *makeLibraryStackUndoCommand(StackController &controller,
+                                          StackController::LibraryStackSide other,
+                                          const QString &actionName)
 {
-    if (!m_controller) {
-        setObsolete(true);
-        return;
-    }
-    StackController &controller = *m_controller;
-    // The live stacks' latest state joins the catalogue first, as before any library change.
-    controller.persistStacksNow();
-    if (!catalogueIsUnchanged()) {
-        presentStackUpdateError(SavedStackError::changed());
-        setObsolete(true);
-        return;
-    }
-    StackController::LibraryStackChange change;
-    change.entries = m_other.entries;
-    change.actionName = text();
-    change.openStackIDs = m_other.openStackIDs;
-    change.peekedStackIDs = m_other.peekedStackIDs;
-    change.spring = m_other.spring;
-    change.bookmarkLink = m_other.bookmarkLink;
-    change.looseNoteIDs = m_other.looseNoteIDs;
-    auto replaced = controller.commitLibraryStackChange(change);
-    if (!replaced) {
-        presentStackUpdateError(replaced.error());
-        setObsolete(true);
-        return;
-    }
-    // Nothing differed: the catalogue is already the other side, and there is no way back.
-    if (!*replaced) {
-        setObsolete(true);
-        return;
-    }
-    m_other = std::move(**replaced);
-    m_expected = itemsOf(controller.savedStacks.entries());
+    auto state = std::make_shared<LibraryStackSwap>(LibraryStackSwap{
+        &controller, std::move(other), itemsOf(controller.savedStacks.entries()), actionName});
+    return new AppliedChangeCommand(actionName, [state](bool) { return state->swap(); });
 }

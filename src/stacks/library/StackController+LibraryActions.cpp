@@ -8,13 +8,13 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackUpdateErrorAlert.h"
+#include "stacks/library/AppliedChangeCommand.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QPointer>
-#include <QtGui/QUndoCommand>
 #include <QtGui/QUndoStack>
 #include <algorithm>
 #include <utility>
@@ -22,38 +22,6 @@
 namespace {
 
 using Entry = StackPersistenceFile::Entry;
-
-// An undo step for a change already made, so its first redo() does nothing. Undo and redo each
-// take the change to its other side; a side that can no longer be reached drops the step.
-class AppliedChangeCommand final : public QUndoCommand
-{
-public:
-    // `toSide(true)` takes the change back, `toSide(false)` makes it again; each tells whether
-    // it could.
-    AppliedChangeCommand(const QString &text, std::function<bool(bool undoing)> toSide)
-        : m_toSide(std::move(toSide))
-    {
-        setText(text);
-    }
-
-    void undo() override
-    {
-        if (!m_toSide(true))
-            setObsolete(true);
-    }
-
-    void redo() override
-    {
-        if (std::exchange(m_applied, false))
-            return;
-        if (!m_toSide(false))
-            setObsolete(true);
-    }
-
-private:
-    std::function<bool(bool undoing)> m_toSide;
-    bool m_applied = true;
-};
 
 // The name as stored: trimmed of white space and line breaks, with 1 to 60 characters as the
 // user sees them (an emoji or a letter with its marks is one); none otherwise.

@@ -297,7 +297,7 @@ StackController::applyLibraryStackChange(const LibraryStackChange &change)
         return std::unexpected(replaced.error());
     if (*replaced && change.undoStack)
         change.undoStack->push(
-            new LibraryStackUndoCommand(*this, std::move(**replaced), change.actionName));
+            makeLibraryStackUndoCommand(*this, std::move(**replaced), change.actionName));
     return {};
 }
 

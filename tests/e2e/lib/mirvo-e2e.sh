@@ -378,6 +378,16 @@ e2e_press() { xdotool key --clearmodifiers "$@"; }
 # The note windows on screen: one X11 window id a line.
 e2e_note_windows() { e2e_windows_named '^Mirvo note: '; }
 
+# e2e_note_window_titled TITLE: the note window whose note has that title; nothing when none.
+e2e_note_window_titled()
+{
+    local window
+    for window in $(e2e_note_windows); do
+        [ "$(xdotool getwindowname "$window")" = "Mirvo note: $1 — Mirvo" ] && echo "$window"
+    done
+    return 0
+}
+
 # e2e_drag_by WINDOW X Y DX DY: a left-button drag from a point of the window, in small steps.
 e2e_drag_by()
 {
