@@ -11,6 +11,7 @@
 #include "model/stacks/StackValues.h"
 #include "platform/process/FlushParticipant.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/services/StackServices.h"
 
@@ -30,6 +31,7 @@ class NoteStack;
 class QEvent;
 class QRandomGenerator;
 class PeekController;
+class StackGlowPanel;
 class QUndoStack;
 class QWidget;
 class SpringMemberRef;
@@ -509,6 +511,64 @@ public:
 
     // Filing a stack's notes under a new folder (arrange/StackController+SaveToFolder.cpp).
     void saveStackToFolder(NoteStack &stack);
+
+    // The geometry guard (geometry/StackController+GeometryGuard.cpp): every change of a whole
+    // stack's geometry asks first; while drags, flights or ordering blocks last it is refused
+    // and, with `rerun`, put off (one pending re-run per stack).
+    bool runGeometryTransition(NoteStack &stack, const QString &event,
+                               std::function<void()> rerun);
+    // Compressing and expanding (geometry/StackController+Compress.cpp).
+    void compressStack(NoteStack &stack, bool animated);
+    void decompressStack(NoteStack &stack, bool animated);
+    void refitCompressedStack(const QUuid &noteID, NoteStack &stack, const Rect &proposedFrame);
+    void recallPeekedNotes(NoteStack &stack);
+    // Member queries (geometry/StackController+MemberQueries.cpp).
+    QList<quint64> noteWindowNumbers() const;
+    void forceTitlesVisible(const QList<QUuid> &noteIDs);
+    void forceTitlesVisibleInSet(const QSet<QUuid> &noteIDs);
+    bool memberSitsRightOfPile(const QUuid &noteID) const;
+    // The relayout after a membership change (geometry/StackController+MembershipRelayout.cpp).
+    void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
+                                       const QSet<QUuid> &newcomers, bool topAnchored,
+                                       const Size &frontSize, const Rect &anchor,
+                                       bool computeSize);
+    void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack);
+
+    // Dragging a note onto a note or a stack (drop/). The session follows the drag from its
+    // first move to its release (drop/StackController+DropSession.cpp).
+    std::unique_ptr<StackDropSession> dropSession;
+    void updateDropSession(const QUuid &noteID) override;
+    void finishDropSession(const QUuid &noteID) override;
+    void endDropSession() override;
+    // Targets and arming (drop/StackController+DropTargets.cpp).
+    QList<StackDropSession::Target> collectDropTargets(const QUuid &draggedID) const;
+    std::optional<QUuid> noteBeneathDraggedWindow(const QUuid &draggedID,
+                                                  const Point &screenPoint) const;
+    bool overlapShowsNoteWindow(quint64 draggedWindow, const QSet<quint64> &skippedWindows,
+                                const Rect &draggedFrame, const Rect &targetFrame) const;
+    bool isEligibleDropTargetWindow(const QUuid &noteID, bool ignoreOcclusion) const;
+    std::optional<Rect> pileFrame(const NoteStack &stack) const;
+    QList<Rect> pileColumnRects(const NoteStack &stack) const;
+    QSet<quint64> stackChromeWindowNumbers() const;
+    void advanceDropIntent(StackDropSession &session,
+                           const std::optional<StackDropMath::Candidate> &candidate,
+                           double speed, double now);
+    // Adding a dropped note (drop/StackController+DropCommit.cpp, +CompressedJoin.cpp).
+    void commitNoteDrop(const QUuid &draggedID, const QUuid &targetID, StackGlowPanel *glow,
+                        const Rect &startFrame);
+    void addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
+                        const Rect &preStackFrame);
+    bool canCommitDrop(const QUuid &draggedID, const QUuid &targetID) const;
+    // The notes a join counts: the saved entry's (closed ones included) and the live members.
+    int stackCapacityCount(const NoteStack &stack) const;
+    void showStackCapacityNotice(NoteStack &stack, int incoming);
+    void addNoteToCompressedStack(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
+                                  const Rect &preStackFrame);
+    // The glows (drop/StackController+DropGlow.cpp, +ConfirmGlow.cpp).
+    void presentDropIntent(StackDropSession &session);
+    void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID);
+    void showDropConfirmBridge(StackGlowPanel *glow, NoteStack &stack);
+    void endDropConfirmBridge(NoteStack &stack);
 
     // Members leaving a stack (StackController+Members.cpp, members/+MemberRemoval.cpp,
     // members/+CloseFade.cpp). The columns of a pile are memberColumnFrames.

@@ -135,6 +135,11 @@ public:
     // A note was unlocked: the stack that holds it comes to the front, and the note takes the
     // keyboard when it peeks out. False for a note in no stack, which shows on its own.
     virtual bool raiseStackHolding(const QUuid & /*noteID*/) { return false; }
+    // A note window moved under a user drag, its drag ended, or every drop session ends. Nothing
+    // is dropped where there are no stacks.
+    virtual void updateDropSession(const QUuid & /*noteID*/) {}
+    virtual void finishDropSession(const QUuid & /*noteID*/) {}
+    virtual void endDropSession() {}
     // The note's closed saved stack opens around it, or the member peeking out of its live
     // stack goes back in; false when the note's window should open on its own.
     virtual bool openSavedStackContainingNote(const QUuid & /*noteID*/) { return false; }

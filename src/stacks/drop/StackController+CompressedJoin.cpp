@@ -1,0 +1,5 @@
+#include "stacks/StackController.h"
+
+void StackController::addNoteToCompressedStack(const QUuid &, NoteStack &, StackGlowPanel *,
+                                               const Rect &)
+{}

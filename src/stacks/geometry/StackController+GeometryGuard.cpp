@@ -1,0 +1,6 @@
+#include "stacks/StackController.h"
+
+bool StackController::runGeometryTransition(NoteStack &, const QString &, std::function<void()>)
+{
+    return true;
+}
