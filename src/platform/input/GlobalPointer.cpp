@@ -4,6 +4,10 @@
 #include "platform/desktop/X11Connection.h"
 
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <algorithm>
+#include <cstdlib>
 
 std::optional<Point> GlobalPointer::location() const
 {
@@ -19,13 +23,39 @@ bool GlobalPointer::primaryButtonPressed() const
 
 namespace {
 
+// Qt scales X coordinates only where a screen's pixels are not its device-independent pixels.
+bool screensUnscaled()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::all_of(screens.cbegin(), screens.cend(),
+                       [](const QScreen *screen) { return screen->devicePixelRatio() == 1; });
+}
+
+// Position and buttons in one reply: each question waits for the server.
+std::optional<GlobalPointer::State> queryRootPointer(xcb_connection_t *connection)
+{
+    const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_query_pointer_reply_t *reply =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root->root), nullptr);
+    if (!reply)
+        return std::nullopt;
+    const GlobalPointer::State now{ScreenSpace::fromQt(QPointF(reply->root_x, reply->root_y)),
+                                   bool(reply->mask & XCB_BUTTON_MASK_1)};
+    std::free(reply);
+    return now;
+}
+
 class XcbGlobalPointer final : public GlobalPointer
 {
 public:
     std::optional<State> state() const override
     {
-        if (!X11Connection::current())
+        xcb_connection_t *connection = X11Connection::current();
+        if (!connection)
             return std::nullopt;
+        if (screensUnscaled())
+            if (const std::optional<State> now = queryRootPointer(connection))
+                return now;
         // Qt asks the X server for the position and scales it to its own coordinates.
         return State{ScreenSpace::fromQt(QPointF(QCursor::pos())),
                      PointerButtons::system().primaryButtonPressed()};
