@@ -3,6 +3,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/X11Connection.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -45,6 +46,18 @@ std::optional<GlobalPointer::State> queryRootPointer(xcb_connection_t *connectio
     return now;
 }
 
+GlobalPointer::State read(xcb_connection_t *connection)
+{
+    if (screensUnscaled())
+        if (const std::optional<GlobalPointer::State> now = queryRootPointer(connection))
+            return *now;
+    // Qt asks the X server for the position and scales it to its own coordinates.
+    return {ScreenSpace::fromQt(QPointF(QCursor::pos())),
+            PointerButtons::system().primaryButtonPressed()};
+}
+
+// Read once per turn of the event loop: a pointer tick over every note, or a launch that
+// places many windows, asks the X server once.
 class XcbGlobalPointer final : public GlobalPointer
 {
 public:
@@ -53,13 +66,19 @@ public:
         xcb_connection_t *connection = X11Connection::current();
         if (!connection)
             return std::nullopt;
-        if (screensUnscaled())
-            if (const std::optional<State> now = queryRootPointer(connection))
-                return now;
-        // Qt asks the X server for the position and scales it to its own coordinates.
-        return State{ScreenSpace::fromQt(QPointF(QCursor::pos())),
-                     PointerButtons::system().primaryButtonPressed()};
+        if (m_thisTurn)
+            return m_thisTurn;
+        const State now = read(connection);
+        if (QCoreApplication *application = QCoreApplication::instance()) {
+            m_thisTurn = now;
+            QMetaObject::invokeMethod(
+                application, [this] { m_thisTurn.reset(); }, Qt::QueuedConnection);
+        }
+        return now;
     }
+
+private:
+    mutable std::optional<State> m_thisTurn;
 };
 
 } // namespace

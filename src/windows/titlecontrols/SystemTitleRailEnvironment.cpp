@@ -16,7 +16,6 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <algorithm>
-#include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(titleRailLog)
 
@@ -50,14 +49,12 @@ SystemTitleRailEnvironment::SystemTitleRailEnvironment(GlobalPointer &pointer,
 
 Point SystemTitleRailEnvironment::pointerLocation() const
 {
-    const std::optional<GlobalPointer::State> &pointer = currentPointer();
-    return pointer ? pointer->location : ScreenSpace::fromQt(QPointF(QCursor::pos()));
+    return m_pointer.location().value_or(ScreenSpace::fromQt(QPointF(QCursor::pos())));
 }
 
 bool SystemTitleRailEnvironment::leftButtonPressed() const
 {
-    const std::optional<GlobalPointer::State> &pointer = currentPointer();
-    return pointer ? pointer->primaryButtonPressed : m_pointer.primaryButtonPressed();
+    return m_pointer.primaryButtonPressed();
 }
 
 bool SystemTitleRailEnvironment::anyButtonPressed() const
@@ -84,32 +81,10 @@ const std::optional<WindowStack> &SystemTitleRailEnvironment::currentStack() con
 {
     if (!m_stackThisTurn) {
         m_stackThisTurn = m_stackProbe.read();
-        forgetAtEndOfTurn();
+        QMetaObject::invokeMethod(
+            &m_turnContext, [this] { m_stackThisTurn.reset(); }, Qt::QueuedConnection);
     }
     return *m_stackThisTurn;
-}
-
-const std::optional<GlobalPointer::State> &SystemTitleRailEnvironment::currentPointer() const
-{
-    if (!m_pointerThisTurn) {
-        m_pointerThisTurn = m_pointer.state();
-        forgetAtEndOfTurn();
-    }
-    return *m_pointerThisTurn;
-}
-
-void SystemTitleRailEnvironment::forgetAtEndOfTurn() const
-{
-    if (std::exchange(m_forgetQueued, true))
-        return;
-    QMetaObject::invokeMethod(
-        &m_turnContext,
-        [this] {
-            m_forgetQueued = false;
-            m_stackThisTurn.reset();
-            m_pointerThisTurn.reset();
-        },
-        Qt::QueuedConnection);
 }
 
 std::optional<QList<TitleRailEnvironment::StackedWindow>>

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "platform/desktop/WindowStack.h"
-#include "platform/input/GlobalPointer.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 
 #include <QtCore/QObject>
 
+class GlobalPointer;
 class WindowStackProbe;
 class WindowStacking;
 
-// The desktop as the rail sees it through the platform layer. The pointer and the window stack
-// are each read at most once per turn of the event loop, so one pointer tick over every note,
-// or a launch that opens many notes at once, costs one question to the X server of each.
+// The desktop as the rail sees it through the platform layer. The window stack is read at most
+// once per turn of the event loop, so one pointer tick over every note costs one read.
 class SystemTitleRailEnvironment final : public TitleRailEnvironment
 {
 public:
@@ -34,17 +33,12 @@ public:
 
 private:
     const std::optional<WindowStack> &currentStack() const;
-    const std::optional<GlobalPointer::State> &currentPointer() const;
-    // What was read this turn is read afresh on the next.
-    void forgetAtEndOfTurn() const;
 
     GlobalPointer &m_pointer;
     WindowStackProbe &m_stackProbe;
     WindowStacking &m_stacking;
     WorkspaceMonitor &m_workspace;
     mutable std::optional<std::optional<WindowStack>> m_stackThisTurn;
-    mutable std::optional<std::optional<GlobalPointer::State>> m_pointerThisTurn;
-    mutable bool m_forgetQueued = false;
     // Receives the end-of-turn reset; dies with the environment, dropping a pending one.
     mutable QObject m_turnContext;
 };

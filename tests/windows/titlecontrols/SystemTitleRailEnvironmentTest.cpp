@@ -73,21 +73,6 @@ TEST(SystemTitleRailEnvironmentTest, StackIsReadOncePerTurnOfTheEventLoop)
     EXPECT_EQ(parts.probe.readCount, 2);
 }
 
-// A launch that opens many notes asks the X server once, not once per note.
-TEST(SystemTitleRailEnvironmentTest, PointerIsReadOncePerTurnOfTheEventLoop)
-{
-    SystemRailEnvironmentParts parts;
-    parts.pointer.moveTo({640, 300}, true);
-    EXPECT_EQ(parts.environment.pointerLocation(), Point(640, 300));
-    parts.pointer.moveTo({10, 20}, false);
-    EXPECT_EQ(parts.environment.pointerLocation(), Point(640, 300));
-    EXPECT_TRUE(parts.environment.leftButtonPressed()) << "position and buttons of one reading";
-
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(parts.environment.leftButtonPressed());
-    EXPECT_EQ(parts.environment.pointerLocation(), Point(10, 20));
-}
-
 } // namespace
 
 TEST(SystemTitleRailEnvironmentTest, PanelsAreOrderedThroughTheWindowStacking)
