@@ -2,8 +2,8 @@
 
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/X11Connection.h"
+#include "platform/time/TurnMemo.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -56,8 +56,6 @@ GlobalPointer::State read(xcb_connection_t *connection)
             PointerButtons::system().primaryButtonPressed()};
 }
 
-// Read once per turn of the event loop: a pointer tick over every note, or a launch that
-// places many windows, asks the X server once.
 class XcbGlobalPointer final : public GlobalPointer
 {
 public:
@@ -66,19 +64,11 @@ public:
         xcb_connection_t *connection = X11Connection::current();
         if (!connection)
             return std::nullopt;
-        if (m_thisTurn)
-            return m_thisTurn;
-        const State now = read(connection);
-        if (QCoreApplication *application = QCoreApplication::instance()) {
-            m_thisTurn = now;
-            QMetaObject::invokeMethod(
-                application, [this] { m_thisTurn.reset(); }, Qt::QueuedConnection);
-        }
-        return now;
+        return m_thisTurn.get([connection] { return read(connection); });
     }
 
 private:
-    mutable std::optional<State> m_thisTurn;
+    mutable TurnMemo<State> m_thisTurn;
 };
 
 } // namespace
