@@ -4,6 +4,8 @@
 #include "model/appearance/ColorMath.h"
 #include "platform/time/Scheduler.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QProxyStyle>
@@ -30,13 +32,24 @@ public:
     }
 };
 
+// One for every scroll view: each proxy makes a base style of its own, which a note window
+// paid for at every opening.
+QStyle *overlayScrollerStyle()
+{
+    static QPointer<OverlayScrollerStyle> shared;
+    if (!shared) {
+        shared = new OverlayScrollerStyle;
+        shared->setParent(QCoreApplication::instance());
+    }
+    return shared;
+}
+
 } // namespace
 
 MirvoScrollView::MirvoScrollView(Scheduler &scheduler, QWidget *parent)
     : QScrollArea(parent), m_scheduler(scheduler)
 {
-    auto *overlay = new OverlayScrollerStyle;
-    overlay->setParent(this);
+    QStyle *overlay = overlayScrollerStyle();
     setStyle(overlay);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);

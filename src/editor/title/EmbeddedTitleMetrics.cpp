@@ -5,8 +5,10 @@
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/PointPaintDevice.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QtEndian>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QRawFont>
 #include <cmath>
 
@@ -98,13 +100,54 @@ double titleLineTop(const QFont &font, double top, double height)
     return top + (height + capHeight) * 0.5 - titleBaselineOffset(font) - 1.5;
 }
 
+namespace {
+
+// A font as the first lines of notes measure it, with the tops of the glyphs measured so far:
+// every note window asks about its own first line, mostly in the same few fonts and letters.
+struct MeasuredFont
+{
+    QRawFont raw;
+    QHash<quint32, double> glyphTops;
+
+    double glyphTop(quint32 glyph)
+    {
+        auto found = glyphTops.constFind(glyph);
+        if (found == glyphTops.cend())
+            found = glyphTops.insert(glyph, -raw.boundingRect(glyph).top());
+        return *found;
+    }
+};
+
+// Measured on the GUI thread, where the text views lay out.
+MeasuredFont &measuredFont(const QFont &font)
+{
+    constexpr qsizetype keptFonts = 32;
+    static QHash<QString, MeasuredFont> fonts;
+    // A family installed meanwhile may stand where a fallback stood.
+    static const QMetaObject::Connection forgetOnFontChange =
+        qGuiApp ? QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                                   [] { fonts.clear(); })
+                : QMetaObject::Connection();
+    const QString key = font.key();
+    if (const auto found = fonts.find(key); found != fonts.end())
+        return *found;
+    if (fonts.size() >= keptFonts)
+        fonts.clear();
+    QRawFont raw = QRawFont::fromFont(font);
+    // One point to a pixel, as the note text is laid out.
+    if (raw.isValid())
+        raw.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF());
+    return *fonts.insert(key, MeasuredFont{raw, {}});
+}
+
+} // namespace
+
 double glyphRiseAboveAscender(const QFont &font, const QString &text)
 {
-    QRawFont raw = QRawFont::fromFont(font);
+    MeasuredFont &measured = measuredFont(font);
+    const QRawFont &raw = measured.raw;
     if (!raw.isValid())
         return 0;
-    // One point to a pixel, as the note text is laid out.
-    raw.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF());
     if (text.isEmpty())
         return fallbackRise(raw);
     const QList<quint32> glyphs = raw.glyphIndexesForString(text);
@@ -112,7 +155,7 @@ double glyphRiseAboveAscender(const QFont &font, const QString &text)
         return fallbackRise(raw);
     double highest = raw.ascent();
     for (const quint32 glyph : glyphs)
-        highest = std::max(highest, -raw.boundingRect(glyph).top());
+        highest = std::max(highest, measured.glyphTop(glyph));
     return std::max(0.0, highest - raw.ascent());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopCompositor.h"
 
 #include "platform/desktop/X11Connection.h"
+#include "platform/time/TurnMemo.h"
 
 #include <QtCore/QByteArray>
 #include <QtGui/QGuiApplication>
@@ -23,6 +24,19 @@ int displayScreenNumber()
     return ok ? screen : 0;
 }
 
+bool compositorOwnsSelection(xcb_connection_t *connection)
+{
+    const xcb_atom_t selection = X11Connection::internAtom(
+        connection, "_NET_WM_CM_S" + QByteArray::number(displayScreenNumber()));
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection),
+                                      nullptr),
+        &free);
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
 } // namespace
 
 bool isActive()
@@ -35,15 +49,9 @@ bool isActive()
     xcb_connection_t *connection = X11Connection::current();
     if (!connection)
         return false;
-    const xcb_atom_t selection = X11Connection::internAtom(
-        connection, "_NET_WM_CM_S" + QByteArray::number(displayScreenNumber()));
-    if (selection == XCB_ATOM_NONE)
-        return false;
-    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection),
-                                      nullptr),
-        &free);
-    return owner && owner->owner != XCB_WINDOW_NONE;
+    // Every note window made asks: a launch that makes twenty asks the server once.
+    static TurnMemo<bool> thisTurn;
+    return thisTurn.get([connection] { return compositorOwnsSelection(connection); });
 }
 
 bool setBlurBehind(QWindow &window, bool enabled)

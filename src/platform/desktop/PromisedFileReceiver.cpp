@@ -58,13 +58,16 @@ PromisedFileReceiver::PromisedFileReceiver(const QByteArray &displayName, Schedu
     }
     m_connection = connection;
     m_root = xcb_setup_roots_iterator(setup).data->root;
-    m_atoms->enter = X11Connection::internAtom(m_connection, "XdndEnter");
-    m_atoms->leave = X11Connection::internAtom(m_connection, "XdndLeave");
-    m_atoms->drop = X11Connection::internAtom(m_connection, "XdndDrop");
-    m_atoms->typeList = X11Connection::internAtom(m_connection, "XdndTypeList");
-    m_atoms->selection = X11Connection::internAtom(m_connection, "XdndSelection");
-    m_atoms->directSave = X11Connection::internAtom(m_connection, "XdndDirectSave0");
-    m_atoms->textPlain = X11Connection::internAtom(m_connection, "text/plain");
+    const QList<xcb_atom_t> atoms = X11Connection::internAtoms(
+        m_connection, {"XdndEnter", "XdndLeave", "XdndDrop", "XdndTypeList", "XdndSelection",
+                       "XdndDirectSave0", "text/plain"});
+    m_atoms->enter = atoms.at(0);
+    m_atoms->leave = atoms.at(1);
+    m_atoms->drop = atoms.at(2);
+    m_atoms->typeList = atoms.at(3);
+    m_atoms->selection = atoms.at(4);
+    m_atoms->directSave = atoms.at(5);
+    m_atoms->textPlain = atoms.at(6);
 
     m_notifier =
         new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read, this);

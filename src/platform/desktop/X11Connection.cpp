@@ -1,8 +1,12 @@
 #include "platform/desktop/X11Connection.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QMutex>
 #include <QtGui/QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <memory>
+#include <utility>
 
 namespace X11Connection {
 
@@ -14,14 +18,40 @@ xcb_connection_t *current()
     return x11 ? x11->connection() : nullptr;
 }
 
+QList<xcb_atom_t> internAtoms(xcb_connection_t *connection, const QList<QByteArray> &names)
+{
+    // An atom lasts as long as the server: each is asked for once, not at every window made,
+    // and the ones still unknown are asked for together, in one wait for the server.
+    static QMutex guard;
+    static QHash<std::pair<xcb_connection_t *, QByteArray>, xcb_atom_t> known;
+    QList<xcb_atom_t> atoms(names.size(), xcb_atom_t(XCB_ATOM_NONE));
+    QList<std::pair<qsizetype, xcb_intern_atom_cookie_t>> asked;
+    {
+        const QMutexLocker locker(&guard);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (const auto found = known.constFind({connection, names.at(i)});
+                found != known.cend())
+                atoms[i] = *found;
+            else
+                asked.append({i, xcb_intern_atom(connection, 0, quint16(names.at(i).size()),
+                                                 names.at(i).constData())});
+        }
+    }
+    for (const auto &[index, cookie] : asked) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &free);
+        if (!reply)
+            continue;
+        atoms[index] = reply->atom;
+        const QMutexLocker locker(&guard);
+        known.insert({connection, names.at(index)}, reply->atom);
+    }
+    return atoms;
+}
+
 xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name)
 {
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()),
-            nullptr),
-        &free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return internAtoms(connection, {name}).constFirst();
 }
 
 } // namespace X11Connection

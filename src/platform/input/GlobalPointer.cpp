@@ -2,8 +2,13 @@
 
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/X11Connection.h"
+#include "platform/time/TurnMemo.h"
 
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <algorithm>
+#include <cstdlib>
 
 std::optional<Point> GlobalPointer::location() const
 {
@@ -19,17 +24,51 @@ bool GlobalPointer::primaryButtonPressed() const
 
 namespace {
 
+// Qt scales X coordinates only where a screen's pixels are not its device-independent pixels.
+bool screensUnscaled()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::all_of(screens.cbegin(), screens.cend(),
+                       [](const QScreen *screen) { return screen->devicePixelRatio() == 1; });
+}
+
+// Position and buttons in one reply: each question waits for the server.
+std::optional<GlobalPointer::State> queryRootPointer(xcb_connection_t *connection)
+{
+    const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_query_pointer_reply_t *reply =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root->root), nullptr);
+    if (!reply)
+        return std::nullopt;
+    const GlobalPointer::State now{ScreenSpace::fromQt(QPointF(reply->root_x, reply->root_y)),
+                                   bool(reply->mask & XCB_BUTTON_MASK_1)};
+    std::free(reply);
+    return now;
+}
+
+GlobalPointer::State read(xcb_connection_t *connection)
+{
+    if (screensUnscaled())
+        if (const std::optional<GlobalPointer::State> now = queryRootPointer(connection))
+            return *now;
+    // Qt asks the X server for the position and scales it to its own coordinates.
+    return {ScreenSpace::fromQt(QPointF(QCursor::pos())),
+            PointerButtons::system().primaryButtonPressed()};
+}
+
 class XcbGlobalPointer final : public GlobalPointer
 {
 public:
     std::optional<State> state() const override
     {
-        if (!X11Connection::current())
+        xcb_connection_t *connection = X11Connection::current();
+        if (!connection)
             return std::nullopt;
-        // Qt asks the X server for the position and scales it to its own coordinates.
-        return State{ScreenSpace::fromQt(QPointF(QCursor::pos())),
-                     PointerButtons::system().primaryButtonPressed()};
+        return m_thisTurn.get([connection] { return read(connection); });
     }
+
+private:
+    mutable TurnMemo<State> m_thisTurn;
 };
 
 } // namespace

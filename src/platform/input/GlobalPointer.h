@@ -26,6 +26,6 @@ public:
     std::optional<Point> location() const;
     bool primaryButtonPressed() const override;
 
-    // Asks the X server where it runs.
+    // Asks the X server where it runs, at most once per turn of the event loop.
     static GlobalPointer &system();
 };

@@ -6,7 +6,6 @@
 #include "windows/window/NoteWindow.h"
 #include "windows/services/StackServices.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 
 void NoteWindowManager::openWelcomeNoteVeiled(const QUuid &noteID)
@@ -63,16 +62,8 @@ bool NoteWindowManager::openLaunchWindows(qsizetype count)
 
 void NoteWindowManager::continueReopeningAtLaunch(bool bringForward)
 {
-    QElapsedTimer turn;
-    turn.start();
-    bool done = openLaunchWindows(launchWindowsOpenedPerTurn);
-    while (!done && turn.elapsed() < launchTurnMilliseconds)
-        done = openLaunchWindows(1);
+    openLaunchWindows(m_launchNotesToOpen.size());
     keepActiveWindowInFront();
-    if (!done) {
-        m_scheduler.post(this, [this, bringForward] { continueReopeningAtLaunch(bringForward); });
-        return;
-    }
     // A window made key meanwhile (a new note, most likely) keeps the keyboard.
     finishReopeningAtLaunch(bringForward && !QApplication::activeWindow());
 }

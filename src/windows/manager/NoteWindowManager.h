@@ -333,14 +333,12 @@ public:
     void start();
     // What the launch queues (NoteWindowManager+DeferredLaunch.cpp). The welcome note opens in
     // front, or clear and click-through while it waits behind the welcome picker.
-    // Past the first few, the windows of reopened notes open a few per turn: every window's
-    // first paint waits on the X server's exposure, so opening them all at once queued a
-    // second of painting ahead of a key pressed meanwhile. A turn opens at least
-    // launchWindowsOpenedPerTurn, then more while it has lasted under launchTurnMilliseconds.
+    // The first few windows of reopened notes open before the event loop runs, the note used
+    // last among them; the rest open back to back on the next turn, with no paint between
+    // them: a window's first paint waits for the X server's exposure, so painting between
+    // windows only held the later ones back.
     // Once the last is open the notes come forward and the launch visibility is applied.
     static constexpr qsizetype launchWindowsOpenedAtOnce = 8;
-    static constexpr qsizetype launchWindowsOpenedPerTurn = 2;
-    static constexpr qint64 launchTurnMilliseconds = 12;
     bool isReopeningAtLaunch() const { return !m_launchNotesToOpen.isEmpty(); }
     void openWelcomeNote(const QUuid &noteID);
     void openWelcomeNoteVeiled(const QUuid &noteID);

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "platform/input/GlobalPointer.h"
 #include "windows/placement/NotePlacement.h"
 
 #include <QtGui/QCursor>
@@ -45,6 +46,8 @@ ScreenLayout currentScreenLayout()
         layout.screens.append(
             {ScreenSpace::frameOf(*screen), ScreenSpace::visibleFrameOf(*screen), screen->name()});
     }
-    layout.pointer = ScreenSpace::fromQt(QPointF(QCursor::pos()));
+    // Every placement asks for the screens: the pointer is read once per turn where it can be.
+    const std::optional<Point> pointer = GlobalPointer::system().location();
+    layout.pointer = pointer ? *pointer : ScreenSpace::fromQt(QPointF(QCursor::pos()));
     return layout;
 }

@@ -49,7 +49,8 @@ SystemTitleRailEnvironment::SystemTitleRailEnvironment(GlobalPointer &pointer,
 
 Point SystemTitleRailEnvironment::pointerLocation() const
 {
-    return m_pointer.location().value_or(ScreenSpace::fromQt(QPointF(QCursor::pos())));
+    const std::optional<Point> location = m_pointer.location();
+    return location ? *location : ScreenSpace::fromQt(QPointF(QCursor::pos()));
 }
 
 bool SystemTitleRailEnvironment::leftButtonPressed() const

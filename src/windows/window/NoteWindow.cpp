@@ -9,6 +9,7 @@
 #include "windows/window/PaperStyle.h"
 #include "windows/window/WindowLevelFlags.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QTimer>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
@@ -19,6 +20,21 @@
 namespace {
 
 constexpr double minimumVisibleAlpha = 0.01;
+
+// The paper's outline as a window shape. Notes mostly come in a few sizes, and a window sets
+// its shape at every resize and show: each size is traced once.
+QRegion paperMask(const QSize &size)
+{
+    constexpr qsizetype keptMasks = 32;
+    static QHash<QSize, QRegion> masks;
+    if (const auto found = masks.constFind(size); found != masks.cend())
+        return *found;
+    if (masks.size() >= keptMasks)
+        masks.clear();
+    const QPainterPath shape =
+        continuousRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), PaperStyle::cornerRadius);
+    return *masks.insert(size, QRegion(shape.toFillPolygon().toPolygon()));
+}
 
 } // namespace
 
@@ -265,6 +281,5 @@ void NoteWindow::updateShapeMask()
     if (m_translucent)
         return;
     // Without a compositor the corners outside the paper are cut away instead of cleared.
-    const QPainterPath shape = continuousRoundedRect(QRectF(rect()), PaperStyle::cornerRadius);
-    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    setMask(paperMask(size()));
 }

@@ -45,8 +45,7 @@ protected:
     QList<NoteRecord> seedLaunch()
     {
         QList<NoteRecord> notes;
-        const qsizetype count = NoteWindowManager::launchWindowsOpenedAtOnce +
-                                2 * NoteWindowManager::launchWindowsOpenedPerTurn;
+        const qsizetype count = NoteWindowManager::launchWindowsOpenedAtOnce + 4;
         for (qsizetype i = 0; i < count; ++i)
             notes.append(note(QStringLiteral("Note %1\nMilk, eggs and bread.").arg(i),
                               {40.0 + 30 * double(i), 500.0 - 15 * double(i), 300, 330}));

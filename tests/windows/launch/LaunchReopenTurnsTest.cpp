@@ -13,11 +13,10 @@ class LaunchReopenTurnsTest : public WindowsFixture
 protected:
     // More open notes than the launch opens at once, cascaded down the screen; the first is the
     // note used last, so they open in the stored order.
-    QList<NoteRecord> launchTurnsSeed(qsizetype laterTurns)
+    QList<NoteRecord> launchTurnsSeed(qsizetype openedLater)
     {
         QList<NoteRecord> notes;
-        const qsizetype count = NoteWindowManager::launchWindowsOpenedAtOnce +
-                                laterTurns * NoteWindowManager::launchWindowsOpenedPerTurn;
+        const qsizetype count = NoteWindowManager::launchWindowsOpenedAtOnce + openedLater;
         for (qsizetype i = 0; i < count; ++i)
             notes.append(note(QStringLiteral("note %1").arg(i),
                               {40.0 + 20 * double(i), 500.0 - 10 * double(i), 300, 330}));
@@ -43,7 +42,7 @@ protected:
 
 TEST_F(LaunchReopenTurnsTest, TheRestOpenOnLaterTurnsAndTheLaunchVisibilityWaitsForTheLast)
 {
-    const QList<NoteRecord> notes = launchTurnsSeed(3);
+    const QList<NoteRecord> notes = launchTurnsSeed(6);
     // Opened on the last turn, and hidden when the program quit.
     const QUuid hidden = notes.constLast().id;
     LaunchVisibilitySnapshot snapshot;
@@ -71,7 +70,7 @@ TEST_F(LaunchReopenTurnsTest, TheRestOpenOnLaterTurnsAndTheLaunchVisibilityWaits
 // activates every window it shows; tests/e2e checks the keyboard under a window manager).
 TEST_F(LaunchReopenTurnsTest, TheNoteUsedLastOpensFirst)
 {
-    const QList<NoteRecord> notes = launchTurnsSeed(3);
+    const QList<NoteRecord> notes = launchTurnsSeed(6);
     // Its turn in the stored order comes late.
     const QUuid last = notes.at(notes.size() - 2).id;
     useLast(last);
@@ -88,7 +87,7 @@ TEST_F(LaunchReopenTurnsTest, TheNoteUsedLastOpensFirst)
 
 TEST_F(LaunchReopenTurnsTest, ANoteClosedBeforeItsTurnStaysClosed)
 {
-    const QList<NoteRecord> notes = launchTurnsSeed(1);
+    const QList<NoteRecord> notes = launchTurnsSeed(2);
     NoteWindowManager &windows = startManager();
     const QUuid closed = notes.constLast().id;
     store->updateNote(closed, true, [](NoteRecord &note) { note.isOpen = false; });
@@ -100,7 +99,7 @@ TEST_F(LaunchReopenTurnsTest, ANoteClosedBeforeItsTurnStaysClosed)
 
 TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchIsKeyAtOnceAndStaysKeyAndInFront)
 {
-    const QList<NoteRecord> notes = launchTurnsSeed(4);
+    const QList<NoteRecord> notes = launchTurnsSeed(8);
     NoteWindowManager &windows = startManager();
     ASSERT_TRUE(windows.isReopeningAtLaunch());
 
@@ -124,7 +123,7 @@ TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchIsKeyAtOnceAndStaysKeyA
 
 TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchLeavesTheSlotOfANoteStillToOpen)
 {
-    QList<NoteRecord> notes = launchTurnsSeed(1);
+    QList<NoteRecord> notes = launchTurnsSeed(2);
     // The last note opens on a later turn, in the first slot new notes cascade from.
     const Rect firstSlot = NotePlacement::nextNewNoteFrame(screens, {330, 480}, {});
     notes.last().frame = firstSlot;

@@ -220,8 +220,9 @@ TEST_F(WindowManagerStartTest, TheLaunchStartsTheSchedulersAndASharedDiskCacheFo
         shell.networkCacheFolder = cacheFolder;
     };
     startManager();
-
     EXPECT_EQ(schedulerStarts, 1);
+
+    scheduler.runDue();
     auto *cache = qobject_cast<QNetworkDiskCache *>(SharedNetworkAccess::manager().cache());
     ASSERT_NE(cache, nullptr);
     EXPECT_EQ(cache->maximumCacheSize(), 16 * 1024 * 1024);
