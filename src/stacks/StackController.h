@@ -569,6 +569,18 @@ public:
     void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID);
     void showDropConfirmBridge(StackGlowPanel *glow, NoteStack &stack);
     void endDropConfirmBridge(NoteStack &stack);
+    static void showConfirmGlow(const QPointer<StackController> &controller,
+                                const QPointer<NoteStack> &stack, qint64 generation);
+    static void releaseBarRevealHold(const QPointer<StackController> &controller,
+                                     const QPointer<NoteStack> &stack, qint64 generation);
+    static void confirmGlowDidFadeOut(const QPointer<StackGlowPanel> &panel,
+                                      const QPointer<StackController> &controller,
+                                      const QPointer<NoteStack> &stack);
+    // The alpha a dragged window had before its drop glow made it opaque, until it is put back.
+    QHash<QUuid, double> draggedWindowAlphas;
+    // Puts the window's alpha from before the glow back, once: at the end of the drag, and when
+    // the dropped note joins a stack (a member keeps its own alpha, not the drag's).
+    void restoreDraggedWindowAlpha(const QUuid &noteID);
 
     // Members leaving a stack (StackController+Members.cpp, members/+MemberRemoval.cpp,
     // members/+CloseFade.cpp). The columns of a pile are memberColumnFrames.
