@@ -576,10 +576,9 @@ public:
     static void confirmGlowDidFadeOut(const QPointer<StackGlowPanel> &panel,
                                       const QPointer<StackController> &controller,
                                       const QPointer<NoteStack> &stack);
-    // The alpha a dragged window had before its drop glow made it opaque, until it is put back.
-    QHash<QUuid, double> draggedWindowAlphas;
-    // Puts the window's alpha from before the glow back, once: at the end of the drag, and when
-    // the dropped note joins a stack (a member keeps its own alpha, not the drag's).
+    // The dragged window's alpha from before its glow made it opaque comes back once: when the
+    // drop session ends, the note loose or a member by then, or earlier when the note joins a
+    // stack while its session lasts. A member keeps its own alpha, not the drag's.
     void restoreDraggedWindowAlpha(const QUuid &noteID);
 
     // Members leaving a stack (StackController+Members.cpp, members/+MemberRemoval.cpp,

@@ -172,7 +172,7 @@ TEST_F(DropGlowTest, TakesTheColourNotesAccent)
     EXPECT_EQ(glow()->color().rgb(), QColor(30, 144, 255).rgb());
 }
 
-TEST_F(DropGlowTest, TheDraggedWindowTurnsOpaqueOnceAndGetsItsAlphaBack)
+TEST_F(DropGlowTest, TheDraggedWindowTurnsOpaqueOnceAndGetsItsAlphaBackWhenTheDragEnds)
 {
     start();
     manager->setWindowAlpha(window(dragged), 0.6);
@@ -183,18 +183,29 @@ TEST_F(DropGlowTest, TheDraggedWindowTurnsOpaqueOnceAndGetsItsAlphaBack)
     EXPECT_EQ(window(dragged).alphaValue(), 0.6) << "it eases up over 0.22 s";
     landAnimations(session());
     EXPECT_EQ(window(dragged).alphaValue(), 1);
-
-    // Later presentations leave the recorded alpha alone.
     present(Phase::armed(target.id));
     EXPECT_EQ(session().draggedOriginalAlpha, 0.6);
 
-    // The session has ended by the time a dropped note joins a stack: the join puts the
-    // alpha back all the same, once.
+    // The note joined a stack before its session ended: it does not stay opaque for good.
+    registeredStack({dragged.id, target.id});
     controller().dropSession.reset();
-    controller().restoreDraggedWindowAlpha(dragged.id);
     EXPECT_EQ(window(dragged).alphaValue(), 0.6);
+}
+
+TEST_F(DropGlowTest, AJoinDuringTheSessionPutsTheAlphaBackOnce)
+{
+    start();
+    manager->setWindowAlpha(window(dragged), 0.6);
+    present(Phase::armed(target.id));
+
+    controller().restoreDraggedWindowAlpha(dragged.id);
+    EXPECT_EQ(window(dragged).alphaValue(), 0.6) << "the boost under way stops";
+    landAnimations(session());
+    EXPECT_EQ(window(dragged).alphaValue(), 0.6);
+
     manager->setWindowAlpha(window(dragged), 0.8);
     controller().restoreDraggedWindowAlpha(dragged.id);
+    controller().dropSession.reset();
     EXPECT_EQ(window(dragged).alphaValue(), 0.8);
 }
 

@@ -16,7 +16,59 @@ namespace {
 
 constexpr double glowFadeSeconds = 0.16;
 constexpr int alphaBoostMilliseconds = 220;
-constexpr auto alphaBoostName = "draggedAlphaBoost";
+constexpr auto alphaRestorerName = "draggedAlphaRestorer";
+
+// Lives in the drop session and puts the dragged window's alpha back when it goes, with the
+// session or before; the boost that raises the alpha runs under it and stops first.
+class DraggedAlphaRestorer final : public QObject
+{
+public:
+    DraggedAlphaRestorer(StackWindowServices &windows, QWidget &window, double alpha,
+                         QObject *session)
+        : QObject(session), m_windows(windows), m_window(&window), m_alpha(alpha)
+    {
+        setObjectName(QLatin1String(alphaRestorerName));
+    }
+    ~DraggedAlphaRestorer() override
+    {
+        for (QVariantAnimation *boost : findChildren<QVariantAnimation *>())
+            boost->stop();
+        if (m_window)
+            m_windows.setWindowAlpha(*m_window, m_alpha);
+    }
+
+private:
+    StackWindowServices &m_windows;
+    QPointer<QWidget> m_window;
+    double m_alpha;
+};
+
+// Once per session: the dragged window becomes opaque, easing up unless `animated` is off.
+void boostDraggedWindowAlpha(StackWindowServices &windows, StackDropSession &session,
+                             bool animated)
+{
+    QWidget *dragged = windows.noteWindowWidget(session.draggedID);
+    if (!dragged)
+        return;
+    const double alpha = dragged->windowOpacity();
+    session.draggedOriginalAlpha = alpha;
+    session.draggedAlphaBoosted = true;
+    auto *restorer = new DraggedAlphaRestorer(windows, *dragged, alpha, &session);
+    if (!animated || alpha >= 1) {
+        windows.setWindowAlpha(*dragged, 1);
+        return;
+    }
+    auto *boost = new QVariantAnimation(restorer);
+    boost->setStartValue(alpha);
+    boost->setEndValue(1.0);
+    boost->setDuration(alphaBoostMilliseconds);
+    boost->setEasingCurve(StackGlowPanel::fadeCurve());
+    QObject::connect(boost, &QVariantAnimation::valueChanged, dragged,
+                     [&windows, dragged](const QVariant &value) {
+                         windows.setWindowAlpha(*dragged, value.toDouble());
+                     });
+    boost->start(QAbstractAnimation::DeleteWhenStopped);
+}
 
 // No glow where the note would not land: faded out.
 void clearGlow(StackController &controller, StackDropSession &session)
@@ -97,32 +149,8 @@ void StackController::presentDropIntent(StackDropSession &session)
         return;
     }
 
-    if (!session.draggedAlphaBoosted) {
-        if (QWidget *dragged = windows.noteWindowWidget(draggedID)) {
-            const double alpha = dragged->windowOpacity();
-            session.draggedOriginalAlpha = alpha;
-            session.draggedAlphaBoosted = true;
-            // A window still boosted from an earlier drag keeps the alpha it had before that.
-            if (!draggedWindowAlphas.contains(draggedID))
-                draggedWindowAlphas.insert(draggedID, alpha);
-            if (animated && alpha < 1) {
-                auto *boost = new QVariantAnimation(&session);
-                boost->setObjectName(QLatin1String(alphaBoostName));
-                boost->setStartValue(alpha);
-                boost->setEndValue(1.0);
-                boost->setDuration(alphaBoostMilliseconds);
-                boost->setEasingCurve(StackGlowPanel::fadeCurve());
-                connect(boost, &QVariantAnimation::valueChanged, dragged,
-                        [this, window = QPointer<QWidget>(dragged)](const QVariant &value) {
-                            if (window)
-                                windows.setWindowAlpha(*window, value.toDouble());
-                        });
-                boost->start(QAbstractAnimation::DeleteWhenStopped);
-            } else {
-                windows.setWindowAlpha(*dragged, 1);
-            }
-        }
-    }
+    if (!session.draggedAlphaBoosted)
+        boostDraggedWindowAlpha(windows, session, animated);
 
     const bool armed = session.phase.kind == StackDropMath::IntentPhase::Kind::Armed;
     if (wasVisible) {
@@ -141,17 +169,7 @@ void StackController::setDropGlowSuppressedRadioNoteID(const std::optional<QUuid
 
 void StackController::restoreDraggedWindowAlpha(const QUuid &noteID)
 {
-    const auto stored = draggedWindowAlphas.constFind(noteID);
-    if (stored == draggedWindowAlphas.cend())
-        return;
-    const double alpha = *stored;
-    draggedWindowAlphas.erase(stored);
-    if (dropSession && dropSession->draggedID == noteID) {
-        const QList<QVariantAnimation *> boosts = dropSession->findChildren<QVariantAnimation *>(
-            QLatin1String(alphaBoostName), Qt::FindDirectChildrenOnly);
-        for (QVariantAnimation *boost : boosts)
-            boost->stop();
-    }
-    if (QWidget *window = windows.noteWindowWidget(noteID))
-        windows.setWindowAlpha(*window, alpha);
+    if (dropSession && dropSession->draggedID == noteID)
+        delete dropSession->findChild<QObject *>(QLatin1String(alphaRestorerName),
+                                                 Qt::FindDirectChildrenOnly);
 }
