@@ -187,4 +187,11 @@ public:
     virtual QUndoStack *keyNoteUndoStack() const = 0;
     // The user closes the note from the library: as a close does, but a blank note is kept.
     virtual void closeNoteFromLibrary(const QUuid &noteID) = 0;
+    // Adding a dropped note to a stack.
+    // The screen the note's window mostly lies on; none without a window or off every screen.
+    virtual std::optional<ScreenInfo> noteWindowScreen(const QUuid &noteID) const = 0;
+    // The main screen; none without any screen.
+    virtual std::optional<ScreenInfo> mainScreen() const = 0;
+    // The note's context popover closes, whatever holds it open.
+    virtual void closeNoteContextPopover(const QUuid &noteID) = 0;
 };
