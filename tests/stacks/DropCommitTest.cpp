@@ -169,6 +169,11 @@ struct RefusedDrop
     std::function<std::pair<QUuid, QUuid>(RefusedDropTest &)> arrange;
 };
 
+void PrintTo(const RefusedDrop &drop, std::ostream *out)
+{
+    *out << drop.name;
+}
+
 class RefusedDropTest : public DropCommitTest, public ::testing::WithParamInterface<RefusedDrop>
 {
 public:
