@@ -194,4 +194,11 @@ public:
     virtual void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID) = 0;
     // The window takes the level of the note's window; nothing without one.
     virtual void matchNoteWindowLevel(QWidget &window, const QUuid &noteID) = 0;
+    // Adding a dropped note to a stack.
+    // The screen the note's window mostly lies on; none without a window or off every screen.
+    virtual std::optional<ScreenInfo> noteWindowScreen(const QUuid &noteID) const = 0;
+    // The main screen; none without any screen.
+    virtual std::optional<ScreenInfo> mainScreen() const = 0;
+    // The note's context popover closes, whatever holds it open.
+    virtual void closeNoteContextPopover(const QUuid &noteID) = 0;
 };
