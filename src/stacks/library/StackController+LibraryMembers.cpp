@@ -8,6 +8,7 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QDateTime>
+#include <QtGui/QUndoStack>
 #include <algorithm>
 
 namespace {

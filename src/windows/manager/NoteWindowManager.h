@@ -412,6 +412,10 @@ public:
     // The library's stack actions (windows/services/NoteWindowManager+LibraryActionServices.cpp).
     QUndoStack *keyNoteUndoStack() const override;
     void closeNoteFromLibrary(const QUuid &noteID) override;
+    // Stacking by drag (windows/services/NoteWindowManager+DropServices.cpp).
+    bool isPrimaryButtonHeld(const QUuid &noteID) const override;
+    std::optional<WindowStack> desktopWindowStack() const override;
+    bool isOnboardingTourActive() const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

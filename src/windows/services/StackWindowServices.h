@@ -15,6 +15,7 @@ class QPoint;
 class QUndoStack;
 class QWidget;
 class Scheduler;
+class WindowStack;
 class WindowStacking;
 struct SavedArrangeLayout;
 struct ScreenInfo;
@@ -187,4 +188,12 @@ public:
     virtual QUndoStack *keyNoteUndoStack() const = 0;
     // The user closes the note from the library: as a close does, but a blank note is kept.
     virtual void closeNoteFromLibrary(const QUuid &noteID) = 0;
+    // Stacking by drag.
+    // Whether the pointer's primary button is held, read where the note's window reads it for
+    // its own drags.
+    virtual bool isPrimaryButtonHeld(const QUuid &noteID) const = 0;
+    // The shown windows, topmost first, read at one moment; none when the window system cannot
+    // tell its stacking order.
+    virtual std::optional<WindowStack> desktopWindowStack() const = 0;
+    virtual bool isOnboardingTourActive() const = 0;
 };

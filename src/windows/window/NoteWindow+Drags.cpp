@@ -3,10 +3,16 @@
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackServices.h"
 
 PointerButtons &NoteWindow::buttons() const
 {
     return pointerButtons ? *pointerButtons : PointerButtons::system();
+}
+
+bool NoteWindow::isPrimaryButtonHeld() const
+{
+    return buttons().primaryButtonPressed();
 }
 
 void NoteWindow::reportFrameChange(bool moved)
@@ -33,6 +39,9 @@ void NoteWindow::reportFrameChange(bool moved)
         beginDragPause();
     }
     armDragQuietEnd();
+    // The user carries the window: it may be dropped onto a note or a stack.
+    if (moved && !liveResizePauseActive && !isHotspotResizing && noteID && windowManager)
+        windowManager->stack().updateDropSession(*noteID);
 }
 
 void NoteWindow::beginDragPause()
@@ -81,8 +90,13 @@ void NoteWindow::endDragPause()
     // A resize of the band leaves the note's expanded frame as it was.
     if (noteID && landed && !(wasResize && noteIsCollapsed))
         Q_EMIT frameChangedByUser(*landed);
-    if (wasPaused && !wasResize && noteID)
+    if (wasPaused && !wasResize && noteID) {
         Q_EMIT dragDidEnd();
+        // Stands for the release the window system keeps to itself; the stacks' own poll
+        // catches one this misses.
+        if (windowManager)
+            windowManager->stack().finishDropSession(*noteID);
+    }
     if (wasPaused && wasResize)
         Q_EMIT liveResizeDidEnd();
 }

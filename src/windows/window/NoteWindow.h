@@ -118,6 +118,7 @@ public:
     std::optional<Rect> pendingDragFrame;
     // Where the pointer's button is read; the system's unless a test lends its own.
     PointerButtons *pointerButtons = nullptr;
+    bool isPrimaryButtonHeld() const;
     void endDragPause();
     double alphaValue() const;
     void setAlphaValue(double alpha);
