@@ -47,7 +47,6 @@ bool StackController::endOpenStackDrag(NoteStack &)
 {
     return false;
 }
-void StackController::relayoutPile(NoteStack &, const std::optional<QUuid> &, double) {}
 void StackController::tearDownDrag(NoteStack &stack)
 {
     stack.clearPendingGeometryTransition();

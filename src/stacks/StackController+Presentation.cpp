@@ -4,6 +4,8 @@
 #include "stacks/NoteStack.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtWidgets/QWidget>
+
 bool StackController::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
 {
     QList<QUuid> members;
@@ -25,13 +27,16 @@ bool StackController::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
             layout.insert(members.at(i), frames.at(i));
     }
     setLayout(std::move(layout));
+    QList<QUuid> tucked = members;
+    tucked.removeIf([&](const QUuid &noteID) { return stack.peekedOutIDs.contains(noteID); });
+    forceTitlesVisible(tucked);
     for (const QUuid &noteID : std::as_const(members)) {
-        if (!stack.peekedOutIDs.contains(noteID))
-            windows.setForceTitleVisible(true, noteID);
-    }
-    for (const QUuid &noteID : std::as_const(members))
+        if (QWidget *window = windows.noteWindowWidget(noteID))
+            updatePeekBadgeOverlay(noteID, *window, stack);
         windows.applyWindowLevel(noteID);
+    }
     applyStackZOrder(stack, false, sendBack);
+    installHoverTrackers(stack);
     refreshStackChrome(stack, false, false);
     return regular;
 }

@@ -1,12 +1,11 @@
 #include "stacks/StackController.h"
 
 #include "model/note/NoteRecord.h"
-#include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/RestoredPileGeometry.h"
 #include "model/stacks/StackDropMath.h"
+#include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -79,15 +78,8 @@ void StackController::runRestoreRepair(const QPointer<NoteStack> &stack, int ret
 {
     if (!stack || !isLive(stack) || stack->isCollapsed)
         return;
-    // A sheet or a foreign child window over the stack holds every geometry change; the
-    // stack's order is refreshed once it goes.
-    const bool blocked = StackWindowOrderingPolicy::blockReason(*this, *stack).has_value();
-    if (blocked)
-        requestStackOrderingRefresh(*stack, orderingRetryDelay);
-    const bool mustWait = blocked || hasFlightsOtherThanLifts(*stack) ||
-                          hasOpenStackDrag(*stack) || stack->drag.dragSettleWork.isPending();
-    if (mustWait) {
-        if (retriesLeft > 0)
+    if (!runGeometryTransition(*stack, QStringLiteral("restore-repair"), {})) {
+        if (retriesLeft > 0 && isLive(stack))
             scheduleRestoreRepair(*stack, retriesLeft - 1, restoreRepairRetryDelay);
         return;
     }
@@ -100,35 +92,7 @@ void StackController::runRestoreRepair(const QPointer<NoteStack> &stack, int ret
     const auto onScreen = std::find_if(screens.cbegin(), screens.cend(), [&](const Rect &screen) {
         return screen.contains(Point{anchor->midX(), anchor->midY()});
     });
-    reformStackPile(*stack, onScreen != screens.cend() ? *onScreen : screens.first(), *anchor);
-}
-
-void StackController::reformStackPile(NoteStack &stack, const Rect &visibleFrame,
-                                      const Rect &anchor)
-{
-    QList<QUuid> members;
-    for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
-        if (windows.hasNoteWindow(noteID) && !stack.peekedOutIDs.contains(noteID))
-            members.append(noteID);
-    }
-    if (members.size() < 2) {
-        dissolveStack(&stack, false, false, false);
-        return;
-    }
-    const double step = PileLayoutMath::pileTitleBandStep(
-        int(members.size()), visibleFrame.height(), anchor.height(),
-        windows.titleBandHeight(members.first()));
-    const QList<Rect> frames =
-        PileLayoutMath::placePile(int(members.size()), step, anchor, visibleFrame);
-    QHash<QUuid, Rect> layout = m_layout;
-    for (qsizetype i = 0; i < members.size(); ++i)
-        layout.insert(members.at(i), frames.at(i));
-    setLayout(std::move(layout));
-    QList<std::pair<QWidget *, Rect>> flights;
-    for (qsizetype i = 0; i < members.size(); ++i)
-        flights.append({windows.noteWindowWidget(members.at(i)), frames.at(i)});
-    flyFrames(flights, std::nullopt, std::nullopt, {}, 0);
-    applyStackZOrder(stack, false, false);
-    refreshStackChrome(stack, false, false);
-    scheduleStackPersistence();
+    const Rect visible = onScreen != screens.cend() ? *onScreen : screens.first();
+    relayoutAfterMembershipChange(*stack, ScreenInfo{visible, visible, {}}, {}, false, {}, *anchor,
+                                  true);
 }

@@ -137,9 +137,6 @@ public:
     // frames while those still form a pile; otherwise a bounded later repair re-forms it.
     void restoreMemberFrames(NoteStack &stack, const QList<QUuid> &memberIDs);
     void scheduleRestoreRepair(NoteStack &stack, int retries, double delaySeconds);
-    // Lays the members out as a pile on the visible frame, anchored at the frame, and moves
-    // them there; fewer than two member windows dissolve the stack.
-    void reformStackPile(NoteStack &stack, const Rect &visibleFrame, const Rect &anchor);
 
     // Presenting a stack (StackController+Presentation.cpp): its windows' present frames become
     // its layout; true when they already form a regular pile.
@@ -533,6 +530,18 @@ public:
                                        const Size &frontSize, const Rect &anchor,
                                        bool computeSize);
     void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack);
+
+private:
+    // The members compression moves: tucked, with an open window, front first.
+    QList<QUuid> liveCompressionMembers(const NoteStack &stack) const;
+    // Member hover stays off at least `seconds` from now, from the pointer's place now.
+    void suppressMemberHover(NoteStack &stack, double seconds);
+    // A resize of the front counts as one flight until shortly after its last step.
+    void holdResizeFlight(NoteStack &stack);
+    // The laid-out members the stack still holds show their titles and badges.
+    void refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs);
+
+public:
 
     // Dragging a note onto a note or a stack (drop/). The session follows the drag from its
     // first move to its release (drop/StackController+DropSession.cpp).

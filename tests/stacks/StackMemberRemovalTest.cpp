@@ -304,9 +304,10 @@ TEST_F(StackMemberRemovalTest, AReformedPileFliesIntoItsLayout)
     start();
     NoteStack *stack = registeredStack({a.id, b.id});
     window(b).setFrame(Rect(600, 300, 300, 400));
-    controller().reformStackPile(*stack, screen(), window(a).frame());
+    controller().relayoutAfterMembershipChange(*stack, {screen(), screen(), {}}, {}, false, {},
+                                               window(a).frame(), true);
     ASSERT_EQ(animator->legs.size(), 1);
-    EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.48);
+    EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.45);
     EXPECT_NE(window(b).frame(), controller().layout().value(b.id));
     animator->land(0);
     // Windows stand on whole points.

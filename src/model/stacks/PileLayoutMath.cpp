@@ -73,17 +73,21 @@ QList<Rect> placePile(int count, double step, const Rect &base, const Rect &visi
     return frames;
 }
 
+Size pileMemberSize(const Size &source, int count, const Rect &visibleFrame, double band)
+{
+    const double cap = std::min(0.35 * visibleFrame.width(), 360.0);
+    const double memberHeight = stackMemberHeight(count, visibleFrame, band);
+    return {cap < source.width ? std::max(cap, 220.0) : source.width,
+            memberHeight < source.height ? std::max(memberHeight, 52.0) : source.height};
+}
+
 QList<Rect> layoutPileAroundFrame(int count, const Rect &anchor, const Rect &visibleFrame,
                                   std::optional<double> titleBandHeight)
 {
     if (count <= 0)
         return {};
-    const double band = titleBand(titleBandHeight);
-    const double cap = std::min(0.35 * visibleFrame.width(), 360.0);
-    const double memberHeight = stackMemberHeight(count, visibleFrame, band);
     const Rect a = anchor.standardized();
-    const Size size{cap < a.width() ? std::max(cap, 220.0) : a.width(),
-                    memberHeight < a.height() ? std::max(memberHeight, 52.0) : a.height()};
+    const Size size = pileMemberSize(a.size, count, visibleFrame, titleBand(titleBandHeight));
     const double step = pileTitleBandStep(count, visibleFrame.height(), size.height,
                                           titleBandHeight);
     // The front stands one step per buried member below the anchor's top.

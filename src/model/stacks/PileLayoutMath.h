@@ -25,6 +25,10 @@ double pileTitleBandStep(int count, double visibleHeight, double frontHeight,
 // `count` frames of `base`'s size stepped up from the front at `base`, the pile kept 28 points
 // inside `visibleFrame` (its bottom margin winning over its top) and each frame then inside it.
 QList<Rect> placePile(int count, double step, const Rect &base, const Rect &visibleFrame);
+// The size every member of a pile of `count` takes from `source`: a width over the cap (35 % of
+// the screen's width, at most 360) comes down to the cap but not below 220, a height over the
+// member height down to it but not below 52.
+Size pileMemberSize(const Size &source, int count, const Rect &visibleFrame, double band);
 // The seed frames of a stack of `count` not shown as a pile: sized from the anchor and the
 // screen, the highest member's top at the anchor's top.
 QList<Rect> layoutPileAroundFrame(int count, const Rect &anchor, const Rect &visibleFrame,

@@ -1,9 +1,307 @@
 #include "stacks/StackController.h"
 
-void StackController::compressStack(NoteStack &, bool) {}
+#include "model/stacks/PileLayoutMath.h"
+#include "model/stacks/StackDropMath.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/flight/StackFlights.h"
+#include "store/NoteStore.h"
+#include "widgets/chips/StackChromePanels.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::decompressStack(NoteStack &, bool) {}
+#include <QtCore/QPointer>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+#include <cmath>
 
-void StackController::refitCompressedStack(const QUuid &, NoteStack &, const Rect &) {}
+namespace {
 
-void StackController::recallPeekedNotes(NoteStack &) {}
+// Each buried member of a compressed stack shows this much above the one in front of it.
+constexpr double compressedStep = 8;
+constexpr double compressSeconds = 0.42;
+constexpr double compressRecoil = 5;
+constexpr double decompressRecoil = 4;
+// Member hover stays off while the members travel, and a little after they land.
+constexpr double compressHoverPause = 0.6;
+constexpr double instantCompressHoverPause = 0.18;
+constexpr double decompressHoverPause = 0.17;
+constexpr double landedHoverPause = 0.08;
+constexpr double instantCompressSettleDelay = 0.02;
+constexpr double decompressSettleDelay = 0.15;
+// An expanded pile keeps this far inside its screen's visible frame.
+constexpr double expandedScreenInset = 28;
+// The front member of a compressed stack is never resized below this content height.
+constexpr double minimumFrontContentHeight = 130;
+// A resize counts as a flight until this long after its last step.
+constexpr double resizeHoldSeconds = 0.1;
+constexpr double recallSeconds = 0.26;
+
+// A chrome panel taken off screen and out of its parent window's group.
+void stowPanel(QWidget &panel)
+{
+    if (QWindow *handle = panel.windowHandle())
+        handle->setTransientParent(nullptr);
+    panel.hide();
+}
+
+} // namespace
+
+QList<QUuid> StackController::liveCompressionMembers(const NoteStack &stack) const
+{
+    QList<QUuid> members;
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        if (!stack.peekedOutIDs.contains(noteID) && windows.hasNoteWindow(noteID))
+            members.append(noteID);
+    }
+    return members;
+}
+
+void StackController::suppressMemberHover(NoteStack &stack, double seconds)
+{
+    hover.lastMemberHoverCursor = windows.pointerLocation();
+    stack.hover.memberHoverSuppressedUntil =
+        std::max(stack.hover.memberHoverSuppressedUntil, mediaTime() + seconds);
+}
+
+void StackController::compressStack(NoteStack &stack, bool animated)
+{
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> target(&stack);
+    if (!runGeometryTransition(stack, QStringLiteral("compress"), [self, target, animated] {
+            if (self && target)
+                self->compressStack(*target, animated);
+        }))
+        return;
+    finishCustomSort(stack, false, false);
+    if (!stack.chrome.titleEditorPanel.isNull())
+        finishTitleEditing(stack);
+    if (stack.isCompressed || stack.isCollapsed)
+        return;
+    const QList<QUuid> members = liveCompressionMembers(stack);
+    if (members.size() < 2)
+        return;
+    suppressMemberHover(stack, animated ? compressHoverPause : instantCompressHoverPause);
+    // The deepest member keeps its top edge; every member in front of it stands lower.
+    const auto anchor = m_layout.constFind(members.last());
+    if (anchor == m_layout.cend())
+        return;
+    const double top = anchor->maxY();
+    const double left = anchor->minX();
+
+    QHash<QUuid, Rect> restore;
+    for (const QUuid &noteID : members) {
+        if (const auto frame = m_layout.constFind(noteID); frame != m_layout.cend())
+            restore.insert(noteID, *frame);
+    }
+    stack.compress.compressedRestore = restore;
+    stack.compress.compressedContentRevisions.clear();
+    for (const QUuid &noteID : members)
+        stack.compress.compressedContentRevisions.insert(noteID,
+                                                         windows.store().contentRevision(noteID));
+    stack.compress.decompressionCatcherHandoffWork.cancel();
+    stack.compress.decompressionCatcherHandoffActive = false;
+    stack.isCompressed = true;
+
+    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> compressed;
+    QList<std::pair<QWidget *, Rect>> flights;
+    const qsizetype count = members.size();
+    for (qsizetype j = 0; j < count; ++j) {
+        const QUuid &noteID = members.at(j);
+        const Size size =
+            m_layout.value(noteID, windows.noteWindowFrame(noteID).value_or(Rect())).size;
+        const double memberTop = top - compressedStep * double(count - 1 - j);
+        const Rect frame(left, memberTop - size.height, size.width, size.height);
+        layout.insert(noteID, frame);
+        compressed.insert(noteID, frame);
+        if (animated)
+            flights.append({windows.noteWindowWidget(noteID), frame});
+        else
+            windows.placeNoteWindow(noteID, frame);
+    }
+    setLayout(std::move(layout));
+    stack.compress.compressedFrames = compressed;
+    // The strips are made anew for the compressed form by the chrome refresh.
+    for (const QPointer<StackMemberStripPanel> &strip :
+         std::exchange(stack.chrome.memberStripPanels, {})) {
+        if (strip)
+            stowPanel(*strip);
+    }
+    applyStackZOrder(stack, false, false);
+    if (animated)
+        flyFrames(flights, compressSeconds, std::nullopt, {}, compressRecoil);
+    refreshStackChrome(stack, animated, false);
+
+    windows.scheduler().schedule(
+        Clock::seconds(animated ? compressHoverPause : instantCompressSettleDelay), this,
+        [self, target] {
+            if (self && target)
+                self->suppressMemberHover(*target, landedHoverPause);
+        });
+}
+
+void StackController::decompressStack(NoteStack &stack, bool animated)
+{
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> target(&stack);
+    if (!runGeometryTransition(stack, QStringLiteral("decompress"), [self, target, animated] {
+            if (self && target)
+                self->decompressStack(*target, animated);
+        }))
+        return;
+    if (!stack.chrome.titleEditorPanel.isNull())
+        finishTitleEditing(stack);
+    stack.compress.pendingCompressWork.cancel();
+    stack.compress.pendingCompressWork = {};
+    if (!stack.isCompressed)
+        return;
+    stack.compress.decompressionCatcherHandoffWork.cancel();
+    stack.compress.decompressionCatcherHandoffActive =
+        stack.chrome.handleStripPanel && stack.chrome.handleStripPanel->isVisible();
+    stack.isCompressed = false;
+    const double seconds = animated ? compressSeconds : 0;
+    suppressMemberHover(stack, decompressHoverPause + seconds);
+
+    const std::optional<QHash<QUuid, Rect>> restore =
+        std::exchange(stack.compress.compressedRestore, std::nullopt);
+    const QHash<QUuid, Rect> compressed =
+        std::exchange(stack.compress.compressedFrames, std::nullopt).value_or(QHash<QUuid, Rect>());
+    const QList<QUuid> members = liveCompressionMembers(stack);
+
+    // Members whose text changed while compressed redraw once expanded.
+    QList<QUuid> changed;
+    const QHash<QUuid, quint64> revisions =
+        std::exchange(stack.compress.compressedContentRevisions, {});
+    for (const QUuid &noteID : members) {
+        const auto saved = revisions.constFind(noteID);
+        if (saved == revisions.cend() || *saved != windows.store().contentRevision(noteID))
+            changed.append(noteID);
+    }
+    if (!animated && !changed.isEmpty())
+        windows.bumpStateRevision(changed);
+
+    const bool restorable =
+        restore && std::ranges::all_of(members, [&](const QUuid &id) { return restore->contains(id); });
+    if (!restorable) {
+        // A note that joined while compressed has no frame to go back to.
+        relayoutPile(stack, std::nullopt, seconds);
+    } else {
+        // The pile comes back as far as the compressed stack was moved meanwhile.
+        Point shift;
+        double longest = 0;
+        for (const QUuid &noteID : members) {
+            const auto from = compressed.constFind(noteID);
+            const auto to = m_layout.constFind(noteID);
+            if (from == compressed.cend() || to == m_layout.cend())
+                continue;
+            const Point offset{to->minX() - from->minX(), to->minY() - from->minY()};
+            const double length = std::hypot(offset.x, offset.y);
+            if (length > longest) {
+                longest = length;
+                shift = offset;
+            }
+        }
+        QHash<QUuid, Rect> frames = StackDropMath::offsetFrames(*restore, shift.x, shift.y);
+        std::optional<Rect> screen;
+        for (const QUuid &noteID : members) {
+            if (QWidget *window = windows.noteWindowWidget(noteID))
+                screen = FlightWindowFrames::visibleScreenFrame(*window);
+            if (screen)
+                break;
+        }
+        if (const QList<Rect> screens = windows.screenVisibleFrames(); !screen && !screens.isEmpty())
+            screen = screens.first();
+        if (screen)
+            frames = StackDropMath::fittedFrames(frames, *screen, expandedScreenInset);
+
+        QHash<QUuid, Rect> layout = m_layout;
+        QList<std::pair<QWidget *, Rect>> flights;
+        for (const QUuid &noteID : members) {
+            const Rect frame = frames.value(noteID);
+            layout.insert(noteID, frame);
+            if (animated)
+                flights.append({windows.noteWindowWidget(noteID), frame});
+            else
+                windows.placeNoteWindow(noteID, frame);
+        }
+        setLayout(std::move(layout));
+        applyStackZOrder(stack, false, false);
+        if (animated)
+            flyFrames(flights, compressSeconds, std::nullopt, {}, decompressRecoil);
+        refreshStackChrome(stack, animated, false);
+    }
+
+    windows.scheduler().schedule(
+        Clock::seconds(seconds + decompressSettleDelay), this,
+        [self, target, animated, changed] {
+            if (!self || !target || target->isCompressed)
+                return;
+            if (animated && !changed.isEmpty())
+                self->windows.bumpStateRevision(changed);
+            self->suppressMemberHover(*target, landedHoverPause);
+        });
+}
+
+void StackController::refitCompressedStack(const QUuid &noteID, NoteStack &stack,
+                                           const Rect &proposedFrame)
+{
+    const QList<QUuid> members = liveCompressionMembers(stack);
+    if (members.isEmpty() || members.first() != noteID)
+        return;
+    // The front keeps its content at least this tall; its top edge stays where proposed.
+    Rect proposed = proposedFrame;
+    const double needed = minimumFrontContentHeight + windows.titleBandHeight(noteID).value_or(0);
+    if (proposed.height() < needed)
+        proposed = {proposed.minX(), proposed.maxY() - needed, proposed.width(), needed};
+    const Rect front = PileLayoutMath::clampedPileFrontFrame(proposed);
+    holdResizeFlight(stack);
+
+    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> compressed;
+    for (qsizetype j = 0; j < members.size(); ++j) {
+        const QUuid &member = members.at(j);
+        const Rect frame(front.minX(), front.maxY() + compressedStep * double(j) - front.height(),
+                         front.width(), front.height());
+        layout.insert(member, frame);
+        compressed.insert(member, frame);
+        if (windows.noteWindowFrame(member) != frame)
+            windows.placeNoteWindow(member, frame);
+    }
+    setLayout(std::move(layout));
+    if (stack.compress.compressedRestore && stack.compress.compressedRestore->contains(noteID))
+        stack.compress.compressedRestore = PileLayoutMath::pileFramesFollowingFront(
+            members, *stack.compress.compressedRestore, front);
+    stack.compress.compressedFrames = compressed;
+}
+
+void StackController::holdResizeFlight(NoteStack &stack)
+{
+    if (!stack.resizeMutationDrainWork.isPending())
+        ++stack.inFlightAnimations;
+    stack.resizeMutationDrainWork.cancel();
+    stack.resizeMutationDrainWork = windows.scheduler().schedule(
+        Clock::seconds(resizeHoldSeconds), this,
+        [self = QPointer<StackController>(this), target = QPointer<NoteStack>(&stack)] {
+            if (!self || !target)
+                return;
+            target->resizeMutationDrainWork = {};
+            target->inFlightAnimations = std::max<qint64>(target->inFlightAnimations - 1, 0);
+            if (target->inFlightAnimations <= target->hover.memberLiftInFlight)
+                self->drainPendingGeometryTransition(*target);
+        });
+}
+
+void StackController::recallPeekedNotes(NoteStack &stack)
+{
+    if (stack.peekedOutIDs.isEmpty())
+        return;
+    for (const QUuid &noteID : std::exchange(stack.peekedOutIDs, {})) {
+        stack.peekedOutFrames.remove(noteID);
+        stack.dragPoppedIDs.remove(noteID);
+    }
+    relayoutPile(stack, std::nullopt, recallSeconds);
+    if (!isLive(&stack))
+        return;
+    applyStackZOrder(stack, false, false);
+    refreshStackChrome(stack, true, false);
+}

@@ -1,6 +1,97 @@
 #include "stacks/StackController.h"
 
-bool StackController::runGeometryTransition(NoteStack &, const QString &, std::function<void()>)
+#include "model/values/Logging.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/ordering/StackWindowOrderingPolicy.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QPointer>
+
+namespace {
+
+// A transition put off for a sheet or a foreign child window is stale this long after.
+constexpr double blockedTransitionLifetime = 1.5;
+
+// A drag or its settle holds the geometry, and so does any flight but a hovered member's lift.
+bool isHeldByMotion(const StackController &controller, const NoteStack &stack)
 {
+    return controller.hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
+           stack.inFlightAnimations > stack.hover.memberLiftInFlight;
+}
+
+// The latest refusal replaces whatever waited before it.
+void storePendingTransition(NoteStack &stack, const QString &event, std::function<void()> rerun,
+                            std::optional<double> expiresAt)
+{
+    ++stack.pendingGeometryTransitionGeneration;
+    stack.pendingGeometryTransition = std::move(rerun);
+    stack.pendingGeometryTransitionEvent = event;
+    stack.pendingGeometryTransitionExpiresAt = expiresAt;
+}
+
+} // namespace
+
+bool StackController::runGeometryTransition(NoteStack &stack, const QString &event,
+                                            std::function<void()> rerun)
+{
+    // Tested before motion, so a transition refused for a sheet expires even during a drag.
+    if (StackWindowOrderingPolicy::blockReason(*this, stack)) {
+        if (rerun)
+            storePendingTransition(stack, event, std::move(rerun),
+                                   mediaTime() + blockedTransitionLifetime);
+        requestStackOrderingRefresh(stack, orderingRetryDelay);
+        return false;
+    }
+    if (isHeldByMotion(*this, stack)) {
+        if (rerun)
+            storePendingTransition(stack, event, std::move(rerun), std::nullopt);
+        return false;
+    }
+    if (stack.pendingMemberRemovalReflow && isLive(&stack)) {
+        // The put-off reflow goes first; when it takes off, this transition waits for it.
+        drainPendingGeometryTransition(stack);
+        if (!isLive(&stack))
+            return false;
+        if (!stack.pendingMemberRemovalReflow)
+            return runGeometryTransition(stack, event, std::move(rerun));
+    }
+    if (rerun)
+        stack.clearPendingGeometryTransition();
     return true;
+}
+
+void StackController::drainPendingGeometryTransition(NoteStack &stack)
+{
+    if (!isLive(&stack) || StackWindowOrderingPolicy::blockReason(*this, stack) ||
+        isHeldByMotion(*this, stack))
+        return;
+    if (const std::optional<NoteStack::MemberRemovalReflow> parked =
+            std::exchange(stack.pendingMemberRemovalReflow, std::nullopt)) {
+        reflowAfterMemberRemoval(std::nullopt, stack, parked->duration, parked->anchor, false);
+        if (!isLive(&stack) || stack.inFlightAnimations != 0)
+            return;
+    }
+    if (!stack.pendingGeometryTransition)
+        return;
+    std::function<void()> rerun = std::exchange(stack.pendingGeometryTransition, nullptr);
+    const QString event = stack.pendingGeometryTransitionEvent.value_or(QString());
+    const std::optional<double> expiresAt =
+        std::exchange(stack.pendingGeometryTransitionExpiresAt, std::nullopt);
+    stack.pendingGeometryTransitionEvent.reset();
+    if (expiresAt && mediaTime() > *expiresAt) {
+        qCInfo(lcWindows).noquote() << "dropped stale geometry transition" << event;
+        return;
+    }
+    // A newer refusal or a clear before the next turn raises the generation and wins.
+    const quint64 generation = stack.pendingGeometryTransitionGeneration;
+    windows.scheduler().post(this, [self = QPointer<StackController>(this),
+                                    target = QPointer<NoteStack>(&stack), generation,
+                                    rerun = std::move(rerun)] {
+        if (!self || !target || !self->isLive(target) ||
+            target->pendingGeometryTransitionGeneration != generation)
+            return;
+        rerun();
+    });
 }

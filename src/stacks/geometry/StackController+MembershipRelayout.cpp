@@ -1,8 +1,141 @@
 #include "stacks/StackController.h"
 
-void StackController::relayoutAfterMembershipChange(NoteStack &, const ScreenInfo &,
-                                                    const QSet<QUuid> &, bool, const Size &,
-                                                    const Rect &, bool)
-{}
+#include "model/stacks/PileLayoutMath.h"
+#include "model/stacks/StackDropMath.h"
+#include "model/stacks/StackMemberLists.h"
+#include "model/values/ScreenLayout.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::scheduleChromeRefreshAfterMembershipChange(NoteStack &) {}
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+constexpr double relayoutFlightSeconds = 0.45;
+// Once the flight has landed: titles and badges, then each newcomer's text, then the chrome.
+constexpr double titlesAfterRelayoutDelay = relayoutFlightSeconds + 0.02;
+constexpr double newcomerTextResetDelay = relayoutFlightSeconds + 0.05;
+constexpr double chromeAfterRelayoutDelay = relayoutFlightSeconds + 0.12;
+// Members do not lift under a pointer the pile has just moved under.
+constexpr double relayoutHoverPauseSeconds = 0.63;
+
+} // namespace
+
+void StackController::relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
+                                                    const QSet<QUuid> &newcomers,
+                                                    bool topAnchored, const Size &frontSize,
+                                                    const Rect &anchor, bool computeSize)
+{
+    QList<QUuid> open = stack.orderedNoteIDs;
+    open.removeIf([this](const QUuid &noteID) { return !windows.hasNoteWindow(noteID); });
+    if (open.size() <= 1) {
+        dissolveStack(&stack, false, false, false);
+        return;
+    }
+    // Peeked-out members stay where they are.
+    const QList<QUuid> tucked = uuidsRemovingMembers(open, stack.peekedOutIDs);
+    if (tucked.isEmpty())
+        return;
+    if (stack.isCompressed) {
+        stack.isCompressed = false;
+        stack.compress.compressedRestore.reset();
+        stack.compress.compressedFrames.reset();
+        windows.bumpStateRevision(stack.orderedNoteIDs);
+    }
+
+    const Rect &visible = screen.visibleFrame;
+    const int count = int(tucked.size());
+    const std::optional<double> band = windows.titleBandHeight(tucked.first());
+    const Size size =
+        computeSize ? PileLayoutMath::pileMemberSize(
+                          windows.noteWindowFrame(tucked.last()).value_or(Rect()).size, count,
+                          visible, PileLayoutMath::titleBand(band))
+                    : frontSize;
+    const double step = PileLayoutMath::pileTitleBandStep(count, visible.height(), size.height,
+                                                          band);
+    // The front takes the anchor's top, or the back-most member does when top-anchored.
+    const double frontTop = anchor.maxY() - (topAnchored ? (count - 1) * step : 0);
+    const QList<Rect> pile = PileLayoutMath::placePile(
+        count, step, {anchor.minX(), frontTop - size.height, size.width, size.height}, visible);
+    QHash<QUuid, Rect> placed;
+    for (qsizetype i = 0; i < tucked.size(); ++i)
+        placed.insert(tucked.at(i), pile.at(i));
+    placed = StackDropMath::integralFrames(placed);
+
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> target(&stack);
+    windows.scheduler().schedule(Clock::seconds(titlesAfterRelayoutDelay), this,
+                                 [self, target, tucked] {
+                                     if (self && target && self->isLive(target))
+                                         self->refreshMemberTitlesAfterRelayout(*target, tucked);
+                                 });
+    QHash<QUuid, Rect> layout = m_layout;
+    layout.insert(placed);
+    setLayout(std::move(layout));
+    stack.hover.memberHoverSuppressedUntil = std::max(stack.hover.memberHoverSuppressedUntil,
+                                                      mediaTime() + relayoutHoverPauseSeconds);
+    hover.lastMemberHoverCursor = windows.pointerLocation();
+    for (const QUuid &noteID : tucked)
+        windows.applyWindowLevel(noteID);
+    applyStackZOrder(stack, false, false);
+
+    QList<std::pair<QWidget *, Rect>> moves;
+    for (const QUuid &noteID : tucked) {
+        QWidget *window = windows.noteWindowWidget(noteID);
+        moves.append({window, placed.value(noteID)});
+        if (!newcomers.contains(noteID))
+            continue;
+        windows.scheduler().schedule(Clock::seconds(newcomerTextResetDelay), window,
+                                     [self, window] {
+                                         if (self)
+                                             self->resetNoteEditorAfterFlight(*window);
+                                     });
+    }
+    flyFrames(moves, relayoutFlightSeconds, std::nullopt, {}, 0);
+
+    installHoverTrackers(stack);
+    scheduleChromeRefreshAfterMembershipChange(stack);
+    configureStackBubbleView(stack);
+    scheduleStackPersistence();
+}
+
+void StackController::refreshMemberTitlesAfterRelayout(NoteStack &stack,
+                                                       const QList<QUuid> &laidOutIDs)
+{
+    QList<QUuid> shown;
+    for (const QUuid &noteID : laidOutIDs) {
+        if (stackHolding(noteID) == &stack && m_layout.contains(noteID) &&
+            !stack.peekedOutIDs.contains(noteID))
+            shown.append(noteID);
+    }
+    forceTitlesVisible(shown);
+    for (const QUuid &noteID : std::as_const(shown)) {
+        if (QWidget *window = windows.noteWindowWidget(noteID))
+            updatePeekBadgeOverlay(noteID, *window, stack);
+    }
+}
+
+void StackController::scheduleChromeRefreshAfterMembershipChange(NoteStack &stack)
+{
+    windows.scheduler().schedule(
+        Clock::seconds(chromeAfterRelayoutDelay), this,
+        [self = QPointer<StackController>(this), target = QPointer<NoteStack>(&stack)] {
+            // A flight other than a member lift still running brings its own refresh.
+            if (!self || !target || !self->isLive(target) ||
+                target->hover.memberLiftInFlight < target->inFlightAnimations)
+                return;
+            self->refreshStackChrome(*target, false, false);
+            target->ordering.lastZOrderPassSignature.reset();
+            self->applyStackZOrder(*target, true, false);
+        });
+}
+
+// The pile closes up where its front stands. Without a recoil the focus note has no flight of
+// its own.
+void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> &, double duration)
+{
+    if (isLive(&stack))
+        relayOutRemainingPile(stack, pileFrontAnchor(stack), duration);
+}

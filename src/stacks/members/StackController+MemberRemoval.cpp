@@ -4,7 +4,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/flight/StackFlights.h"
-#include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -200,15 +199,4 @@ void StackController::releaseLastMember(NoteStack &stack, const QList<QUuid> &re
             return;
         self->animateWindowFrame(*window, seconds, {}, *release, 0);
     });
-}
-
-void StackController::drainPendingGeometryTransition(NoteStack &stack)
-{
-    if (!isLive(&stack) || StackWindowOrderingPolicy::blockReason(*this, stack) ||
-        hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
-        hasFlightsOtherThanLifts(stack))
-        return;
-    if (const std::optional<NoteStack::MemberRemovalReflow> parked =
-            std::exchange(stack.pendingMemberRemovalReflow, std::nullopt))
-        reflowAfterMemberRemoval(std::nullopt, stack, parked->duration, parked->anchor, false);
 }
