@@ -1,9 +1,12 @@
 #include "windows/window/NoteWindow.h"
 
+#include "platform/desktop/WindowServerPosition.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
+
+#include <QtGui/QWindow>
 
 PointerButtons &NoteWindow::buttons() const
 {
@@ -68,6 +71,16 @@ void NoteWindow::pollDragRelease()
                                              [this] { pollDragRelease(); });
 }
 
+void NoteWindow::followSystemMove()
+{
+    m_systemMoveFollow.cancel();
+    QWindow *native = windowHandle();
+    if (!native || !buttons().primaryButtonPressed() || !WindowServerPosition::sync(*native))
+        return;
+    m_systemMoveFollow = scheduler().schedule(Clock::seconds(dragReleasePollSeconds), this,
+                                              [this] { followSystemMove(); });
+}
+
 void NoteWindow::armDragQuietEnd()
 {
     m_dragQuietEnd.cancel();
@@ -103,6 +116,7 @@ void NoteWindow::endDragPause()
 
 void NoteWindow::abandonDragPause()
 {
+    m_systemMoveFollow.cancel();
     m_dragQuietEnd.cancel();
     m_dragReleasePoll.cancel();
     // The desktop must not go on counting a drag of a window that is gone.

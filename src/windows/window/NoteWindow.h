@@ -120,6 +120,9 @@ public:
     PointerButtons *pointerButtons = nullptr;
     bool isPrimaryButtonHeld() const;
     void endDragPause();
+    // The window manager carries the window: its place is read from the window system every
+    // 0.04 s until the button comes up, since a manager may report it only at the end.
+    void followSystemMove();
     double alphaValue() const;
     void setAlphaValue(double alpha);
     bool isOpaque() const { return m_opaque; }
@@ -294,6 +297,7 @@ private:
     std::optional<Clock::Instant> m_chromeClicksIgnoredUntil;
     ScheduledWork m_dragQuietEnd;
     ScheduledWork m_dragReleasePoll;
+    ScheduledWork m_systemMoveFollow;
     QPointer<QWidget> m_frozenContent;
 };
 
