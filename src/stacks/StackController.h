@@ -729,10 +729,15 @@ private:
     static void finishCloseFade(const CloseFade &fade);
     // Arranged windows travel to their frames, then come forward in order.
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
-    // The steps of a drop session (drop/StackController+DropSession.cpp): its release poll; a
-    // peeked-out member's own pile as one target named by the front member; whether ordering
-    // the member's window must wait; and the member slid in below its tucked neighbour.
+    // The steps of a drop session (drop/StackController+DropSession.cpp): its release poll;
+    // the target the window at `frame` would drop on now (a loose note's target list rebuilt
+    // once it has aged); a peeked-out member's own pile as one target named by the front
+    // member; whether ordering the member's window must wait; and the member slid in below its
+    // tucked neighbour.
     void installDropReleaseWatchers(StackDropSession &session);
+    std::optional<StackDropMath::Candidate> dropCandidate(StackDropSession &session,
+                                                          const NoteStack *stack,
+                                                          const Rect &frame, double now);
     QList<StackDropSession::Target> ownPileDropTargets(const NoteStack &stack,
                                                        const QUuid &draggedID) const;
     bool isMemberOrderingHeldBack(const QUuid &noteID, const NoteStack &stack) const;

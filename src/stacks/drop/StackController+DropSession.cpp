@@ -121,53 +121,61 @@ void StackController::updateDropSession(const QUuid &noteID)
             session.samples.removeFirst();
     }
 
-    std::optional<StackDropMath::Candidate> candidate;
-    QList<StackDropSession::Target> targets;
-    if (frame) {
-        std::optional<QUuid> preferred;
-        if (stack) {
-            targets = ownPileDropTargets(*stack, noteID);
-        } else {
-            if (!session.cachedTargets ||
-                now - session.cachedTargetsAt >= StackDropSession::targetCacheSeconds) {
-                session.cachedTargets = collectDropTargets(noteID);
-                session.cachedTargetsAt = now;
-            }
-            targets = *session.cachedTargets;
-            if (const std::optional<QUuid> beneath =
-                    noteBeneathDraggedWindow(noteID, {frame->midX(), frame->midY()})) {
-                const NoteStack *holder = stackHolding(*beneath);
-                preferred = holder ? holder->frontMemberID().value_or(*beneath) : *beneath;
-            }
-        }
-        candidate = StackDropMath::bestCandidate(targets, preferred, *frame);
-    }
-
-    if (stack) {
-        // A member whose drag starts over its own pile drops back only once it has left it.
-        if (!session.hasClearedOwnPile) {
-            if (!candidate)
-                session.hasClearedOwnPile = true;
-            candidate.reset();
-        }
-    } else if (candidate) {
-        const int targetLevel = windows.noteWindowLevel(candidate->id).value_or(0);
-        const int draggedLevel = windows.noteWindowLevel(noteID).value_or(0);
-        const auto target =
-            std::find_if(targets.cbegin(), targets.cend(),
-                         [&candidate](const StackDropSession::Target &t) { return t.id == candidate->id; });
-        // A window at the same level or above shows the target only where nothing covers it.
-        if (draggedLevel >= targetLevel &&
-            (target == targets.cend() ||
-             !overlapShowsNoteWindow(windows.noteWindowNumber(noteID), {}, *frame, target->frame)))
-            candidate.reset();
-    }
-
+    const std::optional<StackDropMath::Candidate> candidate =
+        frame ? dropCandidate(session, stack, *frame, now) : std::nullopt;
     const double speed = StackDropMath::dragSpeed(session.samples);
     session.lastCandidate = candidate;
     advanceDropIntent(session, candidate, speed, now);
     if (!stack && dropSession.get() == &session)
         trackBubbleHover(session, now);
+}
+
+std::optional<StackDropMath::Candidate>
+StackController::dropCandidate(StackDropSession &session, const NoteStack *stack,
+                               const Rect &frame, double now)
+{
+    const QUuid &noteID = session.draggedID;
+    QList<StackDropSession::Target> targets;
+    std::optional<QUuid> preferred;
+    if (stack) {
+        targets = ownPileDropTargets(*stack, noteID);
+    } else {
+        if (!session.cachedTargets ||
+            now - session.cachedTargetsAt >= StackDropSession::targetCacheSeconds) {
+            session.cachedTargets = collectDropTargets(noteID);
+            session.cachedTargetsAt = now;
+        }
+        targets = *session.cachedTargets;
+        if (const std::optional<QUuid> beneath =
+                noteBeneathDraggedWindow(noteID, {frame.midX(), frame.midY()})) {
+            const NoteStack *holder = stackHolding(*beneath);
+            preferred = holder ? holder->frontMemberID().value_or(*beneath) : *beneath;
+        }
+    }
+    std::optional<StackDropMath::Candidate> candidate =
+        StackDropMath::bestCandidate(targets, preferred, frame);
+    if (stack) {
+        // A member whose drag starts over its own pile drops back only once it has left it.
+        if (!session.hasClearedOwnPile) {
+            if (!candidate)
+                session.hasClearedOwnPile = true;
+            return std::nullopt;
+        }
+        return candidate;
+    }
+    if (!candidate)
+        return std::nullopt;
+    const int targetLevel = windows.noteWindowLevel(candidate->id).value_or(0);
+    if (windows.noteWindowLevel(noteID).value_or(0) < targetLevel)
+        return candidate;
+    // At the same level or above, the target counts only where nothing else covers it.
+    const auto target =
+        std::find_if(targets.cbegin(), targets.cend(),
+                     [&candidate](const StackDropSession::Target &t) { return t.id == candidate->id; });
+    if (target == targets.cend() ||
+        !overlapShowsNoteWindow(windows.noteWindowNumber(noteID), {}, frame, target->frame))
+        return std::nullopt;
+    return candidate;
 }
 
 void StackController::finishDropSession(const QUuid &noteID)
