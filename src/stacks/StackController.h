@@ -562,6 +562,8 @@ public:
     void advanceDropIntent(StackDropSession &session,
                            const std::optional<StackDropMath::Candidate> &candidate,
                            double speed, double now);
+    // The bubble or Spring under the pointer of a loose note's drag.
+    void trackBubbleHover(StackDropSession &session, double now);
     // Adding a dropped note (drop/StackController+DropCommit.cpp, +CompressedJoin.cpp). A drop
     // re-checks everything, since the world may have changed since the release; any refusal
     // takes the glow down.
@@ -751,6 +753,20 @@ private:
     static void finishCloseFade(const CloseFade &fade);
     // Arranged windows travel to their frames, then come forward in order.
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
+    // The steps of a drop session (drop/StackController+DropSession.cpp): its release poll;
+    // the target the window at `frame` would drop on now (a loose note's target list rebuilt
+    // once it has aged); a peeked-out member's own pile as one target named by the front
+    // member; whether ordering the member's window must wait; and the member slid in below its
+    // tucked neighbour.
+    void installDropReleaseWatchers(StackDropSession &session);
+    std::optional<StackDropMath::Candidate> dropCandidate(StackDropSession &session,
+                                                          const NoteStack *stack,
+                                                          const Rect &frame, double now);
+    QList<StackDropSession::Target> ownPileDropTargets(const NoteStack &stack,
+                                                       const QUuid &draggedID) const;
+    bool isMemberOrderingHeldBack(const QUuid &noteID, const NoteStack &stack) const;
+    void layerDraggedMemberBelowNeighbour(const QUuid &noteID, NoteStack &stack,
+                                          StackDropSession &session);
 
     QHash<QUuid, Rect> m_layout;
     std::unique_ptr<PeekController> m_peek;

@@ -1,10 +1,301 @@
 #include "stacks/StackController.h"
 
-void StackController::updateDropSession(const QUuid &) {}
+#include "model/chrome/PeekSide.h"
+#include "model/preferences/AppPreferences.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::finishDropSession(const QUuid &) {}
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QWidget>
+#include <cmath>
+
+namespace {
+
+constexpr double glowFadeSeconds = 0.16;
+// A release this far over a target, its centre inside, drops without arming first.
+constexpr double releaseDropOverlap = 0.55;
+// Over a pile: its centre inside the tucked members' union, or this much of the frame on it.
+constexpr double overPileOverlap = 0.4;
+// Frames are kept within this of the origin before anything places a window by them.
+constexpr double coordinateLimit = 1'000'000;
+
+// The frame the drag reasons about: none when a side is not a number, else within reach.
+std::optional<Rect> boundedFrame(const Rect &frame)
+{
+    const double values[] = {frame.x(), frame.y(), frame.width(), frame.height()};
+    if (!std::all_of(std::begin(values), std::end(values), [](double v) { return std::isfinite(v); }))
+        return std::nullopt;
+    const auto bound = [](double v) { return std::clamp(v, -coordinateLimit, coordinateLimit); };
+    return Rect(bound(frame.x()), bound(frame.y()), bound(frame.width()), bound(frame.height()));
+}
+
+// The tucked members' layout frames united; none without one.
+std::optional<Rect> tuckedLayoutUnion(const StackController &controller, const NoteStack &stack)
+{
+    std::optional<Rect> pile;
+    for (const QUuid &id : stack.orderedNoteIDs) {
+        if (stack.peekedOutIDs.contains(id))
+            continue;
+        if (const auto frame = controller.layout().constFind(id); frame != controller.layout().cend())
+            pile = pile ? pile->united(*frame) : *frame;
+    }
+    return pile;
+}
+
+bool frameIsOverPile(const StackController &controller, const NoteStack &stack, const Rect &frame)
+{
+    const std::optional<Rect> pile = tuckedLayoutUnion(controller, stack);
+    return pile && (pile->contains({frame.midX(), frame.midY()}) ||
+                    StackDropMath::overlapRatio(frame, *pile) >= overPileOverlap);
+}
+
+void pollDropRelease(const QPointer<StackController> &controller,
+                     const QPointer<StackDropSession> &session)
+{
+    // A poll of an ended session ends with it.
+    if (!controller || !session || controller->dropSession.get() != session)
+        return;
+    if (!controller->windows.isPrimaryButtonHeld(session->draggedID)) {
+        controller->finishDropSession(session->draggedID);
+        return;
+    }
+    session->releasePoll = controller->windows.scheduler().schedule(
+        Clock::seconds(StackDropSession::releasePollSeconds), session,
+        [controller, session] { pollDropRelease(controller, session); });
+}
+
+} // namespace
+
+void StackController::updateDropSession(const QUuid &noteID)
+{
+    if (!windows.store().preferences().stackNotesByDraggingEnabled ||
+        !windows.isPrimaryButtonHeld(noteID))
+        return;
+    NoteStack *stack = stackHolding(noteID);
+    // A tucked member, or one of a collapsed stack, never carries a session.
+    if (stack && (!stack->peekedOutIDs.contains(noteID) || stack->isCollapsed)) {
+        endDropSession();
+        return;
+    }
+    if (monitors.looseAnimationCounter != 0 || windows.isFullPictureOpen() ||
+        windows.isOnboardingTourActive())
+        return;
+    const std::optional<Rect> windowFrame = windows.noteWindowFrame(noteID);
+    if (!windowFrame)
+        return;
+    if (dropSession && dropSession->draggedID == noteID) {
+        // Another size: the window is being resized, not carried.
+        if (dropSession->startFrame.size != windowFrame->size) {
+            endDropSession();
+            return;
+        }
+    } else {
+        endDropSession();
+        dropSession = std::make_unique<StackDropSession>(noteID, *windowFrame, this);
+        installDropReleaseWatchers(*dropSession);
+    }
+    StackDropSession &session = *dropSession;
+    const double now = mediaTime();
+    const std::optional<Rect> frame = boundedFrame(*windowFrame);
+
+    if (stack && frame) {
+        if (const auto sink = chrome.peekChipDirectionSinks.constFind(noteID);
+            sink != chrome.peekChipDirectionSinks.cend())
+            (*sink)(memberSitsRightOfPile(noteID) ? PeekSide::Right : PeekSide::Left);
+        if (frameIsOverPile(*this, *stack, *frame) && !isMemberOrderingHeldBack(noteID, *stack)) {
+            layerDraggedMemberBelowNeighbour(noteID, *stack, session);
+        } else if (session.layeredBelowID) {
+            session.layeredBelowID.reset();
+            if (StackWindowOrderingRuntime::validateTransaction(memberWindows(*stack)).isAllowed())
+                windows.orderNoteWindowFront(noteID);
+        }
+    }
+
+    if (frame) {
+        session.samples.append({now, frame->origin});
+        while (session.samples.size() > 2)
+            session.samples.removeFirst();
+    }
+
+    const std::optional<StackDropMath::Candidate> candidate =
+        frame ? dropCandidate(session, stack, *frame, now) : std::nullopt;
+    const double speed = StackDropMath::dragSpeed(session.samples);
+    session.lastCandidate = candidate;
+    advanceDropIntent(session, candidate, speed, now);
+    if (!stack && dropSession.get() == &session)
+        trackBubbleHover(session, now);
+}
+
+std::optional<StackDropMath::Candidate>
+StackController::dropCandidate(StackDropSession &session, const NoteStack *stack,
+                               const Rect &frame, double now)
+{
+    const QUuid &noteID = session.draggedID;
+    QList<StackDropSession::Target> targets;
+    std::optional<QUuid> preferred;
+    if (stack) {
+        targets = ownPileDropTargets(*stack, noteID);
+    } else {
+        if (!session.cachedTargets ||
+            now - session.cachedTargetsAt >= StackDropSession::targetCacheSeconds) {
+            session.cachedTargets = collectDropTargets(noteID);
+            session.cachedTargetsAt = now;
+        }
+        targets = *session.cachedTargets;
+        if (const std::optional<QUuid> beneath =
+                noteBeneathDraggedWindow(noteID, {frame.midX(), frame.midY()})) {
+            const NoteStack *holder = stackHolding(*beneath);
+            preferred = holder ? holder->frontMemberID().value_or(*beneath) : *beneath;
+        }
+    }
+    std::optional<StackDropMath::Candidate> candidate =
+        StackDropMath::bestCandidate(targets, preferred, frame);
+    if (stack) {
+        // A member whose drag starts over its own pile drops back only once it has left it.
+        if (!session.hasClearedOwnPile) {
+            if (!candidate)
+                session.hasClearedOwnPile = true;
+            return std::nullopt;
+        }
+        return candidate;
+    }
+    if (!candidate)
+        return std::nullopt;
+    const int targetLevel = windows.noteWindowLevel(candidate->id).value_or(0);
+    if (windows.noteWindowLevel(noteID).value_or(0) < targetLevel)
+        return candidate;
+    // At the same level or above, the target counts only where nothing else covers it.
+    const auto target =
+        std::find_if(targets.cbegin(), targets.cend(),
+                     [&candidate](const StackDropSession::Target &t) { return t.id == candidate->id; });
+    if (target == targets.cend() ||
+        !overlapShowsNoteWindow(windows.noteWindowNumber(noteID), {}, frame, target->frame))
+        return std::nullopt;
+    return candidate;
+}
+
+void StackController::finishDropSession(const QUuid &noteID)
+{
+    if (!dropSession || dropSession->draggedID != noteID || windows.isPrimaryButtonHeld(noteID))
+        return;
+    StackDropSession &session = *dropSession;
+    advanceDropIntent(session, session.lastCandidate, 0, mediaTime());
+    if (dropSession.get() != &session)
+        return;
+    const StackDropMath::IntentPhase phase = session.phase;
+    const std::optional<StackDropMath::Candidate> candidate = session.lastCandidate;
+    const Rect startFrame = session.startFrame;
+    const bool armed = phase.kind == StackDropMath::IntentPhase::Kind::Armed;
+    const bool qualifies =
+        candidate && candidate->overlap >= releaseDropOverlap && candidate->centerInside;
+    QPointer<StackGlowPanel> glow;
+    // The glow the drop takes over must not fade with the session.
+    if (armed || qualifies) {
+        glow = session.glowPanel;
+        session.glowPanel = nullptr;
+        session.glowNoteID.reset();
+    }
+    endDropSession();
+    if (!armed && !qualifies)
+        return;
+    const QUuid targetID = armed ? phase.targetID : candidate->id;
+    // The commit runs on a later turn, once the release and the session's end are over; a
+    // controller gone by then leaves no glow behind.
+    windows.scheduler().post(QCoreApplication::instance(),
+                             [controller = QPointer(this), glow, noteID, targetID, startFrame] {
+                                 if (controller)
+                                     controller->commitNoteDrop(noteID, targetID, glow.data(),
+                                                                startFrame);
+                                 else if (glow)
+                                     glow->hide();
+                             });
+}
 
 void StackController::endDropSession()
 {
-    dropSession.reset();
+    if (!dropSession)
+        return;
+    // Taken out first: whatever runs from here on finds no session.
+    std::unique_ptr<StackDropSession> ended = std::move(dropSession);
+    if (ended->draggedAlphaBoosted && !stackHolding(ended->draggedID)) {
+        if (QWidget *window = windows.noteWindowWidget(ended->draggedID))
+            windows.setWindowAlpha(*window, ended->draggedOriginalAlpha);
+    }
+    ended->releasePoll.cancel();
+    ended->dwellWork.cancel();
+    if (ended->glowPanel)
+        ended->glowPanel->fadeOut(glowFadeSeconds);
+    setChipSuppressedNoteID(std::nullopt);
+    setDropGlowSuppressedRadioNoteID(std::nullopt);
+    // Work it scheduled may still be on the way out of this turn.
+    ended.release()->deleteLater();
+}
+
+void StackController::installDropReleaseWatchers(StackDropSession &session)
+{
+    // The window's own drag end stands for the release event; this poll catches the release
+    // when that end never comes.
+    const QPointer<StackDropSession> held(&session);
+    session.releasePoll = windows.scheduler().schedule(
+        Clock::seconds(StackDropSession::releasePollSeconds), &session,
+        [controller = QPointer(this), held] { pollDropRelease(controller, held); });
+}
+
+QList<StackDropSession::Target> StackController::ownPileDropTargets(const NoteStack &stack,
+                                                                   const QUuid &draggedID) const
+{
+    const std::optional<QUuid> front = stack.frontMemberID();
+    if (!front)
+        return {};
+    QList<StackDropSession::Target> targets;
+    for (const QUuid &id : stack.orderedNoteIDs) {
+        if (id == draggedID || stack.peekedOutIDs.contains(id))
+            continue;
+        if (const std::optional<Rect> frame = restingFrame(id))
+            targets.append({*front, *frame});
+    }
+    return targets;
+}
+
+bool StackController::isMemberOrderingHeldBack(const QUuid &noteID, const NoteStack &stack) const
+{
+    return isOrderingSuppressed() || !windows.isNoteWindowVisible(noteID) ||
+           !windows.isNoteWindowOnActiveDesktop(noteID) || stack.membersShowOnAllSpaces;
+}
+
+void StackController::layerDraggedMemberBelowNeighbour(const QUuid &noteID, NoteStack &stack,
+                                                       StackDropSession &session)
+{
+    QWidget *dragged = windows.noteWindowWidget(noteID);
+    const qsizetype index = stack.orderedNoteIDs.indexOf(noteID);
+    if (!dragged || index < 0)
+        return;
+    std::optional<QUuid> neighbour;
+    for (qsizetype i = index - 1; i >= 0 && !neighbour; --i) {
+        const QUuid &id = stack.orderedNoteIDs.at(i);
+        if (!stack.peekedOutIDs.contains(id) && windows.isNoteWindowVisible(id))
+            neighbour = id;
+    }
+    if (!neighbour || session.layeredBelowID == neighbour)
+        return;
+    QWidget *anchor = windows.noteWindowWidget(*neighbour);
+    if (hasFlightsOtherThanLifts(stack)) {
+        requestStackOrderingRefresh(stack, orderingRetryDelay);
+    } else if (anchor) {
+        const StackWindowOrderingRuntime::Verdict verdict =
+            StackWindowOrderingRuntime::validateRelativeOrder(windows.windowStacking(), *dragged,
+                                                              *anchor, memberWindows(stack));
+        if (verdict.isAllowed()) {
+            if (!StackWindowOrderingRuntime::orderRelative(windows.windowStacking(), *dragged,
+                                                           false, *anchor))
+                requestStackOrderingRefresh(stack, orderingRetryDelay);
+        } else if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
+            requestStackOrderingRefresh(stack, orderingRetryDelay);
+        }
+    }
+    session.layeredBelowID = neighbour;
 }

@@ -1,42 +1,249 @@
 #include "stacks/StackController.h"
 
-QList<StackDropSession::Target> StackController::collectDropTargets(const QUuid &) const
+#include "model/stacks/StackMemberLists.h"
+#include "platform/desktop/WindowStack.h"
+#include "platform/desktop/WindowStacking.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/ordering/StackWindowInspector.h"
+#include "store/NoteStore.h"
+#include "widgets/chips/StackChromePanels.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+#include <algorithm>
+
+namespace {
+
+// A window whose alpha is no more than this is not a target.
+constexpr double eligibleAlpha = 0.5;
+// How far down the stacking order the looks below the dragged window go.
+constexpr int beneathLookLimit = 15;
+constexpr int overlapLookLimit = 12;
+// An overlap this thin or thinner shows nothing.
+constexpr double thinnestShownOverlap = 1;
+
+QHash<quint64, QUuid> noteIDsByWindowNumber(const StackWindowServices &windows)
 {
-    return {};
+    QHash<quint64, QUuid> byNumber;
+    for (const QUuid &id : windows.noteWindowIDs()) {
+        if (const quint64 number = windows.noteWindowNumber(id))
+            byNumber.insert(number, id);
+    }
+    return byNumber;
 }
 
-std::optional<QUuid> StackController::noteBeneathDraggedWindow(const QUuid &, const Point &) const
+quint64 windowNumberOf(const StackWindowServices &windows, const QWidget *widget)
 {
-    return std::nullopt;
+    const QWindow *handle = widget ? widget->windowHandle() : nullptr;
+    return handle ? windows.windowStacking().windowNumber(*handle) : 0;
 }
 
-bool StackController::overlapShowsNoteWindow(quint64, const QSet<quint64> &, const Rect &,
-                                             const Rect &) const
+// One of the program's tool panels (chrome, glows, other panels), which a look below the
+// dragged window passes over; a note window is never asked about here.
+bool isPassThroughPanel(const StackWindowServices &windows, const StackedWindow &stacked)
 {
-    return true;
-}
-
-bool StackController::isEligibleDropTargetWindow(const QUuid &, bool) const
-{
+    if (stacked.kind == StackedWindow::Kind::Ignored)
+        return true;
+    if (stacked.kind != StackedWindow::Kind::Own)
+        return false;
+    for (const QWidget *window : StackWindowInspector::windows()) {
+        if (windowNumberOf(windows, window) == stacked.id)
+            return (window->windowFlags() & Qt::WindowType_Mask) == Qt::Tool;
+    }
     return false;
 }
 
-std::optional<Rect> StackController::pileFrame(const NoteStack &) const
+// The windows at the point lying below the dragged one, topmost first; all of them when the
+// dragged window is not among them.
+QList<StackedWindow> windowsBelow(const WindowStack &stack, quint64 draggedWindow, Point point)
 {
+    QList<StackedWindow> at = stack.windowsAt(point, stack.windows().size());
+    const auto dragged = std::find_if(at.cbegin(), at.cend(), [draggedWindow](const auto &w) {
+        return w.id == draggedWindow;
+    });
+    if (dragged != at.cend())
+        at.erase(at.cbegin(), std::next(dragged));
+    return at;
+}
+
+} // namespace
+
+QList<StackDropSession::Target> StackController::collectDropTargets(const QUuid &draggedID) const
+{
+    const std::optional<WindowStack> stack = windows.desktopWindowStack();
+    if (!stack)
+        return {};
+    const QHash<quint64, QUuid> noteIDs = noteIDsByWindowNumber(windows);
+    QList<StackDropSession::Target> targets;
+    QSet<QUuid> enteredStacks;
+    for (const StackedWindow &stacked : stack->windows()) {
+        const auto found = noteIDs.constFind(stacked.id);
+        if (found == noteIDs.cend() || *found == draggedID ||
+            !isEligibleDropTargetWindow(*found, false))
+            continue;
+        const std::optional<Rect> frame = windows.noteWindowFrame(*found);
+        if (!frame)
+            continue;
+        // A stack is one target, at the depth of its frontmost window, named by its front.
+        if (const NoteStack *holder = stackHolding(*found)) {
+            if (enteredStacks.contains(holder->id))
+                continue;
+            enteredStacks.insert(holder->id);
+            targets.append({holder->frontMemberID().value_or(*found),
+                            pileFrame(*holder).value_or(*frame)});
+            continue;
+        }
+        targets.append({*found, *frame});
+    }
+    return targets;
+}
+
+std::optional<QUuid> StackController::noteBeneathDraggedWindow(const QUuid &draggedID,
+                                                               const Point &screenPoint) const
+{
+    const std::optional<WindowStack> stack = windows.desktopWindowStack();
+    if (!stack)
+        return std::nullopt;
+    const QHash<quint64, QUuid> noteIDs = noteIDsByWindowNumber(windows);
+    const QList<StackedWindow> below =
+        windowsBelow(*stack, windows.noteWindowNumber(draggedID), screenPoint);
+    for (qsizetype look = 0; look < below.size() && look <= beneathLookLimit; ++look) {
+        const StackedWindow &stacked = below.at(look);
+        if (const auto found = noteIDs.constFind(stacked.id); found != noteIDs.cend())
+            return *found != draggedID ? std::optional(*found) : std::nullopt;
+        if (!isPassThroughPanel(windows, stacked))
+            return std::nullopt;
+    }
     return std::nullopt;
 }
 
-QList<Rect> StackController::pileColumnRects(const NoteStack &) const
+bool StackController::overlapShowsNoteWindow(quint64 draggedWindow,
+                                             const QSet<quint64> &skippedWindows,
+                                             const Rect &draggedFrame,
+                                             const Rect &targetFrame) const
 {
-    return {};
+    const std::optional<Rect> shared = draggedFrame.intersection(targetFrame);
+    if (!shared || shared->width() <= thinnestShownOverlap ||
+        shared->height() <= thinnestShownOverlap)
+        return false;
+    const std::optional<WindowStack> stack = windows.desktopWindowStack();
+    if (!stack)
+        return false;
+    const QList<quint64> noteNumbers = noteWindowNumbers();
+    QSet<quint64> passed = skippedWindows;
+    if (dropSession)
+        passed.insert(windowNumberOf(windows, dropSession->glowPanel.data()));
+    passed.remove(0);
+    const QList<StackedWindow> below =
+        windowsBelow(*stack, draggedWindow, {shared->midX(), shared->midY()});
+    for (qsizetype look = 0; look < below.size() && look < overlapLookLimit; ++look) {
+        const StackedWindow &stacked = below.at(look);
+        if (passed.contains(stacked.id))
+            continue;
+        if (noteNumbers.contains(stacked.id))
+            return true;
+        if (!isPassThroughPanel(windows, stacked))
+            return false;
+    }
+    return false;
+}
+
+bool StackController::isEligibleDropTargetWindow(const QUuid &noteID, bool ignoreOcclusion) const
+{
+    // The window system keeps no occlusion state here: every window counts as unoccluded.
+    Q_UNUSED(ignoreOcclusion);
+    const QWidget *window = windows.noteWindowWidget(noteID);
+    if (!window || !window->isVisible() || !(window->windowOpacity() > eligibleAlpha) ||
+        !windows.isNoteWindowOnActiveDesktop(noteID))
+        return false;
+    const QList<QWidget *> children = StackWindowInspector::childWindows(*window);
+    if (std::any_of(children.cbegin(), children.cend(),
+                    [](const QWidget *child) { return StackWindowInspector::isSheet(*child); }))
+        return false;
+    return windows.store().noteExists(noteID);
+}
+
+std::optional<Rect> StackController::pileFrame(const NoteStack &stack) const
+{
+    std::optional<Rect> pile;
+    for (const QUuid &id : stack.orderedNoteIDs) {
+        if (stack.peekedOutIDs.contains(id))
+            continue;
+        if (const std::optional<Rect> frame = windows.noteWindowFrame(id))
+            pile = pile ? pile->united(*frame) : *frame;
+    }
+    return pile;
+}
+
+QList<Rect> StackController::pileColumnRects(const NoteStack &stack) const
+{
+    QList<QUuid> tucked;
+    QHash<QUuid, Rect> frames;
+    for (const QUuid &id : uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs)) {
+        if (const std::optional<Rect> frame = windows.noteWindowFrame(id)) {
+            tucked.append(id);
+            frames.insert(id, *frame);
+        }
+    }
+    QList<Rect> columns;
+    for (const QList<QUuid> &column : memberColumnsByX(tucked, frames, memberColumnTolerance)) {
+        Rect united = frames.value(column.first());
+        for (const QUuid &id : column)
+            united = united.united(frames.value(id));
+        columns.append(united);
+    }
+    return columns;
 }
 
 QSet<quint64> StackController::stackChromeWindowNumbers() const
 {
-    return {};
+    QSet<quint64> numbers;
+    const auto add = [this, &numbers](const QWidget *panel) {
+        if (const quint64 number = windowNumberOf(windows, panel))
+            numbers.insert(number);
+    };
+    // The bar and the bubble join once they exist.
+    for (const NoteStack *stack : stacks) {
+        add(stack->chrome.stackActionRailPanel.data());
+        add(stack->chrome.handleStripPanel.data());
+        for (const QPointer<StackMemberStripPanel> &strip : stack->chrome.memberStripPanels)
+            add(strip.data());
+    }
+    return numbers;
 }
 
-void StackController::advanceDropIntent(StackDropSession &,
-                                        const std::optional<StackDropMath::Candidate> &, double,
-                                        double)
-{}
+void StackController::advanceDropIntent(StackDropSession &session,
+                                        const std::optional<StackDropMath::Candidate> &candidate,
+                                        double speed, double now)
+{
+    StackDropMath::IntentPhase next = StackDropMath::nextPhase(session.phase, candidate, speed, now);
+    // A member dragged back over its own pile arms without resting.
+    if (next.kind == StackDropMath::IntentPhase::Kind::Dwelling && stackHolding(session.draggedID))
+        next = StackDropMath::IntentPhase::armed(next.targetID);
+    session.dwellWork.cancel();
+    session.dwellWork = {};
+    if (next.kind == StackDropMath::IntentPhase::Kind::Dwelling) {
+        const double delay = StackDropSession::dwellRecheckDelay(next.since, now);
+        session.dwellWork = windows.scheduler().schedule(
+            Clock::seconds(delay), &session,
+            [controller = QPointer(this), held = QPointer(&session)] {
+                if (!controller || !held || controller->dropSession.get() != held)
+                    return;
+                controller->advanceDropIntent(*held, held->lastCandidate, 0,
+                                              controller->mediaTime());
+            });
+    }
+    if (next == session.phase)
+        return;
+    session.phase = next;
+    presentDropIntent(session);
+}
+
+void StackController::trackBubbleHover(StackDropSession &, double)
+{
+    // No note or stack bubble, fan bubble or Spring stands on screen yet: the pointer hovers
+    // none, so none is armed.
+}

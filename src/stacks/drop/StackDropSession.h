@@ -8,9 +8,9 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
+#include <algorithm>
 #include <optional>
 
-class QTimer;
 class StackGlowPanel;
 
 // One drag of a note window towards a note or a stack, from its first move to its release: the
@@ -21,16 +21,21 @@ class StackDropSession final : public QObject
     Q_OBJECT
 
 public:
-    struct Sample
+    using Sample = StackDropMath::DragSample;
+    using Target = StackDropMath::Target;
+
+    // The release poll's period, the age past which the target list is built anew, and the
+    // dwell re-check's lateness after the dwell has lasted long enough.
+    static constexpr double releasePollSeconds = 0.05;
+    static constexpr double targetCacheSeconds = 0.25;
+    static constexpr double dwellArmSeconds = 0.12;
+    static constexpr double dwellRecheckLateness = 0.02;
+    // From now until the dwell begun at `since` re-checks: just after it has lasted long
+    // enough, never sooner than 0.03 s.
+    static double dwellRecheckDelay(double since, double now)
     {
-        double time = 0;
-        Point origin;
-    };
-    struct Target
-    {
-        QUuid id;
-        Rect frame;
-    };
+        return std::max(since - now + dwellArmSeconds, 0.01) + dwellRecheckLateness;
+    }
 
     StackDropSession(const QUuid &draggedID, const Rect &startFrame, QObject *parent = nullptr)
         : QObject(parent), draggedID(draggedID), startFrame(startFrame)
@@ -44,7 +49,8 @@ public:
     QList<Sample> samples;
     std::optional<StackDropMath::Candidate> lastCandidate;
     ScheduledWork dwellWork;
-    QPointer<QTimer> releasePoll;
+    // Stands in for a release the drag's own end never reported.
+    ScheduledWork releasePoll;
     QPointer<StackGlowPanel> glowPanel;
     std::optional<QUuid> glowNoteID;
     // A peeked-out member has been clear of its own pile once in this session.

@@ -416,6 +416,10 @@ public:
     std::optional<ScreenInfo> noteWindowScreen(const QUuid &noteID) const override;
     std::optional<ScreenInfo> mainScreen() const override;
     void closeNoteContextPopover(const QUuid &noteID) override;
+    // Stacking by drag (windows/services/NoteWindowManager+DropServices.cpp).
+    bool isPrimaryButtonHeld(const QUuid &noteID) const override;
+    std::optional<WindowStack> desktopWindowStack() const override;
+    bool isOnboardingTourActive() const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

@@ -15,6 +15,7 @@ class QPoint;
 class QUndoStack;
 class QWidget;
 class Scheduler;
+class WindowStack;
 class WindowStacking;
 struct SavedArrangeLayout;
 struct ScreenInfo;
@@ -201,4 +202,12 @@ public:
     virtual std::optional<ScreenInfo> mainScreen() const = 0;
     // The note's context popover closes, whatever holds it open.
     virtual void closeNoteContextPopover(const QUuid &noteID) = 0;
+    // Stacking by drag.
+    // Whether the pointer's primary button is held, read where the note's window reads it for
+    // its own drags.
+    virtual bool isPrimaryButtonHeld(const QUuid &noteID) const = 0;
+    // The shown windows, topmost first, read at one moment; none when the window system cannot
+    // tell its stacking order.
+    virtual std::optional<WindowStack> desktopWindowStack() const = 0;
+    virtual bool isOnboardingTourActive() const = 0;
 };

@@ -520,8 +520,11 @@ void NoteRootView::beginWindowDrag()
     if (auto *note = qobject_cast<NoteWindow *>(window()); note && note->chromeClicksSuppressed())
         return;
     QWindow *native = window()->windowHandle();
-    if (native && native->startSystemMove())
+    if (native && native->startSystemMove()) {
+        if (auto *note = qobject_cast<NoteWindow *>(window()))
+            note->followSystemMove();
         return;
+    }
     m_dragOrigin = window()->pos();
 }
 

@@ -1,12 +1,21 @@
 #include "windows/window/NoteWindow.h"
 
+#include "platform/desktop/WindowServerPosition.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackServices.h"
+
+#include <QtGui/QWindow>
 
 PointerButtons &NoteWindow::buttons() const
 {
     return pointerButtons ? *pointerButtons : PointerButtons::system();
+}
+
+bool NoteWindow::isPrimaryButtonHeld() const
+{
+    return buttons().primaryButtonPressed();
 }
 
 void NoteWindow::reportFrameChange(bool moved)
@@ -33,6 +42,9 @@ void NoteWindow::reportFrameChange(bool moved)
         beginDragPause();
     }
     armDragQuietEnd();
+    // The user carries the window: it may be dropped onto a note or a stack.
+    if (moved && !liveResizePauseActive && !isHotspotResizing && noteID && windowManager)
+        windowManager->stack().updateDropSession(*noteID);
 }
 
 void NoteWindow::beginDragPause()
@@ -59,6 +71,16 @@ void NoteWindow::pollDragRelease()
                                              [this] { pollDragRelease(); });
 }
 
+void NoteWindow::followSystemMove()
+{
+    m_systemMoveFollow.cancel();
+    QWindow *native = windowHandle();
+    if (!native || !buttons().primaryButtonPressed() || !WindowServerPosition::sync(*native))
+        return;
+    m_systemMoveFollow = scheduler().schedule(Clock::seconds(dragReleasePollSeconds), this,
+                                              [this] { followSystemMove(); });
+}
+
 void NoteWindow::armDragQuietEnd()
 {
     m_dragQuietEnd.cancel();
@@ -81,14 +103,20 @@ void NoteWindow::endDragPause()
     // A resize of the band leaves the note's expanded frame as it was.
     if (noteID && landed && !(wasResize && noteIsCollapsed))
         Q_EMIT frameChangedByUser(*landed);
-    if (wasPaused && !wasResize && noteID)
+    if (wasPaused && !wasResize && noteID) {
         Q_EMIT dragDidEnd();
+        // Stands for the release the window system keeps to itself; the stacks' own poll
+        // catches one this misses.
+        if (windowManager)
+            windowManager->stack().finishDropSession(*noteID);
+    }
     if (wasPaused && wasResize)
         Q_EMIT liveResizeDidEnd();
 }
 
 void NoteWindow::abandonDragPause()
 {
+    m_systemMoveFollow.cancel();
     m_dragQuietEnd.cancel();
     m_dragReleasePoll.cancel();
     // The desktop must not go on counting a drag of a window that is gone.

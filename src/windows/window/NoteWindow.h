@@ -118,7 +118,11 @@ public:
     std::optional<Rect> pendingDragFrame;
     // Where the pointer's button is read; the system's unless a test lends its own.
     PointerButtons *pointerButtons = nullptr;
+    bool isPrimaryButtonHeld() const;
     void endDragPause();
+    // The window manager carries the window: its place is read from the window system every
+    // 0.04 s until the button comes up, since a manager may report it only at the end.
+    void followSystemMove();
     double alphaValue() const;
     void setAlphaValue(double alpha);
     bool isOpaque() const { return m_opaque; }
@@ -293,6 +297,7 @@ private:
     std::optional<Clock::Instant> m_chromeClicksIgnoredUntil;
     ScheduledWork m_dragQuietEnd;
     ScheduledWork m_dragReleasePoll;
+    ScheduledWork m_systemMoveFollow;
     QPointer<QWidget> m_frozenContent;
 };
 

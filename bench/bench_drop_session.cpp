@@ -1,0 +1,86 @@
+#include "../tests/support/FakeWindowStackProbe.h"
+#include "BenchNoteStore.h"
+#include "model/values/Identifier.h"
+#include "platform/input/PointerButtons.h"
+#include "stacks/StackController.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QCoreApplication>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class HeldButton final : public PointerButtons
+{
+public:
+    bool primaryButtonPressed() const override { return true; }
+};
+
+// One move of a drag among 60 open note windows, the drop-target list built anew each time
+// (as it is once its short cache has aged): the targets, the note beneath, the candidate and
+// its visibility, and the intent.
+void BM_DropSessionMoveRebuildingTargets(benchmark::State &state)
+{
+    QList<NoteRecord> notes;
+    for (int index = 0; index < 60; ++index) {
+        NoteRecord note;
+        note.id = Identifier::make();
+        note.text = QStringLiteral("Note %1").arg(index);
+        note.frame = Rect(20.0 + 20 * (index % 30), 100.0 + 200 * (index / 30), 300, 300);
+        note.isOpen = true;
+        note.lastViewedAt = Date(600000000);
+        notes.append(note);
+    }
+    BenchNoteStore bench;
+    if (!bench.start(notes)) {
+        state.SkipWithError("could not write the notes");
+        return;
+    }
+    FakeWindowStackProbe probe;
+    NoteWindowManager::Shell shell;
+    shell.windowStackProbe = &probe;
+    shell.makeStackController = [](NoteWindowManager &windows) {
+        return std::make_unique<StackController>(windows);
+    };
+    NoteWindowManager manager(*bench.store, bench.scheduler, bench.defaults, shell);
+    manager.start();
+    const auto allOpen = [&] {
+        return std::all_of(notes.cbegin(), notes.cend(),
+                           [&](const NoteRecord &note) { return manager.window(note.id); });
+    };
+    for (int turn = 0; turn < 100 && !allOpen(); ++turn) {
+        bench.scheduler.advanceSeconds(0.1);
+        QCoreApplication::processEvents();
+    }
+    if (!allOpen()) {
+        state.SkipWithError("a note has no window");
+        return;
+    }
+    HeldButton button;
+    // The dragged note on top, the others below it in reverse order of opening.
+    const QUuid dragged = notes.last().id;
+    for (auto it = notes.crbegin(); it != notes.crend(); ++it) {
+        NoteWindow *window = manager.window(it->id);
+        window->pointerButtons = &button;
+        probe.topmostFirst.append({quint64(window->winId()), StackedWindow::Kind::Own,
+                                   window->frame()});
+    }
+    auto &controller = static_cast<StackController &>(manager.stack());
+    NoteWindow &draggedWindow = *manager.window(dragged);
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 20;
+        draggedWindow.setFrame(Rect(300.0 + step, 150, 300, 300));
+        probe.topmostFirst.first().frame = draggedWindow.frame();
+        if (controller.dropSession)
+            controller.dropSession->cachedTargets.reset();
+        controller.updateDropSession(dragged);
+    }
+    if (!controller.dropSession || !controller.dropSession->lastCandidate)
+        state.SkipWithError("the drag found no candidate");
+}
+BENCHMARK(BM_DropSessionMoveRebuildingTargets)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "FakeWindowStackProbe.h"
+#include "StacksFixture.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/input/PointerButtons.h"
+#include "windows/window/NoteWindow.h"
+
+// The pointer's primary button as a test holds it.
+class DropTestButton final : public PointerButtons
+{
+public:
+    bool held = true;
+    bool primaryButtonPressed() const override { return held; }
+};
+
+// Dragging note windows over each other through the real controller: the window system's
+// stacking order is the one the test lists, and the pointer's button is held until released.
+class DropFixture : public StacksFixture
+{
+protected:
+    void startDrops(const QList<NoteRecord> &records)
+    {
+        seedNotes(records);
+        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStackProbe = &probe; });
+        installFakeAnimator();
+        for (int turn = 0; turn < 50 && manager->openWindowIDs().size() < records.size(); ++turn)
+            scheduler.advanceSeconds(0.1);
+        ASSERT_EQ(manager->openWindowIDs().size(), records.size());
+        for (const NoteRecord &record : records) {
+            NoteWindow &noteWindow = window(record.id);
+            noteWindow.pointerButtons = &button;
+            noteWindow.setAlphaValue(1);
+            ASSERT_TRUE(waitUntilExposed(noteWindow));
+        }
+    }
+
+    NoteWindow &window(const QUuid &noteID) { return *manager->window(noteID); }
+
+    // The windows as the window system lists them, topmost first, at their frames now.
+    void listOnScreen(const QList<QWidget *> &topmostFirst)
+    {
+        probe.topmostFirst.clear();
+        for (QWidget *listed : topmostFirst) {
+            const auto *noteWindow = qobject_cast<NoteWindow *>(listed);
+            const Rect frame = noteWindow ? noteWindow->frame() : ScreenSpace::fromQt(QRectF(listed->geometry()));
+            const bool ignored = listed->windowFlags().testFlag(Qt::WindowTransparentForInput);
+            probe.topmostFirst.append({quint64(listed->winId()),
+                                       ignored ? StackedWindow::Kind::Ignored
+                                               : StackedWindow::Kind::Own,
+                                       frame});
+        }
+    }
+    void listNotesOnScreen(const QList<QUuid> &topmostFirst)
+    {
+        QList<QWidget *> windows;
+        for (const QUuid &id : topmostFirst)
+            windows.append(&window(id));
+        listOnScreen(windows);
+    }
+
+    // The dragged window moved to the frame, the dragged note on top, as a move of the drag
+    // reports it.
+    void dragTo(const QUuid &dragged, const Rect &frame, const QList<QUuid> &below)
+    {
+        window(dragged).setFrame(frame);
+        listNotesOnScreen(QList<QUuid>{dragged} + below);
+        controller().updateDropSession(dragged);
+    }
+
+    // The button comes up and the drag's end reports it.
+    void release(const QUuid &dragged)
+    {
+        button.held = false;
+        controller().finishDropSession(dragged);
+    }
+
+    FakeWindowStackProbe probe;
+    DropTestButton button;
+};
