@@ -21,7 +21,7 @@ const QString dropSourceEvent = QStringLiteral("drop-source");
 void takeDownGlow(StackGlowPanel *glow)
 {
     if (glow)
-        glow->hide();
+        glow->orderOut();
 }
 
 // The first screen that can be found for the notes, else the main one.
@@ -84,6 +84,7 @@ void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &target
                                         {{draggedID, startFrame}, {targetID, *targetFrame}},
                                         std::nullopt, {});
     stack->chrome.barRevealHeldForGlow = true;
+    restoreDraggedWindowAlpha(draggedID);
     // Registering may have taken the target out of a bubble: the pile anchors where it is now.
     relayoutAfterMembershipChange(*stack, *screen, {draggedID}, true, Size(),
                                   windows.noteWindowFrame(targetID).value_or(*targetFrame), true);
@@ -141,6 +142,8 @@ void StackController::admitDroppedNote(const QUuid &noteID, NoteStack &stack,
     stack.preStackFrames.insert(noteID, preStackFrame);
     stack.orderedNoteIDs.prepend(noteID);
     absorbBubbledNoteIntoStack(noteID);
+    // A member shows at its own alpha, not at the drag's.
+    restoreDraggedWindowAlpha(noteID);
     // A note belongs to one stack at a time, and its title chrome now draws as a member's.
     savedStacks.removeNotesFromOtherEntries({noteID}, stack.id);
     windows.bumpStackMembershipRevision(noteID);
