@@ -82,8 +82,6 @@ TEST_F(DropCommitTest, ANoteDroppedOnALooseNoteStacksInFrontOfItAnchoredAtIt)
 {
     start();
     dragOnto(a, b);
-    if (!controller().isEligibleDropTargetWindow(b.id, false))
-        GTEST_SKIP() << "the drop targets' eligibility is not merged yet";
     controller().commitNoteDrop(a.id, b.id, glow, a.frame);
 
     ASSERT_EQ(controller().stacks.size(), 1);

@@ -112,9 +112,8 @@ protected:
     }
 
     // A stack of 28 live members, two of them real notes, whose saved entry also lists
-    // `closedMembers` closed ones; the dragged note is armed over it. False while the capacity
-    // count is still the drop commit's placeholder.
-    bool armOverStackWithClosedMembers(int closedMembers)
+    // `closedMembers` closed ones; the dragged note is armed over it.
+    void armOverStackWithClosedMembers(int closedMembers)
     {
         start();
         QList<QUuid> live{target.id};
@@ -128,10 +127,7 @@ protected:
         for (int i = 0; i < closedMembers; ++i)
             entry.orderedNoteIDs.append(QUuid::createUuid());
         controller().savedStacks.setEntries({entry});
-        if (controller().stackCapacityCount(*stack) == 0)
-            return false;
         present(Phase::armed(target.id));
-        return true;
     }
 };
 
@@ -267,14 +263,12 @@ TEST_F(DropGlowTest, AStackTargetGlowsAtItsFrontInItsLastTuckedMembersColour)
 
 TEST_F(DropGlowTest, AStackOfThirtyWithItsClosedMemberStillGlows)
 {
-    if (!armOverStackWithClosedMembers(1))
-        GTEST_SKIP() << "the drop commit's capacity count is not merged yet";
+    armOverStackWithClosedMembers(1);
     EXPECT_NE(glow(), nullptr);
 }
 
 TEST_F(DropGlowTest, ASecondClosedMemberMakesTheStackFullAndTakesTheGlowAway)
 {
-    if (!armOverStackWithClosedMembers(2))
-        GTEST_SKIP() << "the drop commit's capacity count is not merged yet";
+    armOverStackWithClosedMembers(2);
     EXPECT_EQ(glow(), nullptr);
 }
