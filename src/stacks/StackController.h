@@ -580,6 +580,17 @@ public:
     void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID);
     void showDropConfirmBridge(StackGlowPanel *glow, NoteStack &stack);
     void endDropConfirmBridge(NoteStack &stack);
+    static void showConfirmGlow(const QPointer<StackController> &controller,
+                                const QPointer<NoteStack> &stack, qint64 generation);
+    static void releaseBarRevealHold(const QPointer<StackController> &controller,
+                                     const QPointer<NoteStack> &stack, qint64 generation);
+    static void confirmGlowDidFadeOut(const QPointer<StackGlowPanel> &panel,
+                                      const QPointer<StackController> &controller,
+                                      const QPointer<NoteStack> &stack);
+    // The dragged window's alpha from before its glow made it opaque comes back once: when the
+    // drop session ends, the note loose or a member by then, or earlier when the note joins a
+    // stack while its session lasts. A member keeps its own alpha, not the drag's.
+    void restoreDraggedWindowAlpha(const QUuid &noteID);
 
     // Members leaving a stack (StackController+Members.cpp, members/+MemberRemoval.cpp,
     // members/+CloseFade.cpp). The columns of a pile are memberColumnFrames.

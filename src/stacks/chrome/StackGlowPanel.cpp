@@ -1,35 +1,350 @@
 #include "stacks/chrome/StackGlowPanel.h"
 
-StackGlowPanel::StackGlowPanel(QWidget *parent) : StackChromePanel(parent) {}
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/DesktopCompositor.h"
+#include "platform/desktop/ScreenSpace.h"
+
+#include <QtCore/QEasingCurve>
+#include <QtCore/QPointF>
+#include <QtCore/QVariantAnimation>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtGui/QRegion>
+#include <QtGui/QWindow>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double glowSlideSeconds = 0.37;
+constexpr double pulseFadeInSeconds = 0.12;
+constexpr double pulseHoldSeconds = 0.12;
+constexpr double reducedPulseHoldSeconds = 0.45;
+constexpr double pulseFadeOutSeconds = 0.22;
+// Chrome windows keep their place unless the new frame is further off than this.
+constexpr double glowFrameTolerance = 0.75;
+// The stroke runs this far outside the target, so the note's own edge stays visible.
+constexpr double glowStrokeGap = 3;
+constexpr double glowStrokeWidth = 2.5;
+constexpr double glowCornerRadius = 12;
+
+QEasingCurve bezier(double x1, double y1, double x2, double y2)
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(x1, y1), QPointF(x2, y2), QPointF(1, 1));
+    return curve;
+}
+
+double glowShadowRadius(bool isDark)
+{
+    return isDark ? 7 : 9;
+}
+
+bool movedBeyondTolerance(const Rect &from, const Rect &to)
+{
+    return std::abs(from.x() - to.x()) > glowFrameTolerance ||
+           std::abs(from.y() - to.y()) > glowFrameTolerance ||
+           std::abs(from.width() - to.width()) > glowFrameTolerance ||
+           std::abs(from.height() - to.height()) > glowFrameTolerance;
+}
+
+} // namespace
+
+StackGlowPanel::Strength StackGlowPanel::strength(bool armed, bool isDark)
+{
+    if (armed)
+        return isDark ? Strength{0.95, 0.55} : Strength{0.98, 0.7};
+    return isDark ? Strength{0.35, 0.18} : Strength{0.5, 0.3};
+}
+
+QEasingCurve StackGlowPanel::fadeCurve()
+{
+    return bezier(0, 0, 0.58, 1);
+}
+
+StackGlowPanel::StackGlowPanel(QWidget *parent)
+    : StackChromePanel(parent), reduceMotion(&AccessibilitySettings::reduceMotion)
+{
+    setObjectName(QStringLiteral("stack-glow-panel"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Pointer events pass through to the notes below; the flag goes to the native window so
+    // that the window system knows it too.
+    overrideWindowFlags(windowFlags() | Qt::WindowTransparentForInput);
+    winId();
+    if (QWindow *native = windowHandle())
+        native->setFlags(windowFlags());
+}
 
 StackGlowPanel::~StackGlowPanel() = default;
 
-void StackGlowPanel::place(const Rect &, const QList<Rect> &columnRects)
+void StackGlowPanel::place(const Rect &glowFrame, const QList<Rect> &columnRects)
 {
-    m_columnRects = columnRects;
+    if (!isFinite(glowFrame))
+        return;
+    stop(Channel::frame);
+    m_columnRects.clear();
+    if (columnRects.size() >= 2) {
+        for (const Rect &column : columnRects)
+            m_columnRects.append(column.offsetBy(-glowFrame.x(), -glowFrame.y()));
+    }
+    setGeometryIfMoved(glowFrame);
+    updateMask();
+    update();
+}
+
+void StackGlowPanel::slideTo(const Rect &glowFrame, bool animated)
+{
+    if (!isFinite(glowFrame))
+        return;
+    if (!animated) {
+        stop(Channel::frame);
+        setGeometryIfMoved(glowFrame);
+        return;
+    }
+    const QRectF from = ScreenSpace::toQt(frame());
+    const QRectF to = ScreenSpace::toQt(glowFrame);
+    animate(Channel::frame, from, to, glowSlideSeconds, bezier(0.3, 0, 0.2, 1),
+            [this](const QVariant &value) {
+                setGeometryIfMoved(ScreenSpace::fromQt(value.toRectF()));
+            },
+            {});
 }
 
 void StackGlowPanel::setColors(const QColor &color, bool isDark)
 {
+    if (color == m_color && isDark == m_isDark)
+        return;
     m_color = color;
     m_isDark = isDark;
+    updateMask();
+    update();
 }
 
-void StackGlowPanel::present(bool, bool) {}
-
-void StackGlowPanel::applyStrength(bool, double strokeOpacity, double shadowOpacity)
+void StackGlowPanel::present(bool armed, bool animated)
 {
-    m_strokeOpacity = strokeOpacity;
-    m_shadowOpacity = shadowOpacity;
+    stop(Channel::alpha);
+    setWindowOpacity(1);
+    if (!isVisible())
+        show();
+    const Strength target = strength(armed, m_isDark);
+    if (!animated) {
+        stop(Channel::strength);
+        setStrength(target.stroke, target.shadow);
+        return;
+    }
+    setStrength(0, 0);
+    applyStrength(true, target.stroke, target.shadow);
 }
 
-void StackGlowPanel::fadeOut(double) {}
+void StackGlowPanel::applyStrength(bool animated, double strokeOpacity, double shadowOpacity)
+{
+    if (!animated) {
+        stop(Channel::strength);
+        setStrength(strokeOpacity, shadowOpacity);
+        return;
+    }
+    animate(Channel::strength, QPointF(m_strokeOpacity, m_shadowOpacity),
+            QPointF(strokeOpacity, shadowOpacity), strengthSeconds, bezier(0.42, 0, 0.58, 1),
+            [this](const QVariant &value) {
+                const QPointF strength = value.toPointF();
+                setStrength(strength.x(), strength.y());
+            },
+            {});
+}
 
-void StackGlowPanel::playConfirmPulse(bool, std::function<void()> confirmed,
+void StackGlowPanel::fadeOut(double duration)
+{
+    if (!isVisible() || duration <= 0 || (reduceMotion && reduceMotion())) {
+        orderOut();
+        return;
+    }
+    animate(Channel::alpha, windowOpacity(), 0.0, duration, fadeCurve(),
+            [this](const QVariant &value) { setWindowOpacity(value.toDouble()); },
+            [this] { orderOut(); });
+}
+
+void StackGlowPanel::playConfirmPulse(bool reduceMotion, std::function<void()> confirmed,
                                       std::function<void()> ended)
 {
+    stop(Channel::strength);
+    const Strength full = strength(true, m_isDark);
+    setStrength(full.stroke, full.shadow);
+    auto next = [this, reduceMotion, confirmed = std::move(confirmed),
+                 ended = std::move(ended)]() mutable {
+        confirmAndFade(reduceMotion, confirmed, std::move(ended));
+    };
+    if (isVisible() && windowOpacity() > 0.5) {
+        stop(Channel::alpha);
+        hold(reduceMotion ? reducedPulseHoldSeconds : pulseHoldSeconds, std::move(next));
+        return;
+    }
+    stop(Channel::alpha);
+    setWindowOpacity(reduceMotion ? 1 : 0);
+    if (!isVisible())
+        show();
+    if (reduceMotion) {
+        hold(reducedPulseHoldSeconds, std::move(next));
+        return;
+    }
+    animate(Channel::alpha, 0.0, 1.0, pulseFadeInSeconds, fadeCurve(),
+            [this](const QVariant &value) { setWindowOpacity(value.toDouble()); },
+            std::move(next));
+}
+
+void StackGlowPanel::orderOut()
+{
+    stop(Channel::strength);
+    stop(Channel::alpha);
+    stop(Channel::frame);
+    hide();
+    deleteLater();
+}
+
+Rect StackGlowPanel::frame() const
+{
+    return ScreenSpace::fromQt(QRectF(geometry()));
+}
+
+void StackGlowPanel::hold(double seconds, std::function<void()> finished)
+{
+    const double alpha = windowOpacity();
+    animate(Channel::alpha, alpha, alpha, seconds, QEasingCurve(QEasingCurve::Linear), {},
+            std::move(finished));
+}
+
+void StackGlowPanel::confirmAndFade(bool reduceMotion, const std::function<void()> &confirmed,
+                                    std::function<void()> ended)
+{
+    const QPointer<StackGlowPanel> self(this);
     if (confirmed)
         confirmed();
-    if (ended)
-        ended();
+    if (!self)
+        return;
+    auto end = [this, ended = std::move(ended)] {
+        if (ended)
+            ended();
+        orderOut();
+    };
+    if (reduceMotion) {
+        end();
+        return;
+    }
+    animate(Channel::alpha, windowOpacity(), 0.0, pulseFadeOutSeconds, fadeCurve(),
+            [this](const QVariant &value) { setWindowOpacity(value.toDouble()); },
+            std::move(end));
+}
+
+QVariantAnimation *StackGlowPanel::animate(Channel channel, const QVariant &from,
+                                           const QVariant &to, double seconds,
+                                           const QEasingCurve &curve,
+                                           std::function<void(const QVariant &)> apply,
+                                           std::function<void()> finished)
+{
+    stop(channel);
+    auto *animation = new QVariantAnimation(this);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setDuration(std::max(1, int(std::lround(seconds * 1000))));
+    animation->setEasingCurve(curve);
+    if (apply)
+        connect(animation, &QVariantAnimation::valueChanged, this, std::move(apply));
+    if (finished)
+        connect(animation, &QAbstractAnimation::finished, this, std::move(finished));
+    switch (channel) {
+    case Channel::strength: m_strengthAnimation = animation; break;
+    case Channel::alpha: m_alphaAnimation = animation; break;
+    case Channel::frame: m_frameAnimation = animation; break;
+    }
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    return animation;
+}
+
+void StackGlowPanel::stop(Channel channel)
+{
+    QPointer<QVariantAnimation> &running = channel == Channel::strength ? m_strengthAnimation
+                                           : channel == Channel::alpha  ? m_alphaAnimation
+                                                                        : m_frameAnimation;
+    // Stopping is not finishing: what was to follow the animation does not run.
+    if (QVariantAnimation *animation = std::exchange(running, nullptr))
+        animation->stop();
+}
+
+void StackGlowPanel::setStrength(double strokeOpacity, double shadowOpacity)
+{
+    m_strokeOpacity = std::clamp(strokeOpacity, 0.0, 1.0);
+    m_shadowOpacity = std::clamp(shadowOpacity, 0.0, 1.0);
+    update();
+}
+
+void StackGlowPanel::setGeometryIfMoved(const Rect &glowFrame)
+{
+    if (isFinite(glowFrame) && movedBeyondTolerance(frame(), glowFrame))
+        setGeometry(ScreenSpace::toQt(glowFrame).toRect());
+}
+
+QList<QRectF> StackGlowPanel::strokedRects() const
+{
+    QList<QRectF> rects;
+    if (m_columnRects.isEmpty()) {
+        rects.append(QRectF(rect()).adjusted(glowMargin, glowMargin, -glowMargin, -glowMargin));
+    } else {
+        // The columns are kept with the origin at the bottom-left corner; widgets draw from
+        // the top-left.
+        for (const Rect &column : m_columnRects)
+            rects.append(QRectF(column.x(), height() - column.maxY(), column.width(),
+                                column.height()));
+    }
+    for (QRectF &r : rects)
+        r.adjust(-glowStrokeGap, -glowStrokeGap, glowStrokeGap, glowStrokeGap);
+    return rects;
+}
+
+void StackGlowPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QList<QRectF> rects = strokedRects();
+    // The shadow: rings that widen and thin out to the radius, no offset.
+    const double radius = glowShadowRadius(m_isDark);
+    for (int ring = int(radius); ring >= 1; --ring) {
+        QColor shade = m_color;
+        shade.setAlphaF(float(m_shadowOpacity * (1 - ring / (radius + 1)) / radius * 2));
+        painter.setPen(QPen(shade, glowStrokeWidth + 2.0 * ring));
+        for (const QRectF &r : rects)
+            painter.drawRoundedRect(r, glowCornerRadius, glowCornerRadius);
+    }
+    QColor stroke = m_color;
+    stroke.setAlphaF(float(m_strokeOpacity));
+    painter.setPen(QPen(stroke, glowStrokeWidth));
+    for (const QRectF &r : rects)
+        painter.drawRoundedRect(r, glowCornerRadius, glowCornerRadius);
+}
+
+void StackGlowPanel::resizeEvent(QResizeEvent *event)
+{
+    StackChromePanel::resizeEvent(event);
+    updateMask();
+}
+
+// Without a compositor clear pixels show black: the panel keeps to the rings it draws.
+void StackGlowPanel::updateMask()
+{
+    if (DesktopCompositor::isActive()) {
+        clearMask();
+        return;
+    }
+    const int reach = int(std::ceil(glowStrokeWidth / 2 + glowShadowRadius(m_isDark)));
+    const int inner = int(std::ceil(glowStrokeWidth / 2));
+    QRegion rings;
+    for (const QRectF &r : strokedRects()) {
+        const QRect box = r.toAlignedRect();
+        rings += QRegion(box.adjusted(-reach, -reach, reach, reach))
+                     .subtracted(QRegion(box.adjusted(inner, inner, -inner, -inner)));
+    }
+    if (rings.isEmpty())
+        clearMask();
+    else
+        setMask(rings);
 }

@@ -1,5 +1,154 @@
 #include "stacks/StackController.h"
 
-void StackController::showDropConfirmBridge(StackGlowPanel *, NoteStack &) {}
+#include "model/appearance/AppDarkMode.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/chrome/StackGlowPlacement.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::endDropConfirmBridge(NoteStack &) {}
+#include <QtWidgets/QWidget>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// The members fly to their places first; the confirmation follows just after them.
+constexpr double confirmGlowDelaySeconds = 0.45 + 0.02;
+// The stack bar held for the glow is let go by then even when the pulse never confirms.
+constexpr double barRevealHoldSeconds = 2;
+
+// The frames of the tucked members in the layout, one rectangle per column of the pile.
+QList<Rect> columnUnions(const QList<QList<std::pair<QUuid, Rect>>> &columns)
+{
+    QList<Rect> unions;
+    for (const QList<std::pair<QUuid, Rect>> &column : columns) {
+        if (column.isEmpty())
+            continue;
+        Rect united = column.first().second;
+        for (const auto &[id, frame] : column)
+            united = united.united(frame);
+        unions.append(united);
+    }
+    return unions;
+}
+
+std::optional<Rect> unionOf(const QList<Rect> &rects)
+{
+    if (rects.isEmpty())
+        return std::nullopt;
+    return std::accumulate(rects.cbegin() + 1, rects.cend(), rects.first(),
+                           [](const Rect &sum, const Rect &r) { return sum.united(r); });
+}
+
+} // namespace
+
+void StackController::showDropConfirmBridge(StackGlowPanel *glow, NoteStack &stack)
+{
+    if (!glow)
+        return;
+    NoteStackDropState &drop = stack.drop;
+    if (drop.confirmBridgePanel && drop.confirmBridgePanel != glow)
+        drop.confirmBridgePanel->orderOut();
+    drop.confirmBridgePanel = glow;
+    const std::optional<Rect> pile = unionOf(columnUnions(memberColumnFrames(stack)));
+    if (!pile)
+        return;
+    if (const std::optional<QUuid> colourID = lastTuckedMemberID(stack)) {
+        if (const std::optional<NoteRecord> colourNote = windows.store().noteByID(*colourID))
+            glow->setColors(StackGlowPlacement::colorOf(*colourNote), appIsInDarkMode());
+    }
+    const double margin = StackGlowPanel::glowMargin;
+    glow->slideTo(pile->insetBy(-margin, -margin), !flights.reduceMotion());
+}
+
+void StackController::endDropConfirmBridge(NoteStack &stack)
+{
+    NoteStackDropState &drop = stack.drop;
+    const qint64 generation = ++drop.confirmGlowGeneration;
+    if (StackGlowPanel *active = drop.activeConfirmGlowPanel) {
+        active->orderOut();
+        dragDrop.activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
+        drop.activeConfirmGlowPanel = nullptr;
+    }
+    windows.scheduler().schedule(
+        Clock::seconds(confirmGlowDelaySeconds), this,
+        [controller = QPointer<StackController>(this), weakStack = QPointer<NoteStack>(&stack),
+         generation] { showConfirmGlow(controller, weakStack, generation); });
+}
+
+void StackController::showConfirmGlow(const QPointer<StackController> &controller,
+                                      const QPointer<NoteStack> &stack, qint64 generation)
+{
+    if (!controller || !stack || !controller->isLive(stack) ||
+        stack->drop.confirmGlowGeneration != generation)
+        return;
+    StackController &self = *controller;
+    StackWindowServices &windows = self.windows;
+    StackGlowPanel *bridge = std::exchange(stack->drop.confirmBridgePanel, nullptr);
+    windows.scheduler().schedule(Clock::seconds(barRevealHoldSeconds), &self,
+                                 [controller, stack, generation] {
+                                     releaseBarRevealHold(controller, stack, generation);
+                                 });
+    const bool reduceMotion = self.flights.reduceMotion();
+    const QList<Rect> columns = columnUnions(self.memberColumnFrames(*stack));
+    const std::optional<Rect> pile = unionOf(columns);
+    const std::optional<QUuid> anchorID = stack->frontMemberID();
+    const std::optional<QUuid> colourID = self.lastTuckedMemberID(*stack);
+    QWidget *anchor = anchorID && windows.isNoteWindowVisible(*anchorID)
+                          ? windows.noteWindowWidget(*anchorID)
+                          : nullptr;
+    const std::optional<NoteRecord> colourNote =
+        colourID ? windows.store().noteByID(*colourID) : std::nullopt;
+    if (!pile || !anchor || !colourNote) {
+        if (bridge)
+            bridge->orderOut();
+        return;
+    }
+
+    StackGlowPanel *panel = bridge;
+    if (!panel) {
+        panel = StackGlowPlacement::makePanel(self, [controller] {
+            return controller && controller->flights.reduceMotion();
+        });
+    }
+    panel->setColors(StackGlowPlacement::colorOf(*colourNote), appIsInDarkMode());
+    const StackGlowPlacement::Outcome outcome = StackGlowPlacement::placeAbove(
+        *panel, *pile, columns, *anchorID, self.memberWindows(*stack), windows);
+    if (outcome != StackGlowPlacement::Outcome::placed) {
+        panel->orderOut();
+        stack->chrome.barRevealHeldForGlow = false;
+        if (outcome != StackGlowPlacement::Outcome::refused)
+            self.requestStackOrderingRefresh(*stack, orderingRetryDelay);
+        return;
+    }
+    self.dragDrop.activeGlowPanels.append(panel);
+    stack->drop.activeConfirmGlowPanel = panel;
+    const QPointer<StackGlowPanel> weakPanel(panel);
+    panel->playConfirmPulse(
+        reduceMotion,
+        [controller, stack, generation] { releaseBarRevealHold(controller, stack, generation); },
+        [weakPanel, controller, stack] { confirmGlowDidFadeOut(weakPanel, controller, stack); });
+}
+
+void StackController::releaseBarRevealHold(const QPointer<StackController> &controller,
+                                           const QPointer<NoteStack> &stack, qint64 generation)
+{
+    if (!controller || !stack || stack->drop.confirmGlowGeneration != generation)
+        return;
+    // Hiding the held bar comes with the bar itself.
+    stack->chrome.barRevealHeldForGlow = false;
+}
+
+void StackController::confirmGlowDidFadeOut(const QPointer<StackGlowPanel> &panel,
+                                            const QPointer<StackController> &controller,
+                                            const QPointer<NoteStack> &stack)
+{
+    if (panel)
+        panel->orderOut();
+    if (controller)
+        controller->dragDrop.activeGlowPanels.removeAll(panel);
+    if (stack && panel && stack->drop.activeConfirmGlowPanel == panel)
+        stack->drop.activeConfirmGlowPanel = nullptr;
+}

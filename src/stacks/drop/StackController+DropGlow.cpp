@@ -1,5 +1,175 @@
 #include "stacks/StackController.h"
 
-void StackController::presentDropIntent(StackDropSession &) {}
+#include "model/appearance/AppDarkMode.h"
+#include "model/stacks/StackLimits.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/chrome/StackGlowPlacement.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &) {}
+#include <QtCore/QEasingCurve>
+#include <QtCore/QVariantAnimation>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+constexpr double glowFadeSeconds = 0.16;
+constexpr int alphaBoostMilliseconds = 220;
+constexpr auto alphaRestorerName = "draggedAlphaRestorer";
+
+// Lives in the drop session and puts the dragged window's alpha back when it goes, with the
+// session or before; the boost that raises the alpha runs under it and stops first.
+class DraggedAlphaRestorer final : public QObject
+{
+public:
+    DraggedAlphaRestorer(StackWindowServices &windows, QWidget &window, double alpha,
+                         QObject *session)
+        : QObject(session), m_windows(windows), m_window(&window), m_alpha(alpha)
+    {
+        setObjectName(QLatin1String(alphaRestorerName));
+    }
+    ~DraggedAlphaRestorer() override
+    {
+        for (QVariantAnimation *boost : findChildren<QVariantAnimation *>())
+            boost->stop();
+        if (m_window)
+            m_windows.setWindowAlpha(*m_window, m_alpha);
+    }
+
+private:
+    StackWindowServices &m_windows;
+    QPointer<QWidget> m_window;
+    double m_alpha;
+};
+
+// Once per session: the dragged window becomes opaque, easing up unless `animated` is off.
+void boostDraggedWindowAlpha(StackWindowServices &windows, StackDropSession &session,
+                             bool animated)
+{
+    QWidget *dragged = windows.noteWindowWidget(session.draggedID);
+    if (!dragged)
+        return;
+    const double alpha = dragged->windowOpacity();
+    session.draggedOriginalAlpha = alpha;
+    session.draggedAlphaBoosted = true;
+    auto *restorer = new DraggedAlphaRestorer(windows, *dragged, alpha, &session);
+    if (!animated || alpha >= 1) {
+        windows.setWindowAlpha(*dragged, 1);
+        return;
+    }
+    auto *boost = new QVariantAnimation(restorer);
+    boost->setStartValue(alpha);
+    boost->setEndValue(1.0);
+    boost->setDuration(alphaBoostMilliseconds);
+    boost->setEasingCurve(StackGlowPanel::fadeCurve());
+    QObject::connect(boost, &QVariantAnimation::valueChanged, dragged,
+                     [&windows, dragged](const QVariant &value) {
+                         windows.setWindowAlpha(*dragged, value.toDouble());
+                     });
+    boost->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// No glow where the note would not land: faded out.
+void clearGlow(StackController &controller, StackDropSession &session)
+{
+    if (StackGlowPanel *panel = std::exchange(session.glowPanel, nullptr))
+        panel->fadeOut(glowFadeSeconds);
+    session.glowNoteID.reset();
+    controller.setDropGlowSuppressedRadioNoteID(session.draggedID);
+}
+
+// A glow that cannot stand where it belongs goes at once.
+void hideGlow(StackController &controller, StackDropSession &session)
+{
+    if (StackGlowPanel *panel = std::exchange(session.glowPanel, nullptr))
+        panel->orderOut();
+    session.glowNoteID.reset();
+    controller.setDropGlowSuppressedRadioNoteID(session.draggedID);
+}
+
+} // namespace
+
+void StackController::presentDropIntent(StackDropSession &session)
+{
+    const bool animated = !flights.reduceMotion();
+    const std::optional<QUuid> target = session.phase.target();
+    if (!target) {
+        clearGlow(*this, session);
+        return;
+    }
+    const QUuid draggedID = session.draggedID;
+    // A member peeked out of its pile gets no glow over it.
+    if (const NoteStack *own = stackHolding(draggedID); own && own->peekedOutIDs.contains(draggedID)) {
+        clearGlow(*this, session);
+        return;
+    }
+    NoteStack *targetStack = stackHolding(*target);
+    QUuid anchorID = *target;
+    QUuid colourID = *target;
+    if (targetStack) {
+        const int incoming = targetStack->orderedNoteIDs.contains(draggedID) ? 0 : 1;
+        if (stackCapacityCount(*targetStack) + incoming > stackMemberLimit) {
+            clearGlow(*this, session);
+            return;
+        }
+        anchorID = targetStack->frontMemberID().value_or(*target);
+        colourID = lastTuckedMemberID(*targetStack).value_or(*target);
+    }
+    QWidget *anchor = windows.noteWindowWidget(anchorID);
+    const std::optional<NoteRecord> colourNote = windows.store().noteByID(colourID);
+    if (!anchor || !colourNote) {
+        clearGlow(*this, session);
+        return;
+    }
+
+    StackGlowPanel *panel = session.glowPanel;
+    if (!panel) {
+        panel = StackGlowPlacement::makePanel(
+            *this, [controller = QPointer<StackController>(this)] {
+                return controller && controller->flights.reduceMotion();
+            });
+        session.glowPanel = panel;
+    }
+    panel->setColors(StackGlowPlacement::colorOf(*colourNote), appIsInDarkMode());
+    const bool wasVisible = panel->isVisible();
+    session.glowNoteID = anchorID;
+
+    std::optional<Rect> targetFrame = targetStack ? pileFrame(*targetStack) : std::nullopt;
+    if (!targetFrame)
+        targetFrame = windows.noteWindowFrame(anchorID);
+    QList<QWidget *> involved = targetStack ? memberWindows(*targetStack) : QList{anchor};
+    if (QWidget *dragged = windows.noteWindowWidget(draggedID))
+        involved.append(dragged);
+    const QList<Rect> columns = targetStack ? pileColumnRects(*targetStack) : QList<Rect>();
+    if (!targetFrame ||
+        StackGlowPlacement::placeAbove(*panel, *targetFrame, columns, anchorID, involved, windows) !=
+            StackGlowPlacement::Outcome::placed) {
+        hideGlow(*this, session);
+        return;
+    }
+
+    if (!session.draggedAlphaBoosted)
+        boostDraggedWindowAlpha(windows, session, animated);
+
+    const bool armed = session.phase.kind == StackDropMath::IntentPhase::Kind::Armed;
+    if (wasVisible) {
+        const StackGlowPanel::Strength strength = StackGlowPanel::strength(armed, panel->isDark());
+        panel->applyStrength(animated, strength.stroke, strength.shadow);
+    } else {
+        panel->present(armed, animated);
+    }
+    setDropGlowSuppressedRadioNoteID(draggedID);
+}
+
+void StackController::setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID)
+{
+    windows.setDropGlowSuppressedRadioNoteID(noteID);
+}
+
+void StackController::restoreDraggedWindowAlpha(const QUuid &noteID)
+{
+    if (dropSession && dropSession->draggedID == noteID)
+        delete dropSession->findChild<QObject *>(QLatin1String(alphaRestorerName),
+                                                 Qt::FindDirectChildrenOnly);
+}

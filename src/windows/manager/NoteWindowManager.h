@@ -416,6 +416,8 @@ public:
     bool isPrimaryButtonHeld(const QUuid &noteID) const override;
     std::optional<WindowStack> desktopWindowStack() const override;
     bool isOnboardingTourActive() const override;
+    // The drop glows (windows/services/NoteWindowManager+GlowServices.cpp).
+    void matchNoteWindowLevel(QWidget &window, const QUuid &noteID) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
@@ -1319,11 +1321,11 @@ public:
     void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs);
     const QSet<QUuid> &notesHiddenForFullPicture() const { return m_notesHiddenForFullPicture; }
     void setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs);
-    std::optional<QUuid> dropGlowSuppressedRadioNoteID() const
+    std::optional<QUuid> dropGlowSuppressedRadioNoteID() const override
     {
         return m_dropGlowSuppressedRadioNoteID;
     }
-    void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID);
+    void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID) override;
     std::optional<QUuid> radioSuppressedForCloseNoteID() const override
     {
         return m_radioSuppressedForCloseNoteID;

@@ -196,4 +196,11 @@ public:
     // tell its stacking order.
     virtual std::optional<WindowStack> desktopWindowStack() const = 0;
     virtual bool isOnboardingTourActive() const = 0;
+    // The drop glows.
+    // The dragged note whose views leave out the radio button while a glow shows; setting it
+    // makes both the old and the new note's views read their state again.
+    virtual std::optional<QUuid> dropGlowSuppressedRadioNoteID() const = 0;
+    virtual void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID) = 0;
+    // The window takes the level of the note's window; nothing without one.
+    virtual void matchNoteWindowLevel(QWidget &window, const QUuid &noteID) = 0;
 };

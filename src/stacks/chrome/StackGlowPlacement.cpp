@@ -1,0 +1,59 @@
+#include "stacks/chrome/StackGlowPlacement.h"
+
+#include "model/appearance/ColorMath.h"
+#include "model/note/NoteRecord.h"
+#include "model/values/Rgb.h"
+#include "platform/desktop/WindowStacking.h"
+#include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QObject>
+#include <QtWidgets/QWidget>
+
+namespace StackGlowPlacement {
+
+StackGlowPanel *makePanel(QObject &owner, std::function<bool()> reduceMotion)
+{
+    auto *panel = new StackGlowPanel;
+    panel->reduceMotion = std::move(reduceMotion);
+    // A top-level window has no parent to take it along.
+    QObject::connect(&owner, &QObject::destroyed, panel, &QObject::deleteLater);
+    return panel;
+}
+
+QColor colorOf(const NoteRecord &note)
+{
+    const Rgb color = ColorMath::colorFromHex(note.accentHex());
+    return QColor::fromRgbF(float(color.red), float(color.green), float(color.blue));
+}
+
+Outcome placeAbove(StackGlowPanel &panel, const Rect &targetFrame, const QList<Rect> &columns,
+                   const QUuid &anchorID, const QList<QWidget *> &windows,
+                   StackWindowServices &services)
+{
+    using StackWindowOrderingRuntime::Verdict;
+    QWidget *anchor = services.noteWindowWidget(anchorID);
+    if (!anchor)
+        return Outcome::refused;
+    const double margin = StackGlowPanel::glowMargin;
+    panel.place(targetFrame.insetBy(-margin, -margin), columns);
+    services.matchNoteWindowLevel(panel, anchorID);
+    WindowStacking &stacking = services.windowStacking();
+    const Verdict verdict =
+        StackWindowOrderingRuntime::validateRelativeOrder(stacking, panel, *anchor, windows);
+    if (verdict.kind == Verdict::Kind::deferred)
+        return Outcome::deferred;
+    if (!verdict.isAllowed())
+        return Outcome::refused;
+    // A window is ordered once it is mapped; a new panel shows, still clear, to be ordered.
+    if (!panel.isVisible()) {
+        panel.setWindowOpacity(0);
+        panel.show();
+    }
+    return StackWindowOrderingRuntime::orderRelative(stacking, panel, true, *anchor)
+               ? Outcome::placed
+               : Outcome::failed;
+}
+
+} // namespace StackGlowPlacement

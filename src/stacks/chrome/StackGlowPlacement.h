@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <QtCore/QList>
+#include <QtCore/QUuid>
+#include <QtGui/QColor>
+#include <functional>
+
+struct NoteRecord;
+class QObject;
+class QWidget;
+class StackGlowPanel;
+class StackWindowServices;
+
+// What the drop glow and the confirmation glow share: making a panel, its colour, and putting
+// it around its target directly above the target's window.
+namespace StackGlowPlacement {
+
+enum class Outcome {
+    placed,
+    // The order may not be made now, nor soon.
+    refused,
+    // A sheet or a foreign child holds the order back; asking again later may succeed.
+    deferred,
+    // The window system refused the order.
+    failed,
+};
+
+// A hidden panel that goes with `owner` at the latest.
+StackGlowPanel *makePanel(QObject &owner, std::function<bool()> reduceMotion);
+// The note's accent colour; grey where it is not six hexadecimal digits.
+QColor colorOf(const NoteRecord &note);
+// Sizes the panel around the target frame, grown by the glow margin, with the column
+// rectangles (desktop coordinates), gives it the level of the anchor note's window and orders
+// it directly above that window, as the ordering gate allows among the windows.
+Outcome placeAbove(StackGlowPanel &panel, const Rect &targetFrame, const QList<Rect> &columns,
+                   const QUuid &anchorID, const QList<QWidget *> &windows,
+                   StackWindowServices &services);
+
+} // namespace StackGlowPlacement
