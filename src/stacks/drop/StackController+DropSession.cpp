@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr double glowFadeSeconds = 0.16;
+// The glow of an ended session fades as every drop glow does.
+constexpr double endedGlowFadeSeconds = 0.16;
 // A release this far over a target, its centre inside, drops without arming first.
 constexpr double releaseDropOverlap = 0.55;
 // Over a pile: its centre inside the tucked members' union, or this much of the frame on it.
@@ -219,16 +220,13 @@ void StackController::endDropSession()
 {
     if (!dropSession)
         return;
+    restoreDraggedWindowAlpha(dropSession->draggedID);
     // Taken out first: whatever runs from here on finds no session.
     std::unique_ptr<StackDropSession> ended = std::move(dropSession);
-    if (ended->draggedAlphaBoosted && !stackHolding(ended->draggedID)) {
-        if (QWidget *window = windows.noteWindowWidget(ended->draggedID))
-            windows.setWindowAlpha(*window, ended->draggedOriginalAlpha);
-    }
     ended->releasePoll.cancel();
     ended->dwellWork.cancel();
     if (ended->glowPanel)
-        ended->glowPanel->fadeOut(glowFadeSeconds);
+        ended->glowPanel->fadeOut(endedGlowFadeSeconds);
     setChipSuppressedNoteID(std::nullopt);
     setDropGlowSuppressedRadioNoteID(std::nullopt);
     // Work it scheduled may still be on the way out of this turn.
