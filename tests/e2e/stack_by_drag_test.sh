@@ -23,22 +23,11 @@ window_b=$(e2e_note_window_titled B)
 [ -n "$window_a" ] && [ -n "$window_b" ] || e2e_fail "no windows titled A and B: $(e2e_note_windows)"
 for window in "$window_a" "$window_b"; do e2e_wait_for_window_at_rest "$window"; done
 
-# The window the window manager stacks: the client's ancestor that is a child of the root.
-root=$(printf '%d' "$(xwininfo -root | awk '/Window id:/ {print $4}')")
-frame_of() {
-    local window=$1 parent
-    while parent=$(printf '%d' "$(xwininfo -tree -id "$window" | awk '/Parent window id:/ {print $4}')") &&
-        [ "$parent" != "$root" ]; do
-        [ "$parent" != 0 ] || return 1
-        window=$parent
-    done
-    printf '%d\n' "$window"
-}
 # Whether the first window stands above the second, by the root's children (listed from the
 # top down).
 above() {
     local first second line
-    first=$(frame_of "$1") && second=$(frame_of "$2") || return 1
+    first=$(e2e_frame_of "$1") && second=$(e2e_frame_of "$2") || return 1
     for line in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
         case $(printf '%d' "$line") in
         "$first") return 0 ;;

@@ -39,23 +39,11 @@ for window in "$one" "$two" "$three"; do seeded[$window]=$(e2e_window_geometry "
 # The top of the screen's work area (the tray takes the bottom).
 work_top=$(xprop -root _NET_WORKAREA | awk -F'[=,]' '{print $3 + 0}')
 
-# The window the window manager stacks: the client's ancestor that is a child of the root.
-root=$(printf '%d' "$(xwininfo -root | awk '/Window id:/ {print $4}')")
-frame_of() {
-    local window=$1 parent
-    while parent=$(printf '%d' "$(xwininfo -tree -id "$window" | awk '/Parent window id:/ {print $4}')") &&
-        [ "$parent" != "$root" ]; do
-        # A window gone meanwhile has no parent to climb to.
-        [ "$parent" != 0 ] || return 1
-        window=$parent
-    done
-    printf '%d\n' "$window"
-}
 # Whether the windows given are stacked in that order, lowest first, by the root's children
 # (which xwininfo lists from the top down).
 stacked_bottom_to_top() {
     local order="" window frame line seen=""
-    for window in "$@"; do frame=$(frame_of "$window") || return 1; order+="$frame "; done
+    for window in "$@"; do frame=$(e2e_frame_of "$window") || return 1; order+="$frame "; done
     for line in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
         frame=$(printf '%d' "$line")
         [[ " $order" == *" $frame "* ]] && seen="$frame $seen"
@@ -84,7 +72,7 @@ geometries() {
     echo -n "stacked from the top:"
     for line in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
         for w in "$one" "$two" "$three"; do
-            frame=$(frame_of "$w") && [ "$frame" = "$(printf '%d' "$line")" ] &&
+            frame=$(e2e_frame_of "$w") && [ "$frame" = "$(printf '%d' "$line")" ] &&
                 echo -n " $(xdotool getwindowname "$w" | sed 's/^Mirvo note: //; s/ — Mirvo$//')"
         done
     done

@@ -378,6 +378,20 @@ e2e_press() { xdotool key --clearmodifiers "$@"; }
 # The note windows on screen: one X11 window id a line.
 e2e_note_windows() { e2e_windows_named '^Mirvo note: '; }
 
+# e2e_frame_of WINDOW: the window the window manager stacks for a client: its ancestor that is a
+# child of the root; fails when the window went meanwhile.
+e2e_frame_of()
+{
+    local window=$1 parent root
+    root=$(printf '%d' "$(xwininfo -root | awk '/Window id:/ {print $4}')")
+    while parent=$(printf '%d' "$(xwininfo -tree -id "$window" | awk '/Parent window id:/ {print $4}')") &&
+        [ "$parent" != "$root" ]; do
+        [ "$parent" != 0 ] || return 1
+        window=$parent
+    done
+    printf '%d\n' "$window"
+}
+
 # e2e_note_window_titled TITLE: the note window whose note has that title; nothing when none.
 e2e_note_window_titled()
 {
