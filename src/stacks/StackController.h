@@ -564,12 +564,25 @@ public:
                            double speed, double now);
     // The bubble or Spring under the pointer of a loose note's drag.
     void trackBubbleHover(StackDropSession &session, double now);
-    // Adding a dropped note (drop/StackController+DropCommit.cpp, +CompressedJoin.cpp).
+    // Adding a dropped note (drop/StackController+DropCommit.cpp, +CompressedJoin.cpp). A drop
+    // re-checks everything, since the world may have changed since the release; any refusal
+    // takes the glow down.
     void commitNoteDrop(const QUuid &draggedID, const QUuid &targetID, StackGlowPanel *glow,
                         const Rect &startFrame);
     void addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
                         const Rect &preStackFrame);
-    bool canCommitDrop(const QUuid &draggedID, const QUuid &targetID) const;
+    // Both windows on the desktop in view, neither stack busy with a geometry change, and the
+    // dragged window free to be ordered against the target; a held-back order asks the stacks
+    // for an ordering refresh.
+    bool canCommitDrop(const QUuid &draggedID, const QUuid &targetID);
+    // The note becomes the stack's front member, keeping where it stood before.
+    void admitDroppedNote(const QUuid &noteID, NoteStack &stack, const Rect &preStackFrame);
+    // The one way a new stack is made (arrange/StackController+StackNotes.cpp): the members'
+    // own window flags give way to the stack's, each keeps its frame from before, the layout
+    // takes `pileFrames` and the stack is registered with its number.
+    NoteStack *registerNewStack(const QList<QUuid> &members, const QHash<QUuid, Rect> &preStackFrames,
+                                const std::optional<QUuid> &folderID,
+                                const QHash<QUuid, Rect> &pileFrames);
     // The notes a join counts: the saved entry's (closed ones included) and the live members.
     int stackCapacityCount(const NoteStack &stack) const;
     void showStackCapacityNotice(NoteStack &stack, int incoming);

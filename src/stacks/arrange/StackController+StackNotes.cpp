@@ -134,9 +134,6 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
         }
         pileMembers.append({member, windows.noteWindowFrame(member).value_or(Rect()).size});
     }
-    // A stack member takes floating, gluing and every desktop from its stack.
-    clearMemberWindowFlags(members);
-
     const QHash<QUuid, Rect> pile = StackChunks::newPileFrames(
         pileMembers, screen.visibleFrame, windows.titleBandHeight(members.first()), columnX);
 
@@ -145,14 +142,7 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
         forcedTitles.unite(windows.forceTitleVisibleNoteIDs());
     windows.setForceTitleVisibleNoteIDs(forcedTitles);
 
-    auto *stack = new NoteStack(QUuid::createUuid(), windows, this);
-    stack->folderID = folderID;
-    stack->orderedNoteIDs = members;
-    stack->preStackFrames = recordedFrames;
-    QHash<QUuid, Rect> layout = m_layout;
-    layout.insert(pile);
-    setLayout(std::move(layout));
-    registerStack(stack);
+    NoteStack *stack = registerNewStack(members, recordedFrames, folderID, pile);
 
     for (const QUuid &member : std::as_const(members)) {
         windows.applyWindowLevel(member);
@@ -175,6 +165,26 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
                                      if (self && flying)
                                          self->flyNewStackIntoPile(*flying, members, pile);
                                  });
+}
+
+NoteStack *StackController::registerNewStack(const QList<QUuid> &members,
+                                             const QHash<QUuid, Rect> &preStackFrames,
+                                             const std::optional<QUuid> &folderID,
+                                             const QHash<QUuid, Rect> &pileFrames)
+{
+    // A stack member takes floating, gluing and every desktop from its stack.
+    clearMemberWindowFlags(members);
+    auto *stack = new NoteStack(QUuid::createUuid(), windows, this);
+    stack->folderID = folderID;
+    stack->orderedNoteIDs = members;
+    stack->preStackFrames = preStackFrames;
+    if (!pileFrames.isEmpty()) {
+        QHash<QUuid, Rect> layout = m_layout;
+        layout.insert(pileFrames);
+        setLayout(std::move(layout));
+    }
+    registerStack(stack);
+    return stack;
 }
 
 void StackController::releaseNotesFromStacks(const QSet<QUuid> &noteIDs)

@@ -1,18 +1,197 @@
 #include "stacks/StackController.h"
 
-void StackController::commitNoteDrop(const QUuid &, const QUuid &, StackGlowPanel *, const Rect &)
-{}
+#include "model/stacks/StackLimits.h"
+#include "model/stacks/StackMemberLists.h"
+#include "model/values/ScreenLayout.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::addDroppedNote(const QUuid &, NoteStack &, StackGlowPanel *, const Rect &) {}
+#include <QtWidgets/QWidget>
+#include <algorithm>
 
-bool StackController::canCommitDrop(const QUuid &, const QUuid &) const
+namespace {
+
+const QString dropTargetEvent = QStringLiteral("drop-target");
+const QString dropSourceEvent = QStringLiteral("drop-source");
+
+// A drop that goes no further leaves no glow on screen.
+void takeDownGlow(StackGlowPanel *glow)
 {
-    return false;
+    if (glow)
+        glow->orderOut();
 }
 
-int StackController::stackCapacityCount(const NoteStack &) const
+// The first screen that can be found for the notes, else the main one.
+std::optional<ScreenInfo> dropScreen(const StackWindowServices &windows, const QUuid &first,
+                                     const QUuid &second)
 {
-    return 0;
+    if (std::optional<ScreenInfo> screen = windows.noteWindowScreen(first))
+        return screen;
+    if (std::optional<ScreenInfo> screen = windows.noteWindowScreen(second))
+        return screen;
+    return windows.mainScreen();
 }
 
-void StackController::showStackCapacityNotice(NoteStack &, int) {}
+// Closed members the saved entry still lists count as much as the open ones.
+QList<QUuid> capacityMembers(const SavedStackLibrary &saved, const NoteStack &stack)
+{
+    QList<QUuid> ids;
+    if (const std::optional<StackPersistenceFile::Entry> entry = saved.entryWithID(stack.id))
+        ids = entry->orderedNoteIDs;
+    ids.append(stack.orderedNoteIDs);
+    return uuidsUniquedPreservingOrder(ids);
+}
+
+} // namespace
+
+void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &targetID,
+                                     StackGlowPanel *glow, const Rect &startFrame)
+{
+    if (!windows.hasNoteWindow(draggedID) || !windows.hasNoteWindow(targetID) ||
+        !canCommitDrop(draggedID, targetID)) {
+        takeDownGlow(glow);
+        return;
+    }
+    if (NoteStack *source = stackHolding(draggedID)) {
+        // A peeked-out member can only go back to its own pile; a tucked one goes nowhere.
+        if (source->peekedOutIDs.contains(draggedID) && source->orderedNoteIDs.contains(targetID))
+            returnPeekedNoteIfOut(draggedID);
+        takeDownGlow(glow);
+        return;
+    }
+    if (!windows.store().noteExists(draggedID)) {
+        takeDownGlow(glow);
+        return;
+    }
+    if (NoteStack *target = stackHolding(targetID)) {
+        addDroppedNote(draggedID, *target, glow, startFrame);
+        return;
+    }
+    const std::optional<ScreenInfo> screen = dropScreen(windows, targetID, draggedID);
+    const std::optional<Rect> targetFrame = windows.noteWindowFrame(targetID);
+    if (!isEligibleDropTargetWindow(targetID, false) || !screen || !targetFrame) {
+        takeDownGlow(glow);
+        return;
+    }
+    windows.closeNoteContextPopover(draggedID);
+    windows.closeNoteContextPopover(targetID);
+
+    // The dragged note goes back to where its drag began when it leaves the stack again.
+    NoteStack *stack = registerNewStack({draggedID, targetID},
+                                        {{draggedID, startFrame}, {targetID, *targetFrame}},
+                                        std::nullopt, {});
+    stack->chrome.barRevealHeldForGlow = true;
+    restoreDraggedWindowAlpha(draggedID);
+    // Registering may have taken the target out of a bubble: the pile anchors where it is now.
+    relayoutAfterMembershipChange(*stack, *screen, {draggedID}, true, Size(),
+                                  windows.noteWindowFrame(targetID).value_or(*targetFrame), true);
+    showDropConfirmBridge(glow, *stack);
+    endDropConfirmBridge(*stack);
+}
+
+void StackController::addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
+                                     const Rect &preStackFrame)
+{
+    const QList<QUuid> counted = capacityMembers(savedStacks, target);
+    if (!counted.contains(noteID) && counted.size() + 1 > stackMemberLimit) {
+        takeDownGlow(glow);
+        showStackCapacityNotice(target, 1);
+        return;
+    }
+    if (target.isCompressed) {
+        addNoteToCompressedStack(noteID, target, glow, preStackFrame);
+        return;
+    }
+    const QUuid first = target.orderedNoteIDs.value(0);
+    const std::optional<ScreenInfo> screen =
+        target.orderedNoteIDs.isEmpty() || !windows.hasNoteWindow(first)
+            ? std::nullopt
+            : dropScreen(windows, first, noteID);
+    if (!screen) {
+        takeDownGlow(glow);
+        return;
+    }
+    windows.closeNoteContextPopover(noteID);
+
+    // The pile stays where its tucked members lie: at the back-most one's place, flush with
+    // the leftmost of them.
+    const QList<QUuid> tucked = uuidsRemovingMembers(target.orderedNoteIDs, target.peekedOutIDs);
+    std::optional<Rect> anchor = tucked.isEmpty() ? std::nullopt : restingFrame(tucked.last());
+    if (!anchor)
+        anchor = restingFrame(first);
+    std::optional<double> left;
+    for (const QUuid &member : tucked) {
+        if (const std::optional<Rect> frame = restingFrame(member))
+            left = std::min(left.value_or(frame->minX()), frame->minX());
+    }
+    const Rect placement(left.value_or(anchor->minX()), anchor->y(), anchor->width(),
+                         anchor->height());
+
+    admitDroppedNote(noteID, target, preStackFrame);
+    relayoutAfterMembershipChange(target, *screen, {noteID}, true, Size(), placement, true);
+    showDropConfirmBridge(glow, target);
+    endDropConfirmBridge(target);
+}
+
+void StackController::admitDroppedNote(const QUuid &noteID, NoteStack &stack,
+                                       const Rect &preStackFrame)
+{
+    stack.preStackFrames.insert(noteID, preStackFrame);
+    stack.orderedNoteIDs.prepend(noteID);
+    absorbBubbledNoteIntoStack(noteID);
+    // A member shows at its own alpha, not at the drag's.
+    restoreDraggedWindowAlpha(noteID);
+    // A note belongs to one stack at a time, and its title chrome now draws as a member's.
+    savedStacks.removeNotesFromOtherEntries({noteID}, stack.id);
+    windows.bumpStackMembershipRevision(noteID);
+    // Laid out again for the new member set.
+    removeAllHoverTrackers(stack);
+}
+
+bool StackController::canCommitDrop(const QUuid &draggedID, const QUuid &targetID)
+{
+    NoteStack *source = stackHolding(draggedID);
+    NoteStack *target = stackHolding(targetID);
+    if (!windows.isNoteWindowOnActiveDesktop(draggedID) ||
+        !windows.isNoteWindowOnActiveDesktop(targetID))
+        return false;
+    // Nothing is put off: a refused drop is not retried, the user drags again.
+    if (target && !runGeometryTransition(*target, dropTargetEvent, {}))
+        return false;
+    if (source && source != target && !runGeometryTransition(*source, dropSourceEvent, {}))
+        return false;
+
+    QWidget *dragged = windows.noteWindowWidget(draggedID);
+    QWidget *anchor = windows.noteWindowWidget(targetID);
+    if (!dragged || !anchor)
+        return false;
+    QList<QWidget *> involved{dragged, anchor};
+    if (source)
+        involved.append(memberWindows(*source));
+    if (target)
+        involved.append(memberWindows(*target));
+    const StackWindowOrderingRuntime::Verdict verdict =
+        StackWindowOrderingRuntime::validateRelativeOrder(windows.windowStacking(), *dragged,
+                                                          *anchor, involved);
+    if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
+        if (source)
+            requestStackOrderingRefresh(*source, orderingRetryDelay);
+        if (target && target != source)
+            requestStackOrderingRefresh(*target, orderingRetryDelay);
+    }
+    return verdict.isAllowed();
+}
+
+int StackController::stackCapacityCount(const NoteStack &stack) const
+{
+    return int(capacityMembers(savedStacks, stack).size());
+}
+
+void StackController::showStackCapacityNotice(NoteStack &stack, int incoming)
+{
+    showStackCapacityNotice(stackCapacityCount(stack) + incoming, stack.frontMemberID(),
+                            stack.id);
+}

@@ -416,6 +416,10 @@ public:
     bool isPrimaryButtonHeld(const QUuid &noteID) const override;
     std::optional<WindowStack> desktopWindowStack() const override;
     bool isOnboardingTourActive() const override;
+    // Adding a dropped note to a stack (windows/services/NoteWindowManager+DropCommitServices.cpp).
+    std::optional<ScreenInfo> noteWindowScreen(const QUuid &noteID) const override;
+    std::optional<ScreenInfo> mainScreen() const override;
+    void closeNoteContextPopover(const QUuid &noteID) override;
     // The drop glows (windows/services/NoteWindowManager+GlowServices.cpp).
     void matchNoteWindowLevel(QWidget &window, const QUuid &noteID) override;
     // The stack questions of a note's title strip, handed to the stack

@@ -196,6 +196,13 @@ public:
     // tell its stacking order.
     virtual std::optional<WindowStack> desktopWindowStack() const = 0;
     virtual bool isOnboardingTourActive() const = 0;
+    // Adding a dropped note to a stack.
+    // The screen the note's window mostly lies on; none without a window or off every screen.
+    virtual std::optional<ScreenInfo> noteWindowScreen(const QUuid &noteID) const = 0;
+    // The main screen; none without any screen.
+    virtual std::optional<ScreenInfo> mainScreen() const = 0;
+    // The note's context popover closes, whatever holds it open.
+    virtual void closeNoteContextPopover(const QUuid &noteID) = 0;
     // The drop glows.
     // The dragged note whose views leave out the radio button while a glow shows; setting it
     // makes both the old and the new note's views read their state again.
