@@ -50,6 +50,8 @@ public:
     // First appearance at full alpha with the strength for armed or not.
     void present(bool armed, bool animated);
     void applyStrength(bool animated, double strokeOpacity, double shadowOpacity);
+    // How long a drop glow takes to fade when its target is left or its drag ends.
+    static constexpr double dropGlowFadeSeconds = 0.16;
     void fadeOut(double duration);
     // The confirmation: full strength at once, then `confirmed`, a 0.22 s fade and `ended`.
     void playConfirmPulse(bool reduceMotion, std::function<void()> confirmed,

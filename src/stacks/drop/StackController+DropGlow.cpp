@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double glowFadeSeconds = 0.16;
 constexpr int alphaBoostMilliseconds = 220;
 constexpr auto alphaRestorerName = "draggedAlphaRestorer";
 
@@ -74,7 +73,7 @@ void boostDraggedWindowAlpha(StackWindowServices &windows, StackDropSession &ses
 void clearGlow(StackController &controller, StackDropSession &session)
 {
     if (StackGlowPanel *panel = std::exchange(session.glowPanel, nullptr))
-        panel->fadeOut(glowFadeSeconds);
+        panel->fadeOut(StackGlowPanel::dropGlowFadeSeconds);
     session.glowNoteID.reset();
     controller.setDropGlowSuppressedRadioNoteID(session.draggedID);
 }

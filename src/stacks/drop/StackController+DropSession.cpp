@@ -15,8 +15,6 @@
 
 namespace {
 
-// The glow of an ended session fades as every drop glow does.
-constexpr double endedGlowFadeSeconds = 0.16;
 // A release this far over a target, its centre inside, drops without arming first.
 constexpr double releaseDropOverlap = 0.55;
 // Over a pile: its centre inside the tucked members' union, or this much of the frame on it.
@@ -226,7 +224,7 @@ void StackController::endDropSession()
     ended->releasePoll.cancel();
     ended->dwellWork.cancel();
     if (ended->glowPanel)
-        ended->glowPanel->fadeOut(endedGlowFadeSeconds);
+        ended->glowPanel->fadeOut(StackGlowPanel::dropGlowFadeSeconds);
     setChipSuppressedNoteID(std::nullopt);
     setDropGlowSuppressedRadioNoteID(std::nullopt);
     // Work it scheduled may still be on the way out of this turn.
