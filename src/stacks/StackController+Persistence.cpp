@@ -43,6 +43,11 @@ void StackController::releaseSaveToken()
     persistence.saveToken.release();
 }
 
+bool StackController::stackWritesRefused() const
+{
+    return persistence.stackPersistenceWritesBlocked || windows.store().savesSuspended();
+}
+
 void StackController::persistStacksNow()
 {
     persistStacksNow(std::nullopt);
@@ -54,7 +59,7 @@ void StackController::persistStacksNow(
     ++persistence.immediateSaveRequests;
     persistence.stackPersistWork.cancel();
     persistence.stackPersistWork = {};
-    if (persistence.stackPersistenceWritesBlocked || windows.store().savesSuspended()) {
+    if (stackWritesRefused()) {
         releaseSaveToken();
         return;
     }

@@ -357,7 +357,6 @@ public:
     // flying, custom sorting or preparing to, held back from reordering, or has a member
     // resizing; it is never opened, expanded or rebuilt.
     bool isStackBusy(const QUuid &stackID) const;
-    bool isMemberResizing(const QUuid &noteID) const;
     // A loose visible window of a member, which the opening leaves where it is; none for the
     // focus note or a note a live stack holds.
     std::optional<std::pair<QUuid, Rect>> liveMemberFrame(const QUuid &noteID,
@@ -375,9 +374,6 @@ public:
                                             const QList<QUuid> &memberIDs,
                                             const QHash<QUuid, Rect> &liveFrames,
                                             const std::optional<QUuid> &focus) const;
-    static bool shouldStayOutOfPile(const QUuid &noteID, const std::optional<QUuid> &focus,
-                                    const std::optional<ClosedStackSnapshot> &savedPresentation,
-                                    const QHash<QUuid, Rect> &liveFrames);
     // Every unusable frame fitted onto a visible screen.
     QHash<QUuid, Rect> sanitizedFrames(const QHash<QUuid, Rect> &frames) const;
 
@@ -453,6 +449,8 @@ public:
     void confirmCreateStack(const QList<QUuid> &noteIDs);
     void confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
                           QUndoStack *undoStack);
+    // The entry's notes the store has, in the entry's order; the live ones without repeats.
+    QList<QUuid> availableNoteIDs(const StackPersistenceFile::Entry &entry) const;
     QList<QUuid> liveNoteIDs(const StackPersistenceFile::Entry &entry) const;
     std::expected<void, SavedStackError> moveNotes(const QList<QUuid> &noteIDs,
                                                    const QUuid &stackID, QUndoStack *undoStack);
@@ -502,9 +500,6 @@ public:
     // keeping its latest use stamp; refused with the `changed` alert when one was edited since
     // (a use does not count). Shows its own errors; false when nothing was taken back.
     bool undoBookmarkChange(const BookmarkUndoRecord &record);
-    static bool bookmarkDiffers(const QUuid &id,
-                                const QHash<QUuid, StackPersistenceFile::Entry> &first,
-                                const QHash<QUuid, StackPersistenceFile::Entry> &second);
 
     // Filing a stack's notes under a new folder (arrange/StackController+SaveToFolder.cpp).
     void saveStackToFolder(NoteStack &stack);

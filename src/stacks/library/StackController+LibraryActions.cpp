@@ -71,11 +71,6 @@ void confirmThenRun(StackController &controller, const QString &objectName, cons
 
 } // namespace
 
-bool StackController::stackWritesRefused() const
-{
-    return persistence.stackPersistenceWritesBlocked || windows.store().savesSuspended();
-}
-
 void StackController::confirmCreateStack(const QList<QUuid> &noteIDs)
 {
     if (noteIDs.size() < 2)
@@ -114,11 +109,17 @@ void StackController::confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid 
                    });
 }
 
+QList<QUuid> StackController::availableNoteIDs(const StackPersistenceFile::Entry &entry) const
+{
+    QList<QUuid> available = entry.orderedNoteIDs;
+    available.removeIf(
+        [&store = windows.store()](const QUuid &id) { return !store.noteExists(id); });
+    return available;
+}
+
 QList<QUuid> StackController::liveNoteIDs(const StackPersistenceFile::Entry &entry) const
 {
-    QList<QUuid> live = uuidsUniquedPreservingOrder(entry.orderedNoteIDs);
-    live.removeIf([&store = windows.store()](const QUuid &id) { return !store.noteExists(id); });
-    return live;
+    return uuidsUniquedPreservingOrder(availableNoteIDs(entry));
 }
 
 std::expected<void, SavedStackError>

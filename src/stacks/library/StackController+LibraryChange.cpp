@@ -304,7 +304,7 @@ StackController::applyLibraryStackChange(const LibraryStackChange &change)
 std::expected<std::optional<StackController::LibraryStackSide>, SavedStackError>
 StackController::commitLibraryStackChange(const LibraryStackChange &change)
 {
-    if (persistence.stackPersistenceWritesBlocked || windows.store().savesSuspended())
+    if (stackWritesRefused())
         return std::unexpected(SavedStackError::save(QString()));
     const QList<Entry> entriesBefore = savedStacks.entries();
     const QSet<QUuid> changed = changedStackIDs(entriesBefore, change.entries);

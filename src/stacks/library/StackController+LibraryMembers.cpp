@@ -40,6 +40,17 @@ bool differsBeyondUse(Entry a, Entry b)
     return a != b;
 }
 
+// Whether the copy is in one list only, or differs between them.
+bool bookmarkDiffers(const QUuid &id, const QHash<QUuid, Entry> &first,
+                     const QHash<QUuid, Entry> &second)
+{
+    const auto a = first.constFind(id);
+    const auto b = second.constFind(id);
+    if ((a == first.cend()) != (b == second.cend()))
+        return true;
+    return a != first.cend() && *a != *b;
+}
+
 } // namespace
 
 std::expected<void, SavedStackError>
@@ -104,9 +115,11 @@ std::expected<void, SavedStackError> StackController::combineStacks(const QList<
 void StackController::restoreNoteToStack(
     const QUuid &noteID, const std::optional<DeletedNoteEntry::StackMembership> &membership)
 {
-    persistStacksNow();
     // Every refusal is silent: the note stays restored outside any stack.
-    if (!membership || savedStacks.entryContainingNote(noteID))
+    if (!membership)
+        return;
+    persistStacksNow();
+    if (savedStacks.entryContainingNote(noteID))
         return;
     std::optional<Entry> entry = savedStacks.entryWithID(membership->stackID);
     if (!entry || entry->orderedNoteIDs.size() >= stackMemberLimit)
@@ -206,15 +219,4 @@ bool StackController::undoBookmarkChange(const BookmarkUndoRecord &record)
         return false;
     }
     return true;
-}
-
-bool StackController::bookmarkDiffers(const QUuid &id,
-                                      const QHash<QUuid, StackPersistenceFile::Entry> &first,
-                                      const QHash<QUuid, StackPersistenceFile::Entry> &second)
-{
-    const auto a = first.constFind(id);
-    const auto b = second.constFind(id);
-    if ((a == first.cend()) != (b == second.cend()))
-        return true;
-    return a != first.cend() && *a != *b;
 }

@@ -3,7 +3,6 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/peek/PeekController.h"
-#include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -13,16 +12,6 @@ using SpringRecord = StackPersistenceFile::SpringRecord;
 
 // Where a stack's bubble goes when its entry keeps no place for it.
 constexpr double defaultBubbleCoordinate = 100;
-
-QList<QUuid> availableNoteIDs(NoteStore &store, const Entry &entry)
-{
-    QList<QUuid> available;
-    for (const QUuid &noteID : entry.orderedNoteIDs) {
-        if (store.noteExists(noteID))
-            available.append(noteID);
-    }
-    return available;
-}
 
 QSet<QUuid> springStackIDs(const std::optional<SpringRecord> &spring)
 {
@@ -67,7 +56,7 @@ void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
     for (const Entry &entry : entries) {
         if (!openStackIDs.contains(entry.id))
             continue;
-        const QList<QUuid> available = availableNoteIDs(windows.store(), entry);
+        const QList<QUuid> available = availableNoteIDs(entry);
         const bool collapsed = entry.isCollapsed.value_or(false);
         if (available.size() == 1) {
             // A one-note entry is never a live stack: its note shows on its own.

@@ -22,12 +22,9 @@ bool StackController::isStackBusy(const QUuid &stackID) const
            stack->customSort.isCustomSortPreparing ||
            StackWindowOrderingPolicy::blockReason(*this, *stack).has_value() ||
            std::any_of(stack->orderedNoteIDs.cbegin(), stack->orderedNoteIDs.cend(),
-                       [this](const QUuid &member) { return isMemberResizing(member); });
-}
-
-bool StackController::isMemberResizing(const QUuid &noteID) const
-{
-    return windows.isNoteWindowResizing(noteID);
+                       [this](const QUuid &member) {
+                           return windows.isNoteWindowResizing(member);
+                       });
 }
 
 std::optional<std::pair<QUuid, Rect>>
@@ -74,11 +71,7 @@ void StackController::openSavedStack(const QUuid &entryID, bool quiet,
             peek().showLiveStack(*live, quiet);
         }
     } else {
-        QList<QUuid> available;
-        for (const QUuid &noteID : entry->orderedNoteIDs) {
-            if (exists(noteID))
-                available.append(noteID);
-        }
+        const QList<QUuid> available = availableNoteIDs(*entry);
         if (available.isEmpty())
             return;
         if (available.size() == 1) {

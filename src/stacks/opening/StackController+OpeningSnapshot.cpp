@@ -38,6 +38,19 @@ Frames restricted(const Frames &frames, const QSet<QUuid> &members)
     return kept;
 }
 
+// The focus note goes into the pile; a member peeked out when saved, or showing as a loose
+// window, stays out of it.
+bool shouldStayOutOfPile(const QUuid &noteID, const std::optional<QUuid> &focus,
+                         const std::optional<ClosedStackSnapshot> &savedPresentation,
+                         const Frames &liveFrames)
+{
+    if (focus == noteID)
+        return false;
+    if (savedPresentation && savedPresentation->peekedOutIDs.contains(noteID))
+        return true;
+    return liveFrames.contains(noteID);
+}
+
 // The saved frames stand only for the same members in the same order with the same ones out.
 bool needsFreshPile(const std::optional<ClosedStackSnapshot> &saved, const QList<QUuid> &members,
                     const QList<QUuid> &stayingOut)
@@ -202,18 +215,6 @@ ClosedStackSnapshot StackController::makeOpeningSnapshot(const StackPersistenceF
     snapshot.compressedRestore = opening.compressedRestore;
     snapshot.compressedFrames = opening.compressedFrames;
     return snapshot;
-}
-
-bool StackController::shouldStayOutOfPile(
-    const QUuid &noteID, const std::optional<QUuid> &focus,
-    const std::optional<ClosedStackSnapshot> &savedPresentation,
-    const QHash<QUuid, Rect> &liveFrames)
-{
-    if (focus == noteID)
-        return false;
-    if (savedPresentation && savedPresentation->peekedOutIDs.contains(noteID))
-        return true;
-    return liveFrames.contains(noteID);
 }
 
 QHash<QUuid, Rect> StackController::sanitizedFrames(const QHash<QUuid, Rect> &frames) const
