@@ -517,7 +517,6 @@ public:
     // Member queries (geometry/StackController+MemberQueries.cpp).
     QList<quint64> noteWindowNumbers() const;
     void forceTitlesVisible(const QList<QUuid> &noteIDs);
-    void forceTitlesVisibleInSet(const QSet<QUuid> &noteIDs);
     bool memberSitsRightOfPile(const QUuid &noteID) const;
     // The relayout after a membership change (geometry/StackController+MembershipRelayout.cpp).
     void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
@@ -553,12 +552,9 @@ public:
     bool isEligibleDropTargetWindow(const QUuid &noteID, bool ignoreOcclusion) const;
     std::optional<Rect> pileFrame(const NoteStack &stack) const;
     QList<Rect> pileColumnRects(const NoteStack &stack) const;
-    QSet<quint64> stackChromeWindowNumbers() const;
     void advanceDropIntent(StackDropSession &session,
                            const std::optional<StackDropMath::Candidate> &candidate,
                            double speed, double now);
-    // The bubble or Spring under the pointer of a loose note's drag.
-    void trackBubbleHover(StackDropSession &session, double now);
     // Adding a dropped note (drop/StackController+DropCommit.cpp, +CompressedJoin.cpp). A drop
     // re-checks everything, since the world may have changed since the release; any refusal
     // takes the glow down.

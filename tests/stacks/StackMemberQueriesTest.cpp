@@ -105,7 +105,7 @@ TEST_F(StackMemberQueriesTest, AdoptingWithOneOpenMemberWindowChangesNothing)
 TEST_F(StackMemberQueriesTest, ForcingATitleAlreadyForcedPublishesNothing)
 {
     QSignalSpy changed(manager->chromeState(a.id), &NoteChromeState::changed);
-    controller().forceTitlesVisibleInSet({a.id});
+    controller().forceTitlesVisible({a.id});
     EXPECT_EQ(changed.size(), 1);
     controller().forceTitlesVisible({a.id, b.id});
     EXPECT_EQ(changed.size(), 1);

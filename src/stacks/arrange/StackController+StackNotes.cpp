@@ -149,9 +149,7 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
         if (QWidget *window = windows.noteWindowWidget(member))
             updatePeekBadgeOverlay(member, *window, *stack);
     }
-    stack->hover.memberHoverSuppressedUntil =
-        std::max(stack->hover.memberHoverSuppressedUntil, mediaTime() + newStackHoverPauseSeconds);
-    hover.lastMemberHoverCursor = windows.pointerLocation();
+    suppressMemberHover(*stack, newStackHoverPauseSeconds);
     applyStackZOrder(*stack, false, false);
     installHoverTrackers(*stack);
     announceForAccessibility(

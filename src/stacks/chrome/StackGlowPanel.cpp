@@ -129,13 +129,9 @@ void StackGlowPanel::present(bool armed, bool animated)
     if (!isVisible())
         show();
     const Strength target = strength(armed, m_isDark);
-    if (!animated) {
-        stop(Channel::strength);
-        setStrength(target.stroke, target.shadow);
-        return;
-    }
-    setStrength(0, 0);
-    applyStrength(true, target.stroke, target.shadow);
+    if (animated)
+        setStrength(0, 0);
+    applyStrength(animated, target.stroke, target.shadow);
 }
 
 void StackGlowPanel::applyStrength(bool animated, double strokeOpacity, double shadowOpacity)

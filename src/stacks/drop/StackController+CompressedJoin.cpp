@@ -6,7 +6,6 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
-#include <algorithm>
 
 namespace {
 
@@ -62,9 +61,7 @@ void StackController::addNoteToCompressedStack(const QUuid &noteID, NoteStack &t
     target.compress.compressedRestore.reset();
 
     forceTitlesVisible(tucked);
-    target.hover.memberHoverSuppressedUntil =
-        std::max(target.hover.memberHoverSuppressedUntil, mediaTime() + joinHoverPauseSeconds);
-    hover.lastMemberHoverCursor = windows.pointerLocation();
+    suppressMemberHover(target, joinHoverPauseSeconds);
     for (const QUuid &member : tucked)
         windows.applyWindowLevel(member);
     applyStackZOrder(target, false, false);

@@ -69,20 +69,16 @@ void boostDraggedWindowAlpha(StackWindowServices &windows, StackDropSession &ses
     boost->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-// No glow where the note would not land: faded out.
-void clearGlow(StackController &controller, StackDropSession &session)
+// No glow where the note would not land: faded out. A glow that cannot stand where it belongs
+// goes at once.
+void clearGlow(StackController &controller, StackDropSession &session, bool fade = true)
 {
-    if (StackGlowPanel *panel = std::exchange(session.glowPanel, nullptr))
-        panel->fadeOut(StackGlowPanel::dropGlowFadeSeconds);
-    session.glowNoteID.reset();
-    controller.setDropGlowSuppressedRadioNoteID(session.draggedID);
-}
-
-// A glow that cannot stand where it belongs goes at once.
-void hideGlow(StackController &controller, StackDropSession &session)
-{
-    if (StackGlowPanel *panel = std::exchange(session.glowPanel, nullptr))
-        panel->orderOut();
+    if (StackGlowPanel *panel = std::exchange(session.glowPanel, nullptr)) {
+        if (fade)
+            panel->fadeOut(StackGlowPanel::dropGlowFadeSeconds);
+        else
+            panel->orderOut();
+    }
     session.glowNoteID.reset();
     controller.setDropGlowSuppressedRadioNoteID(session.draggedID);
 }
@@ -144,7 +140,7 @@ void StackController::presentDropIntent(StackDropSession &session)
     if (!targetFrame ||
         StackGlowPlacement::placeAbove(*panel, *targetFrame, columns, anchorID, involved, windows) !=
             StackGlowPlacement::Outcome::placed) {
-        hideGlow(*this, session);
+        clearGlow(*this, session, false);
         return;
     }
 

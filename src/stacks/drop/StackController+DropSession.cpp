@@ -125,8 +125,6 @@ void StackController::updateDropSession(const QUuid &noteID)
     const double speed = StackDropMath::dragSpeed(session.samples);
     session.lastCandidate = candidate;
     advanceDropIntent(session, candidate, speed, now);
-    if (!stack && dropSession.get() == &session)
-        trackBubbleHover(session, now);
 }
 
 std::optional<StackDropMath::Candidate>

@@ -8,7 +8,6 @@
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "store/NoteStore.h"
-#include "widgets/chips/StackChromePanels.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QWindow>
@@ -198,23 +197,6 @@ QList<Rect> StackController::pileColumnRects(const NoteStack &stack) const
     return columns;
 }
 
-QSet<quint64> StackController::stackChromeWindowNumbers() const
-{
-    QSet<quint64> numbers;
-    const auto add = [this, &numbers](const QWidget *panel) {
-        if (const quint64 number = windowNumberOf(windows, panel))
-            numbers.insert(number);
-    };
-    // The bar and the bubble join once they exist.
-    for (const NoteStack *stack : stacks) {
-        add(stack->chrome.stackActionRailPanel.data());
-        add(stack->chrome.handleStripPanel.data());
-        for (const QPointer<StackMemberStripPanel> &strip : stack->chrome.memberStripPanels)
-            add(strip.data());
-    }
-    return numbers;
-}
-
 void StackController::advanceDropIntent(StackDropSession &session,
                                         const std::optional<StackDropMath::Candidate> &candidate,
                                         double speed, double now)
@@ -240,10 +222,4 @@ void StackController::advanceDropIntent(StackDropSession &session,
         return;
     session.phase = next;
     presentDropIntent(session);
-}
-
-void StackController::trackBubbleHover(StackDropSession &, double)
-{
-    // No note or stack bubble, fan bubble or Spring stands on screen yet: the pointer hovers
-    // none, so none is armed.
 }

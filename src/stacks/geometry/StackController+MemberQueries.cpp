@@ -18,11 +18,6 @@ void StackController::forceTitlesVisible(const QList<QUuid> &noteIDs)
         windows.setForceTitleVisible(true, noteID);
 }
 
-void StackController::forceTitlesVisibleInSet(const QSet<QUuid> &noteIDs)
-{
-    forceTitlesVisible(noteIDs.values());
-}
-
 // Without a stack, a pile or a window to compare, the note counts as on the right.
 bool StackController::memberSitsRightOfPile(const QUuid &noteID) const
 {

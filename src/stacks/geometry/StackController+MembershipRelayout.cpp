@@ -74,9 +74,7 @@ void StackController::relayoutAfterMembershipChange(NoteStack &stack, const Scre
     QHash<QUuid, Rect> layout = m_layout;
     layout.insert(placed);
     setLayout(std::move(layout));
-    stack.hover.memberHoverSuppressedUntil = std::max(stack.hover.memberHoverSuppressedUntil,
-                                                      mediaTime() + relayoutHoverPauseSeconds);
-    hover.lastMemberHoverCursor = windows.pointerLocation();
+    suppressMemberHover(stack, relayoutHoverPauseSeconds);
     for (const QUuid &noteID : tucked)
         windows.applyWindowLevel(noteID);
     applyStackZOrder(stack, false, false);
