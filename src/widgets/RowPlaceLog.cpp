@@ -21,6 +21,8 @@ void log(const QString &kind, WId window, const QString &title, const QRect &pla
 
 namespace {
 
+constexpr char rowsInMotionProperty[] = "mirvoRowsInMotion";
+
 // An untitled item holding a widget of its own rows (a checklist of folders): the rows that
 // carry an accessible name, placed in the menu.
 void logNamedRows(QMenu &menu, QAction *item)
@@ -37,10 +39,6 @@ void logNamedRows(QMenu &menu, QAction *item)
     }
 }
 
-} // namespace
-
-namespace {
-constexpr char rowsInMotionProperty[] = "mirvoRowsInMotion";
 } // namespace
 
 void markRowsInMotion(QWidget &moving, bool inMotion)

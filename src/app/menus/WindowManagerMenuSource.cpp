@@ -186,7 +186,7 @@ void WindowManagerMenuSource::newFolder()
 
 void WindowManagerMenuSource::openNote(const QUuid &noteId)
 {
-    m_manager.openNoteRestoringStack(noteId, true, false, {});
+    m_manager.openNoteRestoringStack(noteId, true, false);
 }
 
 void WindowManagerMenuSource::openFolderNotes(const QUuid &folderId)

@@ -382,12 +382,15 @@ e2e_note_windows() { e2e_windows_named '^Mirvo note: '; }
 # child of the root; fails when the window went meanwhile.
 e2e_frame_of()
 {
-    local window=$1 parent root
-    root=$(printf '%d' "$(xwininfo -root | awk '/Window id:/ {print $4}')")
-    while parent=$(printf '%d' "$(xwininfo -tree -id "$window" | awk '/Parent window id:/ {print $4}')") &&
-        [ "$parent" != "$root" ]; do
-        [ "$parent" != 0 ] || return 1
-        window=$parent
+    local window=$1 root parent
+    while :; do
+        # The tree names the root beside the parent: one question to the server per step.
+        read -r root parent < <(xwininfo -tree -id "$window" |
+            awk '/Root window id:/ {root = $4} /Parent window id:/ {parent = $4} END {print root, parent}')
+        [ -n "$root" ] || return 1
+        [ "$((parent))" != "$((root))" ] || break
+        [ "$((parent))" != 0 ] || return 1
+        window=$((parent))
     done
     printf '%d\n' "$window"
 }
