@@ -5,6 +5,7 @@
 
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
+#include "stacks/drag/StackDragSession.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -16,8 +17,12 @@ class StackGlowPanel;
 
 struct NoteStackDragState
 {
+    // Present from the drag's start until its settle or reset.
+    std::optional<StackDragSession> dragSession;
     QHash<QUuid, quint64> dragOrderSuppressionGenerations;
     bool stackBarDragLocksVertical = false;
+    bool barHiddenForDrag = false;
+    double barRevealGraceUntil = 0;
     QPointer<QTimer> dragTimer;
     double dragLinkLastTimestamp = 0;
     ScheduledWork dragSettleWork;

@@ -37,22 +37,6 @@ void StackController::updateHandleStrip(NoteStack &, bool, bool) {}
 void StackController::updateMemberStrips(NoteStack &, bool, bool) {}
 void StackController::snapCatchersToLayout(NoteStack &) {}
 
-// Dragging and arrangement.
-void StackController::resetStackDragState(NoteStack &) {}
-bool StackController::hasOpenStackDrag(const NoteStack &) const
-{
-    return false;
-}
-bool StackController::endOpenStackDrag(NoteStack &)
-{
-    return false;
-}
-void StackController::tearDownDrag(NoteStack &stack)
-{
-    stack.clearPendingGeometryTransition();
-    resetStackDragState(stack);
-}
-
 // Collapsing. Until bubbles exist a collapsed stack has nothing on screen that stands for it.
 void StackController::collapseStack(NoteStack &stack, bool)
 {

@@ -22,16 +22,6 @@ constexpr StackHealthIssues catcherSnaps{StackHealthIssues::droppedRelease,
 
 } // namespace
 
-StackServices::TitleStripPress StackController::pressTitleStrip(const QUuid &noteID)
-{
-    NoteStack *stack = stackHolding(noteID);
-    if (!stack || stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID))
-        return TitleStripPress::Window;
-    // A stack the repair took apart takes no press.
-    return repairStackHealthBeforePress(stack, Qt::LeftButton) ? TitleStripPress::Window
-                                                               : TitleStripPress::Held;
-}
-
 void StackController::handleStackMemberPress(const QUuid &noteID)
 {
     NoteStack *stack = stackHolding(noteID);

@@ -32,6 +32,7 @@ class QEvent;
 class QRandomGenerator;
 class PeekController;
 class StackGlowPanel;
+struct StackDragSession;
 class QUndoStack;
 class QWidget;
 class SpringMemberRef;
@@ -236,7 +237,6 @@ public:
     void absorbBubbledNoteIntoStack(const QUuid &noteID);
     void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
     void finishTitleEditing(NoteStack &stack);
-    void resetStackDragState(NoteStack &stack);
     void drainPendingGeometryTransition(NoteStack &stack);
     void refreshStackChrome(NoteStack &stack, bool animated, bool keepPlacement);
     void configureStackBubbleView(NoteStack &stack);
@@ -249,10 +249,6 @@ public:
     void expandStack(NoteStack &stack, bool animated, bool activate);
     // Said on the note's window (StackController+Announcements.cpp).
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
-    // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
-    // drag is open.
-    bool endOpenStackDrag(NoteStack &stack);
-    bool hasOpenStackDrag(const NoteStack &stack) const;
     // The handle strip and member strips: their faults, and the two repairs of them.
     StackHealthIssues detectCatcherIssues(const NoteStack &stack) const;
     void presentCatchersAgain(NoteStack &stack);
@@ -525,6 +521,62 @@ public:
                                        bool computeSize);
     void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack);
 
+    // Dragging a whole stack (drag/). A press on a member's title band or rim that moves far
+    // enough starts it; the members follow the pointer on a frame ticker, the lower ones
+    // trailing, and settle where the offset puts them (drag/StackController+StackDrag.cpp).
+    void dragStack(NoteStack &stack, bool hidesBar, const Point &start);
+    void endStackDrag(NoteStack &stack, const Point &release);
+    // Settles a drag frozen for its settle before a new press; false when the stack is gone.
+    bool flushFrozenDragSettle(NoteStack &stack);
+    // Leaves the drag without settling it.
+    void resetStackDragState(NoteStack &stack);
+    // Every drag settles where the pointer is, and the members' frames reach their records.
+    void finishStackDragsForQuit();
+    // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
+    // drag is open.
+    bool endOpenStackDrag(NoteStack &stack);
+    bool hasOpenStackDrag(const NoteStack &stack) const;
+    bool isDraggingStackOf(const QUuid &noteID) const override;
+    bool isDraggingAnyStack() const override { return dragDrop.draggingStackActive; }
+    TitleStripPress pressTitleStrip(const QUuid &noteID) override;
+    void endTitleStripProbe(const QUuid &noteID) override;
+    bool beginTitleStripDrag(const QUuid &noteID, const QPointF &start) override;
+    void moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse) override;
+    void endTitleStripDrag(const QUuid &noteID, const QPointF &mouse) override;
+    // The motion (drag/StackController+DragMotion.cpp): one step per tick, and the offset kept
+    // so that the pile stays reachable on some screen.
+    void startStackDragTicker(NoteStack &stack);
+    void stopStackDragTicker(NoteStack &stack);
+    void stepStackDrag(NoteStack &stack, double dt);
+    Point clampedStackDragDelta(const StackDragSession &session, const NoteStack &stack,
+                                Point proposed) const;
+    // The settle (drag/StackController+DragSettle.cpp): every member exactly at its start
+    // frame moved by the offset, the chrome back, the absorb committed.
+    void settleStackDrag(NoteStack &stack);
+    void schedulePostSettleZOrderPass(NoteStack &stack);
+    // Window order and chrome during a drag (drag/StackController+DragOrdering.cpp).
+    void suppressMemberOrderFront(NoteStack &stack, const QList<QUuid> &noteIDs);
+    void releaseMemberOrderFrontSuppression(NoteStack &stack);
+    void cancelStackFrameAnimations(NoteStack &stack);
+    void raiseDraggedStack(NoteStack &stack);
+    void scheduleDragZOrderRefresh(NoteStack &stack, bool onlyWhileFrozen);
+    void clearConfirmGlow(NoteStack &stack);
+    // What a dragged stack would be absorbed into if let go now, and carrying it out at the
+    // settle (drop/StackController+StackAbsorb.cpp, +StackAbsorbCommit.cpp).
+    void scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rect> &frame);
+    void clearStackAbsorbState(NoteStack &stack);
+    void commitStackAbsorb(NoteStack &stack);
+    // Merging a dragged stack into another (drop/StackController+MergeStacks.cpp): the
+    // source's notes become the target's front members.
+    void mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow);
+    static void recompressMergedStack(const QPointer<StackController> &controller,
+                                      const QPointer<NoteStack> &stack);
+    // Unstacking (arrange/StackController+Unstack.cpp): the notes fan out as loose windows,
+    // keeping their stacked look until they land.
+    void unstack(NoteStack &stack);
+    void finishUnstack(const QList<QUuid> &memberIDs);
+    void unstackNoteStack(const QUuid &noteID) override;
+
 private:
     // The members compression moves: tucked, with an open window, front first.
     QList<QUuid> liveCompressionMembers(const NoteStack &stack) const;
@@ -650,7 +702,6 @@ public:
     std::optional<bool> membersGluedToDesktop(const QUuid &noteID) const override;
     std::optional<bool> membersShowOnAllSpaces(const QUuid &noteID) const override;
     void handleStackMemberPress(const QUuid &noteID) override;
-    TitleStripPress pressTitleStrip(const QUuid &noteID) override;
     void setMembersFloatOnTop(const QUuid &noteID, bool floating) override;
     void setMembersGluedToDesktop(const QUuid &noteID, bool glued) override;
     void setMembersShowOnAllSpaces(const QUuid &noteID, bool everywhere) override;

@@ -84,6 +84,8 @@ struct StackChromeRegistry
 struct StackDragDropRegistry
 {
     qint64 manualStackDragProbeCount = 0;
+    // A whole-stack drag runs, from its start to its settle or reset.
+    bool draggingStackActive = false;
     StackCapacityNoticeGate stackCapacityNoticeGate;
     QList<QPointer<StackGlowPanel>> activeGlowPanels;
 };

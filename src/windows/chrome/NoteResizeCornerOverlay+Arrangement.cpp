@@ -37,7 +37,7 @@ QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
         };
     };
     if (stackPlacement()) {
-        add(tr("Unstack Notes"), available && stack->unstackAvailable(), onStack([](StackServices &s, NoteWindow &w) {
+        add(tr("Unstack Notes"), available, onStack([](StackServices &s, NoteWindow &w) {
                 if (w.noteID)
                     s.unstackNoteStack(*w.noteID);
             }));

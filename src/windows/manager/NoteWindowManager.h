@@ -420,6 +420,10 @@ public:
     bool isPrimaryButtonHeld(const QUuid &noteID) const override;
     std::optional<WindowStack> desktopWindowStack() const override;
     bool isOnboardingTourActive() const override;
+    // Dragging whole stacks (windows/services/NoteWindowManager+StackDragServices.cpp).
+    quint64 suppressNoteWindowOrderFront(const QUuid &noteID) override;
+    void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) override;
+    void recordNoteWindowFrame(const QUuid &noteID) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

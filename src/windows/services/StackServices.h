@@ -55,8 +55,7 @@ public:
     // Whether the target screen shows enough notes to stack. None do without stacks.
     virtual bool canStackVisibleNotes() const { return false; }
     virtual void stackVisibleNotes() {}
-    // Unstacking the stack that holds a note; unavailable until stacks can fan out again.
-    virtual bool unstackAvailable() const { return false; }
+    // Unstacking the stack that holds a note: its notes fan out as loose windows.
     virtual void unstackNoteStack(const QUuid & /*noteID*/) {}
     virtual void arrangeVisibleNotes() {}
     virtual void restorePreviousLayout() {}

@@ -210,4 +210,11 @@ public:
     // tell its stacking order.
     virtual std::optional<WindowStack> desktopWindowStack() const = 0;
     virtual bool isOnboardingTourActive() const = 0;
+    // Dragging whole stacks.
+    // Keeps the note's window from coming forward by itself; the generation names this hold, 0
+    // when the note has no window. A release clears the hold only while no newer one replaced it.
+    virtual quint64 suppressNoteWindowOrderFront(const QUuid &noteID) = 0;
+    virtual void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) = 0;
+    // The window's frame now becomes the note's recorded frame.
+    virtual void recordNoteWindowFrame(const QUuid &noteID) = 0;
 };

@@ -1,0 +1,8 @@
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+
+void StackController::settleStackDrag(NoteStack &stack)
+{
+    stack.drag.dragSession.reset();
+}
+void StackController::schedulePostSettleZOrderPass(NoteStack &) {}
