@@ -8,6 +8,7 @@ bool StackController::flushFrozenDragSettle(NoteStack &stack)
     return isLive(&stack);
 }
 void StackController::resetStackDragState(NoteStack &) {}
+void StackController::releaseStackDragHolds(NoteStack &) {}
 void StackController::finishStackDragsForQuit() {}
 bool StackController::endOpenStackDrag(NoteStack &)
 {
