@@ -24,8 +24,8 @@ protected:
     void start(int open, int closed = 0)
     {
         for (int i = 0; i < open + closed; ++i)
-            notes.append(note(QString::number(i), {100 + 5.0 * i, 100 + 5.0 * i, 300, 400},
-                              i < open));
+            notes.append(
+                note(QString::number(i), {100 + 5.0 * i, 100 + 5.0 * i, 300, 400}, i < open));
         seedNotes(notes);
         startStacks();
         animator = installFakeAnimator();
@@ -134,8 +134,7 @@ struct RecompressCase
 
 class MergeRecompressTest : public MergeStacksTest,
                             public ::testing::WithParamInterface<RecompressCase>
-{
-};
+{};
 
 TEST_P(MergeRecompressTest, OnlyTwoCompressedStacksCompressAgainOnceThePileHasLanded)
 {
@@ -194,8 +193,7 @@ void PrintTo(const RefusedMerge &merge, std::ostream *out)
 }
 
 class RefusedMergeTest : public MergeStacksTest, public ::testing::WithParamInterface<RefusedMerge>
-{
-};
+{};
 
 TEST_P(RefusedMergeTest, LeavesBothStacksAsTheyWereAndTellsWhy)
 {

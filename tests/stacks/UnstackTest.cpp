@@ -38,10 +38,10 @@ protected:
     // Front A, then B, back C, each resting at `frames`, their pre-stack sizes the same.
     NoteStack *pileOfThree(const QList<Rect> &frames)
     {
-        NoteStack *stack =
-            stackAt({{a.id, frames.at(0)}, {b.id, frames.at(1)}, {c.id, frames.at(2)}});
-        for (const auto &[id, frame] : {std::pair(a.id, frames.at(0)), std::pair(b.id, frames.at(1)),
-                                        std::pair(c.id, frames.at(2))})
+        const QList<std::pair<QUuid, Rect>> piled{
+            {a.id, frames.at(0)}, {b.id, frames.at(1)}, {c.id, frames.at(2)}};
+        NoteStack *stack = stackAt(piled);
+        for (const auto &[id, frame] : piled)
             stack->preStackFrames.insert(id, frame);
         return stack;
     }
@@ -70,8 +70,7 @@ struct CascadeCase
 };
 
 class UnstackCascadeTest : public UnstackTest, public ::testing::WithParamInterface<CascadeCase>
-{
-};
+{};
 
 TEST_P(UnstackCascadeTest, TheBackMemberStaysAndTheOthersStepTowardsTheMiddle)
 {
@@ -90,9 +89,9 @@ TEST_P(UnstackCascadeTest, TheBackMemberStaysAndTheOthersStepTowardsTheMiddle)
     EXPECT_FALSE(controller().savedStacks.entryWithID(stackID));
     // C is where it goes already.
     EXPECT_EQ(window(c).frame(), cFrame);
-    EXPECT_EQ(flownTo(), (QHash<QUuid, Rect>{
-                             {a.id, aFrame.offsetBy(cascade.dx, cascade.dy)},
-                             {b.id, bFrame.offsetBy(2 * cascade.dx, 2 * cascade.dy)}}));
+    EXPECT_EQ(flownTo(),
+              (QHash<QUuid, Rect>{{a.id, aFrame.offsetBy(cascade.dx, cascade.dy)},
+                                  {b.id, bFrame.offsetBy(2 * cascade.dx, 2 * cascade.dy)}}));
     ASSERT_EQ(animator->legs.size(), 1);
     EXPECT_EQ(animator->legs.first().seconds, 0.48);
     animator->landNew();
@@ -108,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UnstackTest, MembersLeaveAtTheirPeekSizeElseTheirPreStackSizeClampedOntoTheScreen)
 {
     start();
-    NoteStack *stack =
-        stackAt({{a.id, {100, 440, 300, 300}}, {b.id, {100, 470, 300, 300}}, {c.id, {100, 500, 300, 300}}});
+    NoteStack *stack = stackAt(
+        {{a.id, {100, 440, 300, 300}}, {b.id, {100, 470, 300, 300}}, {c.id, {100, 500, 300, 300}}});
     stack->peekSizes.insert(a.id, {250, 200});
     stack->preStackFrames.insert(a.id, {700, 100, 400, 400});
     // Too wide to step right: B stops at the screen's right edge.
@@ -117,8 +116,8 @@ TEST_F(UnstackTest, MembersLeaveAtTheirPeekSizeElseTheirPreStackSizeClampedOntoT
     controller().unstack(*stack);
 
     // C, already at its place and size, does not fly.
-    EXPECT_EQ(flownTo(), (QHash<QUuid, Rect>{{a.id, {136, 404, 250, 200}},
-                                             {b.id, {40, 398, 1400, 260}}}));
+    EXPECT_EQ(flownTo(),
+              (QHash<QUuid, Rect>{{a.id, {136, 404, 250, 200}}, {b.id, {40, 398, 1400, 260}}}));
 }
 
 TEST_F(UnstackTest, TheNotesKeepTheirStackedLookUntilTheyHaveLanded)

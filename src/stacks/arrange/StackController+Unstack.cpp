@@ -1,9 +1,10 @@
+#include "stacks/StackController.h"
+
 #include "model/stacks/FlightFrameMath.h"
 #include "model/stacks/StackDropMath.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>

@@ -1,8 +1,9 @@
+#include "stacks/StackController.h"
+
 #include "model/stacks/StackLimits.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "windows/services/StackWindowServices.h"
 
