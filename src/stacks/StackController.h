@@ -575,6 +575,8 @@ public:
     // Merging a dragged stack into another (drop/StackController+MergeStacks.cpp): the
     // source's notes become the target's front members.
     void mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow);
+    // The notes the two stacks would hold as one, each counted once as a join counts them.
+    int mergedCapacityCount(const NoteStack &first, const NoteStack &second) const;
     static void recompressMergedStack(const QPointer<StackController> &controller,
                                       const QPointer<NoteStack> &stack);
     // Unstacking (arrange/StackController+Unstack.cpp): the notes fan out as loose windows,

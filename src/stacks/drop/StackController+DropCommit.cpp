@@ -190,6 +190,13 @@ int StackController::stackCapacityCount(const NoteStack &stack) const
     return int(capacityMembers(savedStacks, stack).size());
 }
 
+int StackController::mergedCapacityCount(const NoteStack &first, const NoteStack &second) const
+{
+    return int(uuidsUniquedPreservingOrder(capacityMembers(savedStacks, first) +
+                                           capacityMembers(savedStacks, second))
+                   .size());
+}
+
 void StackController::showStackCapacityNotice(NoteStack &stack, int incoming)
 {
     showStackCapacityNotice(stackCapacityCount(stack) + incoming, stack.frontMemberID(),
