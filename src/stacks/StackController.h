@@ -569,6 +569,11 @@ public:
     void scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rect> &frame);
     void clearStackAbsorbState(NoteStack &stack);
     void commitStackAbsorb(NoteStack &stack);
+    // The distinct notes a join counts for the stack: its saved entry's (closed ones included),
+    // then its live members; and the distinct notes of two such lists together, a join of two
+    // stacks or of a stack and loose notes (drop/StackController+DropCommit.cpp).
+    QList<QUuid> stackCapacityMembers(const NoteStack &stack) const;
+    static int joinedCapacityCount(const QList<QUuid> &first, const QList<QUuid> &second);
     // Merging a dragged stack into another (drop/StackController+MergeStacks.cpp): the
     // source's notes become the target's front members.
     void mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow);
@@ -621,8 +626,10 @@ public:
     // dragged window free to be ordered against the target; a held-back order asks the stacks
     // for an ordering refresh.
     bool canCommitDrop(const QUuid &draggedID, const QUuid &targetID);
-    // The note becomes the stack's front member, keeping where it stood before.
-    void admitDroppedNote(const QUuid &noteID, NoteStack &stack, const Rect &preStackFrame);
+    // The note becomes the stack's front member, or with `atBack` its back member, keeping
+    // where it stood before.
+    void admitDroppedNote(const QUuid &noteID, NoteStack &stack, const Rect &preStackFrame,
+                          bool atBack = false);
     // The one way a new stack is made (arrange/StackController+StackNotes.cpp): the members'
     // own window flags give way to the stack's, each keeps its frame from before, the layout
     // takes `pileFrames` and the stack is registered with its number.

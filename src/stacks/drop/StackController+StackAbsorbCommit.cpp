@@ -1,7 +1,87 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+
+#include "model/stacks/StackLimits.h"
+#include "model/values/ScreenLayout.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/StackGlowPanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <algorithm>
+
+namespace {
+
+// The member the drop checks stand for: the first with a visible window, else the first.
+std::optional<QUuid> absorbSourceMember(const StackWindowServices &windows, const NoteStack &stack)
+{
+    const auto visible = std::find_if(
+        stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(),
+        [&windows](const QUuid &id) { return windows.isNoteWindowVisible(id); });
+    if (visible != stack.orderedNoteIDs.cend())
+        return *visible;
+    if (stack.orderedNoteIDs.isEmpty())
+        return std::nullopt;
+    return stack.orderedNoteIDs.first();
+}
+
+void takeDown(StackGlowPanel *glow)
+{
+    if (glow)
+        glow->orderOut();
+}
+
+} // namespace
 
 void StackController::commitStackAbsorb(NoteStack &stack)
 {
+    NoteStackAbsorbState &absorb = stack.absorb;
+    if (!absorb.absorbCandidateID || !absorb.absorbArmed) {
+        const std::optional<QUuid> refused = absorb.absorbCapacityRefusalTargetID;
+        clearStackAbsorbState(stack);
+        NoteStack *target = refused ? stackHolding(*refused) : nullptr;
+        // A refused loose note says nothing; a refused stack says how many would not fit.
+        if (target && target != &stack) {
+            const int joined = joinedCapacityCount(stackCapacityMembers(stack),
+                                                   stackCapacityMembers(*target));
+            showStackCapacityNotice(*target, joined - stackCapacityCount(*target));
+        }
+        return;
+    }
+    const QUuid candidate = *absorb.absorbCandidateID;
+    const std::optional<QUuid> source = absorbSourceMember(windows, stack);
+    if (!source || !windows.hasNoteWindow(*source) || !windows.hasNoteWindow(candidate) ||
+        !canCommitDrop(*source, candidate)) {
+        clearStackAbsorbState(stack);
+        return;
+    }
+    // The glow becomes the join's confirmation instead of fading.
+    const QPointer<StackGlowPanel> glow = absorb.absorbGlowPanel;
+    absorb.absorbGlowPanel.clear();
     clearStackAbsorbState(stack);
+
+    if (NoteStack *target = stackHolding(candidate)) {
+        if (target == &stack)
+            takeDown(glow);
+        else
+            mergeStacks(stack, *target, glow);
+        return;
+    }
+    std::optional<ScreenInfo> screen = windows.noteWindowScreen(candidate);
+    if (!screen)
+        screen = windows.mainScreen();
+    const std::optional<Rect> candidateFrame = windows.noteWindowFrame(candidate);
+    if (!isEligibleDropTargetWindow(candidate, false) || !screen || !candidateFrame) {
+        takeDown(glow);
+        return;
+    }
+    if (joinedCapacityCount(stackCapacityMembers(stack), {candidate}) > stackMemberLimit) {
+        showStackCapacityNotice(stack, 1);
+        takeDown(glow);
+        return;
+    }
+    windows.closeNoteContextPopover(candidate);
+    admitDroppedNote(candidate, stack, *candidateFrame, true);
+    relayoutAfterMembershipChange(stack, *screen, {}, true, Size(), *candidateFrame, true);
+    showDropConfirmBridge(glow, stack);
+    endDropConfirmBridge(stack);
 }
