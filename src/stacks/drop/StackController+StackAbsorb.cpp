@@ -101,8 +101,7 @@ void StackController::scanStackAbsorbTarget(NoteStack &stack, const std::optiona
         const double overlap = StackDropMath::overlapRatio(*dragged, *targetFrame);
         const double threshold =
             absorb.absorbCandidateID == id ? keptCandidateOverlap : newCandidateOverlap;
-        // Written so that a frame that is not a number overlaps nothing.
-        if (!(overlap >= threshold))
+        if (overlap < threshold)
             continue;
         entries.append({id, overlap, StackDropMath::centerInside(*dragged, *targetFrame),
                         targetStack});
