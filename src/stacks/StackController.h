@@ -570,10 +570,10 @@ public:
     void clearStackAbsorbState(NoteStack &stack);
     void commitStackAbsorb(NoteStack &stack);
     // The distinct notes a join counts for the stack: its saved entry's (closed ones included),
-    // then its live members; and the distinct notes of two such lists together, a join of two
-    // stacks or of a stack and loose notes (drop/StackController+DropCommit.cpp).
+    // then its live members; and how many distinct notes it would hold with the incoming ones,
+    // loose notes or another stack's capacity members (drop/StackController+DropCommit.cpp).
     QList<QUuid> stackCapacityMembers(const NoteStack &stack) const;
-    static int joinedCapacityCount(const QList<QUuid> &first, const QList<QUuid> &second);
+    int joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &incoming) const;
     // Merging a dragged stack into another (drop/StackController+MergeStacks.cpp): the
     // source's notes become the target's front members.
     void mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow);

@@ -50,6 +50,24 @@ TEST_F(StackAbsorbCommitTest, AnArmedLooseNoteJoinsAtTheBackFromWhereItWasAtTheR
     EXPECT_TRUE(panel->isVisible());
 }
 
+TEST_F(StackAbsorbCommitTest, AStackReleasedArmedOverAnotherMergesIntoIt)
+{
+    NoteStack *other = otherStack();
+    scanAt(shifted(front, 0));
+    ASSERT_TRUE(absorb().absorbArmed);
+    const QPointer<StackGlowPanel> panel = glow();
+    const QPointer<NoteStack> source = dragged;
+
+    commit();
+
+    EXPECT_FALSE(controller().isLive(source));
+    EXPECT_EQ(other->orderedNoteIDs, (QList<QUuid>{a.id, b.id, front.id, back.id}));
+    // The glow went on as the merge's confirmation.
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(other->drop.confirmBridgePanel, panel.data());
+    EXPECT_TRUE(panel->isVisible());
+}
+
 TEST_F(StackAbsorbCommitTest, AFullStackReleasedArmedOverALooseNoteTellsAndKeepsItsThirty)
 {
     dragged->orderedNoteIDs = QList{a.id} + unopened(27) + QList{b.id};

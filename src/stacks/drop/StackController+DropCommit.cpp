@@ -193,9 +193,10 @@ int StackController::stackCapacityCount(const NoteStack &stack) const
     return int(stackCapacityMembers(stack).size());
 }
 
-int StackController::joinedCapacityCount(const QList<QUuid> &first, const QList<QUuid> &second)
+int StackController::joinedCapacityCount(const NoteStack &stack,
+                                         const QList<QUuid> &incoming) const
 {
-    return int(uuidsUniquedPreservingOrder(first + second).size());
+    return int(uuidsUniquedPreservingOrder(stackCapacityMembers(stack) + incoming).size());
 }
 
 void StackController::showStackCapacityNotice(NoteStack &stack, int incoming)

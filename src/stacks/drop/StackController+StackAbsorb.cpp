@@ -123,9 +123,8 @@ void StackController::scanStackAbsorbTarget(NoteStack &stack, const std::optiona
     const AbsorbEntry entry = *chosen;
     NoteStack *target = entry.targetStack;
 
-    const int joined = joinedCapacityCount(stackCapacityMembers(stack),
-                                           target ? stackCapacityMembers(*target) : QList{entry.id});
-    if (joined > stackMemberLimit) {
+    const QList<QUuid> incoming = target ? stackCapacityMembers(*target) : QList{entry.id};
+    if (joinedCapacityCount(stack, incoming) > stackMemberLimit) {
         forgetCandidate(absorb);
         fadeOutAbsorbGlow(absorb);
         absorb.absorbCapacityRefusalTargetID = entry.id;

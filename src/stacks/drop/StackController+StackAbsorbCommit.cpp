@@ -39,12 +39,9 @@ void StackController::commitStackAbsorb(NoteStack &stack)
         const std::optional<QUuid> refused = absorb.absorbCapacityRefusalTargetID;
         clearStackAbsorbState(stack);
         NoteStack *target = refused ? stackHolding(*refused) : nullptr;
-        // A refused loose note says nothing; a refused stack says how many would not fit.
-        if (target && target != &stack) {
-            const int joined = joinedCapacityCount(stackCapacityMembers(stack),
-                                                   stackCapacityMembers(*target));
-            showStackCapacityNotice(*target, joined - stackCapacityCount(*target));
-        }
+        // A refused loose note says nothing; a refused stack is told of the dragged notes.
+        if (target && target != &stack)
+            showStackCapacityNotice(*target, stackCapacityCount(stack));
         return;
     }
     const QUuid candidate = *absorb.absorbCandidateID;
@@ -74,7 +71,7 @@ void StackController::commitStackAbsorb(NoteStack &stack)
         takeDown(glow);
         return;
     }
-    if (joinedCapacityCount(stackCapacityMembers(stack), {candidate}) > stackMemberLimit) {
+    if (joinedCapacityCount(stack, {candidate}) > stackMemberLimit) {
         showStackCapacityNotice(stack, 1);
         takeDown(glow);
         return;
