@@ -94,6 +94,22 @@ TEST_F(StackAbsorbTest, AnotherStackIsReachedOnlyThroughItsFrontMember)
     EXPECT_EQ(absorb().absorbCandidateID, front.id) << "the peeked-out back never stands alone";
 }
 
+TEST_F(StackAbsorbTest, TheLargestOverlapThatShowsWins)
+{
+    otherStack();
+    // A tall pile over both: all of the other stack, 5/6 of the loose note.
+    const Rect tall(0, 150, 1000, 750);
+    scanAt(tall);
+    EXPECT_EQ(absorb().absorbCandidateID, front.id);
+
+    // Another program's window over the shared part of the stack hides it.
+    probe.topmostFirst.prepend({0xf0f0, StackedWindow::Kind::Foreign, front.frame});
+    scanAt(tall);
+    EXPECT_EQ(absorb().absorbCandidateID, loose.id);
+    ASSERT_TRUE(glow());
+    EXPECT_EQ(glow()->frame(), grown(loose.frame));
+}
+
 TEST_F(StackAbsorbTest, TheFullScanRunsAtMostEvery66Milliseconds)
 {
     scanAt(shifted(loose, 0));
