@@ -1,6 +1,7 @@
 #include "AbsorbFixture.h"
 #include "FakeFrameAnimator.h"
 #include "TestSupport.h"
+#include "stacks/drag/StackDragSession.h"
 
 #include <QtWidgets/QMessageBox>
 
@@ -48,6 +49,33 @@ TEST_F(StackAbsorbCommitTest, AnArmedLooseNoteJoinsAtTheBackFromWhereItWasAtTheR
     ASSERT_TRUE(panel);
     EXPECT_EQ(dragged->drop.confirmBridgePanel, panel.data());
     EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(StackAbsorbCommitTest, TheDragsStepFindsTheNoteAndItsSettleTakesItIn)
+{
+    // The pile carried from where it rests onto the loose note, the button already up.
+    StackDragSession session;
+    session.dragStartMouse = {2500, 1100};
+    session.currentMouse = {500, 200};
+    for (const NoteRecord *member : {&a, &b}) {
+        session.originalFrames.insert(member->id, member->frame);
+        session.actualFrames.insert(member->id, member->frame);
+        session.columnSortedIDs.append(member->id);
+        session.carriedFrames.append(member->frame);
+    }
+    session.columnFrames = session.carriedFrames;
+    session.restingUnit = a.frame;
+    dragged->drag.dragSession = session;
+    button.held = false;
+
+    controller().stepStackDrag(*dragged, 1.0 / 60);
+    ASSERT_EQ(absorb().absorbCandidateID, loose.id);
+    ASSERT_TRUE(absorb().absorbArmed);
+    controller().settleStackDrag(*dragged);
+
+    EXPECT_EQ(dragged->orderedNoteIDs, (QList<QUuid>{a.id, b.id, loose.id}));
+    EXPECT_EQ(dragged->preStackFrames.value(loose.id), loose.frame);
+    expectAbsorbCleared();
 }
 
 TEST_F(StackAbsorbCommitTest, AStackReleasedArmedOverAnotherMergesIntoIt)
