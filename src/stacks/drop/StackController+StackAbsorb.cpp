@@ -11,6 +11,8 @@
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtWidgets/QWidget>
 #include <algorithm>
 
@@ -41,6 +43,38 @@ void sortAbsorbCandidates(QList<AbsorbEntry> &entries)
                      [](const AbsorbEntry &a, const AbsorbEntry &b) { return a.overlap > b.overlap; });
 }
 
+// Every loose note and other stack the dragged frame covers enough, largest overlap first.
+QList<AbsorbEntry> absorbEntries(const StackController &controller, const NoteStack &stack,
+                                 const Rect &dragged, bool waiveOcclusion)
+{
+    const StackWindowServices &windows = controller.windows;
+    const std::optional<QUuid> &candidate = stack.absorb.absorbCandidateID;
+    QList<AbsorbEntry> entries;
+    for (const QUuid &id : windows.noteWindowIDs()) {
+        if (stack.orderedNoteIDs.contains(id))
+            continue;
+        NoteStack *targetStack = controller.stackHolding(id);
+        // Another stack is reached through its front member's window only.
+        if (targetStack && targetStack->frontMemberID() != id)
+            continue;
+        if (!controller.isEligibleDropTargetWindow(id, waiveOcclusion))
+            continue;
+        std::optional<Rect> targetFrame =
+            targetStack ? controller.pileFrame(*targetStack) : std::nullopt;
+        if (!targetFrame)
+            targetFrame = windows.noteWindowFrame(id);
+        if (!targetFrame)
+            continue;
+        const double overlap = StackDropMath::overlapRatio(dragged, *targetFrame);
+        if (overlap < (candidate == id ? keptCandidateOverlap : newCandidateOverlap))
+            continue;
+        entries.append({id, overlap, StackDropMath::centerInside(dragged, *targetFrame),
+                        targetStack});
+    }
+    sortAbsorbCandidates(entries);
+    return entries;
+}
+
 void fadeOutAbsorbGlow(NoteStackAbsorbState &absorb)
 {
     if (StackGlowPanel *panel = absorb.absorbGlowPanel.data()) {
@@ -53,6 +87,45 @@ void forgetCandidate(NoteStackAbsorbState &absorb)
 {
     absorb.absorbCandidateID.reset();
     absorb.absorbArmed = false;
+}
+
+// The glow around the entry's note or pile, directly above it among both stacks' windows, at
+// the strength for armed or not; false when it cannot be ordered there.
+bool placeAbsorbGlow(StackController &controller, NoteStack &stack, const AbsorbEntry &entry,
+                     const NoteRecord &colourNote)
+{
+    StackWindowServices &windows = controller.windows;
+    StackGlowPanel *panel = stack.absorb.absorbGlowPanel;
+    if (!panel) {
+        panel = StackGlowPlacement::makePanel(
+            controller, [held = QPointer<StackController>(&controller)] {
+                return held && held->flights.reduceMotion();
+            });
+        stack.absorb.absorbGlowPanel = panel;
+    }
+    panel->setColors(StackGlowPlacement::colorOf(colourNote), appIsInDarkMode());
+    const bool wasVisible = panel->isVisible();
+
+    NoteStack *target = entry.targetStack;
+    std::optional<Rect> glowFrame = target ? controller.pileFrame(*target) : std::nullopt;
+    if (!glowFrame)
+        glowFrame = windows.noteWindowFrame(entry.id);
+    QList<QWidget *> involved = controller.memberWindows(stack);
+    if (target)
+        involved.append(controller.memberWindows(*target));
+    else if (QWidget *targetWindow = windows.noteWindowWidget(entry.id))
+        involved.append(targetWindow);
+    const QList<Rect> columns = target ? controller.pileColumnRects(*target) : QList<Rect>();
+    if (!glowFrame ||
+        StackGlowPlacement::placeAbove(*panel, *glowFrame, columns, entry.id, involved, windows) !=
+            StackGlowPlacement::Outcome::placed) {
+        stack.absorb.absorbGlowPanel.clear();
+        panel->orderOut();
+        return false;
+    }
+    StackGlowPlacement::showStrength(*panel, wasVisible, stack.absorb.absorbArmed,
+                                     !controller.flights.reduceMotion());
+    return true;
 }
 
 } // namespace
@@ -76,46 +149,20 @@ void StackController::scanStackAbsorbTarget(NoteStack &stack, const std::optiona
     absorb.lastAbsorbScan = now;
 
     const std::optional<QUuid> frontID = stack.frontMemberID();
-    const QWidget *frontWindow = frontID ? windows.noteWindowWidget(*frontID) : nullptr;
+    const bool hasFrontWindow = frontID && windows.noteWindowWidget(*frontID);
     // The dragged members lie below their front window; the stacks' chrome panels are tool
     // windows, which the visibility test passes over anyway.
     QSet<quint64> skipped;
     for (const QUuid &member : stack.orderedNoteIDs)
         skipped.insert(windows.noteWindowNumber(member));
-
-    QList<AbsorbEntry> entries;
-    for (const QUuid &id : windows.noteWindowIDs()) {
-        if (stack.orderedNoteIDs.contains(id))
-            continue;
-        NoteStack *targetStack = stackHolding(id);
-        // Another stack is reached through its front member's window only.
-        if (targetStack && targetStack->frontMemberID() != id)
-            continue;
-        if (!isEligibleDropTargetWindow(id, frontWindow != nullptr))
-            continue;
-        std::optional<Rect> targetFrame = targetStack ? pileFrame(*targetStack) : std::nullopt;
-        if (!targetFrame)
-            targetFrame = windows.noteWindowFrame(id);
-        if (!targetFrame)
-            continue;
-        const double overlap = StackDropMath::overlapRatio(*dragged, *targetFrame);
-        const double threshold =
-            absorb.absorbCandidateID == id ? keptCandidateOverlap : newCandidateOverlap;
-        if (overlap < threshold)
-            continue;
-        entries.append({id, overlap, StackDropMath::centerInside(*dragged, *targetFrame),
-                        targetStack});
-    }
-    sortAbsorbCandidates(entries);
-
-    const auto shows = [&](const AbsorbEntry &entry) {
-        if (!frontWindow)
+    const QList<AbsorbEntry> entries = absorbEntries(*this, stack, *dragged, hasFrontWindow);
+    const auto chosen = std::find_if(entries.cbegin(), entries.cend(), [&](const AbsorbEntry &e) {
+        if (!hasFrontWindow)
             return true;
-        const std::optional<Rect> entryFrame = windows.noteWindowFrame(entry.id);
+        const std::optional<Rect> entryFrame = windows.noteWindowFrame(e.id);
         return entryFrame && overlapShowsNoteWindow(windows.noteWindowNumber(*frontID), skipped,
                                                     *dragged, *entryFrame);
-    };
-    const auto chosen = std::find_if(entries.cbegin(), entries.cend(), shows);
+    });
     if (chosen == entries.cend()) {
         clearStackAbsorbState(stack);
         return;
@@ -138,43 +185,13 @@ void StackController::scanStackAbsorbTarget(NoteStack &stack, const std::optiona
         clearStackAbsorbState(stack);
         return;
     }
-
     const double armThreshold = absorb.absorbCandidateID == entry.id && absorb.absorbArmed
                                     ? keptArmedOverlap
                                     : armingOverlap;
     absorb.absorbCandidateID = entry.id;
     absorb.absorbArmed = entry.overlap >= armThreshold && entry.centerInside;
-
-    StackGlowPanel *panel = absorb.absorbGlowPanel;
-    if (!panel) {
-        panel = StackGlowPlacement::makePanel(
-            *this, [controller = QPointer<StackController>(this)] {
-                return controller && controller->flights.reduceMotion();
-            });
-        absorb.absorbGlowPanel = panel;
-    }
-    panel->setColors(StackGlowPlacement::colorOf(*colourNote), appIsInDarkMode());
-    const bool wasVisible = panel->isVisible();
-
-    std::optional<Rect> glowFrame = target ? pileFrame(*target) : std::nullopt;
-    if (!glowFrame)
-        glowFrame = windows.noteWindowFrame(entry.id);
-    QList<QWidget *> involved = memberWindows(stack);
-    if (target)
-        involved.append(memberWindows(*target));
-    else if (QWidget *targetWindow = windows.noteWindowWidget(entry.id))
-        involved.append(targetWindow);
-    const QList<Rect> columns = target ? pileColumnRects(*target) : QList<Rect>();
-    if (!glowFrame ||
-        StackGlowPlacement::placeAbove(*panel, *glowFrame, columns, entry.id, involved, windows) !=
-            StackGlowPlacement::Outcome::placed) {
-        absorb.absorbGlowPanel.clear();
-        panel->orderOut();
+    if (!placeAbsorbGlow(*this, stack, entry, *colourNote))
         forgetCandidate(absorb);
-        return;
-    }
-    StackGlowPlacement::showStrength(*panel, wasVisible, absorb.absorbArmed,
-                                     !flights.reduceMotion());
 }
 
 void StackController::clearStackAbsorbState(NoteStack &stack)
