@@ -572,6 +572,9 @@ public:
     void scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rect> &frame);
     void clearStackAbsorbState(NoteStack &stack);
     void commitStackAbsorb(NoteStack &stack);
+    // The member a drop's checks take for the whole stack: the first one showing, else the
+    // first; none for a stack without members.
+    std::optional<QUuid> representativeMember(const NoteStack &stack) const;
     // The distinct notes a join counts for the stack: its saved entry's (closed ones included),
     // then its live members; and how many distinct notes it would hold with the incoming ones,
     // loose notes or another stack's capacity members (drop/StackController+DropCommit.cpp).

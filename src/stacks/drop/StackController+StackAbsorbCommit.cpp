@@ -11,19 +11,6 @@
 
 namespace {
 
-// The member the drop checks stand for: the first with a visible window, else the first.
-std::optional<QUuid> absorbSourceMember(const StackWindowServices &windows, const NoteStack &stack)
-{
-    const auto visible = std::find_if(
-        stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(),
-        [&windows](const QUuid &id) { return windows.isNoteWindowVisible(id); });
-    if (visible != stack.orderedNoteIDs.cend())
-        return *visible;
-    if (stack.orderedNoteIDs.isEmpty())
-        return std::nullopt;
-    return stack.orderedNoteIDs.first();
-}
-
 void takeDown(StackGlowPanel *glow)
 {
     if (glow)
@@ -31,6 +18,18 @@ void takeDown(StackGlowPanel *glow)
 }
 
 } // namespace
+
+std::optional<QUuid> StackController::representativeMember(const NoteStack &stack) const
+{
+    const auto showing = std::ranges::find_if(stack.orderedNoteIDs, [this](const QUuid &noteID) {
+        return windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID);
+    });
+    if (showing != stack.orderedNoteIDs.cend())
+        return *showing;
+    if (stack.orderedNoteIDs.isEmpty())
+        return std::nullopt;
+    return stack.orderedNoteIDs.constFirst();
+}
 
 void StackController::commitStackAbsorb(NoteStack &stack)
 {
@@ -45,7 +44,7 @@ void StackController::commitStackAbsorb(NoteStack &stack)
         return;
     }
     const QUuid candidate = *absorb.absorbCandidateID;
-    const std::optional<QUuid> source = absorbSourceMember(windows, stack);
+    const std::optional<QUuid> source = representativeMember(stack);
     if (!source || !windows.hasNoteWindow(*source) || !windows.hasNoteWindow(candidate) ||
         !canCommitDrop(*source, candidate)) {
         clearStackAbsorbState(stack);
