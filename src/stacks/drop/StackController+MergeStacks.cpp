@@ -23,20 +23,6 @@ void giveUp(StackGlowPanel *glow)
         glow->orderOut();
 }
 
-// The member that stands for the stack: the first one showing, else the first.
-std::optional<QUuid> representativeMember(const StackWindowServices &windows,
-                                          const NoteStack &stack)
-{
-    const auto showing = std::ranges::find_if(stack.orderedNoteIDs, [&](const QUuid &noteID) {
-        return windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID);
-    });
-    if (showing != stack.orderedNoteIDs.cend())
-        return *showing;
-    if (stack.orderedNoteIDs.isEmpty())
-        return std::nullopt;
-    return stack.orderedNoteIDs.constFirst();
-}
-
 // Peeked-out members count as tucked again; the relayout that follows flies them home, and
 // nothing is announced.
 void takeBackPeekedMembers(NoteStack &stack)
@@ -79,14 +65,14 @@ void StackController::mergeStacks(NoteStack &source, NoteStack &target, StackGlo
         giveUp(glow);
         return;
     }
-    const std::optional<QUuid> sourceShown = representativeMember(windows, source);
-    const std::optional<QUuid> targetShown = representativeMember(windows, target);
+    const std::optional<QUuid> sourceShown = representativeMember(source);
+    const std::optional<QUuid> targetShown = representativeMember(target);
     if (!sourceShown || !targetShown || !windows.hasNoteWindow(*sourceShown) ||
         !windows.hasNoteWindow(*targetShown) || !canCommitDrop(*sourceShown, *targetShown)) {
         giveUp(glow);
         return;
     }
-    if (mergedCapacityCount(source, target) > stackMemberLimit) {
+    if (joinedCapacityCount(source, stackCapacityMembers(target)) > stackMemberLimit) {
         giveUp(glow);
         showStackCapacityNotice(target, stackCapacityCount(source));
         return;
