@@ -9,6 +9,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtCore/QUuid>
 #include <optional>
@@ -27,6 +28,10 @@ struct NoteStackDragState
     double dragLinkLastTimestamp = 0;
     ScheduledWork dragSettleWork;
     std::optional<double> dragButtonUpSince;
+    // What the drag's start took hold of, given back once: the closed-hand cursor and the
+    // member windows whose content it froze.
+    bool holdsClosedHandCursor = false;
+    QSet<QUuid> frozenMemberIDs;
 };
 
 struct NoteStackDropState
