@@ -93,7 +93,8 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     session.currentMouse = start;
     session.originalFrames = frames;
     for (auto it = frames.cbegin(); it != frames.cend(); ++it)
-        session.actualFrames.insert(it.key(), windows.noteWindowFrame(it.key()).value_or(it.value()));
+        session.actualFrames.insert(it.key(),
+                                    windows.noteWindowFrame(it.key()).value_or(it.value()));
     for (const QUuid &id : std::as_const(stack.peekedOutIDs)) {
         if (stack.dragPoppedIDs.contains(id))
             continue;
@@ -292,7 +293,8 @@ StackServices::TitleStripPress StackController::pressTitleStrip(const QUuid &not
 
 void StackController::endTitleStripProbe(const QUuid &)
 {
-    dragDrop.manualStackDragProbeCount = std::max<qint64>(dragDrop.manualStackDragProbeCount - 1, 0);
+    dragDrop.manualStackDragProbeCount =
+        std::max<qint64>(dragDrop.manualStackDragProbeCount - 1, 0);
 }
 
 bool StackController::beginTitleStripDrag(const QUuid &noteID, const QPointF &start)

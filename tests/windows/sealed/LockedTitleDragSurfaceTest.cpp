@@ -96,10 +96,10 @@ TEST_F(LockedTitleDragSurfaceTest, AStackMemberDragsItsStackPastFourPointsAndAlw
     QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(100, 20));
     QTest::mouseMove(strip, QPoint(106, 20));
     EXPECT_TRUE(strip->isDraggingStack());
-    EXPECT_EQ(CursorStack::pushCount(), cursors + 1) << "the closed hand while the stack moves";
+    EXPECT_EQ(CursorStack::pushCount(), cursors) << "the stack shows the drag's cursor, not the strip";
     QTest::mouseMove(strip, QPoint(120, 20));
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(120, 20));
-    EXPECT_EQ(calls, (QStringList{"press", "begin", "move", "move", "probe ends", "end"}));
+    EXPECT_EQ(calls, (QStringList{"press", "begin", "move", "move", "end", "probe ends"}));
     EXPECT_EQ(CursorStack::pushCount(), cursors);
     EXPECT_EQ(window->pos(), before) << "the stack moves its windows, not the strip";
 
