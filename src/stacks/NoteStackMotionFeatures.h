@@ -4,13 +4,13 @@
 // while they run; each feature reads and writes only its own group.
 
 #include "model/values/Geometry.h"
+#include "platform/time/FrameTicker.h"
 #include "platform/time/ScheduledWork.h"
 #include "stacks/drag/StackDragSession.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
-#include <QtCore/QTimer>
 #include <QtCore/QUuid>
 #include <optional>
 
@@ -24,7 +24,10 @@ struct NoteStackDragState
     bool stackBarDragLocksVertical = false;
     bool barHiddenForDrag = false;
     double barRevealGraceUntil = 0;
-    QPointer<QTimer> dragTimer;
+    // The drag's frame ticker, made with the stack as its context on the first drag; stopped,
+    // never destroyed, by the step it runs.
+    std::optional<FrameTicker> dragTicker;
+    // The monotonic time of the ticker's last frame; 0 before its first.
     double dragLinkLastTimestamp = 0;
     ScheduledWork dragSettleWork;
     std::optional<double> dragButtonUpSince;

@@ -553,6 +553,9 @@ public:
     void stepStackDrag(NoteStack &stack, double dt);
     Point clampedStackDragDelta(const StackDragSession &session, const NoteStack &stack,
                                 Point proposed) const;
+    // Only the origin of the note's window moves, and only when it differs; the frame the
+    // window takes, none without a window.
+    std::optional<Rect> moveMemberWindowOrigin(const QUuid &noteID, Point origin);
     // The settle (drag/StackController+DragSettle.cpp): every member exactly at its start
     // frame moved by the offset, the chrome back, the absorb committed.
     void settleStackDrag(NoteStack &stack);

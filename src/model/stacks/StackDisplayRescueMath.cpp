@@ -153,17 +153,24 @@ std::optional<Point> rescueOffset(const QList<Rect> &frames, const std::optional
     }
     const Point wanted{finiteOrZero(target.midX() - middle.x),
                        finiteOrZero(target.midY() - middle.y)};
-    if (auto offset = nearestOffset(allowedOffsetRegions(frames, displays, 0, topMargin), wanted))
-        return offset;
-    const Rect reference = anchor.value_or(frames.constFirst());
-    if (!isUsableRect(reference))
+    return reachableOffset(frames, anchor.value_or(frames.constFirst()), displays, 0, topMargin,
+                           wanted);
+}
+
+Point reachableOffset(const QList<Rect> &frames, const std::optional<Rect> &anchor,
+                      const QList<Rect> &displays, double horizontalOverhang, double topMargin,
+                      Point wanted)
+{
+    if (auto offset = nearestOffset(
+            allowedOffsetRegions(frames, displays, horizontalOverhang, topMargin), wanted))
+        return *offset;
+    if (!anchor || !isUsableRect(*anchor))
         return Point{0, 0};
-    if (auto offset = nearestOffset(allowedOffsetRegions({reference}, displays, 0, topMargin),
-                                    wanted))
-        return offset;
-    if (auto offset = nearestOffset(partialRegions(reference, displays, topMargin), wanted))
-        return offset;
-    return Point{0, 0};
+    if (auto offset = nearestOffset(
+            allowedOffsetRegions({*anchor}, displays, horizontalOverhang, topMargin), wanted))
+        return *offset;
+    return nearestOffset(partialRegions(*anchor, displays, topMargin), wanted)
+        .value_or(Point{0, 0});
 }
 
 } // namespace StackDisplayRescueMath

@@ -21,6 +21,13 @@ QList<Rect> allowedOffsetRegions(const QList<Rect> &frames, const QList<Rect> &d
                                  double horizontalOverhang, double topMargin);
 // The move closest to `wanted` inside a usable region; the earlier region wins a tie.
 std::optional<Point> nearestOffset(const QList<Rect> &regions, Point wanted);
+// The move nearest `wanted` that keeps the group reachable: the whole group on one display,
+// else the anchor alone, else enough of the anchor on one (the smaller of 44, half the display
+// and the anchor's width across, `topMargin` high); (0, 0) without a usable anchor or when no
+// display takes even that. A non-finite `wanted` coordinate counts as 0.
+Point reachableOffset(const QList<Rect> &frames, const std::optional<Rect> &anchor,
+                      const QList<Rect> &displays, double horizontalOverhang, double topMargin,
+                      Point wanted);
 // None when nothing needs to move (or there is nothing to work with); (0, 0) when a move was
 // needed but none was found.
 std::optional<Point> rescueOffset(const QList<Rect> &frames, const std::optional<Rect> &anchor,

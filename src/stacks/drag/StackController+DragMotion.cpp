@@ -1,11 +1,144 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
-void StackController::startStackDragTicker(NoteStack &) {}
-void StackController::stopStackDragTicker(NoteStack &) {}
-void StackController::stepStackDrag(NoteStack &, double) {}
-Point StackController::clampedStackDragDelta(const StackDragSession &, const NoteStack &,
-                                             Point proposed) const
+#include "model/stacks/StackDisplayRescueMath.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/drag/DisplayLinkProxy.h"
+#include "stacks/flight/StackFlights.h"
+#include "windows/services/NoteFlightWindow.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The carried pile may stick out this far past either side of a visible frame; its lowest top
+// stays this far above the bottom.
+constexpr double dragHorizontalOverhang = 40;
+constexpr double dragTopMargin = 44;
+// The first frame counts as one at 60 per second; later gaps are held between 240 and 15 per
+// second, so that a stalled or very fast display never makes the column jump.
+constexpr double firstFrameStep = 1.0 / 60;
+constexpr double shortestFrameStep = 1.0 / 240;
+constexpr double longestFrameStep = 1.0 / 15;
+// How much less of its way per frame the column's bottom covers than its top.
+constexpr double columnLagSpread = 0.52;
+
+// The note the drag is anchored on: the front member, else the first.
+QUuid dragAnchorNoteID(const NoteStack &stack)
 {
-    return proposed;
+    return stack.frontMemberID().value_or(stack.orderedNoteIDs.value(0));
+}
+
+// The share of its remaining way the column's member `index` of `count` covers per frame at
+// 60 per second: all of it for the top member, a lone one or a compressed stack.
+double followFactor(qsizetype index, qsizetype count, bool compressed)
+{
+    if (count <= 1 || compressed)
+        return 1;
+    return 1 - columnLagSpread * double(index) / double(count - 1);
+}
+
+} // namespace
+
+void StackController::startStackDragTicker(NoteStack &stack)
+{
+    stopStackDragTicker(stack);
+    NoteStackDragState &drag = stack.drag;
+    if (!drag.dragTicker)
+        drag.dragTicker.emplace(&stack);
+    const DisplayLinkProxy proxy(
+        [controller = QPointer(this), target = QPointer(&stack)](double timestamp) {
+            if (!controller || !target || !target->drag.dragSession)
+                return false;
+            NoteStackDragState &state = target->drag;
+            const double dt = state.dragLinkLastTimestamp == 0
+                                  ? firstFrameStep
+                                  : std::clamp(timestamp - state.dragLinkLastTimestamp,
+                                               shortestFrameStep, longestFrameStep);
+            state.dragLinkLastTimestamp = timestamp;
+            controller->stepStackDrag(*target, dt);
+            return true;
+        });
+    drag.dragTicker->start(windows.scheduler(), [proxy, controller = QPointer(this)](int) {
+        return controller && proxy.fire(controller->mediaTime());
+    });
+}
+
+void StackController::stopStackDragTicker(NoteStack &stack)
+{
+    // Only stopped: the ticker may be running the step that stops it.
+    if (stack.drag.dragTicker)
+        stack.drag.dragTicker->stop();
+    stack.drag.dragLinkLastTimestamp = 0;
+}
+
+void StackController::stepStackDrag(NoteStack &stack, double dt)
+{
+    if (!stack.drag.dragSession)
+        return;
+    StackDragSession &session = *stack.drag.dragSession;
+    const bool frozen = stack.absorb.absorbFrozenForSettle;
+    // Once released the column only finishes its glide; the pointer is no longer read.
+    if (!frozen && windows.isPrimaryButtonHeld(dragAnchorNoteID(stack))) {
+        // A read that is not finite counts as the last good one.
+        if (const Point pointer = windows.pointerLocation(); isFinite(pointer))
+            session.currentMouse = pointer;
+    }
+    const Point offset = clampedStackDragDelta(
+        session, stack,
+        {session.currentMouse.x - session.dragStartMouse.x,
+         session.currentMouse.y - session.dragStartMouse.y});
+    const qsizetype count = session.columnSortedIDs.size();
+    for (qsizetype index = 0; index < count; ++index) {
+        const QUuid &noteID = session.columnSortedIDs.at(index);
+        const auto start = session.originalFrames.constFind(noteID);
+        if (start == session.originalFrames.cend() || !windows.noteWindowWidget(noteID))
+            continue;
+        const double follow = followFactor(index, count, stack.isCompressed);
+        // Raised to the frames that passed, so the glide is the same at any frame rate.
+        const double kept = follow >= 1 ? 0 : std::pow(1 - follow, 60 * dt);
+        const Rect current = session.actualFrames.value(noteID, *start);
+        const Point target{start->x() + offset.x, start->y() + offset.y};
+        const Point origin{current.x() + (1 - kept) * (target.x - current.x()),
+                           current.y() + (1 - kept) * (target.y - current.y())};
+        session.actualFrames.insert(noteID, Rect(origin, current.size));
+        moveMemberWindowOrigin(noteID, origin);
+    }
+    if (frozen)
+        return;
+    scanStackAbsorbTarget(stack, session.restingUnit
+                                     ? std::optional(session.restingUnit->offsetBy(offset.x,
+                                                                                   offset.y))
+                                     : std::nullopt);
+}
+
+Point StackController::clampedStackDragDelta(const StackDragSession &session,
+                                             const NoteStack &stack, Point proposed) const
+{
+    std::optional<Rect> anchor;
+    if (const auto found = session.originalFrames.constFind(dragAnchorNoteID(stack));
+        found != session.originalFrames.cend())
+        anchor = *found;
+    else if (!session.columnFrames.isEmpty())
+        anchor = session.columnFrames.constLast();
+    return StackDisplayRescueMath::reachableOffset(session.carriedFrames, anchor,
+                                                   windows.screenVisibleFrames(),
+                                                   dragHorizontalOverhang, dragTopMargin,
+                                                   proposed);
+}
+
+std::optional<Rect> StackController::moveMemberWindowOrigin(const QUuid &noteID, Point origin)
+{
+    NoteFlightWindow *window = FlightWindowFrames::noteWindow(windows.noteWindowWidget(noteID));
+    if (!window)
+        return std::nullopt;
+    const Rect frame = window->frame();
+    const Rect moved{origin, frame.size};
+    // Never a frame that is not finite into the window system.
+    if (frame.origin != origin && isFinite(moved))
+        window->setFlightFrame(moved);
+    return moved;
 }

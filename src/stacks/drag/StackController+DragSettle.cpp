@@ -1,8 +1,84 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+// After the settle member hover stays off this long, and a bar faded for the drag waits this
+// long before it may show again.
+constexpr double settleHoverSuppression = 0.34;
+constexpr double barRevealGrace = 0.8;
+// The second z-order pass after a settle, for windows the first found still moving.
+constexpr double secondZOrderPassDelay = 0.08;
+
+} // namespace
 
 void StackController::settleStackDrag(NoteStack &stack)
 {
+    if (!stack.drag.dragSession)
+        return;
+    const StackDragSession session = *stack.drag.dragSession;
+    stopStackDragTicker(stack);
+    // Forgotten, not cancelled: it may be the work running this settle.
+    stack.drag.dragSettleWork = {};
+    if (stack.inFlightAnimations > 0 || stack.hover.memberLiftInFlight > 0)
+        cancelStackFrameAnimations(stack);
+    const Point offset = clampedStackDragDelta(
+        session, stack,
+        {session.currentMouse.x - session.dragStartMouse.x,
+         session.currentMouse.y - session.dragStartMouse.y});
+    displacedStackDisplayHomes.remove(stack.id);
+    // Every member with a start frame, peeked-out ones too, lands exactly at it moved by the
+    // offset; one whose window closed keeps that frame in the layout.
+    QHash<QUuid, Rect> layout = m_layout;
+    QList<QUuid> placed;
+    for (auto it = session.originalFrames.cbegin(); it != session.originalFrames.cend(); ++it) {
+        const Rect target = it->offsetBy(offset.x, offset.y);
+        const std::optional<Rect> landed = moveMemberWindowOrigin(it.key(), target.origin);
+        layout.insert(it.key(), landed.value_or(target));
+        if (landed)
+            placed.append(it.key());
+    }
+    setLayout(std::move(layout));
     stack.drag.dragSession.reset();
+    // The moves bypassed the windows' own frame reports: the records follow the layout now.
+    for (const QUuid &noteID : std::as_const(placed))
+        windows.recordNoteWindowFrame(noteID);
+    suppressMemberHover(stack, settleHoverSuppression);
+    dragDrop.manualStackDragProbeCount = 0;
+    releaseStackDragHolds(stack);
+    stack.drag.stackBarDragLocksVertical = false;
+    applyStackZOrder(stack, false, false);
+    updateHandleStrip(stack, false, true);
+    updateMemberStrips(stack, false, true);
+    if (stack.drag.barHiddenForDrag) {
+        stack.drag.barHiddenForDrag = false;
+        stack.drag.barRevealGraceUntil = mediaTime() + barRevealGrace;
+    }
+    // The absorb may merge the stack away; it is deleted later, never now.
+    commitStackAbsorb(stack);
+    stack.absorb.absorbFrozenForSettle = false;
+    drainPendingGeometryTransition(stack);
+    schedulePostSettleZOrderPass(stack);
+    releaseMemberOrderFrontSuppression(stack);
+    dragDrop.draggingStackActive = false;
 }
-void StackController::schedulePostSettleZOrderPass(NoteStack &) {}
+
+void StackController::schedulePostSettleZOrderPass(NoteStack &stack)
+{
+    // A drag begun since, or the stack gone, cancels the pass.
+    const auto pass = [controller = QPointer(this), target = QPointer(&stack),
+                       stackID = stack.id] {
+        if (!controller || !target || target->id != stackID || !controller->isLive(target) ||
+            target->drag.dragSession)
+            return;
+        target->ordering.lastZOrderPassSignature.reset();
+        controller->applyStackZOrder(*target, false, false);
+    };
+    windows.scheduler().post(this, pass);
+    windows.scheduler().schedule(Clock::seconds(secondZOrderPassDelay), this, pass);
+}

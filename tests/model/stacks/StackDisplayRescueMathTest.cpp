@@ -79,3 +79,38 @@ TEST(StackDisplayRescueMathTest, BuildingBlocks)
     EXPECT_FALSE(isUsableRect({0, 0, -1, 5}));
     EXPECT_FALSE(isUsableRect({0, std::numeric_limits<double>::infinity(), 1, 5}));
 }
+
+TEST(StackDisplayRescueMathTest, ReachableOffsetsTryTheGroupThenTheAnchorThenPartOfIt)
+{
+    // A column: union 100…410 across, tops at 700 and 600.
+    const QList<Rect> column{{100, 400, 300, 300}, {110, 300, 300, 300}};
+    // Wider than the display with 40 points of overhang on each side.
+    const QList<Rect> wide{{0, 0, 300, 100}, {900, 0, 300, 100}};
+    const Rect anchor{0, 0, 300, 100};
+    const Rect wideAnchor{0, 0, 1200, 100};
+    struct Case
+    {
+        const char *name;
+        QList<Rect> frames;
+        std::optional<Rect> anchor;
+        QList<Rect> displays;
+        Point wanted;
+        Point expected;
+    };
+    const QList<Case> cases{
+        {"inside", column, std::nullopt, {display}, {50, 20}, {50, 20}},
+        {"40 past the left edge", column, std::nullopt, {display}, {-500, 0}, {-140, 0}},
+        {"40 past the right edge", column, std::nullopt, {display}, {900, 0}, {630, 0}},
+        {"lowest top 44 above the bottom", column, std::nullopt, {display}, {0, -1000}, {0, -556}},
+        {"highest top at the top", column, std::nullopt, {display}, {0, 500}, {0, 100}},
+        {"non-finite counts as 0", column, std::nullopt, {display}, {notANumber, 30}, {0, 30}},
+        {"the anchor alone", wide, anchor, {display}, {2000, 0}, {740, 0}},
+        {"no anchor", wide, std::nullopt, {display}, {2000, 0}, {0, 0}},
+        {"an unusable anchor", wide, Rect{notANumber, 0, 10, 10}, {display}, {2000, 0}, {0, 0}},
+        {"part of a wide anchor", {wideAnchor}, wideAnchor, {display}, {2000, 900}, {956, 700}},
+        {"no display", column, anchor, {}, {50, 20}, {0, 0}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(reachableOffset(c.frames, c.anchor, c.displays, 40, 44, c.wanted), c.expected)
+            << c.name;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+// The handler a frame ticker calls on every frame, standing between the ticker and its owner
+// so that the ticker never keeps the owner alive: it is made only with its closure, which
+// holds the owner weakly, and forwards every fire with the frame's timestamp (seconds of the
+// monotonic clock). The closure answers whether the ticker goes on.
+class DisplayLinkProxy
+{
+public:
+    using Tick = std::function<bool(double timestamp)>;
+
+    explicit DisplayLinkProxy(Tick onTick);
+
+    bool fire(double timestamp) const;
+
+private:
+    Tick m_onTick;
+};
