@@ -162,8 +162,6 @@ void StackController::endStackDrag(NoteStack &stack, const Point &release)
     stack.ordering.lastZOrderPassSignature.reset();
     applyStackZOrder(stack, true, false);
     scheduleDragZOrderRefresh(stack, true);
-    for (const QUuid &id : std::as_const(stack.orderedNoteIDs))
-        windows.applyWindowLevel(id);
 
     stack.drag.dragSettleWork.cancel();
     stack.drag.dragSettleWork = {};

@@ -72,7 +72,7 @@ void NoteEdgeDragStrip::mouseMoveEvent(QMouseEvent *event)
     }
     if (!m_press)
         return;
-    const Follow follow = m_drag ? m_drag(ChromeDragPhase::began()) : Follow::Nothing;
+    const Follow follow = m_drag ? m_drag(ChromeDragPhase::began(m_press)) : Follow::Nothing;
     m_dragging = follow != Follow::Nothing;
     if (follow == Follow::Window && !std::exchange(m_didPushDragCursor, true))
         CursorStack::push(QCursor(Qt::ClosedHandCursor));

@@ -553,8 +553,8 @@ void NoteRootView::followChromeDrag(const ChromeDragPhase &phase)
 {
     switch (phase.kind) {
     case ChromeDragPhase::Kind::Began:
-        // The phases carry offsets only, counted from the pointer as it is now.
-        beginChromeDrag(QCursor::pos().toPointF());
+        // The later phases carry offsets from the press.
+        beginChromeDrag(phase.press.value_or(QCursor::pos().toPointF()));
         return;
     case ChromeDragPhase::Kind::Moved:
         if (m_stackStrip->move(m_chromeDragStart +
