@@ -572,6 +572,14 @@ public:
     void scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rect> &frame);
     void clearStackAbsorbState(NoteStack &stack);
     void commitStackAbsorb(NoteStack &stack);
+    // The member a drop's checks take for the whole stack: the first one showing, else the
+    // first; none for a stack without members.
+    std::optional<QUuid> representativeMember(const NoteStack &stack) const;
+    // The distinct notes a join counts for the stack: its saved entry's (closed ones included),
+    // then its live members; and how many distinct notes it would hold with the incoming ones,
+    // loose notes or another stack's capacity members (drop/StackController+DropCommit.cpp).
+    QList<QUuid> stackCapacityMembers(const NoteStack &stack) const;
+    int joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &incoming) const;
     // Merging a dragged stack into another (drop/StackController+MergeStacks.cpp): the
     // source's notes become the target's front members.
     void mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow);
@@ -624,8 +632,10 @@ public:
     // dragged window free to be ordered against the target; a held-back order asks the stacks
     // for an ordering refresh.
     bool canCommitDrop(const QUuid &draggedID, const QUuid &targetID);
-    // The note becomes the stack's front member, keeping where it stood before.
-    void admitDroppedNote(const QUuid &noteID, NoteStack &stack, const Rect &preStackFrame);
+    // The note becomes the stack's front member, or with `atBack` its back member, keeping
+    // where it stood before.
+    void admitDroppedNote(const QUuid &noteID, NoteStack &stack, const Rect &preStackFrame,
+                          bool atBack = false);
     // The one way a new stack is made (arrange/StackController+StackNotes.cpp): the members'
     // own window flags give way to the stack's, each keeps its frame from before, the layout
     // takes `pileFrames` and the stack is registered with its number.

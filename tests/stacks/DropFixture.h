@@ -19,10 +19,16 @@ public:
 class DropFixture : public StacksFixture
 {
 protected:
-    void startDrops(const QList<NoteRecord> &records)
+    // `alsoAdjust` puts in the test's own shell hooks.
+    void startDrops(const QList<NoteRecord> &records,
+                    std::function<void(NoteWindowManager::Shell &)> alsoAdjust = {})
     {
         seedNotes(records);
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStackProbe = &probe; });
+        startStacks([this, alsoAdjust = std::move(alsoAdjust)](NoteWindowManager::Shell &shell) {
+            shell.windowStackProbe = &probe;
+            if (alsoAdjust)
+                alsoAdjust(shell);
+        });
         installFakeAnimator();
         for (int turn = 0; turn < 50 && manager->openWindowIDs().size() < records.size(); ++turn)
             scheduler.advanceSeconds(0.1);

@@ -27,11 +27,6 @@ Point center(const Rect &r)
     return {r.midX(), r.midY()};
 }
 
-bool centerTest(const Rect &dragged, const Rect &target)
-{
-    return target.contains(center(dragged)) || dragged.contains(center(target));
-}
-
 // The ratio when the pair overlaps enough to be a candidate.
 std::optional<double> qualifyingRatio(const Rect &dragged, const Rect &target)
 {
@@ -65,6 +60,11 @@ double overlapRatio(const Rect &a, const Rect &b)
     return area(*shared) / smaller;
 }
 
+bool centerInside(const Rect &dragged, const Rect &target)
+{
+    return target.contains(center(dragged)) || dragged.contains(center(target));
+}
+
 std::optional<Candidate> bestCandidate(const QList<Target> &targets,
                                        const std::optional<QUuid> &preferred, const Rect &dragged)
 {
@@ -73,7 +73,7 @@ std::optional<Candidate> bestCandidate(const QList<Target> &targets,
             if (target.id != *preferred)
                 continue;
             if (const std::optional<double> ratio = qualifyingRatio(dragged, target.frame))
-                return Candidate{*preferred, *ratio, centerTest(dragged, target.frame)};
+                return Candidate{*preferred, *ratio, centerInside(dragged, target.frame)};
             break;
         }
     }
@@ -82,7 +82,7 @@ std::optional<Candidate> bestCandidate(const QList<Target> &targets,
         const std::optional<double> ratio = qualifyingRatio(dragged, target.frame);
         if (!ratio)
             continue;
-        if ((!preferred || target.id == *preferred) && centerTest(dragged, target.frame))
+        if ((!preferred || target.id == *preferred) && centerInside(dragged, target.frame))
             return Candidate{target.id, *ratio, true};
         if (!fallback)
             fallback = Candidate{target.id, *ratio, false};

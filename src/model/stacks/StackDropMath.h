@@ -58,6 +58,8 @@ struct DragSample
 
 // Shared area over the smaller rectangle's area: 0 when they only touch or one has no area.
 double overlapRatio(const Rect &a, const Rect &b);
+// The target holds the dragged frame's centre, or the dragged frame holds the target's.
+bool centerInside(const Rect &dragged, const Rect &target);
 // `preferred` is the note under the dragged window's centre (or its stack's first tucked
 // member); it wins whenever it overlaps enough. Otherwise the first target in list order that
 // overlaps enough and passes the centre test, else the first that overlaps enough.

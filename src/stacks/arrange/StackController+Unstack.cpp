@@ -1,6 +1,121 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
-void StackController::unstack(NoteStack &) {}
-void StackController::finishUnstack(const QList<QUuid> &) {}
-void StackController::unstackNoteStack(const QUuid &) {}
+#include "model/stacks/FlightFrameMath.h"
+#include "model/stacks/StackDropMath.h"
+#include "model/values/ScreenLayout.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+const QString unstackEvent = QStringLiteral("unstack");
+// The notes fan out this far apart on both axes.
+constexpr double cascadeStep = 36;
+// The loose look comes back once the windows have landed.
+constexpr double looseLookDelay = FlightFrameMath::defaultSeconds + 0.02;
+
+// The back-most tucked member leads, the others follow in member order.
+QList<QUuid> releaseOrder(const StackController &controller, const NoteStack &stack)
+{
+    QList<QUuid> order = stack.orderedNoteIDs;
+    if (const std::optional<QUuid> back = controller.lastTuckedMemberID(stack)) {
+        order.removeAll(*back);
+        order.prepend(*back);
+    }
+    return order;
+}
+
+// Where each member starts its way out: its pile place at the size it has outside the pile.
+QList<StackDropMath::Target> releaseFrames(const StackController &controller,
+                                           const NoteStack &stack, const QList<QUuid> &order)
+{
+    QList<StackDropMath::Target> released;
+    for (const QUuid &noteID : order) {
+        std::optional<Rect> frame = controller.restingFrame(noteID);
+        if (!frame)
+            continue;
+        if (const auto size = stack.peekSizes.constFind(noteID); size != stack.peekSizes.cend())
+            frame->size = *size;
+        else if (const auto before = stack.preStackFrames.constFind(noteID);
+                 before != stack.preStackFrames.cend())
+            frame->size = before->size;
+        released.append({noteID, *frame});
+    }
+    return released;
+}
+
+} // namespace
+
+void StackController::unstackNoteStack(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack)
+        return;
+    if (stack->isCollapsed)
+        expandStack(*stack, true, false);
+    unstack(*stack);
+}
+
+void StackController::unstack(NoteStack &stack)
+{
+    if (!isLive(&stack))
+        return;
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> target(&stack);
+    if (!runGeometryTransition(stack, unstackEvent, [self, target] {
+            if (self && target)
+                self->unstack(*target);
+        }))
+        return;
+
+    const QList<QUuid> order = releaseOrder(*this, stack);
+    const QList<StackDropMath::Target> released = releaseFrames(*this, stack, order);
+    std::optional<ScreenInfo> screen;
+    if (!stack.orderedNoteIDs.isEmpty())
+        screen = windows.noteWindowScreen(stack.orderedNoteIDs.constFirst());
+    if (!screen)
+        screen = windows.mainScreen();
+
+    // The notes keep their stacked look while they fly; the stack itself ends now.
+    deferredStackChromeBumpIDs.unite(QSet<QUuid>(order.cbegin(), order.cend()));
+    dissolveStack(&stack, true, true, false);
+
+    if (!screen || released.size() <= 1) {
+        finishUnstack(order);
+        return;
+    }
+    const QHash<QUuid, Rect> targets =
+        StackDropMath::unstackFrames(released, screen->visibleFrame, cascadeStep, cascadeStep);
+    QList<std::pair<QWidget *, Rect>> moves;
+    for (const StackDropMath::Target &member : released) {
+        QWidget *window = windows.noteWindowWidget(member.id);
+        const auto frame = targets.constFind(member.id);
+        if (window && frame != targets.cend())
+            moves.append({window, *frame});
+    }
+    flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
+    windows.scheduler().schedule(Clock::seconds(looseLookDelay), this, [self, order] {
+        if (self)
+            self->finishUnstack(order);
+    });
+}
+
+void StackController::finishUnstack(const QList<QUuid> &memberIDs)
+{
+    // A note another stack took in while it flew keeps that stack's look.
+    QList<QUuid> loose;
+    for (const QUuid &noteID : memberIDs) {
+        if (!stackHolding(noteID))
+            loose.append(noteID);
+    }
+    for (const QUuid &noteID : std::as_const(loose))
+        windows.applyWindowLevel(noteID);
+    clearForcedTitleVisibility(loose);
+    for (const QUuid &noteID : memberIDs)
+        deferredStackChromeBumpIDs.remove(noteID);
+    windows.bumpStateRevision(memberIDs);
+}

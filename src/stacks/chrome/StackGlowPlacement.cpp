@@ -56,4 +56,14 @@ Outcome placeAbove(StackGlowPanel &panel, const Rect &targetFrame, const QList<R
                : Outcome::failed;
 }
 
+void showStrength(StackGlowPanel &panel, bool wasVisible, bool armed, bool animated)
+{
+    if (!wasVisible) {
+        panel.present(armed, animated);
+        return;
+    }
+    const StackGlowPanel::Strength strength = StackGlowPanel::strength(armed, panel.isDark());
+    panel.applyStrength(animated, strength.stroke, strength.shadow);
+}
+
 } // namespace StackGlowPlacement

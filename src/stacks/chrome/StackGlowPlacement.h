@@ -37,5 +37,8 @@ QColor colorOf(const NoteRecord &note);
 Outcome placeAbove(StackGlowPanel &panel, const Rect &targetFrame, const QList<Rect> &columns,
                    const QUuid &anchorID, const QList<QWidget *> &windows,
                    StackWindowServices &services);
+// The placed panel at the strength for armed or not: eased there when it showed before its
+// placement, else presented.
+void showStrength(StackGlowPanel &panel, bool wasVisible, bool armed, bool animated);
 
 } // namespace StackGlowPlacement

@@ -35,16 +35,6 @@ std::optional<ScreenInfo> dropScreen(const StackWindowServices &windows, const Q
     return windows.mainScreen();
 }
 
-// Closed members the saved entry still lists count as much as the open ones.
-QList<QUuid> capacityMembers(const SavedStackLibrary &saved, const NoteStack &stack)
-{
-    QList<QUuid> ids;
-    if (const std::optional<StackPersistenceFile::Entry> entry = saved.entryWithID(stack.id))
-        ids = entry->orderedNoteIDs;
-    ids.append(stack.orderedNoteIDs);
-    return uuidsUniquedPreservingOrder(ids);
-}
-
 } // namespace
 
 void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &targetID,
@@ -95,7 +85,7 @@ void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &target
 void StackController::addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
                                      const Rect &preStackFrame)
 {
-    const QList<QUuid> counted = capacityMembers(savedStacks, target);
+    const QList<QUuid> counted = stackCapacityMembers(target);
     if (!counted.contains(noteID) && counted.size() + 1 > stackMemberLimit) {
         takeDownGlow(glow);
         showStackCapacityNotice(target, 1);
@@ -137,10 +127,13 @@ void StackController::addDroppedNote(const QUuid &noteID, NoteStack &target, Sta
 }
 
 void StackController::admitDroppedNote(const QUuid &noteID, NoteStack &stack,
-                                       const Rect &preStackFrame)
+                                       const Rect &preStackFrame, bool atBack)
 {
     stack.preStackFrames.insert(noteID, preStackFrame);
-    stack.orderedNoteIDs.prepend(noteID);
+    if (atBack)
+        stack.orderedNoteIDs.append(noteID);
+    else
+        stack.orderedNoteIDs.prepend(noteID);
     absorbBubbledNoteIntoStack(noteID);
     // A member shows at its own alpha, not at the drag's.
     restoreDraggedWindowAlpha(noteID);
@@ -185,9 +178,25 @@ bool StackController::canCommitDrop(const QUuid &draggedID, const QUuid &targetI
     return verdict.isAllowed();
 }
 
+// Closed members the saved entry still lists count as much as the open ones.
+QList<QUuid> StackController::stackCapacityMembers(const NoteStack &stack) const
+{
+    QList<QUuid> ids;
+    if (const std::optional<StackPersistenceFile::Entry> entry = savedStacks.entryWithID(stack.id))
+        ids = entry->orderedNoteIDs;
+    ids.append(stack.orderedNoteIDs);
+    return uuidsUniquedPreservingOrder(ids);
+}
+
 int StackController::stackCapacityCount(const NoteStack &stack) const
 {
-    return int(capacityMembers(savedStacks, stack).size());
+    return int(stackCapacityMembers(stack).size());
+}
+
+int StackController::joinedCapacityCount(const NoteStack &stack,
+                                         const QList<QUuid> &incoming) const
+{
+    return int(uuidsUniquedPreservingOrder(stackCapacityMembers(stack) + incoming).size());
 }
 
 void StackController::showStackCapacityNotice(NoteStack &stack, int incoming)

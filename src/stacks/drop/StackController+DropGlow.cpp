@@ -148,12 +148,7 @@ void StackController::presentDropIntent(StackDropSession &session)
         boostDraggedWindowAlpha(windows, session, animated);
 
     const bool armed = session.phase.kind == StackDropMath::IntentPhase::Kind::Armed;
-    if (wasVisible) {
-        const StackGlowPanel::Strength strength = StackGlowPanel::strength(armed, panel->isDark());
-        panel->applyStrength(animated, strength.stroke, strength.shadow);
-    } else {
-        panel->present(armed, animated);
-    }
+    StackGlowPlacement::showStrength(*panel, wasVisible, armed, animated);
     setDropGlowSuppressedRadioNoteID(draggedID);
 }
 

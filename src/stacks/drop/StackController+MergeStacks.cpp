@@ -1,7 +1,145 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
-void StackController::mergeStacks(NoteStack &, NoteStack &, StackGlowPanel *) {}
-void StackController::recompressMergedStack(const QPointer<StackController> &,
-                                            const QPointer<NoteStack> &)
-{}
+#include "model/stacks/StackLimits.h"
+#include "model/values/ScreenLayout.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/StackGlowPanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The merged pile lands, then its chrome settles, before it compresses again.
+constexpr double recompressDelay = 0.45 + 0.12;
+
+// A merge that goes no further leaves no glow on screen.
+void giveUp(StackGlowPanel *glow)
+{
+    if (glow)
+        glow->orderOut();
+}
+
+// Peeked-out members count as tucked again; the relayout that follows flies them home, and
+// nothing is announced.
+void takeBackPeekedMembers(NoteStack &stack)
+{
+    for (const QUuid &noteID : std::exchange(stack.peekedOutIDs, {})) {
+        stack.peekedOutFrames.remove(noteID);
+        stack.dragPoppedIDs.remove(noteID);
+    }
+}
+
+// A source member as the target takes it: where it goes back to when it leaves, and the size
+// it has outside the pile.
+struct MovedMember
+{
+    QUuid id;
+    Rect preStackFrame;
+    Size peekSize;
+};
+
+QList<MovedMember> movedMembers(const StackWindowServices &windows, const NoteStack &source)
+{
+    QList<MovedMember> moved;
+    for (const QUuid &noteID : source.orderedNoteIDs) {
+        const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+        if (!frame)
+            continue;
+        const auto before = source.preStackFrames.constFind(noteID);
+        const bool hasBefore = before != source.preStackFrames.cend();
+        const Size size = source.peekSizes.value(noteID, hasBefore ? before->size : frame->size);
+        moved.append({noteID, hasBefore ? *before : Rect(frame->origin, size), size});
+    }
+    return moved;
+}
+
+} // namespace
+
+void StackController::mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow)
+{
+    if (&source == &target) {
+        giveUp(glow);
+        return;
+    }
+    const std::optional<QUuid> sourceShown = representativeMember(source);
+    const std::optional<QUuid> targetShown = representativeMember(target);
+    if (!sourceShown || !targetShown || !windows.hasNoteWindow(*sourceShown) ||
+        !windows.hasNoteWindow(*targetShown) || !canCommitDrop(*sourceShown, *targetShown)) {
+        giveUp(glow);
+        return;
+    }
+    if (joinedCapacityCount(source, stackCapacityMembers(target)) > stackMemberLimit) {
+        giveUp(glow);
+        showStackCapacityNotice(target, stackCapacityCount(source));
+        return;
+    }
+    if (!isLive(&source) || !isLive(&target)) {
+        giveUp(glow);
+        return;
+    }
+    const bool recompress = source.isCompressed && target.isCompressed;
+    // Everything that can refuse runs before either stack changes.
+    const QList<MovedMember> moved = movedMembers(windows, source);
+    if (moved.isEmpty() || !mergeSavedEntries(source, target)) {
+        giveUp(glow);
+        return;
+    }
+    takeBackPeekedMembers(source);
+    takeBackPeekedMembers(target);
+
+    // The windows stay where they are; the target's relayout gives them its level and titles.
+    const QList<QUuid> ownMembers = target.orderedNoteIDs;
+    dissolveStack(&source, true, true, false);
+    for (auto member = moved.crbegin(); member != moved.crend(); ++member) {
+        admitDroppedNote(member->id, target, member->preStackFrame);
+        target.peekSizes.insert(member->id, member->peekSize);
+    }
+
+    // The pile keeps the top of the target's back-most member, flush with the leftmost of
+    // its own members.
+    const QUuid back = target.orderedNoteIDs.constLast();
+    std::optional<ScreenInfo> screen = windows.noteWindowScreen(back);
+    if (!screen)
+        screen = windows.mainScreen();
+    std::optional<Rect> anchor = restingFrame(back);
+    if (!windows.hasNoteWindow(back) || !screen || !anchor) {
+        giveUp(glow);
+        scheduleStackPersistence();
+        return;
+    }
+    std::optional<double> left;
+    for (const QUuid &noteID : ownMembers) {
+        if (const auto frame = layout().constFind(noteID); frame != layout().cend())
+            left = std::min(left.value_or(frame->minX()), frame->minX());
+    }
+    anchor->origin.x = left.value_or(anchor->x());
+    relayoutAfterMembershipChange(target, *screen, {}, true, Size(), *anchor, true);
+
+    if (recompress) {
+        target.compress.pendingCompressWork.cancel();
+        target.compress.pendingCompressWork = windows.scheduler().schedule(
+            Clock::seconds(recompressDelay), this,
+            [self = QPointer<StackController>(this), merged = QPointer<NoteStack>(&target)] {
+                recompressMergedStack(self, merged);
+            });
+    }
+    showDropConfirmBridge(glow, target);
+    endDropConfirmBridge(target);
+    scheduleStackPersistence();
+}
+
+void StackController::recompressMergedStack(const QPointer<StackController> &controller,
+                                            const QPointer<NoteStack> &stack)
+{
+    if (!controller || !stack || !controller->isLive(stack))
+        return;
+    // Something since has peeked a member out, compressed or collapsed the stack.
+    if (stack->isCollapsed || stack->isCompressed || !stack->peekedOutIDs.isEmpty())
+        return;
+    stack->compress.pendingCompressWork = {};
+    controller->compressStack(*stack, true);
+}

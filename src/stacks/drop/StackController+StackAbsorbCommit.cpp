@@ -1,7 +1,83 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+
+#include "model/stacks/StackLimits.h"
+#include "model/values/ScreenLayout.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/StackGlowPanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <algorithm>
+
+namespace {
+
+void takeDown(StackGlowPanel *glow)
+{
+    if (glow)
+        glow->orderOut();
+}
+
+} // namespace
+
+std::optional<QUuid> StackController::representativeMember(const NoteStack &stack) const
+{
+    const auto showing = std::ranges::find_if(stack.orderedNoteIDs, [this](const QUuid &noteID) {
+        return windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID);
+    });
+    if (showing != stack.orderedNoteIDs.cend())
+        return *showing;
+    if (stack.orderedNoteIDs.isEmpty())
+        return std::nullopt;
+    return stack.orderedNoteIDs.constFirst();
+}
 
 void StackController::commitStackAbsorb(NoteStack &stack)
 {
+    NoteStackAbsorbState &absorb = stack.absorb;
+    if (!absorb.absorbCandidateID || !absorb.absorbArmed) {
+        const std::optional<QUuid> refused = absorb.absorbCapacityRefusalTargetID;
+        clearStackAbsorbState(stack);
+        NoteStack *target = refused ? stackHolding(*refused) : nullptr;
+        // A refused loose note says nothing; a refused stack is told of the dragged notes.
+        if (target && target != &stack)
+            showStackCapacityNotice(*target, stackCapacityCount(stack));
+        return;
+    }
+    const QUuid candidate = *absorb.absorbCandidateID;
+    const std::optional<QUuid> source = representativeMember(stack);
+    if (!source || !windows.hasNoteWindow(*source) || !windows.hasNoteWindow(candidate) ||
+        !canCommitDrop(*source, candidate)) {
+        clearStackAbsorbState(stack);
+        return;
+    }
+    // The glow becomes the join's confirmation instead of fading.
+    const QPointer<StackGlowPanel> glow = absorb.absorbGlowPanel;
+    absorb.absorbGlowPanel.clear();
     clearStackAbsorbState(stack);
+
+    if (NoteStack *target = stackHolding(candidate)) {
+        if (target == &stack)
+            takeDown(glow);
+        else
+            mergeStacks(stack, *target, glow);
+        return;
+    }
+    std::optional<ScreenInfo> screen = windows.noteWindowScreen(candidate);
+    if (!screen)
+        screen = windows.mainScreen();
+    const std::optional<Rect> candidateFrame = windows.noteWindowFrame(candidate);
+    if (!isEligibleDropTargetWindow(candidate, false) || !screen || !candidateFrame) {
+        takeDown(glow);
+        return;
+    }
+    if (joinedCapacityCount(stack, {candidate}) > stackMemberLimit) {
+        showStackCapacityNotice(stack, 1);
+        takeDown(glow);
+        return;
+    }
+    windows.closeNoteContextPopover(candidate);
+    admitDroppedNote(candidate, stack, *candidateFrame, true);
+    relayoutAfterMembershipChange(stack, *screen, {}, true, Size(), *candidateFrame, true);
+    showDropConfirmBridge(glow, stack);
+    endDropConfirmBridge(stack);
 }
