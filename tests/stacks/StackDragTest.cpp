@@ -1,4 +1,5 @@
 #include "DropFixture.h"
+#include "StackTestDesktops.h"
 #include "platform/input/CursorStack.h"
 #include "stacks/NoteStack.h"
 #include "stacks/drag/StackDragSession.h"
@@ -18,12 +19,15 @@ protected:
     NoteRecord e = note(QStringLiteral("e"), {900, 360, 300, 300});
     NoteStack *stack = nullptr;
     NoteStack *other = nullptr;
+    StackTestDesktops desktops;
     int cursors = 0;
 
     void SetUp() override
     {
         DropFixture::SetUp();
         startDrops({a, b, c, d, e});
+        for (const QUuid &id : manager->openWindowIDs())
+            window(id).virtualDesktops = &desktops;
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         other = stackAt({{d.id, d.frame}, {e.id, e.frame}});
         cursors = CursorStack::pushCount();
@@ -104,6 +108,22 @@ TEST_F(StackDragTest, ANewDragOrPressSettlesAFrozenDragFirst)
     EXPECT_FALSE(stack->drag.dragSession) << "the press settled the drag first";
     EXPECT_EQ(frameOf(c), c.frame.offsetBy(0, -60));
     controller().endTitleStripProbe(b.id);
+    EXPECT_EQ(CursorStack::pushCount(), cursors);
+}
+
+TEST_F(StackDragTest, APressOnAStackItsSettleMergedAwayIsDropped)
+{
+    listNotesOnScreen({a.id, b.id, c.id, d.id, e.id});
+    // Carried right onto the other stack's pile and let go there.
+    dragTo(*stack, {1100, 500});
+    letGo(*stack, {1100, 500});
+    ASSERT_TRUE(stack->absorb.absorbArmed);
+    const QPointer<NoteStack> dragged = stack;
+
+    EXPECT_EQ(controller().pressTitleStrip(b.id), StackServices::TitleStripPress::Held);
+    EXPECT_FALSE(controller().isLive(dragged));
+    EXPECT_EQ(other->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id, d.id, e.id}));
+    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0) << "no probe began";
     EXPECT_EQ(CursorStack::pushCount(), cursors);
 }
 
