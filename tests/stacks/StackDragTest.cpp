@@ -3,7 +3,10 @@
 #include "platform/input/CursorStack.h"
 #include "stacks/NoteStack.h"
 #include "stacks/drag/StackDragSession.h"
+#include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
+
+#include <QtTest/QTest>
 
 // Dragging whole stacks through the real controller, window manager and ticker on the manual
 // clock: the start, the release and its settle, a new press meanwhile, the holds the drag takes
@@ -151,6 +154,26 @@ TEST_F(StackDragTest, TheTitleStripCarriesTheStackInQtCoordinatesAndALooseNoteMo
     scheduler.advanceSeconds(0.5);
     for (const NoteRecord *record : {&a, &b, &c})
         EXPECT_EQ(frameOf(*record), record->frame.offsetBy(50, -30));
+    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+}
+
+TEST_F(StackDragTest, APressOnABuriedMembersPaperCarriesTheStackOnceItMovesFourPoints)
+{
+    auto *paper = window(c.id).findChild<NoteRootView *>();
+    ASSERT_TRUE(paper);
+    button.held = true;
+    QTest::mousePress(paper, Qt::LeftButton, {}, QPoint(150, 200));
+    QTest::mouseMove(paper, QPoint(152, 203));
+    EXPECT_FALSE(stack->drag.dragSession);
+    QTest::mouseMove(paper, QPoint(180, 220));
+    ASSERT_TRUE(stack->drag.dragSession);
+    button.held = false;
+    QTest::mouseRelease(paper, Qt::LeftButton, {}, QPoint(180, 220));
+    EXPECT_TRUE(stack->absorb.absorbFrozenForSettle);
+
+    scheduler.advanceSeconds(0.4);
+    for (const NoteRecord *record : {&a, &b, &c})
+        EXPECT_EQ(frameOf(*record), record->frame.offsetBy(30, -20));
     EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
 }
 
