@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/ChromeDragPhase.h"
-#include "windows/chrome/StackTitleStripDrag.h"
 #include "widgets/WidgetAccessibility.h"
+#include "windows/chrome/StackTitleStripDrag.h"
 
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
