@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QtCore/QPointF>
 #include <QtCore/QSizeF>
+#include <optional>
 
 // A drag of a note's chrome, as the text view reports it to the view that hosts it. The
 // offset of `moved` runs from the event that began the drag: its width is the pointer's x
@@ -12,9 +14,15 @@ struct ChromeDragPhase
 
     Kind kind = Kind::Began;
     QSizeF offset;
+    // Where the press was in Qt's global coordinates, for `began`; null when the sender does
+    // not tell (the pointer then stands for it).
+    std::optional<QPointF> press;
 
-    static ChromeDragPhase began() { return {Kind::Began, {}}; }
-    static ChromeDragPhase moved(QSizeF offset) { return {Kind::Moved, offset}; }
-    static ChromeDragPhase ended() { return {Kind::Ended, {}}; }
+    static ChromeDragPhase began(std::optional<QPointF> press = std::nullopt)
+    {
+        return {Kind::Began, {}, press};
+    }
+    static ChromeDragPhase moved(QSizeF offset) { return {Kind::Moved, offset, std::nullopt}; }
+    static ChromeDragPhase ended() { return {Kind::Ended, {}, std::nullopt}; }
     bool operator==(const ChromeDragPhase &) const = default;
 };

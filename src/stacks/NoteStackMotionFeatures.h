@@ -10,6 +10,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <optional>
 
@@ -30,6 +31,10 @@ struct NoteStackDragState
     double dragLinkLastTimestamp = 0;
     ScheduledWork dragSettleWork;
     std::optional<double> dragButtonUpSince;
+    // What the drag's start took hold of, given back once: the closed-hand cursor and the
+    // member windows whose content it froze.
+    bool holdsClosedHandCursor = false;
+    QSet<QUuid> frozenMemberIDs;
 };
 
 struct NoteStackDropState

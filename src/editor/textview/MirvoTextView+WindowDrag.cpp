@@ -51,7 +51,7 @@ bool MirvoTextView::handleWindowDragEvent(QMouseEvent &event)
             return false;
         m_windowDragStart = global;
         if (chromeDragHandler)
-            chromeDragHandler(ChromeDragPhase::began());
+            chromeDragHandler(ChromeDragPhase::began(global));
         return true;
     case QEvent::MouseButtonDblClick:
         if (event.button() != Qt::LeftButton || !isInWindowDragZone(event.position()))

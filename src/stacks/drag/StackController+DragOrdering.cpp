@@ -1,9 +1,115 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
-void StackController::suppressMemberOrderFront(NoteStack &, const QList<QUuid> &) {}
-void StackController::releaseMemberOrderFrontSuppression(NoteStack &) {}
-void StackController::cancelStackFrameAnimations(NoteStack &) {}
-void StackController::raiseDraggedStack(NoteStack &) {}
-void StackController::scheduleDragZOrderRefresh(NoteStack &, bool) {}
-void StackController::clearConfirmGlow(NoteStack &) {}
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/flight/FrameAnimator.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+// A member window clicked just after the drag still stays where the pile put it.
+constexpr double orderFrontReleaseDelaySeconds = 0.18;
+// The forced pass runs on the next turn and once more after the window system caught up.
+constexpr double dragZOrderRepeatSeconds = 0.08;
+
+} // namespace
+
+void StackController::suppressMemberOrderFront(NoteStack &stack, const QList<QUuid> &noteIDs)
+{
+    QHash<QUuid, quint64> &held = stack.drag.dragOrderSuppressionGenerations;
+    held.clear();
+    for (const QUuid &id : noteIDs) {
+        if (const quint64 generation = windows.suppressNoteWindowOrderFront(id))
+            held.insert(id, generation);
+    }
+}
+
+void StackController::releaseMemberOrderFrontSuppression(NoteStack &stack)
+{
+    QHash<QUuid, quint64> held = std::exchange(stack.drag.dragOrderSuppressionGenerations, {});
+    if (held.isEmpty())
+        return;
+    // A hold placed again since (a newer generation) belongs to its newer owner.
+    windows.scheduler().schedule(
+        Clock::seconds(orderFrontReleaseDelaySeconds), this,
+        [controller = QPointer<StackController>(this), held = std::move(held)] {
+            if (!controller)
+                return;
+            for (auto it = held.cbegin(); it != held.cend(); ++it)
+                controller->windows.releaseNoteWindowOrderFront(it.key(), it.value());
+        });
+}
+
+// A flight still running towards an older layout would pull the windows away from the pointer:
+// each member stays where it stands now.
+void StackController::cancelStackFrameAnimations(NoteStack &stack)
+{
+    FrameAnimator &animator = flights.animator();
+    for (const QUuid &id : std::as_const(stack.orderedNoteIDs)) {
+        QWidget *window = windows.noteWindowWidget(id);
+        if (!window)
+            continue;
+        animator.stop(*window);
+        FlightWindowFrames::setFrame(*window, FlightWindowFrames::frameOf(*window));
+    }
+}
+
+void StackController::raiseDraggedStack(NoteStack &stack)
+{
+    std::optional<QUuid> anchorID = stack.frontMemberID();
+    if (!anchorID && !stack.orderedNoteIDs.isEmpty())
+        anchorID = stack.orderedNoteIDs.first();
+    QWidget *anchor = anchorID ? windows.noteWindowWidget(*anchorID) : nullptr;
+    if (!anchor)
+        return;
+    const StackWindowOrderingRuntime::Verdict verdict =
+        StackWindowOrderingRuntime::validateTransaction(memberWindows(stack));
+    if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
+        requestStackOrderingRefresh(stack, orderingRetryDelay);
+        return;
+    }
+    if (!verdict.isAllowed())
+        return;
+    // Raised by the stack itself: the member's own order-front is held back for the drag.
+    anchor->raise();
+    stack.ordering.lastZOrderPassSignature.reset();
+    applyStackZOrder(stack, true, false);
+}
+
+void StackController::scheduleDragZOrderRefresh(NoteStack &stack, bool onlyWhileFrozen)
+{
+    auto refresh = [controller = QPointer<StackController>(this),
+                    weakStack = QPointer<NoteStack>(&stack), onlyWhileFrozen] {
+        if (!controller || !weakStack || !controller->isLive(weakStack) ||
+            !weakStack->drag.dragSession ||
+            (onlyWhileFrozen && !weakStack->absorb.absorbFrozenForSettle))
+            return;
+        weakStack->ordering.lastZOrderPassSignature.reset();
+        controller->applyStackZOrder(*weakStack, true, false);
+    };
+    Scheduler &scheduler = windows.scheduler();
+    scheduler.post(this, refresh);
+    scheduler.schedule(Clock::seconds(dragZOrderRepeatSeconds), this, refresh);
+}
+
+void StackController::clearConfirmGlow(NoteStack &stack)
+{
+    NoteStackDropState &drop = stack.drop;
+    // Glow work of an older generation does nothing.
+    ++drop.confirmGlowGeneration;
+    if (StackGlowPanel *bridge = drop.confirmBridgePanel)
+        bridge->orderOut();
+    drop.confirmBridgePanel = nullptr;
+    if (StackGlowPanel *active = drop.activeConfirmGlowPanel) {
+        active->orderOut();
+        dragDrop.activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
+    }
+    drop.activeConfirmGlowPanel = nullptr;
+    stack.chrome.barRevealHeldForGlow = false;
+}

@@ -1,46 +1,320 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
-void StackController::dragStack(NoteStack &, bool, const Point &) {}
-void StackController::endStackDrag(NoteStack &, const Point &) {}
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/input/CursorStack.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/flight/StackFlights.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointF>
+#include <QtCore/QPointer>
+#include <QtGui/QCursor>
+#include <algorithm>
+
+namespace {
+
+// An expanded stack's lower members glide this long after the release before the settle.
+constexpr double expandedSettleDelaySeconds = 0.4;
+
+// The union of the carried members' start frames; none for an empty column.
+std::optional<Rect> columnUnion(const StackDragSession &session)
+{
+    std::optional<Rect> result;
+    for (const QUuid &id : session.columnSortedIDs) {
+        if (const auto frame = session.originalFrames.constFind(id);
+            frame != session.originalFrames.cend())
+            result = result ? result->united(*frame) : *frame;
+    }
+    return result;
+}
+
+// The carried column: the tucked members with a start frame, highest top edge first, members
+// with equal tops in member order.
+QList<QUuid> columnSortedIDs(const NoteStack &stack, const QHash<QUuid, Rect> &originalFrames)
+{
+    QList<QUuid> column;
+    for (const QUuid &id : stack.orderedNoteIDs) {
+        if (originalFrames.contains(id) && !stack.peekedOutIDs.contains(id))
+            column.append(id);
+    }
+    std::ranges::stable_sort(column, [&](const QUuid &a, const QUuid &b) {
+        return originalFrames.value(a).maxY() > originalFrames.value(b).maxY();
+    });
+    return column;
+}
+
+} // namespace
+
+void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &start)
+{
+    if (stack.customSort.isCustomSortActive)
+        return;
+    if (std::ranges::any_of(stack.orderedNoteIDs,
+                            [this](const QUuid &id) { return windows.isNoteWindowResizing(id); }))
+        return;
+    stack.clearPendingGeometryTransition();
+    ++stack.presentationTransitionGeneration;
+    finishTitleEditing(stack);
+    // One whole-stack drag at a time.
+    for (NoteStack *other : QList(stacks)) {
+        if (other == &stack || !isLive(other) || !other->drag.dragSession)
+            continue;
+        other->drag.dragSettleWork.cancel();
+        other->drag.dragSettleWork = {};
+        settleStackDrag(*other);
+    }
+    if (!isLive(&stack))
+        return;
+    stack.drag.dragSettleWork.cancel();
+    stack.drag.dragSettleWork = {};
+    stack.compress.pendingCompressWork.cancel();
+    stack.compress.pendingCompressWork = {};
+    if (stack.drag.dragSession)
+        settleStackDrag(stack);
+
+    const QHash<QUuid, Rect> frames = memberFrames(stack);
+    if (frames.isEmpty())
+        return;
+    QList<QUuid> laidOut;
+    for (const QUuid &id : stack.orderedNoteIDs) {
+        if (frames.contains(id))
+            laidOut.append(id);
+    }
+    suppressMemberOrderFront(stack, laidOut);
+    dragDrop.draggingStackActive = true;
+    if (stack.inFlightAnimations > 0 || stack.hover.memberLiftInFlight > 0)
+        cancelStackFrameAnimations(stack);
+    stack.ordering.lastZOrderPassSignature.reset();
+    applyStackZOrder(stack, true, false);
+
+    StackDragSession session;
+    session.dragStartMouse = start;
+    session.currentMouse = start;
+    session.originalFrames = frames;
+    for (auto it = frames.cbegin(); it != frames.cend(); ++it)
+        session.actualFrames.insert(it.key(),
+                                    windows.noteWindowFrame(it.key()).value_or(it.value()));
+    for (const QUuid &id : std::as_const(stack.peekedOutIDs)) {
+        if (stack.dragPoppedIDs.contains(id))
+            continue;
+        if (const std::optional<Rect> frame = windows.noteWindowFrame(id))
+            stack.peekedOutFrames.insert(id, *frame);
+        stack.dragPoppedIDs.insert(id);
+    }
+    session.columnSortedIDs = columnSortedIDs(stack, frames);
+    for (const QUuid &id : std::as_const(session.columnSortedIDs))
+        session.carriedFrames.append(frames.value(id));
+    session.columnFrames = session.carriedFrames;
+    session.restingUnit = columnUnion(session);
+    stack.drag.dragSession = std::move(session);
+
+    clearConfirmGlow(stack);
+    stack.absorb.absorbFrozenForSettle = false;
+    stack.absorb.lastAbsorbScan = mediaTime();
+    if (hidesBar) {
+        stack.drag.barHiddenForDrag = true;
+        stack.drag.barRevealGraceUntil = 0;
+    } else {
+        // There is no bar whose orientation could be held.
+        stack.drag.stackBarDragLocksVertical = false;
+    }
+
+    raiseDraggedStack(stack);
+    scheduleDragZOrderRefresh(stack, false);
+
+    // The windows show a picture of their content while they move.
+    QSet<QUuid> frozen(laidOut.cbegin(), laidOut.cend());
+    frozen.unite(QSet<QUuid>(stack.peekedOutIDs.cbegin(), stack.peekedOutIDs.cend()));
+    for (const QUuid &id : std::as_const(frozen)) {
+        if (stack.drag.frozenMemberIDs.contains(id))
+            continue;
+        if (QWidget *window = windows.noteWindowWidget(id)) {
+            StackFlights::freezeContent(*window);
+            stack.drag.frozenMemberIDs.insert(id);
+        }
+    }
+    if (!std::exchange(stack.drag.holdsClosedHandCursor, true))
+        CursorStack::push(QCursor(Qt::ClosedHandCursor));
+    startStackDragTicker(stack);
+}
+
+void StackController::endStackDrag(NoteStack &stack, const Point &release)
+{
+    std::optional<StackDragSession> &session = stack.drag.dragSession;
+    if (!session || stack.absorb.absorbFrozenForSettle)
+        return;
+    stack.drag.dragButtonUpSince.reset();
+    // A pointer read that is no number counts as the last good one.
+    if (isFinite(release))
+        session->currentMouse = release;
+    const Point travel{session->currentMouse.x - session->dragStartMouse.x,
+                       session->currentMouse.y - session->dragStartMouse.y};
+    std::optional<Rect> finalFrame = columnUnion(*session);
+    if (finalFrame) {
+        const Point offset = clampedStackDragDelta(*session, stack, travel);
+        finalFrame = finalFrame->offsetBy(offset.x, offset.y);
+    }
+    stack.absorb.lastAbsorbScan = 0;
+    scanStackAbsorbTarget(stack, finalFrame);
+    stack.absorb.absorbFrozenForSettle = true;
+
+    stack.ordering.lastZOrderPassSignature.reset();
+    applyStackZOrder(stack, true, false);
+    scheduleDragZOrderRefresh(stack, true);
+
+    stack.drag.dragSettleWork.cancel();
+    stack.drag.dragSettleWork = {};
+    if (stack.isCompressed) {
+        settleStackDrag(stack);
+        return;
+    }
+    stack.drag.dragSettleWork = windows.scheduler().schedule(
+        Clock::seconds(expandedSettleDelaySeconds), this,
+        [controller = QPointer<StackController>(this), weakStack = QPointer<NoteStack>(&stack)] {
+            if (!controller || !weakStack || !controller->isLive(weakStack))
+                return;
+            weakStack->drag.dragSettleWork = {};
+            controller->settleStackDrag(*weakStack);
+        });
+}
+
 bool StackController::flushFrozenDragSettle(NoteStack &stack)
 {
+    if (isLive(&stack) && stack.drag.dragSession && stack.absorb.absorbFrozenForSettle) {
+        cancelPendingStackTitleTap();
+        stack.clearPendingGeometryTransition();
+        stack.drag.dragSettleWork.cancel();
+        stack.drag.dragSettleWork = {};
+        settleStackDrag(stack);
+    }
     return isLive(&stack);
 }
-void StackController::resetStackDragState(NoteStack &) {}
-void StackController::releaseStackDragHolds(NoteStack &) {}
-void StackController::finishStackDragsForQuit() {}
-bool StackController::endOpenStackDrag(NoteStack &)
+
+void StackController::resetStackDragState(NoteStack &stack)
 {
-    return false;
+    const bool hadSession = stack.drag.dragSession.has_value();
+    if (hadSession)
+        dragDrop.draggingStackActive = false;
+    stopStackDragTicker(stack);
+    stack.drag.dragSettleWork.cancel();
+    stack.drag.dragSettleWork = {};
+    stack.drag.dragSession.reset();
+    stack.absorb.absorbFrozenForSettle = false;
+    stack.drag.stackBarDragLocksVertical = false;
+    stack.drag.barHiddenForDrag = false;
+    if (hadSession)
+        dragDrop.manualStackDragProbeCount = 0;
+    releaseStackDragHolds(stack);
+    updateHandleStrip(stack, false, false);
+    updateMemberStrips(stack, false, false);
+    clearStackAbsorbState(stack);
+    releaseMemberOrderFrontSuppression(stack);
 }
+
+void StackController::releaseStackDragHolds(NoteStack &stack)
+{
+    if (std::exchange(stack.drag.holdsClosedHandCursor, false))
+        CursorStack::pop();
+    // A window closed meanwhile took its freeze with it; a new one for the note holds none.
+    for (const QUuid &id : std::exchange(stack.drag.frozenMemberIDs, {})) {
+        if (QWidget *window = windows.noteWindowWidget(id))
+            StackFlights::releaseContent(*window);
+    }
+}
+
+void StackController::finishStackDragsForQuit()
+{
+    QSet<QUuid> recorded;
+    for (NoteStack *stack : QList(stacks)) {
+        if (!isLive(stack) || !stack->drag.dragSession)
+            continue;
+        StackDragSession &session = *stack->drag.dragSession;
+        for (auto it = session.originalFrames.cbegin(); it != session.originalFrames.cend(); ++it)
+            recorded.insert(it.key());
+        const std::optional<QUuid> front = stack->frontMemberID();
+        if (!stack->absorb.absorbFrozenForSettle && front && windows.isPrimaryButtonHeld(*front)) {
+            const Point pointer = windows.pointerLocation();
+            if (isFinite(pointer))
+                session.currentMouse = pointer;
+        }
+        stack->drag.dragSettleWork.cancel();
+        stack->drag.dragSettleWork = {};
+        settleStackDrag(*stack);
+    }
+    for (auto it = m_layout.cbegin(); it != m_layout.cend(); ++it)
+        recorded.insert(it.key());
+    for (const QUuid &id : std::as_const(recorded)) {
+        if (windows.hasNoteWindow(id))
+            windows.recordNoteWindowFrame(id);
+    }
+}
+
+bool StackController::endOpenStackDrag(NoteStack &stack)
+{
+    if (!stack.drag.dragSession)
+        return false;
+    endStackDrag(stack, stack.drag.dragSession->currentMouse);
+    return true;
+}
+
 bool StackController::hasOpenStackDrag(const NoteStack &stack) const
 {
     return stack.drag.dragSession.has_value();
 }
-bool StackController::isDraggingStackOf(const QUuid &) const
+
+bool StackController::isDraggingStackOf(const QUuid &noteID) const
 {
-    return false;
+    const NoteStack *stack = stackHolding(noteID);
+    return stack && stack->drag.dragSession.has_value();
 }
+
 void StackController::tearDownDrag(NoteStack &stack)
 {
     stack.clearPendingGeometryTransition();
     resetStackDragState(stack);
 }
 
+// The title band and the rim of a tucked member: the press settles a frozen drag and heals the
+// stack first, then probes until the pointer moves far enough.
 StackServices::TitleStripPress StackController::pressTitleStrip(const QUuid &noteID)
 {
     NoteStack *stack = stackHolding(noteID);
     if (!stack || stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID))
         return TitleStripPress::Window;
-    // A stack the repair took apart takes no press.
-    return repairStackHealthBeforePress(stack, Qt::LeftButton) ? TitleStripPress::Window
-                                                               : TitleStripPress::Held;
+    // A stack the settle absorbed or the repair took apart takes no press.
+    if (!flushFrozenDragSettle(*stack) || !repairStackHealthBeforePress(stack, Qt::LeftButton))
+        return TitleStripPress::Held;
+    ++dragDrop.manualStackDragProbeCount;
+    return TitleStripPress::Probing;
 }
-void StackController::endTitleStripProbe(const QUuid &) {}
-bool StackController::beginTitleStripDrag(const QUuid &, const QPointF &)
+
+void StackController::endTitleStripProbe(const QUuid &)
 {
-    return false;
+    dragDrop.manualStackDragProbeCount =
+        std::max<qint64>(dragDrop.manualStackDragProbeCount - 1, 0);
 }
-void StackController::moveTitleStripDrag(const QUuid &, const QPointF &) {}
-void StackController::endTitleStripDrag(const QUuid &, const QPointF &) {}
+
+bool StackController::beginTitleStripDrag(const QUuid &noteID, const QPointF &start)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack)
+        return false;
+    dragStack(*stack, true, ScreenSpace::fromQt(start));
+    return isLive(stack) && stack->drag.dragSession.has_value();
+}
+
+void StackController::moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack || !stack->drag.dragSession || stack->absorb.absorbFrozenForSettle)
+        return;
+    if (const Point point = ScreenSpace::fromQt(mouse); isFinite(point))
+        stack->drag.dragSession->currentMouse = point;
+}
+
+void StackController::endTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
+{
+    if (NoteStack *stack = stackHolding(noteID))
+        endStackDrag(*stack, ScreenSpace::fromQt(mouse));
+}

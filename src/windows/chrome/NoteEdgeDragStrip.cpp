@@ -72,14 +72,13 @@ void NoteEdgeDragStrip::mouseMoveEvent(QMouseEvent *event)
     }
     if (!m_press)
         return;
-    if (!std::exchange(m_didPushDragCursor, true))
+    const Follow follow = m_drag ? m_drag(ChromeDragPhase::began(m_press)) : Follow::Nothing;
+    m_dragging = follow != Follow::Nothing;
+    if (follow == Follow::Window && !std::exchange(m_didPushDragCursor, true))
         CursorStack::push(QCursor(Qt::ClosedHandCursor));
-    m_dragging = m_drag && m_drag(ChromeDragPhase::began());
-    if (!m_dragging) {
-        // The window system runs the move (or none runs): this view sees no more of it.
+    // The window system runs the move (or none runs): this view sees no more of it.
+    if (!m_dragging)
         m_press.reset();
-        popDragCursor();
-    }
 }
 
 void NoteEdgeDragStrip::mouseReleaseEvent(QMouseEvent *event)

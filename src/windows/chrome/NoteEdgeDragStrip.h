@@ -17,9 +17,12 @@ class NoteEdgeDragStrip : public QWidget
 public:
     static constexpr double edgeWidth = 8;
 
-    // `drag` moves the window for each phase and answers whether the window now follows the
-    // pointer's moves (false when the window system took the move over, or none runs).
-    using DragHandler = std::function<bool(const ChromeDragPhase &phase)>;
+    // What follows the pointer's moves after a phase: nothing (the window system took the move
+    // over, or none runs), the window (under the strip's closed hand) or the note's stack
+    // (which shows its own cursor).
+    enum class Follow { Nothing, Window, Stack };
+    // `drag` moves the window, or the stack, for each phase.
+    using DragHandler = std::function<Follow(const ChromeDragPhase &phase)>;
     NoteEdgeDragStrip(DragHandler drag, QWidget *parent);
     ~NoteEdgeDragStrip() override;
 

@@ -1,16 +1,11 @@
 #include "windows/sealed/LockedTitleDragSurface.h"
 
-#include "platform/input/CursorStack.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/NoteWindow.h"
 
-#include <QtCore/QLineF>
 #include <QtGui/QCursor>
 #include <QtGui/QEnterEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
-#include <QtWidgets/QApplication>
 
 LockedTitleDragSurface::LockedTitleDragSurface(QWidget *parent) : QWidget(parent)
 {
@@ -68,20 +63,6 @@ void LockedTitleDragSurface::enterEvent(QEnterEvent *event)
     QWidget::enterEvent(event);
 }
 
-std::optional<QUuid> LockedTitleDragSurface::noteID() const
-{
-    const auto *note = qobject_cast<const NoteWindow *>(window());
-    if (!note || !note->windowManager)
-        return std::nullopt;
-    return note->noteID;
-}
-
-StackServices *LockedTitleDragSurface::stackController() const
-{
-    const auto *note = qobject_cast<const NoteWindow *>(window());
-    return note && note->windowManager ? &note->windowManager->stack() : nullptr;
-}
-
 void LockedTitleDragSurface::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -110,19 +91,12 @@ void LockedTitleDragSurface::mouseDoubleClickEvent(QMouseEvent *event)
 void LockedTitleDragSurface::press(QMouseEvent *event)
 {
     reset();
-    const auto id = noteID();
-    StackServices *stacks = stackController();
-    if (id && stacks) {
-        switch (stacks->pressTitleStrip(*id)) {
-        case StackServices::TitleStripPress::Window:
-            break;
-        case StackServices::TitleStripPress::Held:
-            return;
-        case StackServices::TitleStripPress::Probing:
-            m_probe = id;
-            m_dragStart = event->globalPosition();
-            return;
-        }
+    switch (m_stackStrip.press(event->globalPosition())) {
+    case StackServices::TitleStripPress::Window:
+        break;
+    case StackServices::TitleStripPress::Held:
+    case StackServices::TitleStripPress::Probing:
+        return;
     }
     m_dragStart = event->globalPosition();
     m_windowDragging = true;
@@ -134,7 +108,7 @@ void LockedTitleDragSurface::press(QMouseEvent *event)
 
 void LockedTitleDragSurface::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->buttons() == Qt::NoButton && !m_windowDragging && !m_probe) {
+    if (event->buttons() == Qt::NoButton && !m_windowDragging && !m_stackStrip.isProbing()) {
         followCursorSource(event->position());
         // The face below watches the hover too.
         QWidget::mouseMoveEvent(event);
@@ -147,37 +121,17 @@ void LockedTitleDragSurface::mouseMoveEvent(QMouseEvent *event)
                 QSizeF(mouse.x() - m_dragStart.x(), mouse.y() - m_dragStart.y())));
         return;
     }
-    StackServices *stacks = stackController();
-    if (!m_probe || !stacks)
-        return;
-    if (m_stackDragBegan) {
-        stacks->moveTitleStripDrag(*m_probe, mouse);
-        return;
-    }
-    if (QLineF(m_dragStart, mouse).length() <= stackDragThreshold)
-        return;
-    if (!stacks->beginTitleStripDrag(*m_probe, m_dragStart))
-        return;
-    m_stackDragBegan = true;
-    stacks->moveTitleStripDrag(*m_probe, mouse);
-    if (!m_pushedDragCursor) {
-        CursorStack::push(QCursor(Qt::ClosedHandCursor));
-        m_pushedDragCursor = true;
-    }
+    m_stackStrip.move(mouse);
 }
 
 void LockedTitleDragSurface::mouseReleaseEvent(QMouseEvent *event)
 {
-    const auto probe = m_probe;
-    const bool began = m_stackDragBegan;
+    m_stackStrip.release(event->globalPosition());
     reset();
-    StackServices *stacks = stackController();
-    if (began && probe && stacks)
-        stacks->endTitleStripDrag(*probe, event->globalPosition());
 }
 
-// Every press starts from here and every release ends here: the probe is always given back and
-// the cursor popped, whether or not the stack moved.
+// Every press starts from here and every release ends here: the probe is always given back,
+// whether or not the stack moved.
 void LockedTitleDragSurface::reset()
 {
     if (m_windowDragging) {
@@ -185,14 +139,5 @@ void LockedTitleDragSurface::reset()
         if (onWindowDrag)
             onWindowDrag(ChromeDragPhase::ended());
     }
-    if (m_probe) {
-        if (StackServices *stacks = stackController())
-            stacks->endTitleStripProbe(*m_probe);
-        m_probe.reset();
-    }
-    if (m_pushedDragCursor) {
-        CursorStack::pop();
-        m_pushedDragCursor = false;
-    }
-    m_stackDragBegan = false;
+    m_stackStrip.cancel();
 }

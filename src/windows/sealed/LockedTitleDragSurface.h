@@ -2,13 +2,12 @@
 
 #include "editor/ChromeDragPhase.h"
 #include "widgets/WidgetAccessibility.h"
+#include "windows/chrome/StackTitleStripDrag.h"
 
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
-#include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <functional>
-#include <optional>
 
 // The invisible strip over a sealed note's title that moves things: a press drags the note's
 // window, or the whole stack when the note is laid out in one; a double-click asks for title
@@ -18,9 +17,6 @@ class LockedTitleDragSurface : public QWidget, public AccessiblyHidden
     Q_OBJECT
 
 public:
-    // A stack drag begins once the pointer moved this far from the press.
-    static constexpr double stackDragThreshold = 4;
-
     explicit LockedTitleDragSurface(QWidget *parent = nullptr);
     ~LockedTitleDragSurface() override;
 
@@ -31,8 +27,8 @@ public:
     // Moves the window alone: begun at the press, moved with the pointer, ended at the release.
     std::function<void(const ChromeDragPhase &)> onWindowDrag;
 
-    bool isProbingStack() const { return m_probe.has_value(); }
-    bool isDraggingStack() const { return m_stackDragBegan; }
+    bool isProbingStack() const { return m_stackStrip.isProbing(); }
+    bool isDraggingStack() const { return m_stackStrip.isDragging(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,8 +39,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    class StackServices *stackController() const;
-    std::optional<QUuid> noteID() const;
     void press(QMouseEvent *event);
     void reset();
     void followCursorSource(const QPointF &point);
@@ -52,10 +46,8 @@ private:
     QPointer<QWidget> m_cursorSource;
     bool m_allowsTitleEditing = false;
     std::function<void()> m_onBeginTitleEditing;
-    // The note whose stack this press probes.
-    std::optional<QUuid> m_probe;
+    // The press on a stacked note's strip; the stack shows the drag's cursor.
+    StackTitleStripDrag m_stackStrip{*this};
     QPointF m_dragStart;
-    bool m_stackDragBegan = false;
-    bool m_pushedDragCursor = false;
     bool m_windowDragging = false;
 };

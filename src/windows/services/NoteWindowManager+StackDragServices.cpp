@@ -20,6 +20,10 @@ void NoteWindowManager::releaseNoteWindowOrderFront(const QUuid &noteID, quint64
 
 void NoteWindowManager::recordNoteWindowFrame(const QUuid &noteID)
 {
-    if (const NoteWindow *noteWindow = window(noteID))
-        noteWindowFrameDidChange(noteID, noteWindow->frame());
+    const NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return;
+    noteWindowFrameDidChange(noteID, noteWindow->frame());
+    // Not held back by the debounce: a quit writes the records right after.
+    flushPendingFrames();
 }

@@ -19,6 +19,7 @@
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/PeekEdgeGlyphPair.h"
+#include "windows/chrome/StackTitleStripDrag.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/StackFadeContentCover.h"
 #include "windows/chrome/TitleStatusBadges.h"
@@ -33,12 +34,17 @@
 #include <utility>
 
 NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent)
-    : QWidget(parent), m_manager(manager), m_model(&model), m_editor(new NoteEditorSurface(this)),
+    : QWidget(parent), m_manager(manager), m_model(&model),
+      m_stackStrip(std::make_unique<StackTitleStripDrag>(*this)),
+      m_editor(new NoteEditorSurface(this)),
       m_chrome(manager.chromeState(model.id())),
       m_edgeStrip(new NoteEdgeDragStrip(
           [this](const ChromeDragPhase &phase) {
               followChromeDrag(phase);
-              return m_dragOrigin.has_value();
+              if (m_stackStrip->isProbing())
+                  return NoteEdgeDragStrip::Follow::Stack;
+              return m_dragOrigin ? NoteEdgeDragStrip::Follow::Window
+                                  : NoteEdgeDragStrip::Follow::Nothing;
           },
           this)),
       m_resizeCorner(new NoteResizeCornerOverlay(this)),
@@ -141,6 +147,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     connect(m_bodyReveal, &OpacityFader::valueChanged, this, &NoteRootView::applyBodyReveal);
     refresh();
 }
+
+NoteRootView::~NoteRootView() = default;
 
 double NoteRootView::pressScale() const
 {
@@ -439,7 +447,7 @@ void NoteRootView::makeSealedView()
                     if (auto *note = qobject_cast<NoteWindow *>(window()))
                         note->toggleCollapsed(true);
                 },
-            .windowDrag = [this](const ChromeDragPhase &phase) { followChromeDrag(phase); },
+            .windowDrag = [this](const ChromeDragPhase &phase) { followWindowDrag(phase); },
             .isBuriedCompressedMember =
                 [manager, id] { return manager && manager->stack().isTitleCloseButtonHeldByStack(id); }};
     m_sealed = new LockedNoteSealedView(std::move(actions), this);
@@ -504,13 +512,16 @@ void NoteRootView::followDragging(bool dragging)
 
 void NoteRootView::mousePressEvent(QMouseEvent *event)
 {
-    // The paper moves the window.
+    // The paper moves the window; on a member buried in its stack it carries the stack.
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
     m_dragPress = event->globalPosition();
-    beginWindowDrag();
+    if (m_manager.stack().isLaidOutBehindFrontMember(m_model->id()))
+        beginChromeDrag(m_dragPress);
+    else
+        beginWindowDrag();
 }
 
 void NoteRootView::beginWindowDrag()
@@ -528,7 +539,36 @@ void NoteRootView::beginWindowDrag()
     m_dragOrigin = window()->pos();
 }
 
+void NoteRootView::beginChromeDrag(const QPointF &global)
+{
+    m_dragOrigin.reset();
+    m_chromeDragStart = global;
+    if (auto *note = qobject_cast<NoteWindow *>(window()); note && note->chromeClicksSuppressed())
+        return;
+    if (m_stackStrip->press(global) == StackServices::TitleStripPress::Window)
+        beginWindowDrag();
+}
+
 void NoteRootView::followChromeDrag(const ChromeDragPhase &phase)
+{
+    switch (phase.kind) {
+    case ChromeDragPhase::Kind::Began:
+        // The later phases carry offsets from the press.
+        beginChromeDrag(phase.press.value_or(QCursor::pos().toPointF()));
+        return;
+    case ChromeDragPhase::Kind::Moved:
+        if (m_stackStrip->move(m_chromeDragStart +
+                               QPointF(phase.offset.width(), phase.offset.height())))
+            return;
+        break;
+    case ChromeDragPhase::Kind::Ended:
+        m_stackStrip->cancel();
+        break;
+    }
+    followWindowDrag(phase);
+}
+
+void NoteRootView::followWindowDrag(const ChromeDragPhase &phase)
 {
     switch (phase.kind) {
     case ChromeDragPhase::Kind::Began:
@@ -548,10 +588,14 @@ void NoteRootView::followChromeDrag(const ChromeDragPhase &phase)
 
 void NoteRootView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_dragOrigin && (event->buttons() & Qt::LeftButton)) {
-        const QPointF offset = event->globalPosition() - m_dragPress;
-        followChromeDrag(ChromeDragPhase::moved(QSizeF(offset.x(), offset.y())));
-        return;
+    if (event->buttons() & Qt::LeftButton) {
+        if (m_stackStrip->move(event->globalPosition()))
+            return;
+        if (m_dragOrigin) {
+            const QPointF offset = event->globalPosition() - m_dragPress;
+            followWindowDrag(ChromeDragPhase::moved(QSizeF(offset.x(), offset.y())));
+            return;
+        }
     }
     trackPointer(event->position(), QRectF(rect()).contains(event->position()), event->buttons());
     QWidget::mouseMoveEvent(event);
@@ -559,6 +603,8 @@ void NoteRootView::mouseMoveEvent(QMouseEvent *event)
 
 void NoteRootView::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::LeftButton)
+        m_stackStrip->release(event->globalPosition());
     m_dragOrigin.reset();
     QWidget::mouseReleaseEvent(event);
 }

@@ -6,6 +6,7 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
+#include <memory>
 #include <optional>
 
 class HiddenTitleCloseOverlay;
@@ -20,6 +21,7 @@ class NoteWindowManager;
 class OpacityFader;
 class PeekEdgeGlyphPair;
 class StackFadeContentCover;
+class StackTitleStripDrag;
 
 // The content of a note window: the paper with its border and shadow, the editor surface, and
 // the chrome overlays (resize corner, close glyph of an untitled note, the stack fade cover).
@@ -31,6 +33,7 @@ class NoteRootView : public QWidget
 
 public:
     NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWidget *parent = nullptr);
+    ~NoteRootView() override;
 
     // Reads the note and the manager again and updates what changed.
     void refresh();
@@ -80,7 +83,12 @@ private:
     // Moves the window for a press on the note's chrome: the window system runs the move where
     // it can, else the window follows the pointer's offset from the press.
     void beginWindowDrag();
+    // A press on the chrome of a tucked stack member probes its stack; the stack follows once
+    // the pointer moves far enough. Any other press moves the window.
+    void beginChromeDrag(const QPointF &global);
     void followChromeDrag(const ChromeDragPhase &phase);
+    // The window alone, for a press the stack already answered.
+    void followWindowDrag(const ChromeDragPhase &phase);
     void setHover(bool titleArea, bool body);
     void followPressed(bool pressed);
     void followShownLocked(bool showLocked);
@@ -110,6 +118,9 @@ private:
     // pointer pressed the paper itself.
     std::optional<QPoint> m_dragOrigin;
     QPointF m_dragPress;
+    // Where the pointer was when the chrome's drag began; its moves are offsets from there.
+    QPointF m_chromeDragStart;
+    std::unique_ptr<StackTitleStripDrag> m_stackStrip;
     NoteEditorSurface *m_editor;
     LockedNoteSealedView *m_sealed = nullptr;
     NoteRootViewInputs m_sealedInputs; // as of the last refresh

@@ -250,7 +250,8 @@ TEST(TextViewCursorTest, APressInTheDragZoneDragsTheWindowAndItsDoubleClickGoesO
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(8, 100));
     QTest::mouseMove(viewport, QPoint(38, 80));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(38, 80));
-    EXPECT_EQ(phases, (QList<ChromeDragPhase>{ChromeDragPhase::began(),
+    EXPECT_EQ(phases, (QList<ChromeDragPhase>{ChromeDragPhase::began(
+                                                  QPointF(viewport->mapToGlobal(QPoint(8, 100)))),
                                               ChromeDragPhase::moved(QSizeF(30, -20)),
                                               ChromeDragPhase::ended()}));
     EXPECT_EQ(view->selectedRange(), (TextRange{5, 0})) << "the text saw nothing";

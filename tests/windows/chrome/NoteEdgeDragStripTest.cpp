@@ -40,7 +40,8 @@ TEST(NoteEdgeDragStripRules, OnlyTheRimTakesThePointer)
     host.resize(300, 400);
     auto *content = new QWidget(&host);
     content->setGeometry(host.rect());
-    auto *strip = new NoteEdgeDragStrip([](const ChromeDragPhase &) { return true; }, &host);
+    auto *strip = new NoteEdgeDragStrip(
+        [](const ChromeDragPhase &) { return NoteEdgeDragStrip::Follow::Window; }, &host);
     strip->setGeometry(host.rect());
     host.show();
     EXPECT_EQ(host.childAt(QPoint(8, 200)), strip);

@@ -3,6 +3,7 @@
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/services/StackServices.h"
+#include "windows/chrome/NoteEdgeDragStrip.h"
 #include "windows/window/NoteRootView.h"
 
 #include <QtTest/QTest>
@@ -24,15 +25,19 @@ public:
         return *m_answer;
     }
     void endTitleStripProbe(const QUuid &) override { m_calls->append(QStringLiteral("probe ends")); }
-    bool beginTitleStripDrag(const QUuid &, const QPointF &) override
+    bool beginTitleStripDrag(const QUuid &, const QPointF &start) override
     {
         m_calls->append(QStringLiteral("begin"));
+        points.append(start);
         return *m_stackExists;
     }
-    void moveTitleStripDrag(const QUuid &, const QPointF &) override
+    void moveTitleStripDrag(const QUuid &, const QPointF &mouse) override
     {
         m_calls->append(QStringLiteral("move"));
+        points.append(mouse);
     }
+    // Where the drag began, then every point it moved to.
+    QList<QPointF> points;
     void endTitleStripDrag(const QUuid &, const QPointF &) override
     {
         m_calls->append(QStringLiteral("end"));
@@ -96,10 +101,10 @@ TEST_F(LockedTitleDragSurfaceTest, AStackMemberDragsItsStackPastFourPointsAndAlw
     QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(100, 20));
     QTest::mouseMove(strip, QPoint(106, 20));
     EXPECT_TRUE(strip->isDraggingStack());
-    EXPECT_EQ(CursorStack::pushCount(), cursors + 1) << "the closed hand while the stack moves";
+    EXPECT_EQ(CursorStack::pushCount(), cursors) << "the stack shows the drag's cursor, not the strip";
     QTest::mouseMove(strip, QPoint(120, 20));
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(120, 20));
-    EXPECT_EQ(calls, (QStringList{"press", "begin", "move", "move", "probe ends", "end"}));
+    EXPECT_EQ(calls, (QStringList{"press", "begin", "move", "move", "end", "probe ends"}));
     EXPECT_EQ(CursorStack::pushCount(), cursors);
     EXPECT_EQ(window->pos(), before) << "the stack moves its windows, not the strip";
 
@@ -127,4 +132,32 @@ TEST_F(LockedTitleDragSurfaceTest, ASettlingStackHoldsTheNoteAndANoteOutsideOneM
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(130, 40));
     EXPECT_EQ(window->pos(), before + QPoint(30, 20));
     EXPECT_EQ(calls, QStringList{"press"});
+}
+
+// The rim speaks to the stack as the sealed title does, from the press itself, and leaves the
+// cursor to the stack.
+TEST_F(LockedTitleDragSurfaceTest, TheRimCarriesTheStackFromThePressWithoutACursorOfItsOwn)
+{
+    NoteEdgeDragStrip *rim = window->findChild<NoteRootView *>()->edgeStrip();
+    auto *stack = static_cast<ScriptedStack *>(&manager->stack());
+    const QPoint before = window->pos();
+    const int cursors = CursorStack::pushCount();
+    const auto moveTo = [rim](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, rim->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(rim, &move);
+    };
+
+    QTest::mousePress(rim, Qt::LeftButton, {}, QPoint(4, 200));
+    // The first move only begins the rim's drag; the stack's follows past four points.
+    for (const QPoint at : {QPoint(5, 201), QPoint(7, 202), QPoint(24, 210)})
+        moveTo(at);
+    EXPECT_EQ(CursorStack::pushCount(), cursors);
+    QTest::mouseRelease(rim, Qt::LeftButton, {}, QPoint(24, 210));
+
+    EXPECT_EQ(calls, (QStringList{"press", "begin", "move", "end", "probe ends"}));
+    ASSERT_EQ(stack->points.size(), 2);
+    EXPECT_EQ(stack->points[1] - stack->points[0], QPointF(20, 10)) << "measured from the press";
+    EXPECT_EQ(CursorStack::pushCount(), cursors);
+    EXPECT_EQ(window->pos(), before);
 }

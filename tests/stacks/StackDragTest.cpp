@@ -1,0 +1,251 @@
+#include "DropFixture.h"
+#include "StackTestDesktops.h"
+#include "platform/input/CursorStack.h"
+#include "stacks/NoteStack.h"
+#include "stacks/drag/StackDragSession.h"
+#include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtTest/QTest>
+
+// Dragging whole stacks through the real controller, window manager and ticker on the manual
+// clock: the start, the release and its settle, a new press meanwhile, the holds the drag takes
+// and gives back, the window order, and quitting mid-drag.
+class StackDragTest : public DropFixture
+{
+protected:
+    // Front first: a column with tops at 700, 660 and 620; a second stack to its right.
+    NoteRecord a = note(QStringLiteral("a"), {300, 400, 300, 300});
+    NoteRecord b = note(QStringLiteral("b"), {300, 360, 300, 300});
+    NoteRecord c = note(QStringLiteral("c"), {300, 320, 300, 300});
+    NoteRecord d = note(QStringLiteral("d"), {900, 400, 300, 300});
+    NoteRecord e = note(QStringLiteral("e"), {900, 360, 300, 300});
+    NoteStack *stack = nullptr;
+    NoteStack *other = nullptr;
+    StackTestDesktops desktops;
+    int cursors = 0;
+
+    void SetUp() override
+    {
+        DropFixture::SetUp();
+        startDrops({a, b, c, d, e});
+        for (const QUuid &id : manager->openWindowIDs())
+            window(id).virtualDesktops = &desktops;
+        stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
+        other = stackAt({{d.id, d.frame}, {e.id, e.frame}});
+        cursors = CursorStack::pushCount();
+    }
+
+    // Pressed at (500, 500), carried to the point for a few frames with the button down.
+    void dragTo(NoteStack &dragged, Point to)
+    {
+        button.held = true;
+        screens.pointer = {500, 500};
+        controller().dragStack(dragged, true, {500, 500});
+        screens.pointer = to;
+        scheduler.advanceSeconds(3.0 / 60);
+    }
+
+    void letGo(NoteStack &dragged, Point at)
+    {
+        button.held = false;
+        controller().endStackDrag(dragged, at);
+    }
+
+    bool frozen(const NoteRecord &record) { return window(record.id).isContentFrozen(); }
+    Rect frameOf(const NoteRecord &record) { return window(record.id).frame(); }
+};
+
+TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnlyOnce)
+{
+    dragTo(*stack, {620, 450});
+    EXPECT_TRUE(controller().isDraggingStackOf(b.id));
+    EXPECT_FALSE(controller().isDraggingStackOf(d.id));
+    EXPECT_TRUE(controller().isDraggingAnyStack());
+    EXPECT_EQ(CursorStack::pushCount(), cursors + 1) << "one closed hand for the whole drag";
+    for (const NoteRecord *record : {&a, &b, &c})
+        EXPECT_TRUE(frozen(*record));
+
+    letGo(*stack, {620, 450});
+    ASSERT_TRUE(stack->absorb.absorbFrozenForSettle);
+    // A second release changes nothing.
+    controller().endStackDrag(*stack, {900, 100});
+    EXPECT_EQ(stack->drag.dragSession->currentMouse, Point(620, 450));
+    scheduler.advanceSeconds(0.39);
+    EXPECT_TRUE(stack->drag.dragSession) << "the lower members still glide";
+
+    scheduler.advanceSeconds(0.02);
+    EXPECT_FALSE(stack->drag.dragSession);
+    for (const NoteRecord *record : {&a, &b, &c}) {
+        EXPECT_EQ(frameOf(*record), record->frame.offsetBy(120, -50));
+        EXPECT_FALSE(frozen(*record));
+    }
+    EXPECT_EQ(CursorStack::pushCount(), cursors);
+    EXPECT_FALSE(controller().isDraggingAnyStack());
+
+    controller().compressStack(*stack, false);
+    const QHash<QUuid, Rect> compressed = controller().layout();
+    dragTo(*stack, {400, 600});
+    letGo(*stack, {400, 600});
+    EXPECT_FALSE(stack->drag.dragSession) << "a compressed stack settles at once";
+    for (const NoteRecord *record : {&a, &b, &c})
+        EXPECT_EQ(frameOf(*record), compressed.value(record->id).offsetBy(-100, 100));
+    EXPECT_EQ(CursorStack::pushCount(), cursors);
+}
+
+TEST_F(StackDragTest, ANewDragOrPressSettlesAFrozenDragFirst)
+{
+    dragTo(*other, {560, 500});
+    letGo(*other, {560, 500});
+    ASSERT_TRUE(other->drag.dragSession);
+
+    dragTo(*stack, {500, 440});
+    EXPECT_FALSE(other->drag.dragSession) << "only one stack is dragged at a time";
+    EXPECT_EQ(frameOf(d), d.frame.offsetBy(60, 0));
+    EXPECT_EQ(frameOf(e), e.frame.offsetBy(60, 0));
+    EXPECT_EQ(CursorStack::pushCount(), cursors + 1);
+
+    letGo(*stack, {500, 440});
+    ASSERT_TRUE(stack->absorb.absorbFrozenForSettle);
+    EXPECT_EQ(controller().pressTitleStrip(b.id), StackServices::TitleStripPress::Probing);
+    EXPECT_FALSE(stack->drag.dragSession) << "the press settled the drag first";
+    EXPECT_EQ(frameOf(c), c.frame.offsetBy(0, -60));
+    controller().endTitleStripProbe(b.id);
+    EXPECT_EQ(CursorStack::pushCount(), cursors);
+}
+
+TEST_F(StackDragTest, APressOnAStackItsSettleMergedAwayIsDropped)
+{
+    listNotesOnScreen({a.id, b.id, c.id, d.id, e.id});
+    // Carried right onto the other stack's pile and let go there.
+    dragTo(*stack, {1100, 500});
+    letGo(*stack, {1100, 500});
+    ASSERT_TRUE(stack->absorb.absorbArmed);
+    const QPointer<NoteStack> dragged = stack;
+
+    EXPECT_EQ(controller().pressTitleStrip(b.id), StackServices::TitleStripPress::Held);
+    EXPECT_FALSE(controller().isLive(dragged));
+    EXPECT_EQ(other->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id, d.id, e.id}));
+    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0) << "no probe began";
+    EXPECT_EQ(CursorStack::pushCount(), cursors);
+}
+
+TEST_F(StackDragTest, TheTitleStripCarriesTheStackInQtCoordinatesAndALooseNoteMovesAlone)
+{
+    const QUuid loose = QUuid::createUuid();
+    EXPECT_EQ(controller().pressTitleStrip(loose), StackServices::TitleStripPress::Window);
+    stack->peekedOutIDs = {c.id};
+    EXPECT_EQ(controller().pressTitleStrip(c.id), StackServices::TitleStripPress::Window)
+        << "a peeked-out member keeps the window's own move";
+    stack->peekedOutIDs.clear();
+
+    ASSERT_EQ(controller().pressTitleStrip(a.id), StackServices::TitleStripPress::Probing);
+    button.held = true;
+    // Qt's y runs down: 30 down on screen is 30 lower in the stack's space.
+    ASSERT_TRUE(controller().beginTitleStripDrag(a.id, QPointF(400, 300)));
+    controller().moveTitleStripDrag(a.id, QPointF(450, 330));
+    EXPECT_EQ(stack->drag.dragSession->currentMouse.x - stack->drag.dragSession->dragStartMouse.x,
+              50);
+    EXPECT_EQ(stack->drag.dragSession->currentMouse.y - stack->drag.dragSession->dragStartMouse.y,
+              -30);
+    button.held = false;
+    controller().endTitleStripDrag(a.id, QPointF(450, 330));
+    controller().endTitleStripProbe(a.id);
+    scheduler.advanceSeconds(0.5);
+    for (const NoteRecord *record : {&a, &b, &c})
+        EXPECT_EQ(frameOf(*record), record->frame.offsetBy(50, -30));
+    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+}
+
+TEST_F(StackDragTest, APressOnABuriedMembersPaperCarriesTheStackOnceItMovesFourPoints)
+{
+    auto *paper = window(c.id).findChild<NoteRootView *>();
+    ASSERT_TRUE(paper);
+    button.held = true;
+    QTest::mousePress(paper, Qt::LeftButton, {}, QPoint(150, 200));
+    QTest::mouseMove(paper, QPoint(152, 203));
+    EXPECT_FALSE(stack->drag.dragSession);
+    QTest::mouseMove(paper, QPoint(180, 220));
+    ASSERT_TRUE(stack->drag.dragSession);
+    button.held = false;
+    QTest::mouseRelease(paper, Qt::LeftButton, {}, QPoint(180, 220));
+    EXPECT_TRUE(stack->absorb.absorbFrozenForSettle);
+
+    scheduler.advanceSeconds(0.4);
+    for (const NoteRecord *record : {&a, &b, &c})
+        EXPECT_EQ(frameOf(*record), record->frame.offsetBy(30, -20));
+    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+}
+
+TEST_F(StackDragTest, AResetOrDissolveMidDragGivesTheCursorAndTheFreezesBack)
+{
+    dragTo(*stack, {520, 480});
+    controller().resetStackDragState(*stack);
+    EXPECT_FALSE(stack->drag.dragSession);
+    EXPECT_EQ(CursorStack::pushCount(), cursors);
+    EXPECT_FALSE(frozen(a));
+    EXPECT_FALSE(controller().isDraggingAnyStack());
+    // A second reset gives nothing back twice.
+    controller().resetStackDragState(*stack);
+    EXPECT_EQ(CursorStack::pushCount(), cursors);
+
+    dragTo(*other, {520, 480});
+    controller().dissolveStack(other, false, false, false);
+    EXPECT_EQ(CursorStack::pushCount(), cursors);
+    EXPECT_FALSE(frozen(d));
+}
+
+TEST_F(StackDragTest, AnOrderFrontHoldEndsAfterTheSettleUnlessANewerDragHoldsIt)
+{
+    dragTo(*stack, {520, 500});
+    EXPECT_TRUE(window(a.id).suppressOrderFront);
+    letGo(*stack, {520, 500});
+    scheduler.advanceSeconds(0.41);
+    ASSERT_FALSE(stack->drag.dragSession);
+    EXPECT_TRUE(window(a.id).suppressOrderFront) << "held 0.18 s past the settle";
+
+    // The second drag holds the windows again before the first one's release comes due.
+    dragTo(*stack, {540, 500});
+    scheduler.advanceSeconds(0.2);
+    EXPECT_TRUE(window(a.id).suppressOrderFront);
+    EXPECT_TRUE(window(c.id).suppressOrderFront);
+
+    letGo(*stack, {540, 500});
+    scheduler.advanceSeconds(0.4 + 0.18 + 0.01);
+    for (const NoteRecord *record : {&a, &b, &c})
+        EXPECT_FALSE(window(record->id).suppressOrderFront);
+}
+
+TEST_F(StackDragTest, WithASheetShowingTheRaiseWaitsForAnOrderingRefresh)
+{
+    QWidget sheet;
+    sheet.setWindowModality(Qt::ApplicationModal);
+    sheet.show();
+    dragTo(*stack, {520, 500});
+    EXPECT_TRUE(stack->ordering.orderingRefreshPending);
+    EXPECT_TRUE(stack->ordering.orderingRetryWork.isPending());
+    letGo(*stack, {520, 500});
+    sheet.hide();
+    scheduler.advanceSeconds(0.12);
+    EXPECT_FALSE(stack->ordering.orderingRetryWork.isPending());
+}
+
+TEST_F(StackDragTest, QuittingMidDragLandsTheStackWhereThePointerIsAndRecordsIt)
+{
+    dragTo(*stack, {600, 500});
+    // The pointer went on after the last frame; the button is still down.
+    screens.pointer = {700, 420};
+
+    ASSERT_TRUE(controller().flushForQuit());
+
+    EXPECT_FALSE(stack->drag.dragSession);
+    EXPECT_EQ(CursorStack::pushCount(), cursors);
+    for (const NoteRecord *record : {&a, &b, &c}) {
+        EXPECT_EQ(frameOf(*record), record->frame.offsetBy(200, -80));
+        EXPECT_EQ(stored(record->id).frame, record->frame.offsetBy(200, -80));
+    }
+    QHash<QUuid, Rect> onDisk;
+    for (const NoteRecord &record : notesOnDisk())
+        onDisk.insert(record.id, record.frame);
+    EXPECT_EQ(onDisk.value(c.id), c.frame.offsetBy(200, -80)) << "written before the quit ends";
+}
