@@ -3,10 +3,10 @@
 // What a stack's whole-stack drag, the drop glows, absorbing into a target and compression keep
 // while they run; each feature reads and writes only its own group.
 
+#include "model/stacks/StackDragSession.h"
 #include "model/values/Geometry.h"
 #include "platform/time/FrameTicker.h"
 #include "platform/time/ScheduledWork.h"
-#include "stacks/drag/StackDragSession.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -21,7 +21,6 @@ struct NoteStackDragState
     // Present from the drag's start until its settle or reset.
     std::optional<StackDragSession> dragSession;
     QHash<QUuid, quint64> dragOrderSuppressionGenerations;
-    bool stackBarDragLocksVertical = false;
     bool barHiddenForDrag = false;
     double barRevealGraceUntil = 0;
     // The drag's frame ticker, made with the stack as its context on the first drag; stopped,
@@ -30,7 +29,6 @@ struct NoteStackDragState
     // The monotonic time of the ticker's last frame; 0 before its first.
     double dragLinkLastTimestamp = 0;
     ScheduledWork dragSettleWork;
-    std::optional<double> dragButtonUpSince;
     // What the drag's start took hold of, given back once: the closed-hand cursor and the
     // member windows whose content it froze.
     bool holdsClosedHandCursor = false;

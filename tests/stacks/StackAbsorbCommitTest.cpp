@@ -1,7 +1,7 @@
 #include "AbsorbFixture.h"
 #include "FakeFrameAnimator.h"
 #include "TestSupport.h"
-#include "stacks/drag/StackDragSession.h"
+#include "model/stacks/StackDragSession.h"
 
 #include <QtWidgets/QMessageBox>
 

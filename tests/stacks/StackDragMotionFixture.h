@@ -5,7 +5,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
-#include "stacks/drag/StackDragSession.h"
+#include "model/stacks/StackDragSession.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>

@@ -71,7 +71,6 @@ TEST_F(StackDragSettleTest, MemberHoverStaysOffAndABarFadedForTheDragIsHeldBack)
         dragAndRelease({520, 500});
         stack->drag.barHiddenForDrag = barHidden;
         stack->drag.barRevealGraceUntil = 0;
-        stack->drag.stackBarDragLocksVertical = true;
         controller().dragDrop.manualStackDragProbeCount = 2;
         screens.pointer = {530, 505};
         controller().settleStackDrag(*stack);
@@ -80,7 +79,6 @@ TEST_F(StackDragSettleTest, MemberHoverStaysOffAndABarFadedForTheDragIsHeldBack)
         EXPECT_EQ(controller().hover.lastMemberHoverCursor, Point(530, 505));
         EXPECT_FALSE(stack->drag.barHiddenForDrag);
         EXPECT_DOUBLE_EQ(stack->drag.barRevealGraceUntil, barHidden ? now() + 0.8 : 0);
-        EXPECT_FALSE(stack->drag.stackBarDragLocksVertical);
         EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
     }
 

@@ -2,7 +2,7 @@
 #include "StackTestDesktops.h"
 #include "platform/input/CursorStack.h"
 #include "stacks/NoteStack.h"
-#include "stacks/drag/StackDragSession.h"
+#include "model/stacks/StackDragSession.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 

@@ -2,18 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-Rect unionOf(const Rect &a, const Rect &b)
-{
-    const double left = std::min(a.minX(), b.minX());
-    const double bottom = std::min(a.minY(), b.minY());
-    return {left, bottom, std::max(a.maxX(), b.maxX()) - left,
-            std::max(a.maxY(), b.maxY()) - bottom};
-}
-
-} // namespace
-
 StackDragSession StackDragSession::begin(Point mouse, std::optional<Rect> barFrame,
                                          const QList<QUuid> &orderedNoteIDs,
                                          const QHash<QUuid, Rect> &frames)
@@ -34,7 +22,7 @@ StackDragSession StackDragSession::begin(Point mouse, std::optional<Rect> barFra
     for (const QUuid &id : std::as_const(session.columnSortedIDs)) {
         const Rect frame = frames.value(id);
         session.carriedFrames.append(frame);
-        session.restingUnit = session.restingUnit ? unionOf(*session.restingUnit, frame) : frame;
+        session.restingUnit = session.restingUnit ? session.restingUnit->united(frame) : frame;
     }
     session.columnFrames = session.carriedFrames;
     return session;

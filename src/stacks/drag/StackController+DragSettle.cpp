@@ -51,7 +51,6 @@ void StackController::settleStackDrag(NoteStack &stack)
     suppressMemberHover(stack, settleHoverSuppression);
     dragDrop.manualStackDragProbeCount = 0;
     releaseStackDragHolds(stack);
-    stack.drag.stackBarDragLocksVertical = false;
     applyStackZOrder(stack, false, false);
     updateHandleStrip(stack, false, true);
     updateMemberStrips(stack, false, true);

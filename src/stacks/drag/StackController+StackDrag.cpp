@@ -17,33 +17,6 @@ namespace {
 // An expanded stack's lower members glide this long after the release before the settle.
 constexpr double expandedSettleDelaySeconds = 0.4;
 
-// The union of the carried members' start frames; none for an empty column.
-std::optional<Rect> columnUnion(const StackDragSession &session)
-{
-    std::optional<Rect> result;
-    for (const QUuid &id : session.columnSortedIDs) {
-        if (const auto frame = session.originalFrames.constFind(id);
-            frame != session.originalFrames.cend())
-            result = result ? result->united(*frame) : *frame;
-    }
-    return result;
-}
-
-// The carried column: the tucked members with a start frame, highest top edge first, members
-// with equal tops in member order.
-QList<QUuid> columnSortedIDs(const NoteStack &stack, const QHash<QUuid, Rect> &originalFrames)
-{
-    QList<QUuid> column;
-    for (const QUuid &id : stack.orderedNoteIDs) {
-        if (originalFrames.contains(id) && !stack.peekedOutIDs.contains(id))
-            column.append(id);
-    }
-    std::ranges::stable_sort(column, [&](const QUuid &a, const QUuid &b) {
-        return originalFrames.value(a).maxY() > originalFrames.value(b).maxY();
-    });
-    return column;
-}
-
 } // namespace
 
 void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &start)
@@ -88,10 +61,13 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     stack.ordering.lastZOrderPassSignature.reset();
     applyStackZOrder(stack, true, false);
 
-    StackDragSession session;
-    session.dragStartMouse = start;
-    session.currentMouse = start;
-    session.originalFrames = frames;
+    // The carried column leaves the peeked-out members where they are.
+    QList<QUuid> carried;
+    for (const QUuid &id : std::as_const(stack.orderedNoteIDs)) {
+        if (!stack.peekedOutIDs.contains(id))
+            carried.append(id);
+    }
+    StackDragSession session = StackDragSession::begin(start, std::nullopt, carried, frames);
     for (auto it = frames.cbegin(); it != frames.cend(); ++it)
         session.actualFrames.insert(it.key(),
                                     windows.noteWindowFrame(it.key()).value_or(it.value()));
@@ -102,11 +78,6 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
             stack.peekedOutFrames.insert(id, *frame);
         stack.dragPoppedIDs.insert(id);
     }
-    session.columnSortedIDs = columnSortedIDs(stack, frames);
-    for (const QUuid &id : std::as_const(session.columnSortedIDs))
-        session.carriedFrames.append(frames.value(id));
-    session.columnFrames = session.carriedFrames;
-    session.restingUnit = columnUnion(session);
     stack.drag.dragSession = std::move(session);
 
     clearConfirmGlow(stack);
@@ -115,9 +86,6 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     if (hidesBar) {
         stack.drag.barHiddenForDrag = true;
         stack.drag.barRevealGraceUntil = 0;
-    } else {
-        // There is no bar whose orientation could be held.
-        stack.drag.stackBarDragLocksVertical = false;
     }
 
     raiseDraggedStack(stack);
@@ -144,13 +112,12 @@ void StackController::endStackDrag(NoteStack &stack, const Point &release)
     std::optional<StackDragSession> &session = stack.drag.dragSession;
     if (!session || stack.absorb.absorbFrozenForSettle)
         return;
-    stack.drag.dragButtonUpSince.reset();
     // A pointer read that is no number counts as the last good one.
     if (isFinite(release))
         session->currentMouse = release;
     const Point travel{session->currentMouse.x - session->dragStartMouse.x,
                        session->currentMouse.y - session->dragStartMouse.y};
-    std::optional<Rect> finalFrame = columnUnion(*session);
+    std::optional<Rect> finalFrame = session->restingUnit;
     if (finalFrame) {
         const Point offset = clampedStackDragDelta(*session, stack, travel);
         finalFrame = finalFrame->offsetBy(offset.x, offset.y);
@@ -201,7 +168,6 @@ void StackController::resetStackDragState(NoteStack &stack)
     stack.drag.dragSettleWork = {};
     stack.drag.dragSession.reset();
     stack.absorb.absorbFrozenForSettle = false;
-    stack.drag.stackBarDragLocksVertical = false;
     stack.drag.barHiddenForDrag = false;
     if (hadSession)
         dragDrop.manualStackDragProbeCount = 0;
