@@ -30,8 +30,13 @@ public:
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         // A reparenting window manager keeps our windows inside its frames, where they are no
         // siblings; it has to do the order itself.
-        if (const xcb_atom_t restackAtom = supportedRestackAtom(connection, root))
+        if (const xcb_atom_t restackAtom = supportedRestackAtom(connection, root)) {
+            // A window manager keeps a transient above its parent, and some lower the parent's
+            // whole group when asked to put the transient below it: leave that order to it.
+            if (!above && window.transientParent() == &anchor)
+                return true;
             return sendRestackMessage(connection, root, restackAtom, moving, sibling, above);
+        }
         const uint32_t values[] = {sibling, above ? XCB_STACK_MODE_ABOVE : XCB_STACK_MODE_BELOW};
         const xcb_void_cookie_t cookie = xcb_configure_window_checked(
             connection, moving, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
