@@ -114,7 +114,7 @@ TEST(StoredJotAppendTest, AnEmptyRichNoteTakesTheJotInTheDefaultFontAtTheNotesSi
     ASSERT_TRUE(result.succeeded);
     EXPECT_EQ(record.text, u"first"_s);
     EXPECT_EQ(result.range, (TextRange{0, 5}));
-    const TextAttributes &attributes = jotStoredText(record).attributesAt(0);
+    const TextAttributes attributes = jotStoredText(record).attributesAt(0);
     EXPECT_EQ(attributes.get<double>(TextAttribute::FontSize), 24.0);
     EXPECT_FALSE(attributes.contains(TextAttribute::FontFamily));
 }

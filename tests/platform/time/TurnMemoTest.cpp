@@ -14,4 +14,6 @@ TEST(TurnMemoTest, AValueIsReadOncePerTurnOfTheEventLoop)
     QCoreApplication::processEvents();
     EXPECT_EQ(memo.get(read), 2);
     EXPECT_EQ(reads, 2);
+    // The turn's end reaches the memo through its address: it must come while the memo lives.
+    QCoreApplication::processEvents();
 }
