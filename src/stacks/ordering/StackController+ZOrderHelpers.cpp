@@ -39,8 +39,9 @@ QList<QUuid> StackController::visibleMemberIDs(const QList<QUuid> &noteIDs,
                                                const std::function<bool(const QUuid &)> &test) const
 {
     QList<QUuid> visible;
+    // Only an open window is visible.
     for (const QUuid &noteID : noteIDs) {
-        if (windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID) && test(noteID))
+        if (windows.isNoteWindowVisible(noteID) && test(noteID))
             visible.append(noteID);
     }
     return visible;
