@@ -424,6 +424,11 @@ public:
     quint64 suppressNoteWindowOrderFront(const QUuid &noteID) override;
     void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) override;
     void recordNoteWindowFrame(const QUuid &noteID) override;
+    // Raising a stack's front (windows/services/NoteWindowManager+StackRaiseServices.cpp) and
+    // starting a member's title editing (+StackTitleEditingServices.cpp).
+    void raiseNoteWindowInTransaction(const QUuid &noteID, bool makeKey) override;
+    QWidget *noteTitleField(const QUuid &noteID) override;
+    bool noteTitleAllowsEditing(const QUuid &noteID) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

@@ -217,4 +217,14 @@ public:
     virtual void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) = 0;
     // The window's frame now becomes the note's recorded frame.
     virtual void recordNoteWindowFrame(const QUuid &noteID) = 0;
+    // Raising a stack's front and starting a member's title editing.
+    // Within a stack's allowed ordering pass: the note's window comes front whatever holds its
+    // own front orders back, and with `makeKey` takes the keyboard, the program activated
+    // when it must be.
+    virtual void raiseNoteWindowInTransaction(const QUuid &noteID, bool makeKey) = 0;
+    // The title field of the note's text view while it lies in the note's open window; null
+    // otherwise.
+    virtual QWidget *noteTitleField(const QUuid &noteID) = 0;
+    // Whether that title may be edited now; false without one.
+    virtual bool noteTitleAllowsEditing(const QUuid &noteID) = 0;
 };

@@ -2,6 +2,7 @@
 #include "model/stacks/PileLayoutMath.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace PileLayoutMath;
 
@@ -88,4 +89,44 @@ TEST(PileLayoutMathTest, ResizingTheFrontCarriesThePile)
     EXPECT_EQ(pileFramesFollowingFront({A, B, D}, old, {50, 200.4, 350, 450.2}),
               (QHash<QUuid, Rect>{{A, {50, 200, 350, 450}}, {B, {50, 220, 350, 450}}}));
     EXPECT_TRUE(pileFramesFollowingFront({D, A}, old, {50, 200, 350, 450}).isEmpty());
+}
+
+TEST(PileLayoutMathTest, MemberHeightFitsTheFrontAndOneBandPerBuriedMember)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        int count;
+        double visibleHeight;
+        double band;
+        double height;
+    };
+    const Case cases[] = {
+        // A = 1000 - 56 - 41.9 = 902.1 against the cap 600.
+        {1, 1000, 42.5, 600},
+        // A is negative: the floor.
+        {10, 300, 42.5, 130},
+        // A = 800 - 97.9 - 127.5 = 574.6 against the cap 480.
+        {4, 800, 42.5, 480},
+        // A = 1000 - 97.9 - 9 x 42.5 = 519.6 under the cap.
+        {10, 1000, 42.5, 519.6},
+        {13, 700, 42.5, 130},
+        // No member counts as one: A = 240 - 97.9 = 142.1 under the cap 144.
+        {0, 240, 42.5, 142.1},
+        {-3, 240, 42.5, 142.1},
+        // A band that is no number or negative takes no room: A = 202.1, capped at 180.
+        {3, 300, -42.5, 180},
+        {3, 300, nan, 180},
+        {3, 300, infinity, 180},
+        {3, 300, 42.5, 130},
+        // A height that is no number or negative counts as none.
+        {2, nan, 42.5, 130},
+        {2, infinity, 42.5, 130},
+        {2, -900, 42.5, 130},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(stackMemberHeight(c.count, {0, 0, 1000, c.visibleHeight}, c.band),
+                         c.height)
+            << c.count << " " << c.visibleHeight << " " << c.band;
 }

@@ -1,0 +1,12 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "windows/window/NoteWindow.h"
+
+// The front order goes past the window's own suppression, as the pass that asks for it has
+// already cleared the stack's windows for ordering. Qt's raise reports no refusal, so there is
+// no failure to hand back to the pass.
+void NoteWindowManager::raiseNoteWindowInTransaction(const QUuid &noteID, bool makeKey)
+{
+    if (NoteWindow *noteWindow = window(noteID))
+        activateAndOrderFrontNoteWindow(noteWindow, makeKey, false, *noteWindow);
+}

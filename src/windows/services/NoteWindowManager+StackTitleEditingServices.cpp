@@ -1,0 +1,27 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "editor/title/MirvoTitleField.h"
+#include "windows/window/NoteWindow.h"
+
+namespace {
+
+MirvoTitleField *titleFieldInWindow(MirvoTextView *textView, const NoteWindow *noteWindow)
+{
+    MirvoTitleField *field = textView ? textView->embeddedTitleField() : nullptr;
+    // A field moved out of the window (its text view rebuilt elsewhere) is not the note's now.
+    return field && noteWindow && field->window() == noteWindow ? field : nullptr;
+}
+
+} // namespace
+
+QWidget *NoteWindowManager::noteTitleField(const QUuid &noteID)
+{
+    return titleFieldInWindow(liveTextView(noteID), window(noteID));
+}
+
+bool NoteWindowManager::noteTitleAllowsEditing(const QUuid &noteID)
+{
+    const MirvoTitleField *field = titleFieldInWindow(liveTextView(noteID), window(noteID));
+    return field && field->allowsTitleEditing();
+}
