@@ -87,6 +87,12 @@ LogindSessionEvents::LogindSessionEvents(std::function<QDBusConnection()> bus,
 
 LogindSessionEvents::~LogindSessionEvents() = default;
 
+SessionEvents &SessionEvents::system()
+{
+    static LogindSessionEvents *events = new LogindSessionEvents;
+    return *events;
+}
+
 void LogindSessionEvents::subscribe(const QDBusConnection &bus, const QString &path)
 {
     QDBusConnection connection(bus);

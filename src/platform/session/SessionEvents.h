@@ -16,6 +16,9 @@ public:
 
     virtual bool isAvailable() const = 0;
 
+    // logind's on the system bus, made on first use on the main thread.
+    static SessionEvents &system();
+
 Q_SIGNALS:
     void didWake();
     void screensDidWake();

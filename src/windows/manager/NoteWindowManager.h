@@ -424,6 +424,9 @@ public:
     quint64 suppressNoteWindowOrderFront(const QUuid &noteID) override;
     void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) override;
     void recordNoteWindowFrame(const QUuid &noteID) override;
+    // Following the system (windows/services/NoteWindowManager+StackMonitorServices.cpp).
+    bool isNoteWindowOnlyOnActiveDesktop(const QUuid &noteID) const override;
+    bool isNoteWindowJoiningAllDesktops(const QUuid &noteID) const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

@@ -217,4 +217,9 @@ public:
     virtual void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) = 0;
     // The window's frame now becomes the note's recorded frame.
     virtual void recordNoteWindowFrame(const QUuid &noteID) = 0;
+    // Following the system.
+    // On the desktop in view itself, not only by joining every desktop.
+    virtual bool isNoteWindowOnlyOnActiveDesktop(const QUuid &noteID) const = 0;
+    // Set to join every desktop.
+    virtual bool isNoteWindowJoiningAllDesktops(const QUuid &noteID) const = 0;
 };
