@@ -57,7 +57,7 @@ bool StackApplicationEvents::eventFilter(QObject *watched, QEvent *event)
         if (!window || press->button() != Qt::LeftButton)
             return false;
         bool swallow = false;
-        Q_EMIT leftPressed(*window, *press, swallow);
+        Q_EMIT leftPressed(window, *press, swallow);
         return swallow;
     }
     case QEvent::Expose:
@@ -93,7 +93,7 @@ void StackApplicationEvents::handleExpose(QWindow &window)
         ++entry;
     }
     m_exposed.insert(&window, exposed);
-    Q_EMIT windowExposureChanged(window);
+    Q_EMIT windowExposureChanged();
     if (exposed && !othersExposed)
         Q_EMIT applicationBecameVisible();
 }

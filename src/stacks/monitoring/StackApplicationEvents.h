@@ -28,8 +28,8 @@ public:
 
 Q_SIGNALS:
     // Set `swallow` to keep the press from being delivered.
-    void leftPressed(QWindow &window, QMouseEvent &event, bool &swallow);
-    void windowExposureChanged(QWindow &window);
+    void leftPressed(QWindow *window, QMouseEvent &event, bool &swallow);
+    void windowExposureChanged();
     void applicationBecameVisible();
     void sheetEnded();
     void screenParametersChanged();

@@ -41,8 +41,8 @@ void StackController::installMouseDownMonitor()
             applicationEvents = new StackApplicationEvents(windows.scheduler(), this);
         monitors.eventMonitors.append(
             connect(applicationEvents, &StackApplicationEvents::leftPressed, this,
-                    [this](QWindow &window, QMouseEvent &event, bool &swallow) {
-                        if (isNoteWindow(windows, window))
+                    [this](QWindow *window, QMouseEvent &event, bool &swallow) {
+                        if (isNoteWindow(windows, *window))
                             swallow = routeStackMemberPress(event);
                     }));
     }
