@@ -427,6 +427,10 @@ public:
     // Following the system (windows/services/NoteWindowManager+StackMonitorServices.cpp).
     bool isNoteWindowOnlyOnActiveDesktop(const QUuid &noteID) const override;
     bool isNoteWindowJoiningAllDesktops(const QUuid &noteID) const override;
+    QList<ScreenInfo> connectedScreens() const override;
+    std::optional<qsizetype> screenIndexForFrame(const QList<Rect> &screenFrames,
+                                                 std::optional<qsizetype> hint,
+                                                 const Rect &frame) const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

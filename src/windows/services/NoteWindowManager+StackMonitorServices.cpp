@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/placement/NotePlacement.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
 
@@ -14,4 +15,16 @@ bool NoteWindowManager::isNoteWindowJoiningAllDesktops(const QUuid &noteID) cons
     const NoteWindow *noteWindow = window(noteID);
     return noteWindow &&
            (noteWindow->collectionBehavior() & CollectionBehavior::canJoinAllSpaces) != 0;
+}
+
+QList<ScreenInfo> NoteWindowManager::connectedScreens() const
+{
+    return screens().screens;
+}
+
+std::optional<qsizetype> NoteWindowManager::screenIndexForFrame(const QList<Rect> &screenFrames,
+                                                                std::optional<qsizetype> hint,
+                                                                const Rect &frame) const
+{
+    return NotePlacement::screenIndexForFrame(screenFrames, hint, frame);
 }
