@@ -27,7 +27,9 @@ TEST_F(StackDisplayMoveTest, NoMoveWhereNoneIsNeeded)
 {
     NoteStack *stack = startWithStack(2);
     int continued = 0;
-    const auto count = [&] { ++continued; };
+    const auto count = [&] {
+        ++continued;
+    };
     ScreenInfo leftAgain = left;
     leftAgain.visibleFrame = left.frame;
     EXPECT_FALSE(controller().bringStackToScreen(*stack, left, count)) << "already there";
@@ -46,8 +48,7 @@ TEST_F(StackDisplayMoveTest, NoMoveWhereNoneIsNeeded)
 // Members, and how long after the expansion the continuation runs.
 class StackDisplayMoveWaitTest : public StackDisplayMoveTest,
                                  public ::testing::WithParamInterface<std::pair<int, double>>
-{
-};
+{};
 
 TEST_P(StackDisplayMoveWaitTest, TheContinuationRunsOnceTheExpandedMembersHaveLanded)
 {
@@ -77,8 +78,9 @@ TEST_F(StackDisplayMoveTest, AStackThatChangedMeanwhileDropsTheMove)
     scheduler.advanceSeconds(1);
     EXPECT_EQ(continued, 0) << "dissolved while collapsing";
 
-    NoteStack *other = stackAt({{controller().windows.noteWindowIDs().at(0), {100, 100, 300, 400}},
-                                {controller().windows.noteWindowIDs().at(1), {100, 110, 300, 400}}});
+    NoteStack *other =
+        stackAt({{controller().windows.noteWindowIDs().at(0), {100, 100, 300, 400}},
+                 {controller().windows.noteWindowIDs().at(1), {100, 110, 300, 400}}});
     ASSERT_TRUE(controller().bringStackToScreen(*other, right, [&] { ++continued; }));
     scheduler.advanceSeconds(0.1);
     controller().collapseStack(*other, false);

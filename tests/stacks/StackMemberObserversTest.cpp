@@ -34,9 +34,9 @@ TEST_F(StackMemberObserversTest, ObservingAgainLeavesOneObserverOfEachKindPerMem
     ASSERT_TRUE(oldKey);
     controller().observeMemberWindows(*stack);
     EXPECT_FALSE(QObject::disconnect(oldKey)) << "the old observer was removed first";
-    for (const auto *observers : {&stack->ordering.moveObservers,
-                                  &stack->ordering.occlusionObservers,
-                                  &stack->ordering.keyObservers})
+    for (const auto *observers :
+         {&stack->ordering.moveObservers, &stack->ordering.occlusionObservers,
+          &stack->ordering.keyObservers})
         EXPECT_EQ(observers->keys().size(), 2);
 }
 
@@ -103,11 +103,15 @@ TEST_F(StackMemberObserversTest, OnlyAMemberTurningExposedAsksForAReconcile)
 TEST_F(StackMemberObserversTest, TheRealWindowBecomingActiveIsHeard)
 {
     NoteStack *stack = startWithStack();
-    for (const QUuid &id : {front.id, back.id}) {
+    // Each one from another window, so that each becomes active anew.
+    QWidget elsewhere;
+    elsewhere.show();
+    QList<QWidget *> turns{&elsewhere, manager->window(back.id), &elsewhere,
+                           manager->window(front.id)};
+    for (QWidget *window : turns) {
         stack->ordering.systemReconcileWork.cancel();
-        QWidget *window = manager->window(id);
         window->activateWindow();
         ASSERT_TRUE(processEventsUntil([window] { return window->isActiveWindow(); }));
-        EXPECT_TRUE(stack->ordering.systemReconcileWork.isPending());
+        EXPECT_EQ(stack->ordering.systemReconcileWork.isPending(), window != &elsewhere);
     }
 }

@@ -3,8 +3,7 @@
 #include "windows/window/CollectionBehavior.h"
 
 class StackSystemReconcileTest : public MonitoredStacksFixture
-{
-};
+{};
 
 TEST_F(StackSystemReconcileTest, ABurstOfRequestsGivesOneReconcileAfterTheLast)
 {
@@ -54,19 +53,27 @@ TEST_F(StackSystemReconcileTest, WhatKeepsARequestFromBeingScheduled)
     const QList<Case> cases = {
         {"whole stack peeked out",
          [&] { controller().peek().wholeStackPeek[stack->id].isPeekedOut = true; },
-         [&] { controller().peek().wholeStackPeek.clear(); }},
+         [&] {
+             controller().peek().wholeStackPeek.clear();
+         }},
         {"reconciles held off for the stack",
          [&] { stack->ordering.reconcileSuppressedUntil = now() + 1; },
-         [&] { stack->ordering.reconcileSuppressedUntil = 0; }},
+         [&] {
+             stack->ordering.reconcileSuppressedUntil = 0;
+         }},
         {"a desktop switch settling",
          [&] { controller().monitors.activeSpaceOrderingSuppressedUntil = 1e12; },
-         [&] { controller().monitors.activeSpaceOrderingSuppressedUntil = 0; }},
+         [&] {
+             controller().monitors.activeSpaceOrderingSuppressedUntil = 0;
+         }},
         {"the pile wholly on another desktop",
          [&] {
              sendToOtherDesktop(front.id);
              sendToOtherDesktop(back.id);
          },
-         [&] { desktops.elsewhere.clear(); }},
+         [&] {
+             desktops.elsewhere.clear();
+         }},
         {"no frames laid out",
          [&] {
              QHash<QUuid, Rect> layout = controller().layout();

@@ -104,7 +104,8 @@ void LogindSessionEvents::subscribe(const QDBusConnection &bus, const QString &p
                            QStringLiteral("PropertiesChanged"), this,
                            SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
     if (!m_sessionAvailable)
-        qCInfo(lcLifecycle) << "logind names no session; unlocking and session switches are not reported";
+        qCInfo(lcLifecycle)
+            << "logind names no session; unlocking and session switches are not reported";
     m_sessionKnown = true;
     reportIfKnown();
 }
@@ -120,8 +121,8 @@ void LogindSessionEvents::onUnlock()
     Q_EMIT screensDidWake();
 }
 
-void LogindSessionEvents::onPropertiesChanged(const QString &interface,
-                                              const QVariantMap &changed, const QStringList &)
+void LogindSessionEvents::onPropertiesChanged(const QString &interface, const QVariantMap &changed,
+                                              const QStringList &)
 {
     const auto active = changed.constFind(QStringLiteral("Active"));
     if (interface == sessionInterface && active != changed.cend() && active->toBool())

@@ -5,7 +5,8 @@
 
 MemberWindowEvents &MemberWindowEvents::of(QWidget &window)
 {
-    if (auto *events = window.findChild<MemberWindowEvents *>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto *events =
+            window.findChild<MemberWindowEvents *>(QString(), Qt::FindDirectChildrenOnly))
         return *events;
     return *new MemberWindowEvents(window);
 }

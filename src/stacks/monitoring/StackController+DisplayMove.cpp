@@ -1,9 +1,9 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
 #include "model/values/ScreenLayout.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -66,7 +66,8 @@ std::optional<ScreenInfo> pileScreen(const StackController &controller, const No
     QList<Rect> frames;
     for (const ScreenInfo &screen : screens)
         frames.append(screen.frame);
-    const std::optional<qsizetype> index = controller.windows.screenIndexForFrame(frames, hint, pile);
+    const std::optional<qsizetype> index =
+        controller.windows.screenIndexForFrame(frames, hint, pile);
     if (!index || *index < 0 || *index >= screens.size())
         return std::nullopt;
     return screens.at(*index);
@@ -75,8 +76,9 @@ std::optional<ScreenInfo> pileScreen(const StackController &controller, const No
 double expansionWaitSeconds(qsizetype memberCount)
 {
     const double stagger =
-        memberCount >= 2 ? std::min(expansionStaggerStep * double(memberCount - 1), expansionStaggerLimit)
-                         : 0.0;
+        memberCount >= 2
+            ? std::min(expansionStaggerStep * double(memberCount - 1), expansionStaggerLimit)
+            : 0.0;
     return expansionFlightSeconds + stagger + expansionLandingSeconds;
 }
 
@@ -104,12 +106,12 @@ bool StackController::bringStackToScreen(NoteStack &stack, const ScreenInfo &tar
     if (!stack.isCollapsed)
         return false;
     // The collapse has ended when it returns.
-    windows.scheduler().schedule(
-        Clock::seconds(expandAfterCollapseSeconds), this,
-        [controller = QPointer<StackController>(this), weakStack = QPointer<NoteStack>(&stack),
-         continuation = std::move(continuation)] {
-            expandAfterScreenMove(controller, weakStack, continuation);
-        });
+    windows.scheduler().schedule(Clock::seconds(expandAfterCollapseSeconds), this,
+                                 [controller = QPointer<StackController>(this),
+                                  weakStack = QPointer<NoteStack>(&stack),
+                                  continuation = std::move(continuation)] {
+                                     expandAfterScreenMove(controller, weakStack, continuation);
+                                 });
     return true;
 }
 

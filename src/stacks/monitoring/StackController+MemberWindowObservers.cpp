@@ -1,6 +1,6 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
+#include "stacks/NoteStack.h"
 #include "stacks/monitoring/MemberWindowEvents.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -32,17 +32,17 @@ void StackController::observeMemberWindows(NoteStack &stack)
         if (!window)
             continue;
         MemberWindowEvents &events = MemberWindowEvents::of(*window);
-        ordering.moveObservers.insert(
-            noteID, connect(&events, &MemberWindowEvents::moved, this,
-                            [this, noteID] { memberWindowMoved(noteID); }));
+        ordering.moveObservers.insert(noteID,
+                                      connect(&events, &MemberWindowEvents::moved, this,
+                                              [this, noteID] { memberWindowMoved(noteID); }));
         ordering.occlusionObservers.insert(
             noteID, connect(&events, &MemberWindowEvents::occlusionChanged, this,
                             [this, noteID, weakWindow = QPointer<QWidget>(window)] {
                                 memberWindowDidChangeOcclusion(weakWindow, noteID);
                             }));
-        ordering.keyObservers.insert(
-            noteID, connect(&events, &MemberWindowEvents::becameKey, this,
-                            [this, noteID] { memberWindowDidBecomeKey(noteID); }));
+        ordering.keyObservers.insert(noteID,
+                                     connect(&events, &MemberWindowEvents::becameKey, this,
+                                             [this, noteID] { memberWindowDidBecomeKey(noteID); }));
     }
 }
 

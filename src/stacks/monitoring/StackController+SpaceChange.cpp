@@ -1,7 +1,7 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
 #include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
 #include "widgets/chips/StackChromePanels.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -31,11 +31,11 @@ void StackController::handleActiveSpaceChange()
         stack->ordering.orderingRetryWork = {};
         ++stack->ordering.orderingRetryGeneration;
     }
-    monitors.activeSpaceOrderingSettleWork = windows.scheduler().schedule(
-        Clock::seconds(activeSpaceSettleDelay), this,
-        [controller = QPointer<StackController>(this), generation] {
-            settleActiveSpaceOrdering(controller, generation);
-        });
+    monitors.activeSpaceOrderingSettleWork =
+        windows.scheduler().schedule(Clock::seconds(activeSpaceSettleDelay), this,
+                                     [controller = QPointer<StackController>(this), generation] {
+                                         settleActiveSpaceOrdering(controller, generation);
+                                     });
 }
 
 void StackController::settleActiveSpaceOrdering(const QPointer<StackController> &controller,
@@ -46,12 +46,8 @@ void StackController::settleActiveSpaceOrdering(const QPointer<StackController> 
     controller->monitors.activeSpaceOrderingSettleWork = {};
     controller->monitors.activeSpaceOrderingSuppressedUntil = 0;
     controller->refreshPendingStackOrdering();
-    // Over a copy: a reconcile may dissolve a stack.
-    const QList<NoteStack *> current = controller->stacks;
-    for (const QPointer<NoteStack> stack : current) {
-        if (stack && controller->isLive(stack))
-            controller->requestSystemReconcile(*stack);
-    }
+    // As after a change of the screens, every stack is offered a reconcile.
+    controller->handleScreenParametersChange();
 }
 
 void StackController::endMemberHoverFlights()

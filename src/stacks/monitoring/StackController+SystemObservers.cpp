@@ -1,9 +1,9 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
 #include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/session/SessionEvents.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -23,6 +23,15 @@ bool isNoteWindow(const StackWindowServices &windows, const QWindow &window)
     });
 }
 
+// Made by the first monitor or observer that needs it.
+StackApplicationEvents &applicationEventsOf(StackController &controller)
+{
+    if (!controller.applicationEvents)
+        controller.applicationEvents =
+            new StackApplicationEvents(controller.windows.scheduler(), &controller);
+    return *controller.applicationEvents;
+}
+
 // Stacks whose ordering waited get it on the next turn.
 void refreshPendingOrderingNextTurn(StackController &controller)
 {
@@ -37,10 +46,8 @@ void refreshPendingOrderingNextTurn(StackController &controller)
 void StackController::installMouseDownMonitor()
 {
     if (monitors.eventMonitors.isEmpty()) {
-        if (!applicationEvents)
-            applicationEvents = new StackApplicationEvents(windows.scheduler(), this);
         monitors.eventMonitors.append(
-            connect(applicationEvents, &StackApplicationEvents::leftPressed, this,
+            connect(&applicationEventsOf(*this), &StackApplicationEvents::leftPressed, this,
                     [this](QWindow *window, QMouseEvent &event, bool &swallow) {
                         if (isNoteWindow(windows, *window))
                             swallow = routeStackMemberPress(event);
@@ -60,28 +67,24 @@ void StackController::installSystemObservers()
     if (m.spaceChangeObserver || m.screenChangeObserver || m.appOcclusionObserver ||
         m.sheetEndObserver || m.windowOcclusionObserver)
         return;
-    if (!applicationEvents)
-        applicationEvents = new StackApplicationEvents(windows.scheduler(), this);
+    StackApplicationEvents *events = &applicationEventsOf(*this);
     if (!workspaceEvents)
         workspaceEvents = &WorkspaceMonitor::system();
     if (!sessionEvents)
         sessionEvents = &SessionEvents::system();
-    m.spaceChangeObserver = connect(workspaceEvents, &WorkspaceMonitor::currentDesktopChanged,
-                                    this, &StackController::handleActiveSpaceChange);
-    m.screenChangeObserver =
-        connect(applicationEvents, &StackApplicationEvents::screenParametersChanged, this,
-                &StackController::handleScreenParametersChange);
-    m.appOcclusionObserver =
-        connect(applicationEvents, &StackApplicationEvents::applicationBecameVisible, this,
-                &StackController::handleApplicationOcclusionChange);
-    m.sheetEndObserver = connect(applicationEvents, &StackApplicationEvents::sheetEnded, this,
+    m.spaceChangeObserver = connect(workspaceEvents, &WorkspaceMonitor::currentDesktopChanged, this,
+                                    &StackController::handleActiveSpaceChange);
+    m.screenChangeObserver = connect(events, &StackApplicationEvents::screenParametersChanged, this,
+                                     &StackController::handleScreenParametersChange);
+    m.appOcclusionObserver = connect(events, &StackApplicationEvents::applicationBecameVisible,
+                                     this, &StackController::handleApplicationOcclusionChange);
+    m.sheetEndObserver = connect(events, &StackApplicationEvents::sheetEnded, this,
                                  &StackController::handleSheetEnd);
     for (const auto wake : {&SessionEvents::didWake, &SessionEvents::screensDidWake,
                             &SessionEvents::sessionDidBecomeActive})
         m.wakeObservers.append(connect(sessionEvents, wake, this, &StackController::handleWake));
-    m.windowOcclusionObserver =
-        connect(applicationEvents, &StackApplicationEvents::windowExposureChanged, this,
-                &StackController::handleWindowOcclusionChange);
+    m.windowOcclusionObserver = connect(events, &StackApplicationEvents::windowExposureChanged,
+                                        this, &StackController::handleWindowOcclusionChange);
 }
 
 void StackController::removeEventMonitors()
@@ -106,7 +109,8 @@ void StackController::removeSystemObservers()
     m.wakeObservers.clear();
     // The application's events are not filtered while no stack exists. The filter may be
     // delivering the press that dissolved the last stack, so it goes on a later turn.
-    if (StackApplicationEvents *events = applicationEvents.data(); events && m.eventMonitors.isEmpty()) {
+    if (StackApplicationEvents *events = applicationEvents.data();
+        events && m.eventMonitors.isEmpty()) {
         applicationEvents = nullptr;
         events->disconnect(this);
         events->deleteLater();
@@ -115,11 +119,8 @@ void StackController::removeSystemObservers()
 
 void StackController::handleScreenParametersChange()
 {
-    const QList<NoteStack *> current = stacks;
-    for (const QPointer<NoteStack> stack : current) {
-        if (stack && isLive(stack))
-            requestSystemReconcile(*stack);
-    }
+    for (NoteStack *stack : std::as_const(stacks))
+        requestSystemReconcile(*stack);
 }
 
 void StackController::handleApplicationOcclusionChange()
@@ -151,9 +152,8 @@ void StackController::recoverAfterWake()
 
 void StackController::handleWindowOcclusionChange()
 {
-    if (std::none_of(stacks.cbegin(), stacks.cend(), [](const NoteStack *stack) {
-            return stack->ordering.orderingRefreshPending;
-        }))
+    if (std::none_of(stacks.cbegin(), stacks.cend(),
+                     [](const NoteStack *stack) { return stack->ordering.orderingRefreshPending; }))
         return;
     refreshPendingOrderingNextTurn(*this);
 }

@@ -1,7 +1,7 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
 #include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -59,7 +59,8 @@ void StackController::runSystemReconcile(const QPointer<StackController> &contro
     const double now = controller->mediaTime();
     if (generation != controller->monitors.activeSpaceOrderingGeneration ||
         now < controller->monitors.activeSpaceOrderingSuppressedUntil ||
-        now < stack->ordering.reconcileSuppressedUntil || controller->memberFrames(*stack).isEmpty())
+        now < stack->ordering.reconcileSuppressedUntil ||
+        controller->memberFrames(*stack).isEmpty())
         return;
     controller->processMovedMembers(*stack);
 }

@@ -44,12 +44,12 @@ struct FakeLogind
     {
         registered = bus.server().registerService(u"org.freedesktop.login1"_s);
         if (withSession)
-            registered = registered &&
-                         bus.server().registerObject(u"/org/freedesktop/login1/session/auto"_s,
-                                                     &session,
-                                                     QDBusConnection::ExportAllProperties) &&
-                         bus.server().registerObject(u"/org/freedesktop/login1"_s, &manager,
-                                                     QDBusConnection::ExportAllSlots);
+            registered =
+                registered &&
+                bus.server().registerObject(u"/org/freedesktop/login1/session/auto"_s, &session,
+                                            QDBusConnection::ExportAllProperties) &&
+                bus.server().registerObject(u"/org/freedesktop/login1"_s, &manager,
+                                            QDBusConnection::ExportAllSlots);
     }
 
     void send(const QString &path, const QString &interface, const QString &name,
