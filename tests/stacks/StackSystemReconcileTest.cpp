@@ -1,3 +1,4 @@
+#include "FakeFrameAnimator.h"
 #include "MonitoredStacksFixture.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/window/CollectionBehavior.h"
@@ -118,7 +119,7 @@ TEST_F(StackSystemReconcileTest, APileOnEveryDesktopIsReconciledFromAnyDesktop)
     EXPECT_FALSE(controller().allMemberWindowsJoinAllSpaces(*stack));
 }
 
-TEST_F(StackSystemReconcileTest, ARequestDuringAFlightWaitsForItsEnd)
+TEST_F(StackSystemReconcileTest, ARequestDuringAHoverLiftAsksAgainWhenItEnds)
 {
     NoteStack *stack = startWithStack();
     strayBack();
@@ -146,4 +147,22 @@ TEST_F(StackSystemReconcileTest, AReconcileWhoseStackWentDoesNothing)
     EXPECT_FALSE(pending.isPending());
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(controller().stacks.isEmpty());
+}
+
+TEST_F(StackSystemReconcileTest, ARequestDuringAFrameFlightIsMetWhenItLands)
+{
+    NoteStack *stack = startWithStack();
+    FakeFrameAnimator *animator = installFakeAnimator();
+    manager->window(front.id)->setFrame(front.frame.offsetBy(0, 30));
+    controller().animateWindowFrame(*manager->window(front.id), 0.2, {}, front.frame, 0);
+    ASSERT_EQ(stack->inFlightAnimations, 1);
+    strayBack();
+    controller().requestSystemReconcile(*stack);
+    EXPECT_TRUE(stack->hover.reconcileWaitingForFlights);
+    EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending());
+
+    animator->landNew();
+    scheduler.runDue();
+    EXPECT_FALSE(stack->hover.reconcileWaitingForFlights);
+    EXPECT_TRUE(backIsInPile());
 }
