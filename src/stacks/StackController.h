@@ -636,9 +636,9 @@ public:
     void memberWindowDidBecomeKey(const QUuid &noteID);
     // Bringing an expanded stack to another screen (monitoring/StackController+DisplayMove.cpp):
     // it collapses and expands again, and once the members have landed the continuation runs,
-    // unless the stack changed its presentation meanwhile. True when the
-    // collapse started and the move is under way; false, running nothing, when the pile is on
-    // that screen already, has no frames, is collapsed, or the collapse was refused.
+    // unless the stack changed its presentation meanwhile. True when the collapse started and
+    // the move is under way; false, running nothing, when the pile is on that screen already,
+    // has no frames, is collapsed, or the collapse was refused.
     bool bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
                             std::function<void()> continuation);
     static void expandAfterScreenMove(const QPointer<StackController> &controller,
