@@ -52,6 +52,8 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
 
     const QUuid stackID = stack->id;
     unregisterStack(stack);
+    if (stacks.isEmpty())
+        removeEventMonitors();
     if (!skipLevelRefresh) {
         for (const QUuid &member : members)
             windows.applyWindowLevel(member);

@@ -4,6 +4,7 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,10 @@ void StackController::finishMemberHoverFlight(const QUuid &noteID)
     if (NoteStack *stack = liveStack(stackID)) {
         stack->inFlightAnimations = std::max<qint64>(stack->inFlightAnimations - 1, 0);
         stack->hover.memberLiftInFlight = std::max<qint64>(stack->hover.memberLiftInFlight - 1, 0);
+        // The reconcile that waited for this flight asks again; a pending seal runs it itself.
+        if (stack->inFlightAnimations == 0 && !stack->hover.sealPendingBehindLift &&
+            std::exchange(stack->hover.reconcileWaitingForFlights, false))
+            requestSystemReconcile(*stack);
     }
 }
 

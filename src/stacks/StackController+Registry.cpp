@@ -20,6 +20,8 @@ void StackController::registerStack(NoteStack *stack)
     savedStacks.removeNotesFromOtherEntries(stack->orderedNoteIDs, stack->id);
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs))
         windows.bumpStackMembershipRevision(member);
+    installMouseDownMonitor();
+    observeMemberWindows(*stack);
     scheduleStackPersistence();
 }
 
@@ -34,6 +36,7 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
         &StackController::tearDownDrag,
         &StackController::cancelCatcherFirstOrders,
         &StackController::tearDownOrderingRetry,
+        &StackController::stopObservingMemberWindows,
         &StackController::tearDownMemberDecorations,
     };
     return steps;

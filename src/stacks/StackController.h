@@ -29,6 +29,10 @@
 struct NoteRecord;
 class NoteStack;
 class QEvent;
+class QMouseEvent;
+class SessionEvents;
+class StackApplicationEvents;
+class WorkspaceMonitor;
 class QRandomGenerator;
 class PeekController;
 class StackGlowPanel;
@@ -638,6 +642,68 @@ private:
     // Where the title editor takes over; it opens nothing until the stack's editor panel exists.
     void handMemberTitlePressToEditor(const QUuid &noteID, NoteStack &stack, QWidget &titleField,
                                       const MemberTitlePress &press);
+
+public:
+    // Following the system and the member windows (monitoring/). While stacks exist one
+    // application event filter sees left presses on note windows before they are delivered,
+    // and the stacks hear of desktop switches, screen changes, our windows being exposed,
+    // sheets ending, waking and the session coming back
+    // (monitoring/StackController+SystemObservers.cpp). Installing twice changes nothing; the
+    // last dissolve removes it all. The desktop and session sources are the system's unless a
+    // test puts in stand-ins before the first stack forms.
+    QPointer<WorkspaceMonitor> workspaceEvents;
+    QPointer<SessionEvents> sessionEvents;
+    QPointer<StackApplicationEvents> applicationEvents;
+    void installMouseDownMonitor();
+    void installSystemObservers();
+    void removeEventMonitors();
+    void removeSystemObservers();
+    // A left press on a member's window before it is delivered; true swallows it. Every press
+    // is let through for now.
+    bool routeStackMemberPress(QMouseEvent &event);
+    void handleScreenParametersChange();
+    void handleApplicationOcclusionChange();
+    void handleSheetEnd();
+    // Each wake, of the machine, its screens or the session, is followed by a recovery.
+    static constexpr double wakeRecoveryDelay = 0.5;
+    void handleWake();
+    void recoverAfterWake();
+    void handleWindowOcclusionChange();
+    // The reconcile after system events (monitoring/StackController+SystemReconcile.cpp): one,
+    // a moment after the last request, for a stack showing on the desktop in view or on every
+    // desktop, unless a desktop switch came first; a request while flights run waits for them.
+    static constexpr double systemReconcileDelay = 0.15;
+    void requestSystemReconcile(NoteStack &stack);
+    bool allMemberWindowsJoinAllSpaces(const NoteStack &stack) const;
+    static void runSystemReconcile(const QPointer<StackController> &controller,
+                                   const QPointer<NoteStack> &stack, quint64 generation);
+    // Desktop switches (monitoring/StackController+SpaceChange.cpp): ordering, reconciles and
+    // hover stop until the switch has settled; only the latest switch's settle runs.
+    static constexpr double activeSpaceSettleDelay = 0.45;
+    void handleActiveSpaceChange();
+    static void settleActiveSpaceOrdering(const QPointer<StackController> &controller,
+                                          quint64 generation);
+    // Lifted members snap back to their resting frames, unless peeked out, and every hover
+    // flight ends.
+    void endMemberHoverFlights();
+    // The members' windows (monitoring/StackController+MemberWindowObservers.cpp): moved,
+    // exposed and key, one observer of each per member with a window. Stopping also drops the
+    // stack's pending move batch and reconcile.
+    void observeMemberWindows(NoteStack &stack);
+    void stopObservingMemberWindows(NoteStack &stack);
+    void memberWindowMoved(const QUuid &noteID);
+    void memberWindowDidChangeOcclusion(const QPointer<QWidget> &window, const QUuid &noteID);
+    void memberWindowDidBecomeKey(const QUuid &noteID);
+    // Bringing an expanded stack to another screen (monitoring/StackController+DisplayMove.cpp):
+    // it collapses and expands again, and once the members have landed the continuation runs,
+    // unless the stack changed its presentation meanwhile. True when the collapse started and
+    // the move is under way; false, running nothing, when the pile is on that screen already,
+    // has no frames, is collapsed, or the collapse was refused.
+    bool bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
+                            std::function<void()> continuation);
+    static void expandAfterScreenMove(const QPointer<StackController> &controller,
+                                      const QPointer<NoteStack> &stack,
+                                      const std::function<void()> &continuation);
 
 private:
     // The members compression moves: tucked, with an open window, front first.

@@ -142,6 +142,8 @@ void StackController::admitDroppedNote(const QUuid &noteID, NoteStack &stack,
     windows.bumpStackMembershipRevision(noteID);
     // Laid out again for the new member set.
     removeAllHoverTrackers(stack);
+    installMouseDownMonitor();
+    observeMemberWindows(stack);
 }
 
 bool StackController::canCommitDrop(const QUuid &draggedID, const QUuid &targetID)

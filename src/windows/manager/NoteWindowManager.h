@@ -429,6 +429,13 @@ public:
     void raiseNoteWindowInTransaction(const QUuid &noteID, bool makeKey) override;
     QWidget *noteTitleField(const QUuid &noteID) override;
     bool noteTitleAllowsEditing(const QUuid &noteID) override;
+    // Following the system (windows/services/NoteWindowManager+StackMonitorServices.cpp).
+    bool isNoteWindowOnlyOnActiveDesktop(const QUuid &noteID) const override;
+    bool isNoteWindowJoiningAllDesktops(const QUuid &noteID) const override;
+    QList<ScreenInfo> connectedScreens() const override;
+    std::optional<qsizetype> screenIndexForFrame(const QList<Rect> &screenFrames,
+                                                 std::optional<qsizetype> hint,
+                                                 const Rect &frame) const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

@@ -227,4 +227,16 @@ public:
     virtual QWidget *noteTitleField(const QUuid &noteID) = 0;
     // Whether that title may be edited now; false without one.
     virtual bool noteTitleAllowsEditing(const QUuid &noteID) = 0;
+    // Following the system.
+    // On the desktop in view itself, not only by joining every desktop.
+    virtual bool isNoteWindowOnlyOnActiveDesktop(const QUuid &noteID) const = 0;
+    // Set to join every desktop.
+    virtual bool isNoteWindowJoiningAllDesktops(const QUuid &noteID) const = 0;
+    // The connected screens in the system's order.
+    virtual QList<ScreenInfo> connectedScreens() const = 0;
+    // Which of the frames the rectangle overlaps most, as the window manager decides it for
+    // notes: a tie, or no overlap at all, goes to the hint when it is a valid index.
+    virtual std::optional<qsizetype> screenIndexForFrame(const QList<Rect> &screenFrames,
+                                                         std::optional<qsizetype> hint,
+                                                         const Rect &frame) const = 0;
 };

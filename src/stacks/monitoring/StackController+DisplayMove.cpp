@@ -1,0 +1,135 @@
+#include "stacks/StackController.h"
+
+#include "model/values/ScreenLayout.h"
+#include "platform/desktop/DisplayNumber.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <algorithm>
+
+namespace {
+
+// The collapse has ended this long before the stack expands again.
+constexpr double expandAfterCollapseSeconds = 0.02;
+// The expansion's flights: each member's, its stagger, and a moment for the last to land.
+constexpr double expansionFlightSeconds = 0.22;
+constexpr double expansionLandingSeconds = 0.08;
+constexpr double expansionStaggerStep = 0.04;
+constexpr double expansionStaggerLimit = 0.32;
+
+std::optional<quint32> displayNumber(const ScreenInfo &screen)
+{
+    return DisplayNumber::forName(screen.name);
+}
+
+bool isSameScreen(const ScreenInfo &a, const ScreenInfo &b)
+{
+    const std::optional<quint32> numberA = displayNumber(a);
+    return a == b || (numberA && numberA == displayNumber(b));
+}
+
+std::optional<Rect> pileUnion(const StackController &controller, const NoteStack &stack)
+{
+    QList<Rect> frames = controller.memberFrames(stack).values();
+    for (const QUuid &noteID : stack.peekedOutIDs) {
+        if (const auto frame = stack.peekedOutFrames.constFind(noteID);
+            frame != stack.peekedOutFrames.cend())
+            frames.append(*frame);
+    }
+    if (frames.isEmpty())
+        return std::nullopt;
+    Rect pile = frames.constFirst();
+    for (const Rect &frame : std::as_const(frames))
+        pile = pile.united(frame);
+    return pile;
+}
+
+// Where the pile lies now: the screen its frames overlap most, a tie going to the screen of its
+// first member's window.
+std::optional<ScreenInfo> pileScreen(const StackController &controller, const NoteStack &stack,
+                                     const Rect &pile)
+{
+    const QList<ScreenInfo> screens = controller.windows.connectedScreens();
+    std::optional<qsizetype> hint;
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        const std::optional<ScreenInfo> screen = controller.windows.noteWindowScreen(noteID);
+        if (!screen)
+            continue;
+        const auto found = std::find_if(screens.cbegin(), screens.cend(), [&](const ScreenInfo &s) {
+            return isSameScreen(s, *screen);
+        });
+        if (found != screens.cend())
+            hint = found - screens.cbegin();
+        break;
+    }
+    QList<Rect> frames;
+    for (const ScreenInfo &screen : screens)
+        frames.append(screen.frame);
+    const std::optional<qsizetype> index =
+        controller.windows.screenIndexForFrame(frames, hint, pile);
+    if (!index || *index < 0 || *index >= screens.size())
+        return std::nullopt;
+    return screens.at(*index);
+}
+
+double expansionWaitSeconds(qsizetype memberCount)
+{
+    const double stagger =
+        memberCount >= 2
+            ? std::min(expansionStaggerStep * double(memberCount - 1), expansionStaggerLimit)
+            : 0.0;
+    return expansionFlightSeconds + stagger + expansionLandingSeconds;
+}
+
+bool isCollapsedAndLive(const QPointer<StackController> &controller,
+                        const QPointer<NoteStack> &stack)
+{
+    return controller && stack && controller->isLive(stack) && stack->isCollapsed;
+}
+
+} // namespace
+
+bool StackController::bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
+                                         std::function<void()> continuation)
+{
+    if (stack.isCollapsed)
+        return false;
+    const std::optional<Rect> pile = pileUnion(*this, stack);
+    if (!pile)
+        return false;
+    const std::optional<ScreenInfo> current = pileScreen(*this, stack, *pile);
+    if (!current || isSameScreen(*current, target))
+        return false;
+    // A refused collapse (the Spring full, a transition pending) leaves the caller to go on.
+    collapseStack(stack, true);
+    if (!stack.isCollapsed)
+        return false;
+    // The collapse has ended when it returns.
+    windows.scheduler().schedule(Clock::seconds(expandAfterCollapseSeconds), this,
+                                 [controller = QPointer<StackController>(this),
+                                  weakStack = QPointer<NoteStack>(&stack),
+                                  continuation = std::move(continuation)] {
+                                     expandAfterScreenMove(controller, weakStack, continuation);
+                                 });
+    return true;
+}
+
+void StackController::expandAfterScreenMove(const QPointer<StackController> &controller,
+                                            const QPointer<NoteStack> &stack,
+                                            const std::function<void()> &continuation)
+{
+    if (!isCollapsedAndLive(controller, stack))
+        return;
+    controller->expandStack(*stack, true, true);
+    if (stack->isCollapsed || !continuation)
+        return;
+    const quint64 generation = stack->presentationTransitionGeneration;
+    controller->windows.scheduler().schedule(
+        Clock::seconds(expansionWaitSeconds(stack->orderedNoteIDs.size())), controller,
+        [stack, generation, continuation] {
+            if (stack && stack->presentationTransitionGeneration == generation &&
+                !stack->isCollapsed)
+                continuation();
+        });
+}

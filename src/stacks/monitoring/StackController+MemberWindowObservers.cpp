@@ -1,0 +1,74 @@
+#include "stacks/StackController.h"
+
+#include "stacks/NoteStack.h"
+#include "stacks/monitoring/MemberWindowEvents.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+
+void StackController::stopObservingMemberWindows(NoteStack &stack)
+{
+    NoteStackOrderingState &ordering = stack.ordering;
+    for (QHash<QUuid, QMetaObject::Connection> *observers :
+         {&ordering.moveObservers, &ordering.occlusionObservers, &ordering.keyObservers}) {
+        for (const QMetaObject::Connection &observer : std::as_const(*observers))
+            disconnect(observer);
+        observers->clear();
+    }
+    ordering.pendingMoveBatchWork.cancel();
+    ordering.pendingMoveBatchWork = {};
+    ordering.pendingMovedIDs.clear();
+    ordering.systemReconcileWork.cancel();
+    ordering.systemReconcileWork = {};
+}
+
+void StackController::observeMemberWindows(NoteStack &stack)
+{
+    stopObservingMemberWindows(stack);
+    NoteStackOrderingState &ordering = stack.ordering;
+    for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
+        QWidget *window = windows.noteWindowWidget(noteID);
+        if (!window)
+            continue;
+        MemberWindowEvents &events = MemberWindowEvents::of(*window);
+        ordering.moveObservers.insert(noteID,
+                                      connect(&events, &MemberWindowEvents::moved, this,
+                                              [this, noteID] { memberWindowMoved(noteID); }));
+        ordering.occlusionObservers.insert(
+            noteID, connect(&events, &MemberWindowEvents::occlusionChanged, this,
+                            [this, noteID, weakWindow = QPointer<QWidget>(window)] {
+                                memberWindowDidChangeOcclusion(weakWindow, noteID);
+                            }));
+        ordering.keyObservers.insert(noteID,
+                                     connect(&events, &MemberWindowEvents::becameKey, this,
+                                             [this, noteID] { memberWindowDidBecomeKey(noteID); }));
+    }
+}
+
+// The move batch judges member moves; until it exists a move changes nothing.
+void StackController::memberWindowMoved(const QUuid &) {}
+
+void StackController::memberWindowDidChangeOcclusion(const QPointer<QWidget> &window,
+                                                     const QUuid &noteID)
+{
+    if (!window || !window->isVisible() || !window->windowHandle() ||
+        !window->windowHandle()->isExposed())
+        return;
+    if (NoteStack *stack = stackHolding(noteID))
+        requestSystemReconcile(*stack);
+}
+
+void StackController::memberWindowDidBecomeKey(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack)
+        return;
+    // The peeked-out member focused last is ordered in front of the others.
+    if (stack->peekedOutIDs.contains(noteID) && stack->peekedOutIDs.constLast() != noteID) {
+        stack->peekedOutIDs.removeAll(noteID);
+        stack->peekedOutIDs.append(noteID);
+        stack->ordering.lastZOrderPassSignature.reset();
+    }
+    requestSystemReconcile(*stack);
+}

@@ -1,0 +1,68 @@
+#include "stacks/StackController.h"
+
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "widgets/chips/StackChromePanels.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QTimer>
+
+void StackController::handleActiveSpaceChange()
+{
+    // While the window manager moves windows for the switch, the stacks keep their hands off.
+    const quint64 generation = ++monitors.activeSpaceOrderingGeneration;
+    monitors.activeSpaceOrderingSuppressedUntil = mediaTime() + activeSpaceSettleDelay;
+    monitors.activeSpaceOrderingSettleWork.cancel();
+    chrome.barHoverPollRevivalWork.cancel();
+    chrome.barHoverPollRevivalWork = {};
+    endMemberHoverFlights();
+    if (chrome.barHoverPoll) {
+        chrome.barHoverPoll->stop();
+        chrome.barHoverPoll->deleteLater();
+    }
+    chrome.barHoverPoll = nullptr;
+    chrome.barAlphaLastRun = 0;
+    for (NoteStack *stack : std::as_const(stacks)) {
+        if (stack->chrome.stackActionRailPanel)
+            stack->chrome.stackActionRailPanel->hide();
+        stack->ordering.systemReconcileWork.cancel();
+        stack->ordering.systemReconcileWork = {};
+        stack->ordering.orderingRetryWork.cancel();
+        stack->ordering.orderingRetryWork = {};
+        ++stack->ordering.orderingRetryGeneration;
+    }
+    monitors.activeSpaceOrderingSettleWork =
+        windows.scheduler().schedule(Clock::seconds(activeSpaceSettleDelay), this,
+                                     [controller = QPointer<StackController>(this), generation] {
+                                         settleActiveSpaceOrdering(controller, generation);
+                                     });
+}
+
+void StackController::settleActiveSpaceOrdering(const QPointer<StackController> &controller,
+                                                quint64 generation)
+{
+    if (!controller || generation != controller->monitors.activeSpaceOrderingGeneration)
+        return;
+    controller->monitors.activeSpaceOrderingSettleWork = {};
+    controller->monitors.activeSpaceOrderingSuppressedUntil = 0;
+    controller->refreshPendingStackOrdering();
+    // As after a change of the screens, every stack is offered a reconcile.
+    controller->handleScreenParametersChange();
+}
+
+void StackController::endMemberHoverFlights()
+{
+    for (NoteStack *stack : std::as_const(stacks)) {
+        for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
+            if (!hover.memberHoverFrameFlights.contains(member))
+                continue;
+            const auto resting = m_layout.constFind(member);
+            if (!stack->peekedOutIDs.contains(member) && resting != m_layout.cend()) {
+                if (const std::optional<Rect> frame =
+                        windows.sanitizedNoteWindowFrame(member, *resting))
+                    windows.placeNoteWindow(member, *frame);
+            }
+            finishMemberHoverFlight(member);
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "FakeWorkspaceMonitor.h"
+#include "StackTestDesktops.h"
+#include "StacksFixture.h"
+#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/session/ManualSessionEvents.h"
+#include "windows/window/NoteWindow.h"
+
+#include <chrono>
+
+// A stack of two notes whose controller hears desktop switches and the session from the
+// test's stand-ins; the back member can stray from the pile, which a reconcile puts right.
+class MonitoredStacksFixture : public StacksFixture
+{
+protected:
+    NoteRecord front = note(QStringLiteral("front"), {100, 100, 300, 400});
+    NoteRecord back = note(QStringLiteral("back"), {100, 120, 300, 400});
+
+    NoteStack *startWithStack(const QList<NoteRecord> &loose = {})
+    {
+        seedNotes(QList<NoteRecord>{front, back} + loose);
+        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
+        controller().workspaceEvents = &workspace;
+        controller().sessionEvents = &session;
+        for (const NoteRecord &record : QList<NoteRecord>{front, back} + loose) {
+            EXPECT_TRUE(manager->window(record.id) &&
+                        waitUntilExposed(*manager->window(record.id)));
+            manager->window(record.id)->virtualDesktops = &desktops;
+        }
+        return stackAt({{front.id, front.frame}, {back.id, back.frame}});
+    }
+
+    void strayBack() { manager->window(back.id)->setFrame(back.frame.offsetBy(60, 0)); }
+    bool backIsInPile() const { return manager->window(back.id)->frame() == back.frame; }
+    void sendToOtherDesktop(const QUuid &noteID)
+    {
+        desktops.elsewhere.insert(manager->window(noteID)->windowHandle());
+    }
+
+    // The controller's media time.
+    double now() const
+    {
+        return std::chrono::duration<double>(scheduler.clock().monotonicNow().time_since_epoch())
+            .count();
+    }
+
+    FakeWorkspaceMonitor workspace;
+    ManualSessionEvents session;
+    StackTestDesktops desktops;
+    RecordingWindowStacking stacking;
+};
