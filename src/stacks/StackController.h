@@ -551,6 +551,9 @@ public:
     void startStackDragTicker(NoteStack &stack);
     void stopStackDragTicker(NoteStack &stack);
     void stepStackDrag(NoteStack &stack, double dt);
+    // Until the release the drag takes the pointer's place while the button is held; a read
+    // that is not finite counts as the last good one.
+    void followStackDragPointer(NoteStack &stack);
     Point clampedStackDragDelta(const StackDragSession &session, const NoteStack &stack,
                                 Point proposed) const;
     // Only the origin of the note's window moves, and only when it differs; the frame the
