@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -16,13 +17,6 @@ namespace {
 
 const QString dropTargetEvent = QStringLiteral("drop-target");
 const QString dropSourceEvent = QStringLiteral("drop-source");
-
-// A drop that goes no further leaves no glow on screen.
-void takeDownGlow(StackGlowPanel *glow)
-{
-    if (glow)
-        glow->orderOut();
-}
 
 // The first screen that can be found for the notes, else the main one.
 std::optional<ScreenInfo> dropScreen(const StackWindowServices &windows, const QUuid &first,
@@ -42,18 +36,18 @@ void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &target
 {
     if (!windows.hasNoteWindow(draggedID) || !windows.hasNoteWindow(targetID) ||
         !canCommitDrop(draggedID, targetID)) {
-        takeDownGlow(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     if (NoteStack *source = stackHolding(draggedID)) {
         // A peeked-out member can only go back to its own pile; a tucked one goes nowhere.
         if (source->peekedOutIDs.contains(draggedID) && source->orderedNoteIDs.contains(targetID))
             returnPeekedNoteIfOut(draggedID);
-        takeDownGlow(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     if (!windows.store().noteExists(draggedID)) {
-        takeDownGlow(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     if (NoteStack *target = stackHolding(targetID)) {
@@ -63,7 +57,7 @@ void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &target
     const std::optional<ScreenInfo> screen = dropScreen(windows, targetID, draggedID);
     const std::optional<Rect> targetFrame = windows.noteWindowFrame(targetID);
     if (!isEligibleDropTargetWindow(targetID, false) || !screen || !targetFrame) {
-        takeDownGlow(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     windows.closeNoteContextPopover(draggedID);
@@ -85,9 +79,8 @@ void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &target
 void StackController::addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
                                      const Rect &preStackFrame)
 {
-    const QList<QUuid> counted = stackCapacityMembers(target);
-    if (!counted.contains(noteID) && counted.size() + 1 > stackMemberLimit) {
-        takeDownGlow(glow);
+    if (joinedCapacityCount(target, {noteID}) > stackMemberLimit) {
+        StackGlowPlacement::takeDown(glow);
         showStackCapacityNotice(target, 1);
         return;
     }
@@ -101,7 +94,7 @@ void StackController::addDroppedNote(const QUuid &noteID, NoteStack &target, Sta
             ? std::nullopt
             : dropScreen(windows, first, noteID);
     if (!screen) {
-        takeDownGlow(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     windows.closeNoteContextPopover(noteID);
