@@ -106,6 +106,8 @@ public:
     QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const;
     // Where the note rests: its layout frame as a stack member, else its window's frame.
     std::optional<Rect> restingFrame(const QUuid &noteID) const;
+    // The screen of the first of the notes' windows that has one, else the main screen.
+    std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const;
     // The first live stack holding the note.
     NoteStack *stackHolding(const QUuid &noteID) const;
     NoteStack *liveStack(const QUuid &stackID) const;

@@ -69,6 +69,23 @@ at_rest
 e2e_wait_for '[ "$(stored_origins)" = "$(stored_from_screen)" ]' ||
     e2e_fail "notes.json: $(stored_origins | paste -sd,) for windows at $(geometries)"
 
+# Dragged again by the front note's band, the pile keeps its order once the title rail shows
+# over that band: one in front, three at the back.
+drag_band "$one" 100 40
+sleep 0.1
+xdotool mouseup 1
+rail_above_one() {
+    local rail order
+    rail=$(xdotool search --onlyvisible --name 'title rail' | head -1)
+    order=$(e2e_stacking_order)
+    [ -n "$rail" ] && [ "$(grep -nx "$rail" <<<"$order" | cut -d: -f1)" -gt "$(grep -nx "$one" <<<"$order" | cut -d: -f1)" ]
+}
+e2e_wait_for rail_above_one || e2e_fail "no title rail over the front note: $(e2e_stacking_order | paste -sd' ')"
+notes_order=$(e2e_stacking_order | grep -x -e "$one" -e "$two" -e "$three" | paste -sd' ')
+[ "$notes_order" = "$three $two $one" ] ||
+    e2e_fail "the pile's order turned: $notes_order (bottom to top), wanted $three $two $one"
+at_rest
+
 # SIGTERM with the button still down, the pile carried 200 px right and 60 px up by the back
 # note's band, which the notes in front never cover.
 before_quit=$(origins)

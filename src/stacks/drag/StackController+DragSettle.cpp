@@ -43,8 +43,7 @@ void StackController::settleStackDrag(NoteStack &stack)
     setLayout(std::move(layout));
     stack.drag.dragSession.reset();
     // The moves bypassed the windows' own frame reports: the records follow the layout now.
-    for (const QUuid &noteID : std::as_const(placed))
-        windows.recordNoteWindowFrame(noteID);
+    windows.recordNoteWindowFrames(placed);
     suppressMemberHover(stack, settleHoverSuppression);
     dragDrop.manualStackDragProbeCount = 0;
     releaseStackDragHolds(stack);

@@ -194,10 +194,7 @@ void StackController::finishStackDragsForQuit()
     }
     for (auto it = m_layout.cbegin(); it != m_layout.cend(); ++it)
         recorded.insert(it.key());
-    for (const QUuid &id : std::as_const(recorded)) {
-        if (windows.hasNoteWindow(id))
-            windows.recordNoteWindowFrame(id);
-    }
+    windows.recordNoteWindowFrames(recorded.values());
 }
 
 bool StackController::endOpenStackDrag(NoteStack &stack)

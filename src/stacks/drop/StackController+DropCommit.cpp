@@ -18,17 +18,6 @@ namespace {
 const QString dropTargetEvent = QStringLiteral("drop-target");
 const QString dropSourceEvent = QStringLiteral("drop-source");
 
-// The first screen that can be found for the notes, else the main one.
-std::optional<ScreenInfo> dropScreen(const StackWindowServices &windows, const QUuid &first,
-                                     const QUuid &second)
-{
-    if (std::optional<ScreenInfo> screen = windows.noteWindowScreen(first))
-        return screen;
-    if (std::optional<ScreenInfo> screen = windows.noteWindowScreen(second))
-        return screen;
-    return windows.mainScreen();
-}
-
 } // namespace
 
 void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &targetID,
@@ -54,7 +43,7 @@ void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &target
         addDroppedNote(draggedID, *target, glow, startFrame);
         return;
     }
-    const std::optional<ScreenInfo> screen = dropScreen(windows, targetID, draggedID);
+    const std::optional<ScreenInfo> screen = screenOfNotes({targetID, draggedID});
     const std::optional<Rect> targetFrame = windows.noteWindowFrame(targetID);
     if (!isEligibleDropTargetWindow(targetID, false) || !screen || !targetFrame) {
         StackGlowPlacement::takeDown(glow);
@@ -92,7 +81,7 @@ void StackController::addDroppedNote(const QUuid &noteID, NoteStack &target, Sta
     const std::optional<ScreenInfo> screen =
         target.orderedNoteIDs.isEmpty() || !windows.hasNoteWindow(first)
             ? std::nullopt
-            : dropScreen(windows, first, noteID);
+            : screenOfNotes({first, noteID});
     if (!screen) {
         StackGlowPlacement::takeDown(glow);
         return;

@@ -45,7 +45,7 @@ QList<MovedMember> movedMembers(const StackWindowServices &windows, const NoteSt
             continue;
         const auto before = source.preStackFrames.constFind(noteID);
         const bool hasBefore = before != source.preStackFrames.cend();
-        const Size size = source.peekSizes.value(noteID, hasBefore ? before->size : frame->size);
+        const Size size = source.sizeOutsidePile(noteID).value_or(frame->size);
         moved.append({noteID, hasBefore ? *before : Rect(frame->origin, size), size});
     }
     return moved;
@@ -96,9 +96,7 @@ void StackController::mergeStacks(NoteStack &source, NoteStack &target, StackGlo
     // The pile keeps the top of the target's back-most member, flush with the leftmost of
     // its own members.
     const QUuid back = target.orderedNoteIDs.constLast();
-    std::optional<ScreenInfo> screen = windows.noteWindowScreen(back);
-    if (!screen)
-        screen = windows.mainScreen();
+    const std::optional<ScreenInfo> screen = screenOfNotes({back});
     std::optional<Rect> anchor = restingFrame(back);
     if (!windows.hasNoteWindow(back) || !screen || !anchor) {
         StackGlowPlacement::takeDown(glow);

@@ -53,9 +53,7 @@ void StackController::commitStackAbsorb(NoteStack &stack)
             mergeStacks(stack, *target, glow);
         return;
     }
-    std::optional<ScreenInfo> screen = windows.noteWindowScreen(candidate);
-    if (!screen)
-        screen = windows.mainScreen();
+    const std::optional<ScreenInfo> screen = screenOfNotes({candidate});
     const std::optional<Rect> candidateFrame = windows.noteWindowFrame(candidate);
     if (!isEligibleDropTargetWindow(candidate, false) || !screen || !candidateFrame) {
         StackGlowPlacement::takeDown(glow);

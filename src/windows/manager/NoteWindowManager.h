@@ -423,7 +423,7 @@ public:
     // Dragging whole stacks (windows/services/NoteWindowManager+StackDragServices.cpp).
     quint64 suppressNoteWindowOrderFront(const QUuid &noteID) override;
     void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) override;
-    void recordNoteWindowFrame(const QUuid &noteID) override;
+    void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

@@ -215,6 +215,6 @@ public:
     // when the note has no window. A release clears the hold only while no newer one replaced it.
     virtual quint64 suppressNoteWindowOrderFront(const QUuid &noteID) = 0;
     virtual void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) = 0;
-    // The window's frame now becomes the note's recorded frame.
-    virtual void recordNoteWindowFrame(const QUuid &noteID) = 0;
+    // The windows' frames now become the notes' recorded frames, handed to the store at once.
+    virtual void recordNoteWindowFrames(const QList<QUuid> &noteIDs) = 0;
 };

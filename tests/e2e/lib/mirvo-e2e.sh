@@ -489,6 +489,12 @@ e2e_corner_menu_row()
 }
 
 # The program's visible windows, one id a line (menus and panels among them).
+# The window manager's stacking, bottom to top, one decimal window id a line.
+e2e_stacking_order() {
+    xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do
+        printf '%d\n' "$id"
+    done
+}
 e2e_visible_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" 2>/dev/null | sort || true; }
 
 # The program's visible windows not among the given ones (a list as e2e_visible_windows prints),
