@@ -1,4 +1,5 @@
 #include "BenchNoteStore.h"
+#include "model/stacks/StackDragSession.h"
 #include "model/values/Identifier.h"
 #include "platform/input/PointerButtons.h"
 #include "stacks/NoteStack.h"
@@ -61,27 +62,17 @@ void BM_StackDragStepThirtyMembers(benchmark::State &state)
     HeldButton button;
     QList<QUuid> members;
     QHash<QUuid, Rect> layout;
-    StackDragSession session;
-    session.dragStartMouse = screens.pointer;
-    session.currentMouse = screens.pointer;
     for (const NoteRecord &note : notes) {
         manager.window(note.id)->pointerButtons = &button;
         members.append(note.id);
         layout.insert(note.id, note.frame);
-        session.originalFrames.insert(note.id, note.frame);
-        session.actualFrames.insert(note.id, note.frame);
-        // Laid out from the highest top down already.
-        session.columnSortedIDs.append(note.id);
-        session.carriedFrames.append(note.frame);
-        session.restingUnit =
-            session.restingUnit ? session.restingUnit->united(note.frame) : note.frame;
     }
-    session.columnFrames = session.carriedFrames;
     auto *stack = new NoteStack(Identifier::make(), manager, &controller);
     stack->orderedNoteIDs = members;
     controller.registerStack(stack);
     controller.setLayout(layout);
-    stack->drag.dragSession = session;
+    stack->drag.dragSession =
+        StackDragSession::begin(screens.pointer, std::nullopt, members, layout);
     int frame = 0;
     for (auto _ : state) {
         frame = (frame + 1) % 40;

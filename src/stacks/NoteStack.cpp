@@ -16,6 +16,15 @@ std::optional<QUuid> NoteStack::frontMemberID() const
     return std::nullopt;
 }
 
+std::optional<Size> NoteStack::sizeOutsidePile(const QUuid &noteID) const
+{
+    if (const auto peek = peekSizes.constFind(noteID); peek != peekSizes.cend())
+        return *peek;
+    if (const auto before = preStackFrames.constFind(noteID); before != preStackFrames.cend())
+        return before->size;
+    return std::nullopt;
+}
+
 void NoteStack::clearPendingGeometryTransition()
 {
     pendingGeometryTransition = nullptr;

@@ -12,11 +12,8 @@ QHash<QUuid, Size> StackController::memberEditSizes(const QList<QUuid> &noteIDs)
         const NoteStack *stack = stackHolding(noteID);
         if (!stack || stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID))
             continue;
-        if (const auto peek = stack->peekSizes.constFind(noteID); peek != stack->peekSizes.cend())
-            sizes.insert(noteID, *peek);
-        else if (const auto before = stack->preStackFrames.constFind(noteID);
-                 before != stack->preStackFrames.cend())
-            sizes.insert(noteID, before->size);
+        if (const std::optional<Size> size = stack->sizeOutsidePile(noteID))
+            sizes.insert(noteID, *size);
     }
     return sizes;
 }

@@ -152,12 +152,7 @@ StackController::persistenceEntry(const NoteStack &stack) const
         entry.ordinal = stack.ordinal;
     QList<StackPersistenceFile::Entry::MemberEditSize> sizes;
     for (const QUuid &member : stack.orderedNoteIDs) {
-        std::optional<Size> size;
-        if (const auto peek = stack.peekSizes.constFind(member); peek != stack.peekSizes.cend())
-            size = *peek;
-        else if (const auto before = stack.preStackFrames.constFind(member);
-                 before != stack.preStackFrames.cend())
-            size = before->size;
+        const std::optional<Size> size = stack.sizeOutsidePile(member);
         if (!size)
             continue;
         const StackPersistenceFile::Entry::MemberEditSize editSize{member, size->width,

@@ -113,6 +113,8 @@ public:
     QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const;
     // Where the note rests: its layout frame as a stack member, else its window's frame.
     std::optional<Rect> restingFrame(const QUuid &noteID) const;
+    // The screen of the first of the notes' windows that has one, else the main screen.
+    std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const;
     // The first live stack holding the note.
     NoteStack *stackHolding(const QUuid &noteID) const;
     NoteStack *liveStack(const QUuid &stackID) const;
@@ -558,6 +560,9 @@ public:
     void startStackDragTicker(NoteStack &stack);
     void stopStackDragTicker(NoteStack &stack);
     void stepStackDrag(NoteStack &stack, double dt);
+    // Until the release the drag takes the pointer's place while the button is held; a read
+    // that is not finite counts as the last good one.
+    void followStackDragPointer(NoteStack &stack);
     Point clampedStackDragDelta(const StackDragSession &session, const NoteStack &stack,
                                 Point proposed) const;
     // Only the origin of the note's window moves, and only when it differs; the frame the

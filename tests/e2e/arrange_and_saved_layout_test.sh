@@ -22,21 +22,12 @@ for window in "${windows[@]}"; do e2e_wait_for_window_at_rest "$window"; done
 # The x and y of every note window, left to right.
 origins() { for w in "${windows[@]}"; do e2e_window_geometry "$w" | cut -d' ' -f1-2; done | sort -n | paste -sd ','; }
 
-# A right click on the note's resize corner, then a click on the menu's row of that title.
-corner_menu_row()
-{
-    local x y width height
-    read -r x y width height <<<"$(e2e_window_geometry "$1")"
-    e2e_open_popup xdotool mousemove --window "$1" $((width - 8)) $((height - 8)) click 3
-    e2e_click_menu_row "$E2E_POPUP" "$2"
-}
-
-corner_menu_row "${windows[0]}" "Arrange Visible Notes"
+e2e_corner_menu_row "${windows[0]}" "Arrange Visible Notes"
 e2e_wait_for '[ "$(origins)" = "28 28,348 28,668 28" ]' || e2e_fail "arranged at $(origins)"
 arranged=$(origins)
 
 before=$(e2e_visible_windows)
-corner_menu_row "${windows[0]}" "Save Current Layout…"
+e2e_corner_menu_row "${windows[0]}" "Save Current Layout…"
 e2e_wait_for 'alert=$(e2e_windows_other_than "$before" | head -n 1); [ -n "$alert" ]' ||
     e2e_fail "no naming alert"
 # The name field has the keyboard as the alert shows; Return is its default "Save".
@@ -47,7 +38,7 @@ e2e_wait_for '! e2e_visible_windows | grep -qx "$alert"' || e2e_fail "the alert 
 
 e2e_drag_by "${windows[1]}" 4 200 200 300
 e2e_wait_for '[ "$(origins)" != "$arranged" ]' || e2e_fail "the note did not move"
-corner_menu_row "${windows[0]}" "Desk"
+e2e_corner_menu_row "${windows[0]}" "Desk"
 e2e_wait_for '[ "$(origins)" = "$arranged" ]' || e2e_fail "the layout brought them to $(origins)"
 
 e2e_stop_mirvo TERM

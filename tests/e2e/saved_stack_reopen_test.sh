@@ -61,9 +61,7 @@ e2e_wait_for at_frames ||
 # The window manager's stacking, bottom to top: alpha above the other two.
 in_front() {
     local order
-    order=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do
-        printf '%d\n' "$id"
-    done)
+    order=$(e2e_stacking_order)
     local alpha_at beta_at gamma_at
     alpha_at=$(grep -nx "$alpha" <<<"$order" | cut -d: -f1)
     beta_at=$(grep -nx "$beta" <<<"$order" | cut -d: -f1)
@@ -71,7 +69,7 @@ in_front() {
     [ -n "$alpha_at" ] && [ -n "$beta_at" ] && [ -n "$gamma_at" ] &&
         [ "$alpha_at" -gt "$beta_at" ] && [ "$alpha_at" -gt "$gamma_at" ]
 }
-e2e_wait_for in_front || e2e_fail "alpha is not in front: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+e2e_wait_for in_front || e2e_fail "alpha is not in front: $(e2e_stacking_order | paste -sd' ')"
 
 # The debounced save folds the live stack into its entry, stamped when it opened.
 used_after() { jq -r --arg s "$stack" '.stacks[] | select(.id == $s) | .lastUsedAt' "$stacks_file"; }

@@ -10,26 +10,13 @@ e2e_start_window_manager
 id_one=1A2B3C4D-0000-4000-8000-000000000011
 id_two=1A2B3C4D-0000-4000-8000-000000000012
 id_three=1A2B3C4D-0000-4000-8000-000000000013
-mkdir -p "$(e2e_data_folder)"
-jq -n --arg one "$id_one" --arg two "$id_two" --arg three "$id_three" '{formatVersion: 3, notes: [
-    {id: $one, text: "one", color: "yellow", frame: [[200, 150], [300, 300]], isOpen: true,
-     lastViewedAt: 700000002},
-    {id: $two, text: "two", color: "blue", frame: [[600, 400], [300, 300]], isOpen: true,
-     lastViewedAt: 700000003},
-    {id: $three, text: "three", color: "green", frame: [[1000, 250], [300, 300]], isOpen: true,
-     lastViewedAt: 700000001}]}' >"$(e2e_notes_file)"
+e2e_seed_three_notes "$id_one" "$id_two" "$id_three"
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 3 notes, 3 open"
-e2e_wait_for_note_windows 3 || e2e_fail "the three notes did not open"
-
-one=$(e2e_note_window_titled one)
-two=$(e2e_note_window_titled two)
-three=$(e2e_note_window_titled three)
-[ -n "$one" ] && [ -n "$two" ] && [ -n "$three" ] || e2e_fail "no windows titled one, two and three"
+e2e_find_three_note_windows
 windows=("$one" "$two" "$three")
 ids=("$id_one" "$id_two" "$id_three")
 at_rest() { local w; for w in "${windows[@]}"; do e2e_wait_for_window_at_rest "$w"; done; }
-at_rest
 
 geometries() { local w; for w in "${windows[@]}"; do echo -n "$(e2e_window_geometry "$w"); "; done; }
 origins() { local w; for w in "${windows[@]}"; do e2e_window_geometry "$w" | cut -d' ' -f1-2; done; }
@@ -55,9 +42,7 @@ stored_from_screen() {
 }
 
 # The resize corner's menu on "one": it becomes the note viewed last, the front of the pile.
-read -r _ _ width height <<<"$(e2e_window_geometry "$one")"
-e2e_open_popup xdotool mousemove --window "$one" $((width - 8)) $((height - 8)) click 3
-e2e_click_menu_row "$E2E_POPUP" "Stack Open Notes"
+e2e_corner_menu_row "$one" "Stack Open Notes"
 same_left() { [ "$(origins | cut -d' ' -f1 | sort -u | wc -l)" -eq 1 ]; }
 e2e_wait_for same_left || e2e_fail "not stacked: $(geometries)"
 at_rest
@@ -84,6 +69,23 @@ at_rest
 e2e_wait_for '[ "$(stored_origins)" = "$(stored_from_screen)" ]' ||
     e2e_fail "notes.json: $(stored_origins | paste -sd,) for windows at $(geometries)"
 
+# Dragged again by the front note's band, the pile keeps its order once the title rail shows
+# over that band: one in front, three at the back.
+drag_band "$one" 100 40
+sleep 0.1
+xdotool mouseup 1
+rail_above_one() {
+    local rail order
+    rail=$(xdotool search --onlyvisible --name 'title rail' | head -1)
+    order=$(e2e_stacking_order)
+    [ -n "$rail" ] && [ "$(grep -nx "$rail" <<<"$order" | cut -d: -f1)" -gt "$(grep -nx "$one" <<<"$order" | cut -d: -f1)" ]
+}
+e2e_wait_for rail_above_one || e2e_fail "no title rail over the front note: $(e2e_stacking_order | paste -sd' ')"
+notes_order=$(e2e_stacking_order | grep -x -e "$one" -e "$two" -e "$three" | paste -sd' ')
+[ "$notes_order" = "$three $two $one" ] ||
+    e2e_fail "the pile's order turned: $notes_order (bottom to top), wanted $three $two $one"
+at_rest
+
 # SIGTERM with the button still down, the pile carried 200 px right and 60 px up by the back
 # note's band, which the notes in front never cover.
 before_quit=$(origins)
@@ -100,12 +102,8 @@ expected_stored=$(moved_by 200 60 <<<"$stored_before_quit")
     e2e_fail "notes.json after SIGTERM: $(stored_origins | paste -sd,) wanted $(paste -sd, <<<"$expected_stored")"
 
 e2e_start_mirvo
-e2e_wait_for_note_windows 3 || e2e_fail "the three notes did not open again"
-one=$(e2e_note_window_titled one)
-two=$(e2e_note_window_titled two)
-three=$(e2e_note_window_titled three)
+e2e_find_three_note_windows
 windows=("$one" "$two" "$three")
-at_rest
 expected=$(moved_by 200 -60 <<<"$before_quit")
 e2e_wait_for '[ "$(origins)" = "$expected" ]' ||
     e2e_fail "relaunched at $(geometries) wanted $(paste -sd, <<<"$expected")"

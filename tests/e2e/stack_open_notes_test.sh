@@ -14,25 +14,11 @@ e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: 
 id_one=1A2B3C4D-0000-4000-8000-000000000001
 id_two=1A2B3C4D-0000-4000-8000-000000000002
 id_three=1A2B3C4D-0000-4000-8000-000000000003
-# "two" was viewed last, "three" first.
-mkdir -p "$(e2e_data_folder)"
-jq -n --arg one "$id_one" --arg two "$id_two" --arg three "$id_three" '{formatVersion: 3, notes: [
-    {id: $one, text: "one", color: "yellow", frame: [[200, 150], [300, 300]], isOpen: true,
-     lastViewedAt: 700000002},
-    {id: $two, text: "two", color: "blue", frame: [[600, 400], [300, 300]], isOpen: true,
-     lastViewedAt: 700000003},
-    {id: $three, text: "three", color: "green", frame: [[1000, 250], [300, 300]], isOpen: true,
-     lastViewedAt: 700000001}]}' >"$(e2e_notes_file)"
+e2e_seed_three_notes "$id_one" "$id_two" "$id_three"
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 3 notes, 3 open"
 icon=$(e2e_wait_for_window '^Mirvo$')
-e2e_wait_for_note_windows 3 || e2e_fail "the three notes did not open"
-
-one=$(e2e_note_window_titled one)
-two=$(e2e_note_window_titled two)
-three=$(e2e_note_window_titled three)
-[ -n "$one" ] && [ -n "$two" ] && [ -n "$three" ] || e2e_fail "no windows titled one, two and three"
-for window in "$one" "$two" "$three"; do e2e_wait_for_window_at_rest "$window"; done
+e2e_find_three_note_windows
 declare -A seeded
 for window in "$one" "$two" "$three"; do seeded[$window]=$(e2e_window_geometry "$window"); done
 
@@ -112,16 +98,9 @@ back_where_seeded() {
 }
 e2e_wait_for back_where_seeded || e2e_fail "Escape left them at $(geometries)"
 
-# A right click on the note's resize corner, then a click on the menu's row of that title.
-corner_menu_row() {
-    local width height
-    read -r _ _ width height <<<"$(e2e_window_geometry "$1")"
-    e2e_open_popup xdotool mousemove --window "$1" $((width - 8)) $((height - 8)) click 3
-    e2e_click_menu_row "$E2E_POPUP" "$2"
-}
 origins() { for w in "$one" "$two" "$three"; do e2e_window_geometry "$w" | cut -d' ' -f1-2; done | sort -n | paste -sd ','; }
 row="28 $((work_top + 28)),348 $((work_top + 28)),668 $((work_top + 28))"
-corner_menu_row "$one" "Arrange Visible Notes"
+e2e_corner_menu_row "$one" "Arrange Visible Notes"
 e2e_wait_for '[ "$(origins)" = "$row" ]' || e2e_fail "arranged at $(origins), not $row"
 
 for window in "$one" "$two" "$three"; do e2e_wait_for_window_at_rest "$window"; done

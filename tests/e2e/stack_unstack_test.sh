@@ -10,36 +10,16 @@ e2e_start_window_manager
 id_one=6C1D2E3F-0000-4000-8000-000000000001
 id_two=6C1D2E3F-0000-4000-8000-000000000002
 id_three=6C1D2E3F-0000-4000-8000-000000000003
-# "two" was viewed last, "three" first.
-mkdir -p "$(e2e_data_folder)"
-jq -n --arg one "$id_one" --arg two "$id_two" --arg three "$id_three" '{formatVersion: 3, notes: [
-    {id: $one, text: "one", color: "yellow", frame: [[200, 150], [300, 300]], isOpen: true,
-     lastViewedAt: 700000002},
-    {id: $two, text: "two", color: "blue", frame: [[600, 400], [300, 300]], isOpen: true,
-     lastViewedAt: 700000003},
-    {id: $three, text: "three", color: "green", frame: [[1000, 250], [300, 300]], isOpen: true,
-     lastViewedAt: 700000001}]}' >"$(e2e_notes_file)"
+e2e_seed_three_notes "$id_one" "$id_two" "$id_three"
 stacks_file="$(e2e_data_folder)/stacks.json"
 
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 3 notes, 3 open"
-e2e_wait_for_note_windows 3 || e2e_fail "the three notes did not open"
-one=$(e2e_note_window_titled one)
-two=$(e2e_note_window_titled two)
-three=$(e2e_note_window_titled three)
-[ -n "$one" ] && [ -n "$two" ] && [ -n "$three" ] || e2e_fail "no windows titled one, two and three"
-for window in "$one" "$two" "$three"; do e2e_wait_for_window_at_rest "$window"; done
+e2e_find_three_note_windows
 
 geometries() {
     local w
     for w in "$one" "$two" "$three"; do echo -n "$(e2e_window_geometry "$w"); "; done
-}
-# A right click on the note's resize corner, then a click on the menu's row of that title.
-corner_menu_row() {
-    local width height
-    read -r _ _ width height <<<"$(e2e_window_geometry "$1")"
-    e2e_open_popup xdotool mousemove --window "$1" $((width - 8)) $((height - 8)) click 3
-    e2e_click_menu_row "$E2E_POPUP" "$2"
 }
 # "left bottom" of a window: a note keeps its bottom left corner as it changes size.
 corner_of() {
@@ -49,7 +29,7 @@ corner_of() {
 }
 
 # Viewed last to first: two in front, then one, then three at the back.
-corner_menu_row "$two" "Stack Open Notes"
+e2e_corner_menu_row "$two" "Stack Open Notes"
 stacked() { [ "$(jq -c '[.stacks[].orderedNoteIDs]' "$stacks_file" 2>/dev/null)" = "[[\"$id_two\",\"$id_one\",\"$id_three\"]]" ]; }
 e2e_wait_for stacked || e2e_fail "stacks.json: $(cat "$stacks_file" 2>/dev/null)"
 for window in "$one" "$two" "$three"; do e2e_wait_for_window_at_rest "$window"; done
@@ -60,7 +40,7 @@ for window in "$one" "$two"; do
     [ "$(cut -d' ' -f1 <<<"${piled[$window]}")" = "$pile_x" ] || e2e_fail "not one pile: $(geometries)"
 done
 
-corner_menu_row "$two" "Unstack Notes"
+e2e_corner_menu_row "$two" "Unstack Notes"
 # The back note leads and stays; the front one steps once, the middle one twice. The pile lies
 # on the left half: the steps run right, and down while the back note's middle is on the upper
 # half of the screen, else up.

@@ -3,12 +3,10 @@
 #include "DropFixture.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "model/stacks/StackDragSession.h"
 #include "platform/desktop/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
-#include "model/stacks/StackDragSession.h"
 #include "windows/window/NoteWindow.h"
-
-#include <algorithm>
 
 // A stack of three open notes dragged through the real controller on the 1440 by 900 screen:
 // the drag's session is built as its start builds it, the pointer and its button are the
@@ -48,26 +46,18 @@ protected:
     // the highest top down.
     void beginDrag(Point start)
     {
-        StackDragSession session;
-        session.dragStartMouse = start;
-        session.currentMouse = start;
+        QHash<QUuid, Rect> frames;
+        QList<QUuid> tucked;
         for (const QUuid &id : std::as_const(stack->orderedNoteIDs)) {
             if (!controller().layout().contains(id))
                 continue;
-            session.originalFrames.insert(id, controller().layout().value(id));
-            session.actualFrames.insert(id, manager->window(id)->frame());
+            frames.insert(id, controller().layout().value(id));
             if (!stack->peekedOutIDs.contains(id))
-                session.columnSortedIDs.append(id);
+                tucked.append(id);
         }
-        std::ranges::stable_sort(session.columnSortedIDs, [&](const QUuid &x, const QUuid &y) {
-            return session.originalFrames.value(x).maxY() > session.originalFrames.value(y).maxY();
-        });
-        for (const QUuid &id : std::as_const(session.columnSortedIDs)) {
-            const Rect frame = session.originalFrames.value(id);
-            session.carriedFrames.append(frame);
-            session.restingUnit = session.restingUnit ? session.restingUnit->united(frame) : frame;
-        }
-        session.columnFrames = session.carriedFrames;
+        StackDragSession session = StackDragSession::begin(start, std::nullopt, tucked, frames);
+        for (const QUuid &id : frames.keys())
+            session.actualFrames.insert(id, manager->window(id)->frame());
         stack->drag.dragSession = session;
         controller().dragDrop.draggingStackActive = true;
         screens.pointer = start;

@@ -144,10 +144,7 @@ TEST_F(StackDragTest, TheTitleStripCarriesTheStackInQtCoordinatesAndALooseNoteMo
     // Qt's y runs down: 30 down on screen is 30 lower in the stack's space.
     ASSERT_TRUE(controller().beginTitleStripDrag(a.id, QPointF(400, 300)));
     controller().moveTitleStripDrag(a.id, QPointF(450, 330));
-    EXPECT_EQ(stack->drag.dragSession->currentMouse.x - stack->drag.dragSession->dragStartMouse.x,
-              50);
-    EXPECT_EQ(stack->drag.dragSession->currentMouse.y - stack->drag.dragSession->dragStartMouse.y,
-              -30);
+    EXPECT_EQ(stack->drag.dragSession->travel(), Point(50, -30));
     button.held = false;
     controller().endTitleStripDrag(a.id, QPointF(450, 330));
     controller().endTitleStripProbe(a.id);

@@ -21,6 +21,12 @@ struct StackDragSession
     std::optional<Rect> restingUnit;
     QList<Rect> columnFrames;
 
+    // How far the pointer has come since the press.
+    Point travel() const
+    {
+        return {currentMouse.x - dragStartMouse.x, currentMouse.y - dragStartMouse.y};
+    }
+
     // The session at the press: members without a frame are not carried; equal tops keep the
     // members' order.
     static StackDragSession begin(Point mouse, std::optional<Rect> barFrame,

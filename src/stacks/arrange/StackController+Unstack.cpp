@@ -38,11 +38,7 @@ QList<StackDropMath::Target> releaseFrames(const StackController &controller,
         std::optional<Rect> frame = controller.restingFrame(noteID);
         if (!frame)
             continue;
-        if (const auto size = stack.peekSizes.constFind(noteID); size != stack.peekSizes.cend())
-            frame->size = *size;
-        else if (const auto before = stack.preStackFrames.constFind(noteID);
-                 before != stack.preStackFrames.cend())
-            frame->size = before->size;
+        frame->size = stack.sizeOutsidePile(noteID).value_or(frame->size);
         released.append({noteID, *frame});
     }
     return released;
@@ -74,11 +70,7 @@ void StackController::unstack(NoteStack &stack)
 
     const QList<QUuid> order = releaseOrder(*this, stack);
     const QList<StackDropMath::Target> released = releaseFrames(*this, stack, order);
-    std::optional<ScreenInfo> screen;
-    if (!stack.orderedNoteIDs.isEmpty())
-        screen = windows.noteWindowScreen(stack.orderedNoteIDs.constFirst());
-    if (!screen)
-        screen = windows.mainScreen();
+    const std::optional<ScreenInfo> screen = screenOfNotes(stack.orderedNoteIDs.mid(0, 1));
 
     // The notes keep their stacked look while they fly; the stack itself ends now.
     deferredStackChromeBumpIDs.unite(QSet<QUuid>(order.cbegin(), order.cend()));

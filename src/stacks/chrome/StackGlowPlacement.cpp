@@ -56,6 +56,12 @@ Outcome placeAbove(StackGlowPanel &panel, const Rect &targetFrame, const QList<R
                : Outcome::failed;
 }
 
+void takeDown(StackGlowPanel *panel)
+{
+    if (panel)
+        panel->orderOut();
+}
+
 void showStrength(StackGlowPanel &panel, bool wasVisible, bool armed, bool animated)
 {
     if (!wasVisible) {

@@ -13,8 +13,8 @@ class QWidget;
 class StackGlowPanel;
 class StackWindowServices;
 
-// What the drop glow and the confirmation glow share: making a panel, its colour, and putting
-// it around its target directly above the target's window.
+// What the drop, absorb and confirmation glows share: making a panel, its colour, putting
+// it around its target directly above the target's window, its strength and taking it down.
 namespace StackGlowPlacement {
 
 enum class Outcome {
@@ -37,6 +37,8 @@ QColor colorOf(const NoteRecord &note);
 Outcome placeAbove(StackGlowPanel &panel, const Rect &targetFrame, const QList<Rect> &columns,
                    const QUuid &anchorID, const QList<QWidget *> &windows,
                    StackWindowServices &services);
+// A glow whose drop or join goes no further leaves the screen at once; none is fine.
+void takeDown(StackGlowPanel *panel);
 // The placed panel at the strength for armed or not: eased there when it showed before its
 // placement, else presented.
 void showStrength(StackGlowPanel &panel, bool wasVisible, bool armed, bool animated);

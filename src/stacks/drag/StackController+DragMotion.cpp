@@ -79,18 +79,11 @@ void StackController::stepStackDrag(NoteStack &stack, double dt)
 {
     if (!stack.drag.dragSession)
         return;
+    // Once released the column only finishes its glide.
+    followStackDragPointer(stack);
     StackDragSession &session = *stack.drag.dragSession;
     const bool frozen = stack.absorb.absorbFrozenForSettle;
-    // Once released the column only finishes its glide; the pointer is no longer read.
-    if (!frozen && windows.isPrimaryButtonHeld(dragAnchorNoteID(stack))) {
-        // A read that is not finite counts as the last good one.
-        if (const Point pointer = windows.pointerLocation(); isFinite(pointer))
-            session.currentMouse = pointer;
-    }
-    const Point offset = clampedStackDragDelta(
-        session, stack,
-        {session.currentMouse.x - session.dragStartMouse.x,
-         session.currentMouse.y - session.dragStartMouse.y});
+    const Point offset = clampedStackDragDelta(session, stack, session.travel());
     const qsizetype count = session.columnSortedIDs.size();
     for (qsizetype index = 0; index < count; ++index) {
         const QUuid &noteID = session.columnSortedIDs.at(index);
@@ -113,6 +106,15 @@ void StackController::stepStackDrag(NoteStack &stack, double dt)
                                      ? std::optional(session.restingUnit->offsetBy(offset.x,
                                                                                    offset.y))
                                      : std::nullopt);
+}
+
+void StackController::followStackDragPointer(NoteStack &stack)
+{
+    if (!stack.drag.dragSession || stack.absorb.absorbFrozenForSettle ||
+        !windows.isPrimaryButtonHeld(dragAnchorNoteID(stack)))
+        return;
+    if (const Point pointer = windows.pointerLocation(); isFinite(pointer))
+        stack.drag.dragSession->currentMouse = pointer;
 }
 
 Point StackController::clampedStackDragDelta(const StackDragSession &session,

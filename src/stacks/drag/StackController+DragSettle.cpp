@@ -23,14 +23,11 @@ void StackController::settleStackDrag(NoteStack &stack)
         return;
     const StackDragSession session = *stack.drag.dragSession;
     stopStackDragTicker(stack);
-    // Forgotten, not cancelled: it may be the work running this settle.
-    stack.drag.dragSettleWork = {};
+    // Cancelling the work that runs this settle does nothing.
+    stack.drag.dragSettleWork.cancel();
     if (stack.inFlightAnimations > 0 || stack.hover.memberLiftInFlight > 0)
         cancelStackFrameAnimations(stack);
-    const Point offset = clampedStackDragDelta(
-        session, stack,
-        {session.currentMouse.x - session.dragStartMouse.x,
-         session.currentMouse.y - session.dragStartMouse.y});
+    const Point offset = clampedStackDragDelta(session, stack, session.travel());
     displacedStackDisplayHomes.remove(stack.id);
     // Every member with a start frame, peeked-out ones too, lands exactly at it moved by the
     // offset; one whose window closed keeps that frame in the layout.
@@ -46,8 +43,7 @@ void StackController::settleStackDrag(NoteStack &stack)
     setLayout(std::move(layout));
     stack.drag.dragSession.reset();
     // The moves bypassed the windows' own frame reports: the records follow the layout now.
-    for (const QUuid &noteID : std::as_const(placed))
-        windows.recordNoteWindowFrame(noteID);
+    windows.recordNoteWindowFrames(placed);
     suppressMemberHover(stack, settleHoverSuppression);
     dragDrop.manualStackDragProbeCount = 0;
     releaseStackDragHolds(stack);

@@ -33,8 +33,6 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     for (NoteStack *other : QList(stacks)) {
         if (other == &stack || !isLive(other) || !other->drag.dragSession)
             continue;
-        other->drag.dragSettleWork.cancel();
-        other->drag.dragSettleWork = {};
         settleStackDrag(*other);
     }
     if (!isLive(&stack))
@@ -115,11 +113,9 @@ void StackController::endStackDrag(NoteStack &stack, const Point &release)
     // A pointer read that is no number counts as the last good one.
     if (isFinite(release))
         session->currentMouse = release;
-    const Point travel{session->currentMouse.x - session->dragStartMouse.x,
-                       session->currentMouse.y - session->dragStartMouse.y};
     std::optional<Rect> finalFrame = session->restingUnit;
     if (finalFrame) {
-        const Point offset = clampedStackDragDelta(*session, stack, travel);
+        const Point offset = clampedStackDragDelta(*session, stack, session->travel());
         finalFrame = finalFrame->offsetBy(offset.x, offset.y);
     }
     stack.absorb.lastAbsorbScan = 0;
@@ -139,10 +135,8 @@ void StackController::endStackDrag(NoteStack &stack, const Point &release)
     stack.drag.dragSettleWork = windows.scheduler().schedule(
         Clock::seconds(expandedSettleDelaySeconds), this,
         [controller = QPointer<StackController>(this), weakStack = QPointer<NoteStack>(&stack)] {
-            if (!controller || !weakStack || !controller->isLive(weakStack))
-                return;
-            weakStack->drag.dragSettleWork = {};
-            controller->settleStackDrag(*weakStack);
+            if (controller && weakStack && controller->isLive(weakStack))
+                controller->settleStackDrag(*weakStack);
         });
 }
 
@@ -151,8 +145,6 @@ bool StackController::flushFrozenDragSettle(NoteStack &stack)
     if (isLive(&stack) && stack.drag.dragSession && stack.absorb.absorbFrozenForSettle) {
         cancelPendingStackTitleTap();
         stack.clearPendingGeometryTransition();
-        stack.drag.dragSettleWork.cancel();
-        stack.drag.dragSettleWork = {};
         settleStackDrag(stack);
     }
     return isLive(&stack);
@@ -160,17 +152,16 @@ bool StackController::flushFrozenDragSettle(NoteStack &stack)
 
 void StackController::resetStackDragState(NoteStack &stack)
 {
-    const bool hadSession = stack.drag.dragSession.has_value();
-    if (hadSession)
+    if (stack.drag.dragSession) {
         dragDrop.draggingStackActive = false;
+        dragDrop.manualStackDragProbeCount = 0;
+    }
     stopStackDragTicker(stack);
     stack.drag.dragSettleWork.cancel();
     stack.drag.dragSettleWork = {};
     stack.drag.dragSession.reset();
     stack.absorb.absorbFrozenForSettle = false;
     stack.drag.barHiddenForDrag = false;
-    if (hadSession)
-        dragDrop.manualStackDragProbeCount = 0;
     releaseStackDragHolds(stack);
     updateHandleStrip(stack, false, false);
     updateMemberStrips(stack, false, false);
@@ -198,22 +189,12 @@ void StackController::finishStackDragsForQuit()
         StackDragSession &session = *stack->drag.dragSession;
         for (auto it = session.originalFrames.cbegin(); it != session.originalFrames.cend(); ++it)
             recorded.insert(it.key());
-        const std::optional<QUuid> front = stack->frontMemberID();
-        if (!stack->absorb.absorbFrozenForSettle && front && windows.isPrimaryButtonHeld(*front)) {
-            const Point pointer = windows.pointerLocation();
-            if (isFinite(pointer))
-                session.currentMouse = pointer;
-        }
-        stack->drag.dragSettleWork.cancel();
-        stack->drag.dragSettleWork = {};
+        followStackDragPointer(*stack);
         settleStackDrag(*stack);
     }
     for (auto it = m_layout.cbegin(); it != m_layout.cend(); ++it)
         recorded.insert(it.key());
-    for (const QUuid &id : std::as_const(recorded)) {
-        if (windows.hasNoteWindow(id))
-            windows.recordNoteWindowFrame(id);
-    }
+    windows.recordNoteWindowFrames(recorded.values());
 }
 
 bool StackController::endOpenStackDrag(NoteStack &stack)

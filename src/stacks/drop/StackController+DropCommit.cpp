@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -17,24 +18,6 @@ namespace {
 const QString dropTargetEvent = QStringLiteral("drop-target");
 const QString dropSourceEvent = QStringLiteral("drop-source");
 
-// A drop that goes no further leaves no glow on screen.
-void takeDownGlow(StackGlowPanel *glow)
-{
-    if (glow)
-        glow->orderOut();
-}
-
-// The first screen that can be found for the notes, else the main one.
-std::optional<ScreenInfo> dropScreen(const StackWindowServices &windows, const QUuid &first,
-                                     const QUuid &second)
-{
-    if (std::optional<ScreenInfo> screen = windows.noteWindowScreen(first))
-        return screen;
-    if (std::optional<ScreenInfo> screen = windows.noteWindowScreen(second))
-        return screen;
-    return windows.mainScreen();
-}
-
 } // namespace
 
 void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &targetID,
@@ -42,28 +25,28 @@ void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &target
 {
     if (!windows.hasNoteWindow(draggedID) || !windows.hasNoteWindow(targetID) ||
         !canCommitDrop(draggedID, targetID)) {
-        takeDownGlow(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     if (NoteStack *source = stackHolding(draggedID)) {
         // A peeked-out member can only go back to its own pile; a tucked one goes nowhere.
         if (source->peekedOutIDs.contains(draggedID) && source->orderedNoteIDs.contains(targetID))
             returnPeekedNoteIfOut(draggedID);
-        takeDownGlow(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     if (!windows.store().noteExists(draggedID)) {
-        takeDownGlow(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     if (NoteStack *target = stackHolding(targetID)) {
         addDroppedNote(draggedID, *target, glow, startFrame);
         return;
     }
-    const std::optional<ScreenInfo> screen = dropScreen(windows, targetID, draggedID);
+    const std::optional<ScreenInfo> screen = screenOfNotes({targetID, draggedID});
     const std::optional<Rect> targetFrame = windows.noteWindowFrame(targetID);
     if (!isEligibleDropTargetWindow(targetID, false) || !screen || !targetFrame) {
-        takeDownGlow(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     windows.closeNoteContextPopover(draggedID);
@@ -85,9 +68,8 @@ void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &target
 void StackController::addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
                                      const Rect &preStackFrame)
 {
-    const QList<QUuid> counted = stackCapacityMembers(target);
-    if (!counted.contains(noteID) && counted.size() + 1 > stackMemberLimit) {
-        takeDownGlow(glow);
+    if (joinedCapacityCount(target, {noteID}) > stackMemberLimit) {
+        StackGlowPlacement::takeDown(glow);
         showStackCapacityNotice(target, 1);
         return;
     }
@@ -99,9 +81,9 @@ void StackController::addDroppedNote(const QUuid &noteID, NoteStack &target, Sta
     const std::optional<ScreenInfo> screen =
         target.orderedNoteIDs.isEmpty() || !windows.hasNoteWindow(first)
             ? std::nullopt
-            : dropScreen(windows, first, noteID);
+            : screenOfNotes({first, noteID});
     if (!screen) {
-        takeDownGlow(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     windows.closeNoteContextPopover(noteID);

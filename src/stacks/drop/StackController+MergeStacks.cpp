@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/chrome/StackGlowPlacement.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -15,13 +16,6 @@ namespace {
 
 // The merged pile lands, then its chrome settles, before it compresses again.
 constexpr double recompressDelay = 0.45 + 0.12;
-
-// A merge that goes no further leaves no glow on screen.
-void giveUp(StackGlowPanel *glow)
-{
-    if (glow)
-        glow->orderOut();
-}
 
 // Peeked-out members count as tucked again; the relayout that follows flies them home, and
 // nothing is announced.
@@ -51,7 +45,7 @@ QList<MovedMember> movedMembers(const StackWindowServices &windows, const NoteSt
             continue;
         const auto before = source.preStackFrames.constFind(noteID);
         const bool hasBefore = before != source.preStackFrames.cend();
-        const Size size = source.peekSizes.value(noteID, hasBefore ? before->size : frame->size);
+        const Size size = source.sizeOutsidePile(noteID).value_or(frame->size);
         moved.append({noteID, hasBefore ? *before : Rect(frame->origin, size), size});
     }
     return moved;
@@ -62,30 +56,30 @@ QList<MovedMember> movedMembers(const StackWindowServices &windows, const NoteSt
 void StackController::mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow)
 {
     if (&source == &target) {
-        giveUp(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     const std::optional<QUuid> sourceShown = representativeMember(source);
     const std::optional<QUuid> targetShown = representativeMember(target);
     if (!sourceShown || !targetShown || !windows.hasNoteWindow(*sourceShown) ||
         !windows.hasNoteWindow(*targetShown) || !canCommitDrop(*sourceShown, *targetShown)) {
-        giveUp(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     if (joinedCapacityCount(source, stackCapacityMembers(target)) > stackMemberLimit) {
-        giveUp(glow);
+        StackGlowPlacement::takeDown(glow);
         showStackCapacityNotice(target, stackCapacityCount(source));
         return;
     }
     if (!isLive(&source) || !isLive(&target)) {
-        giveUp(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     const bool recompress = source.isCompressed && target.isCompressed;
     // Everything that can refuse runs before either stack changes.
     const QList<MovedMember> moved = movedMembers(windows, source);
     if (moved.isEmpty() || !mergeSavedEntries(source, target)) {
-        giveUp(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     takeBackPeekedMembers(source);
@@ -102,12 +96,10 @@ void StackController::mergeStacks(NoteStack &source, NoteStack &target, StackGlo
     // The pile keeps the top of the target's back-most member, flush with the leftmost of
     // its own members.
     const QUuid back = target.orderedNoteIDs.constLast();
-    std::optional<ScreenInfo> screen = windows.noteWindowScreen(back);
-    if (!screen)
-        screen = windows.mainScreen();
+    const std::optional<ScreenInfo> screen = screenOfNotes({back});
     std::optional<Rect> anchor = restingFrame(back);
     if (!windows.hasNoteWindow(back) || !screen || !anchor) {
-        giveUp(glow);
+        StackGlowPlacement::takeDown(glow);
         scheduleStackPersistence();
         return;
     }

@@ -27,10 +27,12 @@ constexpr double newCandidateOverlap = 0.22;
 constexpr double keptArmedOverlap = 0.34;
 constexpr double armingOverlap = 0.4;
 
-// A note or stack the dragged pile covers enough; a stack is named by its front member.
+// A note or stack the dragged pile covers enough; a stack is named by its front member and
+// stands for its whole pile.
 struct AbsorbEntry
 {
     QUuid id;
+    Rect frame;
     double overlap = 0;
     bool centerInside = false;
     NoteStack *targetStack = nullptr;
@@ -68,8 +70,8 @@ QList<AbsorbEntry> absorbEntries(const StackController &controller, const NoteSt
         const double overlap = StackDropMath::overlapRatio(dragged, *targetFrame);
         if (overlap < (candidate == id ? keptCandidateOverlap : newCandidateOverlap))
             continue;
-        entries.append({id, overlap, StackDropMath::centerInside(dragged, *targetFrame),
-                        targetStack});
+        entries.append({id, *targetFrame, overlap,
+                        StackDropMath::centerInside(dragged, *targetFrame), targetStack});
     }
     sortAbsorbCandidates(entries);
     return entries;
@@ -107,18 +109,14 @@ bool placeAbsorbGlow(StackController &controller, NoteStack &stack, const Absorb
     const bool wasVisible = panel->isVisible();
 
     NoteStack *target = entry.targetStack;
-    std::optional<Rect> glowFrame = target ? controller.pileFrame(*target) : std::nullopt;
-    if (!glowFrame)
-        glowFrame = windows.noteWindowFrame(entry.id);
     QList<QWidget *> involved = controller.memberWindows(stack);
     if (target)
         involved.append(controller.memberWindows(*target));
     else if (QWidget *targetWindow = windows.noteWindowWidget(entry.id))
         involved.append(targetWindow);
     const QList<Rect> columns = target ? controller.pileColumnRects(*target) : QList<Rect>();
-    if (!glowFrame ||
-        StackGlowPlacement::placeAbove(*panel, *glowFrame, columns, entry.id, involved, windows) !=
-            StackGlowPlacement::Outcome::placed) {
+    if (StackGlowPlacement::placeAbove(*panel, entry.frame, columns, entry.id, involved, windows) !=
+        StackGlowPlacement::Outcome::placed) {
         stack.absorb.absorbGlowPanel.clear();
         panel->orderOut();
         return false;
@@ -156,12 +154,12 @@ void StackController::scanStackAbsorbTarget(NoteStack &stack, const std::optiona
     for (const QUuid &member : stack.orderedNoteIDs)
         skipped.insert(windows.noteWindowNumber(member));
     const QList<AbsorbEntry> entries = absorbEntries(*this, stack, *dragged, hasFrontWindow);
+    const quint64 frontNumber = hasFrontWindow ? windows.noteWindowNumber(*frontID) : 0;
     const auto chosen = std::find_if(entries.cbegin(), entries.cend(), [&](const AbsorbEntry &e) {
         if (!hasFrontWindow)
             return true;
         const std::optional<Rect> entryFrame = windows.noteWindowFrame(e.id);
-        return entryFrame && overlapShowsNoteWindow(windows.noteWindowNumber(*frontID), skipped,
-                                                    *dragged, *entryFrame);
+        return entryFrame && overlapShowsNoteWindow(frontNumber, skipped, *dragged, *entryFrame);
     });
     if (chosen == entries.cend()) {
         clearStackAbsorbState(stack);

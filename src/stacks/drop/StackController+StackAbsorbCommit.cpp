@@ -4,20 +4,11 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/chrome/StackGlowPlacement.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
-
-namespace {
-
-void takeDown(StackGlowPanel *glow)
-{
-    if (glow)
-        glow->orderOut();
-}
-
-} // namespace
 
 std::optional<QUuid> StackController::representativeMember(const NoteStack &stack) const
 {
@@ -57,22 +48,20 @@ void StackController::commitStackAbsorb(NoteStack &stack)
 
     if (NoteStack *target = stackHolding(candidate)) {
         if (target == &stack)
-            takeDown(glow);
+            StackGlowPlacement::takeDown(glow);
         else
             mergeStacks(stack, *target, glow);
         return;
     }
-    std::optional<ScreenInfo> screen = windows.noteWindowScreen(candidate);
-    if (!screen)
-        screen = windows.mainScreen();
+    const std::optional<ScreenInfo> screen = screenOfNotes({candidate});
     const std::optional<Rect> candidateFrame = windows.noteWindowFrame(candidate);
     if (!isEligibleDropTargetWindow(candidate, false) || !screen || !candidateFrame) {
-        takeDown(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     if (joinedCapacityCount(stack, {candidate}) > stackMemberLimit) {
         showStackCapacityNotice(stack, 1);
-        takeDown(glow);
+        StackGlowPlacement::takeDown(glow);
         return;
     }
     windows.closeNoteContextPopover(candidate);

@@ -14,20 +14,26 @@ StackTitleStripDrag::~StackTitleStripDrag()
     cancel();
 }
 
-StackServices *StackTitleStripDrag::stacks() const
+const NoteWindow *StackTitleStripDrag::note() const
 {
     const auto *note = m_surface ? qobject_cast<const NoteWindow *>(m_surface->window()) : nullptr;
-    return note && note->windowManager ? &note->windowManager->stack() : nullptr;
+    return note && note->windowManager ? note : nullptr;
+}
+
+StackServices *StackTitleStripDrag::stacks() const
+{
+    const NoteWindow *note = this->note();
+    return note ? &note->windowManager->stack() : nullptr;
 }
 
 StackServices::TitleStripPress StackTitleStripDrag::press(const QPointF &global)
 {
     cancel();
-    const auto *note = m_surface ? qobject_cast<const NoteWindow *>(m_surface->window()) : nullptr;
-    StackServices *services = stacks();
-    if (!note || !note->noteID || !services)
+    const NoteWindow *note = this->note();
+    if (!note || !note->noteID)
         return StackServices::TitleStripPress::Window;
-    const StackServices::TitleStripPress answer = services->pressTitleStrip(*note->noteID);
+    const StackServices::TitleStripPress answer =
+        note->windowManager->stack().pressTitleStrip(*note->noteID);
     if (answer == StackServices::TitleStripPress::Probing) {
         m_probe = note->noteID;
         m_start = global;
@@ -55,15 +61,14 @@ bool StackTitleStripDrag::move(const QPointF &global)
 bool StackTitleStripDrag::release(const QPointF &global)
 {
     const std::optional<QUuid> probe = std::exchange(m_probe, std::nullopt);
+    const bool began = std::exchange(m_began, false);
     if (!probe)
         return false;
-    m_last = global;
     if (StackServices *services = stacks()) {
-        if (std::exchange(m_began, false))
+        if (began)
             services->endTitleStripDrag(*probe, global);
         services->endTitleStripProbe(*probe);
     }
-    m_began = false;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QtCore/QUuid>
 #include <optional>
 
+class NoteWindow;
 class QWidget;
 
 // One press on a note's title strip (its title band, its rim, a sealed note's title) as the
@@ -35,6 +36,8 @@ public:
     bool isDragging() const { return m_began; }
 
 private:
+    // The surface's note window while it has a manager to ask.
+    const NoteWindow *note() const;
     StackServices *stacks() const;
 
     QPointer<QWidget> m_surface;

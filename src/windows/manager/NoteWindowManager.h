@@ -423,7 +423,7 @@ public:
     // Dragging whole stacks (windows/services/NoteWindowManager+StackDragServices.cpp).
     quint64 suppressNoteWindowOrderFront(const QUuid &noteID) override;
     void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) override;
-    void recordNoteWindowFrame(const QUuid &noteID) override;
+    void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
     // Raising a stack's front (windows/services/NoteWindowManager+StackRaiseServices.cpp) and
     // starting a member's title editing (+StackTitleEditingServices.cpp).
     void raiseNoteWindowInTransaction(const QUuid &noteID, bool makeKey) override;

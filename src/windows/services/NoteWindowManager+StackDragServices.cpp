@@ -18,12 +18,16 @@ void NoteWindowManager::releaseNoteWindowOrderFront(const QUuid &noteID, quint64
         noteWindow->suppressOrderFront = false;
 }
 
-void NoteWindowManager::recordNoteWindowFrame(const QUuid &noteID)
+void NoteWindowManager::recordNoteWindowFrames(const QList<QUuid> &noteIDs)
 {
-    const NoteWindow *noteWindow = window(noteID);
-    if (!noteWindow)
-        return;
-    noteWindowFrameDidChange(noteID, noteWindow->frame());
+    bool recorded = false;
+    for (const QUuid &noteID : noteIDs) {
+        if (const NoteWindow *noteWindow = window(noteID)) {
+            noteWindowFrameDidChange(noteID, noteWindow->frame());
+            recorded = true;
+        }
+    }
     // Not held back by the debounce: a quit writes the records right after.
-    flushPendingFrames();
+    if (recorded)
+        flushPendingFrames();
 }

@@ -215,8 +215,8 @@ public:
     // when the note has no window. A release clears the hold only while no newer one replaced it.
     virtual quint64 suppressNoteWindowOrderFront(const QUuid &noteID) = 0;
     virtual void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) = 0;
-    // The window's frame now becomes the note's recorded frame.
-    virtual void recordNoteWindowFrame(const QUuid &noteID) = 0;
+    // The windows' frames now become the notes' recorded frames, handed to the store at once.
+    virtual void recordNoteWindowFrames(const QList<QUuid> &noteIDs) = 0;
     // Raising a stack's front and starting a member's title editing.
     // Within a stack's allowed ordering pass: the note's window comes front whatever holds its
     // own front orders back, and with `makeKey` takes the keyboard, the program activated

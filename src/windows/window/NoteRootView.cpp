@@ -542,7 +542,7 @@ void NoteRootView::beginWindowDrag()
 void NoteRootView::beginChromeDrag(const QPointF &global)
 {
     m_dragOrigin.reset();
-    m_chromeDragStart = global;
+    m_dragPress = global;
     if (auto *note = qobject_cast<NoteWindow *>(window()); note && note->chromeClicksSuppressed())
         return;
     if (m_stackStrip->press(global) == StackServices::TitleStripPress::Window)
@@ -557,8 +557,7 @@ void NoteRootView::followChromeDrag(const ChromeDragPhase &phase)
         beginChromeDrag(phase.press.value_or(QCursor::pos().toPointF()));
         return;
     case ChromeDragPhase::Kind::Moved:
-        if (m_stackStrip->move(m_chromeDragStart +
-                               QPointF(phase.offset.width(), phase.offset.height())))
+        if (m_stackStrip->move(m_dragPress + QPointF(phase.offset.width(), phase.offset.height())))
             return;
         break;
     case ChromeDragPhase::Kind::Ended:

@@ -115,11 +115,9 @@ private:
     bool m_isHovered = false;
     bool m_titleAreaHovered = false;
     // Where the window stood when a drag the window system does not run began, and where the
-    // pointer pressed the paper itself.
+    // pointer pressed the paper or the chrome (whose moves come as offsets from there).
     std::optional<QPoint> m_dragOrigin;
     QPointF m_dragPress;
-    // Where the pointer was when the chrome's drag began; its moves are offsets from there.
-    QPointF m_chromeDragStart;
     std::unique_ptr<StackTitleStripDrag> m_stackStrip;
     NoteEditorSurface *m_editor;
     LockedNoteSealedView *m_sealed = nullptr;

@@ -451,7 +451,50 @@ e2e_wait_for_window_at_rest()
         e2e_fail "the window did not come to rest"
 }
 
+# e2e_seed_three_notes ID_ONE ID_TWO ID_THREE: notes.json with three open notes of 300 points
+# square titled one, two and three, left to right; "two" was viewed last, "three" first.
+e2e_seed_three_notes()
+{
+    mkdir -p "$(e2e_data_folder)"
+    jq -n --arg one "$1" --arg two "$2" --arg three "$3" '{formatVersion: 3, notes: [
+        {id: $one, text: "one", color: "yellow", frame: [[200, 150], [300, 300]], isOpen: true,
+         lastViewedAt: 700000002},
+        {id: $two, text: "two", color: "blue", frame: [[600, 400], [300, 300]], isOpen: true,
+         lastViewedAt: 700000003},
+        {id: $three, text: "three", color: "green", frame: [[1000, 250], [300, 300]], isOpen: true,
+         lastViewedAt: 700000001}]}' >"$(e2e_notes_file)"
+}
+
+# Waits for the windows of the notes titled one, two and three to open and come to rest, and
+# sets one, two and three to them.
+e2e_find_three_note_windows()
+{
+    local window
+    e2e_wait_for_note_windows 3 || e2e_fail "the three notes did not open"
+    one=$(e2e_note_window_titled one)
+    two=$(e2e_note_window_titled two)
+    three=$(e2e_note_window_titled three)
+    [ -n "$one" ] && [ -n "$two" ] && [ -n "$three" ] || e2e_fail "no windows titled one, two and three"
+    for window in "$one" "$two" "$three"; do e2e_wait_for_window_at_rest "$window"; done
+}
+
+# e2e_corner_menu_row WINDOW TITLE: a right click on the note's resize corner, then a click on
+# the menu's row of that title.
+e2e_corner_menu_row()
+{
+    local width height
+    read -r _ _ width height <<<"$(e2e_window_geometry "$1")"
+    e2e_open_popup xdotool mousemove --window "$1" $((width - 8)) $((height - 8)) click 3
+    e2e_click_menu_row "$E2E_POPUP" "$2"
+}
+
 # The program's visible windows, one id a line (menus and panels among them).
+# The window manager's stacking, bottom to top, one decimal window id a line.
+e2e_stacking_order() {
+    xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do
+        printf '%d\n' "$id"
+    done
+}
 e2e_visible_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" 2>/dev/null | sort || true; }
 
 # The program's visible windows not among the given ones (a list as e2e_visible_windows prints),
