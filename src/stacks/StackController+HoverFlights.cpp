@@ -3,6 +3,7 @@
 #include "stacks/NoteStack.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtWidgets/QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -66,4 +67,17 @@ bool StackController::settleOverdueHoverLifts(NoteStack &stack, double now)
         settled = true;
     }
     return settled;
+}
+
+void StackController::clearMemberHoverLift()
+{
+    const std::optional<QUuid> hovered = std::exchange(hover.hoveredMemberID, std::nullopt);
+    hover.hoveredMemberAppliedLift = 0;
+    if (!hovered)
+        return;
+    finishMemberHoverFlight(*hovered);
+    QWidget *window = windows.noteWindowWidget(*hovered);
+    const auto laidOut = m_layout.constFind(*hovered);
+    if (window && laidOut != m_layout.cend())
+        animateWindowFrame(*window, std::nullopt, {}, *laidOut, 0);
 }

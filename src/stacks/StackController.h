@@ -43,9 +43,6 @@ class SpringMemberRef;
 class StackHoverTracker;
 struct ScreenInfo;
 class StackWindowServices;
-namespace StackWindowOrderingRuntime {
-struct ValidatedTransaction;
-}
 
 // Owns every live stack of note windows, the saved-stack catalogue and the stack state the
 // note windows' chrome reads: registering and unregistering stacks, their numbers, their
@@ -603,22 +600,7 @@ public:
     void finishUnstack(const QList<QUuid> &memberIDs);
     void unstackNoteStack(const QUuid &noteID) override;
 
-    // The z-order pass's helpers and raising a stack's front (ordering/StackController+
-    // ZOrderHelpers.cpp, +RaiseFront.cpp). Nothing here groups windows in a fullscreen panel, so
-    // no pair stands ordered by one already.
-    // Orders the window above or below the other within an allowed pass: nothing for the window
-    // itself or an anchor not on screen, and a refusal marks the transaction.
-    void orderChromeRelative(QWidget &window, bool above, QWidget &other,
-                             StackWindowOrderingRuntime::ValidatedTransaction &transaction);
-    // The candidate standing frontmost in `order` (native ids, front first); one missing from it
-    // counts as last and the earlier of equals wins. Null for no candidates.
-    QWidget *frontmostWindow(const QList<QWidget *> &candidates,
-                             const QList<quint64> &order) const;
-    // The ids, in order, whose note windows are open, shown and pass the test.
-    QList<QUuid> visibleMemberIDs(const QList<QUuid> &noteIDs,
-                                  const std::function<bool(const QUuid &)> &test) const;
-    // On the desktop in view or set to join every desktop.
-    bool windowJoinsActiveSpace(const QUuid &noteID) const;
+    // Raising a stack's front (ordering/StackController+RaiseFront.cpp).
     // Brings the front member's window forward, keyed with `makeKey`, and the rest of the pile
     // and its chrome after it. Nothing while ordering settles after a desktop change or when no
     // tucked member has a window; a sheet or foreign child window puts it off to the ordering
@@ -627,6 +609,10 @@ public:
     // Logs a raise or drag (`event`) that comes while the pile still flies or ordering settles
     // after a desktop change, when the front rises before the pile is tucked in again.
     void warnEarlyRaise(const NoteStack &stack, const char *event);
+    // The member's window, then the pile and its chrome, within one allowed ordering pass; the
+    // raise or drag (`event`) is logged when it comes early.
+    void raiseMemberWithPile(NoteStack &stack, const QUuid &noteID, const char *event,
+                             bool makeKey);
 
     // Starting a member's title editing (chrome/StackController+TitleEditingStart.cpp). The
     // press is handed on unchanged; the editor reads its flags.

@@ -139,9 +139,9 @@ TEST_F(StackRaiseFrontTest, ASheetPutsTheRaiseOffToTheOrderingRefresh)
     sheet->done(0);
     ASSERT_TRUE(processEventsUntil([sheet] { return !sheet || !sheet->isVisible(); }));
 
-    scheduler.advanceSeconds(0.119);
+    // The sheet's end pays the owed ordering on the next turn, before the retry is due.
     EXPECT_TRUE(stacking.restacks.isEmpty());
-    scheduler.advanceSeconds(0.001);
+    scheduler.advanceSeconds(0);
     EXPECT_EQ(stacking.restacks.size(), 1);
     EXPECT_FALSE(stack->ordering.orderingRefreshPending);
 }

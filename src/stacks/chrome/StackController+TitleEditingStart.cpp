@@ -21,19 +21,6 @@ void StackController::beginMemberTitleEditing(const QUuid &noteID, NoteStack &st
     handMemberTitlePressToEditor(noteID, stack, *titleField, press);
 }
 
-void StackController::clearMemberHoverLift()
-{
-    const std::optional<QUuid> hovered = std::exchange(hover.hoveredMemberID, std::nullopt);
-    hover.hoveredMemberAppliedLift = 0;
-    if (!hovered)
-        return;
-    finishMemberHoverFlight(*hovered);
-    QWidget *window = windows.noteWindowWidget(*hovered);
-    const auto laidOut = m_layout.constFind(*hovered);
-    if (window && laidOut != m_layout.cend())
-        animateWindowFrame(*window, std::nullopt, {}, *laidOut, 0);
-}
-
 void StackController::handMemberTitlePressToEditor(const QUuid &, NoteStack &, QWidget &,
                                                    const MemberTitlePress &)
 {

@@ -65,21 +65,8 @@ void StackController::raiseDraggedStack(NoteStack &stack)
     std::optional<QUuid> anchorID = stack.frontMemberID();
     if (!anchorID && !stack.orderedNoteIDs.isEmpty())
         anchorID = stack.orderedNoteIDs.first();
-    QWidget *anchor = anchorID ? windows.noteWindowWidget(*anchorID) : nullptr;
-    if (!anchor)
-        return;
-    const StackWindowOrderingRuntime::Verdict verdict =
-        StackWindowOrderingRuntime::validateTransaction(memberWindows(stack));
-    if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
-        requestStackOrderingRefresh(stack, orderingRetryDelay);
-        return;
-    }
-    if (!verdict.isAllowed())
-        return;
-    // Raised by the stack itself: the member's own order-front is held back for the drag.
-    anchor->raise();
-    stack.ordering.lastZOrderPassSignature.reset();
-    applyStackZOrder(stack, true, false);
+    if (anchorID)
+        raiseMemberWithPile(stack, *anchorID, "drag", false);
 }
 
 void StackController::scheduleDragZOrderRefresh(NoteStack &stack, bool onlyWhileFrozen)

@@ -37,6 +37,7 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     }
     if (!isLive(&stack))
         return;
+    clearMemberHoverLift();
     stack.drag.dragSettleWork.cancel();
     stack.drag.dragSettleWork = {};
     stack.compress.pendingCompressWork.cancel();

@@ -13,9 +13,15 @@ void StackController::raiseStackFront(NoteStack &stack, bool makeKey)
 {
     if (!isLive(&stack) || isOrderingSuppressed())
         return;
-    const std::optional<QUuid> front = stack.frontMemberID();
-    QWidget *frontWindow = front ? windows.noteWindowWidget(*front) : nullptr;
-    if (!frontWindow)
+    if (const std::optional<QUuid> front = stack.frontMemberID())
+        raiseMemberWithPile(stack, *front, "raise", makeKey);
+}
+
+void StackController::raiseMemberWithPile(NoteStack &stack, const QUuid &noteID,
+                                          const char *event, bool makeKey)
+{
+    QWidget *window = windows.noteWindowWidget(noteID);
+    if (!window)
         return;
     const StackWindowOrderingRuntime::Verdict verdict =
         StackWindowOrderingRuntime::validateTransaction(memberWindows(stack));
@@ -26,11 +32,13 @@ void StackController::raiseStackFront(NoteStack &stack, bool makeKey)
             requestStackOrderingRefresh(stack, orderingRetryDelay);
         return;
     }
-    warnEarlyRaise(stack, "raise");
-    windows.raiseNoteWindowInTransaction(*front, makeKey);
-    const QPointer<QWidget> raised(frontWindow);
+    warnEarlyRaise(stack, event);
+    // Past the window's own front-order hold, which a drag keeps on its members.
+    windows.raiseNoteWindowInTransaction(noteID, makeKey);
+    const QPointer<QWidget> raised(window);
+    stack.ordering.lastZOrderPassSignature.reset();
     applyStackZOrder(stack, false, false);
-    // Ordering the pile may have handed the keyboard on; the front takes it back directly.
+    // Ordering the pile may have handed the keyboard on; the member takes it back directly.
     if (makeKey && raised)
         raised->activateWindow();
 }
