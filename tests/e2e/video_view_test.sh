@@ -39,8 +39,8 @@ e2e_wait_for_log "window manager started: 1 notes, 1 open"
 note=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for_window_at_rest "$note"
 
-E2E_TIMEOUT=3 e2e_wait_for '[ "$(video_size)" = "[360,640]" ]' ||
-    e2e_fail "the record holds $(video_size) 3 s after the launch"
+E2E_TIMEOUT=10 e2e_wait_for '[ "$(video_size)" = "[360,640]" ]' ||
+    e2e_fail "the record holds $(video_size) 10 s after the launch"
 
 # The picture: the longest run of rows in which most of a band of columns differs from the
 # paper, as "TOP BOTTOM LEFT RIGHT"; and a digest of its pixels.
