@@ -1,37 +1,18 @@
 #include "LogCapture.h"
-#include "StackTestDesktops.h"
-#include "StacksFixture.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "MonitoredStacksFixture.h"
 #include "widgets/popovers/AnchoredAlert.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMessageBox>
 
-class StackRaiseFrontTest : public StacksFixture
+class StackRaiseFrontTest : public MonitoredStacksFixture
 {
 protected:
-    NoteRecord front = note(QStringLiteral("front"), {100, 100, 300, 400});
-    NoteRecord back = note(QStringLiteral("back"), {100, 120, 300, 400});
     NoteRecord loose = note(QStringLiteral("loose"), {600, 100, 300, 400});
 
-    NoteStack *startWithStack()
-    {
-        seedNotes({front, back, loose});
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
-        for (const QUuid &id : {front.id, back.id, loose.id}) {
-            EXPECT_TRUE(manager->window(id) && waitUntilExposed(*manager->window(id)));
-            manager->window(id)->virtualDesktops = &desktops;
-        }
-        return registeredStack({front.id, back.id});
-    }
+    NoteStack *startWithStack() { return MonitoredStacksFixture::startWithStack({loose}); }
 
     NoteWindow &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
-
-    double now() const
-    {
-        const auto sinceEpoch = scheduler.clock().monotonicNow().time_since_epoch();
-        return std::chrono::duration<double>(sinceEpoch).count();
-    }
 
     // The loose note holds the keyboard, so that a raise taking it shows.
     void focusLooseNote()
@@ -63,8 +44,6 @@ protected:
         return tookIt;
     }
 
-    RecordingWindowStacking stacking;
-    StackTestDesktops desktops;
     LogCapture log{"com.mirvo.app.Windows"};
 };
 

@@ -4,13 +4,11 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
-#include <utility>
 
 void StackController::beginMemberTitleEditing(const QUuid &noteID, NoteStack &stack,
                                               const MemberTitlePress &press)
 {
-    if (!isLive(&stack) || !stack.orderedNoteIDs.contains(noteID) ||
-        !windows.hasNoteWindow(noteID))
+    if (!isLive(&stack) || !stack.orderedNoteIDs.contains(noteID))
         return;
     QWidget *titleField = windows.noteTitleField(noteID);
     if (!titleField || !windows.noteTitleAllowsEditing(noteID))

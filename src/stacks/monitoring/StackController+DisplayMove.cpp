@@ -18,15 +18,10 @@ constexpr double expansionLandingSeconds = 0.08;
 constexpr double expansionStaggerStep = 0.04;
 constexpr double expansionStaggerLimit = 0.32;
 
-std::optional<quint32> displayNumber(const ScreenInfo &screen)
-{
-    return DisplayNumber::forName(screen.name);
-}
-
 bool isSameScreen(const ScreenInfo &a, const ScreenInfo &b)
 {
-    const std::optional<quint32> numberA = displayNumber(a);
-    return a == b || (numberA && numberA == displayNumber(b));
+    const std::optional<quint32> numberA = DisplayNumber::forName(a.name);
+    return a == b || (numberA && numberA == DisplayNumber::forName(b.name));
 }
 
 std::optional<Rect> pileUnion(const StackController &controller, const NoteStack &stack)

@@ -7,8 +7,6 @@
 
 #include <QtWidgets/QWidget>
 
-using StackWindowOrderingPolicy::BlockReason;
-
 void StackController::raiseStackFront(NoteStack &stack, bool makeKey)
 {
     if (!isLive(&stack) || isOrderingSuppressed())
@@ -27,8 +25,7 @@ void StackController::raiseMemberWithPile(NoteStack &stack, const QUuid &noteID,
         StackWindowOrderingRuntime::validateTransaction(memberWindows(stack));
     if (!verdict.isAllowed()) {
         // A sheet or a foreign child goes away again; a stale window stays gone.
-        if (verdict.reason == BlockReason::sheetPresentation ||
-            verdict.reason == BlockReason::transientChildPresentation)
+        if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred)
             requestStackOrderingRefresh(stack, orderingRetryDelay);
         return;
     }
