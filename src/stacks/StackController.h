@@ -696,6 +696,36 @@ public:
                                       const QPointer<NoteStack> &stack,
                                       const std::function<void()> &continuation);
 
+    // Presses on members' close buttons and strips (press/). One close press is pending at a
+    // time: the button looks pressed until the pointer strays more than the slop from the
+    // press, and a release on the button grown by the slop closes the note, or offers a
+    // peeked-out member's close menu; never the tour's note (press/StackController+ClosePress.cpp).
+    // Without `passThrough` the press's moves and release stop at the controller.
+    static constexpr double closePressSlop = 4;
+    QPointer<QObject> pendingStackCloseMonitor;
+    QPointer<QWidget> pendingStackCloseButton;
+    // The title close button of the member's window under the press; null without one.
+    QWidget *closeButtonUnderEvent(const QUuid &noteID, const QMouseEvent &event) const;
+    void beginPendingStackClose(QWidget &button, const QUuid &noteID, bool passThrough);
+    void clearPendingStackClose();
+    // True consumes the event.
+    bool handlePendingStackCloseEvent(const QEvent &event, bool passThrough,
+                                      const QPointer<QWidget> &button, const QUuid &noteID,
+                                      const Point &pressPoint);
+    // The controls of buried members' titles through the strips over them
+    // (press/StackController+StripHotSpots.cpp): the close button under the pointer shows
+    // hovered, the cursor says what a press would do, and a press on a close button or a
+    // peek badge goes to it before the strip's own handling.
+    // The hovered close button by stack id.
+    QHash<QUuid, QPointer<QWidget>> buriedHoverCloseButtons;
+    void updateBuriedHoverCloseButton(const Point &point, bool clear,
+                                      const std::optional<QUuid> &noteID, NoteStack &stack);
+    void clearBuriedHoverCloseButton(NoteStack &stack);
+    Qt::CursorShape stripCursor(const std::optional<QUuid> &noteID, const NoteStack &stack,
+                                const Point &point) const;
+    // True when the press was taken.
+    bool stripHotSpotPress(const QUuid &noteID, NoteStack &stack, const Point &point);
+
 private:
     // The members compression moves: tucked, with an open window, front first.
     QList<QUuid> liveCompressionMembers(const NoteStack &stack) const;
