@@ -704,8 +704,9 @@ public:
     static constexpr double closePressSlop = 4;
     QPointer<QObject> pendingStackCloseMonitor;
     QPointer<QWidget> pendingStackCloseButton;
-    // The title close button of the member's window under the press; null without one.
-    QWidget *closeButtonUnderEvent(const QUuid &noteID, const QMouseEvent &event) const;
+    // The title close button of the member's window under the point, in the window's own
+    // coordinates; null without one.
+    QWidget *closeButtonUnderEvent(const QUuid &noteID, const QPointF &windowPoint) const;
     void beginPendingStackClose(QWidget &button, const QUuid &noteID, bool passThrough);
     void clearPendingStackClose();
     // True consumes the event.
@@ -725,6 +726,30 @@ public:
                                 const Point &point) const;
     // True when the press was taken.
     bool stripHotSpotPress(const QUuid &noteID, NoteStack &stack, const Point &point);
+    // Member strips' own presses (press/StackController+StripPress.cpp). On a compressed
+    // stack a tap decompresses it; on a pile it peeks the member out, a double click compresses
+    // the pile and a long press starts custom sort. A drag moves the whole stack, a double
+    // click on the title text edits it.
+    void memberStripPressed(const QUuid &noteID, NoteStack &stack, int clickCount);
+    // The strip's accessibility press: decompresses a compressed stack, else peeks the member
+    // out with the keyboard.
+    void stripAccessibilityPress(const QUuid &noteID, NoteStack &stack);
+    // Answered in their least form until the press tracker and hit tests arrive.
+    struct MemberPressSettings
+    {
+        bool allowsStackDrag = false;
+        bool showsPressFeedback = false;
+        bool defersTap = false;
+        bool pressOnTitleText = false;
+    };
+    void trackMemberPress(const QUuid &noteID, NoteStack &stack, MemberPressSettings settings,
+                          std::function<bool(NoteStack &)> longPressAction,
+                          std::function<void()> tapAction);
+    bool isPileFrontObscured(const NoteStack &stack) const;
+    bool pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint);
+    void performPeekOut(const QUuid &noteID, NoteStack &stack, bool makeKey);
+    bool beginCustomSort(NoteStack &stack);
+    bool customSortTap(const QUuid &noteID, NoteStack &stack);
 
 private:
     // The members compression moves: tucked, with an open window, front first.

@@ -174,3 +174,61 @@ TEST_F(StackStripPressTest, APressOnNothingOrWithoutAWindowIsTheStripsOwn)
     EXPECT_FALSE(controller().stripHotSpotPress(QUuid::createUuid(), *stack, bodyPoint(a.id)));
     EXPECT_FALSE(controller().pendingStackCloseMonitor);
 }
+
+// The strips' own presses where no tracker is needed: double clicks on a pile, the
+// accessibility press, and the checks every press passes first.
+class MemberStripPressTest : public StackStripPressTest
+{
+protected:
+    void SetUp() override
+    {
+        StackStripPressTest::SetUp();
+        installFakeAnimator();
+    }
+};
+
+TEST_F(MemberStripPressTest, ADoubleClickCompressesAPileOnceAndOnlyForItsOwnStack)
+{
+    // The note now belongs to another stack: the old stack's strip does nothing.
+    NoteStack *other = makeStack({a.id});
+    stack->orderedNoteIDs.removeAll(a.id);
+    controller().stacks.prepend(other);
+    controller().memberStripPressed(a.id, *stack, 2);
+    EXPECT_FALSE(stack->isCompressed);
+    controller().stacks.removeAll(other);
+    delete other;
+    stack->orderedNoteIDs.prepend(a.id);
+
+    controller().memberStripPressed(a.id, *stack, 2);
+    EXPECT_TRUE(stack->isCompressed);
+}
+
+TEST_F(MemberStripPressTest, ASecondClickRightAfterATapIsNoFreshTapAndCompressesNothing)
+{
+    pointerTo(bodyPoint(a.id));
+    ASSERT_TRUE(controller().isFreshStackTap());
+    controller().memberStripPressed(a.id, *stack, 2);
+    EXPECT_FALSE(stack->isCompressed);
+}
+
+TEST_F(MemberStripPressTest, FlightsOtherThanLiftsHoldThePressOff)
+{
+    stack->inFlightAnimations = 1;
+    controller().memberStripPressed(a.id, *stack, 2);
+    EXPECT_FALSE(stack->isCompressed);
+
+    stack->hover.memberLiftInFlight = 1;
+    controller().memberStripPressed(a.id, *stack, 2);
+    EXPECT_TRUE(stack->isCompressed);
+}
+
+TEST_F(MemberStripPressTest, TheAccessibilityPressDecompressesACompressedStack)
+{
+    controller().compressStack(*stack, false);
+    ASSERT_TRUE(stack->isCompressed);
+
+    controller().stripAccessibilityPress(QUuid::createUuid(), *stack);
+    EXPECT_TRUE(stack->isCompressed);
+    controller().stripAccessibilityPress(b.id, *stack);
+    EXPECT_FALSE(stack->isCompressed);
+}

@@ -45,9 +45,12 @@ private:
 } // namespace
 
 QWidget *StackController::closeButtonUnderEvent(const QUuid &noteID,
-                                                const QMouseEvent &event) const
+                                                const QPointF &windowPoint) const
 {
-    return windows.titleCloseButtonAt(noteID, ScreenSpace::fromQt(event.globalPosition()));
+    const QWidget *window = windows.noteWindowWidget(noteID);
+    if (!window)
+        return nullptr;
+    return windows.titleCloseButtonAt(noteID, ScreenSpace::fromQt(window->mapToGlobal(windowPoint)));
 }
 
 void StackController::beginPendingStackClose(QWidget &button, const QUuid &noteID,
