@@ -696,6 +696,61 @@ public:
                                       const QPointer<NoteStack> &stack,
                                       const std::function<void()> &continuation);
 
+    // Presses on members' close buttons and strips (press/). One close press is pending at a
+    // time: the button looks pressed until the pointer strays more than the slop from the
+    // press, and a release on the button grown by the slop closes the note, or offers a
+    // peeked-out member's close menu; never the tour's note (press/StackController+ClosePress.cpp).
+    // Without `passThrough` the press's moves and release stop at the controller.
+    static constexpr double closePressSlop = 4;
+    QPointer<QObject> pendingStackCloseMonitor;
+    QPointer<QWidget> pendingStackCloseButton;
+    // The title close button of the member's window under the point, in the window's own
+    // coordinates; null without one.
+    QWidget *closeButtonUnderEvent(const QUuid &noteID, const QPointF &windowPoint) const;
+    void beginPendingStackClose(QWidget &button, const QUuid &noteID, bool passThrough);
+    void clearPendingStackClose();
+    // True consumes the event.
+    bool handlePendingStackCloseEvent(const QEvent &event, bool passThrough,
+                                      const QPointer<QWidget> &button, const QUuid &noteID,
+                                      const Point &pressPoint);
+    // The controls of buried members' titles through the strips over them
+    // (press/StackController+StripHotSpots.cpp): the close button under the pointer shows
+    // hovered, the cursor says what a press would do, and a press on a close button or a
+    // peek badge goes to it before the strip's own handling.
+    // The hovered close button by stack id.
+    QHash<QUuid, QPointer<QWidget>> buriedHoverCloseButtons;
+    void updateBuriedHoverCloseButton(const Point &point, bool clear,
+                                      const std::optional<QUuid> &noteID, NoteStack &stack);
+    void clearBuriedHoverCloseButton(NoteStack &stack);
+    Qt::CursorShape stripCursor(const std::optional<QUuid> &noteID, const NoteStack &stack,
+                                const Point &point) const;
+    // True when the press was taken.
+    bool stripHotSpotPress(const QUuid &noteID, NoteStack &stack, const Point &point);
+    // Member strips' own presses (press/StackController+StripPress.cpp). On a compressed
+    // stack a tap decompresses it; on a pile it peeks the member out, a double click compresses
+    // the pile and a long press starts custom sort. A drag moves the whole stack, a double
+    // click on the title text edits it.
+    void memberStripPressed(const QUuid &noteID, NoteStack &stack, int clickCount);
+    // The strip's accessibility press: decompresses a compressed stack, else peeks the member
+    // out with the keyboard.
+    void stripAccessibilityPress(const QUuid &noteID, NoteStack &stack);
+    // Answered in their least form until the press tracker and hit tests arrive.
+    struct MemberPressSettings
+    {
+        bool allowsStackDrag = false;
+        bool showsPressFeedback = false;
+        bool defersTap = false;
+        bool pressOnTitleText = false;
+    };
+    void trackMemberPress(const QUuid &noteID, NoteStack &stack, MemberPressSettings settings,
+                          std::function<bool(NoteStack &)> longPressAction,
+                          std::function<void()> tapAction);
+    bool isPileFrontObscured(const NoteStack &stack) const;
+    bool pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint);
+    void performPeekOut(const QUuid &noteID, NoteStack &stack, bool makeKey);
+    bool beginCustomSort(NoteStack &stack);
+    bool customSortTap(const QUuid &noteID, NoteStack &stack);
+
 private:
     // The members compression moves: tucked, with an open window, front first.
     QList<QUuid> liveCompressionMembers(const NoteStack &stack) const;

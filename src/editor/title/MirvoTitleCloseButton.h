@@ -51,6 +51,8 @@ public:
     void setForceHovering(bool force);
     bool isHovering() const { return m_hovering; }
     bool isPressed() const { return m_pressed; }
+    // The pressed look, also for a press its owner tracks itself.
+    void setPressed(bool pressed);
 
     // The glyph's alpha for the state: pressed, else hovered, else at rest.
     double stateAlpha() const;
@@ -79,7 +81,6 @@ protected:
 
 private:
     void setHovering(bool hovering);
-    void setPressed(bool pressed);
     bool requestStyleMenu();
     QPoint pointer() const;
 

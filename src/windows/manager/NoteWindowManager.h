@@ -436,6 +436,17 @@ public:
     std::optional<qsizetype> screenIndexForFrame(const QList<Rect> &screenFrames,
                                                  std::optional<qsizetype> hint,
                                                  const Rect &frame) const override;
+    // Close presses and strip hot spots on stack members
+    // (windows/services/NoteWindowManager+StackCloseButtonServices.cpp); isTourTargetNote is
+    // the tour's own.
+    QWidget *titleCloseButtonAt(const QUuid &noteID, const Point &point) const override;
+    void setTitleCloseButtonPressed(QWidget &button, bool pressed) override;
+    void setTitleCloseButtonHovered(QWidget &button, bool hovered) override;
+    bool titleCloseButtonContains(const QWidget &button, const Point &point,
+                                  double slop) const override;
+    void showPeekedCloseMenu(const QUuid &noteID) override;
+    void closeNoteFromTitle(const QUuid &noteID) override;
+    bool clickNoteWindowAt(const QUuid &noteID, const Point &point) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

@@ -239,4 +239,25 @@ public:
     virtual std::optional<qsizetype> screenIndexForFrame(const QList<Rect> &screenFrames,
                                                          std::optional<qsizetype> hint,
                                                          const Rect &frame) const = 0;
+    // Close presses and strip hot spots on stack members.
+    // The title close button of the note's window under the desktop point, found by the
+    // window's own hit test; null without a window or a button there.
+    virtual QWidget *titleCloseButtonAt(const QUuid &noteID, const Point &point) const = 0;
+    // The button's pressed and hovered looks; each redraws only when it changes.
+    virtual void setTitleCloseButtonPressed(QWidget &button, bool pressed) = 0;
+    virtual void setTitleCloseButtonHovered(QWidget &button, bool hovered) = 0;
+    // Whether the desktop point lies on the button grown by `slop` on every side; false for a
+    // button in no window.
+    virtual bool titleCloseButtonContains(const QWidget &button, const Point &point,
+                                          double slop) const = 0;
+    // True while the onboarding tour points at the note.
+    virtual bool isTourTargetNote(const QUuid &noteID) const = 0;
+    // The close of a note peeked out of its stack: its context popover closes unless something
+    // holds it, and a menu offers "Remove from Stack" and "Close Note".
+    virtual void showPeekedCloseMenu(const QUuid &noteID) = 0;
+    // The note closes as its title close button closes it.
+    virtual void closeNoteFromTitle(const QUuid &noteID) = 0;
+    // One press and release reach the child of the note's window under the desktop point,
+    // the window kept from coming forward meanwhile; false without a window.
+    virtual bool clickNoteWindowAt(const QUuid &noteID, const Point &point) = 0;
 };

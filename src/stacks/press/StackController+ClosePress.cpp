@@ -1,0 +1,107 @@
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QWidget>
+#include <cmath>
+
+namespace {
+
+// Sees the left-button moves and releases of the whole program while a close press is
+// pending. Each event is handled once, where it reaches its window.
+class PendingCloseMonitor final : public QObject
+{
+public:
+    using Handler = std::function<bool(const QEvent &)>;
+    PendingCloseMonitor(Handler handler, QObject *owner)
+        : QObject(owner), m_handler(std::move(handler))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWindowType() || !isLeftDragOrRelease(*event))
+            return false;
+        return m_handler(*event);
+    }
+
+private:
+    static bool isLeftDragOrRelease(const QEvent &event)
+    {
+        if (event.type() == QEvent::MouseMove)
+            return static_cast<const QMouseEvent &>(event).buttons() & Qt::LeftButton;
+        return event.type() == QEvent::MouseButtonRelease &&
+               static_cast<const QMouseEvent &>(event).button() == Qt::LeftButton;
+    }
+
+    Handler m_handler;
+};
+
+} // namespace
+
+QWidget *StackController::closeButtonUnderEvent(const QUuid &noteID,
+                                                const QPointF &windowPoint) const
+{
+    const QWidget *window = windows.noteWindowWidget(noteID);
+    if (!window)
+        return nullptr;
+    return windows.titleCloseButtonAt(noteID, ScreenSpace::fromQt(window->mapToGlobal(windowPoint)));
+}
+
+void StackController::beginPendingStackClose(QWidget &button, const QUuid &noteID,
+                                             bool passThrough)
+{
+    clearPendingStackClose();
+    const Point pressPoint = windows.pointerLocation();
+    windows.setTitleCloseButtonPressed(button, true);
+    pendingStackCloseButton = &button;
+    pendingStackCloseMonitor = new PendingCloseMonitor(
+        [controller = QPointer(this), button = QPointer(&button), noteID, passThrough,
+         pressPoint](const QEvent &event) {
+            // The controller gone, the event goes on as if no press were pending.
+            return controller && controller->handlePendingStackCloseEvent(
+                                     event, passThrough, button, noteID, pressPoint);
+        },
+        this);
+}
+
+void StackController::clearPendingStackClose()
+{
+    if (QObject *monitor = pendingStackCloseMonitor.data()) {
+        QCoreApplication::instance()->removeEventFilter(monitor);
+        // It may be the one handling the event now.
+        monitor->deleteLater();
+    }
+    pendingStackCloseMonitor.clear();
+    if (QWidget *button = pendingStackCloseButton.data())
+        windows.setTitleCloseButtonPressed(*button, false);
+    pendingStackCloseButton.clear();
+}
+
+bool StackController::handlePendingStackCloseEvent(const QEvent &event, bool passThrough,
+                                                   const QPointer<QWidget> &button,
+                                                   const QUuid &noteID, const Point &pressPoint)
+{
+    const Point pointer = windows.pointerLocation();
+    if (event.type() == QEvent::MouseMove) {
+        // Once strayed, the press stays cancelled even when the pointer comes back.
+        if (std::hypot(pointer.x - pressPoint.x, pointer.y - pressPoint.y) > closePressSlop)
+            clearPendingStackClose();
+        return !passThrough;
+    }
+    clearPendingStackClose();
+    if (button && windows.titleCloseButtonContains(*button, pointer, closePressSlop) &&
+        !windows.isTourTargetNote(noteID)) {
+        const NoteStack *stack = stackHolding(noteID);
+        if (stack && stack->peekedOutIDs.contains(noteID))
+            windows.showPeekedCloseMenu(noteID);
+        else
+            windows.closeNoteFromTitle(noteID);
+    }
+    return !passThrough;
+}

@@ -1,0 +1,80 @@
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+// A badge the pointer can see: shown with its ancestors, not faded to nothing.
+bool isBadgeShowing(const QWidget &badge)
+{
+    if (!badge.isVisible())
+        return false;
+    for (const QWidget *view = &badge; view; view = view->parentWidget()) {
+        const auto *fade = qobject_cast<const QGraphicsOpacityEffect *>(view->graphicsEffect());
+        if (fade && fade->isEnabled() && fade->opacity() <= 0.001)
+            return false;
+    }
+    return true;
+}
+
+QPoint badgePoint(const QWidget &badge, const Point &point)
+{
+    return badge.mapFromGlobal(ScreenSpace::toQt(point)).toPoint();
+}
+
+} // namespace
+
+void StackController::updateBuriedHoverCloseButton(const Point &point, bool clear,
+                                                   const std::optional<QUuid> &noteID,
+                                                   NoteStack &stack)
+{
+    QWidget *candidate = clear || !noteID ? nullptr : windows.titleCloseButtonAt(*noteID, point);
+    QPointer<QWidget> &held = buriedHoverCloseButtons[stack.id];
+    if (candidate == held.data())
+        return;
+    if (held)
+        windows.setTitleCloseButtonHovered(*held, false);
+    if (candidate)
+        windows.setTitleCloseButtonHovered(*candidate, true);
+    held = candidate;
+}
+
+void StackController::clearBuriedHoverCloseButton(NoteStack &stack)
+{
+    const QPointer<QWidget> held = buriedHoverCloseButtons.take(stack.id);
+    if (held)
+        windows.setTitleCloseButtonHovered(*held, false);
+}
+
+Qt::CursorShape StackController::stripCursor(const std::optional<QUuid> &noteID,
+                                             const NoteStack &stack, const Point &point) const
+{
+    if (noteID && windows.titleCloseButtonAt(*noteID, point))
+        return Qt::ArrowCursor;
+    if (noteID) {
+        const QWidget *badge = stack.peek.peekBadgeOverlays.value(*noteID).data();
+        if (badge && isBadgeShowing(*badge) &&
+            badge->visibleRegion().boundingRect().contains(badgePoint(*badge, point)))
+            return Qt::ArrowCursor;
+    }
+    return stack.customSort.isCustomSortActive ? Qt::PointingHandCursor : Qt::OpenHandCursor;
+}
+
+bool StackController::stripHotSpotPress(const QUuid &noteID, NoteStack &stack, const Point &point)
+{
+    if (!windows.hasNoteWindow(noteID))
+        return false;
+    if (QWidget *button = windows.titleCloseButtonAt(noteID, point)) {
+        beginPendingStackClose(*button, noteID, true);
+        return true;
+    }
+    // The press rule looks at the badge's frame only, shown or not.
+    const QWidget *badge = stack.peek.peekBadgeOverlays.value(noteID).data();
+    if (badge && badge->rect().contains(badgePoint(*badge, point)))
+        return windows.clickNoteWindowAt(noteID, point);
+    return false;
+}

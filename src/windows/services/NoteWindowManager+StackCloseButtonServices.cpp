@@ -1,0 +1,119 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/title/MirvoTitleCloseButton.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+// The deepest child of the window under the desktop point, the window itself when none.
+QWidget *childUnder(QWidget &window, const Point &point)
+{
+    const QPoint local = window.mapFromGlobal(ScreenSpace::toQt(point)).toPoint();
+    QWidget *child = window.childAt(local);
+    return child ? child : &window;
+}
+
+MirvoTitleCloseButton *closeButtonAncestor(QWidget *view)
+{
+    for (; view; view = view->parentWidget()) {
+        if (auto *button = qobject_cast<MirvoTitleCloseButton *>(view))
+            return button;
+    }
+    return nullptr;
+}
+
+void sendMouse(QWidget &target, QEvent::Type type, const QPointF &global)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, target.mapFromGlobal(global), global, Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &event);
+}
+
+} // namespace
+
+QWidget *NoteWindowManager::titleCloseButtonAt(const QUuid &noteID, const Point &point) const
+{
+    NoteWindow *noteWindow = window(noteID);
+    return noteWindow ? closeButtonAncestor(childUnder(*noteWindow, point)) : nullptr;
+}
+
+void NoteWindowManager::setTitleCloseButtonPressed(QWidget &button, bool pressed)
+{
+    if (auto *close = qobject_cast<MirvoTitleCloseButton *>(&button))
+        close->setPressed(pressed);
+}
+
+void NoteWindowManager::setTitleCloseButtonHovered(QWidget &button, bool hovered)
+{
+    if (auto *close = qobject_cast<MirvoTitleCloseButton *>(&button))
+        close->setForceHovering(hovered);
+}
+
+bool NoteWindowManager::titleCloseButtonContains(const QWidget &button, const Point &point,
+                                                 double slop) const
+{
+    // A button taken out of its window is its own window.
+    if (button.isWindow())
+        return false;
+    const QPointF local = button.mapFromGlobal(ScreenSpace::toQt(point));
+    return QRectF(button.rect()).adjusted(-slop, -slop, slop, slop).contains(local);
+}
+
+void NoteWindowManager::showPeekedCloseMenu(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return;
+    closeContextPopover(noteID, false, true);
+    auto *menu = new QMenu(noteWindow);
+    menu->setObjectName(QStringLiteral("peeked-note-close-menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<NoteWindowManager> manager(this);
+    menu->addAction(tr("Remove from Stack"), menu, [manager, noteID] {
+        if (manager)
+            manager->stack().removeFromStack(noteID);
+    });
+    menu->addAction(tr("Close Note"), menu, [manager, noteID] {
+        if (manager)
+            manager->closeNoteFromTitle(noteID);
+    });
+    menu->popup(QCursor::pos());
+}
+
+void NoteWindowManager::closeNoteFromTitle(const QUuid &noteID)
+{
+    // The close comes from inside the window's own event handling: leave the event first.
+    QMetaObject::invokeMethod(
+        this,
+        [manager = QPointer(this), noteID] {
+            if (manager)
+                manager->closeNote(noteID, true, true);
+        },
+        Qt::QueuedConnection);
+}
+
+bool NoteWindowManager::clickNoteWindowAt(const QUuid &noteID, const Point &point)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return false;
+    const QPointer<QWidget> target(childUnder(*noteWindow, point));
+    const QPointF global = ScreenSpace::toQt(point);
+    const bool wasSuppressed = std::exchange(noteWindow->suppressOrderFront, true);
+    const QPointer<NoteWindow> guard(noteWindow);
+    sendMouse(*target, QEvent::MouseButtonPress, global);
+    if (target)
+        sendMouse(*target, QEvent::MouseButtonRelease, global);
+    if (guard)
+        guard->suppressOrderFront = wasSuppressed;
+    return true;
+}
