@@ -436,6 +436,16 @@ public:
     std::optional<qsizetype> screenIndexForFrame(const QList<Rect> &screenFrames,
                                                  std::optional<qsizetype> hint,
                                                  const Rect &frame) const override;
+    // Pressing stack members (windows/services/NoteWindowManager+StackPressServices.cpp).
+    bool isNoteContextPopoverShown(const QUuid &noteID) const override;
+    std::optional<bool> notePointIsOnChrome(const QUuid &noteID,
+                                            const QPointF &windowPoint) const override;
+    bool notePointIsOnTitleControls(const QUuid &noteID,
+                                    const QPointF &windowPoint) const override;
+    std::optional<QRectF> noteVisibleTitleTextRect(const QUuid &noteID) override;
+    void setNoteChromePressed(const QUuid &noteID, bool pressed) override;
+    void hideNoteTitleCloseButton(const QUuid &noteID) override;
+    void showNoteCloseMenu(const QUuid &noteID) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
