@@ -650,7 +650,9 @@ public:
     static constexpr double memberPressPollInterval = 0.05;
     static constexpr double memberLongPressDelay = 0.55;
     static constexpr double memberPressFeedbackDelay = 0.15;
-    void trackMemberPress(const QUuid &noteID, NoteStack &stack, MemberPressSettings settings,
+    // `pressPoint` is where the press was, in design screen space.
+    void trackMemberPress(const QUuid &noteID, NoteStack &stack, const Point &pressPoint,
+                          MemberPressSettings settings,
                           std::function<bool(NoteStack &)> longPressAction,
                           std::function<void()> tapAction);
     // A held-off front order ends a while after the gesture, unless a newer hold replaced it.

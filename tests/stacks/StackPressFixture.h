@@ -3,6 +3,7 @@
 #include "FakeWindowStackProbe.h"
 #include "LogCapture.h"
 #include "StacksFixture.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
 #include "windows/window/NoteWindow.h"
 
@@ -58,7 +59,7 @@ protected:
     {
         QWindow *window = windowOf(noteID).windowHandle();
         screens.pointer = pointOf(noteID, at);
-        QMouseEvent event(QEvent::MouseButtonPress, at, at, window->mapToGlobal(at),
+        QMouseEvent event(QEvent::MouseButtonPress, at, at, ScreenSpace::toQt(screens.pointer),
                           Qt::LeftButton, Qt::LeftButton, modifiers);
         event.setAccepted(false);
         return sendAndReportSwallowed(*window, event);
@@ -68,13 +69,15 @@ protected:
     void moveTo(const QUuid &noteID, Point to)
     {
         screens.pointer = to;
-        mouseEvent(noteID, QEvent::MouseMove, Qt::LeftButton);
+        mouseEvent(noteID, to, QEvent::MouseMove, Qt::LeftButton);
     }
-    void releaseAt(const QUuid &noteID, Point at)
+    // `pointerReadToo` false: the event tells a place the pointer's read has not caught up with.
+    void releaseAt(const QUuid &noteID, Point at, bool pointerReadToo = true)
     {
-        screens.pointer = at;
+        if (pointerReadToo)
+            screens.pointer = at;
         button.held = false;
-        mouseEvent(noteID, QEvent::MouseButtonRelease, Qt::NoButton);
+        mouseEvent(noteID, at, QEvent::MouseButtonRelease, Qt::NoButton);
     }
 
     // A window point in design screen space.
@@ -89,12 +92,12 @@ protected:
     LogCapture log{"com.mirvo.app.Windows"};
 
 private:
-    void mouseEvent(const QUuid &noteID, QEvent::Type type, Qt::MouseButtons buttons)
+    void mouseEvent(const QUuid &noteID, Point at, QEvent::Type type, Qt::MouseButtons buttons)
     {
         QWindow *window = windowOf(noteID).windowHandle();
-        const QPointF local(10, 10);
-        QMouseEvent event(type, local, local, window->mapToGlobal(local), Qt::LeftButton,
-                          buttons, Qt::NoModifier);
+        const QPointF global = ScreenSpace::toQt(at);
+        const QPointF local = window->mapFromGlobal(global);
+        QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &event);
     }
 

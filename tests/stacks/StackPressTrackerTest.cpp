@@ -10,7 +10,7 @@ protected:
     {
         pressPoint = pointOf(back.id, {250, 10});
         screens.pointer = pressPoint;
-        controller().trackMemberPress(back.id, *stack, settings, std::move(longPress),
+        controller().trackMemberPress(back.id, *stack, pressPoint, settings, std::move(longPress),
                                       [this] { ++taps; });
     }
 
@@ -42,6 +42,18 @@ TEST_F(StackPressTrackerTest, SixPointsIsStillATapBeyondThemTheWholeStackDrags)
         scheduler.advanceSeconds(1);
         EXPECT_FALSE(stack->drag.dragSession.has_value());
     }
+}
+
+TEST_F(StackPressTrackerTest, TheDragEndsWhereTheReleaseSaysNotWhereThePointerWasLastRead)
+{
+    stack = startWithPile();
+    track({.allowsStackDrag = true});
+    moveTo(back.id, Point(pressPoint.x + 50, pressPoint.y));
+    ASSERT_TRUE(stack->drag.dragSession.has_value());
+    const Point release(pressPoint.x + 80, pressPoint.y - 20);
+    releaseAt(back.id, release, false);
+    ASSERT_TRUE(stack->drag.dragSession.has_value());
+    EXPECT_EQ(stack->drag.dragSession->currentMouse, release);
 }
 
 TEST_F(StackPressTrackerTest, ADeferredTapWaitsOutTheDoubleClickIntervalUnlessPressedAgain)

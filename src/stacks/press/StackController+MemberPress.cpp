@@ -137,6 +137,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         return pass;
 
     const QPointF location = event.position();
+    const Point pressPoint = ScreenSpace::fromQt(event.globalPosition());
     const double width = frame->size.width;
     const double height = frame->size.height;
     const bool peeked = stack->peekedOutIDs.contains(noteID);
@@ -231,7 +232,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     if (stack->isCompressed && stack->frontMemberID() == noteID && !peeked && !closeButton &&
         inTitleBand(pressTitleBandFallback)) {
         clearMemberHoverLift();
-        trackMemberPress(noteID, *stack, {true, false, onTitle, onTitle}, {},
+        trackMemberPress(noteID, *stack, pressPoint, {true, false, onTitle, onTitle}, {},
                          [controller, captured] {
                              if (!controller || !captured || !controller->isFreshStackTap())
                                  return;
@@ -252,12 +253,12 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         if (!inTitleBand(pressTitleBandFallback))
             return pass;
         if (popoverShown) {
-            trackMemberPress(noteID, *stack, {false, true, false, false}, {}, [controller, noteID] {
+            trackMemberPress(noteID, *stack, pressPoint, {false, true, false, false}, {}, [controller, noteID] {
                 if (controller)
                     controller->windows.closeNoteContextPopover(noteID);
             });
         } else if (clickCount == 1) {
-            trackMemberPress(noteID, *stack, {false, true, true, false}, {},
+            trackMemberPress(noteID, *stack, pressPoint, {false, true, true, false}, {},
                              [controller, captured, noteID] {
                                  if (controller && captured &&
                                      captured->peekedOutIDs.contains(noteID))
@@ -285,7 +286,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         return pass;
     if (titleBandPress || !columnHead) {
         trackMemberPress(
-            noteID, *stack, {true, true, true, onTitle},
+            noteID, *stack, pressPoint, {true, true, true, onTitle},
             [controller, captured, noteID](NoteStack &pressed) {
                 return controller && captured == &pressed &&
                        controller->stackHolding(noteID) == &pressed &&

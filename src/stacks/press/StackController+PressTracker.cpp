@@ -16,13 +16,13 @@ constexpr double suppressOrderFrontReleaseMargin = 0.26 + 0.03 + 0.08;
 } // namespace
 
 void StackController::trackMemberPress(const QUuid &noteID, NoteStack &stack,
-                                       MemberPressSettings settings,
+                                       const Point &pressPoint, MemberPressSettings settings,
                                        std::function<bool(NoteStack &)> longPressAction,
                                        std::function<void()> tapAction)
 {
     auto *tracker = new StackMemberPressTracker(*this, stack, noteID, settings,
                                                 std::move(longPressAction), std::move(tapAction));
-    tracker->start();
+    tracker->start(pressPoint);
 }
 
 void StackController::scheduleSuppressOrderFrontRelease(const QUuid &noteID, quint64 generation)

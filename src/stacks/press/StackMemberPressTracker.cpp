@@ -1,5 +1,6 @@
 #include "stacks/press/StackMemberPressTracker.h"
 
+#include "platform/desktop/ScreenSpace.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
@@ -40,9 +41,8 @@ double StackMemberPressTracker::now() const
     return std::chrono::duration<double>(sinceEpoch).count();
 }
 
-double StackMemberPressTracker::distanceFromPress() const
+double StackMemberPressTracker::distanceFromPress(const Point &pointer) const
 {
-    const Point pointer = m_controller->windows.pointerLocation();
     return std::hypot(pointer.x - m_pressPoint.x, pointer.y - m_pressPoint.y);
 }
 
@@ -52,12 +52,12 @@ void StackMemberPressTracker::setPressedLook(bool pressed)
         m_controller->windows.setNoteChromePressed(m_noteID, pressed);
 }
 
-void StackMemberPressTracker::start()
+void StackMemberPressTracker::start(const Point &pressPoint)
 {
     StackController &controller = *m_controller;
     StackWindowServices &windows = controller.windows;
     m_pressTime = now();
-    m_pressPoint = windows.pointerLocation();
+    m_pressPoint = pressPoint;
     if (m_settings.allowsStackDrag) {
         controller.clearMemberHoverLift();
         ++controller.dragDrop.manualStackDragProbeCount;
@@ -86,21 +86,22 @@ bool StackMemberPressTracker::eventFilter(QObject *watched, QEvent *event)
     // Each mouse event passes the window first, then its widgets: one look per event.
     if (m_ended || !m_controller || !qobject_cast<QWindow *>(watched))
         return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
     if (event->type() == QEvent::MouseMove) {
-        if (static_cast<QMouseEvent *>(event)->buttons().testFlag(Qt::LeftButton))
-            dragged();
+        if (mouse->buttons().testFlag(Qt::LeftButton))
+            dragged(ScreenSpace::fromQt(mouse->globalPosition()));
     } else if (event->type() == QEvent::MouseButtonRelease) {
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            released();
+        if (mouse->button() == Qt::LeftButton)
+            released(ScreenSpace::fromQt(mouse->globalPosition()));
     }
     return false;
 }
 
-void StackMemberPressTracker::dragged()
+void StackMemberPressTracker::dragged(const Point &pointer)
 {
     StackController &controller = *m_controller;
     if (!m_dragBegan) {
-        if (distanceFromPress() <= StackController::memberPressDragThreshold)
+        if (distanceFromPress(pointer) <= StackController::memberPressDragThreshold)
             return;
         m_dragBegan = true;
         m_longPressWork.cancel();
@@ -116,16 +117,15 @@ void StackMemberPressTracker::dragged()
         if (m_stack && controller.isLive(m_stack))
             controller.dragStack(*m_stack, true, m_pressPoint);
     }
-    if (m_stack && m_stack->drag.dragSession && !m_stack->absorb.absorbFrozenForSettle) {
-        if (const Point pointer = controller.windows.pointerLocation(); isFinite(pointer))
-            m_stack->drag.dragSession->currentMouse = pointer;
-    }
+    if (m_stack && m_stack->drag.dragSession && !m_stack->absorb.absorbFrozenForSettle &&
+        isFinite(pointer))
+        m_stack->drag.dragSession->currentMouse = pointer;
 }
 
-void StackMemberPressTracker::released()
+void StackMemberPressTracker::released(const Point &pointer)
 {
     StackController &controller = *m_controller;
-    const double distance = distanceFromPress();
+    const double distance = distanceFromPress(pointer);
     m_ended = true;
     setPressedLook(false);
     endTracking();
@@ -133,7 +133,7 @@ void StackMemberPressTracker::released()
         if (m_settings.allowsStackDrag) {
             controller.setChipSuppressedNoteID(std::nullopt);
             if (m_stack && controller.isLive(m_stack))
-                controller.endStackDrag(*m_stack, controller.windows.pointerLocation());
+                controller.endStackDrag(*m_stack, pointer);
         }
     } else if (!m_longPressFired && distance <= StackController::memberPressDragThreshold) {
         runTap();
@@ -179,7 +179,7 @@ void StackMemberPressTracker::pollTick()
     if (m_ended || !m_controller)
         return;
     if (!m_controller->windows.isPrimaryButtonHeld(m_noteID)) {
-        released();
+        released(m_controller->windows.pointerLocation());
         return;
     }
     m_pollWork = m_controller->windows.scheduler().schedule(
@@ -198,7 +198,8 @@ void StackMemberPressTracker::longPressCheck()
         return;
     if (!controller->windows.isPrimaryButtonHeld(m_noteID) ||
         now() - m_pressTime < StackController::memberLongPressDelay ||
-        distanceFromPress() > StackController::memberPressDragThreshold)
+        distanceFromPress(controller->windows.pointerLocation()) >
+            StackController::memberPressDragThreshold)
         return;
     if (!m_longPressAction(*stack))
         return;

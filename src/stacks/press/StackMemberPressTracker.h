@@ -27,16 +27,17 @@ public:
                             std::function<void()> tapAction);
     ~StackMemberPressTracker() override;
 
-    void start();
+    void start(const Point &pressPoint);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     double now() const;
-    double distanceFromPress() const;
-    void dragged();
-    void released();
+    double distanceFromPress(const Point &pointer) const;
+    // The pointer as the event tells it: a read of the pointer may be older within one turn.
+    void dragged(const Point &pointer);
+    void released(const Point &pointer);
     void pollTick();
     void longPressCheck();
     void runTap();
