@@ -15,7 +15,6 @@
 #include <QtCore/QUuid>
 #include <optional>
 
-class MirvoTitleCloseButton;
 class QWidget;
 class StackActionRailPanel;
 class StackBarPanel;
@@ -39,7 +38,6 @@ struct NoteStackChromeState
     bool stackActionRailIsHiding = false;
     bool stackActionRailPileTransitionPending = false;
     double stackActionRailDragRevealUntil = 0;
-    QPointer<MirvoTitleCloseButton> buriedHoverCloseButton;
     bool stackActionRailYieldingToOtherOwner = false;
     ActionRailHoverIntentGate stackActionRailHoverIntent;
     double stackActionRailValidatedHoverUntil = 0;

@@ -38,6 +38,7 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
         &StackController::cancelCatcherFirstOrders,
         &StackController::tearDownOrderingRetry,
         &StackController::stopObservingMemberWindows,
+        &StackController::clearBuriedHoverCloseButton,
         &StackController::tearDownMemberDecorations,
     };
     return steps;

@@ -30,6 +30,8 @@ struct NoteRecord;
 class NoteStack;
 class QEvent;
 class QMouseEvent;
+class QWindow;
+class StackMemberPressTracker;
 class SessionEvents;
 class StackApplicationEvents;
 class WorkspaceMonitor;
@@ -629,6 +631,74 @@ public:
     // The hovered member settles back at its resting frame and no member counts as hovered.
     void clearMemberHoverLift();
 
+    // Presses on stack members (press/). A press the routing does not decide at once is
+    // followed by a tracker until it becomes a tap, a whole-stack drag, a long press or
+    // nothing (press/StackController+PressTracker.cpp, StackMemberPressTracker).
+    struct MemberPressSettings
+    {
+        // A drag moves the whole stack; the tracker also polls for a release it never hears.
+        bool allowsStackDrag = false;
+        // With allowsStackDrag: the member shows pressed, a tap that is not deferred waits.
+        bool showsPressFeedback = false;
+        // A tap becomes the pending stack title tap.
+        bool defersTap = false;
+        // The press lies on the title text: a deferred tap waits the full double-click
+        // interval.
+        bool pressOnTitleText = false;
+    };
+    static constexpr double memberPressDragThreshold = 6;
+    static constexpr double memberPressPollInterval = 0.05;
+    static constexpr double memberLongPressDelay = 0.55;
+    static constexpr double memberPressFeedbackDelay = 0.15;
+    // `pressPoint` is where the press was, in design screen space.
+    void trackMemberPress(const QUuid &noteID, NoteStack &stack, const Point &pressPoint,
+                          MemberPressSettings settings,
+                          std::function<bool(NoteStack &)> longPressAction,
+                          std::function<void()> tapAction);
+    // A held-off front order ends a while after the gesture, unless a newer hold replaced it.
+    void scheduleSuppressOrderFrontRelease(const QUuid &noteID, quint64 generation);
+    // After a tap the pile's order is put back on the next turn.
+    void restoreMemberZOrder(const QUuid &noteID, NoteStack &stack);
+    // The last press the routing decided: the next press counts its clicks from it, and the
+    // double click that follows a second press shares its fate.
+    struct MemberPressHistory
+    {
+        double time = 0;
+        Point location;
+        int clickCount = 0;
+        // Compared only, never followed.
+        const QWindow *window = nullptr;
+        bool swallowed = false;
+    };
+    MemberPressHistory lastMemberPress;
+    bool decideStackMemberPress(QWindow &window, QMouseEvent &event, int clickCount);
+    // The routing's pieces (press/StackController+MemberPress.cpp). The member whose window
+    // this is, laid out or peeked out; none for any other window.
+    std::optional<std::pair<NoteStack *, QUuid>> stackMemberForWindow(const QWindow &window) const;
+    // Whether the keyboard is in one of the stack's member windows, and in any of ours.
+    bool stackOwnsKeyWindow(const NoteStack &stack) const;
+    static bool applicationHoldsKeyboard();
+    // The member comes first in its column of the pile and keeps its full title.
+    bool isColumnHead(const QUuid &noteID, const NoteStack &stack) const;
+    // Pile hit tests (press/StackController+PileHitTests.cpp). Something other than what the
+    // pile shows covers it: another program's window above the front member, or a member of the
+    // stack itself; our own chrome never counts.
+    bool isPileFrontObscured(const NoteStack &stack) const;
+    // On the visible title text of a stacked member (design screen space).
+    bool pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint);
+    // The title field in-place editing of the member uses; null without one.
+    QWidget *memberTitleField(const QUuid &noteID);
+    // Answered in their least form until their features exist: nothing to peek or return, no
+    // custom sort, no stranded members, no title accessory or peek badge under a press.
+    void performPeekOut(const QUuid &noteID, NoteStack &stack, bool makeKey);
+    void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent);
+    bool beginCustomSort(NoteStack &stack);
+    bool customSortTap(const QUuid &noteID, NoteStack &stack);
+    bool isMemberStrandedOnActiveSpace(const QUuid &noteID, const NoteStack &stack) const;
+    bool detachStrandedMember(const QUuid &noteID, NoteStack &stack);
+    bool pressHitsTitleAccessory(const QUuid &noteID, const QPointF &windowPoint) const;
+    bool pressHitsPeekBadge(const QUuid &noteID, const QPointF &windowPoint) const;
+
 private:
     // Where the title editor takes over; it opens nothing until the stack's editor panel exists.
     void handMemberTitlePressToEditor(const QUuid &noteID, NoteStack &stack, QWidget &titleField,
@@ -649,9 +719,9 @@ public:
     void installSystemObservers();
     void removeEventMonitors();
     void removeSystemObservers();
-    // A left press on a member's window before it is delivered; true swallows it. Every press
-    // is let through for now.
-    bool routeStackMemberPress(QMouseEvent &event);
+    // A left press on a note's window before it is delivered; true swallows it
+    // (press/StackController+MemberPress.cpp).
+    bool routeStackMemberPress(QWindow &window, QMouseEvent &event);
     void handleScreenParametersChange();
     void handleApplicationOcclusionChange();
     void handleSheetEnd();
@@ -734,22 +804,6 @@ public:
     // The strip's accessibility press: decompresses a compressed stack, else peeks the member
     // out with the keyboard.
     void stripAccessibilityPress(const QUuid &noteID, NoteStack &stack);
-    // Answered in their least form until the press tracker and hit tests arrive.
-    struct MemberPressSettings
-    {
-        bool allowsStackDrag = false;
-        bool showsPressFeedback = false;
-        bool defersTap = false;
-        bool pressOnTitleText = false;
-    };
-    void trackMemberPress(const QUuid &noteID, NoteStack &stack, MemberPressSettings settings,
-                          std::function<bool(NoteStack &)> longPressAction,
-                          std::function<void()> tapAction);
-    bool isPileFrontObscured(const NoteStack &stack) const;
-    bool pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint);
-    void performPeekOut(const QUuid &noteID, NoteStack &stack, bool makeKey);
-    bool beginCustomSort(NoteStack &stack);
-    bool customSortTap(const QUuid &noteID, NoteStack &stack);
 
 private:
     // The members compression moves: tucked, with an open window, front first.

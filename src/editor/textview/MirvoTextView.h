@@ -892,6 +892,15 @@ public:
     QRectF embeddedTitleHitFrame(const QWidget &view) const;
     // Where a press counts as a press on the title text.
     std::optional<QRectF> embeddedTitleClickZone() const;
+    // Hit tests for presses that reach the note's window before the view
+    // (MirvoTextView+PressHitTests.cpp). Points are in the top-level window's coordinates.
+    // The title's text where it shows, in view coordinates; none while no title shows.
+    std::optional<QRectF> titleTextRect() const;
+    // On the title's close button or accessory controls while either shows.
+    bool pointIsOnTitleControls(const QPointF &windowPoint) const;
+    // On the note's chrome rather than its text: the resize corner, the title band or the
+    // top inset, the left or the right margin.
+    bool pointIsOnChrome(const QPointF &windowPoint) const;
     void updateEmbeddedTitleScrollObserver();
     void hideEmbeddedTitleBackdrop();
     // Takes the strip down and gives the text its top inset back.

@@ -12,21 +12,26 @@ std::optional<QRectF> MirvoTextView::embeddedTitleClickZone() const
     const MirvoTitleField *field = embeddedTitleField();
     if (!field || field->isHidden())
         return std::nullopt;
+    return EmbeddedTitleMetrics::titleClickZone(embeddedTitleHitFrame(*field), titleTextRect(),
+                                                field->alignment());
+}
+
+std::optional<QRectF> MirvoTextView::titleTextRect() const
+{
+    const MirvoTitleField *field = embeddedTitleField();
+    if (!field || field->isHidden() || field->text().isEmpty())
+        return std::nullopt;
+    // The idle title's own place: 2 points in from each side, aligned as the field is.
     const QRectF strip = embeddedTitleHitFrame(*field);
-    std::optional<QRectF> text;
-    if (!field->text().isEmpty()) {
-        // The idle title's own place: 2 points in from each side, aligned as the field is.
-        const double width = QFontMetricsF(field->font()).horizontalAdvance(field->text());
-        const double available = std::max(0.0, strip.width() - 4);
-        const double shown = std::min(width, available);
-        double x = strip.left() + 2;
-        if (field->alignment() & Qt::AlignHCenter)
-            x += (available - shown) / 2;
-        else if (field->alignment() & Qt::AlignRight)
-            x += available - shown;
-        text = QRectF(x, strip.top(), shown, strip.height());
-    }
-    return EmbeddedTitleMetrics::titleClickZone(strip, text, field->alignment());
+    const double width = QFontMetricsF(field->font()).horizontalAdvance(field->text());
+    const double available = std::max(0.0, strip.width() - 4);
+    const double shown = std::min(width, available);
+    double x = strip.left() + 2;
+    if (field->alignment() & Qt::AlignHCenter)
+        x += (available - shown) / 2;
+    else if (field->alignment() & Qt::AlignRight)
+        x += available - shown;
+    return QRectF(x, strip.top(), shown, strip.height());
 }
 
 // A double click on the title renames the note in place; moves keep the hover probe current.

@@ -20,6 +20,11 @@ struct StackedWindow
     Kind kind = Kind::Foreign;
     // The window's own area (without decorations), in the design's screen space.
     Rect frame;
+    // The window's opacity as it asks the compositor for it; 1 when it asks nothing.
+    double opacity = 1;
+    // 0 for ordinary windows; higher for what the window manager keeps above them (windows
+    // kept above, docks, menus, tooltips, notifications).
+    int layer = 0;
 
     bool operator==(const StackedWindow &) const = default;
 };

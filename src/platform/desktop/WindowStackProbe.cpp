@@ -7,7 +7,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,8 @@ public:
             xcb_get_geometry_cookie_t geometry;
             xcb_translate_coordinates_cookie_t origin;
             xcb_get_property_cookie_t type;
+            xcb_get_property_cookie_t state;
+            xcb_get_property_cookie_t opacity;
         };
         QList<Pending> pending;
         pending.reserve(count);
@@ -84,7 +88,11 @@ public:
                             xcb_get_geometry(connection, id),
                             xcb_translate_coordinates(connection, id, root, 0, 0),
                             xcb_get_property(connection, 0, id, names.windowType, XCB_ATOM_ATOM,
-                                             0, 16)});
+                                             0, 16),
+                            xcb_get_property(connection, 0, id, names.state, XCB_ATOM_ATOM, 0,
+                                             32),
+                            xcb_get_property(connection, 0, id, names.opacity,
+                                             XCB_ATOM_CARDINAL, 0, 1)});
         }
         const double pixelRatio = nativePixelRatio();
         for (const Pending &window : std::as_const(pending)) {
@@ -94,6 +102,9 @@ public:
             const auto origin = adopt(
                 xcb_translate_coordinates_reply(connection, window.origin, nullptr));
             const auto type = adopt(xcb_get_property_reply(connection, window.type, nullptr));
+            const auto state = adopt(xcb_get_property_reply(connection, window.state, nullptr));
+            const auto opacity =
+                adopt(xcb_get_property_reply(connection, window.opacity, nullptr));
             if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !geometry ||
                 !origin)
                 continue;
@@ -105,10 +116,14 @@ public:
             const QRectF nativeFrame(origin->dst_x, origin->dst_y, geometry->width,
                                      geometry->height);
             const QRectF frame(nativeFrame.topLeft() / pixelRatio, nativeFrame.size() / pixelRatio);
+            const bool raised = containsAny(type.get(), names.raisedTypes) ||
+                                containsAny(state.get(), {names.stateAbove});
             stack.append({window.id,
-                          isDesktopType(type.get(), names) ? StackedWindow::Kind::Desktop
-                                                           : StackedWindow::Kind::Foreign,
-                          ScreenSpace::fromQt(frame)});
+                          containsAny(type.get(), {names.desktopType})
+                              ? StackedWindow::Kind::Desktop
+                              : StackedWindow::Kind::Foreign,
+                          ScreenSpace::fromQt(frame), opacityOf(opacity.get()),
+                          raised ? raisedLayer : 0});
         }
         return WindowStack(std::move(stack));
     }
@@ -121,7 +136,14 @@ private:
         xcb_atom_t clientListStacking = XCB_ATOM_NONE;
         xcb_atom_t windowType = XCB_ATOM_NONE;
         xcb_atom_t desktopType = XCB_ATOM_NONE;
+        xcb_atom_t state = XCB_ATOM_NONE;
+        xcb_atom_t stateAbove = XCB_ATOM_NONE;
+        xcb_atom_t opacity = XCB_ATOM_NONE;
+        // The types the window manager keeps above ordinary windows.
+        std::vector<xcb_atom_t> raisedTypes;
     };
+
+    static constexpr int raisedLayer = 1;
 
     // Interned once per connection: every tick of the pointer reads the stack.
     static const Atoms &atoms(xcb_connection_t *connection)
@@ -129,9 +151,20 @@ private:
         static xcb_connection_t *internedFor = nullptr;
         static Atoms interned;
         if (internedFor != connection) {
-            interned = {X11Connection::internAtom(connection, "_NET_CLIENT_LIST_STACKING"),
-                        X11Connection::internAtom(connection, "_NET_WM_WINDOW_TYPE"),
-                        X11Connection::internAtom(connection, "_NET_WM_WINDOW_TYPE_DESKTOP")};
+            const auto atom = [connection](const char *name) {
+                return X11Connection::internAtom(connection, name);
+            };
+            interned = {atom("_NET_CLIENT_LIST_STACKING"),
+                        atom("_NET_WM_WINDOW_TYPE"),
+                        atom("_NET_WM_WINDOW_TYPE_DESKTOP"),
+                        atom("_NET_WM_STATE"),
+                        atom("_NET_WM_STATE_ABOVE"),
+                        atom("_NET_WM_WINDOW_OPACITY"),
+                        {atom("_NET_WM_WINDOW_TYPE_DOCK"), atom("_NET_WM_WINDOW_TYPE_MENU"),
+                         atom("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"),
+                         atom("_NET_WM_WINDOW_TYPE_POPUP_MENU"),
+                         atom("_NET_WM_WINDOW_TYPE_TOOLTIP"),
+                         atom("_NET_WM_WINDOW_TYPE_NOTIFICATION")}};
             internedFor = connection;
         }
         return interned;
@@ -165,14 +198,29 @@ private:
     }
 
 
-    static bool isDesktopType(const xcb_get_property_reply_t *type, const Atoms &names)
+    // Whether an atom list property holds one of the atoms.
+    static bool containsAny(const xcb_get_property_reply_t *list,
+                            const std::vector<xcb_atom_t> &wanted)
     {
-        if (!type || type->format != 32 || names.desktopType == XCB_ATOM_NONE)
+        if (!list || list->format != 32)
             return false;
         const auto *values = static_cast<const xcb_atom_t *>(
-            xcb_get_property_value(const_cast<xcb_get_property_reply_t *>(type)));
-        const int count = xcb_get_property_value_length(type) / 4;
-        return std::find(values, values + count, names.desktopType) != values + count;
+            xcb_get_property_value(const_cast<xcb_get_property_reply_t *>(list)));
+        const int count = xcb_get_property_value_length(list) / 4;
+        return std::any_of(values, values + count, [&wanted](xcb_atom_t value) {
+            return value != XCB_ATOM_NONE &&
+                   std::find(wanted.begin(), wanted.end(), value) != wanted.end();
+        });
+    }
+
+    // _NET_WM_WINDOW_OPACITY scales 0..1 to the full 32-bit range.
+    static double opacityOf(const xcb_get_property_reply_t *opacity)
+    {
+        if (!opacity || opacity->format != 32 || xcb_get_property_value_length(opacity) < 4)
+            return 1;
+        const quint32 value = *static_cast<const quint32 *>(
+            xcb_get_property_value(const_cast<xcb_get_property_reply_t *>(opacity)));
+        return double(value) / double(0xffffffffu);
     }
 
     // The X server counts device pixels; Qt's coordinates are scaled by the screen's ratio.

@@ -50,8 +50,10 @@ void StackApplicationEvents::noteScreenChange()
 bool StackApplicationEvents::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        // A press reaches the top-level window before the widget under it.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // A press reaches the top-level window before the widget under it; a second click
+        // comes again as a double click, which follows its press.
         auto *window = qobject_cast<QWindow *>(watched);
         auto *press = static_cast<QMouseEvent *>(event);
         if (!window || press->button() != Qt::LeftButton)

@@ -27,7 +27,8 @@ public:
     void noteScreenChange();
 
 Q_SIGNALS:
-    // Set `swallow` to keep the press from being delivered.
+    // Set `swallow` to keep the press from being delivered; a double click comes after the
+    // press it repeats.
     void leftPressed(QWindow *window, QMouseEvent &event, bool &swallow);
     void windowExposureChanged();
     void applicationBecameVisible();

@@ -50,15 +50,10 @@ void StackController::installMouseDownMonitor()
             connect(&applicationEventsOf(*this), &StackApplicationEvents::leftPressed, this,
                     [this](QWindow *window, QMouseEvent &event, bool &swallow) {
                         if (isNoteWindow(windows, *window))
-                            swallow = routeStackMemberPress(event);
+                            swallow = routeStackMemberPress(*window, event);
                     }));
     }
     installSystemObservers();
-}
-
-bool StackController::routeStackMemberPress(QMouseEvent &)
-{
-    return false;
 }
 
 void StackController::installSystemObservers()

@@ -2,14 +2,7 @@
 #include "stacks/StackController.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <QtGui/QGuiApplication>
-
 namespace {
-
-bool isApplicationActive()
-{
-    return QGuiApplication::applicationState() == Qt::ApplicationActive;
-}
 
 // A tap or long press acts only while the note still belongs to the stack pressed.
 bool stillOwns(const QPointer<StackController> &controller, const QPointer<NoteStack> &stack,
@@ -30,7 +23,7 @@ void StackController::memberStripPressed(const QUuid &noteID, NoteStack &stack, 
         cancelPendingStackTitleTap();
     if (hasFlightsOtherThanLifts(stack))
         return;
-    if (!isApplicationActive() || isPileFrontObscured(stack))
+    if (!applicationHoldsKeyboard() || isPileFrontObscured(stack))
         raiseStackFront(stack, true);
     const Point pointer = windows.pointerLocation();
     const bool onTitle = pressIsOnMemberTitle(noteID, pointer);
@@ -42,7 +35,7 @@ void StackController::memberStripPressed(const QUuid &noteID, NoteStack &stack, 
     const QPointer<StackController> self(this);
     const QPointer<NoteStack> pressed(&stack);
     if (stack.isCompressed) {
-        trackMemberPress(noteID, stack,
+        trackMemberPress(noteID, stack, pointer,
                          {.allowsStackDrag = true, .defersTap = onTitle, .pressOnTitleText = onTitle},
                          {}, [self, pressed, noteID] {
                              if (stillOwns(self, pressed, noteID) && pressed->isCompressed &&
@@ -59,7 +52,7 @@ void StackController::memberStripPressed(const QUuid &noteID, NoteStack &stack, 
         return;
     }
     trackMemberPress(
-        noteID, stack,
+        noteID, stack, pointer,
         {.allowsStackDrag = true, .showsPressFeedback = true, .defersTap = true,
          .pressOnTitleText = onTitle},
         [self, pressed, noteID](NoteStack &) {
@@ -77,34 +70,10 @@ void StackController::stripAccessibilityPress(const QUuid &noteID, NoteStack &st
 {
     if (!stack.orderedNoteIDs.contains(noteID) || customSortTap(noteID, stack))
         return;
-    if (!isApplicationActive() || isPileFrontObscured(stack))
+    if (!applicationHoldsKeyboard() || isPileFrontObscured(stack))
         raiseStackFront(stack, true);
     if (stack.isCompressed)
         decompressStack(stack, true);
     else
         performPeekOut(noteID, stack, true);
-}
-
-// Until the press tracker, the pile hit tests, peeking and custom sort arrive: no tracking,
-// nothing covers the pile, no title text under a press, nothing to peek, no custom sort.
-void StackController::trackMemberPress(const QUuid &, NoteStack &, MemberPressSettings,
-                                       std::function<bool(NoteStack &)>, std::function<void()>)
-{
-}
-bool StackController::isPileFrontObscured(const NoteStack &) const
-{
-    return false;
-}
-bool StackController::pressIsOnMemberTitle(const QUuid &, const Point &)
-{
-    return false;
-}
-void StackController::performPeekOut(const QUuid &, NoteStack &, bool) {}
-bool StackController::beginCustomSort(NoteStack &)
-{
-    return false;
-}
-bool StackController::customSortTap(const QUuid &, NoteStack &)
-{
-    return false;
 }

@@ -447,6 +447,16 @@ public:
     void showPeekedCloseMenu(const QUuid &noteID) override;
     void closeNoteFromTitle(const QUuid &noteID) override;
     bool clickNoteWindowAt(const QUuid &noteID, const Point &point) override;
+    // Pressing stack members (windows/services/NoteWindowManager+StackPressServices.cpp).
+    bool isNoteContextPopoverShown(const QUuid &noteID) const override;
+    std::optional<bool> notePointIsOnChrome(const QUuid &noteID,
+                                            const QPointF &windowPoint) const override;
+    bool notePointIsOnTitleControls(const QUuid &noteID,
+                                    const QPointF &windowPoint) const override;
+    std::optional<QRectF> noteVisibleTitleTextRect(const QUuid &noteID) override;
+    void setNoteChromePressed(const QUuid &noteID, bool pressed) override;
+    void hideNoteTitleCloseButton(const QUuid &noteID) override;
+    void showNoteCloseMenu(const QUuid &noteID) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;

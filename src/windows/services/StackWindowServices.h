@@ -5,6 +5,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QRectF>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
@@ -260,4 +261,21 @@ public:
     // One press and release reach the child of the note's window under the desktop point,
     // the window kept from coming forward meanwhile; false without a window.
     virtual bool clickNoteWindowAt(const QUuid &noteID, const Point &point) = 0;
+    // Pressing stack members. Points are in the note window's own coordinates (Qt's, top
+    // left); every answer is false or none without a window or text view.
+    virtual bool isNoteContextPopoverShown(const QUuid &noteID) const = 0;
+    // On the note's chrome rather than its text (the resize corner, title, margins); none
+    // without a text view.
+    virtual std::optional<bool> notePointIsOnChrome(const QUuid &noteID,
+                                                    const QPointF &windowPoint) const = 0;
+    // On the title's close button or accessory controls while they show.
+    virtual bool notePointIsOnTitleControls(const QUuid &noteID,
+                                            const QPointF &windowPoint) const = 0;
+    // The part of the note's title text in view, laid out first.
+    virtual std::optional<QRectF> noteVisibleTitleTextRect(const QUuid &noteID) = 0;
+    // The member's pressed look.
+    virtual void setNoteChromePressed(const QUuid &noteID, bool pressed) = 0;
+    virtual void hideNoteTitleCloseButton(const QUuid &noteID) = 0;
+    // The title close button's style menu; nothing without the button.
+    virtual void showNoteCloseMenu(const QUuid &noteID) = 0;
 };

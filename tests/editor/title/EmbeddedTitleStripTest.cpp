@@ -321,3 +321,44 @@ TEST_F(EmbeddedTitleStripTest, ATextStartingWithALineFeedGetsTheProbeTextsHeadro
     fixture->view()->setPlainText(QString(300, u'a'));
     EXPECT_EQ(view().firstLineHeadroom(), 0);
 }
+
+TEST_F(EmbeddedTitleStripTest, PressesBeforeTheViewTellTheTitleTextItsControlsAndTheChrome)
+{
+    open();
+    const auto inWindow = [&](QPointF viewPoint) {
+        return QPointF(view().mapTo(view().window(), viewPoint.toPoint()));
+    };
+    const std::optional<QRectF> title = view().titleTextRect();
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(view().embeddedTitleClickZone()->contains(title->center()));
+    const QRectF shown(view().visibleRegion().boundingRect());
+    const struct
+    {
+        const char *where;
+        QPointF at;
+        bool chrome;
+    } cases[] = {
+        {"the title", title->center(), true},
+        {"the left margin", {10, shown.center().y()}, true},
+        {"the right margin", {view().width() - 5.0, shown.center().y()}, true},
+        {"the resize corner", {shown.right() - 10, shown.bottom() - 10}, true},
+        {"the text", shown.center(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(view().pointIsOnChrome(inWindow(c.at)), c.chrome) << c.where;
+
+    MirvoTitleCloseButton *close = view().embeddedTitleCloseButton();
+    ASSERT_TRUE(close);
+    const QPointF onClose = inWindow(QRectF(close->mapTo(&view(), QPoint(0, 0)),
+                                            QSizeF(close->size()))
+                                         .center());
+    close->show();
+    close->setAlphaValue(1);
+    EXPECT_TRUE(view().pointIsOnTitleControls(onClose));
+    close->setAlphaValue(0);
+    EXPECT_FALSE(view().pointIsOnTitleControls(onClose));
+    EXPECT_FALSE(view().pointIsOnTitleControls(inWindow(shown.center())));
+
+    reapply([](RichTextEditor &value) { value.scrollingTitle.reset(); });
+    EXPECT_FALSE(view().titleTextRect());
+}

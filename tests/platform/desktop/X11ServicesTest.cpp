@@ -77,7 +77,7 @@ TEST(X11ServicesTest, ServicesAnswerOnARealXServer)
         runOnOwnXvfb(x11ServicesChildVariable, QStringLiteral("X11ServicesOnXvfb.*"),
                      QStringLiteral("1024x768x24"), 60000);
     ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(run.passed(3)) << run.output.constData();
+    EXPECT_TRUE(run.passed(4)) << run.output.constData();
 }
 
 TEST(X11ServicesOnXvfb, WindowStackClassifiesOwnIgnoredDesktopAndForeignWindows)
@@ -129,6 +129,40 @@ TEST(X11ServicesOnXvfb, WindowStackClassifiesOwnIgnoredDesktopAndForeignWindows)
     for (const StackedWindow &window : stack->windowsAt(ScreenSpace::fromQt(QPointF(160, 130))))
         underPointer.append(window.kind);
     EXPECT_EQ(underPointer, (QList<Kind>{Kind::Ignored, Kind::Own, Kind::Desktop}));
+}
+
+TEST(X11ServicesOnXvfb, WindowStackReadsOpacityAndTheWindowsKeptAbove)
+{
+    if (!x11ServicesInChild())
+        GTEST_SKIP() << "runs under Xvfb only";
+    xcb_connection_t *connection = X11Connection::current();
+    ASSERT_NE(connection, nullptr);
+    const auto atom = [connection](const char *name) {
+        return X11Connection::internAtom(connection, name);
+    };
+    const xcb_window_t faint = x11ServicesForeignWindow(connection, {0, 0, 100, 100}, false);
+    x11ServicesSetCardinals(connection, faint, "_NET_WM_WINDOW_OPACITY", XCB_ATOM_CARDINAL,
+                            {0x80000000u});
+    const xcb_window_t above = x11ServicesForeignWindow(connection, {0, 0, 100, 100}, false);
+    x11ServicesSetCardinals(connection, above, "_NET_WM_STATE", XCB_ATOM_ATOM,
+                            {atom("_NET_WM_STATE_STICKY"), atom("_NET_WM_STATE_ABOVE")});
+    const xcb_window_t dock = x11ServicesForeignWindow(connection, {0, 0, 100, 100}, false);
+    x11ServicesSetCardinals(connection, dock, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
+                            {atom("_NET_WM_WINDOW_TYPE_DOCK")});
+    const xcb_window_t plain = x11ServicesForeignWindow(connection, {0, 0, 100, 100}, false);
+    x11ServicesSetCardinals(connection, x11ServicesRoot(connection), "_NET_CLIENT_LIST_STACKING",
+                            XCB_ATOM_WINDOW, {plain, dock, above, faint});
+    x11ServicesSync(connection);
+
+    const std::optional<WindowStack> stack = WindowStackProbe::system().read();
+    ASSERT_TRUE(stack.has_value());
+    ASSERT_EQ(stack->windows().size(), 4);
+    EXPECT_NEAR(stack->windows()[0].opacity, 0.5, 1e-6);
+    EXPECT_EQ(stack->windows()[0].layer, 0);
+    EXPECT_NE(stack->windows()[1].layer, 0);
+    EXPECT_NE(stack->windows()[2].layer, 0);
+    EXPECT_EQ(stack->windows()[3].opacity, 1);
+    EXPECT_EQ(stack->windows()[3].layer, 0);
 }
 
 TEST(X11ServicesOnXvfb, WorkspaceMonitorFollowsTheCurrentDesktop)

@@ -1,0 +1,323 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/StackCustomSort.h"
+#include "model/values/Logging.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "widgets/chips/StackChromePanels.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QStyleHints>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The resize corner a press always reaches.
+constexpr double pressResizeCornerSide = 34;
+// The title band a member shows when its window does not say.
+constexpr double pressTitleBandFallback = 30;
+constexpr double pressCustomSortBandFallback = 46.75;
+
+// The custom-sort badge of a column head, in the window's coordinates (top left).
+QRectF customSortBadge(double width, double height, double band)
+{
+    const double bodyHeight = std::max(height - std::min(height, std::max(band, 0.0)), 0.0);
+    const Size badge = customSortTapTargetSize(width, height, band);
+    const double x = (width - badge.width) / 2;
+    // Placed from the bottom of the body, as the badge lays itself out.
+    const double fromBottom =
+        std::min((bodyHeight - badge.height) / 2 + 54, bodyHeight - badge.height);
+    return QRectF(x, height - fromBottom - badge.height, badge.width, badge.height);
+}
+
+} // namespace
+
+bool StackController::applicationHoldsKeyboard()
+{
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+std::optional<std::pair<NoteStack *, QUuid>>
+StackController::stackMemberForWindow(const QWindow &window) const
+{
+    for (NoteStack *stack : stacks) {
+        for (const QUuid &noteID : stack->orderedNoteIDs) {
+            if (!m_layout.contains(noteID) && !stack->peekedOutIDs.contains(noteID))
+                continue;
+            const QWidget *widget = windows.noteWindowWidget(noteID);
+            if (widget && widget->windowHandle() == &window)
+                return std::pair(stack, noteID);
+        }
+    }
+    return std::nullopt;
+}
+
+bool StackController::stackOwnsKeyWindow(const NoteStack &stack) const
+{
+    const QWindow *key = QGuiApplication::focusWindow();
+    return key && std::any_of(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(),
+                              [&](const QUuid &noteID) {
+                                  const QWidget *widget = windows.noteWindowWidget(noteID);
+                                  return widget && widget->windowHandle() == key;
+                              });
+}
+
+bool StackController::isColumnHead(const QUuid &noteID, const NoteStack &stack) const
+{
+    const QList<QList<std::pair<QUuid, Rect>>> columns = memberColumnFrames(stack);
+    return std::any_of(columns.cbegin(), columns.cend(), [&](const auto &column) {
+        return !column.isEmpty() && column.first().first == noteID;
+    });
+}
+
+bool StackController::routeStackMemberPress(QWindow &window, QMouseEvent &event)
+{
+    MemberPressHistory &last = lastMemberPress;
+    if (event.type() == QEvent::MouseButtonDblClick)
+        return last.window == &window && last.swallowed;
+    const double now = mediaTime();
+    const Point location = ScreenSpace::fromQt(event.globalPosition());
+    const double slop = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    const bool repeats = last.window == &window && now - last.time <= doubleClickInterval() &&
+                         std::abs(location.x - last.location.x) <= slop &&
+                         std::abs(location.y - last.location.y) <= slop;
+    const int clickCount = repeats ? last.clickCount + 1 : 1;
+    const bool swallowed = decideStackMemberPress(window, event, clickCount);
+    last = {now, location, clickCount, &window, swallowed};
+    return swallowed;
+}
+
+bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event, int clickCount)
+{
+    constexpr bool pass = false;
+    constexpr bool swallow = true;
+
+    const std::optional<std::pair<NoteStack *, QUuid>> member = stackMemberForWindow(window);
+    if (!member || !windows.hasNoteWindow(member->second))
+        return pass;
+    NoteStack *stack = member->first;
+    const QUuid noteID = member->second;
+    if (!repairStackHealthBeforePress(stack, event.button()))
+        return pass;
+    // From here on a pile half way through a change takes no press.
+    if (!flushFrozenDragSettle(*stack) || stackHolding(noteID) != stack)
+        return swallow;
+    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    if (!frame)
+        return pass;
+
+    const QPointF location = event.position();
+    const Point pressPoint = ScreenSpace::fromQt(event.globalPosition());
+    const double width = frame->size.width;
+    const double height = frame->size.height;
+    const bool peeked = stack->peekedOutIDs.contains(noteID);
+    const bool tucked = !peeked && m_layout.contains(noteID);
+    const bool columnHead = isColumnHead(noteID, *stack);
+    const std::optional<double> shownBand = windows.titleBandHeight(noteID);
+    const auto inTitleBand = [&](double fallback) {
+        return location.y() <= shownBand.value_or(fallback);
+    };
+    const QPointer<StackController> controller(this);
+    const QPointer<NoteStack> captured(stack);
+
+    if (event.modifiers().testFlag(Qt::ControlModifier) &&
+        closeButtonUnderEvent(noteID, location)) {
+        cancelPendingStackTitleTap();
+        windows.scheduler().post(this, [controller, noteID] {
+            if (controller)
+                controller->windows.showNoteCloseMenu(noteID);
+        });
+        return swallow;
+    }
+    if (stack->customSort.isCustomSortActive && columnHead &&
+        customSortBadge(width, height, shownBand.value_or(pressCustomSortBandFallback))
+            .contains(location))
+        return pass;
+    if (customSortTap(noteID, *stack)) {
+        cancelPendingStackTitleTap();
+        return swallow;
+    }
+    if (peeked ? isMemberStrandedOnActiveSpace(noteID, *stack) &&
+                     (removeNoteFromStack(noteID, *stack, 0, false), true)
+               : detachStrandedMember(noteID, *stack)) {
+        if (peeked)
+            announceForAccessibility(QCoreApplication::translate("StackController",
+                                                                 "Removed from stack"),
+                                     noteID);
+        return pass;
+    }
+
+    // The window manager raises a clicked window: the hold keeps this one where it lies, and
+    // the pile's order is put back next turn.
+    if (tucked && stack->orderedNoteIDs.size() >= 2) {
+        const quint64 hold = windows.suppressNoteWindowOrderFront(noteID);
+        scheduleSuppressOrderFrontRelease(noteID, hold);
+        restoreMemberZOrder(noteID, *stack);
+        if (!columnHead) {
+            const QWidget *handle = stack->chrome.handleStripPanel;
+            qCInfo(lcWindows).noquote()
+                << QStringLiteral("Stack press reached buried member %1: compressed=%2 "
+                                  "members=%3 strips=%4 handle=%5 dragging=%6 appActive=%7")
+                       .arg(noteID.toString(QUuid::WithoutBraces).left(4).toUpper(),
+                            stack->isCompressed ? u"true" : u"false")
+                       .arg(stack->orderedNoteIDs.size())
+                       .arg(stack->chrome.memberStripPanels.size())
+                       .arg(handle && handle->isVisible() ? u"true" : u"false",
+                            stack->drag.dragSession ? u"true" : u"false",
+                            applicationHoldsKeyboard() ? u"true" : u"false");
+            windows.scheduler().post(this, [controller, captured] {
+                if (!controller || !captured || !controller->isLive(captured) ||
+                    captured->isCollapsed || captured->drag.dragSession ||
+                    captured->drag.dragSettleWork.isPending())
+                    return;
+                controller->updateHandleStrip(*captured, false, false);
+                controller->updateMemberStrips(*captured, false, false);
+            });
+        }
+    }
+    cancelPendingStackTitleTap();
+
+    if (location.x() >= width - pressResizeCornerSide && location.y() >= height - pressResizeCornerSide)
+        return pass;
+    const bool popoverShown = windows.isNoteContextPopoverShown(noteID);
+    if (popoverShown && windows.notePointIsOnChrome(noteID, location) == false) {
+        windows.closeNoteContextPopover(noteID);
+        return pass;
+    }
+    if (pressHitsTitleAccessory(noteID, location)) {
+        if (peeked)
+            return pass;
+        windows.clickNoteWindowAt(noteID, pressPoint);
+        return swallow;
+    }
+
+    const Point screenPoint(frame->minX() + location.x(), frame->maxY() - location.y());
+    const bool onTitle = pressIsOnMemberTitle(noteID, screenPoint);
+    if (!peeked && clickCount >= 2 && onTitle) {
+        if (!hasFlightsOtherThanLifts(*stack))
+            beginMemberTitleEditing(noteID, *stack, {screenPoint, false, clickCount, false});
+        return swallow;
+    }
+    QWidget *closeButton = closeButtonUnderEvent(noteID, location);
+    if (stack->isCompressed && stack->frontMemberID() == noteID && !peeked && !closeButton &&
+        inTitleBand(pressTitleBandFallback)) {
+        clearMemberHoverLift();
+        trackMemberPress(noteID, *stack, pressPoint, {true, false, onTitle, onTitle}, {},
+                         [controller, captured] {
+                             if (!controller || !captured || !controller->isFreshStackTap())
+                                 return;
+                             controller->raiseStackFront(*captured, true);
+                             controller->decompressStack(*captured, true);
+                         });
+        return swallow;
+    }
+    const bool keyWindowWasStack = stackOwnsKeyWindow(*stack);
+    if (closeButton) {
+        beginPendingStackClose(*closeButton, noteID, false);
+        return swallow;
+    }
+    if (pressHitsPeekBadge(noteID, location))
+        return pass;
+
+    if (peeked) {
+        if (!inTitleBand(pressTitleBandFallback))
+            return pass;
+        if (popoverShown) {
+            trackMemberPress(noteID, *stack, pressPoint, {false, true, false, false}, {}, [controller, noteID] {
+                if (controller)
+                    controller->windows.closeNoteContextPopover(noteID);
+            });
+        } else if (clickCount == 1) {
+            trackMemberPress(noteID, *stack, pressPoint, {false, true, true, false}, {},
+                             [controller, captured, noteID] {
+                                 if (controller && captured &&
+                                     captured->peekedOutIDs.contains(noteID))
+                                     controller->returnPeekedNote(noteID, *captured, false);
+                             });
+        }
+        return pass;
+    }
+
+    const bool titleBandPress = inTitleBand(pressTitleBandFallback);
+    if (titleBandPress && hasFlightsOtherThanLifts(*stack))
+        return swallow;
+    if (titleBandPress && clickCount >= 2) {
+        cancelPendingStackTitleTap();
+        if (isFreshStackTap())
+            compressStack(*stack, true);
+        return swallow;
+    }
+    const auto tuckedWithWindow = std::count_if(
+        stack->orderedNoteIDs.cbegin(), stack->orderedNoteIDs.cend(), [&](const QUuid &id) {
+            return !stack->peekedOutIDs.contains(id) && m_layout.contains(id) &&
+                   windows.hasNoteWindow(id);
+        });
+    if (tuckedWithWindow < 2)
+        return pass;
+    if (titleBandPress || !columnHead) {
+        trackMemberPress(
+            noteID, *stack, pressPoint, {true, true, true, onTitle},
+            [controller, captured, noteID](NoteStack &pressed) {
+                return controller && captured == &pressed &&
+                       controller->stackHolding(noteID) == &pressed &&
+                       !pressed.peekedOutIDs.contains(noteID) &&
+                       controller->beginCustomSort(pressed);
+            },
+            [controller, captured, noteID] {
+                if (!controller || !captured || controller->stackHolding(noteID) != captured ||
+                    captured->peekedOutIDs.contains(noteID) ||
+                    controller->hasFlightsOtherThanLifts(*captured))
+                    return;
+                if (!applicationHoldsKeyboard() || controller->isPileFrontObscured(*captured))
+                    controller->raiseStackFront(*captured, true);
+                controller->performPeekOut(noteID, *captured, true);
+            });
+        return swallow;
+    }
+    if (keyWindowWasStack && applicationHoldsKeyboard() && !isPileFrontObscured(*stack))
+        return pass;
+    raiseStackFront(*stack, true);
+    return swallow;
+}
+
+// The features these stand for come later; until then they answer what is true now.
+void StackController::performPeekOut(const QUuid &, NoteStack &, bool) {}
+
+void StackController::returnPeekedNote(const QUuid &, NoteStack &, bool) {}
+
+bool StackController::beginCustomSort(NoteStack &)
+{
+    return false;
+}
+
+bool StackController::customSortTap(const QUuid &, NoteStack &)
+{
+    return false;
+}
+
+bool StackController::isMemberStrandedOnActiveSpace(const QUuid &, const NoteStack &) const
+{
+    return false;
+}
+
+bool StackController::detachStrandedMember(const QUuid &, NoteStack &)
+{
+    return false;
+}
+
+bool StackController::pressHitsTitleAccessory(const QUuid &, const QPointF &) const
+{
+    return false;
+}
+
+bool StackController::pressHitsPeekBadge(const QUuid &, const QPointF &) const
+{
+    return false;
+}

@@ -1,0 +1,65 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "editor/title/MirvoTitleCloseButton.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteChromeState.h"
+#include "windows/window/NoteWindow.h"
+
+bool NoteWindowManager::isNoteContextPopoverShown(const QUuid &noteID) const
+{
+    const ContextMenuPanel *popover = contextPopovers.value(noteID);
+    return popover && popover->isVisible();
+}
+
+std::optional<bool> NoteWindowManager::notePointIsOnChrome(const QUuid &noteID,
+                                                          const QPointF &windowPoint) const
+{
+    const MirvoTextView *text = shownTextView(noteID);
+    if (!text)
+        return std::nullopt;
+    return text->pointIsOnChrome(windowPoint);
+}
+
+bool NoteWindowManager::notePointIsOnTitleControls(const QUuid &noteID,
+                                                   const QPointF &windowPoint) const
+{
+    const MirvoTextView *text = shownTextView(noteID);
+    return text && text->pointIsOnTitleControls(windowPoint);
+}
+
+std::optional<QRectF> NoteWindowManager::noteVisibleTitleTextRect(const QUuid &noteID)
+{
+    MirvoTextView *text = shownTextView(noteID);
+    if (!text)
+        return std::nullopt;
+    text->layoutEmbeddedTitleViews();
+    const std::optional<QRectF> title = text->titleTextRect();
+    if (!title)
+        return std::nullopt;
+    const QRectF shown = title->intersected(QRectF(text->visibleRegion().boundingRect()));
+    if (shown.isEmpty())
+        return std::nullopt;
+    return shown.translated(QPointF(text->mapTo(text->window(), QPoint(0, 0))));
+}
+
+void NoteWindowManager::setNoteChromePressed(const QUuid &noteID, bool pressed)
+{
+    NoteChromeState *state = chromeState(noteID);
+    if (state->pressed() != pressed)
+        state->setPressed(pressed);
+}
+
+void NoteWindowManager::hideNoteTitleCloseButton(const QUuid &noteID)
+{
+    if (MirvoTextView *text = shownTextView(noteID))
+        text->hideTitleCloseButton();
+}
+
+void NoteWindowManager::showNoteCloseMenu(const QUuid &noteID)
+{
+    if (MirvoTextView *text = shownTextView(noteID)) {
+        if (MirvoTitleCloseButton *button = text->embeddedTitleCloseButton())
+            button->accessibilityPerformShowMenu();
+    }
+}
