@@ -1,22 +1,13 @@
 #include "../tests/support/FakeWindowStackProbe.h"
-#include "BenchNoteStore.h"
+#include "BenchStackDesktop.h"
 #include "model/values/Identifier.h"
-#include "platform/input/PointerButtons.h"
 #include "stacks/StackController.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class HeldButton final : public PointerButtons
-{
-public:
-    bool primaryButtonPressed() const override { return true; }
-};
 
 // One move of a drag among 60 open note windows, the drop-target list built anew each time
 // (as it is once its short cache has aged): the targets, the note beneath, the candidate and
@@ -33,41 +24,23 @@ void BM_DropSessionMoveRebuildingTargets(benchmark::State &state)
         note.lastViewedAt = Date(600000000);
         notes.append(note);
     }
-    BenchNoteStore bench;
-    if (!bench.start(notes)) {
-        state.SkipWithError("could not write the notes");
-        return;
-    }
     FakeWindowStackProbe probe;
     NoteWindowManager::Shell shell;
     shell.windowStackProbe = &probe;
-    shell.makeStackController = [](NoteWindowManager &windows) {
-        return std::make_unique<StackController>(windows);
-    };
-    NoteWindowManager manager(*bench.store, bench.scheduler, bench.defaults, shell);
-    manager.start();
-    const auto allOpen = [&] {
-        return std::all_of(notes.cbegin(), notes.cend(),
-                           [&](const NoteRecord &note) { return manager.window(note.id); });
-    };
-    for (int turn = 0; turn < 100 && !allOpen(); ++turn) {
-        bench.scheduler.advanceSeconds(0.1);
-        QCoreApplication::processEvents();
-    }
-    if (!allOpen()) {
-        state.SkipWithError("a note has no window");
+    BenchStackDesktop desktop;
+    if (!desktop.start(notes, shell)) {
+        state.SkipWithError("the notes did not open");
         return;
     }
-    HeldButton button;
+    NoteWindowManager &manager = *desktop.manager;
     // The dragged note on top, the others below it in reverse order of opening.
     const QUuid dragged = notes.last().id;
     for (auto it = notes.crbegin(); it != notes.crend(); ++it) {
         NoteWindow *window = manager.window(it->id);
-        window->pointerButtons = &button;
         probe.topmostFirst.append({quint64(window->winId()), StackedWindow::Kind::Own,
                                    window->frame()});
     }
-    auto &controller = static_cast<StackController &>(manager.stack());
+    StackController &controller = desktop.controller();
     NoteWindow &draggedWindow = *manager.window(dragged);
     int step = 0;
     for (auto _ : state) {

@@ -1,10 +1,8 @@
-#include "BenchNoteStore.h"
+#include "BenchStackDesktop.h"
 #include "model/stacks/StackDragSession.h"
 #include "model/values/Identifier.h"
-#include "platform/input/PointerButtons.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -12,12 +10,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class HeldButton final : public PointerButtons
-{
-public:
-    bool primaryButtonPressed() const override { return true; }
-};
 
 // One frame of a whole-stack drag of a 30-member column whose pointer moves every frame: the
 // offset kept reachable, every member's glide and window move, and the absorb scan.
@@ -33,37 +25,19 @@ void BM_StackDragStepThirtyMembers(benchmark::State &state)
         note.lastViewedAt = Date(600000000);
         notes.append(note);
     }
-    BenchNoteStore bench;
-    if (!bench.start(notes)) {
-        state.SkipWithError("could not write the notes");
-        return;
-    }
     ScreenLayout screens{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(500, 500)};
     NoteWindowManager::Shell shell;
     shell.screens = [&screens] { return screens; };
-    shell.makeStackController = [](NoteWindowManager &windows) {
-        return std::make_unique<StackController>(windows);
-    };
-    NoteWindowManager manager(*bench.store, bench.scheduler, bench.defaults, shell);
-    manager.start();
-    const auto allOpen = [&] {
-        return std::all_of(notes.cbegin(), notes.cend(),
-                           [&](const NoteRecord &note) { return manager.window(note.id); });
-    };
-    for (int turn = 0; turn < 100 && !allOpen(); ++turn) {
-        bench.scheduler.advanceSeconds(0.1);
-        QCoreApplication::processEvents();
-    }
-    if (!allOpen()) {
-        state.SkipWithError("a note has no window");
+    BenchStackDesktop desktop;
+    if (!desktop.start(notes, shell)) {
+        state.SkipWithError("the notes did not open");
         return;
     }
-    auto &controller = static_cast<StackController &>(manager.stack());
-    HeldButton button;
+    NoteWindowManager &manager = *desktop.manager;
+    StackController &controller = desktop.controller();
     QList<QUuid> members;
     QHash<QUuid, Rect> layout;
     for (const NoteRecord &note : notes) {
-        manager.window(note.id)->pointerButtons = &button;
         members.append(note.id);
         layout.insert(note.id, note.frame);
     }

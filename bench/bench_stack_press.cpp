@@ -1,10 +1,8 @@
-#include "BenchNoteStore.h"
+#include "BenchStackDesktop.h"
 #include "model/values/Identifier.h"
 #include "platform/desktop/WindowStackProbe.h"
-#include "platform/input/PointerButtons.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -24,12 +22,6 @@ public:
     std::optional<WindowStack> read() const override { return WindowStack(topmostFirst); }
 };
 
-class HeldButton final : public PointerButtons
-{
-public:
-    bool primaryButtonPressed() const override { return true; }
-};
-
 // One press on the title band of a buried member of a 30-member pile, with 100 windows on the
 // desktop: the routing up to the tracker it starts, and the release that ends it.
 void BM_StackPressOnBuriedMember(benchmark::State &state)
@@ -44,39 +36,21 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
         note.lastViewedAt = Date(600000000);
         notes.append(note);
     }
-    BenchNoteStore bench;
-    if (!bench.start(notes)) {
-        state.SkipWithError("could not write the notes");
-        return;
-    }
     ScreenLayout screens{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(500, 500)};
     ListedWindows probe;
     NoteWindowManager::Shell shell;
     shell.screens = [&screens] { return screens; };
     shell.windowStackProbe = &probe;
-    shell.makeStackController = [](NoteWindowManager &windows) {
-        return std::make_unique<StackController>(windows);
-    };
-    NoteWindowManager manager(*bench.store, bench.scheduler, bench.defaults, shell);
-    manager.start();
-    const auto allOpen = [&] {
-        return std::all_of(notes.cbegin(), notes.cend(),
-                           [&](const NoteRecord &note) { return manager.window(note.id); });
-    };
-    for (int turn = 0; turn < 100 && !allOpen(); ++turn) {
-        bench.scheduler.advanceSeconds(0.1);
-        QCoreApplication::processEvents();
-    }
-    if (!allOpen()) {
-        state.SkipWithError("a note has no window");
+    BenchStackDesktop desktop;
+    if (!desktop.start(notes, shell)) {
+        state.SkipWithError("the notes did not open");
         return;
     }
-    auto &controller = static_cast<StackController &>(manager.stack());
-    HeldButton button;
+    NoteWindowManager &manager = *desktop.manager;
+    StackController &controller = desktop.controller();
     QList<QUuid> members;
     QHash<QUuid, Rect> layout;
     for (const NoteRecord &note : notes) {
-        manager.window(note.id)->pointerButtons = &button;
         manager.placeNoteWindow(note.id, note.frame);
         members.append(note.id);
         layout.insert(note.id, note.frame);
@@ -106,7 +80,7 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
         QCoreApplication::sendEvent(window, &release);
         state.PauseTiming();
         // The taps, holds and order passes the presses left behind; presses stand alone.
-        bench.scheduler.advanceSeconds(2);
+        desktop.bench.scheduler.advanceSeconds(2);
         QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
     }

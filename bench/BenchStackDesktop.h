@@ -1,0 +1,53 @@
+#pragma once
+
+#include "BenchNoteStore.h"
+#include "platform/input/PointerButtons.h"
+#include "stacks/StackController.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QCoreApplication>
+#include <algorithm>
+#include <memory>
+
+// A window manager with a real stack controller over a bench store, every note's window open
+// and reading a held primary button; `start` is false when a note has no window.
+struct BenchStackDesktop
+{
+    class HeldButton final : public PointerButtons
+    {
+    public:
+        bool primaryButtonPressed() const override { return true; }
+    };
+
+    BenchNoteStore bench;
+    HeldButton button;
+    std::unique_ptr<NoteWindowManager> manager;
+
+    bool start(const QList<NoteRecord> &notes, NoteWindowManager::Shell shell)
+    {
+        if (!bench.start(notes))
+            return false;
+        shell.makeStackController = [](NoteWindowManager &windows) {
+            return std::make_unique<StackController>(windows);
+        };
+        manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
+                                                      bench.defaults, shell);
+        manager->start();
+        const auto allOpen = [&] {
+            return std::all_of(notes.cbegin(), notes.cend(),
+                               [&](const NoteRecord &note) { return manager->window(note.id); });
+        };
+        for (int turn = 0; turn < 100 && !allOpen(); ++turn) {
+            bench.scheduler.advanceSeconds(0.1);
+            QCoreApplication::processEvents();
+        }
+        if (!allOpen())
+            return false;
+        for (const NoteRecord &note : notes)
+            manager->window(note.id)->pointerButtons = &button;
+        return true;
+    }
+
+    StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+};
