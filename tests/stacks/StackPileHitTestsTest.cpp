@@ -55,7 +55,8 @@ TEST_F(StackPileHitTestsTest, AMembersTitleFieldIsTheOneInItsWindow)
 {
     startWithPile();
     QWidget *field = controller().memberTitleField(back.id);
-    if (field)
+    if (field) {
         EXPECT_EQ(field->window(), &windowOf(back.id));
+    }
     EXPECT_EQ(controller().memberTitleField(QUuid::createUuid()), nullptr);
 }

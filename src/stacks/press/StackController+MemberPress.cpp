@@ -144,15 +144,14 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         cancelPendingStackTitleTap();
         return swallow;
     }
-    if (peeked ? isMemberStrandedOnActiveSpace(noteID, *stack) &&
-                     (removeNoteFromStack(noteID, *stack, 0, false), true)
-               : detachStrandedMember(noteID, *stack)) {
-        if (peeked)
-            announceForAccessibility(QCoreApplication::translate("StackController",
-                                                                 "Removed from stack"),
-                                     noteID);
+    if (peeked && isMemberStrandedOnActiveSpace(noteID, *stack)) {
+        removeNoteFromStack(noteID, *stack, 0, false);
+        announceForAccessibility(
+            QCoreApplication::translate("StackController", "Removed from stack"), noteID);
         return pass;
     }
+    if (!peeked && detachStrandedMember(noteID, *stack))
+        return pass;
 
     // The window manager raises a clicked window: the hold keeps this one where it lies, and
     // the pile's order is put back next turn.
