@@ -1,7 +1,9 @@
 #pragma once
 
 #include "BenchNoteStore.h"
+#include "model/values/Identifier.h"
 #include "platform/input/PointerButtons.h"
+#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
@@ -14,6 +16,26 @@
 // and reading a held primary button; `start` is false when a note has no window.
 struct BenchStackDesktop
 {
+    // An open note with this text and frame, viewed long ago.
+    static NoteRecord openNote(const QString &text, const Rect &frame)
+    {
+        NoteRecord note;
+        note.id = Identifier::make();
+        note.text = text;
+        note.frame = frame;
+        note.isOpen = true;
+        note.lastViewedAt = Date(600000000);
+        return note;
+    }
+
+    static QHash<QUuid, Rect> layoutOf(const QList<NoteRecord> &notes)
+    {
+        QHash<QUuid, Rect> layout;
+        for (const NoteRecord &note : notes)
+            layout.insert(note.id, note.frame);
+        return layout;
+    }
+
     class HeldButton final : public PointerButtons
     {
     public:
@@ -50,4 +72,15 @@ struct BenchStackDesktop
     }
 
     StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+
+    // The notes as one registered stack, front first, laid out at their saved frames.
+    NoteStack &registerStack(const QList<NoteRecord> &notes)
+    {
+        auto *stack = new NoteStack(Identifier::make(), *manager, &controller());
+        for (const NoteRecord &note : notes)
+            stack->orderedNoteIDs.append(note.id);
+        controller().registerStack(stack);
+        controller().setLayout(layoutOf(notes));
+        return *stack;
+    }
 };

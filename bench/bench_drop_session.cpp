@@ -1,6 +1,5 @@
 #include "../tests/support/FakeWindowStackProbe.h"
 #include "BenchStackDesktop.h"
-#include "model/values/Identifier.h"
 #include "stacks/StackController.h"
 #include "windows/window/NoteWindow.h"
 
@@ -15,15 +14,10 @@ namespace {
 void BM_DropSessionMoveRebuildingTargets(benchmark::State &state)
 {
     QList<NoteRecord> notes;
-    for (int index = 0; index < 60; ++index) {
-        NoteRecord note;
-        note.id = Identifier::make();
-        note.text = QStringLiteral("Note %1").arg(index);
-        note.frame = Rect(20.0 + 20 * (index % 30), 100.0 + 200 * (index / 30), 300, 300);
-        note.isOpen = true;
-        note.lastViewedAt = Date(600000000);
-        notes.append(note);
-    }
+    for (int index = 0; index < 60; ++index)
+        notes.append(BenchStackDesktop::openNote(
+            QStringLiteral("Note %1").arg(index),
+            Rect(20.0 + 20 * (index % 30), 100.0 + 200 * (index / 30), 300, 300)));
     FakeWindowStackProbe probe;
     NoteWindowManager::Shell shell;
     shell.windowStackProbe = &probe;

@@ -1,6 +1,5 @@
 #include "BenchStackDesktop.h"
 #include "model/stacks/StackDragSession.h"
-#include "model/values/Identifier.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "windows/window/NoteWindow.h"
@@ -16,15 +15,9 @@ namespace {
 void BM_StackDragStepThirtyMembers(benchmark::State &state)
 {
     QList<NoteRecord> notes;
-    for (int index = 0; index < 30; ++index) {
-        NoteRecord note;
-        note.id = Identifier::make();
-        note.text = QStringLiteral("Stacked note %1").arg(index);
-        note.frame = Rect(100, 450.0 - 10 * index, 300, 400);
-        note.isOpen = true;
-        note.lastViewedAt = Date(600000000);
-        notes.append(note);
-    }
+    for (int index = 0; index < 30; ++index)
+        notes.append(BenchStackDesktop::openNote(QStringLiteral("Stacked note %1").arg(index),
+                                                 Rect(100, 450.0 - 10 * index, 300, 400)));
     ScreenLayout screens{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(500, 500)};
     NoteWindowManager::Shell shell;
     shell.screens = [&screens] { return screens; };
@@ -35,18 +28,10 @@ void BM_StackDragStepThirtyMembers(benchmark::State &state)
     }
     NoteWindowManager &manager = *desktop.manager;
     StackController &controller = desktop.controller();
-    QList<QUuid> members;
-    QHash<QUuid, Rect> layout;
-    for (const NoteRecord &note : notes) {
-        members.append(note.id);
-        layout.insert(note.id, note.frame);
-    }
-    auto *stack = new NoteStack(Identifier::make(), manager, &controller);
-    stack->orderedNoteIDs = members;
-    controller.registerStack(stack);
-    controller.setLayout(layout);
-    stack->drag.dragSession =
-        StackDragSession::begin(screens.pointer, std::nullopt, members, layout);
+    NoteStack *stack = &desktop.registerStack(notes);
+    stack->drag.dragSession = StackDragSession::begin(screens.pointer, std::nullopt,
+                                                      stack->orderedNoteIDs,
+                                                      BenchStackDesktop::layoutOf(notes));
     int frame = 0;
     for (auto _ : state) {
         frame = (frame + 1) % 40;

@@ -20,15 +20,8 @@ old_bytes=$(cat "$stacks_file")
 
 e2e_start_mirvo
 e2e_wait_for_note_windows 2 || e2e_fail "the two notes did not open"
-window_of() {
-    local window
-    for window in $(e2e_note_windows); do
-        [[ "$(xdotool getwindowname "$window")" == *": $1"* ]] && echo "$window"
-    done
-    return 0
-}
-window_a=$(window_of A)
-window_b=$(window_of B)
+window_a=$(e2e_note_window_titled A)
+window_b=$(e2e_note_window_titled B)
 [ -n "$window_a" ] && [ -n "$window_b" ] || e2e_fail "no window titled A and B: $(e2e_note_windows)"
 # The front window stays where its note was (the screen is 900 high, y grows down here); the
 # one behind it takes its left edge and size, its top a title band higher: the note's own band,

@@ -488,13 +488,14 @@ e2e_corner_menu_row()
     e2e_click_menu_row "$E2E_POPUP" "$2"
 }
 
-# The program's visible windows, one id a line (menus and panels among them).
 # The window manager's stacking, bottom to top, one decimal window id a line.
 e2e_stacking_order() {
     xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do
         printf '%d\n' "$id"
     done
 }
+
+# The program's visible windows, one id a line (menus and panels among them).
 e2e_visible_windows() { xdotool search --onlyvisible --pid "$MIRVO_PID" 2>/dev/null | sort || true; }
 
 # The program's visible windows not among the given ones (a list as e2e_visible_windows prints),
