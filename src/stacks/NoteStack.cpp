@@ -16,6 +16,15 @@ std::optional<QUuid> NoteStack::frontMemberID() const
     return std::nullopt;
 }
 
+std::optional<QUuid> NoteStack::dragAnchorMemberID() const
+{
+    if (const std::optional<QUuid> front = frontMemberID())
+        return front;
+    if (orderedNoteIDs.isEmpty())
+        return std::nullopt;
+    return orderedNoteIDs.constFirst();
+}
+
 std::optional<Size> NoteStack::sizeOutsidePile(const QUuid &noteID) const
 {
     if (const auto peek = peekSizes.constFind(noteID); peek != peekSizes.cend())

@@ -32,6 +32,8 @@ public:
 
     // The first member that is not peeked out; none when all are.
     std::optional<QUuid> frontMemberID() const;
+    // The note a whole-stack drag holds on to: the front member, else the first.
+    std::optional<QUuid> dragAnchorMemberID() const;
     // The member's size outside the pile: its peek size, else its size before it joined.
     std::optional<Size> sizeOutsidePile(const QUuid &noteID) const;
 

@@ -1,25 +1,35 @@
 #include "stacks/chrome/StackGlowPlacement.h"
 
+#include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
 #include "model/note/NoteRecord.h"
 #include "model/values/Rgb.h"
 #include "platform/desktop/WindowStacking.h"
+#include "stacks/StackController.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 namespace StackGlowPlacement {
 
-StackGlowPanel *makePanel(QObject &owner, std::function<bool()> reduceMotion)
+StackGlowPanel &coloredPanel(StackGlowPanel *existing, StackController &controller,
+                             const NoteRecord &colourNote)
 {
-    auto *panel = new StackGlowPanel;
-    panel->reduceMotion = std::move(reduceMotion);
-    // A top-level window has no parent to take it along.
-    QObject::connect(&owner, &QObject::destroyed, panel, &QObject::deleteLater);
-    return panel;
+    StackGlowPanel *panel = existing;
+    if (!panel) {
+        panel = new StackGlowPanel;
+        panel->reduceMotion = [held = QPointer<StackController>(&controller)] {
+            return held && held->flights.reduceMotion();
+        };
+        // A top-level window has no parent to take it along.
+        QObject::connect(&controller, &QObject::destroyed, panel, &QObject::deleteLater);
+    }
+    panel->setColors(colorOf(colourNote), appIsInDarkMode());
+    return *panel;
 }
 
 QColor colorOf(const NoteRecord &note)

@@ -5,11 +5,10 @@
 #include <QtCore/QList>
 #include <QtCore/QUuid>
 #include <QtGui/QColor>
-#include <functional>
 
 struct NoteRecord;
-class QObject;
 class QWidget;
+class StackController;
 class StackGlowPanel;
 class StackWindowServices;
 
@@ -27,8 +26,10 @@ enum class Outcome {
     failed,
 };
 
-// A hidden panel that goes with `owner` at the latest.
-StackGlowPanel *makePanel(QObject &owner, std::function<bool()> reduceMotion);
+// `existing`, else a new hidden panel that goes with the controller at the latest and follows
+// its Reduce Motion, in the colour of the note and the current theme.
+StackGlowPanel &coloredPanel(StackGlowPanel *existing, StackController &controller,
+                             const NoteRecord &colourNote);
 // The note's accent colour; grey where it is not six hexadecimal digits.
 QColor colorOf(const NoteRecord &note);
 // Sizes the panel around the target frame, grown by the glow margin, with the column

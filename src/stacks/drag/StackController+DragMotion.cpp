@@ -26,12 +26,6 @@ constexpr double longestFrameStep = 1.0 / 15;
 // How much less of its way per frame the column's bottom covers than its top.
 constexpr double columnLagSpread = 0.52;
 
-// The note the drag is anchored on: the front member, else the first.
-QUuid dragAnchorNoteID(const NoteStack &stack)
-{
-    return stack.frontMemberID().value_or(stack.orderedNoteIDs.value(0));
-}
-
 // The share of its remaining way the column's member `index` of `count` covers per frame at
 // 60 per second: all of it for the top member, a lone one or a compressed stack.
 double followFactor(qsizetype index, qsizetype count, bool compressed)
@@ -111,7 +105,7 @@ void StackController::stepStackDrag(NoteStack &stack, double dt)
 void StackController::followStackDragPointer(NoteStack &stack)
 {
     if (!stack.drag.dragSession || stack.absorb.absorbFrozenForSettle ||
-        !windows.isPrimaryButtonHeld(dragAnchorNoteID(stack)))
+        !windows.isPrimaryButtonHeld(stack.dragAnchorMemberID().value_or(QUuid())))
         return;
     if (const Point pointer = windows.pointerLocation(); isFinite(pointer))
         stack.drag.dragSession->currentMouse = pointer;
@@ -121,7 +115,8 @@ Point StackController::clampedStackDragDelta(const StackDragSession &session,
                                              const NoteStack &stack, Point proposed) const
 {
     std::optional<Rect> anchor;
-    if (const auto found = session.originalFrames.constFind(dragAnchorNoteID(stack));
+    if (const auto found =
+            session.originalFrames.constFind(stack.dragAnchorMemberID().value_or(QUuid()));
         found != session.originalFrames.cend())
         anchor = *found;
     else if (!session.columnFrames.isEmpty())

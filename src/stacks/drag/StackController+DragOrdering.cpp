@@ -62,10 +62,7 @@ void StackController::cancelStackFrameAnimations(NoteStack &stack)
 
 void StackController::raiseDraggedStack(NoteStack &stack)
 {
-    std::optional<QUuid> anchorID = stack.frontMemberID();
-    if (!anchorID && !stack.orderedNoteIDs.isEmpty())
-        anchorID = stack.orderedNoteIDs.first();
-    if (anchorID)
+    if (const std::optional<QUuid> anchorID = stack.dragAnchorMemberID())
         raiseMemberWithPile(stack, *anchorID, "drag", false);
 }
 

@@ -107,13 +107,7 @@ void StackController::showConfirmGlow(const QPointer<StackController> &controlle
         return;
     }
 
-    StackGlowPanel *panel = bridge;
-    if (!panel) {
-        panel = StackGlowPlacement::makePanel(self, [controller] {
-            return controller && controller->flights.reduceMotion();
-        });
-    }
-    panel->setColors(StackGlowPlacement::colorOf(*colourNote), appIsInDarkMode());
+    StackGlowPanel *panel = &StackGlowPlacement::coloredPanel(bridge, self, *colourNote);
     const StackGlowPlacement::Outcome outcome = StackGlowPlacement::placeAbove(
         *panel, *pile, columns, *anchorID, self.memberWindows(*stack), windows);
     if (outcome != StackGlowPlacement::Outcome::placed) {

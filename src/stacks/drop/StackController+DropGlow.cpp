@@ -1,6 +1,5 @@
 #include "stacks/StackController.h"
 
-#include "model/appearance/AppDarkMode.h"
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackGlowPanel.h"
@@ -9,6 +8,7 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QEasingCurve>
+#include <QtCore/QPointer>
 #include <QtCore/QVariantAnimation>
 #include <QtWidgets/QWidget>
 
@@ -118,15 +118,9 @@ void StackController::presentDropIntent(StackDropSession &session)
         return;
     }
 
-    StackGlowPanel *panel = session.glowPanel;
-    if (!panel) {
-        panel = StackGlowPlacement::makePanel(
-            *this, [controller = QPointer<StackController>(this)] {
-                return controller && controller->flights.reduceMotion();
-            });
-        session.glowPanel = panel;
-    }
-    panel->setColors(StackGlowPlacement::colorOf(*colourNote), appIsInDarkMode());
+    StackGlowPanel *panel =
+        &StackGlowPlacement::coloredPanel(session.glowPanel, *this, *colourNote);
+    session.glowPanel = panel;
     const bool wasVisible = panel->isVisible();
     session.glowNoteID = anchorID;
 

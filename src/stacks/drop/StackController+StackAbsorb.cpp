@@ -1,6 +1,5 @@
 #include "stacks/StackController.h"
 
-#include "model/appearance/AppDarkMode.h"
 #include "model/note/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackDropMath.h"
@@ -11,7 +10,6 @@
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtWidgets/QWidget>
 #include <algorithm>
@@ -97,15 +95,9 @@ bool placeAbsorbGlow(StackController &controller, NoteStack &stack, const Absorb
                      const NoteRecord &colourNote)
 {
     StackWindowServices &windows = controller.windows;
-    StackGlowPanel *panel = stack.absorb.absorbGlowPanel;
-    if (!panel) {
-        panel = StackGlowPlacement::makePanel(
-            controller, [held = QPointer<StackController>(&controller)] {
-                return held && held->flights.reduceMotion();
-            });
-        stack.absorb.absorbGlowPanel = panel;
-    }
-    panel->setColors(StackGlowPlacement::colorOf(colourNote), appIsInDarkMode());
+    StackGlowPanel *panel =
+        &StackGlowPlacement::coloredPanel(stack.absorb.absorbGlowPanel, controller, colourNote);
+    stack.absorb.absorbGlowPanel = panel;
     const bool wasVisible = panel->isVisible();
 
     NoteStack *target = entry.targetStack;
