@@ -4,8 +4,10 @@
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
-desktops=$(xprop -root _NET_NUMBER_OF_DESKTOPS | awk '{print $NF}')
-[ "${desktops:-0}" -ge 2 ] 2>/dev/null || e2e_skip "the window manager keeps fewer than two desktops"
+# The window manager starts with the desktops its configuration names: ask for two.
+xdotool set_num_desktops 2
+two_desktops() { [ "$(xprop -root _NET_NUMBER_OF_DESKTOPS | awk '{print $NF}')" -ge 2 ] 2>/dev/null; }
+e2e_wait_for two_desktops || e2e_skip "the window manager keeps fewer than two desktops"
 
 e2e_seed_three_notes 2B3C4D5E-0000-4000-8000-000000000001 2B3C4D5E-0000-4000-8000-000000000002 \
     2B3C4D5E-0000-4000-8000-000000000003
