@@ -74,7 +74,7 @@ bool StackController::reconcileMovedMembers(NoteStack &stack)
     if (memberFrames(stack).isEmpty() || stack.inFlightAnimations != 0)
         return false;
     if (std::exchange(stack.ordering.needsDeferredSpaceReflow, false) || closedMemberWasLaidOut) {
-        relayoutPile(stack, std::nullopt, relayoutDuration);
+        relayoutPile(stack, std::nullopt, relayoutDuration, 0);
         return false;
     }
     if (!closed.isEmpty())

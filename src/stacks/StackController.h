@@ -263,8 +263,10 @@ public:
     // Ends a decompression's hand-off to the strips once they all show.
     void finishDecompressionCatcherHandoff(NoteStack &stack);
     void snapCatchersToLayout(NoteStack &stack);
-    void relayoutPile(NoteStack &stack, const std::optional<QUuid> &anchorNoteID,
-                      double duration);
+    // The tucked members laid out as a pile and flown there (geometry/+PileLayout.cpp). The
+    // focus note is the reason for the reflow and may overshoot by `recoil` points.
+    void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
+                      double duration, double recoil);
 
     // Arranging a screen's notes (arrange/). Every command first captures an undo snapshot of
     // the notes it touches; Escape within 5 s or "Restore Previous Layout" takes it back once.
@@ -688,10 +690,8 @@ public:
     bool pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint);
     // The title field in-place editing of the member uses; null without one.
     QWidget *memberTitleField(const QUuid &noteID);
-    // Answered in their least form until their features exist: nothing to peek or return, no
-    // custom sort, no stranded members, no title accessory or peek badge under a press.
-    void performPeekOut(const QUuid &noteID, NoteStack &stack, bool makeKey);
-    void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent);
+    // Answered in their least form until their features exist: no custom sort, no stranded
+    // members, no title accessory or peek badge under a press.
     bool beginCustomSort(NoteStack &stack);
     bool customSortTap(const QUuid &noteID, NoteStack &stack);
     bool isMemberStrandedOnActiveSpace(const QUuid &noteID, const NoteStack &stack) const;
@@ -705,6 +705,18 @@ private:
                                       const MemberTitlePress &press);
 
 public:
+    // Peeking a member out beside its pile (peek/StackController+PeekOut.cpp). A request
+    // first brings a collapsed or compressed stack back to a pile; `completion` runs only
+    // once the peek has settled.
+    void requestPeek(const QUuid &noteID, bool makeKey, std::function<void()> completion = {});
+    void peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
+                       std::function<void()> completion = {});
+    // Returning a peeked member into its pile (peek/StackController+ReturnPeek.cpp). A silent
+    // return only restores the bookkeeping; its caller re-lays the pile.
+    void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent);
+    bool returnPeekedNoteIfOut(const QUuid &noteID) override;
+    std::optional<bool> peekedOutState(const QUuid &noteID) const override;
+
     // Following the system and the member windows (monitoring/). While stacks exist one
     // application event filter sees left presses on note windows before they are delivered,
     // and the stacks hear of desktop switches, screen changes, our windows being exposed,
@@ -912,7 +924,7 @@ public:
     // Restarts the owed refresh of every stack ready on the desktop in view.
     void refreshPendingStackOrdering();
     // The members front to back; skipped while flights other than lifts run.
-    ZOrderPass applyStackZOrder(NoteStack &stack, bool force, bool sendBack);
+    ZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey);
     void applyStackZOrder(const QUuid &stackID);
     void applyStackZOrderOf(const QUuid &noteID) override;
     // A strip panel first ordered against a member, one per tick; a newer request for the same

@@ -184,7 +184,7 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
         restore && std::ranges::all_of(members, [&](const QUuid &id) { return restore->contains(id); });
     if (!restorable) {
         // A note that joined while compressed has no frame to go back to.
-        relayoutPile(stack, std::nullopt, seconds);
+        relayoutPile(stack, std::nullopt, seconds, 0);
     } else {
         // The pile comes back as far as the compressed stack was moved meanwhile.
         Point shift;
@@ -299,7 +299,7 @@ void StackController::recallPeekedNotes(NoteStack &stack)
         stack.peekedOutFrames.remove(noteID);
         stack.dragPoppedIDs.remove(noteID);
     }
-    relayoutPile(stack, std::nullopt, recallSeconds);
+    relayoutPile(stack, std::nullopt, recallSeconds, 0);
     if (!isLive(&stack))
         return;
     applyStackZOrder(stack, false, false);

@@ -129,11 +129,3 @@ void StackController::scheduleChromeRefreshAfterMembershipChange(NoteStack &stac
             self->applyStackZOrder(*target, true, false);
         });
 }
-
-// The pile closes up where its front stands. Without a recoil the focus note has no flight of
-// its own.
-void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> &, double duration)
-{
-    if (isLive(&stack))
-        relayOutRemainingPile(stack, pileFrontAnchor(stack), duration);
-}

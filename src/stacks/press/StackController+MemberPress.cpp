@@ -276,7 +276,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
                     return;
                 if (!applicationHoldsKeyboard() || controller->isPileFrontObscured(*captured))
                     controller->raiseStackFront(*captured, true);
-                controller->performPeekOut(noteID, *captured, true);
+                controller->peekMemberOut(noteID, *captured, true);
             });
         return swallow;
     }
@@ -287,10 +287,6 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
 }
 
 // The features these stand for come later; until then they answer what is true now.
-void StackController::performPeekOut(const QUuid &, NoteStack &, bool) {}
-
-void StackController::returnPeekedNote(const QUuid &, NoteStack &, bool) {}
-
 bool StackController::beginCustomSort(NoteStack &)
 {
     return false;

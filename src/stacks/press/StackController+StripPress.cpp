@@ -62,7 +62,7 @@ void StackController::memberStripPressed(const QUuid &noteID, NoteStack &stack, 
         [self, pressed, noteID] {
             if (stillOwns(self, pressed, noteID) && !pressed->peekedOutIDs.contains(noteID) &&
                 !self->hasFlightsOtherThanLifts(*pressed))
-                self->performPeekOut(noteID, *pressed, true);
+                self->peekMemberOut(noteID, *pressed, true);
         });
 }
 
@@ -75,5 +75,5 @@ void StackController::stripAccessibilityPress(const QUuid &noteID, NoteStack &st
     if (stack.isCompressed)
         decompressStack(stack, true);
     else
-        performPeekOut(noteID, stack, true);
+        peekMemberOut(noteID, stack, true);
 }
