@@ -948,6 +948,32 @@ public:
     void setMembersGluedToDesktop(const QUuid &noteID, bool glued) override;
     void setMembersShowOnAllSpaces(const QUuid &noteID, bool everywhere) override;
 
+    // Stacks following the displays (displays/).
+    // The stack moves as a whole, without animation: its members' layout frames become
+    // `columnFrames` (a member missing there loses its frame), its peek frames become
+    // `peekFrames`, the windows follow, and the moves the system reports are dropped.
+    void applyStackPlacement(const QHash<QUuid, Rect> &columnFrames,
+                             const QHash<QUuid, Rect> &peekFrames, NoteStack &stack);
+    // Each stack follows its display when it moves, goes home when its lost display returns
+    // (the preference allowing) and is pulled back onto a display when off every one. Busy
+    // stacks are retried 0.35 s later, at most 20 times after a display change; then they are
+    // skipped, with their flight counts brought down to the flights still running.
+    void followDisplayChange() override;
+    void relocateStacksForDisplayChange();
+    static constexpr int maximumDisplayRelocationRetries = 20;
+    int displayRelocationRetries = 0;
+    // Keeps where the stack stands now as its display home; the first one recorded stays.
+    void recordStackDisplayHome(NoteStack &stack);
+    // Each expanded stack that is not busy takes the next slot of the gather cascade on the
+    // screen, dragged-away peeked members one of their own; returns the next free slot.
+    void gatherStacks(const ScreenInfo &screen, int placedNotes) override;
+    int gatherStacksOntoScreen(const ScreenInfo &screen, int firstSlot);
+    // Dragged, settling a drag, flying (other than hover lifts) or a member being resized.
+    bool isStackBusyForPlacement(const NoteStack &stack) const;
+    // Brings the stack's flight counts down to what its running flights hold (hover lifts,
+    // member windows' flights, a pending resize drain); true when a count leaked.
+    bool releaseLeakedFlightCounts(NoteStack &stack);
+
 Q_SIGNALS:
     // Before a stack window setting changes.
     void stackSettingsWillChange();

@@ -2122,4 +2122,12 @@ private:
     void finishPark(const QUuid &noteID);
     // Where the caret and selection of an unloaded editor were, put back when it reloads.
     QHash<QUuid, std::pair<int, int>> m_unloadedSelections;
+
+public:
+    // Stacks following the displays
+    // (windows/services/NoteWindowManager+StackDisplayServices.cpp).
+    std::optional<Point> displayShiftForFrame(const QHash<quint32, Rect> &stored,
+                                              const QHash<quint32, Rect> &current,
+                                              const Rect &frame) const override;
+    Rect gatherCascadeFrame(int slot, const Rect &visibleFrame, Size size) const override;
 };

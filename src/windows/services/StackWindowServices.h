@@ -278,4 +278,14 @@ public:
     virtual void hideNoteTitleCloseButton(const QUuid &noteID) = 0;
     // The title close button's style menu; nothing without the button.
     virtual void showNoteCloseMenu(const QUuid &noteID) = 0;
+
+    // Stacks following the displays (stacks/displays/).
+    // How far the display that held the frame in the stored arrangement (display number to
+    // full frame) has moved in the current one; none when that display is gone, did not move,
+    // or no stored display holds the frame.
+    virtual std::optional<Point> displayShiftForFrame(const QHash<quint32, Rect> &stored,
+                                                      const QHash<quint32, Rect> &current,
+                                                      const Rect &frame) const = 0;
+    // Slot `slot` of the gather cascade on the visible frame, for a window of that size.
+    virtual Rect gatherCascadeFrame(int slot, const Rect &visibleFrame, Size size) const = 0;
 };

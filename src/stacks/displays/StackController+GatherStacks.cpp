@@ -1,0 +1,47 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/StackDisplayRescueMath.h"
+#include "model/values/ScreenLayout.h"
+#include "stacks/NoteStack.h"
+#include "stacks/displays/StackPlacementFrames.h"
+#include "windows/services/StackWindowServices.h"
+
+namespace {
+
+// A gathered pile keeps its lowest top edge this far above the screen's bottom.
+constexpr double bottomClearance = 44;
+
+} // namespace
+
+void StackController::gatherStacks(const ScreenInfo &screen, int placedNotes)
+{
+    gatherStacksOntoScreen(screen, placedNotes);
+}
+
+int StackController::gatherStacksOntoScreen(const ScreenInfo &screen, int firstSlot)
+{
+    const Rect &visible = screen.visibleFrame;
+    int slot = firstSlot;
+    const QList<QPointer<NoteStack>> snapshot(stacks.cbegin(), stacks.cend());
+    for (const QPointer<NoteStack> &stack : snapshot) {
+        if (!stack || !isLive(stack) || stack->isCollapsed || isStackBusyForPlacement(*stack))
+            continue;
+        StackPlacementFrames frames(*stack, memberFrames(*stack));
+        if (!frames.anchor)
+            continue;
+        const Rect &anchor = *frames.anchor;
+        const Rect target = windows.gatherCascadeFrame(slot, visible, anchor.size);
+        const Point wanted{target.minX() - anchor.minX(), target.minY() - anchor.minY()};
+        frames.movePile(StackDisplayRescueMath::reachableOffset(frames.pileGroup(), anchor,
+                                                                {visible}, 0, bottomClearance,
+                                                                wanted));
+        ++slot;
+        for (const QUuid &noteID : std::as_const(frames.draggedAwayPeekIDs))
+            frames.peeks[noteID] =
+                windows.gatherCascadeFrame(slot++, visible, frames.peeks.value(noteID).size);
+        // Gathered by the user, the stack no longer goes back to a display that returns.
+        displacedStackDisplayHomes.remove(stack->id);
+        applyStackPlacement(frames.columns, frames.peeks, *stack);
+    }
+    return slot;
+}

@@ -1,0 +1,50 @@
+#include "stacks/StackController.h"
+
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <algorithm>
+
+namespace {
+
+// The desktop-switch handling leaves the members alone this long after they were placed.
+constexpr double spaceDetachHoldSeconds = 0.4;
+
+void placeWindows(StackWindowServices &windows, const QHash<QUuid, Rect> &frames)
+{
+    for (auto it = frames.cbegin(); it != frames.cend(); ++it) {
+        const std::optional<Rect> current = windows.noteWindowFrame(it.key());
+        if (!current || *current == it.value())
+            continue;
+        if (const std::optional<Rect> frame = windows.sanitizedNoteWindowFrame(it.key(), it.value()))
+            windows.placeNoteWindow(it.key(), *frame);
+    }
+}
+
+} // namespace
+
+void StackController::applyStackPlacement(const QHash<QUuid, Rect> &columnFrames,
+                                          const QHash<QUuid, Rect> &peekFrames, NoteStack &stack)
+{
+    QHash<QUuid, Rect> layout = m_layout;
+    for (const QUuid &member : std::as_const(stack.orderedNoteIDs))
+        layout.remove(member);
+    for (auto it = columnFrames.cbegin(); it != columnFrames.cend(); ++it)
+        layout.insert(it.key(), it.value());
+    setLayout(std::move(layout));
+    stack.peekedOutFrames = peekFrames;
+    stack.ordering.spaceDetachSuppressedUntil =
+        std::max(stack.ordering.spaceDetachSuppressedUntil, mediaTime() + spaceDetachHoldSeconds);
+
+    placeWindows(windows, columnFrames);
+    placeWindows(windows, peekFrames);
+    // The moves just made would otherwise come back as the user's.
+    stack.ordering.pendingMovedIDs.clear();
+    stack.ordering.pendingMoveBatchWork.cancel();
+    stack.ordering.pendingMoveBatchWork = {};
+
+    updateHandleStrip(stack, false, true);
+    updateMemberStrips(stack, false, true);
+    if (isPileOnActiveSpace(stack))
+        applyStackZOrder(stack, false, true);
+}
