@@ -217,6 +217,18 @@ e2e_setup()
 
 e2e_data_folder() { echo "$XDG_DATA_HOME/Mirvo"; }
 
+# One 2880 × 900 screen shown as two monitors side by side, L (the primary) and R; R can be
+# unplugged and plugged back, as a display is.
+e2e_setup_two_monitors()
+{
+    command -v xrandr >/dev/null || e2e_fail "xrandr is not installed (scripts/install-deps.sh)"
+    E2E_XVFB_SCREEN=2880x900x24 e2e_setup "$1"
+    xrandr --setmonitor L 1440/381x900/238+0+0 screen
+    e2e_plug_monitor_r
+}
+e2e_plug_monitor_r() { xrandr --setmonitor R 1440/381x900/238+1440+0 none; }
+e2e_unplug_monitor_r() { xrandr --delmonitor R; }
+
 # As root the program would write through any file mode; it runs without that privilege, as a
 # user's would, so a folder made read-only refuses its writes. setpriv execs: the pid is mirvo's.
 # A shell of its own waits for the program and writes its exit status to a file: the script's
