@@ -1,6 +1,5 @@
 #include "LogCapture.h"
 #include "StacksFixture.h"
-
 #include "platform/desktop/DisplayNumber.h"
 
 namespace {

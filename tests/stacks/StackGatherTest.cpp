@@ -35,7 +35,8 @@ protected:
         for (int p = 0; p < piles; ++p) {
             const NoteRecord &front = notes.at(3 + 2 * p);
             const NoteRecord &back = notes.at(4 + 2 * p);
-            stacks.append(stackAt({{front.id, front.frame}, {back.id, front.frame.offsetBy(0, 20)}}));
+            stacks.append(
+                stackAt({{front.id, front.frame}, {back.id, front.frame.offsetBy(0, 20)}}));
         }
         return stacks;
     }

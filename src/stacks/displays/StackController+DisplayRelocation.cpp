@@ -203,8 +203,7 @@ void StackController::relocateStacksForDisplayChange()
     for (const QPointer<NoteStack> &stack : snapshot) {
         if (!stack || !isLive(stack))
             continue;
-        if (isStackBusyForPlacement(*stack) && lastTry &&
-            releaseLeakedFlightCounts(*stack))
+        if (isStackBusyForPlacement(*stack) && lastTry && releaseLeakedFlightCounts(*stack))
             qCInfo(lcWindows).noquote()
                 << QStringLiteral("Stack %1 had flight counts no flight held: released")
                        .arg(stack->id.toString(QUuid::WithoutBraces));

@@ -32,9 +32,8 @@ int StackController::gatherStacksOntoScreen(const ScreenInfo &screen, int firstS
         const Rect &anchor = *frames.anchor;
         const Rect target = windows.gatherCascadeFrame(slot, visible, anchor.size);
         const Point wanted{target.minX() - anchor.minX(), target.minY() - anchor.minY()};
-        frames.movePile(StackDisplayRescueMath::reachableOffset(frames.pileGroup(), anchor,
-                                                                {visible}, 0, bottomClearance,
-                                                                wanted));
+        frames.movePile(StackDisplayRescueMath::reachableOffset(
+            frames.pileGroup(), anchor, {visible}, 0, bottomClearance, wanted));
         ++slot;
         for (const QUuid &noteID : std::as_const(frames.draggedAwayPeekIDs))
             frames.peeks[noteID] =

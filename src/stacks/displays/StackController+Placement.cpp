@@ -16,7 +16,8 @@ void placeWindows(StackWindowServices &windows, const QHash<QUuid, Rect> &frames
         const std::optional<Rect> current = windows.noteWindowFrame(it.key());
         if (!current || *current == it.value())
             continue;
-        if (const std::optional<Rect> frame = windows.sanitizedNoteWindowFrame(it.key(), it.value()))
+        if (const std::optional<Rect> frame =
+                windows.sanitizedNoteWindowFrame(it.key(), it.value()))
             windows.placeNoteWindow(it.key(), *frame);
     }
 }

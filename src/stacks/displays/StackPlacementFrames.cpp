@@ -5,8 +5,7 @@
 #include <algorithm>
 
 StackPlacementFrames::StackPlacementFrames(const NoteStack &stack, QHash<QUuid, Rect> columnFrames)
-    : columns(std::move(columnFrames)),
-      peeks(stack.peekedOutFrames),
+    : columns(std::move(columnFrames)), peeks(stack.peekedOutFrames),
       m_memberOrder(stack.orderedNoteIDs)
 {
     for (const QUuid &noteID : stack.peekedOutIDs) {
