@@ -2122,4 +2122,10 @@ private:
     void finishPark(const QUuid &noteID);
     // Where the caret and selection of an unloaded editor were, put back when it reloads.
     QHash<QUuid, std::pair<int, int>> m_unloadedSelections;
+
+public:
+    // Peeking members out (windows/services/NoteWindowManager+PeekServices.cpp).
+    void pinPeekedTitleCloseButton(const QUuid &noteID) override;
+    bool isNoteWindowInPlainView(const QUuid &noteID) const override;
+    void askToUnlockNote(const QUuid &noteID) override;
 };
