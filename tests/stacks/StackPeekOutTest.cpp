@@ -1,6 +1,11 @@
+#include "../windows/AskedOwner.h"
 #include "StackPeekFixture.h"
+#include "platform/desktop/AlertRequest.h"
 #include "stacks/peek/PeekController.h"
+#include "widgets/popovers/AnchoredAlert.h"
 #include "windows/window/NoteChromeState.h"
+
+#include <QtWidgets/QMessageBox>
 
 #include <QtGui/QGuiApplication>
 
@@ -105,4 +110,141 @@ TEST_F(StackPeekOutTest, TheLastVisibleTuckedMemberStaysAndACompressedPileDecomp
     controller().peekMemberOut(b.id, *stack, false);
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(isPeeked(b)) << "this call only decompresses";
+}
+
+TEST_F(StackPeekOutTest, ARequestOnACollapsedStackExpandsItAndPeeksAfterTheUnfold)
+{
+    startPile();
+    controller().collapseStack(*stack, false);
+    controller().requestPeek(b.id, false, countCompletion());
+    EXPECT_FALSE(stack->isCollapsed);
+    animator->landNew();
+    scheduler.advanceSeconds(0.37);
+    EXPECT_FALSE(isPeeked(b));
+    scheduler.advanceSeconds(0.01);
+    ASSERT_TRUE(isPeeked(b));
+    landAndSettle();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(StackPeekOutTest, ARequestWhoseStackCollapsesAgainBeforeTheUnfoldEndsPeeksNothing)
+{
+    startPile();
+    controller().collapseStack(*stack, false);
+    controller().requestPeek(b.id, false, countCompletion());
+    animator->landNew();
+    controller().collapseStack(*stack, false);
+    scheduler.advanceSeconds(1);
+    EXPECT_FALSE(isPeeked(b));
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(StackPeekOutTest, ARequestPeeksAPlainPileAtOnceAndIgnoresANoteInNoStack)
+{
+    startPile();
+    controller().requestPeek(loose.id, false, countCompletion());
+    EXPECT_TRUE(animator->legs.isEmpty());
+    controller().requestPeek(b.id, false, countCompletion());
+    EXPECT_TRUE(isPeeked(b));
+    landAndSettle();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(StackPeekOutTest, TheDelayedStepFindingTheNotePeekedOnlyCompletes)
+{
+    startPile();
+    controller().collapseStack(*stack, false);
+    controller().requestPeek(b.id, false, countCompletion());
+    animator->landNew();
+    controller().peekMemberOut(b.id, *stack, false);
+    const qsizetype flights = legsOf(b).size();
+    landAndSettle();
+    scheduler.advanceSeconds(0.38);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(legsOf(b).size(), flights) << "no second peek";
+}
+
+TEST_F(StackPeekOutTest, ASettleFindingTheMemberReturnedOrTheStackCollapsedDoesNotComplete)
+{
+    startPile();
+    controller().peekMemberOut(b.id, *stack, false, countCompletion());
+    animator->landNew();
+    stack->peekedOutIDs.removeOne(b.id);
+    scheduler.advanceSeconds(StackController::peekSettleDelay);
+    EXPECT_TRUE(controller().slidingPeekIDs.contains(b.id)) << "a returned member is left alone";
+
+    stack->peekedOutIDs.clear();
+    controller().setLayout({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
+    controller().setNoteChromeFlag(false, b.id);
+    controller().peekMemberOut(c.id, *stack, false, countCompletion());
+    animator->landNew();
+    controller().collapseStack(*stack, false);
+    scheduler.advanceSeconds(StackController::peekSettleDelay);
+    EXPECT_FALSE(controller().slidingPeekIDs.contains(c.id)) << "the sliding mark still ends";
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(StackPeekOutTest, APeekWithMakeKeyTakesTheKeyboardAndOneWithoutLeavesIt)
+{
+    startPile();
+    windowOf(loose).activateWindow();
+    ASSERT_TRUE(processEventsUntil(
+        [this] { return QGuiApplication::focusWindow() == windowOf(loose).windowHandle(); }));
+    bool peekedTookKeyboard = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        qApp, &QGuiApplication::focusWindowChanged, [&](QWindow *window) {
+            peekedTookKeyboard = peekedTookKeyboard || window == windowOf(b).windowHandle();
+        });
+    controller().peekMemberOut(b.id, *stack, false);
+    landAndSettle();
+    // Activations arrive in the order asked: had the peek taken the keyboard, it came first.
+    windowOf(c).activateWindow();
+    ASSERT_TRUE(processEventsUntil(
+        [this] { return QGuiApplication::focusWindow() == windowOf(c).windowHandle(); }));
+    QObject::disconnect(watch);
+    EXPECT_FALSE(peekedTookKeyboard);
+
+    controller().peekMemberOut(a.id, *stack, true);
+    landAndSettle();
+    EXPECT_TRUE(processEventsUntil(
+        [this] { return QGuiApplication::focusWindow() == windowOf(a).windowHandle(); }));
+}
+
+TEST_F(StackPeekOutTest, ASheetHoldsTheSettlesOrderingBackToARefreshAndStillCompletes)
+{
+    startPile();
+    controller().peekMemberOut(b.id, *stack, false, countCompletion());
+    animator->landNew();
+    const QPointer<QMessageBox> sheet = AnchoredAlert::make(AlertRequest{});
+    AnchoredAlert::begin(sheet, QPoint(150, 150), &windowOf(a), [](int) {});
+    ASSERT_TRUE(processEventsUntil([sheet] { return sheet && sheet->isVisible(); }));
+    stack->ordering.orderingRefreshPending = false;
+    scheduler.advanceSeconds(StackController::peekSettleDelay);
+    EXPECT_TRUE(stack->ordering.orderingRefreshPending);
+    EXPECT_EQ(completions, 1);
+    sheet->done(0);
+}
+
+TEST_F(StackPeekOutTest, ALockedMemberAsksToBeUnlockedOnceWhileTheAskIsOpen)
+{
+    AskedOwner owner;
+    b = sealedNote(b, crypto);
+    startPile([&owner](NoteWindowManager::Shell &shell) { shell.authentication = &owner; });
+    const auto peekAndReturnB = [this] {
+        controller().peekMemberOut(b.id, *stack, false);
+        landAndSettle();
+        scheduler.runDue();
+        stack->peekedOutIDs.clear();
+        controller().setLayout({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
+    };
+    peekAndReturnB();
+    ASSERT_TRUE(processEventsUntil([&owner] { return owner.reasons.size() == 1; }));
+    peekAndReturnB();
+    EXPECT_EQ(owner.reasons.size(), 1) << "the first ask is still open";
+
+    owner.answer(DeviceOwnerAuthentication::Outcome::Refused);
+    ASSERT_TRUE(processEventsUntil([&] {
+        peekAndReturnB();
+        return owner.reasons.size() == 2;
+    })) << "a later peek asks again";
 }
