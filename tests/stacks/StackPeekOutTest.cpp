@@ -46,6 +46,11 @@ TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettle
     EXPECT_TRUE(manager->chromeState(b.id)->isSlidingPeek());
     EXPECT_FALSE(manager->isTitleForcedVisible(b.id));
     EXPECT_EQ(said, QStringList{QStringLiteral("Peeked note out of stack")});
+    // The rest of the pile closes up with the peek's own pace.
+    for (const NoteRecord *member : {&a, &c}) {
+        for (const FakeFrameAnimator::Leg *leg : legsOf(*member))
+            EXPECT_DOUBLE_EQ(leg->seconds, 0.22);
+    }
 
     animator->landNew();
     scheduler.advanceSeconds(StackController::peekSettleDelay / 2);
