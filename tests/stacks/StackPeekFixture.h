@@ -22,7 +22,8 @@ protected:
         startStacks(std::move(alsoAdjust));
         animator = installFakeAnimator();
         for (const NoteRecord &record : {a, b, c, loose})
-            ASSERT_TRUE(manager->window(record.id) && waitUntilExposed(*manager->window(record.id)));
+            ASSERT_TRUE(manager->window(record.id) &&
+                        waitUntilExposed(*manager->window(record.id)));
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
     }
 

@@ -5,9 +5,8 @@
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/window/NoteChromeState.h"
 
-#include <QtWidgets/QMessageBox>
-
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QMessageBox>
 
 // Peeking a member out of its pile, asked for directly or through a request that first brings
 // a collapsed or compressed stack back, and the settle after its flight.
@@ -17,7 +16,9 @@ protected:
     int completions = 0;
     std::function<void()> countCompletion()
     {
-        return [this] { ++completions; };
+        return [this] {
+            ++completions;
+        };
     }
     bool isPeeked(const NoteRecord &record) const
     {
@@ -67,16 +68,28 @@ TEST_F(StackPeekOutTest, APeekIsRefusedWithoutACompletionWhereThePileCannotGiveA
 {
     startPile();
     const QList<std::pair<const char *, std::function<void()>>> refusals{
-        {"custom sort", [this] { stack->customSort.isCustomSortActive = true; }},
-        {"collapsed", [this] { controller().collapseStack(*stack, false); }},
+        {"custom sort",
+         [this] {
+             stack->customSort.isCustomSortActive = true;
+         }},
+        {"collapsed",
+         [this] {
+             controller().collapseStack(*stack, false);
+         }},
         {"whole stack peeked",
-         [this] { controller().peek().wholeStackPeek[stack->id].isPeekedOut = true; }},
-        {"no pile frame", [this] {
+         [this] {
+             controller().peek().wholeStackPeek[stack->id].isPeekedOut = true;
+         }},
+        {"no pile frame",
+         [this] {
              QHash<QUuid, Rect> layout = controller().layout();
              layout.remove(b.id);
              controller().setLayout(layout);
          }},
-        {"last visible tucked member", [this] { stack->peekedOutIDs = {a.id, c.id}; }},
+        {"last visible tucked member",
+         [this] {
+             stack->peekedOutIDs = {a.id, c.id};
+         }},
     };
     for (const auto &[name, refuse] : refusals) {
         SCOPED_TRACE(name);
@@ -127,6 +140,20 @@ TEST_F(StackPeekOutTest, ARequestOnACollapsedStackExpandsItAndPeeksAfterTheUnfol
     scheduler.advanceSeconds(0.37);
     EXPECT_FALSE(isPeeked(b));
     scheduler.advanceSeconds(0.01);
+    ASSERT_TRUE(isPeeked(b));
+    landAndSettle();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(StackPeekOutTest, ARequestOnACompressedPileDecompressesItAndPeeksAfterTheUnfold)
+{
+    startPile();
+    controller().compressStack(*stack, false);
+    controller().requestPeek(b.id, false, countCompletion());
+    EXPECT_FALSE(stack->isCompressed);
+    EXPECT_FALSE(isPeeked(b));
+    animator->landNew();
+    scheduler.advanceSeconds(0.38);
     ASSERT_TRUE(isPeeked(b));
     landAndSettle();
     EXPECT_EQ(completions, 1);
@@ -196,8 +223,8 @@ TEST_F(StackPeekOutTest, APeekWithMakeKeyTakesTheKeyboardAndOneWithoutLeavesIt)
     ASSERT_TRUE(processEventsUntil(
         [this] { return QGuiApplication::focusWindow() == windowOf(loose).windowHandle(); }));
     bool peekedTookKeyboard = false;
-    const QMetaObject::Connection watch = QObject::connect(
-        qApp, &QGuiApplication::focusWindowChanged, [&](QWindow *window) {
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow *window) {
             peekedTookKeyboard = peekedTookKeyboard || window == windowOf(b).windowHandle();
         });
     controller().peekMemberOut(b.id, *stack, false);

@@ -27,9 +27,9 @@ TEST(PeekPlacementMathTest, WindowsRunFrontToBackThenUnlistedOnesByNoteID)
     const QUuid second = QUuid::fromString(u"{00000000-0000-0000-0000-000000000002}");
     const QUuid third = QUuid::fromString(u"{00000000-0000-0000-0000-000000000003}");
     const QUuid fourth = QUuid::fromString(u"{00000000-0000-0000-0000-000000000004}");
-    EXPECT_EQ(PeekPlacementMath::frontToBack({{fourth, 0}, {third, 99}, {second, 7}, {first, 5}},
-                                             {7, 5}),
-              (QList<QUuid>{second, first, third, fourth}));
+    EXPECT_EQ(
+        PeekPlacementMath::frontToBack({{fourth, 0}, {third, 99}, {second, 7}, {first, 5}}, {7, 5}),
+        (QList<QUuid>{second, first, third, fourth}));
 }
 
 class StackPeekPlacementTest : public StackPeekFixture
@@ -82,8 +82,13 @@ TEST_F(StackPeekPlacementTest, ALooseWindowInTheWayCountsOnlyWhileInPlainView)
 
     const QList<std::pair<const char *, std::function<void(bool)>>> outOfView{
         {"minimised",
-         [this](bool out) { out ? windowOf(loose).showMinimized() : windowOf(loose).showNormal(); }},
-        {"faded", [this](bool out) { windowOf(loose).setAlphaValue(out ? 0.05 : 1); }},
+         [this](bool out) {
+             out ? windowOf(loose).showMinimized() : windowOf(loose).showNormal();
+         }},
+        {"faded",
+         [this](bool out) {
+             windowOf(loose).setAlphaValue(out ? 0.05 : 1);
+         }},
         {"on another desktop",
          [this](bool out) {
              if (out)

@@ -26,6 +26,22 @@ qsizetype visibleTuckedMemberCount(const NoteStack &stack, const StackWindowServ
     return count;
 }
 
+// The peek a request put off until the unfold has landed; any change of the stack meanwhile
+// cancels it, and a note peeked out by then only completes.
+void peekAfterUnfold(const QPointer<StackController> &controller, const QPointer<NoteStack> &stack,
+                     quint64 generation, const QUuid &noteID, bool makeKey,
+                     const std::function<void()> &completion)
+{
+    if (!controller || !stack || !controller->isLive(stack) ||
+        stack->presentationTransitionGeneration != generation ||
+        !stack->orderedNoteIDs.contains(noteID) || stack->isCollapsed || stack->isCompressed)
+        return;
+    if (!stack->peekedOutIDs.contains(noteID))
+        controller->peekMemberOut(noteID, *stack, makeKey, completion);
+    else if (completion)
+        completion();
+}
+
 } // namespace
 
 void StackController::requestPeek(const QUuid &noteID, bool makeKey,
@@ -59,22 +75,12 @@ void StackController::requestPeek(const QUuid &noteID, bool makeKey,
         return;
     // Taken after the unfold, so that only a later change of the stack cancels the peek.
     const quint64 generation = stack->presentationTransitionGeneration;
-    windows.scheduler().schedule(
-        Clock::seconds(peekAfterUnfoldDelay), this,
-        [self, target = QPointer<NoteStack>(stack), generation, noteID, makeKey,
-         completion = std::move(completion)] {
-            if (!self || !target || !self->isLive(target) ||
-                target->presentationTransitionGeneration != generation ||
-                !target->orderedNoteIDs.contains(noteID) || target->isCollapsed ||
-                target->isCompressed)
-                return;
-            if (target->peekedOutIDs.contains(noteID)) {
-                if (completion)
-                    completion();
-                return;
-            }
-            self->peekMemberOut(noteID, *target, makeKey, completion);
-        });
+    windows.scheduler().schedule(Clock::seconds(peekAfterUnfoldDelay), this,
+                                 [self, target = QPointer<NoteStack>(stack), generation, noteID,
+                                  makeKey, completion = std::move(completion)] {
+                                     peekAfterUnfold(self, target, generation, noteID, makeKey,
+                                                     completion);
+                                 });
 }
 
 void StackController::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
@@ -127,8 +133,8 @@ void StackController::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool 
     if (window)
         animateWindowFrame(
             *window, peekFlightSeconds,
-            [settle = PeekSettle{self, window, target, noteID, generation,
-                                 std::move(completion), makeKey}] {
+            [settle = PeekSettle{self, window, target, noteID, generation, std::move(completion),
+                                 makeKey}] {
                 if (settle.controller)
                     settle.controller->schedulePostPeekSettle(settle);
             },

@@ -82,8 +82,8 @@ void addLooseWindows(QList<Obstacle> &obstacles, const StackController &controll
         if (!stacked.contains(id) && controller.windows.isNoteWindowInPlainView(id))
             loose.append({id, controller.windows.noteWindowNumber(id)});
     }
-    for (const QUuid &id : PeekPlacementMath::frontToBack(
-             loose, controller.windows.onScreenWindowNumbers())) {
+    for (const QUuid &id :
+         PeekPlacementMath::frontToBack(loose, controller.windows.onScreenWindowNumbers())) {
         if (const std::optional<Rect> frame = controller.windows.noteWindowFrame(id))
             obstacles.append({*frame, obstacleClearance, obstacleClearance});
     }
