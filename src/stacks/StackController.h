@@ -2,6 +2,7 @@
 
 #include "model/arrange/ArrangeLayoutSnapshot.h"
 #include "model/arrange/NoteRecolourPlan.h"
+#include "model/chrome/PeekSide.h"
 #include "model/stacks/SavedStackDisplayName.h"
 #include "model/stacks/ClosedStackSnapshot.h"
 #include "model/stacks/SavedStackError.h"
@@ -711,6 +712,29 @@ public:
     void requestPeek(const QUuid &noteID, bool makeKey, std::function<void()> completion = {});
     void peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
                        std::function<void()> completion = {});
+    // peek/: where a peeked member goes (+PeekPlacement.cpp) and its settling (+PeekSettle.cpp).
+    // Beside the pile, clear of other stacks and loose windows, on the pile's screen or
+    // another; with no room anywhere the window's own frame on the preferred side.
+    std::pair<Rect, PeekSide> peekOutPlacement(const QUuid &noteID, const NoteStack &stack,
+                                               const std::optional<Size> &storedSize,
+                                               const Rect &sourceFrame) const;
+    // What a peek's flight hands on to its settling, held weakly.
+    struct PeekSettle
+    {
+        QPointer<StackController> controller;
+        QPointer<QWidget> window;
+        QPointer<NoteStack> stack;
+        QUuid noteID;
+        quint64 generation = 0;
+        std::function<void()> completion;
+        bool makeKey = false;
+    };
+    static constexpr double peekSettleDelay = 0.1;
+    // Shortly after the flight the member stops sliding; unless the stack changed meanwhile it
+    // comes front (keyed when asked), the pile is ordered, a locked note asks to be unlocked
+    // and the completion runs.
+    void schedulePostPeekSettle(PeekSettle settle);
+    static void settlePeekedMember(const PeekSettle &settle);
     // Returning a peeked member into its pile (peek/StackController+ReturnPeek.cpp). A silent
     // return only restores the bookkeeping; its caller re-lays the pile.
     void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent);

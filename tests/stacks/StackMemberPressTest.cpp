@@ -37,7 +37,8 @@ TEST_F(StackMemberPressTest, AOneMemberStackNeitherHoldsTheWindowNorLogs)
 
 TEST_F(StackMemberPressTest, TheResizeCornerAlwaysTakesThePress)
 {
-    startWithPile();
+    NoteStack *stack = startWithPile();
+    const QHash<QUuid, Rect> pile = controller().layout();
     const struct
     {
         QPointF at;
@@ -54,6 +55,9 @@ TEST_F(StackMemberPressTest, TheResizeCornerAlwaysTakesThePress)
         releaseAt(back.id, pointOf(back.id, c.at));
         button.held = true;
         scheduler.advanceSeconds(1);
+        // A tap on the body peeked the member out; the next case finds it tucked again.
+        stack->peekedOutIDs.clear();
+        controller().setLayout(pile);
     }
 }
 

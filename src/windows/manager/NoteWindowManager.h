@@ -2130,4 +2130,8 @@ public:
                                               const QHash<quint32, Rect> &current,
                                               const Rect &frame) const override;
     Rect gatherCascadeFrame(int slot, const Rect &visibleFrame, Size size) const override;
+    // Peeking members out (windows/services/NoteWindowManager+PeekServices.cpp).
+    void pinPeekedTitleCloseButton(const QUuid &noteID) override;
+    bool isNoteWindowInPlainView(const QUuid &noteID) const override;
+    void askToUnlockNote(const QUuid &noteID) override;
 };

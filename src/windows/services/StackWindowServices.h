@@ -288,4 +288,13 @@ public:
                                                       const Rect &frame) const = 0;
     // Slot `slot` of the gather cascade on the visible frame, for a window of that size.
     virtual Rect gatherCascadeFrame(int slot, const Rect &visibleFrame, Size size) const = 0;
+    // Peeking members out.
+    // The note's title close button stays shown while it is peeked out, and shows now.
+    virtual void pinPeekedTitleCloseButton(const QUuid &noteID) = 0;
+    // Shown, not minimised, not faded to near nothing and on the desktop in view: a window a
+    // peeked member keeps clear of.
+    virtual bool isNoteWindowInPlainView(const QUuid &noteID) const = 0;
+    // A locked note the owner has not unlocked since the start asks them to; nothing while an
+    // earlier ask of it waits for an answer.
+    virtual void askToUnlockNote(const QUuid &noteID) = 0;
 };

@@ -1,0 +1,144 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/PeekPlacementMath.h"
+#include "model/stacks/StackEditModePlacementMath.h"
+#include "model/values/ScreenLayout.h"
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtGui/QGuiApplication>
+
+namespace {
+
+using StackEditModePlacementMath::Obstacle;
+
+constexpr double peekGap = 24;
+constexpr int peekColumns = 4;
+constexpr double obstacleClearance = 12;
+// A peeked note keeps more room above and below, where its neighbours' title bands are.
+constexpr double peekedObstacleVerticalClearance = 46;
+
+// The pile without the note: the union of the frames of its other tucked members with a window.
+std::optional<Rect> pileFootprint(const StackController &controller, const NoteStack &stack,
+                                  const QUuid &excludedID)
+{
+    std::optional<Rect> footprint;
+    for (const QUuid &id : stack.orderedNoteIDs) {
+        if (id == excludedID || stack.peekedOutIDs.contains(id))
+            continue;
+        if (const std::optional<Rect> frame = controller.windows.noteWindowFrame(id))
+            footprint = footprint ? footprint->united(*frame) : *frame;
+    }
+    return footprint;
+}
+
+// The screen under the footprint's centre, else the note window's, else the arranging one.
+std::optional<ScreenInfo> peekHomeScreen(const StackController &controller, const QUuid &noteID,
+                                         const Rect &footprint)
+{
+    const Point centre{footprint.midX(), footprint.midY()};
+    for (const ScreenInfo &screen : controller.windows.connectedScreens()) {
+        if (screen.frame.contains(centre))
+            return screen;
+    }
+    if (std::optional<ScreenInfo> own = controller.windows.noteWindowScreen(noteID))
+        return own;
+    return controller.windows.arrangeTargetScreen();
+}
+
+void addPeekedMembers(QList<Obstacle> &obstacles, const StackController &controller,
+                      const NoteStack &stack, const QUuid &noteID)
+{
+    for (const QUuid &id : stack.peekedOutIDs) {
+        if (id == noteID || !controller.windows.isNoteWindowInPlainView(id))
+            continue;
+        if (const std::optional<Rect> frame = controller.windows.noteWindowFrame(id))
+            obstacles.append({*frame, obstacleClearance, peekedObstacleVerticalClearance});
+    }
+}
+
+// A collapsed stack has no bubble panel on screen yet to keep clear of.
+void addOtherStack(QList<Obstacle> &obstacles, const StackController &controller,
+                   const NoteStack &other)
+{
+    std::optional<Rect> pile;
+    for (const QUuid &id : other.orderedNoteIDs) {
+        if (other.peekedOutIDs.contains(id) || !controller.windows.isNoteWindowInPlainView(id))
+            continue;
+        if (const std::optional<Rect> frame = controller.windows.noteWindowFrame(id))
+            pile = pile ? pile->united(*frame) : *frame;
+    }
+    if (pile)
+        obstacles.append({*pile, obstacleClearance, obstacleClearance});
+    addPeekedMembers(obstacles, controller, other, QUuid());
+}
+
+// Loose windows front to back, so that one situation always places the same way.
+void addLooseWindows(QList<Obstacle> &obstacles, const StackController &controller)
+{
+    const QSet<QUuid> stacked = controller.allStackedNoteIDs();
+    QList<std::pair<QUuid, quint64>> loose;
+    for (const QUuid &id : controller.windows.noteWindowIDs()) {
+        if (!stacked.contains(id) && controller.windows.isNoteWindowInPlainView(id))
+            loose.append({id, controller.windows.noteWindowNumber(id)});
+    }
+    for (const QUuid &id :
+         PeekPlacementMath::frontToBack(loose, controller.windows.onScreenWindowNumbers())) {
+        if (const std::optional<Rect> frame = controller.windows.noteWindowFrame(id))
+            obstacles.append({*frame, obstacleClearance, obstacleClearance});
+    }
+}
+
+QList<Obstacle> peekObstacles(const StackController &controller, const NoteStack &stack,
+                              const QUuid &noteID)
+{
+    QList<Obstacle> obstacles;
+    addPeekedMembers(obstacles, controller, stack, noteID);
+    for (const NoteStack *other : controller.stacks) {
+        if (other != &stack)
+            addOtherStack(obstacles, controller, *other);
+    }
+    addLooseWindows(obstacles, controller);
+    return obstacles;
+}
+
+QList<StackEditModePlacementMath::Display> placementDisplays(const StackController &controller,
+                                                             const ScreenInfo &home)
+{
+    QList<StackEditModePlacementMath::Display> displays{{home.frame, home.visibleFrame, true}};
+    for (const ScreenInfo &screen :
+         PeekPlacementMath::otherDisplaysInOrder(controller.windows.connectedScreens(), home))
+        displays.append({screen.frame, screen.visibleFrame, false});
+    return displays;
+}
+
+} // namespace
+
+// The action rail keeps no anchor note yet, so it asks for no clearance.
+std::pair<Rect, PeekSide> StackController::peekOutPlacement(const QUuid &noteID,
+                                                            const NoteStack &stack,
+                                                            const std::optional<Size> &storedSize,
+                                                            const Rect &sourceFrame) const
+{
+    const PeekSide preferred =
+        QGuiApplication::layoutDirection() == Qt::RightToLeft ? PeekSide::Left : PeekSide::Right;
+    const Rect current = windows.noteWindowFrame(noteID).value_or(sourceFrame);
+    const Rect footprint = pileFootprint(*this, stack, noteID).value_or(sourceFrame);
+    const std::optional<ScreenInfo> home = peekHomeScreen(*this, noteID, footprint);
+    if (!home)
+        return {current, preferred};
+
+    StackEditModePlacementMath::Request request;
+    request.sourceFrame = sourceFrame;
+    request.stackFootprint = footprint;
+    request.noteSize = storedSize.value_or(Size{sourceFrame.width(), current.height()});
+    request.displays = placementDisplays(*this, *home);
+    request.obstacles = peekObstacles(*this, stack, noteID);
+    request.preferredSide = preferred;
+    request.horizontalGap = peekGap;
+    request.maximumColumns = peekColumns;
+    if (const std::optional<StackEditModePlacementMath::Placement> placed =
+            StackEditModePlacementMath::place(request))
+        return {placed->frame, placed->side};
+    return {current, preferred};
+}
