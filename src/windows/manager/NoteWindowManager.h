@@ -2122,4 +2122,8 @@ private:
     void finishPark(const QUuid &noteID);
     // Where the caret and selection of an unloaded editor were, put back when it reloads.
     QHash<QUuid, std::pair<int, int>> m_unloadedSelections;
+
+public:
+    // Stack z-order (windows/services/NoteWindowManager+ZOrderServices.cpp).
+    QList<QWidget *> visibleCodeViewerWindows() const override;
 };

@@ -278,4 +278,8 @@ public:
     virtual void hideNoteTitleCloseButton(const QUuid &noteID) = 0;
     // The title close button's style menu; nothing without the button.
     virtual void showNoteCloseMenu(const QUuid &noteID) = 0;
+
+    // Stack z-order (windows/services/NoteWindowManager+ZOrderServices.cpp).
+    // The shown code block viewer windows; one that is key stands above the stacks.
+    virtual QList<QWidget *> visibleCodeViewerWindows() const = 0;
 };
