@@ -216,15 +216,19 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
         order(*strip, true, front);
     }
 
+    // Only peeked members and a key viewer go by the screen order: read it only for them.
     ScreenOrder screen(windows, stacking);
     QWidget *top = &front;
-    qsizetype topPosition = screen.position(front);
-    QList<QWidget *> candidates = shownStrips;
-    candidates.append(visibleWindowsOf({handle, titleEditor}));
-    for (QWidget *candidate : std::as_const(candidates)) {
-        if (const qsizetype position = screen.position(*candidate); position < topPosition) {
-            top = candidate;
-            topPosition = position;
+    qsizetype topPosition = std::numeric_limits<qsizetype>::max();
+    if (!stack.peekedOutIDs.isEmpty() || keyViewer) {
+        topPosition = screen.position(front);
+        QList<QWidget *> candidates = shownStrips;
+        candidates.append(visibleWindowsOf({handle, titleEditor}));
+        for (QWidget *candidate : std::as_const(candidates)) {
+            if (const qsizetype position = screen.position(*candidate); position < topPosition) {
+                top = candidate;
+                topPosition = position;
+            }
         }
     }
 
