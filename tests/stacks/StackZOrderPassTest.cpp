@@ -218,6 +218,29 @@ TEST_F(StackZOrderPassTest, PeekedMembersStandAboveThePileUnlessAlreadyInFrontOf
     EXPECT_TRUE(takeOrders().isEmpty());
 }
 
+TEST_F(StackZOrderPassTest, TheActionRailStandsAboveThePileOrBelowTheFirstPeekedMember)
+{
+    NoteStack *stack = startWithStack();
+    const auto rail = shownPanel<StackActionRailPanel>(QStringLiteral("rail"));
+    stack->chrome.stackActionRailPanel = rail.get();
+    controller().applyStackZOrder(*stack, false, false);
+    EXPECT_EQ(takeOrders(), (pileOrders + QStringList{QStringLiteral("rail above front")}));
+
+    stack->peekedOutIDs = {back.id};
+    listOnScreen({&back, &front, &middle});
+    controller().applyStackZOrder(*stack, false, false);
+    EXPECT_EQ(takeOrders(), (QStringList{QStringLiteral("middle below front"),
+                                         QStringLiteral("rail below back")}));
+
+    // A hidden peeked member, no longer on screen, leaves the rail above the pile.
+    windowOf(back).hide();
+    listOnScreen({&front, &middle});
+    controller().applyStackZOrder(*stack, false, false);
+    EXPECT_EQ(takeOrders(), (QStringList{QStringLiteral("middle below front"),
+                                         QStringLiteral("back above front"),
+                                         QStringLiteral("rail above front")}));
+}
+
 TEST_F(StackZOrderPassTest, ABuriedKeyMemberHandsTheKeyboardToTheFrontUnlessKept)
 {
     NoteStack *stack = startWithStack();
