@@ -947,7 +947,10 @@ public:
     void requestStackOrderingRefresh(NoteStack &stack, double delay);
     // Restarts the owed refresh of every stack ready on the desktop in view.
     void refreshPendingStackOrdering();
-    // The members front to back; skipped while flights other than lifts run.
+    // The tucked members front to back, the chrome beside them, the peeked members and a key
+    // code viewer above (ordering/+ZOrderPass.cpp). Nothing for a collapsed stack; put off while
+    // flights other than lifts run; a repeat within one frame of an unchanged state is free.
+    // `skipHidden` leaves hidden members out; `keepKey` leaves the keyboard where it is.
     ZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey);
     void applyStackZOrder(const QUuid &stackID);
     void applyStackZOrderOf(const QUuid &noteID) override;
@@ -955,6 +958,15 @@ public:
     // panel replaces the older.
     void enqueueCatcherFirstOrder(QWidget &moving, bool above, QWidget &anchor, NoteStack &stack);
     void cancelCatcherFirstOrders(NoteStack &stack);
+    // ordering/: one step of a z-order pass (+OrderStep.cpp), the window put right above or
+    // below the other and never against itself. Inside a pass (`failure` given) it orders at
+    // once and a refusal sets the flag; for a stack it waits out flights and asks the ordering
+    // gate first, a block or refusal turning into the stack's ordering refresh; with neither it
+    // orders only when the two windows are clear.
+    void orderStackWindow(QWidget &window, bool above, QWidget &other, NoteStack *stack,
+                          bool *failure);
+    // The shown ones, in order.
+    static QList<QWidget *> visibleWindowsOf(const QList<QWidget *> &windows);
 
     // What the window manager asks of the stacks.
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;

@@ -128,7 +128,8 @@ TEST_F(StackHealthTest, APressPutsADriftedWindowBackAndLogsWhatItRepaired)
     EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
                                                         "frame-drift members=2 compressed=0 "
                                                         "dissolved=0")});
-    EXPECT_FALSE(stack->ordering.lastZOrderPassSignature);
+    // The repair forgot the last pass, so the pass after it ran and left its own.
+    EXPECT_TRUE(stack->ordering.lastZOrderPassSignature);
 }
 
 TEST_F(StackHealthTest, AWholePileMovedByOneOffsetKeepsItsPlace)

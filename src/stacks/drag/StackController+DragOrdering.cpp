@@ -75,7 +75,7 @@ void StackController::scheduleDragZOrderRefresh(NoteStack &stack, bool onlyWhile
             (onlyWhileFrozen && !weakStack->absorb.absorbFrozenForSettle))
             return;
         weakStack->ordering.lastZOrderPassSignature.reset();
-        controller->applyStackZOrder(*weakStack, true, false);
+        controller->applyStackZOrder(*weakStack, false, true);
     };
     Scheduler &scheduler = windows.scheduler();
     scheduler.post(this, refresh);

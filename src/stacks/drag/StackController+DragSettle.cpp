@@ -72,7 +72,7 @@ void StackController::schedulePostSettleZOrderPass(NoteStack &stack)
             target->drag.dragSession)
             return;
         target->ordering.lastZOrderPassSignature.reset();
-        controller->applyStackZOrder(*target, false, false);
+        controller->applyStackZOrder(*target, false, true);
     };
     windows.scheduler().post(this, pass);
     windows.scheduler().schedule(Clock::seconds(secondZOrderPassDelay), this, pass);

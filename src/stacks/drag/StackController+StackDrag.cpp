@@ -58,7 +58,7 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     if (stack.inFlightAnimations > 0 || stack.hover.memberLiftInFlight > 0)
         cancelStackFrameAnimations(stack);
     stack.ordering.lastZOrderPassSignature.reset();
-    applyStackZOrder(stack, true, false);
+    applyStackZOrder(stack, false, true);
 
     // The carried column leaves the peeked-out members where they are.
     QList<QUuid> carried;
@@ -124,7 +124,7 @@ void StackController::endStackDrag(NoteStack &stack, const Point &release)
     stack.absorb.absorbFrozenForSettle = true;
 
     stack.ordering.lastZOrderPassSignature.reset();
-    applyStackZOrder(stack, true, false);
+    applyStackZOrder(stack, false, true);
     scheduleDragZOrderRefresh(stack, true);
 
     stack.drag.dragSettleWork.cancel();

@@ -126,6 +126,6 @@ void StackController::scheduleChromeRefreshAfterMembershipChange(NoteStack &stac
                 return;
             self->refreshStackChrome(*target, false, false);
             target->ordering.lastZOrderPassSignature.reset();
-            self->applyStackZOrder(*target, true, false);
+            self->applyStackZOrder(*target, false, true);
         });
 }

@@ -129,38 +129,6 @@ void StackController::tearDownOrderingRetry(NoteStack &stack)
     stack.ordering.orderingRefreshPending = false;
 }
 
-StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, bool, bool)
-{
-    if (!isLive(&stack) || stack.inFlightAnimations > 0 || stack.hover.memberLiftInFlight > 0)
-        return ZOrderPass::skipped;
-    if (isOrderingSuppressed()) {
-        stack.ordering.orderingRefreshPending = true;
-        return ZOrderPass::skipped;
-    }
-    QList<QWidget *> pile;
-    for (const QUuid &id : std::as_const(stack.orderedNoteIDs)) {
-        QWidget *window = windows.noteWindowWidget(id);
-        if (window && window->isVisible() && !stack.peekedOutIDs.contains(id))
-            pile.append(window);
-    }
-    const StackWindowOrderingRuntime::Verdict verdict =
-        StackWindowOrderingRuntime::validateTransaction(pile);
-    if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
-        requestStackOrderingRefresh(stack, orderingRetryDelay);
-        return ZOrderPass::deferred;
-    }
-    if (!verdict.isAllowed())
-        return ZOrderPass::skipped;
-    WindowStacking &stacking = windows.windowStacking();
-    for (qsizetype i = 1; i < pile.size(); ++i)
-        StackWindowOrderingRuntime::orderWindow(stacking, *pile.at(i), false, *pile.at(i - 1),
-                                                *verdict.transaction);
-    if (!verdict.transaction->encounteredSystemPresentationException)
-        return ZOrderPass::ordered;
-    noteFailedOrderingPass(stack);
-    return ZOrderPass::failed;
-}
-
 void StackController::noteFailedOrderingPass(NoteStack &stack)
 {
     NoteStackOrderingState &ordering = stack.ordering;
@@ -182,10 +150,11 @@ void StackController::applyStackZOrder(const QUuid &stackID)
         applyStackZOrder(*stack, false, false);
 }
 
+// The title rail asks while the note's menu is open: the keyboard stays with the menu's note.
 void StackController::applyStackZOrderOf(const QUuid &noteID)
 {
     if (NoteStack *stack = stackHolding(noteID))
-        applyStackZOrder(*stack, false, false);
+        applyStackZOrder(*stack, false, true);
 }
 
 void StackController::enqueueCatcherFirstOrder(QWidget &moving, bool above, QWidget &anchor,

@@ -5,6 +5,7 @@
 
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <algorithm>
 
 namespace StackWindowInspector {
 
@@ -20,18 +21,23 @@ bool isSheet(const QWidget &window)
 
 QList<QWidget *> childWindows(const QWidget &window)
 {
-    const QWindow *native = window.windowHandle();
     QList<QWidget *> children;
     for (QWidget *candidate : QApplication::topLevelWidgets()) {
-        if (candidate == &window || !candidate->isVisible())
-            continue;
-        const bool parented = candidate->parentWidget() && candidate->parentWidget()->window() == &window;
-        const QWindow *candidateNative = candidate->windowHandle();
-        const bool transient = native && candidateNative && candidateNative->transientParent() == native;
-        if (parented || transient)
+        if (candidate != &window && candidate->isVisible() && hangsOffAny(*candidate, {&window}))
             children.append(candidate);
     }
     return children;
+}
+
+bool hangsOffAny(const QWidget &candidate, const QSet<const QWidget *> &windows)
+{
+    if (candidate.parentWidget() && windows.contains(candidate.parentWidget()->window()))
+        return true;
+    const QWindow *native = candidate.windowHandle();
+    const QWindow *parent = native ? native->transientParent() : nullptr;
+    return parent && std::any_of(windows.cbegin(), windows.cend(), [&](const QWidget *window) {
+               return window->windowHandle() == parent;
+           });
 }
 
 bool isStackChrome(const QWidget &window)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QSet>
 
 class QWidget;
 
@@ -14,6 +15,8 @@ QList<QWidget *> windows();
 bool isSheet(const QWidget &window);
 // The shown top-level windows that hang off this one (transient for it).
 QList<QWidget *> childWindows(const QWidget &window);
+// Whether the window hangs off one of these (is their child or transient for one of them).
+bool hangsOffAny(const QWidget &candidate, const QSet<const QWidget *> &windows);
 // One of a stack's own chrome panels, which never counts as a foreign child.
 bool isStackChrome(const QWidget &window);
 

@@ -25,11 +25,13 @@ std::optional<BlockReason> presentationBlock(const QList<QWidget *> &uniqueWindo
     if (std::any_of(all.cbegin(), all.cend(),
                     [](const QWidget *window) { return StackWindowInspector::isSheet(*window); }))
         return BlockReason::sheetPresentation;
-    for (const QWidget *window : uniqueWindows) {
-        for (const QWidget *child : StackWindowInspector::childWindows(*window)) {
-            if (child != ignoredChild && !StackWindowInspector::isStackChrome(*child))
-                return BlockReason::transientChildPresentation;
-        }
+    // One walk over the program's windows, not one per window asked about.
+    const QSet<const QWidget *> asked(uniqueWindows.cbegin(), uniqueWindows.cend());
+    for (const QWidget *candidate : all) {
+        if (candidate != ignoredChild && candidate->isVisible() &&
+            !StackWindowInspector::isStackChrome(*candidate) &&
+            StackWindowInspector::hangsOffAny(*candidate, asked))
+            return BlockReason::transientChildPresentation;
     }
     return std::nullopt;
 }

@@ -47,6 +47,6 @@ void StackController::restoreMemberZOrder(const QUuid &noteID, NoteStack &stack)
             captured->drag.dragSession)
             return;
         captured->ordering.lastZOrderPassSignature.reset();
-        controller->applyStackZOrder(*captured, true, false);
+        controller->applyStackZOrder(*captured, false, true);
     });
 }

@@ -2134,4 +2134,6 @@ public:
     void pinPeekedTitleCloseButton(const QUuid &noteID) override;
     bool isNoteWindowInPlainView(const QUuid &noteID) const override;
     void askToUnlockNote(const QUuid &noteID) override;
+    // Stack z-order (windows/services/NoteWindowManager+ZOrderServices.cpp).
+    QList<QWidget *> visibleCodeViewerWindows() const override;
 };

@@ -297,4 +297,7 @@ public:
     // A locked note the owner has not unlocked since the start asks them to; nothing while an
     // earlier ask of it waits for an answer.
     virtual void askToUnlockNote(const QUuid &noteID) = 0;
+    // Stack z-order (windows/services/NoteWindowManager+ZOrderServices.cpp).
+    // The shown code block viewer windows; one that is key stands above the stacks.
+    virtual QList<QWidget *> visibleCodeViewerWindows() const = 0;
 };

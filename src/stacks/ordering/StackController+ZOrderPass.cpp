@@ -1,0 +1,272 @@
+#include "stacks/StackController.h"
+
+#include "stacks/NoteStack.h"
+#include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "widgets/chips/StackChromePanels.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QHashFunctions>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Repeats within one 120 Hz frame of an unchanged state order nothing.
+constexpr double repeatThrottleSeconds = 1.0 / 120;
+
+bool isShown(const QWidget *window)
+{
+    return window && window->isVisible();
+}
+
+QWidget *widgetOf(const QWindow *native, const QList<QWidget *> &candidates)
+{
+    if (!native)
+        return nullptr;
+    const auto found = std::find_if(candidates.cbegin(), candidates.cend(), [&](QWidget *window) {
+        return window && window->windowHandle() == native;
+    });
+    return found == candidates.cend() ? nullptr : *found;
+}
+
+// The member strips in ascending order of their note: the order the signature and the
+// ordering share, whatever the table's.
+QList<std::pair<QUuid, QWidget *>> stripsByNote(const NoteStack &stack)
+{
+    QList<std::pair<QUuid, QWidget *>> strips;
+    for (auto it = stack.chrome.memberStripPanels.cbegin();
+         it != stack.chrome.memberStripPanels.cend(); ++it)
+        strips.append({it.key(), it.value().data()});
+    std::sort(strips.begin(), strips.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    return strips;
+}
+
+class Signature
+{
+public:
+    template <typename Value>
+    void add(const Value &value)
+    {
+        m_seed = qHashMulti(m_seed, value);
+    }
+    void addWindow(const WindowStacking &stacking, const QWidget *window)
+    {
+        add(window ? StackWindowOrderingRuntime::windowNumber(stacking, *window) : 0);
+        add(isShown(window));
+    }
+    qint64 value() const { return qint64(m_seed); }
+
+private:
+    size_t m_seed = 0;
+};
+
+// Positions in the screen order, front first; read once, only when a pass needs them.
+class ScreenOrder
+{
+public:
+    ScreenOrder(const StackWindowServices &windows, const WindowStacking &stacking)
+        : m_windows(windows), m_stacking(stacking)
+    {
+    }
+
+    // The largest value for a window that is not listed.
+    qsizetype position(const QWidget &window)
+    {
+        if (!m_numbers)
+            m_numbers = m_windows.onScreenWindowNumbers();
+        const quint64 number = StackWindowOrderingRuntime::windowNumber(m_stacking, window);
+        const qsizetype index = number ? m_numbers->indexOf(number) : -1;
+        return index < 0 ? std::numeric_limits<qsizetype>::max() : index;
+    }
+
+private:
+    const StackWindowServices &m_windows;
+    const WindowStacking &m_stacking;
+    std::optional<QList<quint64>> m_numbers;
+};
+
+// The action rail stands below the first peeked member on show, else above the pile.
+std::optional<QUuid> railBelowPeekedMember(const QList<QUuid> &peekedOutIDs,
+                                           const QSet<QUuid> &peekedShown)
+{
+    const auto found = std::find_if(peekedOutIDs.cbegin(), peekedOutIDs.cend(),
+                                    [&](const QUuid &id) { return peekedShown.contains(id); });
+    return found == peekedOutIDs.cend() ? std::nullopt : std::optional(*found);
+}
+
+} // namespace
+
+StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, bool skipHidden,
+                                                              bool keepKey)
+{
+    // A collapsed stack's windows are out; its content covers are refreshed with its bubble.
+    if (!isLive(&stack) || stack.isCollapsed)
+        return ZOrderPass::skipped;
+    NoteStackOrderingState &ordering = stack.ordering;
+    const bool dragOrKeep = keepKey || stack.drag.dragSession.has_value();
+    if (isOrderingSuppressed()) {
+        ordering.orderingRefreshPending = true;
+        return ZOrderPass::skipped;
+    }
+    if (hasFlightsOtherThanLifts(stack)) {
+        requestStackOrderingRefresh(stack, orderingRetryDelay);
+        return ZOrderPass::deferred;
+    }
+    if (ordering.zOrderPassActive)
+        return ZOrderPass::skipped;
+
+    QList<QUuid> tuckedIDs;
+    QList<QWidget *> tucked;
+    for (const QUuid &id : std::as_const(stack.orderedNoteIDs)) {
+        if (stack.peekedOutIDs.contains(id))
+            continue;
+        QWidget *window = windows.noteWindowWidget(id);
+        if (!window || (skipHidden && !window->isVisible()))
+            continue;
+        tuckedIDs.append(id);
+        tucked.append(window);
+    }
+    if (tucked.isEmpty())
+        return ZOrderPass::skipped;
+    for (qsizetype i = 0; i < tucked.size(); ++i) {
+        if (tucked.at(i)->isVisible() && !windows.isNoteWindowOnActiveDesktop(tuckedIDs.at(i))) {
+            requestSystemReconcile(stack);
+            return ZOrderPass::skipped;
+        }
+    }
+
+    const WindowStacking &stacking = windows.windowStacking();
+    const QWindow *keyNative = QGuiApplication::focusWindow();
+    QWidget *keyViewer = widgetOf(keyNative, windows.visibleCodeViewerWindows());
+    NoteStackChromeState &chrome = stack.chrome;
+    QWidget *handle = chrome.handleStripPanel.data();
+    QWidget *rail = chrome.stackActionRailPanel.data();
+    QWidget *titleEditor = chrome.titleEditorPanel.data();
+    const QList<std::pair<QUuid, QWidget *>> strips = stripsByNote(stack);
+
+    Signature signature;
+    signature.add(skipHidden);
+    signature.add(dragOrKeep);
+    signature.add(keyNative ? stacking.windowNumber(*keyNative) : 0);
+    signature.add(keyViewer ? StackWindowOrderingRuntime::windowNumber(stacking, *keyViewer) : 0);
+    for (const QUuid &id : std::as_const(stack.orderedNoteIDs)) {
+        signature.add(id);
+        signature.addWindow(stacking, windows.noteWindowWidget(id));
+        signature.add(stack.peekedOutIDs.contains(id));
+    }
+    // No stack bar panel is made in this program; the bar has no window to order.
+    for (const QWidget *panel : {handle, rail})
+        signature.addWindow(stacking, panel);
+    for (const auto &[id, strip] : strips) {
+        signature.add(id);
+        signature.addWindow(stacking, strip);
+    }
+    signature.addWindow(stacking, titleEditor);
+    const double now = mediaTime();
+    if (!ordering.orderingRefreshPending && ordering.lastZOrderPassSignature == signature.value() &&
+        now - ordering.lastZOrderPassAt < repeatThrottleSeconds)
+        return ZOrderPass::skipped;
+
+    QWidget &front = *tucked.first();
+    QList<QWidget *> shownStrips;
+    for (const auto &[id, strip] : strips) {
+        if (isShown(strip))
+            shownStrips.append(strip);
+    }
+    QList<QWidget *> concerned = memberWindows(stack);
+    concerned.append(visibleWindowsOf({handle, rail}));
+    concerned.append(shownStrips);
+    if (keyViewer)
+        concerned.append(keyViewer);
+    ordering.zOrderPassActive = true;
+    const StackWindowOrderingRuntime::Verdict verdict =
+        StackWindowOrderingRuntime::validateAnchoredTransaction(stacking, front, concerned);
+    if (!verdict.isAllowed()) {
+        ordering.zOrderPassActive = false;
+        // A sheet or a foreign child goes away again; the other refusals stay until the state
+        // changes, which brings its own pass.
+        if (verdict.kind != StackWindowOrderingRuntime::Verdict::Kind::deferred)
+            return ZOrderPass::skipped;
+        requestStackOrderingRefresh(stack, orderingRetryDelay);
+        return ZOrderPass::deferred;
+    }
+    bool &failed = verdict.transaction->encounteredSystemPresentationException;
+    const auto order = [&](QWidget &window, bool above, QWidget &other) {
+        orderStackWindow(window, above, other, &stack, &failed);
+    };
+
+    QWidget *back = &front;
+    for (qsizetype i = 1; i < tucked.size(); ++i) {
+        order(*tucked.at(i), false, *back);
+        back = tucked.at(i);
+    }
+    if (!dragOrKeep && keyNative && keyNative != front.windowHandle() &&
+        widgetOf(keyNative, tucked))
+        front.activateWindow();
+    if (isShown(handle))
+        order(*handle, true,
+              stack.isCompressed || stack.compress.decompressionCatcherHandoffActive ? front
+                                                                                      : *back);
+    for (QWidget *strip : std::as_const(shownStrips)) {
+        windows.matchNoteWindowLevel(*strip, tuckedIDs.first());
+        order(*strip, true, front);
+    }
+
+    // Only peeked members and a key viewer go by the screen order: read it only for them.
+    ScreenOrder screen(windows, stacking);
+    QWidget *top = &front;
+    qsizetype topPosition = std::numeric_limits<qsizetype>::max();
+    if (!stack.peekedOutIDs.isEmpty() || keyViewer) {
+        topPosition = screen.position(front);
+        QList<QWidget *> candidates = shownStrips;
+        candidates.append(visibleWindowsOf({handle, titleEditor}));
+        for (QWidget *candidate : std::as_const(candidates)) {
+            if (const qsizetype position = screen.position(*candidate); position < topPosition) {
+                top = candidate;
+                topPosition = position;
+            }
+        }
+    }
+
+    QSet<QUuid> peekedShown;
+    for (const QUuid &id : std::as_const(stack.peekedOutIDs)) {
+        QWidget *window = windows.noteWindowWidget(id);
+        if (!window || (skipHidden && !window->isVisible()) ||
+            !windows.isNoteWindowOnActiveDesktop(id))
+            continue;
+        if (window->isVisible())
+            peekedShown.insert(id);
+        if (const qsizetype position = screen.position(*window); position < topPosition)
+            topPosition = position;
+        else
+            order(*window, true, *top);
+        top = window;
+    }
+
+    // The rail carries the stack's desktops, so a shown rail is on the desktop in view.
+    if (isShown(rail)) {
+        if (const std::optional<QUuid> peeked =
+                railBelowPeekedMember(stack.peekedOutIDs, peekedShown)) {
+            if (QWidget *window = windows.noteWindowWidget(*peeked))
+                order(*rail, false, *window);
+        } else {
+            order(*rail, true, front);
+            top = rail;
+        }
+    }
+    if (keyViewer && screen.position(*keyViewer) >= topPosition)
+        order(*keyViewer, true, *top);
+
+    ordering.zOrderPassActive = false;
+    if (failed) {
+        noteFailedOrderingPass(stack);
+        return ZOrderPass::failed;
+    }
+    ordering.lastZOrderPassSignature = signature.value();
+    ordering.lastZOrderPassAt = now;
+    return ZOrderPass::ordered;
+}

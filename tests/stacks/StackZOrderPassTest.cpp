@@ -1,0 +1,325 @@
+#include "FakeWindowStackProbe.h"
+#include "StackTestDesktops.h"
+#include "StacksFixture.h"
+#include "model/stacks/StackDragSession.h"
+#include "platform/desktop/RecordingWindowStacking.h"
+#include "widgets/chips/StackChromePanels.h"
+#include "widgets/popovers/AnchoredAlert.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QMessageBox>
+
+using ZOrderPass = StackController::ZOrderPass;
+
+// A pile of three open notes whose window orders are recorded and read back by name.
+class StackZOrderPassTest : public StacksFixture
+{
+protected:
+    NoteRecord front = note(QStringLiteral("front"), {100, 100, 300, 400});
+    NoteRecord middle = note(QStringLiteral("middle"), {100, 117, 300, 400});
+    NoteRecord back = note(QStringLiteral("back"), {100, 134, 300, 400});
+
+    NoteStack *startWithStack()
+    {
+        seedNotes({front, middle, back});
+        startStacks([this](NoteWindowManager::Shell &shell) {
+            shell.windowStacking = &stacking;
+            shell.windowStackProbe = &probe;
+        });
+        for (const NoteRecord *record : {&front, &middle, &back}) {
+            EXPECT_TRUE(manager->window(record->id) && waitUntilExposed(*manager->window(record->id)));
+            manager->window(record->id)->virtualDesktops = &desktops;
+            names.insert(manager->window(record->id)->windowHandle(), record->text);
+        }
+        return registeredStack({front.id, middle.id, back.id});
+    }
+
+    QWidget &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
+
+    // A shown chrome panel of the stack, known by `name` in the orders.
+    template <typename Panel>
+    std::unique_ptr<Panel> shownPanel(const QString &name)
+    {
+        auto panel = std::make_unique<Panel>();
+        panel->resize(40, 12);
+        panel->show();
+        EXPECT_TRUE(waitUntilExposed(*panel));
+        names.insert(panel->windowHandle(), name);
+        return panel;
+    }
+
+    // The orders since the last call, as "window above|below anchor".
+    QStringList takeOrders()
+    {
+        QStringList orders;
+        for (const RecordingWindowStacking::Restack &restack : std::as_const(stacking.restacks))
+            orders.append(QStringLiteral("%1 %2 %3").arg(names.value(restack.window),
+                                                         restack.above ? u"above" : u"below",
+                                                         names.value(restack.anchor)));
+        stacking.restacks.clear();
+        return orders;
+    }
+
+    // The windows as the window system lists them, front first.
+    void listOnScreen(const QList<const NoteRecord *> &frontToBack)
+    {
+        probe.topmostFirst.clear();
+        for (const NoteRecord *record : frontToBack)
+            probe.topmostFirst.append(
+                {quint64(windowOf(*record).winId()), StackedWindow::Kind::Own, {}});
+    }
+
+    QPointer<QMessageBox> showSheet()
+    {
+        QPointer<QMessageBox> box = AnchoredAlert::make(AlertRequest{});
+        AnchoredAlert::begin(box, QPoint(150, 150), &windowOf(front), [](int) {});
+        EXPECT_TRUE(processEventsUntil([box] { return box && box->isVisible(); }));
+        return box;
+    }
+
+    static void closeSheet(const QPointer<QMessageBox> &sheet)
+    {
+        sheet->done(0);
+        ASSERT_TRUE(processEventsUntil([sheet] { return !sheet || !sheet->isVisible(); }));
+    }
+
+    bool becomesKey(QWidget &window)
+    {
+        window.activateWindow();
+        return processEventsUntil(
+            [&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+    }
+
+    const QStringList pileOrders{QStringLiteral("middle below front"),
+                                 QStringLiteral("back below middle")};
+    RecordingWindowStacking stacking;
+    FakeWindowStackProbe probe;
+    StackTestDesktops desktops;
+    QHash<const QWindow *, QString> names;
+};
+
+TEST_F(StackZOrderPassTest, ACollapsedStackOrdersNothingAndAnOpenOneStepsItsPileFrontToBack)
+{
+    NoteStack *stack = startWithStack();
+    stack->isCollapsed = true;
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::skipped);
+    EXPECT_TRUE(takeOrders().isEmpty());
+
+    stack->isCollapsed = false;
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::ordered);
+    EXPECT_EQ(takeOrders(), pileOrders);
+
+    // A hidden member is stepped unless the caller leaves hidden ones out.
+    windowOf(middle).hide();
+    stack->ordering.lastZOrderPassSignature.reset();
+    controller().applyStackZOrder(*stack, false, false);
+    EXPECT_EQ(takeOrders(), pileOrders);
+    stack->ordering.lastZOrderPassSignature.reset();
+    controller().applyStackZOrder(*stack, true, false);
+    EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("back below front")});
+}
+
+TEST_F(StackZOrderPassTest, AFlightPutsThePassOffToARefreshWhileAHoverLiftAloneDoesNot)
+{
+    NoteStack *stack = startWithStack();
+    stack->inFlightAnimations = 1;
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::deferred);
+    EXPECT_TRUE(takeOrders().isEmpty());
+    stack->inFlightAnimations = 0;
+    scheduler.advanceSeconds(0.119);
+    EXPECT_TRUE(takeOrders().isEmpty());
+    scheduler.advanceSeconds(0.001);
+    EXPECT_EQ(takeOrders(), pileOrders);
+
+    stack->inFlightAnimations = 1;
+    stack->hover.memberLiftInFlight = 1;
+    stack->ordering.lastZOrderPassSignature.reset();
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::ordered);
+    EXPECT_EQ(takeOrders(), pileOrders);
+}
+
+TEST_F(StackZOrderPassTest, AnUnchangedRepeatWithinOneFrameOrdersNothing)
+{
+    NoteStack *stack = startWithStack();
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::ordered);
+    takeOrders();
+    scheduler.advanceSeconds(0.008);
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::skipped);
+    EXPECT_TRUE(takeOrders().isEmpty());
+    // The state changed: the same frame orders again.
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, true), ZOrderPass::ordered);
+    takeOrders();
+    scheduler.advanceSeconds(0.009);
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, true), ZOrderPass::ordered);
+    EXPECT_EQ(takeOrders(), pileOrders);
+
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, true), ZOrderPass::skipped);
+    stack->ordering.orderingRefreshPending = true;
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, true), ZOrderPass::ordered);
+    EXPECT_EQ(takeOrders(), pileOrders);
+}
+
+TEST_F(StackZOrderPassTest, TheHandleStripStandsAboveTheFrontOfACompressedPileElseAboveItsBack)
+{
+    NoteStack *stack = startWithStack();
+    const auto handle = shownPanel<StackHandleStripPanel>(QStringLiteral("handle"));
+    const auto strip = shownPanel<StackMemberStripPanel>(QStringLiteral("strip"));
+    stack->chrome.handleStripPanel = handle.get();
+    struct Case
+    {
+        bool compressed;
+        bool handoff;
+        QString anchor;
+    };
+    for (const Case &form : {Case{true, false, QStringLiteral("front")},
+                             Case{false, true, QStringLiteral("front")},
+                             Case{false, false, QStringLiteral("back")}}) {
+        SCOPED_TRACE(qPrintable(form.anchor));
+        stack->isCompressed = form.compressed;
+        stack->compress.decompressionCatcherHandoffActive = form.handoff;
+        stack->ordering.lastZOrderPassSignature.reset();
+        controller().applyStackZOrder(*stack, false, false);
+        EXPECT_EQ(takeOrders(), (pileOrders + QStringList{u"handle above " + form.anchor}));
+    }
+
+    // Member strips take the front's level and stand right above it.
+    stack->chrome.memberStripPanels.insert(middle.id, strip.get());
+    stack->ordering.lastZOrderPassSignature.reset();
+    controller().applyStackZOrder(*stack, false, false);
+    EXPECT_EQ(takeOrders(), (pileOrders + QStringList{QStringLiteral("handle above back"),
+                                                      QStringLiteral("strip above front")}));
+}
+
+TEST_F(StackZOrderPassTest, PeekedMembersStandAboveThePileUnlessAlreadyInFrontOfIt)
+{
+    NoteStack *stack = startWithStack();
+    stack->peekedOutIDs = {back.id};
+    listOnScreen({&front, &middle, &back});
+    controller().applyStackZOrder(*stack, false, false);
+    EXPECT_EQ(takeOrders(), (QStringList{QStringLiteral("middle below front"),
+                                         QStringLiteral("back above front")}));
+
+    listOnScreen({&back, &front, &middle});
+    stack->ordering.lastZOrderPassSignature.reset();
+    controller().applyStackZOrder(*stack, false, false);
+    EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("middle below front")});
+
+    // One already in front keeps its place and raises the bar for the next.
+    stack->peekedOutIDs = {middle.id, back.id};
+    listOnScreen({&middle, &front, &back});
+    stack->ordering.lastZOrderPassSignature.reset();
+    controller().applyStackZOrder(*stack, false, false);
+    EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("back above middle")});
+
+    // Every member peeked: no pile to order.
+    stack->peekedOutIDs = {front.id, middle.id, back.id};
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::skipped);
+    EXPECT_TRUE(takeOrders().isEmpty());
+}
+
+TEST_F(StackZOrderPassTest, TheActionRailStandsAboveThePileOrBelowTheFirstPeekedMember)
+{
+    NoteStack *stack = startWithStack();
+    const auto rail = shownPanel<StackActionRailPanel>(QStringLiteral("rail"));
+    stack->chrome.stackActionRailPanel = rail.get();
+    controller().applyStackZOrder(*stack, false, false);
+    EXPECT_EQ(takeOrders(), (pileOrders + QStringList{QStringLiteral("rail above front")}));
+
+    stack->peekedOutIDs = {back.id};
+    listOnScreen({&back, &front, &middle});
+    controller().applyStackZOrder(*stack, false, false);
+    EXPECT_EQ(takeOrders(), (QStringList{QStringLiteral("middle below front"),
+                                         QStringLiteral("rail below back")}));
+
+    // A hidden peeked member, no longer on screen, leaves the rail above the pile.
+    windowOf(back).hide();
+    listOnScreen({&front, &middle});
+    controller().applyStackZOrder(*stack, false, false);
+    EXPECT_EQ(takeOrders(), (QStringList{QStringLiteral("middle below front"),
+                                         QStringLiteral("back above front"),
+                                         QStringLiteral("rail above front")}));
+}
+
+TEST_F(StackZOrderPassTest, ABuriedKeyMemberHandsTheKeyboardToTheFrontUnlessKept)
+{
+    NoteStack *stack = startWithStack();
+    ASSERT_TRUE(becomesKey(windowOf(middle)));
+    controller().applyStackZOrder(*stack, false, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::focusWindow(), windowOf(middle).windowHandle());
+
+    // A stack drag keeps the keyboard as the flag does. (Offscreen activation lands within
+    // one turn of the event loop.)
+    stack->drag.dragSession = StackDragSession{};
+    stack->ordering.lastZOrderPassSignature.reset();
+    controller().applyStackZOrder(*stack, false, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::focusWindow(), windowOf(middle).windowHandle());
+
+    stack->drag.dragSession.reset();
+    stack->ordering.lastZOrderPassSignature.reset();
+    controller().applyStackZOrder(*stack, false, false);
+    EXPECT_TRUE(processEventsUntil(
+        [&] { return QGuiApplication::focusWindow() == windowOf(front).windowHandle(); }));
+}
+
+TEST_F(StackZOrderPassTest, ASheetHoldsThePassBackUntilItsRefresh)
+{
+    NoteStack *stack = startWithStack();
+    const QPointer<QMessageBox> sheet = showSheet();
+    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::deferred);
+    EXPECT_TRUE(takeOrders().isEmpty());
+    EXPECT_FALSE(stack->ordering.zOrderPassActive);
+    closeSheet(sheet);
+    scheduler.advanceSeconds(0.12);
+    EXPECT_EQ(takeOrders(), pileOrders);
+}
+
+TEST_F(StackZOrderPassTest, OneStepOrdersOnlyWhatItMayAndTurnsABlockIntoARefresh)
+{
+    NoteStack *stack = startWithStack();
+    QWidget &a = windowOf(middle);
+    QWidget &b = windowOf(front);
+    bool failed = false;
+    controller().orderStackWindow(a, true, a, nullptr, &failed);
+    controller().orderStackWindow(a, true, a, stack, nullptr);
+    controller().orderStackWindow(a, true, a, nullptr, nullptr);
+    EXPECT_TRUE(takeOrders().isEmpty());
+
+    // The window's own front-order hold neither stops the step nor is lost by it.
+    manager->window(middle.id)->suppressOrderFront = true;
+    controller().orderStackWindow(a, false, b, nullptr, &failed);
+    EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("middle below front")});
+    EXPECT_TRUE(manager->window(middle.id)->suppressOrderFront);
+    EXPECT_FALSE(failed);
+
+    stack->inFlightAnimations = 1;
+    controller().orderStackWindow(a, false, b, stack, nullptr);
+    EXPECT_TRUE(takeOrders().isEmpty());
+    EXPECT_TRUE(stack->ordering.orderingRetryWork.isPending());
+    stack->inFlightAnimations = 0;
+    scheduler.advanceSeconds(0.12);
+    takeOrders();
+
+    // A sheet holds back a stack's step and a lone one; inside a pass the step orders anyway.
+    const QPointer<QMessageBox> sheet = showSheet();
+    controller().orderStackWindow(a, true, b, stack, nullptr);
+    controller().orderStackWindow(a, true, b, nullptr, nullptr);
+    EXPECT_TRUE(takeOrders().isEmpty());
+    EXPECT_TRUE(stack->ordering.orderingRetryWork.isPending());
+    controller().orderStackWindow(a, true, b, nullptr, &failed);
+    EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("middle above front")});
+    closeSheet(sheet);
+    controller().orderStackWindow(a, false, b, nullptr, nullptr);
+    EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("middle below front")});
+
+    // A refusal marks the pass.
+    stacking.refuses = true;
+    controller().orderStackWindow(a, false, b, nullptr, &failed);
+    EXPECT_TRUE(failed);
+
+    EXPECT_TRUE(StackController::visibleWindowsOf({}).isEmpty());
+    a.hide();
+    EXPECT_EQ(StackController::visibleWindowsOf({&a, nullptr, &b}), QList<QWidget *>{&b});
+}
