@@ -2122,4 +2122,16 @@ private:
     void finishPark(const QUuid &noteID);
     // Where the caret and selection of an unloaded editor were, put back when it reloads.
     QHash<QUuid, std::pair<int, int>> m_unloadedSelections;
+
+public:
+    // Returning peeked notes (windows/services/NoteWindowManager+ReturnPeekServices.cpp).
+    void closeNoteContextPopoverThen(const QUuid &noteID,
+                                     std::function<void()> completion) override;
+    bool noteTextViewHasKeyboard(const QUuid &noteID) const override;
+    bool noteWindowHoldsOwnKeyboard(const QUuid &noteID) const override;
+    bool blurNoteEditor(const QUuid &noteID) override;
+    void hideNoteTitleRail(const QUuid &noteID) override;
+    void endNoteFloatingObjectEditing(const QUuid &noteID) override;
+    std::optional<QUuid> noteBeingDragged() const override { return m_draggingNoteID; }
+    void scheduleUserBoundarySync() override;
 };
