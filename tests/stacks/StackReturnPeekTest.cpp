@@ -203,6 +203,22 @@ TEST_F(StackReturnPeekTest, ANoteOffTheDesktopInViewLeavesItsStackInstead)
     EXPECT_EQ(announcements().constLast(), u"Removed from stack"_s);
 }
 
+TEST_F(StackReturnPeekTest, ALateReturnForADissolvedStackLeavesTheSavedStacksAlone)
+{
+    const StackPersistenceFile::Entry entry = savedEntry({front.id, back.id});
+    controller().savedStacks.upsert(entry);
+    controller().dissolveStack(stack, false, false, true);
+    NoteStack *late = makeStack({front.id, back.id});
+    late->peekedOutIDs = {back.id};
+    sendToOtherDesktop(back.id);
+    announced->clear();
+
+    controller().returnPeekedNote(back.id, *late, false);
+    EXPECT_EQ(controller().savedStacks.entryWithID(entry.id)->orderedNoteIDs,
+              entry.orderedNoteIDs);
+    EXPECT_TRUE(announced->isEmpty());
+}
+
 TEST_F(StackReturnPeekTest, AStackOnEveryDesktopTakesItsNoteBack)
 {
     stack->membersShowOnAllSpaces = true;
