@@ -214,8 +214,7 @@ TEST_F(StackReturnPeekTest, ALateReturnForADissolvedStackLeavesTheSavedStacksAlo
     announced->clear();
 
     controller().returnPeekedNote(back.id, *late, false);
-    EXPECT_EQ(controller().savedStacks.entryWithID(entry.id)->orderedNoteIDs,
-              entry.orderedNoteIDs);
+    EXPECT_EQ(controller().savedStacks.entryWithID(entry.id)->orderedNoteIDs, entry.orderedNoteIDs);
     EXPECT_TRUE(announced->isEmpty());
 }
 
@@ -349,4 +348,31 @@ TEST_F(StackCompressedReturnTest, TheReturnedNoteSlidesBackIntoTheStrips)
     ASSERT_EQ(animator->legs.size(), 1);
     ASSERT_EQ(animator->legs[0].moves.size(), 1);
     EXPECT_EQ(animator->legs[0].moves[0].window, manager->window(members.at(3).id));
+}
+
+TEST_F(StackCompressedReturnTest, ACollapsedStackTakesItsNewStripsWithoutAFlight)
+{
+    stack->isCollapsed = true;
+    stack->peekedOutIDs.clear();
+    controller().retuckIntoCompressedStack(members.at(3).id, *stack, members.at(2).id,
+                                           stripFrame(2));
+    EXPECT_TRUE(stack->isCompressed);
+    EXPECT_EQ(stack->compress.compressedFrames->value(members.at(3).id), stripFrame(3));
+    EXPECT_TRUE(animator->legs.isEmpty());
+}
+
+TEST_F(StackCompressedReturnTest, AnAnchorWithoutAWindowTurnsTheStackIntoAnOrdinaryPile)
+{
+    // The deepest tucked member left its window behind; only its pile frame remains.
+    const QUuid windowless = QUuid::createUuid();
+    stack->orderedNoteIDs.insert(3, windowless);
+    QHash<QUuid, Rect> layout = controller().layout();
+    layout.insert(windowless, Rect(100, 516, 300, 200));
+    controller().setLayout(layout);
+
+    controller().returnPeekedNote(members.at(3).id, *stack, false);
+    EXPECT_FALSE(stack->isCompressed);
+    EXPECT_FALSE(stack->compress.compressedFrames);
+    EXPECT_FALSE(stack->compress.compressedRestore);
+    EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
 }

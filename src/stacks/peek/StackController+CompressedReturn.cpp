@@ -69,9 +69,8 @@ void StackController::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &
     for (qsizetype i = 0; i < members.size(); ++i) {
         const QUuid &member = members.at(i);
         const std::optional<Rect> current = windows.noteWindowFrame(member);
-        const Size size = member == noteID
-                              ? anchorFrame.size
-                              : m_layout.value(member, current.value_or(Rect())).size;
+        const Size size = member == noteID ? anchorFrame.size
+                                           : m_layout.value(member, current.value_or(Rect())).size;
         const double top = anchorFrame.maxY() + compressedStep * double(i - anchorIndex);
         const Rect frame(anchorFrame.minX(), top - size.height, size.width, size.height);
         layout.insert(member, frame);

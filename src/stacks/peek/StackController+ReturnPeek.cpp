@@ -26,8 +26,9 @@ constexpr double textResetDelay = returnSeconds + 0.16;
 bool anySheetShown()
 {
     const QList<QWidget *> all = StackWindowInspector::windows();
-    return std::any_of(all.cbegin(), all.cend(),
-                       [](const QWidget *window) { return StackWindowInspector::isSheet(*window); });
+    return std::any_of(all.cbegin(), all.cend(), [](const QWidget *window) {
+        return StackWindowInspector::isSheet(*window);
+    });
 }
 
 // An input-method or completion window of the note's text, not one of the stack's panels.
@@ -56,10 +57,9 @@ void StackController::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bo
     }
     if (dismissTextInputBeforeReturn(noteID, stack, silent))
         return;
-    if (!runGeometryTransition(stack, QStringLiteral("return-peek"),
-                               [self, target, noteID, silent] {
-                                   rerunReturnPeek(self, target, noteID, silent);
-                               }))
+    if (!runGeometryTransition(
+            stack, QStringLiteral("return-peek"),
+            [self, target, noteID, silent] { rerunReturnPeek(self, target, noteID, silent); }))
         return;
     windows.hideNoteTitleRail(noteID);
     windows.closeNoteContextPopover(noteID);
@@ -99,8 +99,7 @@ void StackController::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bo
                              noteID);
     if (stack.isCollapsed)
         return;
-    if (!stack.hover.hoverTrackers.contains(noteID) &&
-        lowestAlignedMember(noteID, stack) != noteID)
+    if (!stack.hover.hoverTrackers.contains(noteID) && lowestAlignedMember(noteID, stack) != noteID)
         installReturnedMemberHoverTracker(noteID, stack);
     windows.scheduler().schedule(Clock::seconds(textResetDelay), this,
                                  [self, window = QPointer<QWidget>(window), target, noteID] {
@@ -143,8 +142,7 @@ std::optional<QUuid> StackController::lowestAlignedMember(const QUuid &noteID,
     for (const QUuid &member : stack.orderedNoteIDs) {
         const auto frame = frames.constFind(member);
         if (frame == frames.cend() ||
-            (member != noteID &&
-             !(std::abs(frame->minX() - own->minX()) < memberColumnTolerance)))
+            (member != noteID && !(std::abs(frame->minX() - own->minX()) < memberColumnTolerance)))
             continue;
         if (!lowest || frame->minY() < lowestMinY) {
             lowest = member;
