@@ -218,6 +218,15 @@ TEST_F(StackReturnPeekTest, ALateReturnForADissolvedStackLeavesTheSavedStacksAlo
     EXPECT_TRUE(announced->isEmpty());
 }
 
+TEST_F(StackReturnPeekTest, ANoteOfAClosedSavedStackReopensIt)
+{
+    controller().savedStacks.upsert(savedEntry({front.id, back.id}));
+    controller().dissolveStack(stack, false, false, true);
+    ASSERT_EQ(controller().stackHolding(back.id), nullptr);
+    // The opening itself is the saved stacks' own, tested with them.
+    EXPECT_TRUE(controller().returnPeekedNoteIfOut(back.id));
+}
+
 TEST_F(StackReturnPeekTest, AStackOnEveryDesktopTakesItsNoteBack)
 {
     stack->membersShowOnAllSpaces = true;
