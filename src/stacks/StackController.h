@@ -740,6 +740,48 @@ public:
     void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent);
     bool returnPeekedNoteIfOut(const QUuid &noteID) override;
     std::optional<bool> peekedOutState(const QUuid &noteID) const override;
+    // peek/ (returning): of the members whose pile frame shares the note's left edge, the one
+    // laid lowest; none when the note has no pile frame.
+    std::optional<QUuid> lowestAlignedMember(const QUuid &noteID, const NoteStack &stack) const;
+    // A compressed stack takes a returning note back into its strip form around the deepest
+    // tucked member that has a frame (peek/StackController+CompressedReturn.cpp); the anchor is
+    // taken while the note is still peeked out. Without two members there, the stack becomes an
+    // ordinary pile.
+    struct CompressedReturnAnchor
+    {
+        QUuid noteID;
+        Rect frame;
+    };
+    std::optional<CompressedReturnAnchor> compressedReturnAnchor(const NoteStack &stack,
+                                                                 bool silent) const;
+    void retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stack, const QUuid &anchorID,
+                                   const Rect &anchorFrame);
+    // The return's later steps (peek/StackController+ReturnDeferredSteps.cpp); each does
+    // nothing once its objects are gone or no longer the ones it was made for.
+    static void rerunReturnPeek(const QPointer<StackController> &controller,
+                                const QPointer<NoteStack> &stack, const QUuid &noteID,
+                                bool silent);
+    static void rerunReturnPeekAfterInputDismissal(const QPointer<StackController> &controller,
+                                                   const QPointer<NoteStack> &stack,
+                                                   const QPointer<QWidget> &window,
+                                                   const QUuid &noteID, bool silent);
+    static void resetReturnedNoteText(const QPointer<StackController> &controller,
+                                      const QPointer<QWidget> &window,
+                                      const QPointer<NoteStack> &stack, const QUuid &noteID);
+
+private:
+    // True when the return waits for the note's text input to be dismissed first.
+    bool dismissTextInputBeforeReturn(const QUuid &noteID, NoteStack &stack, bool silent);
+    // A note that cannot rejoin its pile on the desktop in view leaves the stack.
+    void leaveStackInsteadOfReturning(const QUuid &noteID);
+    void leaveCompressedState(NoteStack &stack);
+    void installReturnedMemberHoverTracker(const QUuid &noteID, NoteStack &stack);
+    // Chrome in its least form until the stack chrome exists: buried members' close buttons
+    // hide, and the bar stays down until the pointer has left it.
+    void hideBuriedCloseButtons(NoteStack &stack);
+    void hideBarUntilPointerExit(NoteStack &stack);
+
+public:
 
     // Following the system and the member windows (monitoring/). While stacks exist one
     // application event filter sees left presses on note windows before they are delivered,

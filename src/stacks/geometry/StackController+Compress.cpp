@@ -295,10 +295,11 @@ void StackController::recallPeekedNotes(NoteStack &stack)
 {
     if (stack.peekedOutIDs.isEmpty())
         return;
-    for (const QUuid &noteID : std::exchange(stack.peekedOutIDs, {})) {
-        stack.peekedOutFrames.remove(noteID);
-        stack.dragPoppedIDs.remove(noteID);
-    }
+    for (const QUuid &noteID : QList<QUuid>(stack.peekedOutIDs))
+        returnPeekedNote(noteID, stack, true);
+    // A return put off (a popover closing, text input being dismissed) recalls nothing yet.
+    if (!isLive(&stack) || !stack.peekedOutIDs.isEmpty())
+        return;
     relayoutPile(stack, std::nullopt, recallSeconds, 0);
     if (!isLive(&stack))
         return;

@@ -1,13 +1,226 @@
 #include "stacks/StackController.h"
 
-void StackController::returnPeekedNote(const QUuid &, NoteStack &, bool) {}
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/hover/StackHoverTracker.h"
+#include "stacks/ordering/StackWindowInspector.h"
+#include "widgets/chips/StackChromePanels.h"
+#include "windows/services/NoteFlightWindow.h"
+#include "windows/services/StackWindowServices.h"
 
-bool StackController::returnPeekedNoteIfOut(const QUuid &)
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double returnSeconds = 0.26;
+constexpr double returnRecoil = 1.5;
+// A desktop change right after the return must not take the note out of its stack.
+constexpr double spaceDetachHoldSeconds = returnSeconds + 0.3;
+// The text goes back to its start once the note has settled in the pile.
+constexpr double textResetDelay = returnSeconds + 0.16;
+
+bool anySheetShown()
 {
-    return false;
+    const QList<QWidget *> all = StackWindowInspector::windows();
+    return std::any_of(all.cbegin(), all.cend(), [](const QWidget *window) {
+        return StackWindowInspector::isSheet(*window);
+    });
 }
 
-std::optional<bool> StackController::peekedOutState(const QUuid &) const
+// An input-method or completion window of the note's text, not one of the stack's panels.
+bool hasForeignChildWindow(const QWidget &window)
 {
-    return std::nullopt;
+    const QList<QWidget *> children = StackWindowInspector::childWindows(window);
+    return std::any_of(children.cbegin(), children.cend(), [](const QWidget *child) {
+        return !StackWindowInspector::isStackChrome(*child);
+    });
+}
+
+} // namespace
+
+void StackController::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent)
+{
+    QWidget *window = windows.noteWindowWidget(noteID);
+    if (!window || !stack.peekedOutIDs.contains(noteID))
+        return;
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> target(&stack);
+    if (windows.isNoteContextPopoverShown(noteID)) {
+        windows.closeNoteContextPopoverThen(noteID, [self, target, noteID, silent] {
+            rerunReturnPeek(self, target, noteID, silent);
+        });
+        return;
+    }
+    if (dismissTextInputBeforeReturn(noteID, stack, silent))
+        return;
+    if (!runGeometryTransition(
+            stack, QStringLiteral("return-peek"),
+            [self, target, noteID, silent] { rerunReturnPeek(self, target, noteID, silent); }))
+        return;
+    windows.hideNoteTitleRail(noteID);
+    windows.closeNoteContextPopover(noteID);
+    // A stack shown on every desktop is on the one in view too: its members rejoin the pile.
+    const bool cannotRejoin = isOrderingSuppressed() || !windows.isNoteWindowVisible(noteID) ||
+                              !windows.isNoteWindowOnActiveDesktop(noteID);
+    if (!silent && cannotRejoin) {
+        leaveStackInsteadOfReturning(noteID);
+        return;
+    }
+    windows.endNoteFloatingObjectEditing(noteID);
+
+    const std::optional<CompressedReturnAnchor> anchor = compressedReturnAnchor(stack, silent);
+    if (stack.isCompressed && !anchor)
+        leaveCompressedState(stack);
+    stack.peekedOutIDs.removeAll(noteID);
+    stack.peekedOutFrames.remove(noteID);
+    stack.dragPoppedIDs.remove(noteID);
+    setNoteChromeFlag(false, noteID);
+    const NoteStack *holder = stackHolding(noteID);
+    windows.setForceTitleVisible(holder && !holder->peekedOutIDs.contains(noteID), noteID);
+    windows.bumpStackMembershipRevision(noteID);
+    windows.applyWindowLevel(noteID);
+    if (silent)
+        return;
+
+    hideBarUntilPointerExit(stack);
+    stack.ordering.spaceDetachSuppressedUntil =
+        std::max(stack.ordering.spaceDetachSuppressedUntil, mediaTime() + spaceDetachHoldSeconds);
+    if (anchor && stack.isCompressed)
+        retuckIntoCompressedStack(noteID, stack, anchor->noteID, anchor->frame);
+    else
+        relayoutPile(stack, noteID, returnSeconds, returnRecoil);
+    if (!isLive(&stack))
+        return;
+    announceForAccessibility(QCoreApplication::translate("Stacks", "Returned note to stack"),
+                             noteID);
+    if (stack.isCollapsed)
+        return;
+    if (!stack.hover.hoverTrackers.contains(noteID) && lowestAlignedMember(noteID, stack) != noteID)
+        installReturnedMemberHoverTracker(noteID, stack);
+    windows.scheduler().schedule(Clock::seconds(textResetDelay), this,
+                                 [self, window = QPointer<QWidget>(window), target, noteID] {
+                                     resetReturnedNoteText(self, window, target, noteID);
+                                 });
+    windows.scheduleUserBoundarySync();
+}
+
+bool StackController::returnPeekedNoteIfOut(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack)
+        return openSavedStackContainingNote(noteID);
+    if (windows.noteBeingDragged() == noteID)
+        return false;
+    if (!stack->peekedOutIDs.contains(noteID) || hasOpenStackDrag(*stack))
+        return false;
+    returnPeekedNote(noteID, *stack, false);
+    return true;
+}
+
+std::optional<bool> StackController::peekedOutState(const QUuid &noteID) const
+{
+    const NoteStack *stack = stackHolding(noteID);
+    if (!stack)
+        return std::nullopt;
+    return stack->peekedOutIDs.contains(noteID);
+}
+
+std::optional<QUuid> StackController::lowestAlignedMember(const QUuid &noteID,
+                                                          const NoteStack &stack) const
+{
+    const QHash<QUuid, Rect> frames = memberFrames(stack);
+    const auto own = frames.constFind(noteID);
+    if (own == frames.cend())
+        return std::nullopt;
+    std::optional<QUuid> lowest;
+    double lowestMinY = 0;
+    // In the stack's order, so that of equal frames the front one wins on every run.
+    for (const QUuid &member : stack.orderedNoteIDs) {
+        const auto frame = frames.constFind(member);
+        if (frame == frames.cend() ||
+            (member != noteID && !(std::abs(frame->minX() - own->minX()) < memberColumnTolerance)))
+            continue;
+        if (!lowest || frame->minY() < lowestMinY) {
+            lowest = member;
+            lowestMinY = frame->minY();
+        }
+    }
+    return lowest;
+}
+
+bool StackController::dismissTextInputBeforeReturn(const QUuid &noteID, NoteStack &stack,
+                                                   bool silent)
+{
+    QWidget *window = windows.noteWindowWidget(noteID);
+    if (!window || !windows.noteTextViewHasKeyboard(noteID) || anySheetShown() ||
+        !hasForeignChildWindow(*window))
+        return false;
+    // Resigning may fail (nothing takes the keyboard from the editor); the return then goes on.
+    if (!windows.blurNoteEditor(noteID))
+        return false;
+    stack.clearPendingGeometryTransition();
+    stack.pendingGeometryTransitionEvent = QStringLiteral("return-peek-input-dismissal");
+    stack.pendingGeometryTransition = [self = QPointer<StackController>(this),
+                                       target = QPointer<NoteStack>(&stack),
+                                       weakWindow = QPointer<QWidget>(window), noteID, silent] {
+        rerunReturnPeekAfterInputDismissal(self, target, weakWindow, noteID, silent);
+    };
+    requestStackOrderingRefresh(stack, 0);
+    return true;
+}
+
+void StackController::leaveStackInsteadOfReturning(const QUuid &noteID)
+{
+    NoteStack *holder = stackHolding(noteID);
+    // A stack dissolved meanwhile leaves nothing to leave; its saved entry stays as it is.
+    if (!holder)
+        return;
+    removeNoteFromStack(noteID, *holder, 0, false);
+    announceForAccessibility(QCoreApplication::translate("Stacks", "Removed from stack"), noteID);
+}
+
+void StackController::leaveCompressedState(NoteStack &stack)
+{
+    stack.isCompressed = false;
+    stack.compress.compressedRestore.reset();
+    stack.compress.compressedFrames.reset();
+    stack.compress.compressedContentRevisions.clear();
+    stack.compress.pendingCompressWork.cancel();
+    stack.compress.pendingCompressWork = {};
+    hideBuriedCloseButtons(stack);
+    windows.bumpStateRevision(stack.orderedNoteIDs);
+}
+
+void StackController::installReturnedMemberHoverTracker(const QUuid &noteID, NoteStack &stack)
+{
+    NoteFlightWindow *note = FlightWindowFrames::noteWindow(windows.noteWindowWidget(noteID));
+    QWidget *content = note ? note->contentView() : nullptr;
+    if (!content)
+        return;
+    auto *tracker = new StackHoverTracker(noteID, *this, stack);
+    tracker->setParent(&stack);
+    tracker->track(*content);
+    stack.hover.hoverTrackers.insert(noteID, tracker);
+}
+
+void StackController::hideBuriedCloseButtons(NoteStack &stack)
+{
+    for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
+        if (stack.peekedOutIDs.contains(noteID) || isColumnHead(noteID, stack) ||
+            windows.isNoteContextPopoverShown(noteID))
+            continue;
+        windows.hideNoteTitleCloseButton(noteID);
+    }
+}
+
+void StackController::hideBarUntilPointerExit(NoteStack &stack)
+{
+    stack.chrome.barRevealGraceUntil = 0;
+    stack.chrome.barRevealSuppressedUntilPointerExit = true;
+    if (StackActionRailPanel *rail = stack.chrome.stackActionRailPanel)
+        rail->hide();
 }

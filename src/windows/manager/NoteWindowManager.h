@@ -2136,4 +2136,14 @@ public:
     void askToUnlockNote(const QUuid &noteID) override;
     // Stack z-order (windows/services/NoteWindowManager+ZOrderServices.cpp).
     QList<QWidget *> visibleCodeViewerWindows() const override;
+    // Returning peeked notes (windows/services/NoteWindowManager+ReturnPeekServices.cpp).
+    void closeNoteContextPopoverThen(const QUuid &noteID,
+                                     std::function<void()> completion) override;
+    bool noteTextViewHasKeyboard(const QUuid &noteID) const override;
+    bool noteWindowHoldsOwnKeyboard(const QUuid &noteID) const override;
+    bool blurNoteEditor(const QUuid &noteID) override;
+    void hideNoteTitleRail(const QUuid &noteID) override;
+    void endNoteFloatingObjectEditing(const QUuid &noteID) override;
+    std::optional<QUuid> noteBeingDragged() const override { return m_draggingNoteID; }
+    void scheduleUserBoundarySync() override;
 };

@@ -300,4 +300,24 @@ public:
     // Stack z-order (windows/services/NoteWindowManager+ZOrderServices.cpp).
     // The shown code block viewer windows; one that is key stands above the stacks.
     virtual QList<QWidget *> visibleCodeViewerWindows() const = 0;
+    // Returning peeked notes.
+    // The note's context popover closes, whatever holds it open; `completion` runs once it has
+    // gone.
+    virtual void closeNoteContextPopoverThen(const QUuid &noteID,
+                                             std::function<void()> completion) = 0;
+    // The keyboard is in the note's text view (its title included).
+    virtual bool noteTextViewHasKeyboard(const QUuid &noteID) const = 0;
+    // The note's window holds the keyboard itself, none of its views.
+    virtual bool noteWindowHoldsOwnKeyboard(const QUuid &noteID) const = 0;
+    // The window itself takes the keyboard from its editor, which stays blurred when the window
+    // is next activated, and the caret follows; false when the window did not take it.
+    virtual bool blurNoteEditor(const QUuid &noteID) = 0;
+    // The title rail showing beside the note hides.
+    virtual void hideNoteTitleRail(const QUuid &noteID) = 0;
+    // Editing under way inside the note's floating objects ends.
+    virtual void endNoteFloatingObjectEditing(const QUuid &noteID) = 0;
+    // The note being dragged as a window, if any.
+    virtual std::optional<QUuid> noteBeingDragged() const = 0;
+    // The user's change is a good moment to sync.
+    virtual void scheduleUserBoundarySync() = 0;
 };
