@@ -3,6 +3,7 @@
 #include "stacks/StackController.h"
 #include "stacks/ordering/StackWindowInspector.h"
 
+#include <QtWidgets/QWidget>
 #include <algorithm>
 
 namespace StackWindowOrderingPolicy {
