@@ -2,6 +2,8 @@
 #include "StacksFixture.h"
 #include "windows/window/NoteWindow.h"
 
+#include <algorithm>
+
 // Laying a pile out again and refitting its title bands, on the real controller and window
 // manager over one 1440 x 900 screen whose visible frame is the whole screen; flights run on a
 // fake animator.

@@ -7,6 +7,7 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
+#include <algorithm>
 #include <utility>
 
 namespace {
