@@ -268,6 +268,18 @@ public:
     // focus note is the reason for the reflow and may overshoot by `recoil` points.
     void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                       double duration, double recoil);
+    // Resizing stacked members (geometry/+TitleBandRefit.cpp, +MemberResize.cpp). A pile
+    // grown too tight for its title bands is laid out again; a compressed stack gets new
+    // frames to expand to. Only the front's resize carries the pile: every tucked member takes
+    // its left edge and size and keeps its rise. A resize counts as one flight of the stack
+    // until its end or 0.1 s after its last step, so its geometry transitions wait.
+    void refitPileTitleBand(NoteStack &stack);
+    bool isPileFrontMember(const QUuid &noteID) const override;
+    void resizePileAlongMember(const QUuid &noteID, const Rect &frame) override;
+    void finishMemberResize(const QUuid &noteID) override;
+    void resizePeekedMember(const QUuid &noteID, const Rect &frame) override;
+    void finishPeekedMemberResize(const QUuid &noteID) override;
+    void scheduleResizeMutationDrain(NoteStack &stack);
 
     // Arranging a screen's notes (arrange/). Every command first captures an undo snapshot of
     // the notes it touches; Escape within 5 s or "Restore Previous Layout" takes it back once.
@@ -888,8 +900,6 @@ private:
     QList<QUuid> liveCompressionMembers(const NoteStack &stack) const;
     // Member hover stays off at least `seconds` from now, from the pointer's place now.
     void suppressMemberHover(NoteStack &stack, double seconds);
-    // A resize of the front counts as one flight until shortly after its last step.
-    void holdResizeFlight(NoteStack &stack);
     // The laid-out members the stack still holds show their titles and badges.
     void refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs);
 

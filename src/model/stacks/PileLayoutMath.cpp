@@ -73,6 +73,37 @@ QList<Rect> placePile(int count, double step, const Rect &base, const Rect &visi
     return frames;
 }
 
+std::optional<qsizetype> pileAnchorIndex(const QList<std::optional<Rect>> &frames)
+{
+    std::optional<qsizetype> anchor;
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        if (frames.at(i) && (!anchor || frames.at(i)->minY() < frames.at(*anchor)->minY()))
+            anchor = i;
+    }
+    return anchor;
+}
+
+QList<Rect> relaidPile(const QList<std::optional<Rect>> &frames, const Rect &frontWindowFrame,
+                       const Rect &visibleFrame, std::optional<double> titleBandHeight)
+{
+    const int count = int(frames.size());
+    const std::optional<qsizetype> anchor = pileAnchorIndex(frames);
+    const Rect &source = anchor ? *frames.at(*anchor) : frontWindowFrame;
+    const double step =
+        pileTitleBandStep(count, visibleFrame.height(), source.height(), titleBandHeight);
+    const Rect base = anchor ? source.offsetBy(0, -double(*anchor) * step) : source;
+    return placePile(count, step, base, visibleFrame);
+}
+
+bool sameToHalfPoint(const Rect &current, const Rect &target)
+{
+    const auto half = [](double v) { return std::round(v * 2) / 2; };
+    return half(current.minX()) == half(target.minX()) &&
+           half(current.minY()) == half(target.minY()) &&
+           half(current.width()) == half(target.width()) &&
+           half(current.height()) == half(target.height());
+}
+
 Size pileMemberSize(const Size &source, int count, const Rect &visibleFrame, double band)
 {
     const double cap = std::min(0.35 * visibleFrame.width(), 360.0);

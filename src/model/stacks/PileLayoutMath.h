@@ -25,6 +25,15 @@ double pileTitleBandStep(int count, double visibleHeight, double frontHeight,
 // `count` frames of `base`'s size stepped up from the front at `base`, the pile kept 28 points
 // inside `visibleFrame` (its bottom margin winning over its top) and each frame then inside it.
 QList<Rect> placePile(int count, double step, const Rect &base, const Rect &visibleFrame);
+// Of the tucked members' pile frames (front first, none where a member has no frame), the one
+// laid lowest, the one nearer the front on a tie; none when no member has a frame.
+std::optional<qsizetype> pileAnchorIndex(const QList<std::optional<Rect>> &frames);
+// The tucked members laid out again: the front goes one step per index below the anchor, or
+// stays at its window's frame when no member has a frame; every member takes that size.
+QList<Rect> relaidPile(const QList<std::optional<Rect>> &frames, const Rect &frontWindowFrame,
+                       const Rect &visibleFrame, std::optional<double> titleBandHeight);
+// Whether a window at `current` stands at `target`, each value rounded to half points.
+bool sameToHalfPoint(const Rect &current, const Rect &target);
 // The size every member of a pile of `count` takes from `source`: a width over the cap (35 % of
 // the screen's width, at most 360) comes down to the cap but not below 220, a height over the
 // member height down to it but not below 52.

@@ -32,8 +32,6 @@ constexpr double decompressSettleDelay = 0.15;
 constexpr double expandedScreenInset = 28;
 // The front member of a compressed stack is never resized below this content height.
 constexpr double minimumFrontContentHeight = 130;
-// A resize counts as a flight until this long after its last step.
-constexpr double resizeHoldSeconds = 0.1;
 constexpr double recallSeconds = 0.26;
 
 // A chrome panel taken off screen and out of its parent window's group.
@@ -254,7 +252,7 @@ void StackController::refitCompressedStack(const QUuid &noteID, NoteStack &stack
     if (proposed.height() < needed)
         proposed = {proposed.minX(), proposed.maxY() - needed, proposed.width(), needed};
     const Rect front = PileLayoutMath::clampedPileFrontFrame(proposed);
-    holdResizeFlight(stack);
+    scheduleResizeMutationDrain(stack);
 
     QHash<QUuid, Rect> layout = m_layout;
     QHash<QUuid, Rect> compressed;
@@ -272,23 +270,6 @@ void StackController::refitCompressedStack(const QUuid &noteID, NoteStack &stack
         stack.compress.compressedRestore = PileLayoutMath::pileFramesFollowingFront(
             members, *stack.compress.compressedRestore, front);
     stack.compress.compressedFrames = compressed;
-}
-
-void StackController::holdResizeFlight(NoteStack &stack)
-{
-    if (!stack.resizeMutationDrainWork.isPending())
-        ++stack.inFlightAnimations;
-    stack.resizeMutationDrainWork.cancel();
-    stack.resizeMutationDrainWork = windows.scheduler().schedule(
-        Clock::seconds(resizeHoldSeconds), this,
-        [self = QPointer<StackController>(this), target = QPointer<NoteStack>(&stack)] {
-            if (!self || !target)
-                return;
-            target->resizeMutationDrainWork = {};
-            target->inFlightAnimations = std::max<qint64>(target->inFlightAnimations - 1, 0);
-            if (target->inFlightAnimations <= target->hover.memberLiftInFlight)
-                self->drainPendingGeometryTransition(*target);
-        });
 }
 
 void StackController::recallPeekedNotes(NoteStack &stack)

@@ -1,11 +1,72 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/PileLayoutMath.h"
+#include "model/stacks/StackMemberLists.h"
+#include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
 
-// The pile closes up where its front stands.
-void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> &, double duration,
-                                   double)
+#include <QtWidgets/QWidget>
+
+// The pile is laid out again where its lowest member stands and only windows that are not
+// there already fly; the layout takes every frame in one assignment.
+void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
+                                   double duration, double recoil)
 {
-    if (isLive(&stack))
-        relayOutRemainingPile(stack, pileFrontAnchor(stack), duration);
+    if (!isLive(&stack))
+        return;
+    const QList<QUuid> tucked = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
+    if (tucked.isEmpty())
+        return;
+    const QUuid &front = tucked.constFirst();
+    const std::optional<Rect> frontFrame = windows.noteWindowFrame(front);
+    if (!frontFrame)
+        return;
+    if (hover.hoveredMemberID && stack.orderedNoteIDs.contains(*hover.hoveredMemberID))
+        clearMemberHoverLift();
+
+    QList<std::optional<Rect>> laidOut;
+    for (const QUuid &noteID : tucked) {
+        const auto frame = m_layout.constFind(noteID);
+        laidOut.append(frame == m_layout.cend() ? std::nullopt : std::optional(*frame));
+    }
+    const std::optional<qsizetype> anchor = PileLayoutMath::pileAnchorIndex(laidOut);
+    std::optional<ScreenInfo> screen =
+        anchor ? windows.noteWindowScreen(tucked.at(*anchor)) : std::nullopt;
+    if (!screen)
+        screen = windows.noteWindowScreen(front);
+    if (!screen)
+        screen = windows.mainScreen();
+    if (!screen)
+        return;
+    const QList<Rect> frames = PileLayoutMath::relaidPile(
+        laidOut, *frontFrame, screen->visibleFrame, windows.titleBandHeight(front));
+
+    QHash<QUuid, Rect> layout = m_layout;
+    QList<std::pair<QWidget *, Rect>> moves;
+    for (qsizetype i = 0; i < tucked.size(); ++i) {
+        const QUuid &noteID = tucked.at(i);
+        const Rect &target = frames.at(i);
+        layout.insert(noteID, target);
+        QWidget *window = windows.noteWindowWidget(noteID);
+        const std::optional<Rect> current = windows.noteWindowFrame(noteID);
+        if (!window || !current)
+            continue;
+        // The focus still gets its flight so that its recoil shows.
+        if (!PileLayoutMath::sameToHalfPoint(*current, target) ||
+            (recoil > 0 && focusNoteID == noteID))
+            moves.append({window, target});
+    }
+    setLayout(std::move(layout));
+
+    if (stack.isCollapsed) {
+        configureStackBubbleView(stack);
+        scheduleStackPersistence();
+        return;
+    }
+    if (!moves.isEmpty())
+        suppressMemberHover(stack, duration);
+    applyStackZOrder(stack, false, false);
+    flyFrames(moves, duration, focusNoteID, {}, recoil);
+    refreshStackChrome(stack, duration > 0, false);
 }

@@ -134,26 +134,34 @@ Rect NoteResizeCornerOverlay::limitedFrame(const Rect &from, Size proposed) cons
     return Rect(from.minX(), from.maxY() - size.height, size.width, size.height);
 }
 
-void NoteResizeCornerOverlay::applyFrame(const Rect &frame, bool finishPeekedResize)
+void NoteResizeCornerOverlay::applyFrame(const Rect &frame, bool singleStep)
 {
     NoteWindow *note = noteWindow();
     if (!note) {
         window()->setGeometry(ScreenSpace::toQt(frame).toRect());
         return;
     }
-    if (const auto placement = stackPlacement(); placement && placement->peekedOut) {
-        StackServices &stack = note->windowManager->stack();
-        stack.resizePeekedMember(*note->noteID, frame);
-        if (finishPeekedResize)
-            stack.finishPeekedMemberResize(*note->noteID);
+    const std::optional<StackMemberPlacement> placement = stackPlacement();
+    StackServices *stack = placement ? &note->windowManager->stack() : nullptr;
+    if (stack && placement->peekedOut) {
+        stack->resizePeekedMember(*note->noteID, frame);
+        if (singleStep)
+            stack->finishPeekedMemberResize(*note->noteID);
         return;
     }
+    // The front of a pile is sized by its stack, which carries the other members along.
+    const bool carriesPile = stack && stack->isPileFrontMember(*note->noteID);
+    if (carriesPile)
+        stack->resizePileAlongMember(*note->noteID, frame);
     if (note->isHotspotResizing) {
-        note->setHotspotResizeFrame(frame);
+        note->setHotspotResizeFrame(carriesPile ? note->frame() : frame);
         return;
     }
     // A step outside a gesture is final at once.
-    note->setFrame(frame);
+    if (!carriesPile)
+        note->setFrame(frame);
     if (note->noteID && note->windowManager)
         note->windowManager->noteWindowFrameDidChange(*note->noteID, note->frame());
+    if (carriesPile)
+        stack->finishMemberResize(*note->noteID);
 }

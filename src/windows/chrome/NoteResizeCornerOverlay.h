@@ -80,7 +80,9 @@ private:
     Rect windowFrame() const;
     NoteFrameRules::SizeLimits sizeLimits() const;
     Rect limitedFrame(const Rect &from, Size proposed) const;
-    void applyFrame(const Rect &frame, bool finishPeekedResize);
+    // A single step (an accessibility action) ends its resize at once; a drag's steps end
+    // with the gesture.
+    void applyFrame(const Rect &frame, bool singleStep);
     void dragTo(Point pointer);
     void endGesture();
     void pushResizeCursor();

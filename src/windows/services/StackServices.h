@@ -48,6 +48,11 @@ public:
     // A peeked-out member's window is resized through its stack, which keeps its peek in step.
     virtual void resizePeekedMember(const QUuid & /*noteID*/, const Rect & /*frame*/) {}
     virtual void finishPeekedMemberResize(const QUuid & /*noteID*/) {}
+    // The front member of a pile is resized through its stack, which carries the pile along:
+    // one call per step, then the end of the resize. No note is a pile's front without stacks.
+    virtual bool isPileFrontMember(const QUuid & /*noteID*/) const { return false; }
+    virtual void resizePileAlongMember(const QUuid & /*noteID*/, const Rect & /*frame*/) {}
+    virtual void finishMemberResize(const QUuid & /*noteID*/) {}
     // The arrangement commands of a note's resize corner. Without stacks none is available;
     // `hasArrangementSnapshot` tells whether "Restore Previous Layout" has anything to restore.
     virtual bool arrangementAvailable() const { return false; }

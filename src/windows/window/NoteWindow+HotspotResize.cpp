@@ -30,8 +30,13 @@ void NoteWindow::endHotspotResize()
     endDragPause();
     if (!noteID || !windowManager)
         return;
-    if (const auto placement = windowManager->stackPlacement(*noteID); placement && placement->peekedOut)
-        windowManager->stack().finishPeekedMemberResize(*noteID);
+    // The stack settles what the resize moved: the peek, or the pile and its title bands.
+    if (const auto placement = windowManager->stackPlacement(*noteID)) {
+        if (placement->peekedOut)
+            windowManager->stack().finishPeekedMemberResize(*noteID);
+        else
+            windowManager->stack().finishMemberResize(*noteID);
+    }
 }
 
 void NoteWindow::collapseForHotspotResize(const Rect &restoreFrame)

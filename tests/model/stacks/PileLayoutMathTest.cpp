@@ -130,3 +130,29 @@ TEST(PileLayoutMathTest, MemberHeightFitsTheFrontAndOneBandPerBuriedMember)
                          c.height)
             << c.count << " " << c.visibleHeight << " " << c.band;
 }
+
+TEST(PileLayoutMathTest, ARelaidPileStartsFromItsLowestFrame)
+{
+    const Rect visible{0, 0, 1440, 900};
+    // The anchor is the lowest frame, the one nearer the front on a tie.
+    EXPECT_EQ(pileAnchorIndex({std::nullopt, Rect(0, 300, 10, 10), Rect(0, 200, 10, 10),
+                               Rect(0, 200, 10, 10)}),
+              2);
+    EXPECT_EQ(pileAnchorIndex({std::nullopt, std::nullopt}), std::nullopt);
+
+    // The front without a frame stands one step below the second member's frame.
+    EXPECT_EQ(relaidPile({std::nullopt, Rect(100, 300, 300, 400)}, {500, 500, 250, 250}, visible,
+                         std::nullopt),
+              (QList<Rect>{{100, 257.5, 300, 400}, {100, 300, 300, 400}}));
+    // No frame at all: the front window's frame is the base.
+    EXPECT_EQ(relaidPile({std::nullopt, std::nullopt}, {100, 100, 300, 400}, visible, 12),
+              (QList<Rect>{{100, 100, 300, 400}, {100, 120, 300, 400}}));
+}
+
+TEST(PileLayoutMathTest, FramesWithinHalfAPointAreTheSame)
+{
+    const Rect target{100, 100.5, 300, 400};
+    EXPECT_TRUE(sameToHalfPoint({100.2, 100.3, 299.8, 400.2}, target));
+    EXPECT_FALSE(sameToHalfPoint({100, 100, 300, 400}, target)) << "100 and 100.5 are halves apart";
+    EXPECT_FALSE(sameToHalfPoint({100, 100.5, 301, 400}, target));
+}

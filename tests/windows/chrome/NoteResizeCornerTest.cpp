@@ -148,6 +148,33 @@ TEST_F(NoteResizeCornerTest, APeekedOutMemberIsResizedThroughItsStackUpToTheLarg
     EXPECT_EQ(peekStack.finished, 2) << "a step finishes its resize, as does the release";
 }
 
+// A stack whose pile front is the note: the pile is the stack's to size.
+class ResizeCornerPileStack final : public PlacedStacks
+{
+public:
+    bool isPileFrontMember(const QUuid &) const override { return true; }
+    void resizePileAlongMember(const QUuid &, const Rect &frame) override { frames.append(frame); }
+    void finishMemberResize(const QUuid &) override { ++finished; }
+    QList<Rect> frames;
+    int finished = 0;
+};
+
+TEST_F(NoteResizeCornerTest, APilesFrontIsResizedThroughItsStackWhichEndsEachResizeOnce)
+{
+    adjustShell = PlacedStacks::install<ResizeCornerPileStack>;
+    NoteWindow &noteWindow = openNote({100, 200, 300, 400});
+    auto &pileStack = PlacedStacks::of<ResizeCornerPileStack>(*manager);
+    pileStack.place(noteID, StackMemberPlacement{});
+    dragCorner({{20, 0}, {40, 10}}, false);
+    EXPECT_EQ(pileStack.frames, (QList<Rect>{{100, 200, 320, 400}, {100, 190, 340, 410}}));
+    EXPECT_EQ(pileStack.finished, 0) << "the gesture is still under way";
+    QTest::mouseRelease(corner, Qt::LeftButton, {}, QPoint(17, 17));
+    EXPECT_EQ(pileStack.finished, 1);
+    EXPECT_EQ(noteWindow.frame(), Rect(100, 200, 300, 400)) << "the stack did not size it";
+    EXPECT_TRUE(corner->resizeBy(40, 0));
+    EXPECT_EQ(pileStack.finished, 2);
+}
+
 TEST_F(NoteResizeCornerTest, AccessibilityStepsBy40WithinTheLimitsAndReadsTheSize)
 {
     screens = ScreenLayout{{{Rect(0, 0, 1280, 800), Rect(0, 0, 1280, 800)}}, 0, Point(10, 10)};

@@ -1,0 +1,151 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/PileLayoutMath.h"
+#include "model/values/ScreenLayout.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// A resize counts as running until this long after its last step.
+constexpr double resizeDrainSeconds = 0.1;
+
+// The tucked members that have a pile frame, front first.
+QList<QUuid> framedTuckedMembers(const NoteStack &stack, const QHash<QUuid, Rect> &frames)
+{
+    QList<QUuid> members;
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        if (!stack.peekedOutIDs.contains(noteID) && frames.contains(noteID))
+            members.append(noteID);
+    }
+    return members;
+}
+
+// Marks a resize step as being applied, so that the windows it sizes start no step of their
+// own; an outer step keeps the mark.
+class ResizeStepMark
+{
+public:
+    explicit ResizeStepMark(bool &flag) : m_flag(flag), m_wasSet(std::exchange(flag, true)) {}
+    ~ResizeStepMark()
+    {
+        if (!m_wasSet)
+            m_flag = false;
+    }
+    ResizeStepMark(const ResizeStepMark &) = delete;
+    ResizeStepMark &operator=(const ResizeStepMark &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_wasSet;
+};
+
+} // namespace
+
+bool StackController::isPileFrontMember(const QUuid &noteID) const
+{
+    const NoteStack *stack = stackHolding(noteID);
+    if (!stack)
+        return false;
+    const QList<QUuid> members = framedTuckedMembers(*stack, memberFrames(*stack));
+    return !members.isEmpty() && members.constFirst() == noteID;
+}
+
+void StackController::resizePileAlongMember(const QUuid &noteID, const Rect &frame)
+{
+    const ResizeStepMark mark(monitors.isReflowingStackResize);
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack)
+        return;
+    // The user chose this size: a display coming back no longer takes the stack home.
+    displacedStackDisplayHomes.remove(stack->id);
+    if (!windows.noteWindowScreen(noteID) && !windows.arrangeTargetScreen())
+        return;
+    const QHash<QUuid, Rect> frames = memberFrames(*stack);
+    const QList<QUuid> members = framedTuckedMembers(*stack, frames);
+    if (!members.contains(noteID))
+        return;
+    if (stack->isCompressed) {
+        refitCompressedStack(noteID, *stack, frame);
+        return;
+    }
+    const QHash<QUuid, Rect> resized = PileLayoutMath::pileFramesFollowingFront(
+        members, frames, PileLayoutMath::clampedPileFrontFrame(frame));
+    scheduleResizeMutationDrain(*stack);
+
+    QList<QUuid> changed;
+    for (auto target = resized.cbegin(); target != resized.cend(); ++target) {
+        if (m_layout.value(target.key()) != *target ||
+            windows.noteWindowFrame(target.key()) != *target)
+            changed.append(target.key());
+    }
+    if (changed.isEmpty())
+        return;
+    QHash<QUuid, Rect> layout = m_layout;
+    layout.insert(resized);
+    setLayout(std::move(layout));
+    for (const QUuid &member : std::as_const(changed)) {
+        if (const std::optional<Rect> current = windows.noteWindowFrame(member);
+            current && *current != resized.value(member))
+            windows.placeNoteWindow(member, resized.value(member));
+    }
+}
+
+void StackController::finishMemberResize(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack)
+        return;
+    cancelResizeDrain(*stack);
+    applyStackZOrder(*stack, false, false);
+    refitPileTitleBand(*stack);
+    drainPendingGeometryTransition(*stack);
+}
+
+void StackController::resizePeekedMember(const QUuid &noteID, const Rect &frame)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack || !stack->peekedOutIDs.contains(noteID))
+        return;
+    const ResizeStepMark mark(monitors.isReflowingStackResize);
+    scheduleResizeMutationDrain(*stack);
+    windows.placeNoteWindow(noteID, frame);
+    // The peek keeps the window where and as large as the user left it.
+    if (const std::optional<Rect> placed = windows.noteWindowFrame(noteID)) {
+        stack->peekedOutFrames.insert(noteID, *placed);
+        stack->peekSizes.insert(noteID, placed->size);
+    }
+}
+
+void StackController::finishPeekedMemberResize(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack)
+        return;
+    cancelResizeDrain(*stack);
+    applyStackZOrder(*stack, false, false);
+    drainPendingGeometryTransition(*stack);
+}
+
+void StackController::scheduleResizeMutationDrain(NoteStack &stack)
+{
+    if (!stack.resizeMutationDrainWork.isPending())
+        ++stack.inFlightAnimations;
+    stack.resizeMutationDrainWork.cancel();
+    stack.resizeMutationDrainWork = windows.scheduler().schedule(
+        Clock::seconds(resizeDrainSeconds), this,
+        [self = QPointer<StackController>(this), target = QPointer<NoteStack>(&stack)] {
+            if (!self || !target)
+                return;
+            target->resizeMutationDrainWork = {};
+            target->inFlightAnimations = std::max<qint64>(target->inFlightAnimations - 1, 0);
+            // Only hover lifts still run: the transitions that waited may go.
+            if (target->inFlightAnimations <= target->hover.memberLiftInFlight)
+                self->drainPendingGeometryTransition(*target);
+        });
+}

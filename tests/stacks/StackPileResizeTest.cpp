@@ -1,0 +1,146 @@
+#include "FakeFrameAnimator.h"
+#include "StacksFixture.h"
+#include "windows/chrome/NoteResizeCornerOverlay.h"
+#include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
+
+// Resizing stacked members on the real controller and window manager: the front carries its
+// pile, a peeked-out member keeps its peek in step, and a resize holds the stack's geometry
+// transitions until it settles.
+class StackPileResizeTest : public StacksFixture
+{
+protected:
+    // Front first, each member rising 45 above the one in front of it: looser than the 42.5
+    // step a 400-point front asks for, so no refit follows.
+    NoteRecord a = note(QStringLiteral("a"), {100, 100, 300, 400});
+    NoteRecord b = note(QStringLiteral("b"), {100, 145, 300, 400});
+    NoteRecord c = note(QStringLiteral("c"), {100, 190, 300, 400});
+    FakeFrameAnimator *animator = nullptr;
+    NoteStack *stack = nullptr;
+
+    void SetUp() override
+    {
+        StacksFixture::SetUp();
+        seedNotes({a, b, c});
+        startStacks();
+        animator = installFakeAnimator();
+        stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
+        for (const NoteRecord *record : {&a, &b, &c})
+            manager->window(record->id)->currentTitleBandHeight = std::nullopt;
+    }
+
+    Rect laidOut(const NoteRecord &record) { return controller().layout().value(record.id); }
+    Rect frameOf(const NoteRecord &record) { return manager->window(record.id)->frame(); }
+    NoteResizeCornerOverlay &cornerOf(const NoteRecord &record)
+    {
+        return *manager->window(record.id)->findChild<NoteRootView *>()->resizeCorner();
+    }
+    // A transition asked for now; it is refused while the resize runs and rerun after.
+    bool askTransition(int &runs)
+    {
+        return controller().runGeometryTransition(*stack, QStringLiteral("peek"),
+                                                  [&runs] { ++runs; });
+    }
+};
+
+TEST_F(StackPileResizeTest, TheFrontTakesTheLeastSizeKeepingItsTopAndThePileFollows)
+{
+    controller().displacedStackDisplayHomes.insert(stack->id, {});
+    ASSERT_TRUE(controller().isPileFrontMember(a.id));
+    controller().resizePileAlongMember(a.id, {100.4, 400, 150, 100});
+
+    EXPECT_EQ(laidOut(a), Rect(100, 370, 220, 130)) << "its top edge stays at 500";
+    EXPECT_EQ(laidOut(b), Rect(100, 415, 220, 130));
+    EXPECT_EQ(laidOut(c), Rect(100, 460, 220, 130));
+    for (const NoteRecord *record : {&a, &b, &c})
+        EXPECT_EQ(frameOf(*record), laidOut(*record));
+    EXPECT_TRUE(animator->legs.isEmpty()) << "a live step moves the windows at once";
+    EXPECT_FALSE(controller().displacedStackDisplayHomes.contains(stack->id));
+    EXPECT_FALSE(controller().monitors.isReflowingStackResize);
+}
+
+TEST_F(StackPileResizeTest, StepsWithinATenthOfASecondCountOnceUntilTheLastHasSettled)
+{
+    controller().resizePileAlongMember(a.id, {100, 100, 320, 400});
+    int runs = 0;
+    EXPECT_FALSE(askTransition(runs));
+    scheduler.advanceSeconds(0.05);
+    controller().resizePileAlongMember(a.id, {100, 100, 340, 400});
+    EXPECT_EQ(stack->inFlightAnimations, 1);
+
+    scheduler.advanceSeconds(0.06);
+    EXPECT_EQ(stack->inFlightAnimations, 1) << "0.11 s after the first step, 0.06 after the last";
+    scheduler.advanceSeconds(0.05);
+    scheduler.runDue();
+    EXPECT_EQ(stack->inFlightAnimations, 0);
+    EXPECT_EQ(runs, 1) << "the queued transition ran once the resize settled";
+    EXPECT_EQ(laidOut(c), Rect(100, 190, 340, 400));
+}
+
+TEST_F(StackPileResizeTest, FinishingRightAfterAStepDropsTheCountAndRefitsATightPile)
+{
+    // A tall front steps its pile by 17; made short again, the pile needs the whole band.
+    QHash<QUuid, Rect> tall;
+    for (const auto &[id, y] :
+         QList<std::pair<QUuid, double>>{{a.id, 40}, {b.id, 57}, {c.id, 74}}) {
+        tall.insert(id, Rect(100, y, 300, 800));
+        manager->placeNoteWindow(id, tall.value(id));
+    }
+    controller().setLayout(tall);
+    controller().resizePileAlongMember(a.id, {100, 100, 300, 400});
+    EXPECT_EQ(laidOut(b), Rect(100, 117, 300, 400)) << "its rise kept";
+    int runs = 0;
+    EXPECT_FALSE(askTransition(runs));
+
+    controller().finishMemberResize(a.id);
+    EXPECT_FALSE(stack->resizeMutationDrainWork.isPending());
+    EXPECT_EQ(laidOut(b), Rect(100, 142.5, 300, 400));
+    EXPECT_EQ(laidOut(c), Rect(100, 185, 300, 400));
+    ASSERT_FALSE(animator->legs.isEmpty());
+    EXPECT_DOUBLE_EQ(animator->legs.constFirst().seconds, 0.26);
+    EXPECT_EQ(runs, 0) << "the refit's flight holds the transition";
+    animator->landNew();
+    scheduler.runDue();
+    EXPECT_EQ(stack->inFlightAnimations, 0);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(StackPileResizeTest, OnlyTheFrontsCornerCarriesThePile)
+{
+    EXPECT_FALSE(controller().isPileFrontMember(b.id));
+    ASSERT_TRUE(cornerOf(b).resizeBy(40, 0));
+    EXPECT_EQ(frameOf(b).size.width, 340) << "a buried member resizes alone";
+    EXPECT_EQ(laidOut(b), b.frame);
+    EXPECT_EQ(frameOf(a), a.frame);
+
+    ASSERT_TRUE(cornerOf(a).resizeBy(40, 0));
+    for (const NoteRecord *record : {&a, &b, &c}) {
+        EXPECT_EQ(laidOut(*record), Rect(100, record->frame.minY(), 340, 400));
+        EXPECT_EQ(frameOf(*record), laidOut(*record));
+    }
+    EXPECT_EQ(stack->inFlightAnimations, 0) << "a single step ends its resize at once";
+
+    stack->peekedOutIDs = {a.id};
+    EXPECT_TRUE(controller().isPileFrontMember(b.id)) << "the first tucked member is the front";
+}
+
+TEST_F(StackPileResizeTest, APeekedOutMemberKeepsItsPeekInStepAndLeavesThePile)
+{
+    stack->peekedOutIDs = {c.id};
+    const Rect peek{900, 100, 300, 400};
+    stack->peekedOutFrames.insert(c.id, peek);
+    manager->placeNoteWindow(c.id, peek);
+    const QHash<QUuid, Rect> pile = controller().layout();
+
+    controller().resizePeekedMember(c.id, {900, 50, 350, 450});
+    EXPECT_EQ(frameOf(c), Rect(900, 50, 350, 450));
+    EXPECT_EQ(stack->peekedOutFrames.value(c.id), frameOf(c));
+    EXPECT_EQ(stack->peekSizes.value(c.id), (Size{350, 450}));
+    EXPECT_EQ(stack->inFlightAnimations, 1);
+    EXPECT_EQ(controller().layout(), pile);
+
+    controller().finishPeekedMemberResize(c.id);
+    EXPECT_EQ(stack->inFlightAnimations, 0);
+    controller().resizePeekedMember(a.id, {100, 100, 500, 400});
+    EXPECT_EQ(frameOf(a), a.frame) << "a tucked member is no peek";
+}
