@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
+#include "platform/desktop/WindowStacking.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "widgets/chips/StackChromePanels.h"
 #include "windows/services/StackWindowServices.h"
