@@ -80,8 +80,8 @@ TEST_F(PeekReturnChipTest, TheChipStandsAboveTheInnerEdgeOrBesideTheTopWithoutRo
         {"peeked right, no room above", 880, PeekSide::Right, 0 - 21.5, 880 - 14.5},
         {"peeked left, 100 points below the top", 800, PeekSide::Left, 300 - 20.5, 800 + 20.5},
         {"peeked left, no room above", 880, PeekSide::Left, 300 + 21.5, 880 - 14.5},
-        {"top edge of the disc exactly 2 points under the top", 900 - 37, PeekSide::Right,
-         20.5, 900 - 37 + 20.5},
+        {"top edge of the disc exactly 2 points under the top", 900 - 37, PeekSide::Right, 20.5,
+         900 - 37 + 20.5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,7 +100,8 @@ TEST_F(PeekReturnChipTest, TheChipStandsAboveTheInnerEdgeOrBesideTheTopWithoutRo
         EXPECT_EQ(view->kind(), StackPeekActionChipView::Kind::ReturnToStack);
         EXPECT_EQ(view->chipDiameter(), 29);
         EXPECT_TRUE(view->prominentShadow());
-        EXPECT_EQ(view->symbolName(), c.side == PeekSide::Right ? u"chevron.left" : u"chevron.right");
+        EXPECT_EQ(view->symbolName(),
+                  c.side == PeekSide::Right ? u"chevron.left" : u"chevron.right");
         EXPECT_EQ(chip().panelAlpha(), 1);
     }
 }

@@ -1,5 +1,6 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+
+#include "stacks/NoteStack.h"
 
 // A collapsed stack shows none of its members, so a member it still counts as peeked out
 // has no chip to point anywhere.

@@ -148,12 +148,14 @@ void PeekReturnChipCoordinator::installHoverTracking()
     }
     if (!m_chipRelay && m_chip) {
         m_chipRelay = new ChipHoverRelay(this);
-        m_chipRelay->onChange = [this](bool hovering) { hoverChanged(m_isHoveringChip, hovering); };
+        m_chipRelay->onChange = [this](bool hovering) {
+            hoverChanged(m_isHoveringChip, hovering);
+        };
         m_chipRelay->track(m_chip->parentWidget());
     }
     if (!m_interactionMonitor && m_parentWindow)
-        m_interactionMonitor =
-            new NoteInteractionMonitor(*m_parentWindow, [this] { noteInteraction(); }, this);
+        m_interactionMonitor = new NoteInteractionMonitor(
+            *m_parentWindow, [this] { noteInteraction(); }, this);
 }
 
 void PeekReturnChipCoordinator::hoverChanged(bool &flag, bool hovering)

@@ -146,9 +146,9 @@ void PeekReturnChipCoordinator::positionPanel()
     std::optional<ScreenInfo> screen = m_manager->noteWindowScreen(m_inputs.noteID);
     if (!screen)
         screen = m_manager->mainScreen();
-    m_panelFrame = PeekReturnChipPlacement::panelFrame(
-        m_parentWindow->frame(), m_side,
-        screen ? std::optional(screen->visibleFrame) : std::nullopt);
+    m_panelFrame = PeekReturnChipPlacement::panelFrame(m_parentWindow->frame(), m_side,
+                                                       screen ? std::optional(screen->visibleFrame)
+                                                              : std::nullopt);
     m_panel->setFrame(m_panelFrame);
 }
 

@@ -16,7 +16,9 @@ PeekReturnChipMount::PeekReturnChipMount(NoteWindowManager &manager, NoteViewMod
       m_anchor(new MountAnchorView(&noteView)),
       m_coordinator(new PeekReturnChipCoordinator(manager, this))
 {
-    m_anchor->onWindowChange = [this] { refresh(); };
+    m_anchor->onWindowChange = [this] {
+        refresh();
+    };
     connect(&model, &NoteViewModel::changed, this, &PeekReturnChipMount::refresh);
     connect(manager.chromeState(model.id()), &NoteChromeState::changed, this,
             &PeekReturnChipMount::refresh);
