@@ -1006,6 +1006,9 @@ public:
     ZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey);
     void applyStackZOrder(const QUuid &stackID);
     void applyStackZOrderOf(const QUuid &noteID) override;
+    // The return chip's side, and its sink for side changes (peek/StackController+PeekSide.cpp).
+    std::optional<PeekSide> peekedOutSide(const QUuid &noteID) const override;
+    void setPeekChipDirectionSink(const QUuid &noteID, std::function<void(PeekSide)> sink) override;
     // A strip panel first ordered against a member, one per tick; a newer request for the same
     // panel replaces the older.
     void enqueueCatcherFirstOrder(QWidget &moving, bool above, QWidget &anchor, NoteStack &stack);

@@ -60,8 +60,7 @@ void StackPeekActionChipView::paintEvent(QPaintEvent *)
     const QRectF disc(QRectF(rect()).center() - QPointF(diameter / 2, diameter / 2),
                       QSizeF(diameter, diameter));
 
-    painter.setOpacity((m_isPressed ? 0.85 : 1.0) * (m_isActionEnabled ? 1.0 : disabledAlpha));
-
+    // The tour's ring lies under the chip and is not dimmed with it.
     if (m_pulseVisible && m_pulseOpacity > 0) {
         const double ring = (m_chipDiameter + 8) * m_pulseScale;
         QPen pen(chipColor(outline, 0.96 * m_pulseOpacity), pulseLineWidth);
@@ -69,6 +68,8 @@ void StackPeekActionChipView::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRectF(rect()).center(), ring / 2, ring / 2);
     }
+
+    painter.setOpacity((m_isPressed ? 0.85 : 1.0) * (m_isActionEnabled ? 1.0 : disabledAlpha));
 
     if (m_drawsShadow) {
         if (m_prominentShadow)

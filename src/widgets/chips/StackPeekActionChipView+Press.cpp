@@ -1,9 +1,10 @@
 #include "platform/desktop/ScreenSpace.h"
+#include "widgets/chips/ChipClickFocusHost.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <cmath>
 
 namespace {
@@ -127,11 +128,13 @@ void StackPeekActionChipView::mouseReleaseEvent(QMouseEvent *event)
 
 void StackPeekActionChipView::performClick()
 {
-    // The click is the note's, not its text's: the editor gives up the keyboard first.
-    if (QWidget *note = noteWindow()) {
-        if (QWidget *focused = note->focusWidget(); focused && focused != note)
-            focused->clearFocus();
-    }
+    // The click is the note's, not its text's: the editor of the chip's note window, else of
+    // the key note window, gives up the keyboard first.
+    auto *host = qobject_cast<ChipClickFocusHost *>(noteWindow());
+    if (!host)
+        host = qobject_cast<ChipClickFocusHost *>(QApplication::activeWindow());
+    if (host)
+        host->blurEditorForChipClick();
     if (action)
         action();
 }

@@ -20,7 +20,8 @@ class ScheduledTween;
 // from its note's colours with a rim and a glyph, grows a little under the pointer, dims while
 // pressed, shows a delayed tooltip and can pulse for the tour. A press clicks, drags the note
 // window the chip's panel belongs to (its transient parent), or drags a stack through the
-// stack-drag callbacks. Main thread.
+// stack-drag callbacks; a click first has that note window, else the key note window, take the
+// keyboard from its editor (ChipClickFocusHost). Main thread.
 class StackPeekActionChipView final : public QWidget
 {
     Q_OBJECT

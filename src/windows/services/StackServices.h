@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/chrome/PeekSide.h"
 #include "model/previews/FanNoteOrder.h"
 #include "model/values/Geometry.h"
 #include "store/deleted/DeletedNoteEntry.h"
@@ -8,6 +9,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <functional>
 #include <optional>
 
 class QPoint;
@@ -193,4 +195,17 @@ public:
     virtual void cancelCloseFade(const QUuid & /*noteID*/) {}
     // The note's stack's members in order; empty for a note in no stack.
     virtual QList<QUuid> stackMembersOf(const QUuid & /*noteID*/) const { return {}; }
+
+    // windows/peekchip: the return chip beside a peeked-out member.
+    // The side the note is peeked out to, which its return chip points back from; none for a
+    // note that is not peeked out of a live stack, or whose stack is collapsed to a bubble.
+    virtual std::optional<PeekSide> peekedOutSide(const QUuid & /*noteID*/) const
+    {
+        return std::nullopt;
+    }
+    // While the chip shows, the stack tells it of a new side through `sink` (a drag carried
+    // the note across its pile); an empty sink stops that. Nothing where there are no stacks.
+    virtual void setPeekChipDirectionSink(const QUuid & /*noteID*/,
+                                          std::function<void(PeekSide)> /*sink*/)
+    {}
 };

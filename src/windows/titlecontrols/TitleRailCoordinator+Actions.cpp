@@ -1,11 +1,9 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
 #include "widgets/pickers/FolderMultiPickerView.h"
 #include "widgets/chips/StackPeekActionChipView.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
 
@@ -14,19 +12,6 @@
 #include <QtWidgets/QWidgetAction>
 
 Q_LOGGING_CATEGORY(titleRailLog, "com.mirvo.app.TitleRail")
-
-void TitleRailCoordinator::blurEditorForChipPress()
-{
-    NoteWindow *window = m_parentWindow;
-    if (!window || window->focusWidget() == window)
-        return;
-    // The window itself takes the keyboard and keeps it when it is next activated.
-    window->setFocus(Qt::OtherFocusReason);
-    if (window->focusWidget() == window)
-        window->keepsEditorBlurredOnActivation = true;
-    if (auto *textView = qobject_cast<MirvoTextView *>(window->textView()))
-        textView->adjustInsertionIndicators();
-}
 
 void TitleRailCoordinator::collapseChipPressed()
 {

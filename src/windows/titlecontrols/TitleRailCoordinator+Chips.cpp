@@ -82,10 +82,8 @@ StackPeekActionChipView *TitleRailCoordinator::createChip(ChipKind kind)
     auto *view = new StackPeekActionChipView(
         titleRailChipViewKind(kind), PeekSide::Right, m_inputs.textHex,
         [self, pressed] {
-            if (!self)
-                return;
-            self->blurEditorForChipPress();
-            (self.data()->*pressed)();
+            if (self)
+                (self.data()->*pressed)();
         },
         m_inputs.textOpacity, chipDiameter, m_container);
     view->setObjectName(QStringLiteral("title-rail-chip-%1").arg(static_cast<int>(kind)));

@@ -157,8 +157,6 @@ public:
     void cancelDesktopSettleWork();
 
     // Chip actions (TitleRailCoordinator+Actions.cpp).
-    // A chip's click is the note's, not its text's: the window itself takes the keyboard.
-    void blurEditorForChipPress();
     void collapseChipPressed();
     void folderChipPressed();
     void newFolderFromChip();

@@ -19,6 +19,7 @@
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/PeekEdgeGlyphPair.h"
+#include "windows/peekchip/PeekReturnChipMount.h"
 #include "windows/chrome/StackTitleStripDrag.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/StackFadeContentCover.h"
@@ -142,6 +143,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
             refresh();
     });
     connect(m_chrome, &NoteChromeState::changed, this, &NoteRootView::refresh);
+    new PeekReturnChipMount(manager, model, *this);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
     connect(m_pressScale, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));
     connect(m_bodyReveal, &OpacityFader::valueChanged, this, &NoteRootView::applyBodyReveal);

@@ -132,6 +132,17 @@ bool NoteWindow::makeFirstResponder(QWidget *responder)
     return true;
 }
 
+void NoteWindow::blurEditorForChipClick()
+{
+    if (focusWidget() == this)
+        return;
+    setFocus(Qt::OtherFocusReason);
+    if (focusWidget() == this)
+        keepsEditorBlurredOnActivation = true;
+    if (auto *text = qobject_cast<MirvoTextView *>(textView()))
+        text->adjustInsertionIndicators();
+}
+
 void NoteWindow::takeKeyboardWhenShown()
 {
     m_takesKeyboardWhenShown = !isVisible();

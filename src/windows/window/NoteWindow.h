@@ -4,6 +4,7 @@
 #include "model/values/Geometry.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
+#include "widgets/chips/ChipClickFocusHost.h"
 #include "widgets/popovers/AlertHost.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/window/PendingEditorKeys.h"
@@ -29,10 +30,11 @@ class VirtualDesktops;
 class NoteWindow : public QWidget,
                    public AlertHost,
                    public NoteWindowHost,
-                   public NoteFlightWindow
+                   public NoteFlightWindow,
+                   public ChipClickFocusHost
 {
     Q_OBJECT
-    Q_INTERFACES(NoteWindowHost NoteFlightWindow)
+    Q_INTERFACES(NoteWindowHost NoteFlightWindow ChipClickFocusHost)
 
 public:
     // Floating stays above every ordinary window; a note glued to the desktop is Normal and
@@ -153,6 +155,9 @@ public:
     void makeKeyWindow();
     // Moves the keyboard focus to `responder`, or to the window itself when null.
     bool makeFirstResponder(QWidget *responder) override;
+    // A click on a chip of the note's chrome: the window itself takes the keyboard and keeps
+    // it when next activated, and the text hides its caret.
+    void blurEditorForChipClick() override;
     // Nothing that takes typing has the keyboard: the window itself, or the text's scroll view,
     // which an activation finding no focus in the window hands it to.
     bool isEditorBlurred() const;

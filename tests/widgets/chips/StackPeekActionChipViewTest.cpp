@@ -2,6 +2,7 @@
 #include "platform/time/ManualScheduler.h"
 #include "widgets/popovers/ChipTooltipController.h"
 #include "widgets/popovers/ChipTooltipPanel.h"
+#include "widgets/chips/ChipClickFocusHost.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "TestSupport.h"
@@ -18,6 +19,24 @@ namespace {
 
 using ChipKind = StackPeekActionChipView::Kind;
 
+// A window that takes the keyboard from its editor when a chip asks, as a note window does.
+class FocusHostWindow : public QWidget, public ChipClickFocusHost
+{
+    Q_OBJECT
+    Q_INTERFACES(ChipClickFocusHost)
+
+public:
+    FocusHostWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {}
+
+    void blurEditorForChipClick() override
+    {
+        ++blurs;
+        setFocus();
+    }
+
+    int blurs = 0;
+};
+
 // A note window with a text field, and a panel attached to it that carries one chip in a
 // 60-point container.
 struct ChipFixture : ::testing::Test
@@ -25,7 +44,7 @@ struct ChipFixture : ::testing::Test
     void SetUp() override
     {
         AccessibilitySettings::setReduceMotion(false);
-        note = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        note = std::make_unique<FocusHostWindow>();
         note->setGeometry(300, 300, 300, 200);
         editor = new QLineEdit(note.get());
         note->show();
@@ -73,7 +92,7 @@ struct ChipFixture : ::testing::Test
 
     ManualScheduler scheduler;
     ChipTooltipController tooltips{scheduler};
-    std::unique_ptr<QWidget> note;
+    std::unique_ptr<FocusHostWindow> note;
     QLineEdit *editor = nullptr;
     std::unique_ptr<StackPeekActionsPanel> panel;
     QWidget *container = nullptr;
@@ -202,6 +221,31 @@ TEST_F(ChipFixture, ClickRunsTheActionAfterTheEditorGivesUpTheKeyboard)
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(editorHadFocusAtClick);
     EXPECT_FALSE(chip->isPressed());
+}
+
+TEST_F(ChipFixture, AClickAsksItsNoteWindowElseTheKeyWindowToBlurItsEditor)
+{
+    makeChip(ChipKind::ReturnToStack);
+    QWidget plain(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    plain.show();
+    plain.activateWindow();
+    ASSERT_TRUE(processEventsUntil([&] { return plain.isActiveWindow(); }));
+    press(chipCentre);
+    release(chipCentre);
+    EXPECT_EQ(note->blurs, 1) << "the panel's note window, though another window is key";
+
+    panel->detach();
+    press(chipCentre);
+    release(chipCentre);
+    EXPECT_EQ(note->blurs, 1) << "no note window and a key window that is none: only the action";
+    EXPECT_EQ(clicks, 2);
+
+    note->activateWindow();
+    ASSERT_TRUE(processEventsUntil([&] { return note->isActiveWindow(); }));
+    press(chipCentre);
+    release(chipCentre);
+    EXPECT_EQ(note->blurs, 2) << "the key note window stands in for the missing one";
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(ChipFixture, DraggingPastTheThresholdMovesTheNoteWindowAndDoesNotClick)
@@ -359,3 +403,5 @@ TEST_F(ChipFixture, DrawsEveryKindInBothStyles)
         delete chip;
     }
 }
+
+#include "StackPeekActionChipViewTest.moc"

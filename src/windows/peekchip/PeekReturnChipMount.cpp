@@ -1,0 +1,53 @@
+#include "windows/peekchip/PeekReturnChipMount.h"
+
+#include "store/NoteStore.h"
+#include "windows/manager/NoteViewModel.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/peekchip/PeekReturnChipCoordinator.h"
+#include "windows/services/StackServices.h"
+#include "windows/window/MountAnchorView.h"
+#include "windows/window/NoteChromeState.h"
+#include "windows/window/NoteRootViewState.h"
+#include "windows/window/NoteWindow.h"
+
+PeekReturnChipMount::PeekReturnChipMount(NoteWindowManager &manager, NoteViewModel &model,
+                                         QWidget &noteView)
+    : QObject(&noteView), m_manager(&manager), m_model(&model),
+      m_anchor(new MountAnchorView(&noteView)),
+      m_coordinator(new PeekReturnChipCoordinator(manager, this))
+{
+    m_anchor->onWindowChange = [this] {
+        refresh();
+    };
+    connect(&model, &NoteViewModel::changed, this, &PeekReturnChipMount::refresh);
+    connect(manager.chromeState(model.id()), &NoteChromeState::changed, this,
+            &PeekReturnChipMount::refresh);
+    connect(&manager.store(), &NoteStore::preferencesChanged, this, &PeekReturnChipMount::refresh);
+    refresh();
+}
+
+void PeekReturnChipMount::refresh()
+{
+    if (!m_manager || !m_model)
+        return;
+    PeekReturnChipCoordinator::Inputs inputs;
+    inputs.noteID = m_model->id();
+    // Asked only of stacks that exist: the stacks come after the launch's first windows.
+    const std::optional<StackMemberPlacement> placement = m_manager->stackPlacement(inputs.noteID);
+    if (placement && placement->peekedOut)
+        inputs.peekedOutSide = m_manager->stack().peekedOutSide(inputs.noteID);
+    inputs.isPeekedOut = inputs.peekedOutSide.has_value();
+    if (inputs.isPeekedOut && m_model->note()) {
+        const NoteRootViewState state =
+            NoteRootViewState::derive(*m_model->note(), m_manager->rootViewInputs(inputs.noteID));
+        inputs.textHex = state.textHex;
+        inputs.textOpacity = state.textOpacity;
+    }
+    auto *window = qobject_cast<NoteWindow *>(m_anchor->knownWindow());
+    if (m_updatedOnce && inputs == m_coordinator->inputs() &&
+        window == m_coordinator->parentWindow())
+        return;
+    m_updatedOnce = true;
+    m_coordinator->setParentWindow(window);
+    m_coordinator->update(inputs);
+}

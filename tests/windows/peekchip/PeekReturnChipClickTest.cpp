@@ -1,0 +1,88 @@
+#include "../WindowsFixture.h"
+#include "widgets/chips/StackPeekActionChipView.h"
+#include "widgets/chips/StackPeekActionsPanel.h"
+#include "windows/manager/NoteViewModel.h"
+#include "windows/peekchip/PeekReturnChipCoordinator.h"
+#include "windows/peekchip/PeekReturnChipMount.h"
+#include "windows/services/StackServices.h"
+
+#include <QtTest/QTest>
+
+namespace {
+
+// Stacks in which one note peeks out to the right, and that note down every return asked of
+// them.
+class OnePeekedNote final : public StackServices
+{
+public:
+    std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override
+    {
+        if (noteID != peekedID)
+            return std::nullopt;
+        StackMemberPlacement placement;
+        placement.peekedOut = true;
+        return placement;
+    }
+    std::optional<PeekSide> peekedOutSide(const QUuid &noteID) const override
+    {
+        return noteID == peekedID ? std::optional(PeekSide::Right) : std::nullopt;
+    }
+    bool returnPeekedNoteIfOut(const QUuid &noteID) override
+    {
+        returnsAsked.append(noteID);
+        return true;
+    }
+
+    QUuid peekedID;
+    QList<QUuid> returnsAsked;
+};
+
+} // namespace
+
+class PeekReturnChipClickTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        seedNotes({peeked});
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.makeStackController = [this](NoteWindowManager &) {
+                auto made = std::make_unique<OnePeekedNote>();
+                stacks = made.get();
+                return made;
+            };
+        };
+        startManager();
+        ASSERT_TRUE(manager->window(peeked.id) && waitUntilExposed(*manager->window(peeked.id)));
+        manager->stack();
+        ASSERT_NE(stacks, nullptr);
+        stacks->peekedID = peeked.id;
+        manager->bumpStateRevision({peeked.id});
+        scheduler.advanceSeconds(0.3);
+    }
+
+    NoteRecord peeked = note(QStringLiteral("peeked"), {500, 300, 300, 300});
+    OnePeekedNote *stacks = nullptr;
+};
+
+TEST_F(PeekReturnChipClickTest, AClickTakesTheKeyboardFromTheTextAndAsksTheStackForTheNote)
+{
+    NoteWindow *window = manager->window(peeked.id);
+    PeekReturnChipCoordinator &chip = window->findChild<PeekReturnChipMount *>()->coordinator();
+    ASSERT_TRUE(chip.panel() && chip.panel()->isVisible());
+    window->textView()->setFocus();
+    ASSERT_EQ(window->focusWidget(), window->textView());
+
+    StackPeekActionChipView *view = chip.returnChip();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    EXPECT_EQ(stacks->returnsAsked, QList<QUuid>{peeked.id});
+    EXPECT_EQ(window->focusWidget(), window);
+    EXPECT_TRUE(window->keepsEditorBlurredOnActivation);
+
+    // A second click finds the window holding the keyboard and goes straight to the stack.
+    window->keepsEditorBlurredOnActivation = false;
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    EXPECT_EQ(stacks->returnsAsked.size(), 2);
+    EXPECT_FALSE(window->keepsEditorBlurredOnActivation);
+}
