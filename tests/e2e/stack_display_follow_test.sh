@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Three notes stacked on the right of two monitors. Unplugging the right one brings every member
-# onto the left one, the pile whole; plugging it back puts every member at its earlier frame.
+# Three notes stacked on the right of two monitors. A click on the middle member's title band
+# slides it out beside the pile; a click on its return chip puts it back, the steps even again.
+# Unplugging the right monitor brings every member onto the left one, the pile whole; plugging it
+# back puts every member at its earlier frame.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup_two_monitors "$1"
 e2e_start_window_manager
@@ -53,7 +55,36 @@ all_on() {
     done
 }
 e2e_wait_for 'piled && all_on 1440' || e2e_fail "not piled on the right monitor: $(geometries)"
-for window in "${windows[@]}"; do e2e_wait_for_window_at_rest "$window"; done
+at_rest() { local window; for window in "${windows[@]}"; do e2e_wait_for_window_at_rest "$window"; done; }
+at_rest
+
+# The middle member's band shows above the front between their top edges.
+read -r left top _ _ <<<"$(e2e_window_geometry "${windows[1]}")"
+xdotool mousemove $((left + 40)) $((top + 12)) click 1
+beside_pile() {
+    local x w front_x front_w back_x
+    read -r x _ w _ <<<"$(e2e_window_geometry "${windows[1]}")"
+    read -r front_x _ front_w _ <<<"$(e2e_window_geometry "${windows[0]}")"
+    read -r back_x _ _ _ <<<"$(e2e_window_geometry "${windows[2]}")"
+    [ "$back_x" -eq "$front_x" ] && { [ $((x + w)) -le "$front_x" ] || [ "$x" -ge $((front_x + front_w)) ]; }
+}
+e2e_wait_for beside_pile || e2e_fail "the middle member did not slide out beside the pile: $(geometries)"
+at_rest
+chip=$(e2e_wait_for_window '^Mirvo return chip$') || e2e_fail "no return chip beside the peeked note"
+read -r left top width height <<<"$(e2e_window_geometry "$chip")"
+xdotool mousemove $((left + width / 2)) $((top + height / 2)) click 1
+# Back in the pile, every member one equal step above the one in front of it; a step of a
+# fractional height lands on whole pixels, one apart at most.
+even_steps() {
+    local ya yb yc
+    read -r _ ya _ _ <<<"$(e2e_window_geometry "${windows[0]}")"
+    read -r _ yb _ _ <<<"$(e2e_window_geometry "${windows[1]}")"
+    read -r _ yc _ _ <<<"$(e2e_window_geometry "${windows[2]}")"
+    local difference=$(((ya - yb) - (yb - yc)))
+    [ "${difference#-}" -le 1 ]
+}
+e2e_wait_for 'piled && even_steps' || e2e_fail "the member did not come back into an even pile: $(geometries)"
+at_rest
 earlier=$(geometries)
 
 e2e_unplug_monitor_r
