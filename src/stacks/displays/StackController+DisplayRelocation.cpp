@@ -203,11 +203,14 @@ void StackController::relocateStacksForDisplayChange()
     for (const QPointer<NoteStack> &stack : snapshot) {
         if (!stack || !isLive(stack))
             continue;
-        if (isStackBusyForPlacement(*stack) && lastTry && releaseLeakedFlightCounts(*stack))
+        bool busy = isStackBusyForPlacement(*stack);
+        if (busy && lastTry && releaseLeakedFlightCounts(*stack)) {
             qCInfo(lcWindows).noquote()
                 << QStringLiteral("Stack %1 had flight counts no flight held: released")
                        .arg(stack->id.toString(QUuid::WithoutBraces));
-        if (isStackBusyForPlacement(*stack)) {
+            busy = isStackBusyForPlacement(*stack);
+        }
+        if (busy) {
             if (lastTry)
                 qCInfo(lcWindows).noquote()
                     << QStringLiteral("Stack %1 still busy after %2 display retries: left as it is")
@@ -247,7 +250,7 @@ void StackController::recordStackDisplayHome(NoteStack &stack)
 
 bool StackController::isStackBusyForPlacement(const NoteStack &stack) const
 {
-    return stack.drag.dragSession.has_value() || stack.drag.dragSettleWork.isPending() ||
+    return hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
            stack.hover.memberLiftInFlight < stack.inFlightAnimations ||
            std::ranges::any_of(stack.orderedNoteIDs, [this](const QUuid &noteID) {
                return windows.isNoteWindowResizing(noteID);

@@ -7,6 +7,7 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QGuiApplication>
+#include <functional>
 
 namespace {
 
@@ -18,18 +19,26 @@ constexpr double obstacleClearance = 12;
 // A peeked note keeps more room above and below, where its neighbours' title bands are.
 constexpr double peekedObstacleVerticalClearance = 46;
 
-// The pile without the note: the union of the frames of its other tucked members with a window.
+// The union of the window frames of the stack's members still in its pile that `counts` takes.
+std::optional<Rect> tuckedFramesUnion(const StackController &controller, const NoteStack &stack,
+                                      const std::function<bool(const QUuid &)> &counts)
+{
+    std::optional<Rect> united;
+    for (const QUuid &id : stack.orderedNoteIDs) {
+        if (stack.peekedOutIDs.contains(id) || !counts(id))
+            continue;
+        if (const std::optional<Rect> frame = controller.windows.noteWindowFrame(id))
+            united = united ? united->united(*frame) : *frame;
+    }
+    return united;
+}
+
+// The pile without the note.
 std::optional<Rect> pileFootprint(const StackController &controller, const NoteStack &stack,
                                   const QUuid &excludedID)
 {
-    std::optional<Rect> footprint;
-    for (const QUuid &id : stack.orderedNoteIDs) {
-        if (id == excludedID || stack.peekedOutIDs.contains(id))
-            continue;
-        if (const std::optional<Rect> frame = controller.windows.noteWindowFrame(id))
-            footprint = footprint ? footprint->united(*frame) : *frame;
-    }
-    return footprint;
+    return tuckedFramesUnion(controller, stack,
+                             [&excludedID](const QUuid &id) { return id != excludedID; });
 }
 
 // The screen under the footprint's centre, else the note window's, else the arranging one.
@@ -61,13 +70,10 @@ void addPeekedMembers(QList<Obstacle> &obstacles, const StackController &control
 void addOtherStack(QList<Obstacle> &obstacles, const StackController &controller,
                    const NoteStack &other)
 {
-    std::optional<Rect> pile;
-    for (const QUuid &id : other.orderedNoteIDs) {
-        if (other.peekedOutIDs.contains(id) || !controller.windows.isNoteWindowInPlainView(id))
-            continue;
-        if (const std::optional<Rect> frame = controller.windows.noteWindowFrame(id))
-            pile = pile ? pile->united(*frame) : *frame;
-    }
+    const std::optional<Rect> pile =
+        tuckedFramesUnion(controller, other, [&controller](const QUuid &id) {
+            return controller.windows.isNoteWindowInPlainView(id);
+        });
     if (pile)
         obstacles.append({*pile, obstacleClearance, obstacleClearance});
     addPeekedMembers(obstacles, controller, other, QUuid());

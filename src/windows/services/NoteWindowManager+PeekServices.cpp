@@ -6,8 +6,6 @@
 
 namespace {
 
-// Below this a window is faded too far to be in the way.
-constexpr double plainViewMinimumAlpha = 0.05;
 constexpr double closeButtonRevealSeconds = 0.18;
 
 } // namespace
@@ -25,7 +23,7 @@ bool NoteWindowManager::isNoteWindowInPlainView(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = window(noteID);
     return noteWindow && noteWindow->isVisible() && !noteWindow->isMinimized() &&
-           noteWindow->alphaValue() > plainViewMinimumAlpha && noteWindow->isOnActiveSpace();
+           noteWindow->alphaValue() > minimumVisibleAlpha && noteWindow->isOnActiveSpace();
 }
 
 void NoteWindowManager::askToUnlockNote(const QUuid &noteID)
