@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Three open notes stacked with the resize corner's "Stack Open Notes". A click on the back
-# member's title band leaves it where it lies: the front note stays above it in the window
-# manager's stacking order. Typing into the front note afterwards reaches its text, which
-# notes.json then keeps.
+# member's title band slides it out beside the pile, which keeps its order. Typing into the front
+# note afterwards reaches its text, which notes.json then keeps.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -32,8 +31,17 @@ notes_order() { e2e_stacking_order | grep -x -e "$one" -e "$two" -e "$three" | p
 read -r left top _ <<<"$(e2e_window_geometry "$three")"
 xdotool mousemove $((left + 40)) $((top + 12)) click 1
 e2e_wait_for_log "Stack press reached buried member 1A2B"
-e2e_wait_for '[ "$(notes_order)" = "$three $two $one" ]' ||
-    e2e_fail "the click on the back member turned the pile: $(notes_order) (bottom to top)"
+beside_pile() {
+    local x front_x front_width
+    read -r x _ _ _ <<<"$(e2e_window_geometry "$three")"
+    read -r front_x _ front_width _ <<<"$(e2e_window_geometry "$one")"
+    [ "$x" -ge $((front_x + front_width)) ]
+}
+e2e_wait_for beside_pile || e2e_fail "the back member did not slide out beside the pile: $(geometries)"
+at_rest
+pile_order() { e2e_stacking_order | grep -x -e "$one" -e "$two" | paste -sd' '; }
+[ "$(pile_order)" = "$two $one" ] ||
+    e2e_fail "the click on the back member turned the pile: $(pile_order) (bottom to top)"
 
 # Into the front note's text, away from its title and edges.
 read -r left top width height <<<"$(e2e_window_geometry "$one")"
@@ -47,8 +55,8 @@ stored_text() {
 }
 e2e_wait_for 'stored_text | grep -q pressed' ||
     e2e_fail "the typing did not reach the front note: $(stored_text)"
-[ "$(notes_order)" = "$three $two $one" ] ||
-    e2e_fail "the pile's order after typing: $(notes_order) (bottom to top)"
+[ "$(pile_order)" = "$two $one" ] ||
+    e2e_fail "the pile's order after typing: $(pile_order) (bottom to top)"
 
 e2e_stop_mirvo TERM
 echo "PASS"
