@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/instance/LaunchServices.h"
+#include "app/LaunchPaintThreads.h"
 #include "app/LeftoverTemporaryFiles.h"
 #include "app/updates/UpdateController.h"
 #include "app/menus/StatusItem.h"
@@ -36,6 +37,7 @@ void AppDelegate::startEarlyServices()
 
 void AppDelegate::startDeferredServices()
 {
+    LaunchPaintThreads::release();
     m_statusItem->finishDeferredInstall();
     StartupTrace::mark("status item installed");
     // Memos the last run could not save when it ended.
