@@ -8,6 +8,7 @@
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/PromisedFileReceiver.h"
+#include "platform/process/FreedHeap.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/Scheduler.h"
 #include "store/files/StorePaths.h"
@@ -64,6 +65,9 @@ void AppDelegate::sweepLeftoverTemporaryFiles()
     if (removed > 0)
         qCInfo(lcLifecycle) << "removed" << removed << "leftover temporary files";
     StartupTrace::mark("leftover temporary files swept");
+    // The launch's own short-lived memory, freed by now.
+    FreedHeap::returnToSystem();
+    StartupTrace::mark("freed heap returned");
 }
 
 void AppDelegate::scheduleLaunchFollowUps()
