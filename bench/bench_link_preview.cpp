@@ -2,7 +2,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkPreviewHosting.h"
-#include "platform/network/LinkPreviewHostGuard.h"
+#include "platform/network/qtnetwork/LinkPreviewHostGuard.h"
 #include "platform/network/NetworkLinkPreviewFetcher.h"
 
 #include <QtCore/QBuffer>
@@ -95,7 +95,7 @@ void BM_LinkPreviewFetchLongestStall(benchmark::State &state)
 {
     ServerThread server;
     QNetworkAccessManager network;
-    NetworkLinkPreviewFetcher fetcher(network, loopbackPolicy());
+    NetworkLinkPreviewFetcher fetcher(&network, loopbackPolicy());
     double longest = 0;
     double longestWall = 0;
     bool iconFound = true;

@@ -1,12 +1,14 @@
 #include "app/AppDelegate.h"
 
 #include "app/instance/LaunchServices.h"
+#include "app/LaunchPaintThreads.h"
 #include "app/LeftoverTemporaryFiles.h"
 #include "app/updates/UpdateController.h"
 #include "app/menus/StatusItem.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/PromisedFileReceiver.h"
+#include "platform/process/FreedHeap.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/Scheduler.h"
 #include "store/files/StorePaths.h"
@@ -36,6 +38,7 @@ void AppDelegate::startEarlyServices()
 
 void AppDelegate::startDeferredServices()
 {
+    LaunchPaintThreads::release();
     m_statusItem->finishDeferredInstall();
     StartupTrace::mark("status item installed");
     // Memos the last run could not save when it ended.
@@ -62,6 +65,9 @@ void AppDelegate::sweepLeftoverTemporaryFiles()
     if (removed > 0)
         qCInfo(lcLifecycle) << "removed" << removed << "leftover temporary files";
     StartupTrace::mark("leftover temporary files swept");
+    // The launch's own short-lived memory, freed by now.
+    FreedHeap::returnToSystem();
+    StartupTrace::mark("freed heap returned");
 }
 
 void AppDelegate::scheduleLaunchFollowUps()

@@ -6,6 +6,7 @@
 #include "app/instance/InstanceHandoffClient.h"
 #include "app/instance/InstanceHandoffServer.h"
 #include "app/instance/LaunchServices.h"
+#include "app/LaunchPaintThreads.h"
 #include "app/LocalKeyMonitor.h"
 #include "app/menus/MenuBarMenuController.h"
 #include "app/MirvoApplication.h"
@@ -126,6 +127,7 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     StartupTrace::mark("status item prepared");
     createGlobalShortcuts();
     StartupTrace::mark("global shortcuts made");
+    LaunchPaintThreads::limit();
     startNotes();
     installTerminationTasks();
     scheduleLaunchFollowUps();

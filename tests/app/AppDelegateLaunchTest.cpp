@@ -10,6 +10,8 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
@@ -92,6 +94,8 @@ TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLe
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
     EXPECT_EQ(steps, QStringList{"crash reporter"});
+    // The launch paints with few pool threads, and hands every one back with the later services.
+    EXPECT_LE(QThreadPool::globalInstance()->maxThreadCount(), 2);
     // The sweep waits for the launch to go idle; what this run makes meanwhile is its own.
     EXPECT_TRUE(runtime.exists(leftovers.first()));
     writeBytes(runtime.filePath("mirvo-shrink-made-by-this-run.mov"), "x");
@@ -106,6 +110,7 @@ TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLe
     EXPECT_EQ(large.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"kept.bin", "mirvo-pdf-src-9"}));
     EXPECT_TRUE(recordings.isEmpty());
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), QThread::idealThreadCount());
 
     // The preview warm-up follows on its own, three seconds after launch.
     ASSERT_TRUE(processEventsUntil([&] { return steps.size() == 2; }));

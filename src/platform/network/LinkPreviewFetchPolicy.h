@@ -4,6 +4,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <chrono>
 #include <functional>
 
 class QHostAddress;
@@ -26,12 +27,13 @@ struct LinkPreviewFetchPolicy
     // Without data for this long a transfer ends.
     int transferTimeoutMs = 3500;
     // However the data trickles in, one resource (its redirects included) ends after this.
-    Clock::Duration totalDeadline = Clock::seconds(10);
-    // Where the deadline runs; Scheduler::main() when none.
+    Clock::Duration totalDeadline = std::chrono::seconds(10);
+    // Where the deadline runs; the fetcher sets Scheduler::main() when none is given.
     Scheduler *scheduler = nullptr;
     // A chain of redirects longer than this is refused.
     int maximumRedirects = 10;
 
+    // These two are the network module's (NetworkFunctions::standardPolicy).
     static LinkPreviewFetchPolicy standard();
     // QHostInfo, answering an empty list on failure.
     static void systemResolve(const QString &host, QObject *context,

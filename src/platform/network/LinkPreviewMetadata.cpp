@@ -2,9 +2,6 @@
 
 #include "platform/network/NetworkLinkPreviewFetcher.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtNetwork/QNetworkAccessManager>
-
 namespace {
 
 LinkPreviewMetadataSource *chosenSource = nullptr;
@@ -15,10 +12,7 @@ LinkPreviewMetadataSource &LinkPreviewMetadataSource::shared()
 {
     if (chosenSource)
         return *chosenSource;
-    // Its own manager without a cache: previews leave nothing on disk.
-    static auto *network = new QNetworkAccessManager(QCoreApplication::instance());
-    static NetworkLinkPreviewFetcher fetcher(*network, LinkPreviewFetchPolicy::standard());
-    return fetcher;
+    return NetworkLinkPreviewFetcher::standard();
 }
 
 void LinkPreviewMetadataSource::setShared(LinkPreviewMetadataSource *source)

@@ -5,21 +5,22 @@
 
 class QNetworkAccessManager;
 
-// The link metadata fetcher on the network: the page (at most 250,000 bytes) for its title
-// and icon links, then up to twelve icon candidates at once (at most 1,000,000 bytes each),
-// measured and shrunk off the main thread; the largest icon wins. Every address passes the
-// policy first, every redirect too. Main thread.
+// The link metadata fetcher on the network, run by the network module, which the first fetch
+// loads (the fetch itself: NetworkLinkPreviewFetch). Without the module, or without a
+// manager, every fetch is a result without title and icon. Main thread.
 class NetworkLinkPreviewFetcher final : public LinkPreviewMetadataSource
 {
 public:
-    static constexpr qint64 pageCap = 250'000;
-    static constexpr qint64 iconCap = 1'000'000;
+    // The policy's scheduler is Scheduler::main() when it names none.
+    NetworkLinkPreviewFetcher(QNetworkAccessManager *network, LinkPreviewFetchPolicy policy);
 
-    NetworkLinkPreviewFetcher(QNetworkAccessManager &network, LinkPreviewFetchPolicy policy);
+    // The program's: the standard policy, over a manager of its own without a cache, so
+    // previews leave nothing on disk. Loads the module.
+    static NetworkLinkPreviewFetcher &standard();
 
     std::unique_ptr<LinkPreviewFetch> fetchMetadata(const QUrl &url) override;
 
 private:
-    QNetworkAccessManager &m_network;
+    QNetworkAccessManager *m_network;
     LinkPreviewFetchPolicy m_policy;
 };

@@ -1,34 +1,51 @@
 #include "platform/network/SharedNetworkAccess.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QPointer>
-#include <QtNetwork/QNetworkAccessManager>
-#include <QtNetwork/QNetworkDiskCache>
+#include "platform/network/NetworkFunctions.h"
 
-QNetworkAccessManager &SharedNetworkAccess::manager()
+#include <QtCore/QCoreApplication>
+
+namespace {
+
+struct SharedNetwork
 {
-    static QPointer<QNetworkAccessManager> shared;
-    if (!shared)
-        shared = new QNetworkAccessManager(QCoreApplication::instance());
-    return *shared;
+    // A child of the application object: it lives as long as that.
+    QNetworkAccessManager *manager = nullptr;
+    QString cacheFolder;
+};
+
+SharedNetwork &shared()
+{
+    static SharedNetwork network;
+    return network;
 }
 
-void SharedNetworkAccess::installCache(const QString &folder)
+} // namespace
+
+QNetworkAccessManager *SharedNetworkAccess::manager()
 {
-    // Fetched pages say where the user has been: the cache is for the user's eyes only.
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    auto *cache = new QNetworkDiskCache;
-    cache->setCacheDirectory(folder);
-    cache->setMaximumCacheSize(diskCacheBytes);
-    manager().setCache(cache); // takes it, and drops the cache before
+    SharedNetwork &network = shared();
+    if (network.manager)
+        return network.manager;
+    const NetworkFunctions *module = NetworkModule::functions();
+    if (!module)
+        return nullptr;
+    network.manager = module->newManager(QCoreApplication::instance());
+    if (!network.cacheFolder.isEmpty())
+        module->installCache(*network.manager, network.cacheFolder);
+    return network.manager;
+}
+
+void SharedNetworkAccess::setCacheFolder(const QString &folder)
+{
+    SharedNetwork &network = shared();
+    network.cacheFolder = folder;
+    if (network.manager)
+        NetworkModule::functions()->installCache(*network.manager, folder);
 }
 
 void SharedNetworkAccess::clearCache()
 {
-    if (QAbstractNetworkCache *cache = manager().cache())
-        cache->clear();
+    // Before the first fetch nothing is cached in memory, and the module stays unloaded.
+    if (QNetworkAccessManager *network = shared().manager)
+        NetworkModule::functions()->clearCache(*network);
 }

@@ -11,7 +11,8 @@
 
 namespace {
 
-const QString logindService = QStringLiteral("org.freedesktop.login1");
+// logind, which owns the sessions.
+const QString sessionService = QStringLiteral("org.freedesktop.login1");
 const QString sessionInterface = QStringLiteral("org.freedesktop.login1.Session");
 // A look-up that takes longer than this finds no session.
 constexpr int lookupTimeoutMs = 5000;
@@ -26,7 +27,7 @@ struct SessionLookup
 QString sessionPath(QDBusConnection &bus)
 {
     QDBusMessage idCall = QDBusMessage::createMethodCall(
-        logindService, QStringLiteral("/org/freedesktop/login1/session/auto"),
+        sessionService, QStringLiteral("/org/freedesktop/login1/session/auto"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     idCall << sessionInterface << QStringLiteral("Id");
     const QDBusMessage idReply = bus.call(idCall, QDBus::Block, lookupTimeoutMs);
@@ -36,7 +37,7 @@ QString sessionPath(QDBusConnection &bus)
     if (id.isEmpty())
         return {};
     QDBusMessage pathCall = QDBusMessage::createMethodCall(
-        logindService, QStringLiteral("/org/freedesktop/login1"),
+        sessionService, QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("GetSession"));
     pathCall << id;
     const QDBusMessage pathReply = bus.call(pathCall, QDBus::Block, lookupTimeoutMs);
@@ -98,9 +99,9 @@ void LogindSessionEvents::subscribe(const QDBusConnection &bus, const QString &p
     QDBusConnection connection(bus);
     m_sessionAvailable =
         !path.isEmpty() &&
-        connection.connect(logindService, path, sessionInterface, QStringLiteral("Unlock"), this,
+        connection.connect(sessionService, path, sessionInterface, QStringLiteral("Unlock"), this,
                            SLOT(onUnlock())) &&
-        connection.connect(logindService, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+        connection.connect(sessionService, path, QStringLiteral("org.freedesktop.DBus.Properties"),
                            QStringLiteral("PropertiesChanged"), this,
                            SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
     if (!m_sessionAvailable)

@@ -56,11 +56,9 @@ void NoteWindowManager::start()
     CloudSyncLink &sync = m_store.cloudSync();
     if (sync.isAvailable() && m_store.preferences().iCloudSyncEnabled)
         sync.start();
-    // Nothing is fetched while the launch opens its windows: the cache comes after them.
+    // Only named here: the cache is made with the first fetch.
     if (!m_shell.networkCacheFolder.isEmpty())
-        m_scheduler.post(this, [folder = m_shell.networkCacheFolder] {
-            SharedNetworkAccess::installCache(folder);
-        });
+        SharedNetworkAccess::setCacheFolder(m_shell.networkCacheFolder);
     qCInfo(lcWindows).noquote() << QStringLiteral("window manager started: %1 notes, %2 open")
                                        .arg(m_store.notes().size())
                                        .arg(m_windowOrder.size() + m_launchNotesToOpen.size());

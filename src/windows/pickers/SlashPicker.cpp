@@ -46,6 +46,11 @@ ContextMenuPanel *SlashPicker::panel() const
     return m_panel;
 }
 
+QWidget *SlashPicker::parentWindow() const
+{
+    return m_parent;
+}
+
 void SlashPicker::present(QWidget *content, const Rect &frame)
 {
     if (m_shown || m_dismissed || !m_panel || !m_parent)

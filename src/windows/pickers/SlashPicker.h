@@ -33,7 +33,7 @@ public:
     ~SlashPicker() override;
 
     ContextMenuPanel *panel() const;
-    QWidget *parentWindow() const { return m_parent; }
+    QWidget *parentWindow() const;
     bool isShown() const { return m_shown; }
 
     // Shows `content` filling the panel at `frame` (design screen space).

@@ -140,3 +140,36 @@ TEST(InstanceHandoff, PeerThatNeverFinishesItsMessageIsDropped)
     EXPECT_TRUE(socket.state() == QLocalSocket::UnconnectedState ||
                 socket.waitForDisconnected(5000));
 }
+
+TEST(InstanceHandoff, PeerThatLeavesHalfwayHandsNothingOffAndTheNextIsHeard)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
+    ManualScheduler scheduler;
+    InstanceHandoffServer server(scheduler);
+    ASSERT_TRUE(server.listen(path));
+    QSignalSpy received(&server, &InstanceHandoffServer::handoffReceived);
+    {
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write(
+            InstanceHandoff{{QStringLiteral("half")}, QStringLiteral("/")}.encode().left(6));
+        ASSERT_TRUE(socket.waitForBytesWritten(5000));
+    }
+
+    const InstanceHandoff handoff{{QStringLiteral("--new-note")}, QStringLiteral("/work")};
+    auto sent =
+        std::async(std::launch::async, [&] { return sendInstanceHandoff(path, handoff, 5000); });
+    ASSERT_TRUE(serveUntilReady(sent).has_value());
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(0).value<InstanceHandoff>(), handoff);
+}
+
+TEST(InstanceHandoff, AnOverlongSocketPathIsRefusedWithAReason)
+{
+    ManualScheduler scheduler;
+    InstanceHandoffServer server(scheduler);
+    EXPECT_FALSE(server.listen(QStringLiteral("/tmp/") + QString(200, u'x')));
+    EXPECT_FALSE(server.errorString().isEmpty());
+}

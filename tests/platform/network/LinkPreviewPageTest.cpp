@@ -1,5 +1,5 @@
 #include "platform/network/LinkPreviewIcon.h"
-#include "platform/network/LinkPreviewPage.h"
+#include "platform/network/qtnetwork/LinkPreviewPage.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>

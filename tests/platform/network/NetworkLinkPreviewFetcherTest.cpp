@@ -1,5 +1,5 @@
 #include "LocalHttpServer.h"
-#include "platform/network/LinkPreviewHostGuard.h"
+#include "platform/network/qtnetwork/LinkPreviewHostGuard.h"
 #include "platform/network/NetworkLinkPreviewFetcher.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -48,7 +48,7 @@ struct LoopbackFetcher
                                          : names.value(host));
             };
         policy.scheduler = &scheduler;
-        fetcher = std::make_unique<NetworkLinkPreviewFetcher>(network, policy);
+        fetcher = std::make_unique<NetworkLinkPreviewFetcher>(&network, policy);
     }
 
     LinkPreviewMetadataResult fetch(const QByteArray &url)
@@ -194,4 +194,15 @@ TEST(NetworkLinkPreviewFetcherTest, APageThatTricklesEndsAtTheTotalDeadline)
     ASSERT_TRUE(finished.wait(10'000));
     EXPECT_EQ(finished.value(0).value(0).value<LinkPreviewMetadataResult>().title, std::nullopt);
     EXPECT_TRUE(f.server.received("/favicon.ico"));
+}
+
+TEST(NetworkLinkPreviewFetcherTest, WithoutANetworkEveryFetchAnswersWithNothingFound)
+{
+    NetworkLinkPreviewFetcher fetcher(nullptr, {});
+    const QUrl url("https://example.com/a");
+    const std::unique_ptr<LinkPreviewFetch> job = fetcher.fetchMetadata(url);
+    QSignalSpy finished(job.get(), &LinkPreviewFetch::finished);
+    ASSERT_TRUE(finished.wait(10'000));
+    const LinkPreviewMetadataResult nothing{std::nullopt, url, std::nullopt};
+    EXPECT_EQ(finished.value(0).value(0).value<LinkPreviewMetadataResult>(), nothing);
 }

@@ -223,7 +223,11 @@ TEST_F(WindowManagerStartTest, TheLaunchStartsTheSchedulersAndASharedDiskCacheFo
     EXPECT_EQ(schedulerStarts, 1);
 
     scheduler.runDue();
-    auto *cache = qobject_cast<QNetworkDiskCache *>(SharedNetworkAccess::manager().cache());
+    // Made with the first use of the manager, not by the launch.
+    EXPECT_FALSE(QFileInfo::exists(cacheFolder));
+    QNetworkAccessManager *network = SharedNetworkAccess::manager();
+    ASSERT_NE(network, nullptr);
+    auto *cache = qobject_cast<QNetworkDiskCache *>(network->cache());
     ASSERT_NE(cache, nullptr);
     EXPECT_EQ(cache->maximumCacheSize(), 16 * 1024 * 1024);
     EXPECT_EQ(cache->cacheDirectory(), cacheFolder + u'/');

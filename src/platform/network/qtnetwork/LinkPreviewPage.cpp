@@ -1,4 +1,4 @@
-#include "platform/network/LinkPreviewPage.h"
+#include "platform/network/qtnetwork/LinkPreviewPage.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringDecoder>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/network/LinkPreviewFetchPolicy.h"
-#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>
@@ -18,7 +17,8 @@ class QNetworkReply;
 // resolves to, and a redirect must stay on http or https. A body over the cap (stated or
 // counted) is refused whole, never cut, and so is one that has not ended by the policy's total
 // deadline: the inactivity timeout alone lets a byte every few seconds hold a card loading
-// for hours. Main thread; deleting it aborts the transfer.
+// for hours. The deadline runs on the policy's scheduler, which must be set. Main thread;
+// deleting it aborts the transfer.
 class LinkPreviewDownload final : public QObject
 {
 public:
@@ -50,5 +50,6 @@ private:
     QPointer<QNetworkReply> m_reply;
     QByteArray m_buffer;
     int m_redirects = 0;
-    ScheduledWork m_deadline;
+    // The deadline's context: deleting it cancels the deadline.
+    QPointer<QObject> m_deadline;
 };

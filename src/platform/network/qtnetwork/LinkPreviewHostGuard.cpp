@@ -1,4 +1,4 @@
-#include "platform/network/LinkPreviewHostGuard.h"
+#include "platform/network/qtnetwork/LinkPreviewHostGuard.h"
 
 #include <QtNetwork/QHostAddress>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/network/LinkPreviewFetchPolicy.h"
 
-#include "platform/network/LinkPreviewHostGuard.h"
+#include "platform/network/qtnetwork/LinkPreviewHostGuard.h"
 
 #include <QtNetwork/QHostInfo>
 

@@ -1,4 +1,4 @@
-#include "platform/network/LinkPreviewDownload.h"
+#include "platform/network/qtnetwork/LinkPreviewDownload.h"
 
 #include "platform/time/Scheduler.h"
 
@@ -29,7 +29,6 @@ LinkPreviewDownload::LinkPreviewDownload(QNetworkAccessManager &network,
 
 LinkPreviewDownload::~LinkPreviewDownload()
 {
-    m_deadline.cancel();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
@@ -40,8 +39,9 @@ LinkPreviewDownload::~LinkPreviewDownload()
 void LinkPreviewDownload::start(const QUrl &url, Done done)
 {
     m_done = std::move(done);
-    Scheduler &scheduler = m_policy.scheduler ? *m_policy.scheduler : Scheduler::main();
-    m_deadline = scheduler.schedule(m_policy.totalDeadline, this, [this] { finish(std::nullopt); });
+    m_deadline = new QObject(this);
+    m_policy.scheduler->schedule(m_policy.totalDeadline, m_deadline,
+                                 [this] { finish(std::nullopt); });
     // Never answer inside start: the caller is still setting up.
     QTimer::singleShot(0, this, [this, url] { request(url); });
 }
@@ -123,7 +123,7 @@ void LinkPreviewDownload::ended()
 
 void LinkPreviewDownload::finish(std::optional<Resource> resource)
 {
-    m_deadline.cancel();
+    delete m_deadline;
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
