@@ -93,8 +93,8 @@ void BM_StackZOrderPassRecorded(benchmark::State &state)
 BENCHMARK(BM_StackZOrderPassRecorded)->Unit(benchmark::kMicrosecond);
 
 // One pass of 30 real restacks through the window system (29 down the pile of 30, one for the
-// handle strip),
-// waited out with a round trip to the server. Run by bench/stack_restack.sh under Xvfb.
+// handle strip), waited out with a round trip to the server. Run by bench/stack_restack.sh under
+// Xvfb.
 void BM_StackZOrderPassOnDisplay(benchmark::State &state)
 {
     if (!WindowStacking::system().isAvailable()) {

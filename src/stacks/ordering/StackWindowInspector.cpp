@@ -21,9 +21,10 @@ bool isSheet(const QWidget &window)
 
 QList<QWidget *> childWindows(const QWidget &window)
 {
+    const QSet<const QWidget *> parent{&window};
     QList<QWidget *> children;
     for (QWidget *candidate : QApplication::topLevelWidgets()) {
-        if (candidate != &window && candidate->isVisible() && hangsOffAny(*candidate, {&window}))
+        if (candidate != &window && candidate->isVisible() && hangsOffAny(*candidate, parent))
             children.append(candidate);
     }
     return children;
