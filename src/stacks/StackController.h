@@ -234,6 +234,8 @@ public:
     // Member decorations (hover/): the open-hand trackers and the badge strips of members
     // whose title is hidden.
     void installHoverTrackers(NoteStack &stack);
+    // One member's tracker, on its window's content; nothing for a member without a window.
+    void installHoverTracker(const QUuid &noteID, NoteStack &stack);
     void removeAllHoverTrackers(NoteStack &stack);
     void removeAllPeekBadgeOverlays(NoteStack &stack);
     void updatePeekBadgeOverlay(const QUuid &noteID, QWidget &window, NoteStack &stack);
@@ -787,7 +789,6 @@ private:
     // A note that cannot rejoin its pile on the desktop in view leaves the stack.
     void leaveStackInsteadOfReturning(const QUuid &noteID);
     void leaveCompressedState(NoteStack &stack);
-    void installReturnedMemberHoverTracker(const QUuid &noteID, NoteStack &stack);
     // Chrome in its least form until the stack chrome exists: buried members' close buttons
     // hide, and the bar stays down until the pointer has left it.
     void hideBuriedCloseButtons(NoteStack &stack);

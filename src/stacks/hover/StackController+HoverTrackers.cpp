@@ -12,17 +12,20 @@ void StackController::installHoverTrackers(NoteStack &stack)
 {
     removeAllHoverTrackers(stack);
     const QHash<QUuid, Rect> frames = memberFrames(stack);
-    for (auto it = frames.cbegin(); it != frames.cend(); ++it) {
-        NoteFlightWindow *note =
-            FlightWindowFrames::noteWindow(windows.noteWindowWidget(it.key()));
-        QWidget *content = note ? note->contentView() : nullptr;
-        if (!content)
-            continue;
-        auto *tracker = new StackHoverTracker(it.key(), *this, stack);
-        tracker->setParent(&stack);
-        tracker->track(*content);
-        stack.hover.hoverTrackers.insert(it.key(), tracker);
-    }
+    for (auto it = frames.cbegin(); it != frames.cend(); ++it)
+        installHoverTracker(it.key(), stack);
+}
+
+void StackController::installHoverTracker(const QUuid &noteID, NoteStack &stack)
+{
+    NoteFlightWindow *note = FlightWindowFrames::noteWindow(windows.noteWindowWidget(noteID));
+    QWidget *content = note ? note->contentView() : nullptr;
+    if (!content)
+        return;
+    auto *tracker = new StackHoverTracker(noteID, *this, stack);
+    tracker->setParent(&stack);
+    tracker->track(*content);
+    stack.hover.hoverTrackers.insert(noteID, tracker);
 }
 
 void StackController::removeAllHoverTrackers(NoteStack &stack)

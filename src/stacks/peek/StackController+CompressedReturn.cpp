@@ -1,11 +1,10 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackMemberLists.h"
 #include "stacks/NoteStack.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
-
-#include <cmath>
 
 namespace {
 
@@ -14,20 +13,6 @@ constexpr double compressedStep = 8;
 constexpr double retuckSeconds = 0.26;
 constexpr double retuckRecoil = 1.5;
 constexpr double retuckHoverPause = 0.44;
-
-double toHalf(double value)
-{
-    return std::round(value * 2) / 2;
-}
-
-// A window standing within half a point of its target is not flown.
-bool standsAt(const Rect &frame, const Rect &target)
-{
-    return toHalf(frame.minX()) == toHalf(target.minX()) &&
-           toHalf(frame.minY()) == toHalf(target.minY()) &&
-           toHalf(frame.width()) == toHalf(target.width()) &&
-           toHalf(frame.height()) == toHalf(target.height());
-}
 
 } // namespace
 
@@ -75,7 +60,7 @@ void StackController::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &
         const Rect frame(anchorFrame.minX(), top - size.height, size.width, size.height);
         layout.insert(member, frame);
         compressed.insert(member, frame);
-        if (current && !standsAt(*current, frame))
+        if (current && !PileLayoutMath::sameToHalfPoint(*current, frame))
             flights.append({windows.noteWindowWidget(member), frame});
     }
     setLayout(std::move(layout));

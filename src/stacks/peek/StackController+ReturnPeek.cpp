@@ -2,10 +2,8 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/hover/StackHoverTracker.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/chips/StackChromePanels.h"
-#include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -100,7 +98,7 @@ void StackController::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bo
     if (stack.isCollapsed)
         return;
     if (!stack.hover.hoverTrackers.contains(noteID) && lowestAlignedMember(noteID, stack) != noteID)
-        installReturnedMemberHoverTracker(noteID, stack);
+        installHoverTracker(noteID, stack);
     windows.scheduler().schedule(Clock::seconds(textResetDelay), this,
                                  [self, window = QPointer<QWidget>(window), target, noteID] {
                                      resetReturnedNoteText(self, window, target, noteID);
@@ -193,18 +191,6 @@ void StackController::leaveCompressedState(NoteStack &stack)
     stack.compress.pendingCompressWork = {};
     hideBuriedCloseButtons(stack);
     windows.bumpStateRevision(stack.orderedNoteIDs);
-}
-
-void StackController::installReturnedMemberHoverTracker(const QUuid &noteID, NoteStack &stack)
-{
-    NoteFlightWindow *note = FlightWindowFrames::noteWindow(windows.noteWindowWidget(noteID));
-    QWidget *content = note ? note->contentView() : nullptr;
-    if (!content)
-        return;
-    auto *tracker = new StackHoverTracker(noteID, *this, stack);
-    tracker->setParent(&stack);
-    tracker->track(*content);
-    stack.hover.hoverTrackers.insert(noteID, tracker);
 }
 
 void StackController::hideBuriedCloseButtons(NoteStack &stack)

@@ -50,12 +50,12 @@ void PeekReturnChipCoordinator::setParentWindow(NoteWindow *window)
 void PeekReturnChipCoordinator::update(const Inputs &inputs)
 {
     m_inputs = inputs;
-    if (inputs.peekedOutSide)
+    if (inputs.peekedOutSide) {
         updateDirection(*inputs.peekedOutSide);
-    if (inputs.isPeekedOut)
         showReturnChip();
-    else
+    } else {
         hideReturnChip();
+    }
 }
 
 void PeekReturnChipCoordinator::showReturnChip()
@@ -69,7 +69,6 @@ void PeekReturnChipCoordinator::showReturnChip()
         m_chip->setNoteOpacity(m_inputs.textOpacity);
     }
     ensurePanel();
-    m_chip->setProminentShadow(true);
     if (m_panel->attachedWindow() != m_parentWindow) {
         m_panel->detach();
         if (!m_isVisible)
@@ -99,7 +98,6 @@ void PeekReturnChipCoordinator::showReturnChip()
         if (self)
             self->updateDirection(side);
     });
-    m_sinkInstalled = true;
 }
 
 void PeekReturnChipCoordinator::ensurePanel()
@@ -119,6 +117,7 @@ void PeekReturnChipCoordinator::ensurePanel()
             },
             m_inputs.textOpacity, chipDiameter, container);
         m_chip->setObjectName(QStringLiteral("return-chip"));
+        m_chip->setProminentShadow(true);
         m_chip->setScheduler(m_manager->scheduler());
     }
     if (!m_panel) {
@@ -154,9 +153,9 @@ void PeekReturnChipCoordinator::positionPanel()
 
 void PeekReturnChipCoordinator::hideReturnChip()
 {
-    if (m_sinkInstalled && m_manager)
+    // The side sink is installed exactly while the chip is visible.
+    if (m_isVisible && m_manager)
         m_manager->stack().setPeekChipDirectionSink(m_inputs.noteID, {});
-    m_sinkInstalled = false;
     m_fadeInWork.cancel();
     m_idleRecheckWork.cancel();
     m_isHoveringNote = m_isHoveringChip = false;

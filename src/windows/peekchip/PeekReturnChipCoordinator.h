@@ -38,8 +38,7 @@ public:
         QUuid noteID;
         QString textHex = QStringLiteral("000000");
         double textOpacity = 1;
-        bool isPeekedOut = false;
-        // None while the stack does not say (the note is not peeked out).
+        // The side the note is peeked out to; none while it is not peeked out.
         std::optional<PeekSide> peekedOutSide;
 
         bool operator==(const Inputs &) const = default;
@@ -128,7 +127,6 @@ private:
     // Meant to be on screen: from a show until its hiding fade has ended.
     bool m_panelPresented = false;
     bool m_isVisible = false;
-    bool m_sinkInstalled = false;
     ScheduledTween *m_fade;
     ScheduledWork m_fadeInWork;
     ScheduledWork m_idleRecheckWork;

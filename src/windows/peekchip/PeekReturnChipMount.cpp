@@ -36,8 +36,7 @@ void PeekReturnChipMount::refresh()
     const std::optional<StackMemberPlacement> placement = m_manager->stackPlacement(inputs.noteID);
     if (placement && placement->peekedOut)
         inputs.peekedOutSide = m_manager->stack().peekedOutSide(inputs.noteID);
-    inputs.isPeekedOut = inputs.peekedOutSide.has_value();
-    if (inputs.isPeekedOut && m_model->note()) {
+    if (inputs.peekedOutSide && m_model->note()) {
         const NoteRootViewState state =
             NoteRootViewState::derive(*m_model->note(), m_manager->rootViewInputs(inputs.noteID));
         inputs.textHex = state.textHex;

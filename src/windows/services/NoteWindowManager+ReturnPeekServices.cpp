@@ -1,6 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 #include "windows/window/NoteWindow.h"
@@ -28,15 +27,7 @@ bool NoteWindowManager::noteWindowHoldsOwnKeyboard(const QUuid &noteID) const
 bool NoteWindowManager::blurNoteEditor(const QUuid &noteID)
 {
     NoteWindow *noteWindow = window(noteID);
-    if (!noteWindow)
-        return false;
-    noteWindow->setFocus(Qt::OtherFocusReason);
-    const bool blurred = noteWindow->focusWidget() == noteWindow;
-    if (blurred)
-        noteWindow->keepsEditorBlurredOnActivation = true;
-    if (auto *textView = qobject_cast<MirvoTextView *>(noteWindow->textView()))
-        textView->adjustInsertionIndicators();
-    return blurred;
+    return noteWindow && noteWindow->blurEditor();
 }
 
 void NoteWindowManager::hideNoteTitleRail(const QUuid &noteID)

@@ -132,15 +132,22 @@ bool NoteWindow::makeFirstResponder(QWidget *responder)
     return true;
 }
 
-void NoteWindow::blurEditorForChipClick()
+bool NoteWindow::blurEditor()
 {
     if (focusWidget() == this)
-        return;
+        return true;
     setFocus(Qt::OtherFocusReason);
-    if (focusWidget() == this)
+    const bool blurred = focusWidget() == this;
+    if (blurred)
         keepsEditorBlurredOnActivation = true;
     if (auto *text = qobject_cast<MirvoTextView *>(textView()))
         text->adjustInsertionIndicators();
+    return blurred;
+}
+
+void NoteWindow::blurEditorForChipClick()
+{
+    blurEditor();
 }
 
 void NoteWindow::takeKeyboardWhenShown()

@@ -155,8 +155,10 @@ public:
     void makeKeyWindow();
     // Moves the keyboard focus to `responder`, or to the window itself when null.
     bool makeFirstResponder(QWidget *responder) override;
-    // A click on a chip of the note's chrome: the window itself takes the keyboard and keeps
-    // it when next activated, and the text hides its caret.
+    // The window itself takes the keyboard from its editor and keeps it when next activated,
+    // and the text hides its caret; false when the window did not get the keyboard. A click on
+    // a chip of the note's chrome does this first.
+    bool blurEditor();
     void blurEditorForChipClick() override;
     // Nothing that takes typing has the keyboard: the window itself, or the text's scroll view,
     // which an activation finding no focus in the window hands it to.
