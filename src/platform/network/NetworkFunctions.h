@@ -30,7 +30,7 @@ struct NetworkFunctions
                               std::function<void(const LinkPreviewMetadataResult &)> done);
 
     // Serves the listening local socket, which it takes over and closes with the server (a
-    // child of `parent`); null when the descriptor is not a listening local socket.
+    // child of `parent`); null, the descriptor left to the caller, when Qt cannot serve it.
     QObject *(*serveLocalSocket)(qintptr listening, LocalServerHooks hooks, QObject *parent);
     // Sends `reply` on a connection of that server, then closes it once written.
     void (*answerLocalConnection)(QObject *connection, QByteArrayView reply);
