@@ -237,6 +237,11 @@ TEST(InstanceHandoff, AnUntrustedListenerIsNeverSentTheMessage)
         ASSERT_FALSE(answer.has_value());
         EXPECT_EQ(answer.error(), LocalExchangeError::Untrusted);
     }
-    QCoreApplication::processEvents();
-    EXPECT_EQ(received.count(), 0);
+    // Heard after the refused ones: had they sent anything, it would have been heard first.
+    const InstanceHandoff handoff{{QStringLiteral("--new-note")}, QStringLiteral("/work")};
+    auto sent =
+        std::async(std::launch::async, [&] { return sendInstanceHandoff(path, handoff, 5000); });
+    ASSERT_TRUE(serveUntilReady(sent).has_value());
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(0).value<InstanceHandoff>(), handoff);
 }
