@@ -48,6 +48,41 @@ bool waitFor(int socket, short events, const QDeadlineTimer &deadline)
     }
 }
 
+// A socket connected to `path`; negative when nothing listens there before the deadline.
+FileDescriptor connectTo(const QString &path, const QDeadlineTimer &deadline)
+{
+    const auto address = addressOf(path);
+    FileDescriptor socket = address ? newSocket() : FileDescriptor(-1);
+    if (socket.get() < 0 || ::connect(socket.get(), reinterpret_cast<const sockaddr *>(&*address),
+                                      sizeof *address) == 0)
+        return socket;
+    // A full backlog makes the connection wait for the listener to accept.
+    int error = 0;
+    socklen_t length = sizeof error;
+    if ((errno == EAGAIN || errno == EINPROGRESS) && waitFor(socket.get(), POLLOUT, deadline) &&
+        ::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
+        return socket;
+    return FileDescriptor(-1);
+}
+
+bool writeAll(int socket, QByteArrayView data, const QDeadlineTimer &deadline)
+{
+    while (!data.isEmpty()) {
+        const ssize_t written = ::send(socket, data.data(), size_t(data.size()), MSG_NOSIGNAL);
+        if (written > 0) {
+            data = data.sliced(written);
+            continue;
+        }
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0 && errno != EAGAIN)
+            return false;
+        if (!waitFor(socket, POLLOUT, deadline))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::expected<FileDescriptor, QString> HandoffSocket::listenAt(const QString &path)
@@ -66,41 +101,30 @@ std::expected<FileDescriptor, QString> HandoffSocket::listenAt(const QString &pa
     return socket;
 }
 
-FileDescriptor HandoffSocket::connectTo(const QString &path, const QDeadlineTimer &deadline)
+std::expected<char, LocalExchangeError> HandoffSocket::exchange(const QString &path,
+                                                                const QByteArray &message,
+                                                                int timeoutMs,
+                                                                const LocalPeerCheck &trusted)
 {
-    const auto address = addressOf(path);
-    FileDescriptor socket = address ? newSocket() : FileDescriptor(-1);
-    if (socket.get() < 0 || ::connect(socket.get(), reinterpret_cast<const sockaddr *>(&*address),
-                                      sizeof *address) == 0)
-        return socket;
-    // A full backlog makes the connection wait for the listener to accept.
-    int error = 0;
-    socklen_t length = sizeof error;
-    if ((errno == EAGAIN || errno == EINPROGRESS) && waitFor(socket.get(), POLLOUT, deadline) &&
-        ::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
-        return socket;
-    return FileDescriptor(-1);
-}
+    const QDeadlineTimer deadline(timeoutMs);
+    const FileDescriptor connection = connectTo(path, deadline);
+    const int socket = connection.get();
+    if (socket < 0)
+        return std::unexpected(LocalExchangeError::NoListener);
+    if (!trusted(socket))
+        return std::unexpected(LocalExchangeError::Untrusted);
 
-bool HandoffSocket::writeAll(int socket, QByteArrayView data, const QDeadlineTimer &deadline)
-{
-    while (!data.isEmpty()) {
-        const ssize_t written = ::send(socket, data.data(), size_t(data.size()), MSG_NOSIGNAL);
-        if (written > 0) {
-            data = data.sliced(written);
-            continue;
-        }
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0 && errno != EAGAIN)
-            return false;
-        if (!waitFor(socket, POLLOUT, deadline))
-            return false;
+    if (!writeAll(socket, message, deadline))
+        return std::unexpected(LocalExchangeError::Broken);
+    for (;;) {
+        char answer = 0;
+        const ssize_t read = ::recv(socket, &answer, 1, 0);
+        if (read == 1)
+            return answer;
+        // The listener closed the connection without answering: it refused the message.
+        if (read == 0 || (errno != EAGAIN && errno != EINTR))
+            return std::unexpected(LocalExchangeError::Broken);
+        if (errno == EAGAIN && !waitFor(socket, POLLIN, deadline))
+            return std::unexpected(LocalExchangeError::Broken);
     }
-    return true;
-}
-
-bool HandoffSocket::waitReadable(int socket, const QDeadlineTimer &deadline)
-{
-    return waitFor(socket, POLLIN, deadline);
 }

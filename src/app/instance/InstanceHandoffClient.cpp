@@ -2,35 +2,32 @@
 
 #include "app/instance/HandoffSocket.h"
 #include "app/instance/InstanceHandoff.h"
+#include "platform/network/NetworkFunctions.h"
 #include "platform/process/LocalSocketPeer.h"
 
-#include <QtCore/QDeadlineTimer>
-#include <cerrno>
-#include <sys/socket.h>
+#include <optional>
 
 std::expected<qint64, HandoffError>
 sendInstanceHandoff(const QString &socketPath, const InstanceHandoff &handoff, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    const FileDescriptor connection = HandoffSocket::connectTo(socketPath, deadline);
-    const int socket = connection.get();
-    if (socket < 0)
+    // Over Qt's local socket; a broken install without the module still hands off.
+    const NetworkFunctions *network = NetworkModule::functions();
+    const LocalExchange exchange =
+        network ? network->exchangeOverLocalSocket : &HandoffSocket::exchange;
+    std::optional<LocalSocketPeer> peer;
+    const auto answer = exchange(socketPath, handoff.encode(), timeoutMs, [&peer](qintptr socket) {
+        peer = LocalSocketPeer::of(socket);
+        return peer && peer->isSameUser();
+    });
+    if (answer)
+        return peer->processId;
+    switch (answer.error()) {
+    case LocalExchangeError::NoListener:
         return std::unexpected(HandoffError::NoListener);
-    const auto peer = LocalSocketPeer::of(socket);
-    if (!peer || !peer->isSameUser())
+    case LocalExchangeError::Untrusted:
         return std::unexpected(HandoffError::WrongPeer);
-
-    if (!HandoffSocket::writeAll(socket, handoff.encode(), deadline))
-        return std::unexpected(HandoffError::NotDelivered);
-    for (;;) {
-        char acknowledgement = 0;
-        const ssize_t read = ::recv(socket, &acknowledgement, 1, 0);
-        if (read == 1)
-            return peer->processId;
-        // The listener closed the connection without answering: it refused the message.
-        if (read == 0 || (errno != EAGAIN && errno != EINTR))
-            return std::unexpected(HandoffError::NotDelivered);
-        if (errno == EAGAIN && !HandoffSocket::waitReadable(socket, deadline))
-            return std::unexpected(HandoffError::NotDelivered);
+    case LocalExchangeError::Broken:
+        break;
     }
+    return std::unexpected(HandoffError::NotDelivered);
 }

@@ -2,60 +2,18 @@
 
 #include "app/instance/HandoffSocket.h"
 #include "model/values/Logging.h"
+#include "platform/network/NetworkFunctions.h"
 #include "platform/process/LocalSocketPeer.h"
 #include "platform/time/Scheduler.h"
 
-#include <QtCore/QDeadlineTimer>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QFile>
 #include <QtCore/QSocketNotifier>
-#include <cerrno>
-#include <sys/socket.h>
 #include <utility>
 
 namespace {
 constexpr char acknowledgement = 'A';
 } // namespace
-
-// One accepted peer: its descriptor, closed with it, and what it has sent so far.
-class InstanceHandoffServer::Connection : public QObject
-{
-public:
-    Connection(FileDescriptor descriptor, QObject *parent)
-        : QObject(parent), descriptor(std::move(descriptor)), socket(this->descriptor.get()),
-          notifier(socket, QSocketNotifier::Read)
-    {}
-
-    // Ends the connection at once, so the peer sees it closed without waiting for this object
-    // to go, which it does on the next turn of the event loop.
-    void end()
-    {
-        notifier.setEnabled(false);
-        ::shutdown(socket, SHUT_RDWR);
-        deleteLater();
-    }
-
-    // Everything the peer has sent until now; false once it has closed or failed.
-    bool readAvailable()
-    {
-        char chunk[4096];
-        for (;;) {
-            const ssize_t read = ::recv(socket, chunk, sizeof chunk, 0);
-            if (read > 0) {
-                buffer.append(chunk, read);
-                continue;
-            }
-            if (read < 0 && errno == EINTR)
-                continue;
-            return read < 0 && errno == EAGAIN;
-        }
-    }
-
-    // The notifier goes before the descriptor it watches is closed.
-    const FileDescriptor descriptor;
-    const int socket;
-    QSocketNotifier notifier;
-    QByteArray buffer;
-};
 
 InstanceHandoffServer::InstanceHandoffServer(Scheduler &scheduler, QObject *parent)
     : QObject(parent), m_scheduler(scheduler)
@@ -63,9 +21,11 @@ InstanceHandoffServer::InstanceHandoffServer(Scheduler &scheduler, QObject *pare
 
 InstanceHandoffServer::~InstanceHandoffServer()
 {
-    if (m_socket.get() < 0)
+    if (m_path.isEmpty())
         return;
+    // The socket closes before its file goes, and no connection is heard by a half-gone server.
     delete m_notifier;
+    delete m_localServer;
     QFile::remove(m_path);
 }
 
@@ -80,7 +40,7 @@ bool InstanceHandoffServer::listen(const QString &socketPath)
     m_path = socketPath;
     m_notifier = new QSocketNotifier(m_socket.get(), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this,
-            &InstanceHandoffServer::acceptConnections);
+            &InstanceHandoffServer::handOverToLocalServer);
     return true;
 }
 
@@ -89,50 +49,59 @@ QString InstanceHandoffServer::errorString() const
     return m_error;
 }
 
-void InstanceHandoffServer::acceptConnections()
+void InstanceHandoffServer::handOverToLocalServer()
 {
-    for (;;) {
-        FileDescriptor socket(
-            ::accept4(m_socket.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-        if (socket.get() < 0) {
-            if (errno == EINTR || errno == ECONNABORTED)
-                continue;
-            return;
-        }
-        const auto peer = LocalSocketPeer::of(socket.get());
-        auto *connection = new Connection(std::move(socket), this);
-        if (!peer || !peer->isSameUser()) {
-            qCWarning(lcLifecycle) << "hand-off refused: peer is not this user";
-            delete connection;
-            continue;
-        }
-        // A peer that never finishes its message is dropped.
-        m_scheduler.schedule(Clock::seconds(incompleteMessageTimeoutSeconds), connection,
-                             [connection] { connection->end(); });
-        connect(&connection->notifier, &QSocketNotifier::activated, connection,
-                [this, connection] { readFrom(connection); });
-        readFrom(connection);
+    // The local server watches the socket from now on; the connection waits for it to accept.
+    m_notifier->setEnabled(false);
+    m_notifier->deleteLater();
+    m_notifier = nullptr;
+    m_network = NetworkModule::functions();
+    if (m_network) {
+        LocalServerHooks hooks{
+            [this](QObject *connection, qintptr descriptor) {
+                return admit(connection, descriptor);
+            },
+            [this](QObject *connection, const QByteArray &received) {
+                readFrom(connection, received);
+            },
+        };
+        m_localServer = m_network->serveLocalSocket(m_socket.get(), std::move(hooks), this);
     }
+    if (!m_localServer) {
+        // Later copies are refused at once rather than left waiting for an answer.
+        qCWarning(lcLifecycle) << "hand-off listener stopped: no local server";
+        m_socket = FileDescriptor(-1);
+        QFile::remove(m_path);
+        return;
+    }
+    m_socket.release();
 }
 
-void InstanceHandoffServer::readFrom(Connection *connection)
+bool InstanceHandoffServer::admit(QObject *connection, qintptr descriptor)
 {
-    const bool open = connection->readAvailable();
-    const auto decoded = InstanceHandoff::decode(connection->buffer);
+    const auto peer = LocalSocketPeer::of(descriptor);
+    if (!peer || !peer->isSameUser()) {
+        qCWarning(lcLifecycle) << "hand-off refused: peer is not this user";
+        return false;
+    }
+    // A peer that never finishes its message is dropped.
+    m_scheduler.schedule(Clock::seconds(incompleteMessageTimeoutSeconds), connection,
+                         [this, connection] { m_network->dropLocalConnection(connection); });
+    return true;
+}
+
+void InstanceHandoffServer::readFrom(QObject *connection, const QByteArray &received)
+{
+    const auto decoded = InstanceHandoff::decode(received);
     if (!decoded) {
         qCWarning(lcLifecycle) << "hand-off refused: malformed message";
-        connection->end();
+        m_network->dropLocalConnection(connection);
         return;
     }
-    if (!decoded->has_value()) {
-        // A peer that closes before its message is whole sent nothing.
-        if (!open)
-            connection->end();
+    // A peer that closes before its message is whole sent nothing.
+    if (!decoded->has_value())
         return;
-    }
-    HandoffSocket::writeAll(connection->socket, QByteArrayView(&acknowledgement, 1),
-                            QDeadlineTimer(0));
-    connection->end();
+    m_network->answerLocalConnection(connection, QByteArrayView(&acknowledgement, 1));
     qCInfo(lcLifecycle) << "hand-off received:" << (*decoded)->arguments.size() << "arguments";
     Q_EMIT handoffReceived(**decoded);
 }

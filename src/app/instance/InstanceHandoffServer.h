@@ -7,9 +7,12 @@
 
 class QSocketNotifier;
 class Scheduler;
+struct NetworkFunctions;
 
 // Listens, in the running copy, for the hand-offs of copies started after it. Only peers of the
-// same user are heard; every hand-off is acknowledged once it has been read whole.
+// same user are heard; every hand-off is acknowledged once it has been read whole. The socket is
+// watched without a networking library; the first connection loads the network module, whose
+// local server accepts and reads the connections from then on.
 class InstanceHandoffServer : public QObject
 {
     Q_OBJECT
@@ -29,14 +32,17 @@ Q_SIGNALS:
     void handoffReceived(const InstanceHandoff &handoff);
 
 private:
-    class Connection;
-
-    void acceptConnections();
-    void readFrom(Connection *connection);
+    void handOverToLocalServer();
+    bool admit(QObject *connection, qintptr descriptor);
+    void readFrom(QObject *connection, const QByteArray &received);
 
     Scheduler &m_scheduler;
+    // Until the first connection: the listening socket and its notifier.
     FileDescriptor m_socket{-1};
+    QSocketNotifier *m_notifier = nullptr;
+    // From then on.
+    const NetworkFunctions *m_network = nullptr;
+    QObject *m_localServer = nullptr;
     QString m_path;
     QString m_error;
-    QSocketNotifier *m_notifier = nullptr;
 };

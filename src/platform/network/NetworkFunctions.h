@@ -2,16 +2,19 @@
 
 #include "platform/network/LinkPreviewFetchPolicy.h"
 #include "platform/network/LinkPreviewMetadata.h"
+#include "platform/network/LocalSocketExchange.h"
 
 #include <QtCore/QString>
 #include <functional>
 
+class QByteArrayView;
 class QNetworkAccessManager;
 class QObject;
 class QUrl;
 
 // What the network module (libmirvo_network, over Qt Network) hands the program, as plain
-// functions: the program starts without Qt Network and loads it with the first fetch.
+// functions: the program starts without Qt Network and loads it with the first fetch or the
+// first local connection.
 struct NetworkFunctions
 {
     QNetworkAccessManager *(*newManager)(QObject *parent);
@@ -25,11 +28,21 @@ struct NetworkFunctions
     void (*fetchLinkMetadata)(QNetworkAccessManager &network, const LinkPreviewFetchPolicy &policy,
                               const QUrl &url, QObject *owner,
                               std::function<void(const LinkPreviewMetadataResult &)> done);
+
+    // Serves the listening local socket, which it takes over and closes with the server (a
+    // child of `parent`); null, the descriptor left to the caller, when Qt cannot serve it.
+    QObject *(*serveLocalSocket)(qintptr listening, LocalServerHooks hooks, QObject *parent);
+    // Sends `reply` on a connection of that server, then closes it once written.
+    void (*answerLocalConnection)(QObject *connection, QByteArrayView reply);
+    // Closes a connection of that server at once.
+    void (*dropLocalConnection)(QObject *connection);
+    LocalExchange exchangeOverLocalSocket;
 };
 
 namespace NetworkModule {
 
-// Loaded on the first call; null without the module, which is logged. Main thread.
+// Loaded on the first call, from any thread; null without the module, which is logged. What it
+// makes lives on the main thread, but the blocking local exchange.
 const NetworkFunctions *functions();
 
 } // namespace NetworkModule

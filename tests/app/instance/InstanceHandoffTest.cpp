@@ -1,9 +1,12 @@
+#include "app/instance/HandoffSocket.h"
 #include "app/instance/InstanceHandoff.h"
 #include "app/instance/InstanceHandoffClient.h"
 #include "app/instance/InstanceHandoffServer.h"
+#include "platform/network/NetworkFunctions.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QSignalSpy>
@@ -19,6 +22,18 @@ template<typename T> T serveUntilReady(std::future<T> &future)
     while (future.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return future.get();
+}
+
+qsizetype openDescriptorCount()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
+}
+
+bool servesThroughQtLocalServer(const QObject &server)
+{
+    const auto children = server.findChildren<QObject *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(children.begin(), children.end(),
+                       [](const QObject *child) { return child->inherits("QLocalServer"); });
 }
 
 } // namespace
@@ -172,4 +187,61 @@ TEST(InstanceHandoff, AnOverlongSocketPathIsRefusedWithAReason)
     InstanceHandoffServer server(scheduler);
     EXPECT_FALSE(server.listen(QStringLiteral("/tmp/") + QString(200, u'x')));
     EXPECT_FALSE(server.errorString().isEmpty());
+}
+
+TEST(InstanceHandoff, TheFirstPeerHandsTheSocketToQtsLocalServerWhichClosesItWithTheServer)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
+    const qsizetype descriptorsBefore = openDescriptorCount();
+    ManualScheduler scheduler;
+    auto server = std::make_unique<InstanceHandoffServer>(scheduler);
+    ASSERT_TRUE(server->listen(path));
+    QSignalSpy received(server.get(), &InstanceHandoffServer::handoffReceived);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(servesThroughQtLocalServer(*server)) << "the module is loaded before any peer";
+
+    // The exchange a second copy falls back to without the module is heard too.
+    const InstanceHandoff handoff{{QStringLiteral("--new-note")}, QStringLiteral("/work")};
+    auto sent = std::async(std::launch::async, [&] {
+        return HandoffSocket::exchange(path, handoff.encode(), 5000, [](qintptr) { return true; });
+    });
+    EXPECT_EQ(serveUntilReady(sent), 'A');
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(0).value<InstanceHandoff>(), handoff);
+    EXPECT_TRUE(servesThroughQtLocalServer(*server));
+
+    server.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(openDescriptorCount(), descriptorsBefore);
+}
+
+TEST(InstanceHandoff, AnUntrustedListenerIsNeverSentTheMessage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
+    ManualScheduler scheduler;
+    InstanceHandoffServer server(scheduler);
+    ASSERT_TRUE(server.listen(path));
+    QSignalSpy received(&server, &InstanceHandoffServer::handoffReceived);
+
+    const LocalExchange exchanges[] = {NetworkModule::functions()->exchangeOverLocalSocket,
+                                       &HandoffSocket::exchange};
+    for (const LocalExchange exchange : exchanges) {
+        auto sent = std::async(std::launch::async, [&] {
+            return exchange(path, InstanceHandoff{{QStringLiteral("x")}, {}}.encode(), 5000,
+                            [](qintptr) { return false; });
+        });
+        const auto answer = serveUntilReady(sent);
+        ASSERT_FALSE(answer.has_value());
+        EXPECT_EQ(answer.error(), LocalExchangeError::Untrusted);
+    }
+    // Heard after the refused ones: had they sent anything, it would have been heard first.
+    const InstanceHandoff handoff{{QStringLiteral("--new-note")}, QStringLiteral("/work")};
+    auto sent =
+        std::async(std::launch::async, [&] { return sendInstanceHandoff(path, handoff, 5000); });
+    ASSERT_TRUE(serveUntilReady(sent).has_value());
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(0).value<InstanceHandoff>(), handoff);
 }

@@ -1,5 +1,6 @@
 #include "platform/network/NetworkFunctions.h"
 #include "platform/network/SharedNetworkAccess.h"
+#include "platform/network/qtnetwork/LocalSockets.h"
 #include "platform/network/qtnetwork/NetworkLinkPreviewFetch.h"
 
 #include <QtCore/QDir>
@@ -44,7 +45,14 @@ void fetchLinkMetadata(QNetworkAccessManager &network, const LinkPreviewFetchPol
 // The module's entry point (NetworkModule).
 extern "C" const NetworkFunctions *mirvoNetworkFunctions()
 {
-    static const NetworkFunctions functions{newManager, installCache, clearCache,
-                                            &LinkPreviewFetchPolicy::standard, fetchLinkMetadata};
+    static const NetworkFunctions functions{newManager,
+                                            installCache,
+                                            clearCache,
+                                            &LinkPreviewFetchPolicy::standard,
+                                            fetchLinkMetadata,
+                                            LocalSockets::serve,
+                                            LocalSockets::answer,
+                                            LocalSockets::drop,
+                                            LocalSockets::exchange};
     return &functions;
 }

@@ -1,0 +1,87 @@
+#include "platform/network/qtnetwork/LocalSockets.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtNetwork/QLocalServer>
+#include <QtNetwork/QLocalSocket>
+
+namespace {
+
+int remainingMs(const QDeadlineTimer &deadline)
+{
+    return int(deadline.remainingTime());
+}
+
+// A connection answered or dropped is no longer the owner's to hear.
+bool isOpen(const QLocalSocket &socket)
+{
+    return socket.state() == QLocalSocket::ConnectedState;
+}
+
+} // namespace
+
+QObject *LocalSockets::serve(qintptr listening, LocalServerHooks hooks, QObject *parent)
+{
+    auto *server = new QLocalServer(parent);
+    if (!server->listen(listening)) {
+        delete server;
+        return nullptr;
+    }
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, hooks] {
+        while (QLocalSocket *socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            if (!hooks.connected(socket, socket->socketDescriptor())) {
+                drop(socket);
+                continue;
+            }
+            // Nothing is read off the socket: what it holds is the whole message so far.
+            const auto readFrom = [socket, received = hooks.received] {
+                if (isOpen(*socket))
+                    received(socket, socket->peek(socket->bytesAvailable()));
+            };
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, readFrom);
+            if (socket->bytesAvailable() > 0)
+                readFrom();
+        }
+    });
+    return server;
+}
+
+void LocalSockets::answer(QObject *connection, QByteArrayView reply)
+{
+    auto *socket = qobject_cast<QLocalSocket *>(connection);
+    socket->write(reply.data(), reply.size());
+    socket->disconnectFromServer();
+}
+
+void LocalSockets::drop(QObject *connection)
+{
+    auto *socket = qobject_cast<QLocalSocket *>(connection);
+    socket->abort();
+    socket->deleteLater();
+}
+
+std::expected<char, LocalExchangeError> LocalSockets::exchange(const QString &path,
+                                                               const QByteArray &message,
+                                                               int timeoutMs,
+                                                               const LocalPeerCheck &trusted)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(remainingMs(deadline)))
+        return std::unexpected(LocalExchangeError::NoListener);
+    if (!trusted(socket.socketDescriptor()))
+        return std::unexpected(LocalExchangeError::Untrusted);
+
+    socket.write(message);
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(remainingMs(deadline)))
+            return std::unexpected(LocalExchangeError::Broken);
+    // The listener closes the connection without answering when it refuses the message.
+    while (socket.bytesAvailable() < 1)
+        if (deadline.hasExpired() || !socket.waitForReadyRead(remainingMs(deadline)))
+            return std::unexpected(LocalExchangeError::Broken);
+    char answer = 0;
+    socket.getChar(&answer);
+    return answer;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/network/LocalSocketExchange.h"
+
+#include <QtCore/QByteArrayView>
+
+// The module's local sockets over QLocalServer and QLocalSocket (NetworkFunctions).
+namespace LocalSockets {
+
+QObject *serve(qintptr listening, LocalServerHooks hooks, QObject *parent);
+void answer(QObject *connection, QByteArrayView reply);
+void drop(QObject *connection);
+std::expected<char, LocalExchangeError> exchange(const QString &path, const QByteArray &message,
+                                                 int timeoutMs, const LocalPeerCheck &trusted);
+
+} // namespace LocalSockets
