@@ -12,14 +12,11 @@ SpringDockLayout BubbleSlotScene::layout(const ScreenInfo &screen, Point origin,
     request.springAtTopEdge = springAtTopEdge && springAnchor;
     if (springAnchor)
         request.springAnchorOrigin = springAnchor->frame.origin;
-    if (isFinite(origin)) {
-        request.origin = origin;
-        request.anchored = anchored;
+    request.origin = origin;
+    // Without a usable origin the grid starts at the corner, whatever would anchor it.
+    request.anchored = anchored || !isFinite(origin);
+    if (anchored)
         request.anchorPanel = springAnchor ? springAnchor : fanBubble;
-    } else {
-        // No usable origin: the corner, whatever anchors the grid.
-        request.anchored = true;
-    }
     return springDockLayout(request);
 }
 

@@ -11,8 +11,9 @@
 
 #include <QtWidgets/QWidget>
 
-// The Spring and the fan bubble do not stand on the desktop yet: no anchor panel, no fan
-// bubble, no reserved Spring slots and no row at the top edge.
+// Note bubbles stand at their remembered origins, a collapsed stack's bubble at its own. The
+// Spring and the fan bubble do not stand on the desktop yet: no anchor panel, no fan bubble,
+// no reserved Spring slots and no row at the top edge.
 BubbleSlotScene StackController::bubbleSlotScene() const
 {
     BubbleSlotScene scene;
