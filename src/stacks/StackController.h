@@ -46,6 +46,8 @@ class SpringMemberRef;
 class StackHoverTracker;
 struct ScreenInfo;
 class StackWindowServices;
+struct BubbleSlotScene;
+struct SpringDockLayout;
 
 // Owns every live stack of note windows, the saved-stack catalogue and the stack state the
 // note windows' chrome reads: registering and unregistering stacks, their numbers, their
@@ -720,6 +722,28 @@ private:
                                       const MemberTitlePress &press);
 
 public:
+    // Bubble slots (bubbles/StackController+BubbleSlots.cpp): the grid bubbles take on a
+    // screen, growing from the Spring's anchor, the fan bubble or the preferred bottom corner,
+    // and the corner column that gathers the bubbles of displays that went away.
+    BubbleSlotScene bubbleSlotScene() const;
+    SpringDockLayout springDockLayout(const ScreenInfo &screen, Point origin, bool anchored) const;
+    QList<Point> occupiedBubbleOrigins(const ScreenInfo &screen) const;
+    QList<Point> reservedSpringSlots(const SpringDockLayout &layout) const;
+    bool overlapsFanBubble(Point origin, double side) const;
+    Point firstFreeBubbleSlot(const ScreenInfo &screen) const;
+    Point nextBubbleSlotInAnchorColumn(const ScreenInfo &screen) const;
+    bool isBubbleSlotFree(const ScreenInfo &screen, Point origin) const;
+    Point cornerBubbleSlot(const ScreenInfo &screen, int index) const;
+    // The panel moves to the corner slot `index` names, which then counts on; it no longer
+    // waits to go home.
+    Point placeBubbleAtCornerSlot(QWidget &panel, const ScreenInfo &screen, int &index);
+    // A displaced panel whose home lies on a screen again goes back there; true when that
+    // panel is the Spring's anchor.
+    bool restoreDisplacedBubbleHome(QWidget &panel);
+    // The pile frames of a stack not shown as a pile, seeded at once from the anchor frame
+    // (bubbles/StackController+PileSeed.cpp); no window moves.
+    void seedPileLayout(const NoteStack &stack, const Rect &anchor);
+
     // Peeking a member out beside its pile (peek/StackController+PeekOut.cpp). A request
     // first brings a collapsed or compressed stack back to a pile; `completion` runs only
     // once the peek has settled.

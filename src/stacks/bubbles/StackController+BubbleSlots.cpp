@@ -1,0 +1,110 @@
+#include "stacks/StackController.h"
+
+#include "model/bubbles/BubbleSlots.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/BubbleOrigin.h"
+#include "model/values/ScreenLayout.h"
+#include "stacks/NoteStack.h"
+#include "stacks/flight/StackFlights.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtWidgets/QWidget>
+
+// Note bubbles stand at their remembered origins, a collapsed stack's bubble at its own. The
+// Spring and the fan bubble do not stand on the desktop yet: no anchor panel, no fan bubble,
+// no reserved Spring slots and no row at the top edge.
+BubbleSlotScene StackController::bubbleSlotScene() const
+{
+    BubbleSlotScene scene;
+    scene.corner = windows.store().preferences().fanBubbleCorner;
+    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();
+         ++it) {
+        const auto origin = bubbles.noteBubbleOrigins.constFind(it.key());
+        if (!it->isNull() && origin != bubbles.noteBubbleOrigins.cend() && isFinite(*origin))
+            scene.noteBubbles.append(*origin);
+    }
+    for (const NoteStack *stack : stacks) {
+        if (stack->isCollapsed && !stack->chrome.bubblePanel.isNull() && stack->bubbleOrigin)
+            scene.stackBubbles.append(*stack->bubbleOrigin);
+    }
+    for (const StackBubbleRegistry::ExpandedSlot &slot : bubbles.expandedBubbleSlots)
+        scene.expandedSlots.append(slot.origin);
+    return scene;
+}
+
+SpringDockLayout StackController::springDockLayout(const ScreenInfo &screen, Point origin,
+                                                   bool anchored) const
+{
+    return bubbleSlotScene().layout(screen, origin, anchored);
+}
+
+QList<Point> StackController::occupiedBubbleOrigins(const ScreenInfo &screen) const
+{
+    return bubbleSlotScene().occupiedOrigins(screen);
+}
+
+QList<Point> StackController::reservedSpringSlots(const SpringDockLayout &layout) const
+{
+    return bubbleSlotScene().reservedSpringSlots(layout);
+}
+
+bool StackController::overlapsFanBubble(Point origin, double side) const
+{
+    return bubbleSlotScene().overlapsFanBubble(origin, side);
+}
+
+Point StackController::firstFreeBubbleSlot(const ScreenInfo &screen) const
+{
+    return bubbleSlotScene().firstFreeSlot(screen);
+}
+
+Point StackController::nextBubbleSlotInAnchorColumn(const ScreenInfo &screen) const
+{
+    return bubbleSlotScene().nextSlotInAnchorColumn(screen);
+}
+
+bool StackController::isBubbleSlotFree(const ScreenInfo &screen, Point origin) const
+{
+    return bubbleSlotScene().isSlotFree(screen, origin);
+}
+
+Point StackController::cornerBubbleSlot(const ScreenInfo &screen, int index) const
+{
+    return BubbleSlots::cornerSlot(screen.visibleFrame,
+                                   windows.store().preferences().fanBubbleCorner, index);
+}
+
+namespace {
+
+void moveBubblePanel(QWidget &panel, Point origin)
+{
+    FlightWindowFrames::setFrame(panel, {origin, FlightWindowFrames::frameOf(panel).size});
+}
+
+} // namespace
+
+Point StackController::placeBubbleAtCornerSlot(QWidget &panel, const ScreenInfo &screen,
+                                               int &index)
+{
+    const Point origin = cornerBubbleSlot(screen, index);
+    moveBubblePanel(panel, origin);
+    ++index;
+    bubbles.displacedBubbleHomes.remove(&panel);
+    return origin;
+}
+
+// No panel is the fan bubble or the Spring's anchor yet: neither a fan's own display home nor
+// the anchor's return plays a part.
+bool StackController::restoreDisplacedBubbleHome(QWidget &panel)
+{
+    const auto home = bubbles.displacedBubbleHomes.constFind(&panel);
+    if (home == bubbles.displacedBubbleHomes.cend())
+        return false;
+    const ScreenLayout screens{windows.connectedScreens(), std::nullopt, {}};
+    if (screenContainingBubble(screens, *home)) {
+        moveBubblePanel(panel, *home);
+        bubbles.displacedBubbleHomes.erase(home);
+    }
+    return false;
+}
