@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 

@@ -38,6 +38,7 @@ class StackApplicationEvents;
 class WorkspaceMonitor;
 class QRandomGenerator;
 class PeekController;
+class SpringController;
 class StackGlowPanel;
 struct StackDragSession;
 class QUndoStack;
@@ -820,6 +821,15 @@ private:
 
 public:
 
+    // The Spring's state (spring/SpringController): one record for the controller's whole life,
+    // made on first use; before that there is no Spring.
+    SpringController &springState();
+    const SpringController *springStateIfMade() const { return m_springState.get(); }
+
+private:
+    std::unique_ptr<SpringController> m_springState;
+
+public:
     // Following the system and the member windows (monitoring/). While stacks exist one
     // application event filter sees left presses on note windows before they are delivered,
     // and the stacks hear of desktop switches, screen changes, our windows being exposed,

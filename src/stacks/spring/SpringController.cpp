@@ -1,0 +1,14 @@
+#include "stacks/spring/SpringController.h"
+
+#include "model/values/Logging.h"
+
+void SpringController::setMembers(QList<SpringMemberRef> members)
+{
+    m_members = std::move(members);
+    const qsizetype pinnedBefore = pinnedMembers.size();
+    pinnedMembers.removeIf([this](const SpringMemberRef &pin) { return !m_members.contains(pin); });
+    if (pinnedMembers.size() < pinnedBefore)
+        qCInfo(lcWindows).noquote()
+            << QStringLiteral("Spring bubble left the Spring while pinned (%1 pinned)")
+                   .arg(pinnedMembers.size());
+}
