@@ -115,7 +115,10 @@ void boxBlur(QImage &image, int boxRadius)
     const int width = image.width();
     const int height = image.height();
     const int window = 2 * boxRadius + 1;
-    QList<int> line(std::max(width, height));
+    // Indexed through a plain pointer: the list's own operator[] checks for sharing at every
+    // pixel, which made the blur the largest single cost of the first paint.
+    QList<int> lineBuffer(std::max(width, height));
+    int *const line = lineBuffer.data();
     const auto blurLine = [&](uchar *first, qsizetype stride, int length) {
         for (int i = 0; i < length; ++i)
             line[i] = first[i * stride];
@@ -132,14 +135,16 @@ void boxBlur(QImage &image, int boxRadius)
                 sum += line[entering];
         }
     };
+    uchar *const pixels = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < height; ++y) {
             for (int c = 0; c < channels; ++c)
-                blurLine(image.scanLine(y) + c, channels, width);
+                blurLine(pixels + y * stride + c, channels, width);
         }
         for (int x = 0; x < width; ++x) {
             for (int c = 0; c < channels; ++c)
-                blurLine(image.scanLine(0) + x * channels + c, image.bytesPerLine(), height);
+                blurLine(pixels + x * channels + c, stride, height);
         }
     }
 }
