@@ -6,6 +6,7 @@
 #include "widgets/ScheduledTween.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"
 
+#include <QtGui/QPalette>
 #include <cmath>
 
 // The bubble's layout is given with y upward from the bottom edge; Qt paints from the top.
@@ -63,7 +64,8 @@ StackBubbleView::StackBubbleView(StackBubbleViewOwner &owner, QObject *stack,
     m_look.accent = Rgb::fromQColor(palette().color(QPalette::Highlight));
     m_removeX.hidden = true;
     m_removeX.alpha = 0;
-    m_removeX.frame = viewRect(StackBubbleLook::removeXFrame(m_removeXOnLeft));
+    // The x waits at the upper left until the Spring places and shows it.
+    m_removeX.frame = viewRect(StackBubbleLook::removeXFrame(true));
     setAccessibleDescription(glyphDescription);
     updateAccessibleName();
     updateRestingAlpha();

@@ -106,7 +106,6 @@ public:
     QString countText() const { return m_countText; }
     SpringRemoveButton &removeXButton() { return m_removeX; }
     const SpringRemoveButton &removeXButton() const { return m_removeX; }
-    bool removeXOnLeft() const { return m_removeXOnLeft; }
 
     // The disc and whatever shows of the pill and the remove-x: the window's shape where no
     // compositor blends its clear pixels.
@@ -140,7 +139,6 @@ private:
     int m_axCount = 0;
     bool m_axLocked = false;
     SpringRemoveButton m_removeX;
-    bool m_removeXOnLeft = true;
     std::optional<QString> m_bubbleTitle;
     // Theme, accent, note colours and the engaging flags.
     StackBubbleLook::DiscState m_look;
