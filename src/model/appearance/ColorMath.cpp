@@ -3,8 +3,11 @@
 #include "model/values/HexColorText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace ColorMath {
 
@@ -93,20 +96,52 @@ Rgb adjustedForContrast(const Rgb &color, const QList<Rgb> &backgrounds, double 
     return target;
 }
 
+// The first blend of `color` toward `target` by the fractions in turn (each from the colour
+// itself) whose WCAG ratio against the background reaches `ratio`; the last one when none does.
+static Rgb firstBlendReaching(const Rgb &color, const Rgb &target, const Rgb &background,
+                              double ratio, std::span<const double> fractions)
+{
+    Rgb result = color;
+    for (const double fraction : fractions) {
+        result = blend(color, target, fraction);
+        if (Rgb::contrastRatio(result, background) >= ratio)
+            break;
+    }
+    return result;
+}
+
+// White on a background darker than 0.5, else black.
+static Rgb contrastTarget(const Rgb &background, double alpha)
+{
+    return background.relativeLuminance() < 0.5 ? Rgb{1, 1, 1, alpha} : Rgb{0, 0, 0, alpha};
+}
+
 Rgb contrastAdjustedColor(const Rgb &color, const Rgb &background)
 {
     constexpr double readable = 3;
     if (Rgb::contrastRatio(color, background) >= readable)
         return color;
-    const Rgb target = background.relativeLuminance() < 0.5 ? Rgb{1, 1, 1} : Rgb{0, 0, 0};
-    Rgb result = color;
-    for (int i = 1; i <= 10; ++i) {
-        // Each blend starts from the colour itself, not from the previous blend.
-        result = blend(color, target, std::min(0.8, 0.08 * i)).withAlpha(color.alpha);
-        if (Rgb::contrastRatio(result, background) >= readable)
-            break;
-    }
-    return result;
+    std::array<double, 10> fractions{};
+    for (size_t i = 0; i < fractions.size(); ++i)
+        fractions[i] = std::min(0.8, 0.08 * double(i + 1));
+    // A target of the colour's own alpha keeps that alpha through every blend.
+    return firstBlendReaching(color, contrastTarget(background, color.alpha), background,
+                              readable, fractions);
+}
+
+Rgb contrastFit(const Rgb &foreground, const Rgb &background)
+{
+    constexpr double standsOut = 1.9;
+    if (Rgb::contrastRatio(foreground, background) >= standsOut)
+        return foreground;
+    // Accumulated as the steps are taken, so the last stepped fraction lies just below 0.85;
+    // the blend at 0.85 itself is the answer when no step reaches the ratio.
+    std::vector<double> fractions;
+    for (double fraction = 0.15; fraction < 0.85; fraction += 0.1)
+        fractions.push_back(fraction);
+    fractions.push_back(0.85);
+    return firstBlendReaching(foreground, contrastTarget(background, 1), background, standsOut,
+                              fractions);
 }
 
 Hsv hsvFromRgb(double red, double green, double blue)

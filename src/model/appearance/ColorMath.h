@@ -40,6 +40,11 @@ Rgb adjustedForContrast(const Rgb &color, const QList<Rgb> &backgrounds, double 
 // more, else the first of ten blends toward white (dark background) or black, by 0.08 more each
 // time and at most 0.8, that reaches 3 (the last one when none does), with the colour's alpha.
 Rgb contrastAdjustedColor(const Rgb &color, const Rgb &background);
+// A foreground that stands out from the background, as chrome drawn over note colours needs:
+// the colour itself at a WCAG ratio of 1.9 or more, else the first blend toward white (a
+// background darker than 0.5) or black, by 0.15 and then 0.1 more while below 0.85, that
+// reaches 1.9; the blend at 0.85 when none does. Alpha blends toward the target's 1 as well.
+Rgb contrastFit(const Rgb &foreground, const Rgb &background);
 
 struct Hsv
 {
