@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
+#include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -20,13 +21,17 @@ BubbleSlotScene StackController::bubbleSlotScene() const
     scene.corner = windows.store().preferences().fanBubbleCorner;
     for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();
          ++it) {
+        if (it->isNull())
+            continue;
         const auto origin = bubbles.noteBubbleOrigins.constFind(it.key());
-        if (!it->isNull() && origin != bubbles.noteBubbleOrigins.cend() && isFinite(*origin))
-            scene.noteBubbles.append(*origin);
+        scene.noteBubbles.append(origin != bubbles.noteBubbleOrigins.cend() && isFinite(*origin)
+                                     ? *origin
+                                     : (*it)->origin());
     }
     for (const NoteStack *stack : stacks) {
-        if (stack->isCollapsed && !stack->chrome.bubblePanel.isNull() && stack->bubbleOrigin)
-            scene.stackBubbles.append(*stack->bubbleOrigin);
+        const StackBubblePanel *panel = stack->chrome.bubblePanel;
+        if (stack->isCollapsed && panel && panel->isVisible())
+            scene.stackBubbles.append(stack->bubbleOrigin.value_or(panel->origin()));
     }
     for (const StackBubbleRegistry::ExpandedSlot &slot : bubbles.expandedBubbleSlots)
         scene.expandedSlots.append(slot.origin);
@@ -77,9 +82,13 @@ Point StackController::cornerBubbleSlot(const ScreenInfo &screen, int index) con
 
 namespace {
 
+// A bubble keeps its origin exactly, not rounded to the window's pixels.
 void moveBubblePanel(QWidget &panel, Point origin)
 {
-    FlightWindowFrames::setFrame(panel, {origin, FlightWindowFrames::frameOf(panel).size});
+    if (auto *bubble = qobject_cast<StackBubblePanel *>(&panel))
+        bubble->setOrigin(origin);
+    else
+        FlightWindowFrames::setFrame(panel, {origin, FlightWindowFrames::frameOf(panel).size});
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 
 #include "model/bubbles/StackBubbleLook.h"
-#include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -9,7 +8,6 @@
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtGui/QRegion>
-#include <QtGui/QWindow>
 #include <algorithm>
 
 StackBubblePanel::StackBubblePanel(std::unique_ptr<StackBubbleView> view)
@@ -18,23 +16,14 @@ StackBubblePanel::StackBubblePanel(std::unique_ptr<StackBubbleView> view)
 
 StackBubblePanel::StackBubblePanel(std::unique_ptr<StackBubbleView> view,
                                    VirtualDesktops &desktops)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint),
-      m_view(view.release())
+    : DesktopFloatPanel(desktops), m_view(view.release())
 {
     setObjectName(QStringLiteral("stack-bubble-panel"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::NoFocus);
     const int side = int(StackBubbleLook::viewSide);
     resize(side, side);
     m_view->setParent(this);
     m_view->setGeometry(rect());
     connect(m_view, &StackBubbleView::shapeChanged, this, &StackBubblePanel::updateMask);
-    // The native window exists before it first shows, so it carries the hint from the start.
-    winId();
-    if (QWindow *native = windowHandle())
-        desktops.setOnAllDesktops(*native, true);
     updateMask();
 }
 
@@ -87,11 +76,7 @@ void StackBubblePanel::showEvent(QShowEvent *event)
     updateMask();
 }
 
-// Without a compositor clear pixels show black: the window keeps to what the bubble draws.
 void StackBubblePanel::updateMask()
 {
-    if (DesktopCompositor::isActive())
-        clearMask();
-    else
-        setMask(m_view->visibleShape());
+    keepToShape(m_view->visibleShape());
 }

@@ -1,28 +1,23 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "widgets/bubbles/DesktopFloatPanel.h"
 
-#include <QtWidgets/QWidget>
 #include <memory>
 
 class StackBubbleView;
-class VirtualDesktops;
 
-// The borderless window of a stack's or note's desktop bubble, 67.2 points square with its
-// StackBubbleView as the only content. It never takes focus, shows without activating, stays
-// above floating note windows, is on every desktop and translucent; where no compositor
-// blends its clear pixels, its shape is the bubble's visible shape. A panel faded to 0.01 or
-// less is ordered out as well (opacity does nothing without a compositor, and a clear window
-// would still take clicks) and comes back once faded above it, unless ordered out meanwhile.
+// The window of a stack's or note's desktop bubble, 67.2 points square with its StackBubbleView
+// as the only content; without a compositor its shape is the bubble's visible shape. A panel
+// faded out is ordered out as well and comes back once faded above it, unless ordered out
+// meanwhile.
 // Ordering it out also takes down the bubble tooltip its view owns. Where and when it shows is
 // its owner's. Main thread.
-class StackBubblePanel final : public QWidget
+class StackBubblePanel final : public DesktopFloatPanel
 {
     Q_OBJECT
 
 public:
-    static constexpr double fadedOutAlpha = 0.01;
-
     explicit StackBubblePanel(std::unique_ptr<StackBubbleView> view);
     StackBubblePanel(std::unique_ptr<StackBubbleView> view, VirtualDesktops &desktops);
     ~StackBubblePanel() override;

@@ -1,9 +1,9 @@
 #include "widgets/spring/SpringRevealHintPanel.h"
 
 #include "model/bubbles/SpringPillGeometry.h"
+#include "model/bubbles/StackBarTheme.h"
 #include "model/values/Rgb.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
@@ -14,13 +14,9 @@
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
 #include <QtGui/QScreen>
-#include <QtGui/QWindow>
 #include <algorithm>
 
 namespace {
-
-// At or below this the panel is as good as gone.
-constexpr double hiddenAlpha = 0.01;
 
 QList<Rect> screenFrames()
 {
@@ -37,21 +33,12 @@ SpringRevealHintPanel::SpringRevealHintPanel()
 {}
 
 SpringRevealHintPanel::SpringRevealHintPanel(Scheduler &scheduler, VirtualDesktops &desktops)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint |
-                           Qt::WindowTransparentForInput),
+    : DesktopFloatPanel(desktops, Qt::WindowTransparentForInput),
       m_hintView(new SpringRevealHintView(scheduler, this))
 {
     setObjectName(QStringLiteral("spring-reveal-hint-panel"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
     setFrame(Rect(0, 0, SpringPillGeometry::panelShortSide, SpringPillGeometry::panelLongSide));
-    // The native window exists before it is first shown, so it carries the hint while hidden.
-    winId();
-    if (QWindow *native = windowHandle())
-        desktops.setOnAllDesktops(*native, true);
     connect(m_hintView, &SpringRevealHintView::shapeChanged, this,
             &SpringRevealHintPanel::updateMask);
 }
@@ -71,7 +58,7 @@ void SpringRevealHintPanel::setFrame(const Rect &frame)
 void SpringRevealHintPanel::setAlpha(double alpha)
 {
     setWindowOpacity(std::clamp(alpha, 0.0, 1.0));
-    if (alpha <= hiddenAlpha)
+    if (alpha <= fadedOutAlpha)
         orderOut();
 }
 
@@ -102,9 +89,9 @@ void SpringRevealHintPanel::placePill(const Rect &zone)
     view.setPillCenter(placement.pillCenter);
 }
 
-void SpringRevealHintPanel::applyAccent(const Rgb &accent)
+void SpringRevealHintPanel::applyAccent(const Rgb &color, bool exact, bool dark)
 {
-    m_hintView->setAccent(accent);
+    m_hintView->setAccent(exact ? color : StackBarTheme{dark}.accentColor(color));
 }
 
 double SpringRevealHintPanel::screenPillScale(const QScreen &screen)
@@ -136,10 +123,6 @@ void SpringRevealHintPanel::showEvent(QShowEvent *event)
 // with room for the tour pulse; the glow is lost there.
 void SpringRevealHintPanel::updateMask()
 {
-    if (DesktopCompositor::isActive()) {
-        clearMask();
-        return;
-    }
     const SpringRevealHintView &view = *m_hintView;
     const Rect pill = view.capsule();
     const double grow =
@@ -150,5 +133,5 @@ void SpringRevealHintPanel::updateMask()
     const double radius = std::min(shape.width(), shape.height()) / 2;
     QPainterPath path;
     path.addRoundedRect(shape, radius, radius);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
+    keepToShape(QRegion(path.toFillPolygon().toPolygon()));
 }

@@ -2,7 +2,7 @@
 
 #include "model/values/Geometry.h"
 
-#include <QtWidgets/QWidget>
+#include "widgets/bubbles/DesktopFloatPanel.h"
 
 class QScreen;
 struct Rgb;
@@ -16,7 +16,7 @@ class VirtualDesktops;
 // hands its view the pill's orientation, scale, length and centre. Showing and hiding are the
 // owner's: the Spring's and the fan bubble's hover reveals keep one panel per reveal spot.
 // Main thread.
-class SpringRevealHintPanel final : public QWidget
+class SpringRevealHintPanel final : public DesktopFloatPanel
 {
     Q_OBJECT
 
@@ -39,8 +39,8 @@ public:
     // Sizes, orients and places the panel for the zone (design screen space); a zone that is not
     // finite changes nothing.
     void placePill(const Rect &zone);
-    // The accent as given: exact, or already toned for the chrome's theme by the owner.
-    void applyAccent(const Rgb &accent);
+    // The colour itself when `exact`, else the colour toned for the chrome's light or dark look.
+    void applyAccent(const Rgb &color, bool exact, bool dark);
 
     // The pill scale that suits the display: from its points and physical size, 1 when the
     // display cannot be told.

@@ -219,7 +219,7 @@ TEST_F(SpringPillFixture, AccessibilityPressRunsTheOwnersActionOrReportsFailure)
 TEST_F(SpringPillFixture, PaintsTheAccentCapsuleOnAClearPanel)
 {
     panel->placePill(standardZone);
-    panel->applyAccent(Rgb{1, 0, 0, 1});
+    panel->applyAccent(Rgb{1, 0, 0, 1}, true, false);
     view().setGlow(1);
     const QImage image = view().grab().toImage();
     const QPoint centre(22, 76 - 38);

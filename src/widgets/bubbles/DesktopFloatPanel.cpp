@@ -1,0 +1,28 @@
+#include "widgets/bubbles/DesktopFloatPanel.h"
+
+#include "platform/desktop/DesktopCompositor.h"
+#include "platform/desktop/VirtualDesktops.h"
+
+#include <QtGui/QRegion>
+#include <QtGui/QWindow>
+
+DesktopFloatPanel::DesktopFloatPanel(VirtualDesktops &desktops, Qt::WindowFlags extraFlags)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint | extraFlags)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    // The native window exists before it first shows, so it carries the hint from the start.
+    winId();
+    if (QWindow *native = windowHandle())
+        desktops.setOnAllDesktops(*native, true);
+}
+
+void DesktopFloatPanel::keepToShape(const QRegion &visibleShape)
+{
+    if (DesktopCompositor::isActive())
+        clearMask();
+    else
+        setMask(visibleShape);
+}

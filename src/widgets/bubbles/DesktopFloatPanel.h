@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+class QRegion;
+class VirtualDesktops;
+
+// The base of the windows that float over the desktop beside the notes (bubbles, the Spring's
+// reveal pill): borderless tool windows that never take focus, show without activating, stay
+// on top, are on every desktop and translucent. Where no compositor blends their clear pixels
+// they keep to the shape their content draws. Opacity does nothing without a compositor and a
+// clear window still takes clicks, so one faded to `fadedOutAlpha` or less is ordered out by
+// its subclass. Main thread.
+class DesktopFloatPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr double fadedOutAlpha = 0.01;
+
+protected:
+    DesktopFloatPanel(VirtualDesktops &desktops, Qt::WindowFlags extraFlags = {});
+    // The window's shape without a compositor; the whole window with one.
+    void keepToShape(const QRegion &visibleShape);
+};
