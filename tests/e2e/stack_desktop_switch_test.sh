@@ -9,11 +9,8 @@ xdotool set_num_desktops 2
 two_desktops() { [ "$(xprop -root _NET_NUMBER_OF_DESKTOPS | awk '{print $NF}')" -ge 2 ] 2>/dev/null; }
 e2e_wait_for two_desktops || e2e_skip "the window manager keeps fewer than two desktops"
 
-e2e_seed_three_notes 2B3C4D5E-0000-4000-8000-000000000001 2B3C4D5E-0000-4000-8000-000000000002 \
+e2e_open_three_notes 2B3C4D5E-0000-4000-8000-000000000001 2B3C4D5E-0000-4000-8000-000000000002 \
     2B3C4D5E-0000-4000-8000-000000000003
-e2e_start_mirvo
-e2e_wait_for_log "window manager started: 3 notes, 3 open"
-e2e_find_three_note_windows
 
 # Each note's geometry, then the notes in the window manager's stacking order.
 pile() {

@@ -10,10 +10,7 @@ e2e_start_window_manager
 id_one=1A2B3C4D-0000-4000-8000-000000000021
 id_two=1A2B3C4D-0000-4000-8000-000000000022
 id_three=1A2B3C4D-0000-4000-8000-000000000023
-e2e_seed_three_notes "$id_one" "$id_two" "$id_three"
-e2e_start_mirvo
-e2e_wait_for_log "window manager started: 3 notes, 3 open"
-e2e_find_three_note_windows
+e2e_open_three_notes "$id_one" "$id_two" "$id_three"
 windows=("$one" "$two" "$three")
 at_rest() { local w; for w in "${windows[@]}"; do e2e_wait_for_window_at_rest "$w"; done; }
 geometries() { local w; for w in "${windows[@]}"; do e2e_window_geometry "$w"; done; }

@@ -9,10 +9,7 @@ e2e_start_window_manager
 id_one=1A2B3C4D-0000-4000-8000-000000000031
 id_two=1A2B3C4D-0000-4000-8000-000000000032
 id_three=1A2B3C4D-0000-4000-8000-000000000033
-e2e_seed_three_notes "$id_one" "$id_two" "$id_three"
-e2e_start_mirvo
-e2e_wait_for_log "window manager started: 3 notes, 3 open"
-e2e_find_three_note_windows
+e2e_open_three_notes "$id_one" "$id_two" "$id_three"
 windows=("$one" "$two" "$three")
 geometries() { local w; for w in "${windows[@]}"; do echo -n "$(e2e_window_geometry "$w"); "; done; }
 is_open() { jq -r --arg id "$1" '.notes[] | select(.id == $id) | .isOpen' "$(e2e_notes_file)"; }

@@ -29,7 +29,7 @@ protected:
         startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
         installFakeAnimator();
         for (const NoteRecord *record : {&front, &back})
-            ASSERT_TRUE(waitUntilExposed(*manager->window(record->id)));
+            ASSERT_TRUE(noteWindowExposed(record->id));
         stack = stackAt({{front.id, front.frame}, {back.id, backFrame.value_or(back.frame)}});
         stack->chrome.barRevealHeldForGlow = true;
     }

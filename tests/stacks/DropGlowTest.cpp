@@ -63,15 +63,6 @@ protected:
                stacking.restacks.last().above;
     }
 
-    // A window-modal alert over the target, as the program shows its questions.
-    QPointer<QMessageBox> showSheet()
-    {
-        QPointer<QMessageBox> box = AnchoredAlert::make(AlertRequest{});
-        AnchoredAlert::begin(box, QPoint(150, 150), &window(target), [](int) {});
-        EXPECT_TRUE(processEventsUntil([box] { return box && box->isVisible(); }));
-        return box;
-    }
-
     // Faint over a target and resting on it, strong once armed; over another note the same
     // panel moves there and keeps showing.
     void followTheIntent(bool dark)
@@ -229,7 +220,7 @@ TEST_F(DropGlowTest, ASheetOverATargetRemovesTheGlowAtOnceWithoutTheAlphaBoost)
 {
     start();
     manager->setWindowAlpha(window(dragged), 0.6);
-    const QPointer<QMessageBox> sheet = showSheet();
+    const QPointer<QMessageBox> sheet = showSheetOver(window(target));
 
     present(Phase::armed(target.id));
 

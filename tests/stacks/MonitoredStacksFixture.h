@@ -24,8 +24,7 @@ protected:
         controller().workspaceEvents = &workspace;
         controller().sessionEvents = &session;
         for (const NoteRecord &record : QList<NoteRecord>{front, back} + loose) {
-            EXPECT_TRUE(manager->window(record.id) &&
-                        waitUntilExposed(*manager->window(record.id)));
+            EXPECT_TRUE(noteWindowExposed(record.id));
             manager->window(record.id)->virtualDesktops = &desktops;
         }
         return stackAt({{front.id, front.frame}, {back.id, back.frame}});

@@ -14,7 +14,7 @@ protected:
         seedNotes({front, back});
         startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
         for (const QUuid &id : {front.id, back.id})
-            ASSERT_TRUE(manager->window(id) && waitUntilExposed(*manager->window(id)));
+            ASSERT_TRUE(noteWindowExposed(id));
     }
 
     NoteWindow &windowOf(const NoteRecord &record) { return *manager->window(record.id); }

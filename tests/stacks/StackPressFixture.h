@@ -35,8 +35,7 @@ protected:
         controller().doubleClickInterval = [] { return 0.5; };
         QList<std::pair<QUuid, Rect>> pile;
         for (const NoteRecord &record : members + QList<NoteRecord>{loose}) {
-            EXPECT_TRUE(manager->window(record.id) &&
-                        waitUntilExposed(*manager->window(record.id)));
+            EXPECT_TRUE(noteWindowExposed(record.id));
             manager->window(record.id)->pointerButtons = &button;
         }
         for (const NoteRecord &record : members)

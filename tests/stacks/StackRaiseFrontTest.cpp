@@ -115,8 +115,7 @@ TEST_F(StackRaiseFrontTest, ASheetPutsTheRaiseOffToTheOrderingRefresh)
     controller().raiseStackFront(*stack, false);
     EXPECT_TRUE(stack->ordering.orderingRefreshPending);
     EXPECT_TRUE(stack->ordering.orderingRetryWork.isPending());
-    sheet->done(0);
-    ASSERT_TRUE(processEventsUntil([sheet] { return !sheet || !sheet->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(closeSheet(sheet));
 
     // The sheet's end pays the owed ordering on the next turn, before the retry is due.
     EXPECT_TRUE(stacking.restacks.isEmpty());

@@ -143,8 +143,7 @@ TEST_F(StackSystemObserversTest, ASheetEndingRetriesTheOrderingThatWaited)
     EXPECT_TRUE(stack->ordering.orderingRefreshPending) << "held back by the sheet";
     EXPECT_TRUE(stacking.restacks.isEmpty());
 
-    sheet->done(0);
-    ASSERT_TRUE(processEventsUntil([&] { return !sheet || !sheet->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(closeSheet(sheet));
     scheduler.runDue();
     EXPECT_FALSE(stack->ordering.orderingRefreshPending);
     EXPECT_FALSE(stacking.restacks.isEmpty());

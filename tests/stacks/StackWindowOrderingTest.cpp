@@ -26,29 +26,13 @@ protected:
         seedNotes({front, back});
         startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
         for (const QUuid &id : {front.id, back.id}) {
-            EXPECT_TRUE(manager->window(id) && waitUntilExposed(*manager->window(id)));
+            EXPECT_TRUE(noteWindowExposed(id));
             manager->window(id)->virtualDesktops = &desktops;
         }
         return registeredStack({front.id, back.id});
     }
 
     QWidget &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
-
-    // A window-modal alert over a note window, as the program shows its questions.
-    QPointer<QMessageBox> showSheet()
-    {
-        QPointer<QMessageBox> box = AnchoredAlert::make(AlertRequest{});
-        AnchoredAlert::begin(box, QPoint(150, 150), &windowOf(front), [](int) {});
-        EXPECT_TRUE(processEventsUntil([box] { return box && box->isVisible(); }));
-        return box;
-    }
-
-    // The sheet answered; it deletes itself.
-    static void closeSheet(const QPointer<QMessageBox> &sheet)
-    {
-        sheet->done(0);
-        ASSERT_TRUE(processEventsUntil([sheet] { return !sheet || !sheet->isVisible(); }));
-    }
 
     // A shown top-level window hanging off the note window.
     template <typename Window>
@@ -78,7 +62,7 @@ TEST_F(StackWindowOrderingTest, RefusalsComeBeforeDeferralsWhereTheyMust)
     QWidget &a = windowOf(front);
     QWidget &b = windowOf(back);
     QWidget neverShown;
-    const QPointer<QMessageBox> sheet = showSheet();
+    const QPointer<QMessageBox> sheet = showSheetOver(windowOf(front));
     const QList<QWidget *> members{&a, &b};
 
     EXPECT_EQ(StackWindowOrderingRuntime::validateRelativeOrder(stacking, a, a, members),
@@ -176,7 +160,7 @@ TEST_F(StackWindowOrderingTest, ALaterRequestNeverMovesTheQueuedRetry)
 TEST_F(StackWindowOrderingTest, ALastingSheetSpendsEightRetriesThenLeavesTheRefreshOwed)
 {
     NoteStack *stack = startWithStack();
-    const QPointer<QMessageBox> sheet = showSheet();
+    const QPointer<QMessageBox> sheet = showSheetOver(windowOf(front));
     controller().requestStackOrderingRefresh(*stack, 0);
     scheduler.runDue();
     EXPECT_EQ(stack->ordering.orderingRetryAttempts, 1);

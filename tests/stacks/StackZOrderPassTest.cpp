@@ -28,7 +28,7 @@ protected:
             shell.windowStackProbe = &probe;
         });
         for (const NoteRecord *record : {&front, &middle, &back}) {
-            EXPECT_TRUE(manager->window(record->id) && waitUntilExposed(*manager->window(record->id)));
+            EXPECT_TRUE(noteWindowExposed(record->id));
             manager->window(record->id)->virtualDesktops = &desktops;
             names.insert(manager->window(record->id)->windowHandle(), record->text);
         }
@@ -68,20 +68,6 @@ protected:
         for (const NoteRecord *record : frontToBack)
             probe.topmostFirst.append(
                 {quint64(windowOf(*record).winId()), StackedWindow::Kind::Own, {}});
-    }
-
-    QPointer<QMessageBox> showSheet()
-    {
-        QPointer<QMessageBox> box = AnchoredAlert::make(AlertRequest{});
-        AnchoredAlert::begin(box, QPoint(150, 150), &windowOf(front), [](int) {});
-        EXPECT_TRUE(processEventsUntil([box] { return box && box->isVisible(); }));
-        return box;
-    }
-
-    static void closeSheet(const QPointer<QMessageBox> &sheet)
-    {
-        sheet->done(0);
-        ASSERT_TRUE(processEventsUntil([sheet] { return !sheet || !sheet->isVisible(); }));
     }
 
     bool becomesKey(QWidget &window)
@@ -267,7 +253,7 @@ TEST_F(StackZOrderPassTest, ABuriedKeyMemberHandsTheKeyboardToTheFrontUnlessKept
 TEST_F(StackZOrderPassTest, ASheetHoldsThePassBackUntilItsRefresh)
 {
     NoteStack *stack = startWithStack();
-    const QPointer<QMessageBox> sheet = showSheet();
+    const QPointer<QMessageBox> sheet = showSheetOver(windowOf(front));
     EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::deferred);
     EXPECT_TRUE(takeOrders().isEmpty());
     EXPECT_FALSE(stack->ordering.zOrderPassActive);
@@ -303,7 +289,7 @@ TEST_F(StackZOrderPassTest, OneStepOrdersOnlyWhatItMayAndTurnsABlockIntoARefresh
     takeOrders();
 
     // A sheet holds back a stack's step and a lone one; inside a pass the step orders anyway.
-    const QPointer<QMessageBox> sheet = showSheet();
+    const QPointer<QMessageBox> sheet = showSheetOver(windowOf(front));
     controller().orderStackWindow(a, true, b, stack, nullptr);
     controller().orderStackWindow(a, true, b, nullptr, nullptr);
     EXPECT_TRUE(takeOrders().isEmpty());

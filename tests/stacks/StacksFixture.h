@@ -4,9 +4,11 @@
 #include "FakeFrameAnimator.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/window/NoteChromeState.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
@@ -87,6 +89,29 @@ protected:
                 return qobject_cast<QMessageBox *>(widget);
         }
         return nullptr;
+    }
+
+    // Whether the note's window is open and the window system has exposed it.
+    bool noteWindowExposed(const QUuid &noteID)
+    {
+        const QWidget *window = manager->window(noteID);
+        return window && waitUntilExposed(*window);
+    }
+
+    // A window-modal alert over a note window, as the program shows its questions.
+    static QPointer<QMessageBox> showSheetOver(QWidget &window)
+    {
+        QPointer<QMessageBox> box = AnchoredAlert::make(AlertRequest{});
+        AnchoredAlert::begin(box, QPoint(150, 150), &window, [](int) {});
+        EXPECT_TRUE(processEventsUntil([box] { return box && box->isVisible(); }));
+        return box;
+    }
+
+    // The sheet answered; it deletes itself.
+    static void closeSheet(const QPointer<QMessageBox> &sheet)
+    {
+        sheet->done(0);
+        ASSERT_TRUE(processEventsUntil([sheet] { return !sheet || !sheet->isVisible(); }));
     }
 
     int membershipRevision(const QUuid &noteID)

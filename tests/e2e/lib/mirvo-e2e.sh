@@ -490,6 +490,16 @@ e2e_find_three_note_windows()
     for window in "$one" "$two" "$three"; do e2e_wait_for_window_at_rest "$window"; done
 }
 
+# e2e_open_three_notes ID_ONE ID_TWO ID_THREE: seeds the three notes, starts Mirvo and waits for
+# their windows, setting one, two and three to them.
+e2e_open_three_notes()
+{
+    e2e_seed_three_notes "$1" "$2" "$3"
+    e2e_start_mirvo
+    e2e_wait_for_log "window manager started: 3 notes, 3 open"
+    e2e_find_three_note_windows
+}
+
 # e2e_corner_menu_row WINDOW TITLE: a right click on the note's resize corner, then a click on
 # the menu's row of that title.
 e2e_corner_menu_row()
