@@ -19,15 +19,7 @@ sendInstanceHandoff(const QString &socketPath, const InstanceHandoff &handoff, i
         peer = LocalSocketPeer::of(socket);
         return peer && peer->isSameUser();
     });
-    if (answer)
-        return peer->processId;
-    switch (answer.error()) {
-    case LocalExchangeError::NoListener:
-        return std::unexpected(HandoffError::NoListener);
-    case LocalExchangeError::Untrusted:
-        return std::unexpected(HandoffError::WrongPeer);
-    case LocalExchangeError::Broken:
-        break;
-    }
-    return std::unexpected(HandoffError::NotDelivered);
+    if (!answer)
+        return std::unexpected(answer.error());
+    return peer->processId;
 }
