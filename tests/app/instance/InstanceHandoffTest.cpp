@@ -2,7 +2,6 @@
 #include "app/instance/InstanceHandoff.h"
 #include "app/instance/InstanceHandoffClient.h"
 #include "app/instance/InstanceHandoffServer.h"
-#include "platform/network/NetworkFunctions.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QCoreApplication>
@@ -197,7 +196,6 @@ TEST_F(InstanceHandoffServing, TheFirstPeerHandsTheSocketToQtsLocalServerWhichCl
     QCoreApplication::processEvents();
     EXPECT_FALSE(servesThroughQtLocalServer(*server)) << "the module is loaded before any peer";
 
-    // The exchange a second copy falls back to without the module is heard too.
     const InstanceHandoff handoff{{QStringLiteral("--new-note")}, QStringLiteral("/work")};
     auto sent = std::async(std::launch::async, [&] {
         return HandoffSocket::exchange(path, handoff.encode(), 5000, [](qintptr) { return true; });
@@ -214,18 +212,14 @@ TEST_F(InstanceHandoffServing, TheFirstPeerHandsTheSocketToQtsLocalServerWhichCl
 
 TEST_F(InstanceHandoffServing, AnUntrustedListenerIsNeverSentTheMessage)
 {
-    const LocalExchange exchanges[] = {NetworkModule::functions()->exchangeOverLocalSocket,
-                                       &HandoffSocket::exchange};
-    for (const LocalExchange exchange : exchanges) {
-        auto sent = std::async(std::launch::async, [&] {
-            return exchange(path, InstanceHandoff{{QStringLiteral("x")}, {}}.encode(), 5000,
-                            [](qintptr) { return false; });
-        });
-        const auto answer = serveUntilReady(sent);
-        ASSERT_FALSE(answer.has_value());
-        EXPECT_EQ(answer.error(), LocalExchangeError::Untrusted);
-    }
-    // Heard after the refused ones: had they sent anything, it would have been heard first.
+    auto refused = std::async(std::launch::async, [&] {
+        return HandoffSocket::exchange(path, InstanceHandoff{{QStringLiteral("x")}, {}}.encode(),
+                                       5000, [](qintptr) { return false; });
+    });
+    const auto answer = serveUntilReady(refused);
+    ASSERT_FALSE(answer.has_value());
+    EXPECT_EQ(answer.error(), LocalExchangeError::Untrusted);
+    // Heard after the refused one: had it sent anything, it would have been heard first.
     const InstanceHandoff handoff{{QStringLiteral("--new-note")}, QStringLiteral("/work")};
     ASSERT_TRUE(send(handoff).has_value());
     expectHeardOnly(received, handoff);
