@@ -90,7 +90,7 @@ for run in $(seq "$runs"); do
 done
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t ? "met" : "NOT met") }'; }
 mirvo_time=$(median "${mirvo_times[@]}") bare_time=$(median "${bare_times[@]}")
 mirvo_mem=$(median "${mirvo_rss[@]}") bare_mem=$(median "${bare_rss[@]}")

@@ -2,7 +2,6 @@
 
 #include "app/instance/HandoffSocket.h"
 #include "app/instance/InstanceHandoff.h"
-#include "platform/network/NetworkFunctions.h"
 #include "platform/process/LocalSocketPeer.h"
 
 #include <optional>
@@ -10,24 +9,14 @@
 std::expected<qint64, HandoffError>
 sendInstanceHandoff(const QString &socketPath, const InstanceHandoff &handoff, int timeoutMs)
 {
-    // Over Qt's local socket; a broken install without the module still hands off.
-    const NetworkFunctions *network = NetworkModule::functions();
-    const LocalExchange exchange =
-        network ? network->exchangeOverLocalSocket : &HandoffSocket::exchange;
+    // A plain socket: the copy sends once and exits, so it loads no Qt Network for it.
     std::optional<LocalSocketPeer> peer;
-    const auto answer = exchange(socketPath, handoff.encode(), timeoutMs, [&peer](qintptr socket) {
+    const auto answer = HandoffSocket::exchange(socketPath, handoff.encode(), timeoutMs,
+                                                [&peer](qintptr socket) {
         peer = LocalSocketPeer::of(socket);
         return peer && peer->isSameUser();
     });
-    if (answer)
-        return peer->processId;
-    switch (answer.error()) {
-    case LocalExchangeError::NoListener:
-        return std::unexpected(HandoffError::NoListener);
-    case LocalExchangeError::Untrusted:
-        return std::unexpected(HandoffError::WrongPeer);
-    case LocalExchangeError::Broken:
-        break;
-    }
-    return std::unexpected(HandoffError::NotDelivered);
+    if (!answer)
+        return std::unexpected(answer.error());
+    return peer->processId;
 }

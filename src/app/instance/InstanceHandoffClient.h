@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/network/LocalSocketExchange.h"
+
 #include <QtCore/QtGlobal>
 #include <expected>
 
 class QString;
 struct InstanceHandoff;
 
-enum class HandoffError {
-    NoListener,   // nothing listens at the path
-    WrongPeer,    // the listener runs as another user
-    NotDelivered, // the connection broke or timed out before the acknowledgement
-};
+// Untrusted: the listener runs as another user; Broken: no acknowledgement before the deadline.
+using HandoffError = LocalExchangeError;
 
 // Blocking: hands the message to the running copy and waits for its acknowledgement. Answers the
 // running copy's process identifier.

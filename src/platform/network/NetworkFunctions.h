@@ -36,7 +36,6 @@ struct NetworkFunctions
     void (*answerLocalConnection)(QObject *connection, QByteArrayView reply);
     // Closes a connection of that server at once.
     void (*dropLocalConnection)(QObject *connection);
-    LocalExchange exchangeOverLocalSocket;
 };
 
 namespace NetworkModule {

@@ -2,7 +2,6 @@
 #include "app/instance/InstanceHandoff.h"
 #include "app/instance/InstanceHandoffClient.h"
 #include "app/instance/InstanceHandoffServer.h"
-#include "platform/network/NetworkFunctions.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QCoreApplication>
@@ -10,8 +9,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QSignalSpy>
+#include <expected>
 #include <future>
 #include <gtest/gtest.h>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +36,39 @@ bool servesThroughQtLocalServer(const QObject &server)
     return std::any_of(children.begin(), children.end(),
                        [](const QObject *child) { return child->inherits("QLocalServer"); });
 }
+
+void expectHeardOnly(const QSignalSpy &received, const InstanceHandoff &handoff)
+{
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(0).value<InstanceHandoff>(), handoff);
+}
+
+// A socket path in a fresh folder, and a listening server there with its signal watched.
+class InstanceHandoffServing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        descriptorsBeforeListening = openDescriptorCount();
+        ASSERT_TRUE(server->listen(path)) << server->errorString().toStdString();
+    }
+
+    // A second copy's hand-off, served by this thread's event loop.
+    std::expected<qint64, HandoffError> send(const InstanceHandoff &handoff)
+    {
+        auto sent = std::async(std::launch::async,
+                               [&] { return sendInstanceHandoff(path, handoff, 5000); });
+        return serveUntilReady(sent);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
+    ManualScheduler scheduler;
+    std::unique_ptr<InstanceHandoffServer> server =
+        std::make_unique<InstanceHandoffServer>(scheduler);
+    QSignalSpy received{server.get(), &InstanceHandoffServer::handoffReceived};
+    qsizetype descriptorsBeforeListening = 0;
+};
 
 } // namespace
 
@@ -69,24 +103,14 @@ TEST(InstanceHandoff, FramesRoundTripAndBadFramesAreRefused)
     }
 }
 
-TEST(InstanceHandoff, SecondCopyHandsItsArgumentsToTheFirstAndLearnsItsPid)
+TEST_F(InstanceHandoffServing, SecondCopyHandsItsArgumentsToTheFirstAndLearnsItsPid)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
-    ManualScheduler scheduler;
-    InstanceHandoffServer server(scheduler);
-    ASSERT_TRUE(server.listen(path)) << server.errorString().toStdString();
-    QSignalSpy received(&server, &InstanceHandoffServer::handoffReceived);
-
     const InstanceHandoff handoff{{"--new-note", "notes.mirvonote"}, "/work"};
-    auto sent =
-        std::async(std::launch::async, [&] { return sendInstanceHandoff(path, handoff, 5000); });
-    const auto result = serveUntilReady(sent);
+    const auto result = send(handoff);
 
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(*result, ::getpid());
-    ASSERT_EQ(received.count(), 1);
-    EXPECT_EQ(received.at(0).at(0).value<InstanceHandoff>(), handoff);
+    expectHeardOnly(received, handoff);
 }
 
 TEST(InstanceHandoff, StaleSocketIsReplacedAndMissingListenerIsReported)
@@ -107,15 +131,8 @@ TEST(InstanceHandoff, StaleSocketIsReplacedAndMissingListenerIsReported)
     EXPECT_TRUE(server.listen(path)) << server.errorString().toStdString();
 }
 
-TEST(InstanceHandoff, MalformedMessageIsDroppedWithoutAcknowledgement)
+TEST_F(InstanceHandoffServing, MalformedMessageIsDroppedWithoutAcknowledgement)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
-    ManualScheduler scheduler;
-    InstanceHandoffServer server(scheduler);
-    ASSERT_TRUE(server.listen(path));
-    QSignalSpy received(&server, &InstanceHandoffServer::handoffReceived);
-
     auto answer = std::async(std::launch::async, [&] {
         QLocalSocket socket;
         socket.connectToServer(path);
@@ -132,14 +149,8 @@ TEST(InstanceHandoff, MalformedMessageIsDroppedWithoutAcknowledgement)
     EXPECT_EQ(received.count(), 0);
 }
 
-TEST(InstanceHandoff, PeerThatNeverFinishesItsMessageIsDropped)
+TEST_F(InstanceHandoffServing, PeerThatNeverFinishesItsMessageIsDropped)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
-    ManualScheduler scheduler;
-    InstanceHandoffServer server(scheduler);
-    ASSERT_TRUE(server.listen(path));
-
     QLocalSocket socket;
     socket.connectToServer(path);
     ASSERT_TRUE(socket.waitForConnected(5000));
@@ -156,14 +167,8 @@ TEST(InstanceHandoff, PeerThatNeverFinishesItsMessageIsDropped)
                 socket.waitForDisconnected(5000));
 }
 
-TEST(InstanceHandoff, PeerThatLeavesHalfwayHandsNothingOffAndTheNextIsHeard)
+TEST_F(InstanceHandoffServing, PeerThatLeavesHalfwayHandsNothingOffAndTheNextIsHeard)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
-    ManualScheduler scheduler;
-    InstanceHandoffServer server(scheduler);
-    ASSERT_TRUE(server.listen(path));
-    QSignalSpy received(&server, &InstanceHandoffServer::handoffReceived);
     {
         QLocalSocket socket;
         socket.connectToServer(path);
@@ -174,11 +179,8 @@ TEST(InstanceHandoff, PeerThatLeavesHalfwayHandsNothingOffAndTheNextIsHeard)
     }
 
     const InstanceHandoff handoff{{QStringLiteral("--new-note")}, QStringLiteral("/work")};
-    auto sent =
-        std::async(std::launch::async, [&] { return sendInstanceHandoff(path, handoff, 5000); });
-    ASSERT_TRUE(serveUntilReady(sent).has_value());
-    ASSERT_EQ(received.count(), 1);
-    EXPECT_EQ(received.at(0).at(0).value<InstanceHandoff>(), handoff);
+    ASSERT_TRUE(send(handoff).has_value());
+    expectHeardOnly(received, handoff);
 }
 
 TEST(InstanceHandoff, AnOverlongSocketPathIsRefusedWithAReason)
@@ -189,59 +191,36 @@ TEST(InstanceHandoff, AnOverlongSocketPathIsRefusedWithAReason)
     EXPECT_FALSE(server.errorString().isEmpty());
 }
 
-TEST(InstanceHandoff, TheFirstPeerHandsTheSocketToQtsLocalServerWhichClosesItWithTheServer)
+TEST_F(InstanceHandoffServing, TheFirstPeerHandsTheSocketToQtsLocalServerWhichClosesItWithTheServer)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
-    const qsizetype descriptorsBefore = openDescriptorCount();
-    ManualScheduler scheduler;
-    auto server = std::make_unique<InstanceHandoffServer>(scheduler);
-    ASSERT_TRUE(server->listen(path));
-    QSignalSpy received(server.get(), &InstanceHandoffServer::handoffReceived);
     QCoreApplication::processEvents();
     EXPECT_FALSE(servesThroughQtLocalServer(*server)) << "the module is loaded before any peer";
 
-    // The exchange a second copy falls back to without the module is heard too.
     const InstanceHandoff handoff{{QStringLiteral("--new-note")}, QStringLiteral("/work")};
     auto sent = std::async(std::launch::async, [&] {
         return HandoffSocket::exchange(path, handoff.encode(), 5000, [](qintptr) { return true; });
     });
     EXPECT_EQ(serveUntilReady(sent), 'A');
-    ASSERT_EQ(received.count(), 1);
-    EXPECT_EQ(received.at(0).at(0).value<InstanceHandoff>(), handoff);
+    ASSERT_NO_FATAL_FAILURE(expectHeardOnly(received, handoff));
     EXPECT_TRUE(servesThroughQtLocalServer(*server));
 
     server.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(openDescriptorCount(), descriptorsBefore);
+    EXPECT_EQ(openDescriptorCount(), descriptorsBeforeListening);
 }
 
-TEST(InstanceHandoff, AnUntrustedListenerIsNeverSentTheMessage)
+TEST_F(InstanceHandoffServing, AnUntrustedListenerIsNeverSentTheMessage)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QLatin1String(InstanceHandoff::socketName));
-    ManualScheduler scheduler;
-    InstanceHandoffServer server(scheduler);
-    ASSERT_TRUE(server.listen(path));
-    QSignalSpy received(&server, &InstanceHandoffServer::handoffReceived);
-
-    const LocalExchange exchanges[] = {NetworkModule::functions()->exchangeOverLocalSocket,
-                                       &HandoffSocket::exchange};
-    for (const LocalExchange exchange : exchanges) {
-        auto sent = std::async(std::launch::async, [&] {
-            return exchange(path, InstanceHandoff{{QStringLiteral("x")}, {}}.encode(), 5000,
-                            [](qintptr) { return false; });
-        });
-        const auto answer = serveUntilReady(sent);
-        ASSERT_FALSE(answer.has_value());
-        EXPECT_EQ(answer.error(), LocalExchangeError::Untrusted);
-    }
-    // Heard after the refused ones: had they sent anything, it would have been heard first.
+    auto refused = std::async(std::launch::async, [&] {
+        return HandoffSocket::exchange(path, InstanceHandoff{{QStringLiteral("x")}, {}}.encode(),
+                                       5000, [](qintptr) { return false; });
+    });
+    const auto answer = serveUntilReady(refused);
+    ASSERT_FALSE(answer.has_value());
+    EXPECT_EQ(answer.error(), LocalExchangeError::Untrusted);
+    // Heard after the refused one: had it sent anything, it would have been heard first.
     const InstanceHandoff handoff{{QStringLiteral("--new-note")}, QStringLiteral("/work")};
-    auto sent =
-        std::async(std::launch::async, [&] { return sendInstanceHandoff(path, handoff, 5000); });
-    ASSERT_TRUE(serveUntilReady(sent).has_value());
-    ASSERT_EQ(received.count(), 1);
-    EXPECT_EQ(received.at(0).at(0).value<InstanceHandoff>(), handoff);
+    ASSERT_TRUE(send(handoff).has_value());
+    expectHeardOnly(received, handoff);
 }

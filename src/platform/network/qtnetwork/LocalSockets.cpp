@@ -1,15 +1,9 @@
 #include "platform/network/qtnetwork/LocalSockets.h"
 
-#include <QtCore/QDeadlineTimer>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
 namespace {
-
-int remainingMs(const QDeadlineTimer &deadline)
-{
-    return int(deadline.remainingTime());
-}
 
 // A connection answered or dropped is no longer the owner's to hear.
 bool isOpen(const QLocalSocket &socket)
@@ -58,30 +52,4 @@ void LocalSockets::drop(QObject *connection)
     auto *socket = qobject_cast<QLocalSocket *>(connection);
     socket->abort();
     socket->deleteLater();
-}
-
-std::expected<char, LocalExchangeError> LocalSockets::exchange(const QString &path,
-                                                               const QByteArray &message,
-                                                               int timeoutMs,
-                                                               const LocalPeerCheck &trusted)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(remainingMs(deadline)))
-        return std::unexpected(LocalExchangeError::NoListener);
-    if (!trusted(socket.socketDescriptor()))
-        return std::unexpected(LocalExchangeError::Untrusted);
-
-    socket.write(message);
-    while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(remainingMs(deadline)))
-            return std::unexpected(LocalExchangeError::Broken);
-    // The listener closes the connection without answering when it refuses the message.
-    while (socket.bytesAvailable() < 1)
-        if (deadline.hasExpired() || !socket.waitForReadyRead(remainingMs(deadline)))
-            return std::unexpected(LocalExchangeError::Broken);
-    char answer = 0;
-    socket.getChar(&answer);
-    return answer;
 }

@@ -4,13 +4,11 @@
 
 #include <QtCore/QByteArrayView>
 
-// The module's local sockets over QLocalServer and QLocalSocket (NetworkFunctions).
+// The module's local server over QLocalServer and QLocalSocket (NetworkFunctions).
 namespace LocalSockets {
 
 QObject *serve(qintptr listening, LocalServerHooks hooks, QObject *parent);
 void answer(QObject *connection, QByteArrayView reply);
 void drop(QObject *connection);
-std::expected<char, LocalExchangeError> exchange(const QString &path, const QByteArray &message,
-                                                 int timeoutMs, const LocalPeerCheck &trusted);
 
 } // namespace LocalSockets

@@ -52,7 +52,6 @@ extern "C" const NetworkFunctions *mirvoNetworkFunctions()
                                             fetchLinkMetadata,
                                             LocalSockets::serve,
                                             LocalSockets::answer,
-                                            LocalSockets::drop,
-                                            LocalSockets::exchange};
+                                            LocalSockets::drop};
     return &functions;
 }
