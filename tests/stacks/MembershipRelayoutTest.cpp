@@ -20,17 +20,9 @@ protected:
         for (int i = 0; i < count; ++i)
             notes.append(note(QStringLiteral("note %1").arg(i),
                               {100.0 + 10 * i, 100.0 + 5 * i, size.width, size.height}));
-        seedNotes(notes);
-        startStacks();
-        // The launch opens the windows a few at a time.
-        const auto allOpen = [this] {
-            return std::ranges::all_of(notes, [this](const NoteRecord &record) {
-                return manager->hasNoteWindow(record.id);
-            });
-        };
-        for (int turn = 0; turn < 50 && !allOpen(); ++turn)
-            scheduler.advanceSeconds(0.1);
-        ASSERT_TRUE(allOpen());
+        openNotes(notes);
+        if (testing::Test::HasFatalFailure())
+            return;
         animator = installFakeAnimator();
     }
 

@@ -21,21 +21,6 @@ protected:
         preferences.fanBubbleCorner = corner;
         store->setPreferences(preferences);
     }
-
-    // Notes open in windows at their frames.
-    void openNotes(const QList<NoteRecord> &records)
-    {
-        seedNotes(records);
-        startStacks();
-        const auto allOpen = [&] {
-            return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                return manager->hasNoteWindow(record.id);
-            });
-        };
-        for (int turn = 0; turn < 50 && !allOpen(); ++turn)
-            scheduler.advanceSeconds(0.1);
-        ASSERT_TRUE(allOpen());
-    }
 };
 
 TEST_F(StackBubbleSlotsTest, AnExpandedNotesPlaceStaysTakenInThePreferredCorner)

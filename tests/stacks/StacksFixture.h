@@ -11,6 +11,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+#include <algorithm>
 
 // A window manager on a temporary store whose stacks are the real controller, made on first use
 // as the application makes it.
@@ -31,6 +32,21 @@ protected:
     }
 
     StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+
+    // The notes seeded and the stacks started; the launch opens the windows a few at a time.
+    void openNotes(const QList<NoteRecord> &records)
+    {
+        seedNotes(records);
+        startStacks();
+        const auto allOpen = [&] {
+            return std::ranges::all_of(records, [this](const NoteRecord &record) {
+                return manager->hasNoteWindow(record.id);
+            });
+        };
+        for (int turn = 0; turn < 50 && !allOpen(); ++turn)
+            scheduler.advanceSeconds(0.1);
+        ASSERT_TRUE(allOpen());
+    }
 
     // Flights then run only as far as the test lands them; Reduce Motion is off.
     FakeFrameAnimator *installFakeAnimator()

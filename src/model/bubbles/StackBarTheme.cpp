@@ -9,10 +9,7 @@ Rgb StackBarTheme::accentColor(const Rgb &color) const
 {
     if (isDark)
         return AccentColor::adjusted(color, true);
-    const auto held = [](double value, double low, double high) {
-        return std::min(std::max(value, low), high);
-    };
     const ColorMath::Hsv hsv = ColorMath::hsvFromRgb(color.red, color.green, color.blue);
-    return ColorMath::rgbFromHsv(hsv.hue, held(hsv.saturation, 0.58, 0.82),
-                                 held(hsv.value, 0.62, 0.72));
+    return ColorMath::rgbFromHsv(hsv.hue, std::clamp(hsv.saturation, 0.58, 0.82),
+                                 std::clamp(hsv.value, 0.62, 0.72));
 }

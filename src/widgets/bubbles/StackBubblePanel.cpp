@@ -4,7 +4,6 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "widgets/bubbles/StackBubbleView.h"
-#include "widgets/popovers/BubbleTipPanel.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtGui/QRegion>

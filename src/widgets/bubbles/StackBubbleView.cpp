@@ -187,16 +187,20 @@ void StackBubbleView::setAlphaAtOnce(double alpha)
 {
     m_alphaTween->stop();
     m_alpha = alpha;
+    m_alphaTarget = alpha;
     update();
 }
 
 void StackBubbleView::updateRestingAlpha()
 {
     const double target = StackBubbleLook::restingAlpha(m_look);
-    if (std::abs(m_alpha - target) <= 0.001)
+    // Measured against where a running ease is heading, so one reversed before its first frame
+    // still turns back.
+    if (std::abs(m_alphaTarget - target) <= 0.001)
         return;
     if (AccessibilitySettings::reduceMotion() || !isInWindow())
         return setAlphaAtOnce(target);
+    m_alphaTarget = target;
     m_alphaTween->start(m_alpha, target, alphaSeconds, QEasingCurve::OutCubic);
 }
 
@@ -206,7 +210,8 @@ void StackBubbleView::pulseToRestingAlpha()
         AccessibilitySettings::reduceMotion())
         return;
     setAlphaAtOnce(1);
-    m_alphaTween->start(1, StackBubbleLook::dimmedAlpha(m_look.theme), pulseSeconds,
+    m_alphaTarget = StackBubbleLook::dimmedAlpha(m_look.theme);
+    m_alphaTween->start(1, m_alphaTarget, pulseSeconds,
                         QEasingCurve::OutCubic);
 }
 

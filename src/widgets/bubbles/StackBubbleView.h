@@ -143,6 +143,8 @@ private:
     // Theme, accent, note colours and the engaging flags.
     StackBubbleLook::DiscState m_look;
     double m_alpha = 1;
+    // Where the alpha rests once a running ease ends.
+    double m_alphaTarget = 1;
     double m_glyphScale = 1;
     ScheduledTween *m_alphaTween;
     ScheduledTween *m_glyphTween;

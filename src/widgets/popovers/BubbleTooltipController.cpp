@@ -41,6 +41,16 @@ BubbleTooltipController &BubbleTooltipController::shared()
     return *controller;
 }
 
+QWidget *BubbleTooltipController::owner() const
+{
+    return m_owner;
+}
+
+BubbleTipPanel *BubbleTooltipController::panel() const
+{
+    return m_panel;
+}
+
 bool BubbleTooltipController::standsRightOfBubble(const Rect &disc, const Rect &visibleFrame)
 {
     return visibleFrame.midX() > disc.midX();

@@ -64,9 +64,9 @@ public:
     void endDragSuppression(QWidget *owner);
     void animatePress(QWidget *owner, bool pressed);
 
-    QWidget *owner() const { return m_owner; }
+    QWidget *owner() const;
     // None until the first show.
-    BubbleTipPanel *panel() const { return m_panel; }
+    BubbleTipPanel *panel() const;
     double panelAlpha() const { return m_alpha; }
     bool isDragSuppressed() const { return m_isDragSuppressed; }
 

@@ -6,7 +6,6 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"
-#include "widgets/popovers/BubbleTipPanel.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtGui/QImage>
@@ -243,6 +242,22 @@ TEST_F(BubbleViewFixture, TheRestingAlphaEasesInAWindowAndLandsAtOnceOutsideOneO
     EXPECT_EQ(view.alpha(), 0.8);
     view.pulseToRestingAlpha();
     EXPECT_EQ(view.alpha(), 0.8);
+}
+
+TEST_F(BubbleViewFixture, AnEaseReversedBeforeItsFirstFrameStillTurnsBack)
+{
+    StackBubblePanel panel(StackBubbleView::makeNoteBubble(owner, noteID, scheduler));
+    StackBubbleView &view = panel.bubbleView();
+    view.setHovered(true);
+    view.setHovered(false);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(view.alpha(), 0.8);
+
+    // The pointer arriving as the arrival pulse starts keeps the bubble at full alpha.
+    view.pulseToRestingAlpha();
+    view.setHovered(true);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(view.alpha(), 1);
 }
 
 TEST_F(BubbleViewFixture, ThePanelIsAFocuslessToolOnEveryDesktopThatFadingOrdersOut)
