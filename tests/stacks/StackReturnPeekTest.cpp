@@ -266,6 +266,21 @@ TEST_F(StackReturnPeekTest, RecallingReturnsEveryPeekedMemberAndRelaysThePileOnc
     EXPECT_TRUE(announced->isEmpty());
 }
 
+TEST_F(StackReturnPeekTest, RecallingAlsoReleasesAPeekedMemberWithoutAWindow)
+{
+    peekBackOut();
+    // A member out of the pile whose window is gone: nothing flies, yet it is out no longer.
+    const QUuid windowless = QUuid::createUuid();
+    stack->orderedNoteIDs.append(windowless);
+    stack->peekedOutIDs.append(windowless);
+    stack->peekedOutFrames.insert(windowless, besidePile);
+    controller().recallPeekedNotes(*stack);
+    EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
+    EXPECT_FALSE(stack->peekedOutFrames.contains(windowless));
+    EXPECT_TRUE(controller().layout().contains(back.id));
+    ASSERT_EQ(animator->legs.size(), 1);
+}
+
 TEST_F(StackReturnPeekTest, NoReturnForTheDraggedNoteOrWhileTheStackIsDragged)
 {
     peekBackOut();

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double minimumWidth = 220;
 constexpr double minimumHeight = 52;
-constexpr double compressedStep = 8;
 
 } // namespace
 
@@ -38,10 +37,11 @@ QHash<QUuid, Rect> compressedPile(const QList<QUuid> &members, const Rect &ancho
     QHash<QUuid, Rect> frames;
     const qsizetype last = members.size() - 1;
     for (qsizetype q = 0; q < members.size(); ++q)
-        frames.insert(members.at(q),
-                      {anchor.minX(),
-                       anchor.maxY() - compressedStep * double(last - q) - size.height, size.width,
-                       size.height});
+        frames.insert(
+            members.at(q),
+            {anchor.minX(),
+             anchor.maxY() - PileLayoutMath::compressedStep * double(last - q) - size.height,
+             size.width, size.height});
     return frames;
 }
 

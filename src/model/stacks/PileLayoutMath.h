@@ -14,6 +14,9 @@
 // Frames are listed front first.
 namespace PileLayoutMath {
 
+// Each buried member of a compressed stack shows this much above the one in front of it.
+inline constexpr double compressedStep = 8;
+
 // A member's height in a pile of `count` on `visibleFrame` with title band `band`.
 double stackMemberHeight(int count, const Rect &visibleFrame, double band);
 // The title band of the front window: at least 20, or 42.5 when it has none.

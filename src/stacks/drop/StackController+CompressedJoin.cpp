@@ -1,5 +1,6 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackMemberLists.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-// Each member of a compressed stack stands this much lower than the one behind it.
-constexpr double compressedStep = 8;
 constexpr double joinFlightSeconds = 0.45;
 // The joined note's text goes back to its top once it has landed.
 constexpr double joinedTextResetDelay = joinFlightSeconds + 0.05;
@@ -48,7 +47,7 @@ void StackController::addNoteToCompressedStack(const QUuid &noteID, NoteStack &t
             continue;
         const Size size = member == noteID ? anchor->size
                                            : restingFrame(member).value_or(*anchor).size;
-        const double top = anchor->maxY() - compressedStep * double(count - 1 - i);
+        const double top = anchor->maxY() - PileLayoutMath::compressedStep * double(count - 1 - i);
         const Rect frame(anchor->minX(), top - size.height, size.width, size.height);
         layout.insert(member, frame);
         compressed.insert(member, frame);

@@ -16,8 +16,6 @@
 
 namespace {
 
-// Each buried member of a compressed stack shows this much above the one in front of it.
-constexpr double compressedStep = 8;
 constexpr double compressSeconds = 0.42;
 constexpr double compressRecoil = 5;
 constexpr double decompressRecoil = 4;
@@ -108,7 +106,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
         const QUuid &noteID = members.at(j);
         const Size size =
             m_layout.value(noteID, windows.noteWindowFrame(noteID).value_or(Rect())).size;
-        const double memberTop = top - compressedStep * double(count - 1 - j);
+        const double memberTop = top - PileLayoutMath::compressedStep * double(count - 1 - j);
         const Rect frame(left, memberTop - size.height, size.width, size.height);
         layout.insert(noteID, frame);
         compressed.insert(noteID, frame);
@@ -258,7 +256,8 @@ void StackController::refitCompressedStack(const QUuid &noteID, NoteStack &stack
     QHash<QUuid, Rect> compressed;
     for (qsizetype j = 0; j < members.size(); ++j) {
         const QUuid &member = members.at(j);
-        const Rect frame(front.minX(), front.maxY() + compressedStep * double(j) - front.height(),
+        const Rect frame(front.minX(),
+                         front.maxY() + PileLayoutMath::compressedStep * double(j) - front.height(),
                          front.width(), front.height());
         layout.insert(member, frame);
         compressed.insert(member, frame);
@@ -276,8 +275,16 @@ void StackController::recallPeekedNotes(NoteStack &stack)
 {
     if (stack.peekedOutIDs.isEmpty())
         return;
-    for (const QUuid &noteID : QList<QUuid>(stack.peekedOutIDs))
+    for (const QUuid &noteID : QList<QUuid>(stack.peekedOutIDs)) {
+        // A member whose window is gone has nothing to fly back; it only stops being out.
+        if (!windows.noteWindowWidget(noteID)) {
+            stack.peekedOutIDs.removeAll(noteID);
+            stack.peekedOutFrames.remove(noteID);
+            stack.dragPoppedIDs.remove(noteID);
+            continue;
+        }
         returnPeekedNote(noteID, stack, true);
+    }
     // A return put off (a popover closing, text input being dismissed) recalls nothing yet.
     if (!isLive(&stack) || !stack.peekedOutIDs.isEmpty())
         return;

@@ -8,8 +8,6 @@
 
 namespace {
 
-// Each buried member of a compressed stack shows this much above the one in front of it.
-constexpr double compressedStep = 8;
 constexpr double retuckSeconds = 0.26;
 constexpr double retuckRecoil = 1.5;
 constexpr double retuckHoverPause = 0.44;
@@ -56,7 +54,8 @@ void StackController::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &
         const std::optional<Rect> current = windows.noteWindowFrame(member);
         const Size size = member == noteID ? anchorFrame.size
                                            : m_layout.value(member, current.value_or(Rect())).size;
-        const double top = anchorFrame.maxY() + compressedStep * double(i - anchorIndex);
+        const double top =
+            anchorFrame.maxY() + PileLayoutMath::compressedStep * double(i - anchorIndex);
         const Rect frame(anchorFrame.minX(), top - size.height, size.width, size.height);
         layout.insert(member, frame);
         compressed.insert(member, frame);

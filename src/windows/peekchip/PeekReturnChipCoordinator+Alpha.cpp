@@ -56,8 +56,12 @@ void PeekReturnChipCoordinator::updatePanelShown()
 
 void PeekReturnChipCoordinator::raisePanel()
 {
+    if (!m_panel)
+        return;
+    // A panel that only now comes on screen was ordered front by showing it.
+    const bool wasShown = m_panel->isVisible();
     updatePanelShown();
-    if (m_panel && m_panel->isVisible())
+    if (wasShown && m_panel->isVisible())
         m_panel->orderFront();
 }
 

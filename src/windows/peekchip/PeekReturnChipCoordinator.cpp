@@ -89,7 +89,6 @@ void PeekReturnChipCoordinator::showReturnChip()
             scheduleIdleRecheck();
         });
         m_isVisible = true;
-        scheduleIdleRecheck();
     }
     installHoverTracking();
     observeWindow();
