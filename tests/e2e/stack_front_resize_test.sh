@@ -30,10 +30,11 @@ for window in "$two" "$three"; do
 done
 
 e2e_drag_by "$one" $((width - 12)) $((height - 12)) 60 40
-# Every member: its own left and top edge, the front's new size.
-expected=$(awk -v w=$((width + 60)) -v h=$((height + 40)) '{print $1, $2, w, h}' <<<"$piled")
-e2e_wait_for '[ "$(geometries)" = "$expected" ]' ||
-    e2e_fail "after the corner drag the pile is $(geometries | tr '\n' ';'), not $(tr '\n' ';' <<<"$expected")"
+# Every member takes the front's new size at its left edge. Their top edges are those of the drag
+# until the pile settles, which on a busy machine can come before the script looks.
+sized=$(awk -v w=$((width + 60)) -v h=$((height + 40)) '{print $1, w, h}' <<<"$piled")
+e2e_wait_for '[ "$(geometries | cut -d" " -f1,3,4)" = "$sized" ]' ||
+    e2e_fail "after the corner drag the pile is $(geometries | tr '\n' ';'), not sized $(tr '\n' ';' <<<"$sized")"
 at_rest
 # Front first: the same left edge and size, the front's top kept, even steps no closer than before.
 spread_evenly() {

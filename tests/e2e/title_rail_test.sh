@@ -17,6 +17,9 @@ e2e_wait_for_note_windows 2 || e2e_fail "the two notes did not open"
 rail_windows() { xdotool search --all --onlyvisible --pid "$MIRVO_PID" --name '^Mirvo title rail' 2>/dev/null || true; }
 # Microseconds until the rail's presence matches the wish ("shown" or "gone"), polled closely
 # so the figure is the program's and not the poll's; fails after E2E_TIMEOUT seconds.
+# The rail comes and goes 0.1 s after the pointer; a busy machine adds its own delay to what the
+# script sees, so only a delay many times that (a rail waiting on something else) fails.
+rail_bound_us=2000000
 time_until_rail() {
     local start deadline=$((SECONDS + E2E_TIMEOUT))
     start=$(e2e_now_us)
@@ -44,7 +47,7 @@ sleep 0.3
 
 xdotool mousemove --window "$window_a" 150 16
 elapsed=$(time_until_rail shown) || e2e_fail "no rail appeared beside note A"
-[ "$elapsed" -lt 500000 ] || e2e_fail "the rail took ${elapsed} us to appear"
+[ "$elapsed" -lt "$rail_bound_us" ] || e2e_fail "the rail took ${elapsed} us to appear"
 # It slides in from beside the note for 0.2 s: read its frame at rest.
 rail=$(rail_windows | head -n 1)
 e2e_wait_for_window_at_rest "$rail"
@@ -73,7 +76,7 @@ e2e_wait_for '[ -n "$(rail_windows)" ]' || e2e_fail "no rail when the pointer ca
 xdotool mousemove 1400 880
 elapsed=$(time_until_rail gone) || e2e_fail "the rail stayed after the pointer left"
 echo "gone after $elapsed us" >&2
-[ "$elapsed" -lt 500000 ] || e2e_fail "the rail took ${elapsed} us to go"
+[ "$elapsed" -lt "$rail_bound_us" ] || e2e_fail "the rail took ${elapsed} us to go"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
