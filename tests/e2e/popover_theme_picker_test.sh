@@ -19,12 +19,13 @@ e2e_wait_for_window_at_rest "$note"
 e2e_open_note_panel "$note" 60 200
 e2e_open_popup e2e_click_open_panel_button "Custom note color"
 picker=$E2E_POPUP
-# The list scrolls; the rows in view are logged once it settles.
-for _ in 1 2 3 4 5 6; do
+# The list scrolls; the rows in view are logged once it settles. One wheel step a turn: with two,
+# the second could move the list after the rows of the first were logged.
+for _ in $(seq 12); do
     e2e_launch_log | grep -qF -- "picker $picker row \"Dracula\" at " && break
     logged=$(e2e_launch_log_count "picker $picker row ")
     read -r _ _ width height <<<"$(e2e_window_geometry "$picker")"
-    xdotool mousemove --window "$picker" $((width / 2)) $((height / 2)) click 5 click 5
+    xdotool mousemove --window "$picker" $((width / 2)) $((height / 2)) click 5
     e2e_wait_for_log_after "$logged" "picker $picker row "
 done
 e2e_click_picker_row "$picker" "Dracula"
