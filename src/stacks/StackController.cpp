@@ -4,6 +4,7 @@
 #include "model/stacks/SavedStackDisplayName.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"

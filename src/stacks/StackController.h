@@ -12,6 +12,7 @@
 #include "model/stacks/StackValues.h"
 #include "platform/process/FlushParticipant.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/services/StackServices.h"
@@ -49,6 +50,10 @@ struct ScreenInfo;
 class StackWindowServices;
 struct BubbleSlotScene;
 struct SpringDockLayout;
+class StackBubblePanel;
+class StackBubbleView;
+class StackBubbleViewOwner;
+class BubbleViewOwner;
 
 // Owns every live stack of note windows, the saved-stack catalogue and the stack state the
 // note windows' chrome reads: registering and unregistering stacks, their numbers, their
@@ -745,6 +750,75 @@ public:
     // (bubbles/StackController+PileSeed.cpp); no window moves.
     void seedPileLayout(const NoteStack &stack, const Rect &anchor);
 
+    // Note bubbles: a loose note collapsed into a round desktop bubble and back.
+    // Collapse, the Spring member's window toggle, and moving a window between screens
+    // (bubbles/StackController+NoteCollapse.cpp).
+    void collapseNoteToBubble(const QUuid &noteID, std::optional<Point> origin, bool animated);
+    void expandBubbledNote(const QUuid &noteID);
+    void moveWindowToScreenKeepingPlace(QWidget &window, const std::optional<ScreenInfo> &target);
+    // The screen holding most of a window or panel; none when it is on no screen.
+    std::optional<ScreenInfo> screenForWindow(const QWidget &window) const;
+    // The bubble's face from its note, and taking bubbles down
+    // (bubbles/StackController+NoteBubbleFace.cpp, +NoteBubbleRemoval.cpp).
+    void configureNoteBubbleView(const QUuid &noteID);
+    void removeNoteBubble(const QUuid &noteID, bool relayout, bool force);
+    void releaseExpandedBubbleSlot(const QUuid &noteID);
+    // What the bubbles ask of the Spring until the Spring forms on screen
+    // (spring/StackController+SpringHooks.cpp).
+    bool isSpringMember(const SpringMemberRef &member) const;
+    int liveSpringMemberCount() const;
+    void showSpringFull();
+    void moveSpringToScreen(const ScreenInfo &screen, bool animated);
+    void dockCollapsedBubbleInSpring(const SpringMemberRef &member, double duration);
+    void scheduleSpringAutoFormation(double delay);
+    void refreshSpringMembership();
+    void closeBubbleGap(Point origin, const ScreenInfo &screen);
+    // The view's owner: what a bubble asks of this controller (bubbles/BubbleViewOwner.h).
+    StackBubbleViewOwner &bubbleViewOwner();
+
+    // Expanding a loose bubble, its menu and the unlock prompt
+    // (bubbles/StackController+NoteBubbleExpand.cpp, +NoteBubbleMenu.cpp).
+    void expandNoteBubble(const QUuid &noteID);
+    void showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view);
+    bool isNoteWindowShowing(const QUuid &noteID) const;
+    bool isNoteWindowShowingOnScreen(const QUuid &noteID,
+                                     const std::optional<ScreenInfo> &screen) const;
+    void promptUnlockAfterBubbleExpand(const QUuid &noteID);
+    // A note window's fades into its bubble and its hand-off to the bubble's display
+    // (bubbles/StackController+BubbleFades.cpp, +BubbleHandoff.cpp).
+    void tuckNoteWindowIntoBubble(const QUuid &noteID, QWidget &window, bool animated);
+    bool cancelBubbleTuck(const QUuid &noteID);
+    void fadeNoteWindowIntoBubble(const QUuid &noteID, QWidget &window);
+    void finishNoteCollapseToBubble(const QUuid &noteID, QWidget &window);
+    // Stops the close fade that sends the note's window back into its bubble; true when one
+    // ran.
+    bool cancelNoteCloseFade(const QUuid &noteID);
+    void handOffNoteWindowToBubbleDisplay(const QUuid &noteID, QWidget &window,
+                                          const ScreenInfo &screen);
+    void cancelBubbleDisplayHandoff(const QUuid &noteID);
+    void revealStackedNote(const QUuid &noteID, NoteStack &stack,
+                           const std::optional<ScreenInfo> &bubbleScreen);
+
+    // Dragging and dropping bubbles (bubbles/StackController+BubbleDrag.cpp,
+    // +BubbleDropTargets.cpp, +BubbleDropDispatch.cpp).
+    Point clampBubbleOriginToScreen(Point proposed, Point reference) const;
+    void updateBubbleDragHighlight(const std::optional<QUuid> &draggedNoteID,
+                                   NoteStack *draggedStack);
+    void clearBubbleDragHighlight();
+    std::optional<BubbleDropTarget> bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
+                                                     const NoteStack *draggedStack,
+                                                     int incomingCount, bool ignoreCapacity,
+                                                     Point point) const;
+    void setDropHighlight(const BubbleDropTarget &target, bool on);
+    bool performBubbleDrop(const std::optional<QUuid> &draggedNoteID, NoteStack *draggedStack);
+    void finishNoteBubbleMove(const QUuid &noteID);
+
+    // Bubbles across display changes (bubbles/StackController+BubbleDisplays.cpp).
+    void displaceOffscreenBubbles();
+    void returnDisplacedBubbles();
+    void gatherBubblesOnScreen(const ScreenInfo &screen);
+    QList<StackBubblePanel *> visibleBubblePanels() const;
+
     // Peeking a member out beside its pile (peek/StackController+PeekOut.cpp). A request
     // first brings a collapsed or compressed stack back to a pile; `completion` runs only
     // once the peek has settled.
@@ -828,6 +902,7 @@ public:
 
 private:
     std::unique_ptr<SpringController> m_springState;
+    std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
 
 public:
     // Following the system and the member windows (monitoring/). While stacks exist one

@@ -1,0 +1,4 @@
+#include "stacks/StackController.h"
+
+void StackController::removeNoteBubble(const QUuid &, bool, bool) {}
+void StackController::releaseExpandedBubbleSlot(const QUuid &) {}
