@@ -15,26 +15,7 @@ e2e_wait_for_log "window manager started: 2 notes, 2 open"
 e2e_wait_for_note_windows 2 || e2e_fail "the two notes did not open"
 
 rail_windows() { xdotool search --all --onlyvisible --pid "$MIRVO_PID" --name '^Mirvo title rail' 2>/dev/null || true; }
-# Microseconds until the rail's presence matches the wish ("shown" or "gone"), polled closely
-# so the figure is the program's and not the poll's; fails after E2E_TIMEOUT seconds.
-# The rail comes and goes 0.1 s after the pointer; a busy machine adds its own delay to what the
-# script sees, so only a delay many times that (a rail waiting on something else) fails.
-rail_bound_us=2000000
-time_until_rail() {
-    local start deadline=$((SECONDS + E2E_TIMEOUT))
-    start=$(e2e_now_us)
-    while :; do
-        if [ "$1" = shown ]; then [ -n "$(rail_windows)" ] && break; else [ -z "$(rail_windows)" ] && break; fi
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.01
-    done
-    # Less the cost of the one look that saw the change, which is the poll's, not the program's.
-    local look_start look
-    look_start=$(e2e_now_us)
-    rail_windows >/dev/null
-    look=$(($(e2e_now_us) - look_start))
-    echo $(($(e2e_now_us) - start - 2 * look))
-}
+# How long the rail takes is measured by bench/title_rail_delay.sh.
 # Note A's window: its top-left corner stands at x 200 (y 900 - 700 = 200 on the screen).
 window_a=""
 for window in $(e2e_note_windows); do
@@ -46,8 +27,7 @@ sleep 0.3
 [ -z "$(rail_windows)" ] || e2e_fail "a rail shows before any hover"
 
 xdotool mousemove --window "$window_a" 150 16
-elapsed=$(time_until_rail shown) || e2e_fail "no rail appeared beside note A"
-[ "$elapsed" -lt "$rail_bound_us" ] || e2e_fail "the rail took ${elapsed} us to appear"
+e2e_wait_for '[ -n "$(rail_windows)" ]' || e2e_fail "no rail appeared beside note A"
 # It slides in from beside the note for 0.2 s: read its frame at rest.
 rail=$(rail_windows | head -n 1)
 e2e_wait_for_window_at_rest "$rail"
@@ -74,9 +54,7 @@ e2e_wait_for "jq -e --arg id '$trips' '.notes[] | select(.id == \"$note_a\") | .
 xdotool mousemove --window "$window_a" 150 16
 e2e_wait_for '[ -n "$(rail_windows)" ]' || e2e_fail "no rail when the pointer came back to note A"
 xdotool mousemove 1400 880
-elapsed=$(time_until_rail gone) || e2e_fail "the rail stayed after the pointer left"
-echo "gone after $elapsed us" >&2
-[ "$elapsed" -lt "$rail_bound_us" ] || e2e_fail "the rail took ${elapsed} us to go"
+e2e_wait_for '[ -z "$(rail_windows)" ]' || e2e_fail "the rail stayed after the pointer left"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
