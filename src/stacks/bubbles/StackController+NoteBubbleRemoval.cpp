@@ -2,10 +2,10 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
-#include "windows/placement/CurrentScreens.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -70,7 +70,7 @@ void StackController::releaseExpandedBubbleSlot(const QUuid &noteID)
     std::optional<ScreenInfo> screen;
     if (released.display) {
         for (const ScreenInfo &connected : windows.connectedScreens()) {
-            if (displayNumberOf(connected) == released.display) {
+            if (DisplayNumber::forName(connected.name) == released.display) {
                 screen = connected;
                 break;
             }

@@ -6,6 +6,7 @@
 #include "model/stacks/BubbleOrigin.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "platform/desktop/DisplayNumber.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
@@ -15,7 +16,6 @@
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
-#include "windows/placement/ArrangeTarget.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -28,6 +28,13 @@ namespace {
 // A remembered origin closer than this to another bubble on both axes is taken.
 constexpr double rememberedOriginClearance = 32.6;
 constexpr double collapseDockSeconds = 0.18;
+
+// The same screen, or another snapshot of the same display.
+bool isSameDisplay(const ScreenInfo &a, const ScreenInfo &b)
+{
+    const std::optional<quint32> number = DisplayNumber::forName(a.name);
+    return a == b || (number && number == DisplayNumber::forName(b.name));
+}
 
 bool isSpringFormed(const StackController &stacks)
 {
@@ -249,7 +256,7 @@ void StackController::moveWindowToScreenKeepingPlace(QWidget &window,
     if (!target)
         return;
     const std::optional<ScreenInfo> current = screenForWindow(window);
-    if (!current || ArrangeTarget::isSameDisplay(*current, *target))
+    if (!current || isSameDisplay(*current, *target))
         return;
     const Rect from = current->visibleFrame;
     const Rect to = target->visibleFrame;
@@ -262,12 +269,23 @@ void StackController::moveWindowToScreenKeepingPlace(QWidget &window,
     const Rect moved(to.minX() + fx * std::max(0.0, to.width() - frame.width()),
                      to.minY() + fy * std::max(0.0, to.height() - frame.height()), frame.width(),
                      frame.height());
-    FlightWindowFrames::setFrame(window, windows.frameOnVisibleScreen(moved));
+    const Rect fitted = windows.frameOnVisibleScreen(moved);
+    // A bubble keeps its origin exactly, not rounded to the window's pixels.
+    if (auto *panel = qobject_cast<StackBubblePanel *>(&window))
+        panel->setOrigin(fitted.origin);
+    else
+        FlightWindowFrames::setFrame(window, fitted);
 }
 
 std::optional<ScreenInfo> StackController::screenForWindow(const QWidget &window) const
 {
-    return ArrangeTarget::screenOfFrame(bubbleScreenLayout(), windowFrame(window));
+    const QList<ScreenInfo> screens = windows.connectedScreens();
+    QList<Rect> frames;
+    for (const ScreenInfo &screen : screens)
+        frames.append(screen.frame);
+    const std::optional<qsizetype> index =
+        windows.screenIndexForFrame(frames, std::nullopt, windowFrame(window));
+    return index ? std::optional(screens.at(*index)) : std::nullopt;
 }
 
 StackBubbleViewOwner &StackController::bubbleViewOwner()
