@@ -126,6 +126,14 @@ TEST_F(NoteBubbleCollapseTest, AnOffScreenOriginIsRememberedAsTheBubblesHome)
     stacks.collapseNoteToBubble(first.id, Point(700, 500), false);
     ASSERT_NE(panelOf(first.id), nullptr);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(700, 500));
+
+    // Without any screen the bubble wants (200, 200) and stands at the fallback corner.
+    stacks.discardNoteBubble(first.id);
+    screens = {};
+    stacks.collapseNoteToBubble(first.id, std::nullopt, false);
+    ASSERT_NE(panelOf(first.id), nullptr);
+    EXPECT_EQ(panelOf(first.id)->origin(), Point(16, 16));
+    EXPECT_EQ(stacks.bubbles.noteBubbleOrigins.value(first.id), Point(200, 200));
 }
 
 TEST_F(NoteBubbleCollapseTest, StackMembersCollapseOnlyWhenPeekedOutWithTheSpringOn)
@@ -185,7 +193,7 @@ TEST_F(NoteBubbleCollapseTest, AWindowMovesToAnotherScreenAtTheSameRelativePlace
         {{100, 275, 300, 250}, wide, {700 + 0.25 * 1300, 325, 300, 250}},
         // No target, or the window's own screen: it stays.
         {{175, 275, 300, 250}, std::nullopt, {175, 275, 300, 250}},
-        {{175, 275, 300, 250}, ScreenInfo{narrow.frame, narrow.visibleFrame, u"L"_s}, {175, 275, 300, 250}},
+        {{175, 275, 300, 250}, narrow, {175, 275, 300, 250}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.x() << " " << c.from.width());
@@ -242,8 +250,7 @@ TEST_F(NoteBubbleCollapseTest, TheFaceFollowsTheNotesColours)
               colorFromHex(StickyPalette::accentHex(themeColor)));
     const StackBubbleView &custom = panelOf(customTheme.id)->bubbleView();
     EXPECT_EQ(custom.look().ringColor, std::nullopt);
-    EXPECT_EQ(custom.look().gradientTop,
-              colorFromHex(NoteTheme::fromCustomHex(u"3366CC").topHex));
+    EXPECT_EQ(custom.look().gradientTop, colorFromHex(NoteTheme::fromCustomHex(u"3366CC").topHex));
     EXPECT_EQ(custom.look().accent, colorFromHex(NoteTheme::fromCustomHex(u"3366CC").textHex));
     EXPECT_TRUE(custom.isPillShown()) << "a locked note's bubble shows its lock";
 
@@ -272,8 +279,8 @@ TEST_F(NoteBubbleCollapseTest, TheFaceFollowsTheRecordAndNamesWhatAPressDoes)
     EXPECT_EQ(view.composedAccessibilityLabel(), u"Expand Note"_s);
 
     store->updateNote(untitled.id, [](NoteRecord &record) { record.title = u"Renamed"_s; });
-    EXPECT_TRUE(processEventsUntil(
-        [&] { return view.bubbleTitle() == std::optional(u"Renamed"_s); }));
+    EXPECT_TRUE(
+        processEventsUntil([&] { return view.bubbleTitle() == std::optional(u"Renamed"_s); }));
 }
 
 TEST_F(NoteBubbleCollapseTest, RemovingKeepsThePlaceWhileDiscardAndReleaseForgetIt)

@@ -175,14 +175,12 @@ void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Po
     if (!m_bubbleFaceNotesObserver) {
         m_bubbleFaceNotesObserver = connect(&windows.store(), &NoteStore::notesChanged, this,
                                             &StackController::refreshNoteBubbleFaces);
-        m_bubbleFacePreferencesObserver =
-            connect(&windows.store(), &NoteStore::preferencesChanged, this,
-                    &StackController::refreshNoteBubbleFaces);
+        m_bubbleFacePreferencesObserver = connect(&windows.store(), &NoteStore::preferencesChanged,
+                                                  this, &StackController::refreshNoteBubbleFaces);
     }
     configureNoteBubbleView(noteID);
 
-    const double dockSeconds =
-        animated && !flights.reduceMotion() ? collapseDockSeconds : 0;
+    const double dockSeconds = animated && !flights.reduceMotion() ? collapseDockSeconds : 0;
     panel->setAlpha(1);
     panel->orderOut();
     announceForAccessibility(tr("Note collapsed to bubble"), noteID);
@@ -201,11 +199,9 @@ void StackController::expandBubbledNote(const QUuid &noteID)
         return;
     }
     PeekController &peeks = peek();
-    const bool sameAsLast =
-        peeks.recordBubbleInteraction(BubblePeekTarget::note(noteID), noteID);
+    const bool sameAsLast = peeks.recordBubbleInteraction(BubblePeekTarget::note(noteID), noteID);
     const StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
-    const std::optional<ScreenInfo> bubbleScreen =
-        panel ? screenForWindow(*panel) : std::nullopt;
+    const std::optional<ScreenInfo> bubbleScreen = panel ? screenForWindow(*panel) : std::nullopt;
     if (NoteStack *holder = stackHolding(noteID)) {
         cancelBubbleTuck(noteID);
         revealStackedNote(noteID, *holder, bubbleScreen);
