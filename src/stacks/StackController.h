@@ -47,6 +47,7 @@ class QWidget;
 class SpringMemberRef;
 class StackHoverTracker;
 struct ScreenInfo;
+struct ScreenLayout;
 class StackWindowServices;
 struct BubbleSlotScene;
 struct SpringDockLayout;
@@ -761,8 +762,8 @@ public:
     // The bubble's face from its note, and taking bubbles down
     // (bubbles/StackController+NoteBubbleFace.cpp, +NoteBubbleRemoval.cpp).
     void configureNoteBubbleView(const QUuid &noteID);
-    void removeNoteBubble(const QUuid &noteID, bool relayout, bool force);
-    void releaseExpandedBubbleSlot(const QUuid &noteID);
+    void removeNoteBubble(const QUuid &noteID, bool relayout, bool force) override;
+    void releaseExpandedBubbleSlot(const QUuid &noteID) override;
     // What the bubbles ask of the Spring until the Spring forms on screen
     // (spring/StackController+SpringHooks.cpp).
     bool isSpringMember(const SpringMemberRef &member) const;
@@ -818,6 +819,25 @@ public:
     void returnDisplacedBubbles();
     void gatherBubblesOnScreen(const ScreenInfo &screen);
     QList<StackBubblePanel *> visibleBubblePanels() const;
+
+    // Collapse and the bubble's face (bubbles/StackController+NoteCollapse.cpp,
+    // +NoteBubbleFace.cpp, +NoteBubbleRemoval.cpp, spring/StackController+SpringHooks.cpp):
+    // the window manager's side of note bubbles, the desktop as bubble placement reads it, and
+    // a loose bubble coming on screen once its note's window has gone into it.
+    bool collapseNoteToBubble(const QUuid &noteID) override;
+    bool hasBubbleForNote(const QUuid &noteID) const override;
+    bool isNoteInSpring(const QUuid &noteID) const override;
+    void discardNoteBubble(const QUuid &noteID) override;
+    ScreenLayout bubbleScreenLayout() const;
+    void presentLooseBubble(const QUuid &noteID);
+    // Every bubble's face follows its note's record and the dark mode.
+    void refreshNoteBubbleFaces();
+
+private:
+    QMetaObject::Connection m_bubbleFaceNotesObserver;
+    QMetaObject::Connection m_bubbleFacePreferencesObserver;
+
+public:
 
     // Peeking a member out beside its pile (peek/StackController+PeekOut.cpp). A request
     // first brings a collapsed or compressed stack back to a pile; `completion` runs only

@@ -1,4 +1,84 @@
 #include "stacks/StackController.h"
 
-void StackController::removeNoteBubble(const QUuid &, bool, bool) {}
-void StackController::releaseExpandedBubbleSlot(const QUuid &) {}
+#include "model/stacks/SpringMemberRef.h"
+#include "model/values/ScreenLayout.h"
+#include "platform/desktop/DisplayNumber.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/peek/PeekController.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "windows/services/StackWindowServices.h"
+
+namespace {
+
+// Out of sight, then gone: nothing else keeps a bubble's window.
+void dismissBubblePanel(StackController &stacks, StackBubblePanel &panel)
+{
+    stacks.bubbles.displacedBubbleHomes.remove(&panel);
+    panel.orderOut();
+    panel.deleteLater();
+}
+
+} // namespace
+
+void StackController::removeNoteBubble(const QUuid &noteID, bool relayout, bool force)
+{
+    cancelBubbleTuck(noteID);
+    if (!force && isSpringMember(SpringMemberRef::note(noteID))) {
+        windows.scheduler().post(this, [self = QPointer<StackController>(this), noteID] {
+            if (self)
+                self->configureNoteBubbleView(noteID);
+        });
+        return;
+    }
+    const QPointer<StackBubblePanel> panel = bubbles.noteBubblePanels.take(noteID);
+    if (!panel)
+        return;
+    if (PeekController *peeks = peekIfMade(); peeks && peeks->peekedBubbledNoteID == noteID)
+        peeks->peekedBubbledNoteID.reset();
+    const Point place = bubbles.noteBubbleOrigins.value(noteID, panel->origin());
+    const std::optional<ScreenInfo> screen =
+        screenForWindow(*panel).or_else([this] { return windows.mainScreen(); });
+    dismissBubblePanel(*this, *panel);
+    if (!relayout)
+        return;
+    refreshSpringMembership();
+    if (screen)
+        closeBubbleGap(place, *screen);
+    scheduleStackPersistence();
+}
+
+void StackController::discardNoteBubble(const QUuid &noteID)
+{
+    cancelBubbleTuck(noteID);
+    bubbles.noteBubbleOrigins.remove(noteID);
+    bubbles.noteBubbleFloats.remove(noteID);
+    bubbles.noteBubbleAllSpaces.remove(noteID);
+    bubbles.expandedBubbleSlots.remove(noteID);
+    if (StackBubblePanel *panel = bubbles.noteBubblePanels.take(noteID))
+        dismissBubblePanel(*this, *panel);
+    refreshSpringMembership();
+}
+
+void StackController::releaseExpandedBubbleSlot(const QUuid &noteID)
+{
+    const auto slot = bubbles.expandedBubbleSlots.constFind(noteID);
+    if (slot == bubbles.expandedBubbleSlots.cend())
+        return;
+    const StackBubbleRegistry::ExpandedSlot released = *slot;
+    bubbles.expandedBubbleSlots.erase(slot);
+    bubbles.noteBubbleOrigins.remove(noteID);
+    std::optional<ScreenInfo> screen;
+    if (released.display) {
+        for (const ScreenInfo &connected : windows.connectedScreens()) {
+            if (DisplayNumber::forName(connected.name) == released.display) {
+                screen = connected;
+                break;
+            }
+        }
+    }
+    if (!screen)
+        screen = windows.mainScreen();
+    if (screen)
+        closeBubbleGap(released.origin, *screen);
+    scheduleStackPersistence();
+}

@@ -1,19 +1,289 @@
 #include "stacks/StackController.h"
 
+#include "model/bubbles/StackBubbleLook.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/BubbleGeometry.h"
+#include "model/stacks/BubbleOrigin.h"
+#include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "platform/desktop/DisplayNumber.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/peek/PeekController.h"
+#include "stacks/spring/SpringController.h"
+#include "store/NoteStore.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/bubbles/StackBubbleView.h"
+#include "windows/services/NoteFlightWindow.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
+#include <algorithm>
+#include <cmath>
 
-// Stand-in bodies, replaced as the collapse is built.
-void StackController::collapseNoteToBubble(const QUuid &, std::optional<Point>, bool) {}
-void StackController::expandBubbledNote(const QUuid &) {}
-void StackController::moveWindowToScreenKeepingPlace(QWidget &, const std::optional<ScreenInfo> &)
-{}
-std::optional<ScreenInfo> StackController::screenForWindow(const QWidget &) const
+namespace {
+
+// A remembered origin closer than this to another bubble on both axes is taken.
+constexpr double rememberedOriginClearance = 32.6;
+constexpr double collapseDockSeconds = 0.18;
+
+// The same screen, or another snapshot of the same display.
+bool isSameDisplay(const ScreenInfo &a, const ScreenInfo &b)
 {
-    return std::nullopt;
+    const std::optional<quint32> number = DisplayNumber::forName(a.name);
+    return a == b || (number && number == DisplayNumber::forName(b.name));
 }
+
+bool isSpringFormed(const StackController &stacks)
+{
+    const SpringController *spring = stacks.springStateIfMade();
+    return spring && spring->exists();
+}
+
+// A formed Spring that would take one more bubble past its ten.
+bool springIsFullFor(const StackController &stacks, const QUuid &noteID)
+{
+    return isSpringFormed(stacks) && !stacks.isSpringMember(SpringMemberRef::note(noteID)) &&
+           stacks.liveSpringMemberCount() > 9;
+}
+
+Rect windowFrame(const QWidget &window)
+{
+    if (const auto *panel = qobject_cast<const StackBubblePanel *>(&window)) {
+        const double side = StackBubbleLook::viewSide;
+        return {panel->origin(), {side, side}};
+    }
+    if (const auto *note = qobject_cast<const NoteFlightWindow *>(&window))
+        return note->frame();
+    return ScreenSpace::fromQt(QRectF(window.geometry()));
+}
+
+// Where the bubble wants to stand before it is made valid: the remembered origin while no
+// bubble crowds it and the fan bubble leaves it free, else the first free slot.
+Point wantedBubbleOrigin(const StackController &stacks, const ScreenLayout &layout,
+                         const QUuid &noteID, const std::optional<ScreenInfo> &windowScreen)
+{
+    const std::optional<ScreenInfo> screen = windowScreen ? windowScreen : layout.mainScreen();
+    if (!screen)
+        return {200, 200};
+    const auto remembered = stacks.bubbles.noteBubbleOrigins.constFind(noteID);
+    if (remembered != stacks.bubbles.noteBubbleOrigins.cend() && isFinite(*remembered)) {
+        const Point origin = *remembered;
+        const ScreenInfo holder = screenContainingBubble(layout, origin).value_or(*screen);
+        const QList<Point> others = stacks.occupiedBubbleOrigins(holder);
+        const bool crowded = std::ranges::any_of(others, [&](Point other) {
+            return std::abs(other.x - origin.x) < rememberedOriginClearance &&
+                   std::abs(other.y - origin.y) < rememberedOriginClearance;
+        });
+        if (!crowded && !stacks.overlapsFanBubble(origin, BubbleGeometry::footprint))
+            return origin;
+    }
+    return stacks.firstFreeBubbleSlot(*screen);
+}
+
+} // namespace
+
+ScreenLayout StackController::bubbleScreenLayout() const
+{
+    ScreenLayout layout{windows.connectedScreens(), std::nullopt, windows.pointerLocation()};
+    if (const std::optional<ScreenInfo> main = windows.mainScreen()) {
+        const qsizetype index = layout.screens.indexOf(*main);
+        if (index >= 0)
+            layout.mainIndex = index;
+    }
+    return layout;
+}
+
+bool StackController::collapseNoteToBubble(const QUuid &noteID)
+{
+    collapseNoteToBubble(noteID, std::nullopt, true);
+    return true;
+}
+
+bool StackController::hasBubbleForNote(const QUuid &noteID) const
+{
+    return !bubbles.noteBubblePanels.value(noteID).isNull();
+}
+
+bool StackController::isNoteInSpring(const QUuid &noteID) const
+{
+    return isSpringMember(SpringMemberRef::note(noteID));
+}
+
+void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Point> origin,
+                                           bool animated)
+{
+    if (windows.store().preferences().springEnabled) {
+        NoteStack *holder = stackHolding(noteID);
+        if (holder && holder->peekedOutIDs.contains(noteID)) {
+            if (springIsFullFor(*this, noteID)) {
+                showSpringFull();
+                return;
+            }
+            removeNoteFromStack(noteID, *holder, 0, false);
+        }
+    }
+    if (hasBubbleForNote(noteID) || !windows.store().noteByID(noteID))
+        return;
+    QWidget *window = windows.noteWindowWidget(noteID);
+    if (!window || stackHolding(noteID))
+        return;
+    if (springIsFullFor(*this, noteID)) {
+        showSpringFull();
+        return;
+    }
+    const std::optional<ScreenInfo> windowScreen = screenForWindow(*window);
+    if (isSpringFormed(*this) && windowScreen)
+        moveSpringToScreen(*windowScreen, false);
+    bubbles.expandedBubbleSlots.remove(noteID);
+
+    // The Spring's anchor, where a formed Spring's new bubble would start, has no panel yet:
+    // a given origin or the note's own place decides.
+    const ScreenLayout layout = bubbleScreenLayout();
+    const Point wanted = origin && isFinite(*origin)
+                             ? *origin
+                             : wantedBubbleOrigin(*this, layout, noteID, windowScreen);
+    const bool onScreen = screenContainingBubble(layout, wanted).has_value();
+    const Point valid =
+        validBubbleOrigin(layout, wanted, windows.store().preferences().fanBubbleCorner);
+    Point placed = valid;
+    std::optional<ScreenInfo> target = screenContainingBubble(layout, valid);
+    if (!(valid == wanted)) {
+        if (!target)
+            target = layout.mainScreen();
+        if (!target && !layout.screens.isEmpty())
+            target = layout.screens.constFirst();
+        if (target)
+            placed = firstFreeBubbleSlot(*target);
+    } else if (!target) {
+        target = windowScreen ? windowScreen : layout.mainScreen();
+    }
+    if (target && !isBubbleSlotFree(*target, placed))
+        placed = firstFreeBubbleSlot(*target);
+
+    auto *panel = new StackBubblePanel(
+        StackBubbleView::makeNoteBubble(bubbleViewOwner(), noteID, windows.scheduler()));
+    // Nothing else owns a bubble's window: it goes with the controller at the latest.
+    connect(this, &QObject::destroyed, panel, [panel] { delete panel; });
+    bubbles.noteBubblePanels.insert(noteID, panel);
+    bubbles.noteBubbleOrigins.insert(noteID, onScreen ? placed : wanted);
+    panel->setOrigin(placed);
+    if (!onScreen)
+        bubbles.displacedBubbleHomes.insert(panel, wanted);
+    if (!m_bubbleFaceNotesObserver) {
+        m_bubbleFaceNotesObserver = connect(&windows.store(), &NoteStore::notesChanged, this,
+                                            &StackController::refreshNoteBubbleFaces);
+        m_bubbleFacePreferencesObserver = connect(&windows.store(), &NoteStore::preferencesChanged,
+                                                  this, &StackController::refreshNoteBubbleFaces);
+    }
+    configureNoteBubbleView(noteID);
+
+    const double dockSeconds = animated && !flights.reduceMotion() ? collapseDockSeconds : 0;
+    panel->setAlpha(1);
+    panel->orderOut();
+    announceForAccessibility(tr("Note collapsed to bubble"), noteID);
+    tuckNoteWindowIntoBubble(noteID, *window, animated);
+    if (isSpringFormed(*this))
+        dockCollapsedBubbleInSpring(SpringMemberRef::note(noteID), dockSeconds);
+    scheduleSpringAutoFormation(dockSeconds);
+    scheduleStackPersistence();
+    windows.scheduleUserBoundarySync();
+}
+
+void StackController::expandBubbledNote(const QUuid &noteID)
+{
+    if (!windows.store().noteByID(noteID)) {
+        removeNoteBubble(noteID, true, true);
+        return;
+    }
+    PeekController &peeks = peek();
+    const bool sameAsLast = peeks.recordBubbleInteraction(BubblePeekTarget::note(noteID), noteID);
+    const StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
+    const std::optional<ScreenInfo> bubbleScreen = panel ? screenForWindow(*panel) : std::nullopt;
+    if (NoteStack *holder = stackHolding(noteID)) {
+        cancelBubbleTuck(noteID);
+        revealStackedNote(noteID, *holder, bubbleScreen);
+        return;
+    }
+    const bool tuckWasRunning = cancelBubbleTuck(noteID);
+    cancelBubbleDisplayHandoff(noteID);
+    if (cancelNoteCloseFade(noteID)) {
+        peeks.peekedBubbledNoteID = noteID;
+        configureNoteBubbleView(noteID);
+        return;
+    }
+
+    QWidget *window = windows.noteWindowWidget(noteID);
+    if (window && isNoteWindowShowing(noteID)) {
+        if (isNoteWindowShowingOnScreen(noteID, bubbleScreen)) {
+            if (sameAsLast && !tuckWasRunning) {
+                peeks.peekedBubbledNoteID.reset();
+                fadeNoteWindowIntoBubble(noteID, *window);
+                return;
+            }
+        } else if (bubbleScreen) {
+            peeks.peekedBubbledNoteID = noteID;
+            handOffNoteWindowToBubbleDisplay(noteID, *window, *bubbleScreen);
+            return;
+        }
+    }
+
+    if (window)
+        moveWindowToScreenKeepingPlace(*window, bubbleScreen);
+    windows.openNoteWindowActivating(noteID, true);
+    if (!window) {
+        if (QWidget *opened = windows.noteWindowWidget(noteID))
+            moveWindowToScreenKeepingPlace(*opened, bubbleScreen);
+    }
+    peeks.peekedBubbledNoteID = noteID;
+    announceForAccessibility(tr("Note expanded"), noteID);
+    configureNoteBubbleView(noteID);
+    // The window manager asks only while the owner has not unlocked the note.
+    const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
+    if (record && record->isLocked)
+        promptUnlockAfterBubbleExpand(noteID);
+}
+
+void StackController::moveWindowToScreenKeepingPlace(QWidget &window,
+                                                     const std::optional<ScreenInfo> &target)
+{
+    if (!target)
+        return;
+    const std::optional<ScreenInfo> current = screenForWindow(window);
+    if (!current || isSameDisplay(*current, *target))
+        return;
+    const Rect from = current->visibleFrame;
+    const Rect to = target->visibleFrame;
+    const Rect frame = windowFrame(window);
+    const auto fraction = [](double offset, double room) {
+        return room > 0 ? std::clamp(offset / room, 0.0, 1.0) : 0.0;
+    };
+    const double fx = fraction(frame.minX() - from.minX(), from.width() - frame.width());
+    const double fy = fraction(frame.minY() - from.minY(), from.height() - frame.height());
+    const Rect moved(to.minX() + fx * std::max(0.0, to.width() - frame.width()),
+                     to.minY() + fy * std::max(0.0, to.height() - frame.height()), frame.width(),
+                     frame.height());
+    const Rect fitted = windows.frameOnVisibleScreen(moved);
+    // A bubble keeps its origin exactly, not rounded to the window's pixels.
+    if (auto *panel = qobject_cast<StackBubblePanel *>(&window))
+        panel->setOrigin(fitted.origin);
+    else
+        FlightWindowFrames::setFrame(window, fitted);
+}
+
+std::optional<ScreenInfo> StackController::screenForWindow(const QWidget &window) const
+{
+    const QList<ScreenInfo> screens = windows.connectedScreens();
+    QList<Rect> frames;
+    for (const ScreenInfo &screen : screens)
+        frames.append(screen.frame);
+    const std::optional<qsizetype> index =
+        windows.screenIndexForFrame(frames, std::nullopt, windowFrame(window));
+    return index ? std::optional(screens.at(*index)) : std::nullopt;
+}
+
 StackBubbleViewOwner &StackController::bubbleViewOwner()
 {
     if (!m_bubbleViewOwner)

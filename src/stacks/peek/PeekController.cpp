@@ -38,6 +38,14 @@ PeekController::PeekController(StackController &stacks, QObject *parent)
     : QObject(parent), m_stacks(stacks)
 {}
 
+bool PeekController::recordBubbleInteraction(const BubblePeekTarget &target, const QUuid &noteID)
+{
+    const bool sameAsLast = m_lastBubbleInteractionTarget == target;
+    m_lastBubbleInteractionTarget = target;
+    m_lastBubbleInteractionNoteID = noteID;
+    return sameAsLast;
+}
+
 bool PeekController::isWholeStackPeekedOut(const NoteStack &stack) const
 {
     const auto state = wholeStackPeek.constFind(stack.id);

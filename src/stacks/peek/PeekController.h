@@ -10,6 +10,18 @@
 class NoteStack;
 class StackController;
 
+// What a bubble click was on: a note's bubble or a collapsed stack's, by id.
+struct BubblePeekTarget
+{
+    enum class Kind { Note, Stack };
+    Kind kind = Kind::Note;
+    QUuid id;
+
+    static BubblePeekTarget note(const QUuid &noteID) { return {Kind::Note, noteID}; }
+    static BubblePeekTarget stack(const QUuid &stackID) { return {Kind::Stack, stackID}; }
+    bool operator==(const BubblePeekTarget &) const = default;
+};
+
 // Peeking a whole stack out, and bringing closed stacks back: a snapshot of a live stack as it
 // closes, the stack closed last, and a live stack rebuilt from a snapshot with its windows
 // flown to their frames. Made by the stack controller on first use. Main thread only.
@@ -28,6 +40,20 @@ public:
     QHash<QUuid, WholeStackPeekState> wholeStackPeek;
     // The stack closed last, kept for reopening it.
     std::optional<ClosedStackSnapshot> lastClosedStack;
+    // The bubbled note whose window is out of its bubble.
+    std::optional<QUuid> peekedBubbledNoteID;
+
+    // Whether the last bubble interaction was on the same bubble; this one (and its note)
+    // becomes the last.
+    bool recordBubbleInteraction(const BubblePeekTarget &target, const QUuid &noteID);
+    const std::optional<BubblePeekTarget> &lastBubbleInteractionTarget() const
+    {
+        return m_lastBubbleInteractionTarget;
+    }
+    const std::optional<QUuid> &lastBubbleInteractionNoteID() const
+    {
+        return m_lastBubbleInteractionNoteID;
+    }
 
     bool isWholeStackPeekedOut(const NoteStack &stack) const;
     // What reopening the live stack needs: its members, their frames, peeks and compression.
@@ -47,4 +73,6 @@ public:
 
 private:
     StackController &m_stacks;
+    std::optional<BubblePeekTarget> m_lastBubbleInteractionTarget;
+    std::optional<QUuid> m_lastBubbleInteractionNoteID;
 };

@@ -12,6 +12,8 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
 {
     // A recording into the note is saved into it first; it counts for the blank check.
     stopVoiceCaptureIfTargeting(noteID);
+    // Closed, the note no longer holds the place its expanded bubble left.
+    stack().releaseExpandedBubbleSlot(noteID);
     // A stacked note fades out while its stack closes ranks; the fade closes it.
     if (stack().closeStackMemberWithFade(noteID)) {
         if (markViewed)

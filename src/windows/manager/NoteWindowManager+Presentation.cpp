@@ -24,8 +24,9 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
                                        bool fadeIn)
 {
     userHiddenNoteIDs.remove(noteID);
-    // Shown again while it fades out on close: it stays open.
+    // Shown again while it fades out on close: it stays open. Shown, it is out of its bubble.
     stack().cancelCloseFade(noteID);
+    stack().removeNoteBubble(noteID, true, false);
     // Shown, the note is no longer letting go of anything: the editor is back before the
     // window is seen, and no hidden-note work fires on it later.
     cancelHiddenNoteWork(noteID, true);

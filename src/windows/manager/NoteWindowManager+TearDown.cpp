@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -25,6 +26,9 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     syncChecklists(noteID);
     syncCodeBlocks(noteID);
     closeContextPopover(noteID, true, false);
+    // A bubble stands for the window; it goes with it, its place remembered.
+    if (m_stack)
+        m_stack->removeNoteBubble(noteID, true, false);
     if (auto pending = m_pendingFrameUpdates.find(noteID); pending != m_pendingFrameUpdates.end()) {
         pending->work.cancel();
         m_pendingFrameUpdates.erase(pending);

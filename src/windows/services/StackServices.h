@@ -100,10 +100,15 @@ public:
     // Whether the note is collapsed to a desktop bubble, and whether that bubble sits in the
     // Spring.
     virtual bool hasBubbleForNote(const QUuid & /*noteID*/) const { return false; }
-    virtual bool isSpringMember(const QUuid & /*noteID*/) const { return false; }
-    // Collapses the note to a bubble, or expands its bubble back; false when bubbles are
-    // unavailable and nothing happened.
-    virtual bool toggleNoteBubble(const QUuid & /*noteID*/) { return false; }
+    virtual bool isNoteInSpring(const QUuid & /*noteID*/) const { return false; }
+    // The note's window fades into a desktop bubble at its remembered place or a free one;
+    // false where there are no bubbles. A stack member or a note already bubbled stays as it is.
+    virtual bool collapseNoteToBubble(const QUuid & /*noteID*/) { return false; }
+    // The note's bubble goes, its place remembered for the next collapse. A Spring member keeps
+    // its bubble unless forced; `relayout` closes the gap it leaves and saves.
+    virtual void removeNoteBubble(const QUuid & /*noteID*/, bool /*relayout*/, bool /*force*/) {}
+    // The note's window closes: the place its expanded bubble kept is given up.
+    virtual void releaseExpandedBubbleSlot(const QUuid & /*noteID*/) {}
     // Re-applies the window order of the stack that holds the note.
     virtual void applyStackZOrderOf(const QUuid & /*noteID*/) {}
     // A note is being deleted: it leaves the live stack that holds it, or, in none, every

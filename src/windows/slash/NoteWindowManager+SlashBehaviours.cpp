@@ -89,7 +89,7 @@ void NoteWindowManager::performNoteQuickAction(NoteQuickAction action, const QUu
 void NoteWindowManager::collapseNoteFromSlash(const QUuid &noteID)
 {
     // With the Spring off nothing becomes a bubble: the note (or its stack) peeks instead.
-    if (m_store.preferences().springEnabled && stack().toggleNoteBubble(noteID))
+    if (m_store.preferences().springEnabled && stack().collapseNoteToBubble(noteID))
         return;
     if (m_shell.peekNote)
         m_shell.peekNote(noteID, false);

@@ -24,8 +24,8 @@ void TitleRailCoordinator::collapseChipPressed()
             qCInfo(titleRailLog) << "Peek is not available";
         return;
     }
-    if (!manager || !manager->stack().toggleNoteBubble(m_noteID))
-        qCInfo(titleRailLog) << "Desktop bubbles are not available";
+    if (manager)
+        manager->stack().collapseNoteToBubble(m_noteID);
 }
 
 void TitleRailCoordinator::folderChipPressed()

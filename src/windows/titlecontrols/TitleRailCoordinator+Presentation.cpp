@@ -36,7 +36,7 @@ void TitleRailCoordinator::presentRail()
         return;
     NoteWindowManager *manager = windowManager();
     if (manager && manager->stack().hasBubbleForNote(m_noteID) &&
-        !manager->stack().isSpringMember(m_noteID))
+        !manager->stack().isNoteInSpring(m_noteID))
         return;
     if (m_isShown || m_isHidingAnimated)
         return;
