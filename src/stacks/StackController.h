@@ -819,6 +819,13 @@ public:
     void gatherBubblesOnScreen(const ScreenInfo &screen);
     QList<StackBubblePanel *> visibleBubblePanels() const;
 
+private:
+    // The note's bubble comes into view once its window has gone into it; until Springs form
+    // every bubble stands loose at its origin (bubbles/StackController+BubbleFades.cpp).
+    void presentBubbleAfterTuck(const QUuid &noteID);
+
+public:
+
     // Peeking a member out beside its pile (peek/StackController+PeekOut.cpp). A request
     // first brings a collapsed or compressed stack back to a pile; `completion` runs only
     // once the peek has settled.
