@@ -825,7 +825,6 @@ private:
     void presentBubbleAfterTuck(const QUuid &noteID);
 
 public:
-
     // Peeking a member out beside its pile (peek/StackController+PeekOut.cpp). A request
     // first brings a collapsed or compressed stack back to a pile; `completion` runs only
     // once the peek has settled.

@@ -24,8 +24,7 @@ void closeWindowIntoBubble(StackWindowServices &windows, const QUuid &noteID)
 
 } // namespace
 
-void StackController::tuckNoteWindowIntoBubble(const QUuid &noteID, QWidget &window,
-                                               bool animated)
+void StackController::tuckNoteWindowIntoBubble(const QUuid &noteID, QWidget &window, bool animated)
 {
     const quint64 generation = ++bubbles.bubbleTuckGenerations[noteID];
     if (!animated || flights.reduceMotion()) {
@@ -78,21 +77,22 @@ void StackController::fadeNoteWindowIntoBubble(const QUuid &noteID, QWidget &win
     const auto isCurrent = [self, noteID, generation] {
         return self && self->closeFadeGenerations.value(noteID, -1) == generation;
     };
-    BubbleWindowFade::fadeOut(
-        *this, window, closeFadeSeconds, QEasingCurve::InOutQuad, isCurrent,
-        [self, held, noteID, isCurrent] {
-            if (!held || !isCurrent())
-                return;
-            // Ended either way: the entry would claim a fade that no longer runs.
-            self->closeFadeGenerations.remove(noteID);
-            // A window that was replaced, or a note that left the Spring or joined a stack, is
-            // not closed: it only comes back whole.
-            if (self->windows.noteWindowWidget(noteID) == held &&
-                self->isSpringMember(SpringMemberRef::note(noteID)) && !self->stackHolding(noteID))
-                self->finishNoteCollapseToBubble(noteID, *held);
-            else
-                self->windows.setWindowAlpha(*held, 1);
-        });
+    BubbleWindowFade::fadeOut(*this, window, closeFadeSeconds, QEasingCurve::InOutQuad, isCurrent,
+                              [self, held, noteID, isCurrent] {
+                                  if (!held || !isCurrent())
+                                      return;
+                                  // Ended either way: the entry would claim a fade that no longer
+                                  // runs.
+                                  self->closeFadeGenerations.remove(noteID);
+                                  // A window that was replaced, or a note that left the Spring or
+                                  // joined a stack, is not closed: it only comes back whole.
+                                  if (self->windows.noteWindowWidget(noteID) == held &&
+                                      self->isSpringMember(SpringMemberRef::note(noteID)) &&
+                                      !self->stackHolding(noteID))
+                                      self->finishNoteCollapseToBubble(noteID, *held);
+                                  else
+                                      self->windows.setWindowAlpha(*held, 1);
+                              });
 }
 
 void StackController::finishNoteCollapseToBubble(const QUuid &noteID, QWidget &window)

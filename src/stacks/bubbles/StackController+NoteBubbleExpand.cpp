@@ -77,7 +77,7 @@ bool StackController::isNoteWindowShowing(const QUuid &noteID) const
 }
 
 bool StackController::isNoteWindowShowingOnScreen(const QUuid &noteID,
-                                                   const std::optional<ScreenInfo> &screen) const
+                                                  const std::optional<ScreenInfo> &screen) const
 {
     if (!screen || !isNoteWindowShowing(noteID))
         return false;

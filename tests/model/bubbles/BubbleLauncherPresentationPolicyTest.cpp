@@ -24,7 +24,8 @@ Policy::WindowState covered()
 
 } // namespace
 
-TEST(BubbleLauncherPresentationPolicyTest, ANoteIsPresentedOnlyShownUncoveredAndOpaqueBeyondTheFloor)
+TEST(BubbleLauncherPresentationPolicyTest,
+     ANoteIsPresentedOnlyShownUncoveredAndOpaqueBeyondTheFloor)
 {
     struct Case
     {
