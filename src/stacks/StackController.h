@@ -55,6 +55,7 @@ class StackBubblePanel;
 class StackBubbleView;
 class StackBubbleViewOwner;
 class BubbleViewOwner;
+struct TakenNoteBubble;
 
 // Owns every live stack of note windows, the saved-stack catalogue and the stack state the
 // note windows' chrome reads: registering and unregistering stacks, their numbers, their
@@ -830,6 +831,9 @@ public:
     void discardNoteBubble(const QUuid &noteID) override;
     ScreenLayout bubbleScreenLayout() const;
     void presentLooseBubble(const QUuid &noteID);
+    // The note's bubble off the desktop and gone, its displaced home and its peek forgotten;
+    // none when it had no bubble.
+    std::optional<TakenNoteBubble> takeDownNoteBubble(const QUuid &noteID);
     // Every bubble's face follows its note's record and the dark mode.
     void refreshNoteBubbleFaces();
 

@@ -1,13 +1,119 @@
 #include "stacks/StackController.h"
 
-void StackController::tuckNoteWindowIntoBubble(const QUuid &, QWidget &, bool) {}
-bool StackController::cancelBubbleTuck(const QUuid &)
+#include "model/stacks/SpringMemberRef.h"
+#include "stacks/bubbles/BubbleWindowFade.h"
+#include "store/NoteStore.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+constexpr double tuckSeconds = 0.16;
+constexpr double closeFadeSeconds = 0.16;
+
+// The window goes as the user's close takes it: a note left blank goes to Recently Deleted.
+void closeWindowIntoBubble(StackWindowServices &windows, const QUuid &noteID)
 {
-    return false;
+    windows.prepareNoteForClose(noteID);
+    if (!windows.isNoteBlankForClose(noteID) || !windows.deleteNoteOnClose(noteID))
+        windows.closeNoteNow(noteID);
 }
-void StackController::fadeNoteWindowIntoBubble(const QUuid &, QWidget &) {}
-void StackController::finishNoteCollapseToBubble(const QUuid &, QWidget &) {}
-bool StackController::cancelNoteCloseFade(const QUuid &)
+
+} // namespace
+
+void StackController::tuckNoteWindowIntoBubble(const QUuid &noteID, QWidget &window, bool animated)
 {
-    return false;
+    const quint64 generation = ++bubbles.bubbleTuckGenerations[noteID];
+    if (!animated || flights.reduceMotion()) {
+        bubbles.pendingBubbleTuckNoteIDs.remove(noteID);
+        windows.orderNoteWindowOut(noteID);
+        presentLooseBubble(noteID);
+        return;
+    }
+    bubbles.pendingBubbleTuckNoteIDs.insert(noteID);
+    const QPointer<StackController> self(this);
+    const QPointer<QWidget> held(&window);
+    const auto isCurrent = [self, noteID, generation] {
+        return self && self->bubbles.bubbleTuckGenerations.value(noteID) == generation;
+    };
+    BubbleWindowFade::fadeOut(*this, window, tuckSeconds, QEasingCurve::InOutQuad, isCurrent,
+                              [self, held, noteID, isCurrent] {
+                                  if (!isCurrent())
+                                      return;
+                                  const bool wasPending =
+                                      self->bubbles.pendingBubbleTuckNoteIDs.remove(noteID);
+                                  if (wasPending && self->bubbles.noteBubblePanels.value(noteID)) {
+                                      self->windows.orderNoteWindowOut(noteID);
+                                      self->presentLooseBubble(noteID);
+                                  }
+                                  // Whole again for when it is next shown.
+                                  if (held)
+                                      self->windows.setWindowAlpha(*held, 1);
+                              });
+}
+
+bool StackController::cancelBubbleTuck(const QUuid &noteID)
+{
+    ++bubbles.bubbleTuckGenerations[noteID];
+    if (!bubbles.pendingBubbleTuckNoteIDs.remove(noteID))
+        return false;
+    windows.makeNoteWindowOpaque(noteID);
+    return true;
+}
+
+void StackController::fadeNoteWindowIntoBubble(const QUuid &noteID, QWidget &window)
+{
+    if (flights.reduceMotion()) {
+        finishNoteCollapseToBubble(noteID, window);
+        return;
+    }
+    const qint64 generation = ++closeFadeSequence;
+    closeFadeGenerations.insert(noteID, generation);
+    const QPointer<StackController> self(this);
+    const QPointer<QWidget> held(&window);
+    const auto isCurrent = [self, noteID, generation] {
+        return self && self->closeFadeGenerations.value(noteID, -1) == generation;
+    };
+    BubbleWindowFade::fadeOut(*this, window, closeFadeSeconds, QEasingCurve::InOutQuad, isCurrent,
+                              [self, held, noteID, isCurrent] {
+                                  if (!held || !isCurrent())
+                                      return;
+                                  // Ended either way: the entry would claim a fade that no longer
+                                  // runs.
+                                  self->closeFadeGenerations.remove(noteID);
+                                  // A window that was replaced, or a note that left the Spring or
+                                  // joined a stack, is not closed: it only comes back whole.
+                                  if (self->windows.noteWindowWidget(noteID) == held &&
+                                      self->isSpringMember(SpringMemberRef::note(noteID)) &&
+                                      !self->stackHolding(noteID))
+                                      self->finishNoteCollapseToBubble(noteID, *held);
+                                  else
+                                      self->windows.setWindowAlpha(*held, 1);
+                              });
+}
+
+void StackController::finishNoteCollapseToBubble(const QUuid &noteID, QWidget &window)
+{
+    const QPointer<QWidget> held(&window);
+    closeWindowIntoBubble(windows, noteID);
+    if (held)
+        windows.setWindowAlpha(*held, 1);
+    // Closing a blank note deletes it, and its bubble goes with it.
+    if (!windows.store().noteByID(noteID)) {
+        removeNoteBubble(noteID, true, true);
+        return;
+    }
+    presentLooseBubble(noteID);
+    configureNoteBubbleView(noteID);
+    announceForAccessibility(tr("Note collapsed to bubble"), noteID);
+}
+
+bool StackController::cancelNoteCloseFade(const QUuid &noteID)
+{
+    const bool running = closeFadeGenerations.contains(noteID);
+    cancelCloseFade(noteID);
+    return running;
 }

@@ -1,15 +1,92 @@
 #include "stacks/StackController.h"
 
+#include "model/bubbles/BubbleLauncherPresentationPolicy.h"
+#include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "platform/desktop/DisplayNumber.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/bubbles/TakenNoteBubble.h"
+#include "stacks/displays/SameDisplay.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::expandNoteBubble(const QUuid &) {}
-bool StackController::isNoteWindowShowing(const QUuid &) const
+#include <QtCore/QPointer>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+constexpr double unlockPromptDelaySeconds = 0.2;
+
+} // namespace
+
+void StackController::expandNoteBubble(const QUuid &noteID)
 {
-    return false;
+    if (isSpringMember(SpringMemberRef::note(noteID))) {
+        expandBubbledNote(noteID);
+        return;
+    }
+    cancelBubbleTuck(noteID);
+    const std::optional<TakenNoteBubble> taken = takeDownNoteBubble(noteID);
+    if (!taken)
+        return;
+    const std::optional<ScreenInfo> &screen = taken->screen;
+    refreshSpringMembership();
+    const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
+    if (!record) {
+        // A deleted note's place would stay taken for good: its bubble state goes instead.
+        discardNoteBubble(noteID);
+        scheduleStackPersistence();
+        return;
+    }
+    if (screen)
+        bubbles.expandedBubbleSlots.insert(noteID,
+                                           {taken->place, DisplayNumber::forName(screen->name)});
+    scheduleStackPersistence();
+
+    QWidget *window = windows.noteWindowWidget(noteID);
+    if (window)
+        moveWindowToScreenKeepingPlace(*window, screen);
+    windows.openNoteWindowActivating(noteID, true);
+    if (!window && (window = windows.noteWindowWidget(noteID)))
+        moveWindowToScreenKeepingPlace(*window, screen);
+    announceForAccessibility(tr("Note expanded"), noteID);
+    if (record->isLocked)
+        promptUnlockAfterBubbleExpand(noteID);
 }
-bool StackController::isNoteWindowShowingOnScreen(const QUuid &,
-                                                   const std::optional<ScreenInfo> &) const
+
+bool StackController::isNoteWindowShowing(const QUuid &noteID) const
 {
-    return false;
+    std::optional<BubbleLauncherPresentationPolicy::WindowState> state;
+    if (const QWidget *window = windows.noteWindowWidget(noteID)) {
+        const QWindow *native = window->windowHandle();
+        state = BubbleLauncherPresentationPolicy::WindowState{
+            .isVisible = window->isVisible(),
+            .isMiniaturized = window->isMinimized(),
+            .isOnActiveSpace = windows.isNoteWindowOnActiveDesktop(noteID),
+            .isOcclusionVisible = native && native->isExposed(),
+            .alpha = window->windowOpacity()};
+    }
+    // The desktop has no hiding of a whole program.
+    return BubbleLauncherPresentationPolicy::isNotePresented(state, false);
 }
-void StackController::promptUnlockAfterBubbleExpand(const QUuid &) {}
+
+bool StackController::isNoteWindowShowingOnScreen(const QUuid &noteID,
+                                                  const std::optional<ScreenInfo> &screen) const
+{
+    if (!screen || !isNoteWindowShowing(noteID))
+        return false;
+    const std::optional<ScreenInfo> windowScreen =
+        screenForWindow(*windows.noteWindowWidget(noteID));
+    return windowScreen && isSameDisplay(*windowScreen, *screen);
+}
+
+void StackController::promptUnlockAfterBubbleExpand(const QUuid &noteID)
+{
+    // The window manager asks only for a note still locked and not unlocked meanwhile.
+    windows.scheduler().schedule(Clock::seconds(unlockPromptDelaySeconds), this,
+                                 [self = QPointer<StackController>(this), noteID] {
+                                     if (self)
+                                         self->windows.askToUnlockNote(noteID);
+                                 });
+}

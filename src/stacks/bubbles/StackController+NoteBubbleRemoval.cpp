@@ -4,6 +4,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/bubbles/TakenNoteBubble.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -30,21 +31,28 @@ void StackController::removeNoteBubble(const QUuid &noteID, bool relayout, bool 
         });
         return;
     }
-    const QPointer<StackBubblePanel> panel = bubbles.noteBubblePanels.take(noteID);
-    if (!panel)
+    const std::optional<TakenNoteBubble> taken = takeDownNoteBubble(noteID);
+    if (!taken)
         return;
-    if (PeekController *peeks = peekIfMade(); peeks && peeks->peekedBubbledNoteID == noteID)
-        peeks->peekedBubbledNoteID.reset();
-    const Point place = bubbles.noteBubbleOrigins.value(noteID, panel->origin());
-    const std::optional<ScreenInfo> screen =
-        screenForWindow(*panel).or_else([this] { return windows.mainScreen(); });
-    dismissBubblePanel(*this, *panel);
     if (!relayout)
         return;
     refreshSpringMembership();
-    if (screen)
-        closeBubbleGap(place, *screen);
+    if (taken->screen)
+        closeBubbleGap(taken->place, *taken->screen);
     scheduleStackPersistence();
+}
+
+std::optional<TakenNoteBubble> StackController::takeDownNoteBubble(const QUuid &noteID)
+{
+    const QPointer<StackBubblePanel> panel = bubbles.noteBubblePanels.take(noteID);
+    if (!panel)
+        return std::nullopt;
+    if (PeekController *peeks = peekIfMade(); peeks && peeks->peekedBubbledNoteID == noteID)
+        peeks->peekedBubbledNoteID.reset();
+    TakenNoteBubble taken{bubbles.noteBubbleOrigins.value(noteID, panel->origin()),
+                          screenForWindow(*panel).or_else([this] { return windows.mainScreen(); })};
+    dismissBubblePanel(*this, *panel);
+    return taken;
 }
 
 void StackController::discardNoteBubble(const QUuid &noteID)

@@ -1,9 +1,9 @@
 #include "stacks/StackController.h"
 
 #include "model/values/ScreenLayout.h"
-#include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/displays/SameDisplay.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -17,12 +17,6 @@ constexpr double expansionFlightSeconds = 0.22;
 constexpr double expansionLandingSeconds = 0.08;
 constexpr double expansionStaggerStep = 0.04;
 constexpr double expansionStaggerLimit = 0.32;
-
-bool isSameScreen(const ScreenInfo &a, const ScreenInfo &b)
-{
-    const std::optional<quint32> numberA = DisplayNumber::forName(a.name);
-    return a == b || (numberA && numberA == DisplayNumber::forName(b.name));
-}
 
 std::optional<Rect> pileUnion(const StackController &controller, const NoteStack &stack)
 {
@@ -52,7 +46,7 @@ std::optional<ScreenInfo> pileScreen(const StackController &controller, const No
         if (!screen)
             continue;
         const auto found = std::find_if(screens.cbegin(), screens.cend(), [&](const ScreenInfo &s) {
-            return isSameScreen(s, *screen);
+            return isSameDisplay(s, *screen);
         });
         if (found != screens.cend())
             hint = found - screens.cbegin();
@@ -94,7 +88,7 @@ bool StackController::bringStackToScreen(NoteStack &stack, const ScreenInfo &tar
     if (!pile)
         return false;
     const std::optional<ScreenInfo> current = pileScreen(*this, stack, *pile);
-    if (!current || isSameScreen(*current, target))
+    if (!current || isSameDisplay(*current, target))
         return false;
     // A refused collapse (the Spring full, a transition pending) leaves the caller to go on.
     collapseStack(stack, true);
