@@ -6,7 +6,7 @@
 #include "model/stacks/BubbleOrigin.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
-#include "platform/desktop/DisplayNumber.h"
+#include "stacks/displays/SameDisplay.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
@@ -28,13 +28,6 @@ namespace {
 // A remembered origin closer than this to another bubble on both axes is taken.
 constexpr double rememberedOriginClearance = 32.6;
 constexpr double collapseDockSeconds = 0.18;
-
-// The same screen, or another snapshot of the same display.
-bool isSameDisplay(const ScreenInfo &a, const ScreenInfo &b)
-{
-    const std::optional<quint32> number = DisplayNumber::forName(a.name);
-    return a == b || (number && number == DisplayNumber::forName(b.name));
-}
 
 bool isSpringFormed(const StackController &stacks)
 {
