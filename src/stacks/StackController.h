@@ -253,7 +253,6 @@ public:
 
     // Entry points of the later stack features (StackController+Features.cpp); each does
     // nothing until its feature is built.
-    void absorbBubbledNoteIntoStack(const QUuid &noteID);
     void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
     void finishTitleEditing(NoteStack &stack);
     void drainPendingGeometryTransition(NoteStack &stack);
@@ -818,6 +817,28 @@ public:
     void returnDisplacedBubbles();
     void gatherBubblesOnScreen(const ScreenInfo &screen);
     QList<StackBubblePanel *> visibleBubblePanels() const;
+
+    // Bubble drops (bubbles/StackController+BubbleDrag.cpp, +BubbleDropTargets.cpp,
+    // +BubbleDropDispatch.cpp, +BubbleJoinStack.cpp, +BubbleStacking.cpp). The fan bubble and
+    // the Spring are not formed yet: they light up nothing and take no drop.
+    void updateFanBubbleDropHighlight();
+    bool finishFanBubbleDrop();
+    std::optional<BubbleDropTarget> springDropTarget(const SpringMemberRef &member,
+                                                     Point point) const;
+    void dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDropTarget &target);
+    // A note joining the stack leaves its bubble, its reserved bubble place and its own window
+    // flags behind; the frame it had becomes its pre-stack frame, unless it has one there.
+    void absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &stack);
+    // Each is true when carried out, false when refused with nothing changed.
+    bool stackNoteOntoNoteBubble(const QUuid &draggedNoteID, const QUuid &targetNoteID);
+    bool addNoteToCollapsedStack(const QUuid &noteID, NoteStack &stack);
+    bool mergeCollapsedStacks(NoteStack &dragged, NoteStack &target);
+
+private:
+    // The one lit bubble becomes `target`; the old one goes dark first.
+    void switchBubbleDragHighlight(const std::optional<BubbleDropTarget> &target);
+
+public:
 
     // Peeking a member out beside its pile (peek/StackController+PeekOut.cpp). A request
     // first brings a collapsed or compressed stack back to a pile; `completion` runs only
