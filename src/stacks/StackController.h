@@ -826,8 +826,8 @@ public:
     std::optional<BubbleDropTarget> springDropTarget(const SpringMemberRef &member,
                                                      Point point) const;
     void dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDropTarget &target);
-    // A note joining the stack leaves its bubble, its reserved bubble place and its own window
-    // flags behind; the frame it had becomes its pre-stack frame, unless it has one there.
+    // A note joining the stack leaves its title rail, its bubble and its reserved bubble place
+    // behind; the frame it had becomes its pre-stack frame, unless it has one there.
     void absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &stack);
     // Each is true when carried out, false when refused with nothing changed.
     bool stackNoteOntoNoteBubble(const QUuid &draggedNoteID, const QUuid &targetNoteID);

@@ -44,16 +44,15 @@ bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteI
         if (!stackDragged)
             return false;
         // The stack's bubble takes the place of the note bubble it took in.
-        const std::optional<Point> origin =
-            bubbles.noteBubbleOrigins.contains(target->noteID())
-                ? std::optional(bubbles.noteBubbleOrigins.value(target->noteID()))
-                : std::nullopt;
+        const auto origin = bubbles.noteBubbleOrigins.constFind(target->noteID());
+        const bool hadOrigin = origin != bubbles.noteBubbleOrigins.cend();
+        const Point place = hadOrigin ? *origin : Point();
         if (!addNoteToCollapsedStack(target->noteID(), *draggedStack))
             return false;
-        if (origin) {
-            draggedStack->bubbleOrigin = *origin;
+        if (hadOrigin) {
+            draggedStack->bubbleOrigin = place;
             if (StackBubblePanel *panel = draggedStack->chrome.bubblePanel)
-                panel->setOrigin(*origin);
+                panel->setOrigin(place);
         }
         return true;
     }

@@ -23,8 +23,7 @@ std::optional<SpringMemberRef> memberOfTarget(const BubbleDropTarget &target)
 {
     if (target.kind() == BubbleDropTarget::Kind::Note)
         return SpringMemberRef::note(target.noteID());
-    if (NoteStack *stack = target.stackObject(); target.kind() == BubbleDropTarget::Kind::Stack &&
-                                                 stack)
+    if (NoteStack *stack = target.stackObject())
         return SpringMemberRef::stack(*stack);
     return std::nullopt;
 }
