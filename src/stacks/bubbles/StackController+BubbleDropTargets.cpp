@@ -9,6 +9,7 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
