@@ -8,7 +8,6 @@
 // own StackController+Feature.cpp.
 
 // Bubbles.
-void StackController::absorbBubbledNoteIntoStack(const QUuid &) {}
 void StackController::configureStackBubbleView(NoteStack &) {}
 
 // Custom sort.

@@ -10,7 +10,7 @@ void StackController::registerStack(NoteStack *stack)
         return;
     stack->orderedNoteIDs = uuidsUniquedPreservingOrder(stack->orderedNoteIDs);
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
-        absorbBubbledNoteIntoStack(member);
+        absorbBubbledNoteIntoStack(member, *stack);
         windows.updateStackTitleHover(false, member);
     }
     if (stack->ordinal == 0)

@@ -255,7 +255,6 @@ public:
 
     // Entry points of the later stack features (StackController+Features.cpp); each does
     // nothing until its feature is built.
-    void absorbBubbledNoteIntoStack(const QUuid &noteID);
     void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
     void finishTitleEditing(NoteStack &stack);
     void drainPendingGeometryTransition(NoteStack &stack);
@@ -840,6 +839,25 @@ public:
 private:
     QMetaObject::Connection m_bubbleFaceNotesObserver;
     QMetaObject::Connection m_bubbleFacePreferencesObserver;
+    // Bubble drops (bubbles/StackController+BubbleDrag.cpp, +BubbleDropTargets.cpp,
+    // +BubbleDropDispatch.cpp, +BubbleJoinStack.cpp, +BubbleStacking.cpp). The fan bubble and
+    // the Spring are not formed yet: they light up nothing and take no drop.
+    void updateFanBubbleDropHighlight();
+    bool finishFanBubbleDrop();
+    std::optional<BubbleDropTarget> springDropTarget(const SpringMemberRef &member,
+                                                     Point point) const;
+    void dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDropTarget &target);
+    // A note joining the stack leaves its title rail, its bubble and its reserved bubble place
+    // behind; the frame it had becomes its pre-stack frame, unless it has one there.
+    void absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &stack);
+    // Each is true when carried out, false when refused with nothing changed.
+    bool stackNoteOntoNoteBubble(const QUuid &draggedNoteID, const QUuid &targetNoteID);
+    bool addNoteToCollapsedStack(const QUuid &noteID, NoteStack &stack);
+    bool mergeCollapsedStacks(NoteStack &dragged, NoteStack &target);
+
+private:
+    // The one lit bubble becomes `target`; the old one goes dark first.
+    void switchBubbleDragHighlight(const std::optional<BubbleDropTarget> &target);
 
 public:
 

@@ -10,6 +10,7 @@
 #include "model/values/Geometry.h"
 #include "platform/process/TerminationGuard.h"
 #include "platform/time/ScheduledWork.h"
+#include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/ordering/StackCatcherFirstOrderRequest.h"
 
 #include <QtCore/QHash>
@@ -45,6 +46,8 @@ struct StackBubbleRegistry
     // By the identity of the bubble panel.
     QHash<const void *, Point> displacedBubbleHomes;
     bool bubbleMenuTracking = false;
+    // The bubble lit up under a dragged bubble; at most one.
+    std::optional<BubbleDropTarget> bubbleDragHighlight;
     QHash<QUuid, qint64> bubbleDisplayHandoffGenerations;
     qint64 bubbleDisplayHandoffSequence = 0;
     double bubbleHoverSuppressedUntil = 0;

@@ -1,6 +1,72 @@
 #include "stacks/StackController.h"
 
-Point StackController::clampBubbleOriginToScreen(Point proposed, Point) const
+#include "model/bubbles/StackBubbleLook.h"
+#include "model/values/ScreenLayout.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QList>
+#include <algorithm>
+
+namespace {
+
+Point bubbleCentre(Point origin)
 {
-    return proposed;
+    return {origin.x + StackBubbleLook::discCentre, origin.y + StackBubbleLook::discCentre};
+}
+
+const ScreenInfo *screenHoldingBubble(const QList<ScreenInfo> &screens, Point origin)
+{
+    const Point centre = bubbleCentre(origin);
+    const auto found = std::ranges::find_if(
+        screens, [centre](const ScreenInfo &screen) { return screen.frame.contains(centre); });
+    return found == screens.cend() ? nullptr : &*found;
+}
+
+// Kept 1 point inside [low, high]; a range narrower than that keeps to its middle.
+double clampInside(double value, double low, double high)
+{
+    const double lowest = low + 1;
+    const double highest = high - 1;
+    if (lowest > highest)
+        return (low + high) / 2;
+    return std::clamp(value, lowest, highest);
+}
+
+} // namespace
+
+// A bubble whose centre crosses into a gap between screens stays on the screen it came from,
+// and no screen's menu bar or dock takes it.
+Point StackController::clampBubbleOriginToScreen(Point proposed, Point reference) const
+{
+    const QList<ScreenInfo> screens = windows.connectedScreens();
+    if (screens.isEmpty())
+        return proposed;
+    const ScreenInfo *from = screenHoldingBubble(screens, reference);
+    if (!from) {
+        // No Spring stands on a screen yet: the main screen stands in for its screen.
+        const std::optional<ScreenInfo> main = windows.mainScreen();
+        const auto found = std::ranges::find_if(screens, [&main](const ScreenInfo &screen) {
+            return main && screen.name == main->name;
+        });
+        from = found == screens.cend() ? &screens.first() : &*found;
+    }
+    const ScreenInfo *to = screenHoldingBubble(screens, proposed);
+    const Rect &visible = (to ? to : from)->visibleFrame;
+    const Point centre = bubbleCentre(proposed);
+    return {clampInside(centre.x, visible.minX(), visible.maxX()) - StackBubbleLook::discCentre,
+            clampInside(centre.y, visible.minY(), visible.maxY()) - StackBubbleLook::discCentre};
+}
+
+void StackController::updateFanBubbleDropHighlight()
+{
+    switchBubbleDragHighlight(
+        bubbleDropTarget(std::nullopt, nullptr, 0, true, windows.pointerLocation()));
+}
+
+// Forming the Spring around the fan bubble comes with the Spring: the bubble under the fan
+// bubble goes dark and takes nothing.
+bool StackController::finishFanBubbleDrop()
+{
+    switchBubbleDragHighlight(std::nullopt);
+    return false;
 }

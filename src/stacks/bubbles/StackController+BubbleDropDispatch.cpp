@@ -1,7 +1,98 @@
 #include "stacks/StackController.h"
 
-bool StackController::performBubbleDrop(const std::optional<QUuid> &, NoteStack *)
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/BubbleOrigin.h"
+#include "model/values/ScreenLayout.h"
+#include "stacks/NoteStack.h"
+#include "store/NoteStore.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+ScreenLayout currentScreens(const StackWindowServices &windows)
 {
+    ScreenLayout layout{windows.connectedScreens(), std::nullopt, windows.pointerLocation()};
+    if (const std::optional<ScreenInfo> main = windows.mainScreen()) {
+        const auto found = std::ranges::find_if(
+            layout.screens, [&main](const ScreenInfo &screen) { return screen.name == main->name; });
+        if (found != layout.screens.end())
+            layout.mainIndex = std::distance(layout.screens.begin(), found);
+    }
+    return layout;
+}
+
+} // namespace
+
+// No Spring forms yet: nothing there finishes the release first, and neither the Spring nor the
+// fan bubble is ever the target.
+bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteID,
+                                        NoteStack *draggedStack)
+{
+    const std::optional<BubbleDropTarget> target = bubbles.bubbleDragHighlight;
+    switchBubbleDragHighlight(std::nullopt);
+    if (!target)
+        return false;
+    const bool stackDragged = !draggedNoteID && draggedStack && draggedStack->isCollapsed;
+    switch (target->kind()) {
+    case BubbleDropTarget::Kind::Note: {
+        if (draggedNoteID)
+            return stackNoteOntoNoteBubble(*draggedNoteID, target->noteID());
+        if (!stackDragged)
+            return false;
+        // The stack's bubble takes the place of the note bubble it took in.
+        const auto origin = bubbles.noteBubbleOrigins.constFind(target->noteID());
+        const bool hadOrigin = origin != bubbles.noteBubbleOrigins.cend();
+        const Point place = hadOrigin ? *origin : Point();
+        if (!addNoteToCollapsedStack(target->noteID(), *draggedStack))
+            return false;
+        if (hadOrigin) {
+            draggedStack->bubbleOrigin = place;
+            if (StackBubblePanel *panel = draggedStack->chrome.bubblePanel)
+                panel->setOrigin(place);
+        }
+        return true;
+    }
+    case BubbleDropTarget::Kind::Stack: {
+        NoteStack *stack = target->stackObject();
+        if (!stack)
+            return false;
+        if (draggedNoteID)
+            return addNoteToCollapsedStack(*draggedNoteID, *stack);
+        return stackDragged && mergeCollapsedStacks(*draggedStack, *stack);
+    }
+    case BubbleDropTarget::Kind::FanBubble:
+    case BubbleDropTarget::Kind::Spring:
+        return false;
+    }
     return false;
 }
-void StackController::finishNoteBubbleMove(const QUuid &) {}
+
+void StackController::dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDropTarget &target)
+{
+    if (target.kind() == BubbleDropTarget::Kind::Note) {
+        stackNoteOntoNoteBubble(noteID, target.noteID());
+    } else if (NoteStack *stack = target.stackObject()) {
+        if (stack->isCollapsed)
+            addNoteToCollapsedStack(noteID, *stack);
+    }
+}
+
+// The bubble stays where it was let go, unless that is off every screen; the user placed it,
+// so it no longer waits to go back to a display that went away.
+void StackController::finishNoteBubbleMove(const QUuid &noteID)
+{
+    StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
+    if (!panel)
+        return;
+    const Point origin = validBubbleOrigin(currentScreens(windows), panel->origin(),
+                                           windows.store().preferences().fanBubbleCorner);
+    if (origin != panel->origin())
+        panel->setOrigin(origin);
+    bubbles.noteBubbleOrigins.insert(noteID, origin);
+    bubbles.displacedBubbleHomes.remove(panel);
+    scheduleStackPersistence();
+}

@@ -1,11 +1,118 @@
 #include "stacks/StackController.h"
 
-void StackController::updateBubbleDragHighlight(const std::optional<QUuid> &, NoteStack *) {}
-void StackController::clearBubbleDragHighlight() {}
-std::optional<BubbleDropTarget> StackController::bubbleDropTarget(const std::optional<QUuid> &,
-                                                                  const NoteStack *, int, bool,
+#include "model/bubbles/StackBubbleLook.h"
+#include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/StackLimits.h"
+#include "stacks/NoteStack.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/bubbles/StackBubbleView.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool panelShowsAt(const StackBubblePanel *panel, Point point)
+{
+    const double side = StackBubbleLook::viewSide;
+    return panel && panel->isVisible() && Rect(panel->origin(), {side, side}).contains(point);
+}
+
+// What the target stands for in the Spring column; none for a stack that has gone.
+std::optional<SpringMemberRef> memberOfTarget(const BubbleDropTarget &target)
+{
+    if (target.kind() == BubbleDropTarget::Kind::Note)
+        return SpringMemberRef::note(target.noteID());
+    if (NoteStack *stack = target.stackObject())
+        return SpringMemberRef::stack(*stack);
+    return std::nullopt;
+}
+
+} // namespace
+
+void StackController::updateBubbleDragHighlight(const std::optional<QUuid> &draggedNoteID,
+                                                NoteStack *draggedStack)
+{
+    std::optional<BubbleDropTarget> target;
+    if (draggedNoteID || (draggedStack && draggedStack->isCollapsed)) {
+        const SpringMemberRef dragged = draggedNoteID ? SpringMemberRef::note(*draggedNoteID)
+                                                      : SpringMemberRef::stack(*draggedStack);
+        const int incoming = draggedNoteID ? 1 : int(draggedStack->orderedNoteIDs.size());
+        const Point pointer = windows.pointerLocation();
+        target = bubbleDropTarget(draggedNoteID, draggedStack, incoming, false, pointer);
+        if (!target)
+            target = springDropTarget(dragged, pointer);
+        // Spring members are never dropped onto each other.
+        const std::optional<SpringMemberRef> beneath =
+            target ? memberOfTarget(*target) : std::nullopt;
+        if (beneath && isSpringMember(dragged) && isSpringMember(*beneath))
+            target.reset();
+    }
+    switchBubbleDragHighlight(target);
+}
+
+void StackController::clearBubbleDragHighlight()
+{
+    switchBubbleDragHighlight(std::nullopt);
+}
+
+void StackController::switchBubbleDragHighlight(const std::optional<BubbleDropTarget> &target)
+{
+    if (target == bubbles.bubbleDragHighlight)
+        return;
+    const std::optional<BubbleDropTarget> old = std::exchange(bubbles.bubbleDragHighlight, target);
+    if (old)
+        setDropHighlight(*old, false);
+    if (target)
+        setDropHighlight(*target, true);
+}
+
+std::optional<BubbleDropTarget>
+StackController::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
+                                  const NoteStack *draggedStack, int incomingCount,
+                                  bool ignoreCapacity, Point point) const
+{
+    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();
+         ++it) {
+        if (it.key() != draggedNoteID && panelShowsAt(*it, point))
+            return BubbleDropTarget::note(it.key());
+    }
+    // Closed members a stack's saved entry still lists count towards its limit.
+    const QList<QUuid> incoming = draggedStack    ? stackCapacityMembers(*draggedStack)
+                                  : draggedNoteID ? QList<QUuid>{*draggedNoteID}
+                                                  : QList<QUuid>{};
+    for (NoteStack *stack : stacks) {
+        if (stack == draggedStack || !stack->isCollapsed)
+            continue;
+        const QList<QUuid> members = stackCapacityMembers(*stack);
+        const qsizetype newNotes =
+            draggedStack || draggedNoteID
+                ? std::ranges::count_if(incoming,
+                                        [&members](const QUuid &id) { return !members.contains(id); })
+                : incomingCount;
+        const bool takes = ignoreCapacity || newNotes == 0 ||
+                           (members.size() >= 2 && members.size() + newNotes <= stackMemberLimit);
+        if (takes && panelShowsAt(stack->chrome.bubblePanel, point))
+            return BubbleDropTarget::stack(*stack);
+    }
+    return std::nullopt;
+}
+
+// Neither the Spring nor a fan bubble stands on the desktop yet.
+std::optional<BubbleDropTarget> StackController::springDropTarget(const SpringMemberRef &,
                                                                   Point) const
 {
     return std::nullopt;
 }
-void StackController::setDropHighlight(const BubbleDropTarget &, bool) {}
+
+void StackController::setDropHighlight(const BubbleDropTarget &target, bool on)
+{
+    StackBubblePanel *panel = nullptr;
+    if (target.kind() == BubbleDropTarget::Kind::Note)
+        panel = bubbles.noteBubblePanels.value(target.noteID());
+    else if (NoteStack *stack = target.stackObject())
+        panel = stack->chrome.bubblePanel;
+    if (panel && panel->bubbleView().isDropHighlighted() != on)
+        panel->bubbleView().setDropHighlighted(on);
+}

@@ -116,7 +116,7 @@ void StackController::admitDroppedNote(const QUuid &noteID, NoteStack &stack,
         stack.orderedNoteIDs.append(noteID);
     else
         stack.orderedNoteIDs.prepend(noteID);
-    absorbBubbledNoteIntoStack(noteID);
+    absorbBubbledNoteIntoStack(noteID, stack);
     // A member shows at its own alpha, not at the drag's.
     restoreDraggedWindowAlpha(noteID);
     // A note belongs to one stack at a time, and its title chrome now draws as a member's.
