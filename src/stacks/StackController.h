@@ -839,6 +839,8 @@ public:
 private:
     QMetaObject::Connection m_bubbleFaceNotesObserver;
     QMetaObject::Connection m_bubbleFacePreferencesObserver;
+
+public:
     // Bubble drops (bubbles/StackController+BubbleDrag.cpp, +BubbleDropTargets.cpp,
     // +BubbleDropDispatch.cpp, +BubbleJoinStack.cpp, +BubbleStacking.cpp). The fan bubble and
     // the Spring are not formed yet: they light up nothing and take no drop.
