@@ -818,6 +818,10 @@ public:
     void returnDisplacedBubbles();
     void gatherBubblesOnScreen(const ScreenInfo &screen);
     QList<StackBubblePanel *> visibleBubblePanels() const;
+    // What the window manager's gathering asks: the visible bubbles' frames, and the bubbles
+    // gathered after the notes.
+    QList<Rect> visibleBubbleFrames() const override;
+    void gatherBubbles(const ScreenInfo &screen) override;
 
     // Peeking a member out beside its pile (peek/StackController+PeekOut.cpp). A request
     // first brings a collapsed or compressed stack back to a pile; `completion` runs only
@@ -1158,7 +1162,8 @@ public:
     // Each stack follows its display when it moves, goes home when its lost display returns
     // (the preference allowing) and is pulled back onto a display when off every one. Busy
     // stacks are retried 0.35 s later, at most 20 times after a display change; then they are
-    // skipped, with their flight counts brought down to the flights still running.
+    // skipped, with their flight counts brought down to the flights still running. Bubbles
+    // then leave the displays that are gone and go back to those that returned.
     void followDisplayChange() override;
     void relocateStacksForDisplayChange();
     static constexpr int maximumDisplayRelocationRetries = 20;

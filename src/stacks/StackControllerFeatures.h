@@ -129,7 +129,9 @@ struct StackPersistenceState
     qint64 scheduledSaveRequests = 0;
     qint64 immediateSaveRequests = 0;
     std::optional<StackPersistenceFile> lastStackPersistenceSnapshot;
-    // Bubbles and the Spring as read, written back unchanged until they are rebuilt.
+    // The bubbled notes the file listed that launch could not rebuild, written back beside the
+    // live bubbles until their notes come back.
     std::optional<QList<StackPersistenceFile::BubbledNote>> keptBubbledNotes;
+    // The Spring as read, written back unchanged until it is rebuilt.
     std::optional<StackPersistenceFile::SpringRecord> keptSpring;
 };
