@@ -1,8 +1,4 @@
-#include "StacksFixture.h"
-#include "widgets/bubbles/StackBubblePanel.h"
-#include "widgets/bubbles/StackBubbleView.h"
-
-#include <QtCore/QPointer>
+#include "BubblesFixture.h"
 
 namespace {
 
@@ -12,48 +8,17 @@ const ScreenInfo rightMonitor{{1440, 0, 1440, 900}, {1440, 0, 1440, 875}, QStrin
 } // namespace
 
 // Bubbles across display changes through the real window manager's display pass and gathering,
-// on the real controller; the bubbles' panels are made here as a collapse would leave them.
-class BubbleDisplaysTest : public StacksFixture
+// on the real controller.
+class BubbleDisplaysTest : public BubblesFixture
 {
 protected:
     void SetUp() override
     {
-        StacksFixture::SetUp();
+        BubblesFixture::SetUp();
         // The pointer rests on L.
         screens = ScreenLayout{{leftMonitor, rightMonitor}, 0, Point(10, 10)};
         startStacks();
     }
-    void TearDown() override
-    {
-        for (const QPointer<StackBubblePanel> &panel : std::as_const(panels))
-            delete panel.data();
-        StacksFixture::TearDown();
-    }
-
-    // A shown note bubble standing at its remembered origin.
-    StackBubblePanel &noteBubble(Point origin)
-    {
-        const QUuid noteID = QUuid::createUuid();
-        StackBubblePanel &panel = madePanel(
-            StackBubbleView::makeNoteBubble(controller().bubbleViewOwner(), noteID, scheduler),
-            origin);
-        controller().bubbles.noteBubblePanels.insert(noteID, &panel);
-        controller().bubbles.noteBubbleOrigins.insert(noteID, origin);
-        return panel;
-    }
-
-    // A collapsed stack's shown bubble.
-    StackBubblePanel &stackBubble(NoteStack &stack, Point origin)
-    {
-        StackBubblePanel &panel = madePanel(
-            StackBubbleView::makeStackBubble(controller().bubbleViewOwner(), stack, scheduler),
-            origin);
-        stack.isCollapsed = true;
-        stack.bubbleOrigin = origin;
-        stack.chrome.bubblePanel = &panel;
-        return panel;
-    }
-
     void changeScreens(QList<ScreenInfo> connected)
     {
         screens.screens = std::move(connected);
@@ -88,18 +53,6 @@ protected:
             origins.append(panel->origin());
         std::ranges::sort(origins, {}, [](Point point) { return std::pair(point.y, point.x); });
         return origins;
-    }
-
-    QList<QPointer<StackBubblePanel>> panels;
-
-private:
-    StackBubblePanel &madePanel(std::unique_ptr<StackBubbleView> view, Point origin)
-    {
-        auto *panel = new StackBubblePanel(std::move(view));
-        panels.append(panel);
-        panel->setOrigin(origin);
-        panel->orderFront();
-        return *panel;
     }
 };
 
