@@ -823,6 +823,11 @@ public:
     QList<Rect> visibleBubbleFrames() const override;
     void gatherBubbles(const ScreenInfo &screen) override;
 
+    // Note bubbles the user hid, for the window manager's hiding and launch snapshot
+    // (bubbles/StackController+HiddenBubbles.cpp).
+    bool isNoteBubbleHidden(const QUuid &noteID) const override;
+    bool setNoteBubbleShown(const QUuid &noteID, bool shown) override;
+
     // Peeking a member out beside its pile (peek/StackController+PeekOut.cpp). A request
     // first brings a collapsed or compressed stack back to a pile; `completion` runs only
     // once the peek has settled.

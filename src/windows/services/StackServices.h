@@ -101,6 +101,10 @@ public:
     // Spring.
     virtual bool hasBubbleForNote(const QUuid & /*noteID*/) const { return false; }
     virtual bool isSpringMember(const QUuid & /*noteID*/) const { return false; }
+    // Whether the note's bubble stands hidden; false without a bubble. Showing or hiding it;
+    // false when the note has no bubble.
+    virtual bool isNoteBubbleHidden(const QUuid & /*noteID*/) const { return false; }
+    virtual bool setNoteBubbleShown(const QUuid & /*noteID*/, bool /*shown*/) { return false; }
     // Collapses the note to a bubble, or expands its bubble back; false when bubbles are
     // unavailable and nothing happened.
     virtual bool toggleNoteBubble(const QUuid & /*noteID*/) { return false; }
