@@ -35,11 +35,7 @@ QList<BubbledNote> liveBubbledNotes(const StackBubbleRegistry &bubbles)
          ++it) {
         if (!*it)
             continue;
-        const auto remembered = bubbles.noteBubbleOrigins.constFind(it.key());
-        const Point origin =
-            remembered != bubbles.noteBubbleOrigins.cend() && isFinite(*remembered)
-                ? *remembered
-                : (*it)->origin();
+        const Point origin = bubbles.rememberedOrigin(it.key()).value_or((*it)->origin());
         notes.append({it.key(), origin.x, origin.y, offOnly(bubbles.noteBubbleFloats, it.key()),
                       offOnly(bubbles.noteBubbleAllSpaces, it.key())});
     }

@@ -48,6 +48,15 @@ struct StackBubbleRegistry
     QHash<QUuid, qint64> bubbleDisplayHandoffGenerations;
     qint64 bubbleDisplayHandoffSequence = 0;
     double bubbleHoverSuppressedUntil = 0;
+
+    // The note's remembered bubble origin; none without one, or when it is no number.
+    std::optional<Point> rememberedOrigin(const QUuid &noteID) const
+    {
+        const auto origin = noteBubbleOrigins.constFind(noteID);
+        if (origin == noteBubbleOrigins.cend() || !isFinite(*origin))
+            return std::nullopt;
+        return *origin;
+    }
 };
 
 struct StackSpringRegistry

@@ -38,14 +38,8 @@ bool placedBySpring(const StackController &controller, const SpringMemberRef &me
     return !spring || !spring->pinnedMembers.contains(member);
 }
 
-// Where the bubble belongs: its remembered origin, else where its panel stands. A non-finite
-// remembered origin counts as none.
-Point homeOf(const std::optional<Point> &remembered, const StackBubblePanel &panel)
-{
-    return remembered && isFinite(*remembered) ? *remembered : panel.origin();
-}
-
-// One bubble of each kind the loops below visit, with its panel and remembered origin.
+// One bubble of each kind the loops below visit: its panel, and the origin it belongs at when
+// it has one.
 struct LooseBubble
 {
     StackBubblePanel *panel;
@@ -65,11 +59,7 @@ QList<LooseBubble> looseBubbles(StackController &controller)
         if (!*it || placedBySpring(controller, SpringMemberRef::note(it.key())))
             continue;
         const QUuid noteID = it.key();
-        const auto origin = registry.noteBubbleOrigins.constFind(noteID);
-        bubbles.append({it->data(),
-                        origin != registry.noteBubbleOrigins.cend()
-                            ? std::optional<Point>(*origin)
-                            : std::nullopt,
+        bubbles.append({it->data(), registry.rememberedOrigin(noteID),
                         [&registry, noteID](Point at) {
                             registry.noteBubbleOrigins.insert(noteID, at);
                         }});
@@ -98,7 +88,7 @@ void StackController::displaceOffscreenBubbles()
     // Bubbles displaced earlier keep their slots; the new ones line up after them.
     int slot = int(bubbles.displacedBubbleHomes.size());
     for (const LooseBubble &bubble : looseBubbles(*this)) {
-        const Point home = homeOf(bubble.remembered, *bubble.panel);
+        const Point home = bubble.remembered.value_or(bubble.panel->origin());
         if (bubbles.displacedBubbleHomes.contains(bubble.panel) ||
             screenContainingBubble(screens, home))
             continue;
