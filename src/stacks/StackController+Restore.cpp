@@ -42,6 +42,7 @@ void restoreBubbledNotes(StackController &controller,
     QList<StackPersistenceFile::BubbledNote> kept;
     for (const StackPersistenceFile::BubbledNote &note : notes) {
         const QUuid &noteID = note.noteID;
+        // A note the file lists twice keeps its first bubble.
         const bool hadBubble = bubbles.noteBubblePanels.value(noteID);
         if (!hadBubble && windows.store().noteExists(noteID) &&
             (windows.hasNoteWindow(noteID) || windows.openNoteWindow(noteID))) {
