@@ -6,15 +6,56 @@
 #include "stacks/NoteStack.h"
 #include "store/NoteStore.h"
 #include "store/stacks/StacksFile.h"
+#include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QPointer>
 
+#include <algorithm>
+
 namespace {
 
 // A burst of stack changes is written once, this long after the last.
 constexpr double saveDebounceSeconds = 0.5;
+
+using BubbledNote = StackPersistenceFile::BubbledNote;
+
+// A flag that is on stays out of the file, which reads a missing one as on.
+std::optional<bool> offOnly(const QHash<QUuid, bool> &flags, const QUuid &noteID)
+{
+    return flags.value(noteID, true) ? std::nullopt : std::optional<bool>(false);
+}
+
+// The notes shown as bubbles now, in the order of their ids so the file changes only with them.
+QList<BubbledNote> liveBubbledNotes(const StackBubbleRegistry &bubbles)
+{
+    QList<BubbledNote> notes;
+    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();
+         ++it) {
+        if (!*it)
+            continue;
+        const Point origin = bubbles.rememberedOrigin(it.key()).value_or((*it)->origin());
+        notes.append({it.key(), origin.x, origin.y, offOnly(bubbles.noteBubbleFloats, it.key()),
+                      offOnly(bubbles.noteBubbleAllSpaces, it.key())});
+    }
+    std::ranges::sort(notes, {}, [](const BubbledNote &note) { return note.noteID; });
+    return notes;
+}
+
+// A bubbled note the file listed and launch could not rebuild waits for its note to come back.
+// It is forgotten once the note has a bubble again, shows as a window of its own, or is deleted
+// for good.
+void forgetSettledKeptBubbles(StackController &controller, const QSet<QUuid> &purged)
+{
+    if (!controller.persistence.keptBubbledNotes)
+        return;
+    controller.persistence.keptBubbledNotes->removeIf([&](const BubbledNote &note) {
+        return controller.bubbles.noteBubblePanels.value(note.noteID) ||
+               controller.windows.isNoteWindowVisible(note.noteID) ||
+               purged.contains(note.noteID);
+    });
+}
 
 } // namespace
 
@@ -69,17 +110,19 @@ void StackController::persistStacksNow(
             live.append(std::move(*entry));
     }
     savedStacks.mergeLiveEntries(live, windows.scheduler().clock().now().toQDateTime());
-    if (const QSet<QUuid> purged = purgeableDeletedNoteIDs(); !purged.isEmpty()) {
+    const QSet<QUuid> purged = purgeableDeletedNoteIDs();
+    if (!purged.isEmpty()) {
         // A fresh id excepts no entry.
         savedStacks.removeNotesFromOtherEntries(purged.values(), QUuid::createUuid());
         pruneSavedStacks(purged);
     }
+    forgetSettledKeptBubbles(*this, purged);
 
     StackPersistenceFile file;
     file.stacks = savedStacks.entries();
     file.bookmarks = savedStacks.bookmarks();
-    file.bubbledNotes =
-        persistence.keptBubbledNotes.value_or(QList<StackPersistenceFile::BubbledNote>());
+    file.bubbledNotes = liveBubbledNotes(bubbles) + persistence.keptBubbledNotes.value_or(
+                                                         QList<BubbledNote>());
     file.spring = springOverride ? springOverride : persistence.keptSpring;
     if (persistence.hasFinishedInitialRestore) {
         const auto written = StacksFile(windows.store().paths().dataFolder)

@@ -10,6 +10,7 @@
 #include "stacks/NoteStack.h"
 #include "store/NoteStore.h"
 #include "store/stacks/StacksFile.h"
+#include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QDebug>
@@ -28,6 +29,38 @@ constexpr double restoreRepairDelay = 0.35;
 QString cannotSaveText()
 {
     return StackController::tr("Your stack changes could not be saved.");
+}
+
+// Each bubbled note the store knows opens its window and collapses again where its bubble
+// stood, without animation; the others are kept for the file until their notes come back.
+// Then bubbles whose place lies on no display move aside, as after a display change.
+void restoreBubbledNotes(StackController &controller,
+                         const QList<StackPersistenceFile::BubbledNote> &notes)
+{
+    StackWindowServices &windows = controller.windows;
+    StackBubbleRegistry &bubbles = controller.bubbles;
+    QList<StackPersistenceFile::BubbledNote> kept;
+    for (const StackPersistenceFile::BubbledNote &note : notes) {
+        const QUuid &noteID = note.noteID;
+        // A note the file lists twice keeps its first bubble.
+        const bool hadBubble = bubbles.noteBubblePanels.value(noteID);
+        if (!hadBubble && windows.store().noteExists(noteID) &&
+            (windows.hasNoteWindow(noteID) || windows.openNoteWindow(noteID))) {
+            if (note.floats)
+                bubbles.noteBubbleFloats.insert(noteID, *note.floats);
+            if (note.allSpaces)
+                bubbles.noteBubbleAllSpaces.insert(noteID, *note.allSpaces);
+            controller.collapseNoteToBubble(noteID, Point{note.x, note.y}, false);
+        }
+        if (bubbles.noteBubblePanels.value(noteID))
+            continue;
+        bubbles.noteBubbleFloats.remove(noteID);
+        bubbles.noteBubbleAllSpaces.remove(noteID);
+        kept.append(note);
+    }
+    controller.persistence.keptBubbledNotes = kept;
+    controller.displaceOffscreenBubbles();
+    controller.returnDisplacedBubbles();
 }
 
 } // namespace
@@ -123,8 +156,7 @@ void StackController::restoreEntries(StackPersistenceFile file)
         if (isRestorableLooseNote(noteID))
             looseNotes.insert(noteID);
     }
-    // Bubbles and the Spring are not rebuilt yet: what the file held goes back unchanged.
-    persistence.keptBubbledNotes = file.bubbledNotes;
+    // The Spring is not rebuilt yet: what the file held goes back unchanged.
     persistence.keptSpring = file.spring;
 
     const QList<Entry> live =
@@ -170,6 +202,8 @@ void StackController::restoreEntries(StackPersistenceFile file)
         if (!presentStack(*stack, false))
             scheduleRestoreRepair(*stack, restoreRepairRetries, restoreRepairDelay);
     }
+    // After the stacks, so a note the file lists in a stack as well stays in its stack.
+    restoreBubbledNotes(*this, file.bubbledNotes.value_or(QList<StackPersistenceFile::BubbledNote>()));
     persistence.hasFinishedInitialRestore = true;
     scheduleStackPersistence();
 }

@@ -819,6 +819,15 @@ public:
     void returnDisplacedBubbles();
     void gatherBubblesOnScreen(const ScreenInfo &screen);
     QList<StackBubblePanel *> visibleBubblePanels() const;
+    // What the window manager's gathering asks: the visible bubbles' frames, and the bubbles
+    // gathered after the notes.
+    QList<Rect> visibleBubbleFrames() const override;
+    void gatherBubbles(const ScreenInfo &screen) override;
+
+    // Note bubbles the user hid, for the window manager's hiding and launch snapshot
+    // (bubbles/StackController+HiddenBubbles.cpp).
+    bool isNoteBubbleHidden(const QUuid &noteID) const override;
+    bool setNoteBubbleShown(const QUuid &noteID, bool shown) override;
 
     // Collapse and the bubble's face (bubbles/StackController+NoteCollapse.cpp,
     // +NoteBubbleFace.cpp, +NoteBubbleRemoval.cpp, spring/StackController+SpringHooks.cpp):
@@ -1202,7 +1211,8 @@ public:
     // Each stack follows its display when it moves, goes home when its lost display returns
     // (the preference allowing) and is pulled back onto a display when off every one. Busy
     // stacks are retried 0.35 s later, at most 20 times after a display change; then they are
-    // skipped, with their flight counts brought down to the flights still running.
+    // skipped, with their flight counts brought down to the flights still running. Bubbles
+    // then leave the displays that are gone and go back to those that returned.
     void followDisplayChange() override;
     void relocateStacksForDisplayChange();
     static constexpr int maximumDisplayRelocationRetries = 20;

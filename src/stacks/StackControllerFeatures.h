@@ -51,6 +51,15 @@ struct StackBubbleRegistry
     QHash<QUuid, qint64> bubbleDisplayHandoffGenerations;
     qint64 bubbleDisplayHandoffSequence = 0;
     double bubbleHoverSuppressedUntil = 0;
+
+    // The note's remembered bubble origin; none without one, or when it is no number.
+    std::optional<Point> rememberedOrigin(const QUuid &noteID) const
+    {
+        const auto origin = noteBubbleOrigins.constFind(noteID);
+        if (origin == noteBubbleOrigins.cend() || !isFinite(*origin))
+            return std::nullopt;
+        return *origin;
+    }
 };
 
 struct StackSpringRegistry
@@ -132,7 +141,9 @@ struct StackPersistenceState
     qint64 scheduledSaveRequests = 0;
     qint64 immediateSaveRequests = 0;
     std::optional<StackPersistenceFile> lastStackPersistenceSnapshot;
-    // Bubbles and the Spring as read, written back unchanged until they are rebuilt.
+    // The bubbled notes the file listed that launch could not rebuild, written back beside the
+    // live bubbles until their notes come back.
     std::optional<QList<StackPersistenceFile::BubbledNote>> keptBubbledNotes;
+    // The Spring as read, written back unchanged until it is rebuilt.
     std::optional<StackPersistenceFile::SpringRecord> keptSpring;
 };

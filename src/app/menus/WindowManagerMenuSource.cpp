@@ -73,7 +73,7 @@ bool WindowManagerMenuSource::hasVisibleNotes() const
 
 bool WindowManagerMenuSource::hasHiddenItems() const
 {
-    return !m_manager.hiddenNotesToShow().isEmpty();
+    return !m_manager.hiddenNotesToShow().isEmpty() || !m_manager.hiddenBubblesToShow().isEmpty();
 }
 
 bool WindowManagerMenuSource::hasOpenNoteWindows() const

@@ -187,6 +187,8 @@ void StackController::followDisplayChange()
 {
     displayRelocationRetries = 0;
     relocateStacksForDisplayChange();
+    displaceOffscreenBubbles();
+    returnDisplacedBubbles();
 }
 
 void StackController::relocateStacksForDisplayChange()

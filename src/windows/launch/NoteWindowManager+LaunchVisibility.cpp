@@ -3,6 +3,7 @@
 #include "model/values/Logging.h"
 #include "platform/defaults/UserDefaults.h"
 #include "store/NoteStore.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::quitApproved()
@@ -21,9 +22,10 @@ LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const
 {
     if (pendingLaunchVisibility)
         return *pendingLaunchVisibility;
-    // Bubbles do not exist yet, so only notes and stacks are hidden or minimised.
     LaunchVisibilitySnapshot snapshot;
     snapshot.hiddenStackIDs = userHiddenStackIDs;
+    const QList<QUuid> hiddenBubbles = hiddenBubblesToShow();
+    snapshot.hiddenBubbleNoteIDs = QSet<QUuid>(hiddenBubbles.cbegin(), hiddenBubbles.cend());
     for (const QUuid &noteID : m_windowOrder) {
         const NoteWindow *noteWindow = window(noteID);
         if (!noteWindow || noteWindow->isVisible())
@@ -74,6 +76,11 @@ void NoteWindowManager::applyLaunchVisibility()
         }
     }
     userHiddenStackIDs.unite(snapshot.hiddenStackIDs);
+    // The stacks file has put the bubbles back by now.
+    for (const QUuid &noteID : snapshot.hiddenBubbleNoteIDs) {
+        if (stack().setNoteBubbleShown(noteID, false))
+            userHiddenBubbleNoteIDs.insert(noteID);
+    }
     for (const QUuid &noteID : snapshot.minimizedNoteIDs) {
         if (NoteWindow *noteWindow = window(noteID)) {
             noteWindow->orderOut();

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -27,6 +28,16 @@ QList<QUuid> NoteWindowManager::hiddenNotesToShow() const
     }
     // Hidden long enough to lose their windows, they come back in new ones.
     hidden.append(parkedHiddenNotes());
+    return hidden;
+}
+
+QList<QUuid> NoteWindowManager::hiddenBubblesToShow() const
+{
+    QList<QUuid> hidden;
+    for (const QUuid &noteID : userHiddenBubbleNoteIDs) {
+        if (m_stack && m_stack->isNoteBubbleHidden(noteID))
+            hidden.append(noteID);
+    }
     return hidden;
 }
 
@@ -59,6 +70,9 @@ void NoteWindowManager::hideAllNotes()
 
 void NoteWindowManager::showHiddenNotes()
 {
+    for (const QUuid &noteID : hiddenBubblesToShow())
+        stack().setNoteBubbleShown(noteID, true);
+    userHiddenBubbleNoteIDs.clear();
     const QList<QUuid> toShow = hiddenNotesToShow();
     for (const QUuid &noteID : toShow) {
         openNoteWindow(noteID, false, false, false);

@@ -597,6 +597,8 @@ public:
     bool isAnyNoteShowing() const;
     // The hidden notes that are still open, in the order the windows were opened.
     QList<QUuid> hiddenNotesToShow() const;
+    // The bubbles the user hid that still stand hidden.
+    QList<QUuid> hiddenBubblesToShow() const;
     // Hidden notes whose windows were parked: open, but with no window.
     QList<QUuid> parkedHiddenNotes() const;
     // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
@@ -1747,6 +1749,8 @@ public:
     QSet<QUuid> userHiddenNoteIDs;
     // Saved with the launch snapshot as its hidden stacks.
     QSet<QUuid> userHiddenStackIDs;
+    // Notes whose bubble the user hid; saved with the launch snapshot while still hidden.
+    QSet<QUuid> userHiddenBubbleNoteIDs;
     QSet<QUuid> collapsedNoteIDs;
     QSet<QUuid> unlockedNoteIDs;
     QHash<QUuid, Rect> pendingFullPictureSpawnFrames;

@@ -109,6 +109,10 @@ public:
     virtual void removeNoteBubble(const QUuid & /*noteID*/, bool /*relayout*/, bool /*force*/) {}
     // The note's window closes: the place its expanded bubble kept is given up.
     virtual void releaseExpandedBubbleSlot(const QUuid & /*noteID*/) {}
+    // Whether the note's bubble stands hidden; false without a bubble. Showing or hiding it;
+    // false when the note has no bubble.
+    virtual bool isNoteBubbleHidden(const QUuid & /*noteID*/) const { return false; }
+    virtual bool setNoteBubbleShown(const QUuid & /*noteID*/, bool /*shown*/) { return false; }
     // Re-applies the window order of the stack that holds the note.
     virtual void applyStackZOrderOf(const QUuid & /*noteID*/) {}
     // A note is being deleted: it leaves the live stack that holds it, or, in none, every

@@ -1,0 +1,96 @@
+#include "BubblesFixture.h"
+#include "model/stacks/StackPersistenceFileJson.h"
+
+#include <QtCore/QFile>
+
+#include <limits>
+
+// Bubbled notes in the stacks file: written from the live bubbles, read back at launch, on a
+// temporary data folder with the real controller.
+class BubblePersistenceTest : public BubblesFixture
+{
+protected:
+    using BubbledNote = StackPersistenceFile::BubbledNote;
+
+    QString stacksPath() { return dataFolder() + u"/stacks.json"; }
+
+    void launch()
+    {
+        startStacks();
+        for (int turn = 0; turn < 50 && !controller().persistence.hasFinishedInitialRestore; ++turn)
+            scheduler.runDue();
+        ASSERT_TRUE(controller().persistence.hasFinishedInitialRestore);
+    }
+
+    void relaunch()
+    {
+        deleteBubblePanels();
+        manager.reset();
+        launch();
+    }
+
+    QList<BubbledNote> writtenBubbles()
+    {
+        controller().persistStacksNow();
+        QFile file(stacksPath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const auto decoded = StackPersistenceJson::decode(file.readAll());
+        EXPECT_TRUE(decoded);
+        return decoded ? decoded->bubbledNotes.value_or(QList<BubbledNote>()) : QList<BubbledNote>();
+    }
+
+    void writeFileWithBubbles(const QList<BubbledNote> &notes)
+    {
+        StackPersistenceFile file;
+        file.bubbledNotes = notes;
+        writeBytes(stacksPath(), StackPersistenceJson::encode(file));
+    }
+};
+
+TEST_F(BubblePersistenceTest, LiveBubblesAreWrittenWithTheirPlacesAndFlags)
+{
+    const NoteRecord a = note(QStringLiteral("A"), {100, 500, 300, 300});
+    const NoteRecord b = note(QStringLiteral("B"), {500, 200, 300, 300});
+    seedNotes({a, b});
+    launch();
+    noteBubble({1600.5, 300.25}, a.id);
+    controller().bubbles.noteBubbleFloats.insert(a.id, false);
+    controller().bubbles.noteBubbleAllSpaces.insert(a.id, true);
+    // A remembered origin that is no number gives way to where the panel stands.
+    noteBubble({40, 60}, b.id);
+    controller().bubbles.noteBubbleOrigins.insert(
+        b.id, {std::numeric_limits<double>::quiet_NaN(), 60});
+
+    QList<BubbledNote> expected{{a.id, 1600.5, 300.25, false, std::nullopt},
+                                {b.id, 40, 60, std::nullopt, std::nullopt}};
+    std::ranges::sort(expected, {}, &BubbledNote::noteID);
+    EXPECT_EQ(writtenBubbles(), expected);
+}
+
+TEST_F(BubblePersistenceTest, ABubbledNoteWithoutARecordIsKeptInTheFile)
+{
+    const BubbledNote unknown{QUuid::createUuid(), 700, 80, false, std::nullopt};
+    writeFileWithBubbles({unknown});
+    const NoteRecord a = note(QStringLiteral("A"), {100, 500, 300, 300});
+    seedNotes({a});
+    launch();
+    EXPECT_FALSE(controller().bubbles.noteBubbleFloats.contains(unknown.noteID));
+    noteBubble({300, 300}, a.id);
+
+    EXPECT_EQ(writtenBubbles(),
+              (QList<BubbledNote>{{a.id, 300, 300, std::nullopt, std::nullopt}, unknown}));
+    // Still there at the next launch.
+    relaunch();
+    EXPECT_TRUE(writtenBubbles().contains(unknown));
+}
+
+// The re-collapse itself (the bubble at the stored origin, the window hidden at once) is the
+// collapse's to show; here the launch reopens the closed note's window for it.
+TEST_F(BubblePersistenceTest, LaunchReopensTheWindowOfEachBubbledNote)
+{
+    const NoteRecord closed = note(QStringLiteral("closed"), {100, 500, 300, 300}, false);
+    seedNotes({closed});
+    writeFileWithBubbles({{closed.id, 1600, 300, std::nullopt, std::nullopt}});
+    launch();
+    EXPECT_TRUE(manager->hasNoteWindow(closed.id));
+}

@@ -1,0 +1,32 @@
+#include "BubblesFixture.h"
+
+// Bubbles the user hid stay hidden across a launch and come back with the hidden notes; the
+// launch snapshot in the test's defaults, the real window manager and controller.
+class HiddenBubblesTest : public BubblesFixture
+{};
+
+TEST_F(HiddenBubblesTest, ABubbleHiddenAtQuitStaysHiddenUntilTheHiddenNotesShow)
+{
+    const NoteRecord bubbled = note(QStringLiteral("bubbled"), {100, 500, 300, 300});
+    seedNotes({bubbled});
+    const QUuid gone = QUuid::createUuid();
+    LaunchVisibilitySnapshot snapshot;
+    snapshot.hiddenBubbleNoteIDs = {bubbled.id, gone};
+    LaunchVisibilitySnapshot::save(snapshot, defaults);
+
+    startStacks();
+    // The bubble stands before the launch applies the snapshot, as the stacks file puts it.
+    StackBubblePanel &panel = noteBubble({300, 300}, bubbled.id);
+    for (int turn = 0; turn < 50 && manager->pendingLaunchVisibility; ++turn)
+        scheduler.advanceSeconds(0.1);
+    ASSERT_FALSE(manager->pendingLaunchVisibility);
+    EXPECT_FALSE(panel.isVisible());
+    // A note without a bubble is not kept as hidden.
+    EXPECT_EQ(manager->userHiddenBubbleNoteIDs, QSet<QUuid>{bubbled.id});
+    EXPECT_EQ(manager->captureLaunchVisibility().hiddenBubbleNoteIDs, QSet<QUuid>{bubbled.id});
+
+    manager->showHiddenNotes();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(manager->userHiddenBubbleNoteIDs.isEmpty());
+    EXPECT_TRUE(manager->captureLaunchVisibility().hiddenBubbleNoteIDs.isEmpty());
+}
