@@ -92,5 +92,12 @@ TEST_F(BubblePersistenceTest, LaunchReopensTheWindowOfEachBubbledNote)
     seedNotes({closed});
     writeFileWithBubbles({{closed.id, 1600, 300, std::nullopt, std::nullopt}});
     launch();
-    EXPECT_TRUE(manager->hasNoteWindow(closed.id));
+    ASSERT_TRUE(manager->hasNoteWindow(closed.id));
+    // Collapsed again without a fade: the window is out of sight and the bubble shows at once,
+    // its stored origin remembered.
+    EXPECT_FALSE(manager->noteWindowWidget(closed.id)->isVisible());
+    StackBubblePanel *panel = controller().bubbles.noteBubblePanels.value(closed.id);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(closed.id), Point(1600, 300));
+    EXPECT_TRUE(panel->isVisible());
 }

@@ -1,5 +1,7 @@
 #include "NoteBubbleFixture.h"
+#include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/spring/SpringController.h"
 
 // A note window's fades into its bubble, and its hand-off to the bubble's display, on the real
 // controller and window manager with the scheduler's clock moved by hand.
@@ -115,6 +117,9 @@ TEST_F(NoteBubbleFadeTest, WithReduceMotionACloseFadeClosesTheWindowAtOnceAndKee
     setReduceMotion(true);
     StackController &stacks = controller();
     const QPointer<StackBubblePanel> panel = bubbleFor(loose.id, {400, 120});
+    // Only a Spring member's window fades into its bubble; closing a loose note's window
+    // would take its bubble down.
+    stacks.springState().setMembers({SpringMemberRef::note(loose.id)});
 
     stacks.fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
     EXPECT_FALSE(manager->hasNoteWindow(loose.id) && windowOf(loose).isVisible());
