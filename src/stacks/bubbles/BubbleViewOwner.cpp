@@ -89,8 +89,7 @@ void BubbleViewOwner::setBubbleMenuTracking(bool tracking)
 double BubbleViewOwner::bubbleHoverSuppressionLeft() const
 {
     const auto now = m_stacks.windows.scheduler().clock().monotonicNow().time_since_epoch();
-    return m_stacks.bubbles.bubbleHoverSuppressedUntil -
-           std::chrono::duration<double>(now).count();
+    return m_stacks.bubbles.bubbleHoverSuppressedUntil - std::chrono::duration<double>(now).count();
 }
 
 std::optional<SpringMemberRef> BubbleViewOwner::springMemberRef(QObject &stack) const

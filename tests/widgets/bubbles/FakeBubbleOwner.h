@@ -64,10 +64,7 @@ public:
         return makeStackMenu ? makeStackMenu() : nullptr;
     }
     void setBubbleMenuTracking(bool tracking) override { menuTracking = tracking; }
-    double bubbleHoverSuppressionLeft() const override
-    {
-        return hoverSuppressedUntil - seconds();
-    }
+    double bubbleHoverSuppressionLeft() const override { return hoverSuppressedUntil - seconds(); }
     void removeBubbleFromSpring(const SpringMemberRef &member) override
     {
         removedFromSpring.append(member);
@@ -75,8 +72,7 @@ public:
 
     double seconds() const
     {
-        return std::chrono::duration<double>(
-                   m_scheduler.clock().monotonicNow().time_since_epoch())
+        return std::chrono::duration<double>(m_scheduler.clock().monotonicNow().time_since_epoch())
             .count();
     }
 

@@ -98,15 +98,15 @@ struct BubblePointerFixture : ::testing::Test
 
     std::unique_ptr<StackBubblePanel> notePanel(Point origin = {300, 300})
     {
-        auto panel =
-            std::make_unique<StackBubblePanel>(StackBubbleView::makeNoteBubble(owner, noteID, scheduler));
+        auto panel = std::make_unique<StackBubblePanel>(
+            StackBubbleView::makeNoteBubble(owner, noteID, scheduler));
         panel->setOrigin(origin);
         return panel;
     }
     std::unique_ptr<StackBubblePanel> stackPanel()
     {
-        auto panel =
-            std::make_unique<StackBubblePanel>(StackBubbleView::makeStackBubble(owner, stack, scheduler));
+        auto panel = std::make_unique<StackBubblePanel>(
+            StackBubbleView::makeStackBubble(owner, stack, scheduler));
         panel->bubbleView().applyAppearance(3, {0.1, 0.2, 0.9, 1}, true, std::nullopt, std::nullopt,
                                             std::nullopt);
         panel->setOrigin({300, 300});
@@ -179,7 +179,9 @@ TEST_F(BubblePointerFixture, ADoubleClickActsOnceAndALaterClickAgain)
 
 TEST_F(BubblePointerFixture, ADragMovesThePanelThroughTheClampAndEndsInADropOrAMove)
 {
-    owner.clamp = [](Point wanted) { return Point{std::min(wanted.x, 400.0), wanted.y}; };
+    owner.clamp = [](Point wanted) {
+        return Point{std::min(wanted.x, 400.0), wanted.y};
+    };
     for (const bool onTarget : {false, true}) {
         SCOPED_TRACE(onTarget);
         owner.dropsOnTarget = onTarget;
@@ -408,12 +410,14 @@ TEST_F(BubblePointerFixture, ARightClickOpensTheStacksMenuWithTrackingAroundIt)
     StackBubbleView &view = panel->bubbleView();
     panel->orderFront();
     std::optional<bool> trackedWhileOpen;
+    QWidget *tooltipOwnerWhileOpen = &view;
     owner.makeStackMenu = [&] {
         auto menu = std::make_unique<QMenu>();
         menu->addAction(QStringLiteral("Expand Stack"));
         QMenu *shown = menu.get();
         QTimer::singleShot(0, shown, [&, shown] {
             trackedWhileOpen = owner.menuTracking;
+            tooltipOwnerWhileOpen = BubbleTooltipController::shared().owner();
             shown->close();
         });
         return menu;
@@ -426,8 +430,8 @@ TEST_F(BubblePointerFixture, ARightClickOpensTheStacksMenuWithTrackingAroundIt)
                             view.mapToGlobal(onDisc.toPoint()));
     QApplication::sendEvent(&view, &event);
     EXPECT_EQ(trackedWhileOpen, true);
+    EXPECT_EQ(tooltipOwnerWhileOpen, nullptr);
     EXPECT_FALSE(owner.menuTracking);
-    EXPECT_EQ(BubbleTooltipController::shared().owner(), nullptr);
 }
 
 TEST_F(BubblePointerFixture, HoveringShowsTheTitleWhosePressLooksLikeAClickAndExpands)
