@@ -30,8 +30,8 @@ class StackBubbleViewOwner;
 // stack is gone it still draws but stands for nothing. Animations run on the given Scheduler
 // and land at once under Reduce Motion or outside a window. Main thread.
 //
-// The pointer (StackBubbleView+Pointer.cpp, +Hover.cpp, +RemoveX.cpp): the disc, the pill and
-// the visible x take it, the clear corners let it through. Hovering lights the bubble and shows
+// The pointer (StackBubbleView+Pointer.cpp, +Hover.cpp, +RemoveX.cpp, +HitShape.cpp): the
+// disc, the pill and the visible x take it, the clear corners let it through. Hovering lights the bubble and shows
 // its title in the shared bubble tooltip; in the Spring the remove-x shows after a dwell. A
 // click expands the note or toggles the stack once, even when double; past 6 points the press
 // drags the panel, through the owner's clamp, to a drop target, the Spring's column or a new
@@ -55,8 +55,8 @@ public:
     static constexpr double tipPressSeconds = 0.12;
     static constexpr double hoverRecheckDelay = 0.03;
     // Points: a press moved further than dragThreshold drags; the pill and the x take the
-    // pointer hitGrowth beyond their frames, the x a tracked press pressGrowth beyond, and its
-    // fast dwell zone zoneGrowth beyond.
+    // pointer hitGrowth beyond their frames; a press on the x stays on it removeXPressGrowth
+    // beyond, and resting removeXZoneGrowth near it shows it sooner.
     static constexpr double hitRadius = 26.6;
     static constexpr double hitGrowth = 2;
     static constexpr double removeXPressGrowth = 3;

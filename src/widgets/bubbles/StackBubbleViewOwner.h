@@ -45,8 +45,9 @@ public:
     virtual void noteBubbleDidMove(const QUuid &) {}
     virtual void stackBubbleDidMove(QObject &) {}
 
-    // Menus. The owner pops the note's menu up in the view itself; the stack's comes back to
-    // be popped up by the view, none when the stack has no menu.
+    // Menus. The owner pops the note's menu up in the view itself; the stack's comes back,
+    // without a parent, to be popped up and then dropped by the view; none when the stack has
+    // no menu.
     virtual void showNoteBubbleMenu(const QUuid &, StackBubbleView &) {}
     virtual std::unique_ptr<QMenu> stackBubbleMenu(QObject &);
     // Set while a bubble's menu is open.
