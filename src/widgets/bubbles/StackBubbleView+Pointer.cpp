@@ -35,6 +35,9 @@ bool StackBubbleView::event(QEvent *event)
 {
     if (event->type() == QEvent::ParentChange && !parentWidget())
         leftWindow();
+    // A hidden window never hears the release of the press it was taking.
+    else if (event->type() == QEvent::Hide && m_tracksPress)
+        abandonPress();
     return QWidget::event(event);
 }
 
@@ -220,6 +223,18 @@ void StackBubbleView::dropOrStay()
         if (!owner.dropDraggedBubble(std::nullopt, stack) && stack)
             owner.stackBubbleDidMove(*stack);
     }
+}
+
+void StackBubbleView::abandonPress()
+{
+    m_tracksPress = false;
+    m_pressingRemoveX = false;
+    m_removeX.pressed = false;
+    m_dragBegan = false;
+    m_reorderEligible = false;
+    setPressed(false);
+    setGlyphPressed(false);
+    popDragCursor();
 }
 
 void StackBubbleView::popDragCursor()

@@ -228,6 +228,8 @@ private:
     // True when the Spring's column took the release.
     bool releaseInSpringColumn(Point pointer);
     void dropOrStay();
+    // The gesture ends without its release: no click, no drop, the cursor back.
+    void abandonPress();
     void popDragCursor();
     void leftWindow();
     void setAlphaAtOnce(double alpha);

@@ -326,22 +326,36 @@ TEST_F(BubblePointerFixture, AHoverHeldOffIsTakenUpWhenTheHoldEndsAndTheXStaysHi
     EXPECT_EQ(view.removeXButton().alpha, 1);
 }
 
-TEST_F(BubblePointerFixture, ABubbleTakenFromItsWindowOrDestroyedMidDragGivesTheCursorBack)
+TEST_F(BubblePointerFixture, ABubbleTakenFromItsWindowHiddenOrDestroyedMidDragGivesTheCursorBack)
 {
-    for (const bool destroyed : {false, true}) {
-        SCOPED_TRACE(destroyed);
+    enum class Ending { Removed, Hidden, Destroyed };
+    for (const Ending ending : {Ending::Removed, Ending::Hidden, Ending::Destroyed}) {
+        SCOPED_TRACE(int(ending));
         auto panel = notePanel();
+        panel->orderFront();
         StackBubbleView &view = panel->bubbleView();
         BubbleMouse mouse(view);
         mouse.press(onDisc);
         mouse.moveBy(20, 0);
         ASSERT_EQ(CursorStack::pushCount(), cursorsBefore + 1);
-        if (destroyed) {
-            panel.reset();
-        } else {
+        switch (ending) {
+        case Ending::Removed: {
             view.setParent(nullptr);
             const std::unique_ptr<StackBubbleView> loose(&view);
             EXPECT_FALSE(loose->didPushDragCursor());
+            break;
+        }
+        case Ending::Hidden:
+            panel->orderOut();
+            EXPECT_FALSE(view.isDragging());
+            EXPECT_FALSE(view.isPressed());
+            // The release went elsewhere; nothing is dropped or moved later.
+            mouse.release();
+            EXPECT_TRUE(owner.movedNotes.isEmpty());
+            break;
+        case Ending::Destroyed:
+            panel.reset();
+            break;
         }
         EXPECT_EQ(CursorStack::pushCount(), cursorsBefore);
     }
