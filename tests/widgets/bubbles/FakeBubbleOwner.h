@@ -12,9 +12,10 @@
 #include <memory>
 #include <optional>
 
-// A bubble's owner that records what the bubble asks of it. Taps within half a second and
-// 4 points of each other make a double click, as the stack controller counts them; hover is
-// held off until `hoverSuppressedUntil` on the scheduler's clock.
+// A bubble's owner that records what the bubble asks of it. Taps within half a second make a
+// double click; hover is held off until `hoverSuppressedUntil` on the scheduler's clock. With
+// `springColumnEdge` set there is a Spring whose column holds the panel origins left of it,
+// within 20 points or the slack asked for, its slots 64 points apart.
 class FakeBubbleOwner final : public StackBubbleViewOwner
 {
 public:
@@ -69,6 +70,35 @@ public:
     {
         removedFromSpring.append(member);
     }
+    bool isSpringPinned(const SpringMemberRef &) const override { return springPinned; }
+    void wakeSpring() override { ++springWakes; }
+    bool isInSpringColumn(Point origin, std::optional<double> slack) const override
+    {
+        return springColumnEdge && origin.x <= *springColumnEdge + slack.value_or(20);
+    }
+    std::optional<double> springSlotSpacing() const override
+    {
+        return springColumnEdge ? std::optional(64.0) : std::nullopt;
+    }
+    bool canReorderInSpring(const SpringMemberRef &) const override
+    {
+        return springColumnEdge.has_value();
+    }
+    void dragSpringMemberInColumn(const SpringMemberRef &, Point origin) override
+    {
+        columnDrags.append(origin);
+    }
+    void returnSpringMemberToSlot(const SpringMemberRef &member) override
+    {
+        returnedToSlot.append(member);
+    }
+    bool hasSpringReorderSnapshot() const override { return reorderSnapshot; }
+    void clearSpringReorderSnapshot() override { reorderSnapshot = false; }
+    void commitSpringReorder() override
+    {
+        ++reorderCommits;
+        reorderSnapshot = false;
+    }
 
     double seconds() const
     {
@@ -93,6 +123,13 @@ public:
     bool menuTracking = false;
     double hoverSuppressedUntil = 0;
     QList<SpringMemberRef> removedFromSpring;
+    std::optional<double> springColumnEdge;
+    bool springPinned = false;
+    int springWakes = 0;
+    QList<Point> columnDrags;
+    QList<SpringMemberRef> returnedToSlot;
+    bool reorderSnapshot = false;
+    int reorderCommits = 0;
 
 private:
     ManualScheduler &m_scheduler;

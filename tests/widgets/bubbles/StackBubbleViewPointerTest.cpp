@@ -209,6 +209,49 @@ TEST_F(BubblePointerFixture, ADragMovesThePanelThroughTheClampAndEndsInADropOrAM
     }
 }
 
+TEST_F(BubblePointerFixture, AMemberDraggedInTheSpringsColumnReordersItAndOutOfItDrops)
+{
+    owner.springNoteID = noteID;
+    owner.springColumnEdge = 310;
+    auto panel = notePanel();
+    StackBubbleView &view = panel->bubbleView();
+    BubbleMouse mouse(view);
+
+    // Along the column: the Spring moves the member; a reorder under way is committed.
+    mouse.press(onDisc);
+    EXPECT_EQ(owner.springWakes, 1);
+    mouse.moveBy(0, 40);
+    EXPECT_EQ(owner.columnDrags, QList<Point>{Point(300, 260)});
+    EXPECT_EQ(owner.dragTargetUpdates, 0);
+    owner.reorderSnapshot = true;
+    mouse.release();
+    EXPECT_EQ(owner.reorderCommits, 1);
+    EXPECT_TRUE(owner.returnedToSlot.isEmpty());
+
+    // Released 7 points from the press without a reorder: back to its slot, and a click.
+    panel->setOrigin({300, 300});
+    scheduler.advanceSeconds(1);
+    mouse.press(onDisc);
+    mouse.moveBy(0, 7);
+    mouse.release();
+    EXPECT_EQ(owner.returnedToSlot, QList<SpringMemberRef>{SpringMemberRef::note(noteID)});
+    EXPECT_EQ(owner.expandedNotes, QList<QUuid>{noteID});
+
+    // Out of the column: the drop logic takes it. A pinned member does not wake the Spring.
+    owner.springPinned = true;
+    panel->setOrigin({300, 300});
+    mouse.press(onDisc);
+    mouse.moveBy(100, 0);
+    EXPECT_EQ(owner.dragTargetUpdates, 1);
+    owner.reorderSnapshot = true;
+    mouse.release();
+    EXPECT_FALSE(owner.reorderSnapshot);
+    EXPECT_EQ(owner.droppedNotes, QList<QUuid>{noteID});
+    EXPECT_EQ(owner.movedNotes, QList<QUuid>{noteID});
+    EXPECT_EQ(owner.springWakes, 2);
+    EXPECT_EQ(owner.reorderCommits, 1);
+}
+
 TEST_F(BubblePointerFixture, APressOnTheXRemovesTheBubbleOnlyWhenReleasedOverIt)
 {
     // The x spans 0.5 to 17.5 across; a tracked press keeps it 3 points further.
