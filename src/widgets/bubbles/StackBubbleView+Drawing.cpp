@@ -114,8 +114,8 @@ void StackBubbleView::paintGlyph(QPainter &painter) const
 void StackBubbleView::paintPill(QPainter &painter) const
 {
     const QRectF pill = pillRect();
-    painter.save();
-    painter.setOpacity(painter.opacity() * m_pillAlpha);
+    const double opacity = painter.opacity();
+    painter.setOpacity(opacity * m_pillAlpha);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_look.accent.toQColor());
     painter.drawRoundedRect(pill, pillCornerRadius, pillCornerRadius);
@@ -129,5 +129,5 @@ void StackBubbleView::paintPill(QPainter &painter) const
         painter.setPen(ink);
         painter.drawText(pill, Qt::AlignCenter, m_countText);
     }
-    painter.restore();
+    painter.setOpacity(opacity);
 }
