@@ -1,7 +1,13 @@
 #include "stacks/bubbles/BubbleViewOwner.h"
 
+#include "model/stacks/SpringMemberRef.h"
+#include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/spring/SpringController.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <chrono>
 
 bool BubbleViewOwner::isSpringMember(const SpringMemberRef &member) const
 {
@@ -22,4 +28,91 @@ void BubbleViewOwner::configureStackBubbleView(QObject &stack)
 void BubbleViewOwner::configureNoteBubbleView(const QUuid &noteID)
 {
     m_stacks.configureNoteBubbleView(noteID);
+}
+
+void BubbleViewOwner::expandNoteBubble(const QUuid &noteID)
+{
+    m_stacks.expandNoteBubble(noteID);
+}
+
+void BubbleViewOwner::toggleStackCollapse(QObject &stack)
+{
+    auto *noteStack = qobject_cast<NoteStack *>(&stack);
+    if (!noteStack)
+        return;
+    if (noteStack->isCollapsed)
+        m_stacks.expandStack(*noteStack, true, true);
+    else
+        m_stacks.collapseStack(*noteStack, true);
+}
+
+bool BubbleViewOwner::isFreshTap()
+{
+    return m_stacks.isFreshStackTap();
+}
+
+Point BubbleViewOwner::clampedBubbleOrigin(Point wanted, Point current) const
+{
+    return m_stacks.clampBubbleOriginToScreen(wanted, current);
+}
+
+void BubbleViewOwner::updateBubbleDragTarget(const std::optional<QUuid> &noteID, QObject *stack)
+{
+    m_stacks.updateBubbleDragHighlight(noteID, qobject_cast<NoteStack *>(stack));
+}
+
+void BubbleViewOwner::clearBubbleDragTarget()
+{
+    m_stacks.clearBubbleDragHighlight();
+}
+
+bool BubbleViewOwner::dropDraggedBubble(const std::optional<QUuid> &noteID, QObject *stack)
+{
+    return m_stacks.performBubbleDrop(noteID, qobject_cast<NoteStack *>(stack));
+}
+
+void BubbleViewOwner::noteBubbleDidMove(const QUuid &noteID)
+{
+    m_stacks.finishNoteBubbleMove(noteID);
+}
+
+void BubbleViewOwner::showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view)
+{
+    m_stacks.showNoteBubbleMenu(noteID, view);
+}
+
+void BubbleViewOwner::setBubbleMenuTracking(bool tracking)
+{
+    m_stacks.bubbles.bubbleMenuTracking = tracking;
+}
+
+double BubbleViewOwner::bubbleHoverSuppressionLeft() const
+{
+    const auto now = m_stacks.windows.scheduler().clock().monotonicNow().time_since_epoch();
+    return m_stacks.bubbles.bubbleHoverSuppressedUntil - std::chrono::duration<double>(now).count();
+}
+
+std::optional<SpringMemberRef> BubbleViewOwner::springMemberRef(QObject &stack) const
+{
+    if (auto *noteStack = qobject_cast<NoteStack *>(&stack))
+        return SpringMemberRef::stack(*noteStack);
+    return std::nullopt;
+}
+
+bool BubbleViewOwner::isSpringPinned(const SpringMemberRef &member) const
+{
+    const SpringController *spring = m_stacks.springStateIfMade();
+    return spring && spring->pinnedMembers.contains(member);
+}
+
+bool BubbleViewOwner::hasSpringReorderSnapshot() const
+{
+    const SpringController *spring = m_stacks.springStateIfMade();
+    return spring && spring->reorderSnapshot.has_value();
+}
+
+void BubbleViewOwner::clearSpringReorderSnapshot()
+{
+    if (m_stacks.springStateIfMade())
+        m_stacks.springState().reorderSnapshot.reset();
 }

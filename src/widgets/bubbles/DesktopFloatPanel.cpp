@@ -26,3 +26,8 @@ void DesktopFloatPanel::keepToShape(const QRegion &visibleShape)
     else
         setMask(visibleShape);
 }
+
+void DesktopFloatPanel::keepToShape(const QRegion &visibleShape, const QRegion &blendedShape)
+{
+    setMask(DesktopCompositor::isActive() ? blendedShape : visibleShape);
+}

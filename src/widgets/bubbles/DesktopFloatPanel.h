@@ -22,4 +22,7 @@ protected:
     DesktopFloatPanel(VirtualDesktops &desktops, Qt::WindowFlags extraFlags = {});
     // The window's shape without a compositor; the whole window with one.
     void keepToShape(const QRegion &visibleShape);
+    // As above, but with a compositor the window keeps to `blendedShape`, which covers
+    // everything drawn, so that clicks beside the drawing reach what lies behind.
+    void keepToShape(const QRegion &visibleShape, const QRegion &blendedShape);
 };

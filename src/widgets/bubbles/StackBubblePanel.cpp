@@ -9,6 +9,13 @@
 #include <QtGui/QRegion>
 #include <algorithm>
 
+namespace {
+
+// Points around the drawing that its antialiased edges may reach.
+constexpr double blendMargin = 1.5;
+
+} // namespace
+
 StackBubblePanel::StackBubblePanel(std::unique_ptr<StackBubbleView> view)
     : StackBubblePanel(std::move(view), VirtualDesktops::system())
 {}
@@ -75,7 +82,9 @@ void StackBubblePanel::showEvent(QShowEvent *event)
     updateMask();
 }
 
+// The blended edges of the drawing stay inside the shape, which is still small enough for
+// the clear corners to let clicks through.
 void StackBubblePanel::updateMask()
 {
-    keepToShape(m_view->visibleShape());
+    keepToShape(m_view->visibleShape(), m_view->hitShape() + m_view->visibleShape(blendMargin));
 }

@@ -8,7 +8,8 @@
 class StackBubbleView;
 
 // The window of a stack's or note's desktop bubble, 67.2 points square with its StackBubbleView
-// as the only content; without a compositor its shape is the bubble's visible shape. A panel
+// as the only content; without a compositor its shape is the bubble's visible shape, with one
+// what takes the pointer and what is drawn, so its clear corners never take a click. A panel
 // faded out is ordered out as well and comes back once faded above it, unless ordered out
 // meanwhile.
 // Ordering it out also takes down the bubble tooltip its view owns. Where and when it shows is

@@ -42,18 +42,19 @@ QRectF StackBubbleView::pillRect() const
     return viewRect({pillCentre.x - width / 2, pillCentre.y - pillHeight / 2, width, pillHeight});
 }
 
-QRegion StackBubbleView::visibleShape() const
+QRegion StackBubbleView::visibleShape(double margin) const
 {
     const StackBubbleLook::Disc disc =
         StackBubbleLook::disc(m_look.isDropHighlighted, m_look.isPressed);
-    QRegion shape(viewRect(disc.bounds).toAlignedRect(), QRegion::Ellipse);
-    if (m_pillShown) {
+    QRegion shape(inset(viewRect(disc.bounds), -margin).toAlignedRect(), QRegion::Ellipse);
+    if (m_pillShown && m_pillAlpha > 0) {
         QPainterPath pill;
-        pill.addRoundedRect(pillRect(), pillCornerRadius, pillCornerRadius);
+        pill.addRoundedRect(inset(pillRect(), -margin), pillCornerRadius + margin,
+                            pillCornerRadius + margin);
         shape += QRegion(pill.toFillPolygon().toPolygon());
     }
     if (!m_removeX.hidden && m_removeX.alpha > 0)
-        shape += QRegion(m_removeX.frame.toAlignedRect(), QRegion::Ellipse);
+        shape += QRegion(inset(m_removeX.frame, -margin).toAlignedRect(), QRegion::Ellipse);
     return shape;
 }
 
@@ -64,7 +65,7 @@ void StackBubbleView::paintEvent(QPaintEvent *)
     painter.setOpacity(m_alpha);
     paintDisc(painter, StackBubbleLook::discDrawing(m_look));
     paintGlyph(painter);
-    if (m_pillShown)
+    if (m_pillShown && m_pillAlpha > 0)
         paintPill(painter);
     m_removeX.paint(painter);
 }
@@ -113,6 +114,8 @@ void StackBubbleView::paintGlyph(QPainter &painter) const
 void StackBubbleView::paintPill(QPainter &painter) const
 {
     const QRectF pill = pillRect();
+    const double opacity = painter.opacity();
+    painter.setOpacity(opacity * m_pillAlpha);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_look.accent.toQColor());
     painter.drawRoundedRect(pill, pillCornerRadius, pillCornerRadius);
@@ -121,9 +124,10 @@ void StackBubbleView::paintPill(QPainter &painter) const
         QRectF lock(0, 0, lockSide, lockSide);
         lock.moveCenter(pill.center());
         SymbolRegistry::draw(painter, u"lock.fill", lock, ink);
-        return;
+    } else {
+        painter.setFont(countFont());
+        painter.setPen(ink);
+        painter.drawText(pill, Qt::AlignCenter, m_countText);
     }
-    painter.setFont(countFont());
-    painter.setPen(ink);
-    painter.drawText(pill, Qt::AlignCenter, m_countText);
+    painter.setOpacity(opacity);
 }

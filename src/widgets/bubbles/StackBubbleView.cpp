@@ -3,7 +3,10 @@
 #include "model/appearance/SurfaceColors.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/input/CursorStack.h"
+#include "platform/input/GlobalPointer.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"
 
 #include <QtGui/QPalette>
@@ -54,12 +57,20 @@ StackBubbleView::StackBubbleView(StackBubbleViewOwner &owner, QObject *stack,
               update();
           },
           this)),
-      m_glyphTween(ScheduledTween::redrawing(scheduler, *this, m_glyphScale))
+      m_glyphTween(ScheduledTween::redrawing(scheduler, *this, m_glyphScale)),
+      m_scheduler(scheduler),
+      m_pointer(&GlobalPointer::system()),
+      m_removeXTween(new ScheduledTween(
+          scheduler, [this](double alpha) { setCornerAlphas(alpha, m_pillAlpha); }, this)),
+      m_pillTween(new ScheduledTween(
+          scheduler, [this](double alpha) { setCornerAlphas(m_removeX.alpha, alpha); }, this))
 {
     const int side = int(StackBubbleLook::viewSide);
     resize(side, side);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    // Hover is followed by the pointer's moves over the bubble, not only its entry.
+    setMouseTracking(true);
     // Until the owner's first configure the accent is the desktop's own.
     m_look.accent = Rgb::fromQColor(palette().color(QPalette::Highlight));
     m_removeX.hidden = true;
@@ -71,7 +82,12 @@ StackBubbleView::StackBubbleView(StackBubbleViewOwner &owner, QObject *stack,
     updateRestingAlpha();
 }
 
-StackBubbleView::~StackBubbleView() = default;
+// A bubble taken down in the middle of a drag leaves no closed hand behind.
+StackBubbleView::~StackBubbleView()
+{
+    if (m_didPushDragCursor)
+        CursorStack::pop();
+}
 
 void StackBubbleView::applyAppearance(int count, const Rgb &accent, bool isDark,
                                       const std::optional<Rgb> &gradientTop,
@@ -106,6 +122,7 @@ void StackBubbleView::setLocked(bool locked)
     m_lockBadgeState = locked;
     m_axLocked = locked;
     updateBadgeVisibility();
+    updateRemoveXVisibility();
     updateAccessibleName();
 }
 
@@ -122,6 +139,7 @@ void StackBubbleView::updateBadgeVisibility()
         return;
     m_pillShown = shown;
     update();
+    refreshCursor();
     Q_EMIT shapeChanged();
 }
 
@@ -141,6 +159,27 @@ QString StackBubbleView::composedAccessibilityLabel() const
 void StackBubbleView::updateAccessibleName()
 {
     setAccessibleName(composedAccessibilityLabel());
+}
+
+std::optional<SpringMemberRef> StackBubbleView::springMemberRef() const
+{
+    if (m_bubbledNoteID)
+        return SpringMemberRef::note(*m_bubbledNoteID);
+    if (m_stack)
+        return m_owner.springMemberRef(*m_stack);
+    return std::nullopt;
+}
+
+bool StackBubbleView::performPrimaryAction()
+{
+    if (m_bubbledNoteID) {
+        m_owner.expandNoteBubble(*m_bubbledNoteID);
+        return true;
+    }
+    if (!m_stack)
+        return false;
+    m_owner.toggleStackCollapse(*m_stack);
+    return true;
 }
 
 void StackBubbleView::refreshFromModel()
@@ -181,6 +220,17 @@ void StackBubbleView::setDropHighlighted(bool highlighted)
 bool StackBubbleView::isInWindow() const
 {
     return window() != this;
+}
+
+StackBubblePanel *StackBubbleView::panel() const
+{
+    return qobject_cast<StackBubblePanel *>(window());
+}
+
+Point StackBubbleView::panelOrigin() const
+{
+    const StackBubblePanel *bubblePanel = panel();
+    return bubblePanel ? bubblePanel->origin() : Point{};
 }
 
 void StackBubbleView::setAlphaAtOnce(double alpha)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "model/bubbles/StackBubbleLook.h"
+#include "platform/time/ScheduledWork.h"
+#include "widgets/WidgetAccessibility.h"
 #include "widgets/bubbles/SpringRemoveButton.h"
+#include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
@@ -9,9 +12,12 @@
 #include <memory>
 #include <optional>
 
+class GlobalPointer;
 class QRegion;
 class Scheduler;
 class ScheduledTween;
+class SpringMemberRef;
+class StackBubblePanel;
 class StackBubbleViewOwner;
 
 // The drawn content of a collapsed stack's or note's desktop bubble (StackBubblePanel): a disc
@@ -23,7 +29,16 @@ class StackBubbleViewOwner;
 // answers what it asks (StackBubbleViewOwner). A stack bubble holds its stack weakly: once the
 // stack is gone it still draws but stands for nothing. Animations run on the given Scheduler
 // and land at once under Reduce Motion or outside a window. Main thread.
-class StackBubbleView final : public QWidget
+//
+// The pointer (StackBubbleView+Pointer.cpp, +Hover.cpp, +RemoveX.cpp, +HitShape.cpp): the
+// disc, the pill and the visible x take it, the clear corners let it through. Hovering lights the bubble and shows
+// its title in the shared bubble tooltip; in the Spring the remove-x shows after a dwell. A
+// click expands the note or toggles the stack once, even when double; past 6 points the press
+// drags the panel, through the owner's clamp, to a drop target, the Spring's column or a new
+// place. The right button and the accessibility actions open the menu or press the bubble.
+class StackBubbleView final : public QWidget,
+                              public BubbleTipPressTarget,
+                              public AccessibleActionable
 {
     Q_OBJECT
 
@@ -33,6 +48,21 @@ public:
     static constexpr double pulseSeconds = 0.45;
     static constexpr double glyphPressSeconds = 0.12;
     static constexpr double glyphPressedScale = 0.86;
+    static constexpr double removeXDwellSeconds = 0.85;
+    static constexpr double removeXZoneSeconds = 0.18;
+    static constexpr double removeXFadeInSeconds = 0.22;
+    static constexpr double removeXFadeOutSeconds = 0.09;
+    static constexpr double tipPressSeconds = 0.12;
+    static constexpr double hoverRecheckDelay = 0.03;
+    // Points: a press moved further than dragThreshold drags; the pill and the x take the
+    // pointer hitGrowth beyond their frames; a press on the x stays on it removeXPressGrowth
+    // beyond, and resting removeXZoneGrowth near it shows it sooner.
+    static constexpr double hitRadius = 26.6;
+    static constexpr double hitGrowth = 2;
+    static constexpr double removeXPressGrowth = 3;
+    static constexpr double removeXZoneGrowth = 4;
+    static constexpr double dragThreshold = 6;
+    static constexpr double columnClickDistance = 8;
 
     static std::unique_ptr<StackBubbleView> makeStackBubble(StackBubbleViewOwner &owner,
                                                             QObject &stack, Scheduler &scheduler);
@@ -107,9 +137,46 @@ public:
     SpringRemoveButton &removeXButton() { return m_removeX; }
     const SpringRemoveButton &removeXButton() const { return m_removeX; }
 
-    // The disc and whatever shows of the pill and the remove-x: the window's shape where no
-    // compositor blends its clear pixels.
-    QRegion visibleShape() const;
+    // The disc and whatever shows of the pill and the remove-x, each grown by `margin`: the
+    // window's shape where no compositor blends its clear pixels.
+    QRegion visibleShape(double margin = 0) const;
+    // What takes the pointer: the disc within hitRadius of its centre, the shown pill and the x
+    // while more than half visible, both grown by hitGrowth.
+    QRegion hitShape() const;
+    bool hitsBubble(const QPointF &point) const;
+    // Where the pointer counts as over the bubble: the disc's square, the shown pill and, while
+    // the x may appear, its frame, both grown by hitGrowth. In view coordinates.
+    QRectF trackingRect() const;
+    // The pointing hand over the visible x, the open hand over the disc and the pill.
+    std::optional<Qt::CursorShape> cursorShapeAt(const QPointF &point) const;
+
+    // A note bubble's note, or a live stack bubble's stack; none once the stack is gone.
+    std::optional<SpringMemberRef> springMemberRef() const;
+
+    // The Spring's remove-x: whether it may appear and on which side. Disabled, its dwell is
+    // forgotten; enabled while hovered, the dwell starts.
+    void configureRemoveX(bool enabled, bool onLeft);
+    bool isRemoveXEnabled() const { return m_removeXEnabled; }
+    bool isRemoveXOnLeft() const { return m_removeXOnLeft; }
+    // The x shows while enabled, hovered past its dwell, not dragged and not held off by the
+    // owner; on the right it takes the pill's corner. Fades in 0.22 s and out 0.09 s.
+    void updateRemoveXVisibility();
+    void cancelRemoveXTimers();
+    double pillAlpha() const { return m_pillAlpha; }
+
+    // Where presses and drags read the pointer on screen; the window system's by default.
+    void setPointer(GlobalPointer &pointer) { m_pointer = &pointer; }
+    bool isDragging() const { return m_dragBegan; }
+    bool didPushDragCursor() const { return m_didPushDragCursor; }
+
+    // A press on the tooltip: the bubble looks pressed for 0.12 s.
+    void bubbleTipPressed() override;
+    // Expands the note or toggles the live stack; false for a stack that is gone.
+    bool accessibilityPress() override;
+    QStringList accessibleNamedActions() const override;
+    void performAccessibleNamedAction(const QString &name) override;
+    // The bubble's menu; false for a stack that is gone.
+    bool accessibilityShowMenu();
 
 Q_SIGNALS:
     // The visible shape changed: the disc grew or shrank, or the pill or the x came or went.
@@ -117,11 +184,54 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     static QRectF viewRect(const Rect &rect);
     static QPointF viewPoint(Point point);
+    static QRectF grown(const QRectF &rect, double amount);
     bool isInWindow() const;
+    // Once more than half faded in.
+    bool removeXTakesPointer() const;
+    StackBubblePanel *panel() const;
+    // The panel's origin in screen space; (0, 0) outside a panel.
+    Point panelOrigin() const;
+    bool windowShowsTooltip() const;
+    // Expands the note or toggles the live stack; false for a stack that is gone.
+    bool performPrimaryAction();
+
+    // Hover (StackBubbleView+Hover.cpp).
+    void trackPointer(const QPointF &point);
+    void beginHover();
+    void endHover();
+    void showTooltip();
+    std::pair<QColor, QColor> tooltipColors() const;
+    void refreshCursor();
+    void applyCursorAt(const QPointF &point);
+
+    // The remove-x (StackBubbleView+RemoveX.cpp).
+    void startRemoveXDwell();
+    void trackRemoveXZone(const QPointF &point);
+    void setCornerAlphas(double removeX, double pill);
+
+    // Press, drag and release (StackBubbleView+Pointer.cpp).
+    Point pointerOnScreen(const QMouseEvent &event) const;
+    void press(const QPointF &point, Point pointer);
+    void dragTo(const QPointF &point, Point pointer);
+    void release(const QPointF &point, Point pointer);
+    // True when the Spring's column took the release.
+    bool releaseInSpringColumn(Point pointer);
+    void dropOrStay();
+    // The gesture ends without its release: no click, no drop, the cursor back.
+    void abandonPress();
+    void popDragCursor();
+    void leftWindow();
     void setAlphaAtOnce(double alpha);
     void updateAccessibleName();
     void paintDisc(QPainter &painter, const StackBubbleLook::DiscDrawing &drawing) const;
@@ -148,4 +258,27 @@ private:
     double m_glyphScale = 1;
     ScheduledTween *m_alphaTween;
     ScheduledTween *m_glyphTween;
+
+    Scheduler &m_scheduler;
+    GlobalPointer *m_pointer;
+    // Inside trackingRect since the last entry.
+    bool m_pointerInside = false;
+    ScheduledWork m_hoverRecheck;
+    ScheduledWork m_tipPressEnd;
+    // A left press on the bubble is followed from its press to its release.
+    bool m_tracksPress = false;
+    bool m_dragBegan = false;
+    Point m_dragStart;
+    Point m_panelStartOrigin;
+    bool m_didPushDragCursor = false;
+    bool m_reorderEligible = false;
+    bool m_removeXEnabled = false;
+    bool m_removeXOnLeft = true;
+    bool m_pressingRemoveX = false;
+    ScheduledWork m_removeXDwellTimer;
+    bool m_removeXDwellElapsed = false;
+    ScheduledWork m_removeXZoneTimer;
+    double m_pillAlpha = 1;
+    ScheduledTween *m_removeXTween;
+    ScheduledTween *m_pillTween;
 };

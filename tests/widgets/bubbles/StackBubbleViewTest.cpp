@@ -1,11 +1,10 @@
+#include "FakeBubbleOwner.h"
 #include "model/appearance/SurfaceColors.h"
-#include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/ManualScheduler.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
-#include "widgets/bubbles/StackBubbleViewOwner.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtGui/QImage>
@@ -15,26 +14,6 @@
 #include <memory>
 
 namespace {
-
-class FakeBubbleOwner final : public StackBubbleViewOwner
-{
-public:
-    bool isSpringMember(const SpringMemberRef &member) const override
-    {
-        return !member.isStack() && member.id() == springNoteID;
-    }
-    bool isNoteWindowOnScreen(const QUuid &noteID) const override
-    {
-        return noteID == onScreenNoteID;
-    }
-    void configureStackBubbleView(QObject &stack) override { configuredStacks.append(&stack); }
-    void configureNoteBubbleView(const QUuid &noteID) override { configuredNotes.append(noteID); }
-
-    QUuid springNoteID;
-    QUuid onScreenNoteID;
-    QList<QObject *> configuredStacks;
-    QList<QUuid> configuredNotes;
-};
 
 class RecordingDesktops final : public VirtualDesktops
 {
@@ -85,7 +64,7 @@ struct BubbleViewFixture : ::testing::Test
     }
 
     ManualScheduler scheduler;
-    FakeBubbleOwner owner;
+    FakeBubbleOwner owner{scheduler};
     QObject stack;
     const QUuid noteID = QUuid::createUuid();
 };

@@ -1,0 +1,130 @@
+#include "widgets/bubbles/StackBubbleView.h"
+
+#include "model/appearance/ColorMath.h"
+#include "model/appearance/SurfaceColors.h"
+#include "platform/time/Scheduler.h"
+#include "widgets/bubbles/StackBubbleViewOwner.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QEnterEvent>
+
+namespace {
+
+// Neither the tooltip nor a late hover belongs to a bubble faded below this.
+constexpr double shownWindowAlpha = 0.5;
+
+} // namespace
+
+void StackBubbleView::enterEvent(QEnterEvent *event)
+{
+    trackPointer(event->position());
+}
+
+void StackBubbleView::leaveEvent(QEvent *)
+{
+    unsetCursor();
+    if (std::exchange(m_pointerInside, false))
+        endHover();
+}
+
+// The bubble's hover area is smaller than its window: the pointer enters and leaves it on
+// the window's moves as well.
+void StackBubbleView::trackPointer(const QPointF &point)
+{
+    applyCursorAt(point);
+    const bool inside = trackingRect().contains(point);
+    if (inside != m_pointerInside) {
+        m_pointerInside = inside;
+        if (inside)
+            beginHover();
+        else
+            endHover();
+    }
+    if (inside)
+        trackRemoveXZone(point);
+}
+
+bool StackBubbleView::windowShowsTooltip() const
+{
+    return isInWindow() && window()->isVisible() && window()->windowOpacity() > shownWindowAlpha;
+}
+
+void StackBubbleView::beginHover()
+{
+    // A hover held off is looked at again once, when the hold ends.
+    if (const double held = m_owner.bubbleHoverSuppressionLeft(); held > 0) {
+        if (!m_hoverRecheck.isPending())
+            m_hoverRecheck =
+                m_scheduler.schedule(Clock::seconds(held + hoverRecheckDelay), this, [this] {
+                    if (windowShowsTooltip() && rect().contains(mapFromGlobal(QCursor::pos())))
+                        beginHover();
+                });
+        return;
+    }
+    setHovered(true);
+    updateRemoveXVisibility();
+    startRemoveXDwell();
+    if (m_bubbleTitle)
+        showTooltip();
+    refreshFromModel();
+}
+
+void StackBubbleView::endHover()
+{
+    setHovered(false);
+    updateRemoveXVisibility();
+    cancelRemoveXTimers();
+    BubbleTooltipController::shared().hideUnlessHovered(this);
+    refreshFromModel();
+}
+
+void StackBubbleView::showTooltip()
+{
+    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    tooltip.hide();
+    if (!windowShowsTooltip())
+        return;
+    const QPointer<StackBubbleView> self(this);
+    tooltip.setAction([self] {
+        if (self)
+            self->performPrimaryAction();
+    });
+    const auto [fill, text] = tooltipColors();
+    using StackBubbleLook::discDiameter;
+    tooltip.show(*m_bubbleTitle, this, viewRect({0, 0, discDiameter, discDiameter}), fill, text);
+}
+
+// In the note's own colours where it has them, else in the accent.
+std::pair<QColor, QColor> StackBubbleView::tooltipColors() const
+{
+    if (m_look.gradientTop && m_look.gradientBottom)
+        return {ColorMath::blend(*m_look.gradientTop, *m_look.gradientBottom, 0.5).toQColor(),
+                m_look.accent.toQColor()};
+    return {m_look.accent.toQColor(),
+            SurfaceColors::contrastingTextColor(m_look.accent).toQColor()};
+}
+
+void StackBubbleView::bubbleTipPressed()
+{
+    setPressed(true);
+    setGlyphPressed(true);
+    m_tipPressEnd.cancel();
+    m_tipPressEnd = m_scheduler.schedule(Clock::seconds(tipPressSeconds), this, [this] {
+        setPressed(false);
+        setGlyphPressed(false);
+    });
+}
+
+void StackBubbleView::refreshCursor()
+{
+    applyCursorAt(mapFromGlobal(QCursor::pos()));
+}
+
+void StackBubbleView::applyCursorAt(const QPointF &point)
+{
+    const std::optional<Qt::CursorShape> shape = cursorShapeAt(point);
+    if (!shape)
+        unsetCursor();
+    else if (!testAttribute(Qt::WA_SetCursor) || cursor().shape() != *shape)
+        setCursor(*shape);
+}

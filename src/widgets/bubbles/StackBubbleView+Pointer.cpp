@@ -1,0 +1,296 @@
+#include "widgets/bubbles/StackBubbleView.h"
+
+#include "model/stacks/SpringMemberRef.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/input/CursorStack.h"
+#include "platform/input/GlobalPointer.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/bubbles/StackBubbleViewOwner.h"
+
+#include <QtGui/QAccessible>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QMenu>
+#include <cmath>
+
+namespace {
+
+double distance(Point from, Point to)
+{
+    return std::hypot(to.x - from.x, to.y - from.y);
+}
+
+} // namespace
+
+// As the window system tells it, else as the event does.
+Point StackBubbleView::pointerOnScreen(const QMouseEvent &event) const
+{
+    if (const std::optional<Point> location = m_pointer->location())
+        return *location;
+    return ScreenSpace::fromQt(event.globalPosition());
+}
+
+bool StackBubbleView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange && !parentWidget())
+        leftWindow();
+    // A hidden window never hears the release of the press it was taking.
+    else if (event->type() == QEvent::Hide && m_tracksPress)
+        abandonPress();
+    return QWidget::event(event);
+}
+
+// The clear corners are no part of the bubble: a press there is left to what lies behind.
+void StackBubbleView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !hitsBubble(event->position())) {
+        event->ignore();
+        return;
+    }
+    press(event->position(), pointerOnScreen(*event));
+}
+
+void StackBubbleView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_tracksPress)
+        trackPointer(event->position());
+    else if (event->buttons().testFlag(Qt::LeftButton))
+        dragTo(event->position(), pointerOnScreen(*event));
+}
+
+void StackBubbleView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_tracksPress) {
+        event->ignore();
+        return;
+    }
+    release(event->position(), pointerOnScreen(*event));
+}
+
+void StackBubbleView::press(const QPointF &point, Point pointer)
+{
+    BubbleTooltipController::shared().animatePress(this, true);
+    m_tracksPress = true;
+    if (removeXTakesPointer() && grown(m_removeX.frame, hitGrowth).contains(point)) {
+        m_pressingRemoveX = true;
+        m_removeX.pressed = true;
+        update();
+        return;
+    }
+    if (const std::optional<SpringMemberRef> member = springMemberRef()) {
+        // A placement left over from an earlier gesture ends first.
+        if (m_owner.hasSpringPlacementDrag(*member))
+            m_owner.finishSpringPlacementDrag(*member);
+        if (m_owner.isSpringMember(*member) && !m_owner.isSpringPinned(*member))
+            m_owner.wakeSpring();
+    }
+    m_dragBegan = false;
+    m_dragStart = pointer;
+    m_panelStartOrigin = panelOrigin();
+    setPressed(true);
+    setGlyphPressed(true);
+}
+
+void StackBubbleView::dragTo(const QPointF &point, Point pointer)
+{
+    // A press on the x never moves the bubble.
+    if (m_pressingRemoveX) {
+        m_removeX.pressed = grown(m_removeX.frame, removeXPressGrowth).contains(point);
+        update();
+        return;
+    }
+    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    const std::optional<SpringMemberRef> member = springMemberRef();
+    if (!m_dragBegan) {
+        if (distance(m_dragStart, pointer) <= dragThreshold)
+            return;
+        m_dragBegan = true;
+        if (!m_didPushDragCursor) {
+            CursorStack::push(QCursor(Qt::ClosedHandCursor));
+            m_didPushDragCursor = true;
+        }
+        tooltip.beginDragSuppression(this);
+        updateRemoveXVisibility();
+        m_reorderEligible = member && m_owner.isInSpringColumn(m_panelStartOrigin, std::nullopt) &&
+                            m_owner.canReorderInSpring(*member);
+    }
+    StackBubblePanel *bubblePanel = panel();
+    if (bubblePanel) {
+        const Point wanted{m_panelStartOrigin.x + pointer.x - m_dragStart.x,
+                           m_panelStartOrigin.y + pointer.y - m_dragStart.y};
+        bubblePanel->setOrigin(m_owner.clampedBubbleOrigin(wanted, bubblePanel->origin()));
+    }
+    tooltip.reposition(this);
+    const Point origin = panelOrigin();
+    if (member) {
+        const bool placing = m_owner.hasSpringPlacementDrag(*member);
+        if (m_reorderEligible && !placing && m_owner.isInSpringColumn(origin, std::nullopt)) {
+            m_owner.dragSpringMemberInColumn(*member, origin);
+            return;
+        }
+        if (m_owner.updateSpringPlacementDrag(*member, origin)) {
+            const std::optional<Point> snap = m_owner.springPlacementSnapOrigin(*member, origin);
+            if (snap && bubblePanel) {
+                bubblePanel->setOrigin(*snap);
+                tooltip.reposition(this);
+            }
+            return;
+        }
+    }
+    if (m_bubbledNoteID || m_stack)
+        m_owner.updateBubbleDragTarget(m_bubbledNoteID, m_stack);
+}
+
+// What the release starts may take the bubble down: nothing of it is touched after that.
+void StackBubbleView::release(const QPointF &point, Point pointer)
+{
+    const QPointer<StackBubbleView> self(this);
+    StackBubbleViewOwner &owner = m_owner;
+    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    m_tracksPress = false;
+    // The cursor comes back before whatever the release sets off.
+    popDragCursor();
+    const std::optional<SpringMemberRef> member = springMemberRef();
+    if (std::exchange(m_pressingRemoveX, false)) {
+        const bool inside = grown(m_removeX.frame, removeXPressGrowth).contains(point);
+        m_removeX.pressed = false;
+        update();
+        tooltip.animatePress(this, false);
+        if (inside && member)
+            owner.removeBubbleFromSpring(*member);
+        return;
+    }
+    tooltip.animatePress(this, false);
+    setPressed(false);
+    setGlyphPressed(false);
+    if (m_dragBegan) {
+        tooltip.endDragSuppression(this);
+        if (member && owner.endSpringPlacementDrag(*member)) {
+            if (self) {
+                m_dragBegan = false;
+                m_reorderEligible = false;
+            }
+            return;
+        }
+    }
+    const bool placing = member && owner.hasSpringPlacementDrag(*member);
+    if (m_dragBegan && m_reorderEligible && !placing && releaseInSpringColumn(pointer))
+        return;
+    m_reorderEligible = false;
+    if (std::exchange(m_dragBegan, false))
+        dropOrStay();
+    else if (owner.isFreshTap())
+        performPrimaryAction();
+}
+
+// A drag released in the column reorders it, or puts the bubble back in its slot: then a
+// release close to the press counts as a click.
+bool StackBubbleView::releaseInSpringColumn(Point pointer)
+{
+    const std::optional<SpringMemberRef> member = springMemberRef();
+    const double slack = m_owner.springSlotSpacing().value_or(0) / 4;
+    if (!member || !m_owner.isInSpringColumn(panelOrigin(), slack)) {
+        m_owner.clearSpringReorderSnapshot();
+        return false;
+    }
+    const QPointer<StackBubbleView> self(this);
+    StackBubbleViewOwner &owner = m_owner;
+    owner.clearBubbleDragTarget();
+    m_dragBegan = false;
+    m_reorderEligible = false;
+    if (owner.hasSpringReorderSnapshot()) {
+        owner.commitSpringReorder();
+        return true;
+    }
+    const double moved = distance(m_dragStart, pointer);
+    owner.returnSpringMemberToSlot(*member);
+    if (self && moved < columnClickDistance && owner.isFreshTap())
+        performPrimaryAction();
+    return true;
+}
+
+// Onto a target, else the bubble stays where it was released. A stack bubble whose stack is
+// gone does neither.
+void StackBubbleView::dropOrStay()
+{
+    StackBubbleViewOwner &owner = m_owner;
+    if (m_bubbledNoteID) {
+        const QUuid noteID = *m_bubbledNoteID;
+        if (!owner.dropDraggedBubble(noteID, nullptr))
+            owner.noteBubbleDidMove(noteID);
+    } else if (const QPointer<QObject> stack = m_stack) {
+        if (!owner.dropDraggedBubble(std::nullopt, stack) && stack)
+            owner.stackBubbleDidMove(*stack);
+    }
+}
+
+void StackBubbleView::abandonPress()
+{
+    m_tracksPress = false;
+    m_pressingRemoveX = false;
+    m_removeX.pressed = false;
+    m_dragBegan = false;
+    m_reorderEligible = false;
+    setPressed(false);
+    setGlyphPressed(false);
+    popDragCursor();
+}
+
+void StackBubbleView::popDragCursor()
+{
+    if (std::exchange(m_didPushDragCursor, false))
+        CursorStack::pop();
+}
+
+void StackBubbleView::leftWindow()
+{
+    popDragCursor();
+    BubbleTooltipController::shared().hideUnlessHovered(this);
+    if (const std::optional<SpringMemberRef> member = springMemberRef();
+        member && m_owner.hasSpringPlacementDrag(*member))
+        m_owner.finishSpringPlacementDrag(*member);
+}
+
+void StackBubbleView::contextMenuEvent(QContextMenuEvent *)
+{
+    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    if (tooltip.owner() == this)
+        tooltip.hide();
+    accessibilityShowMenu();
+}
+
+bool StackBubbleView::accessibilityShowMenu()
+{
+    if (m_bubbledNoteID) {
+        const QUuid noteID = *m_bubbledNoteID;
+        m_owner.showNoteBubbleMenu(noteID, *this);
+        return true;
+    }
+    if (!m_stack)
+        return false;
+    const std::unique_ptr<QMenu> menu = m_owner.stackBubbleMenu(*m_stack);
+    if (menu) {
+        StackBubbleViewOwner &owner = m_owner;
+        owner.setBubbleMenuTracking(true);
+        menu->exec(mapToGlobal(QPoint(0, 0)));
+        owner.setBubbleMenuTracking(false);
+    }
+    return true;
+}
+
+bool StackBubbleView::accessibilityPress()
+{
+    return performPrimaryAction();
+}
+
+QStringList StackBubbleView::accessibleNamedActions() const
+{
+    return {QAccessibleActionInterface::showMenuAction()};
+}
+
+void StackBubbleView::performAccessibleNamedAction(const QString &name)
+{
+    if (name == QAccessibleActionInterface::showMenuAction())
+        accessibilityShowMenu();
+}
