@@ -25,6 +25,9 @@ StackBubblePanel::StackBubblePanel(std::unique_ptr<StackBubbleView> view,
     : DesktopFloatPanel(desktops), m_view(view.release())
 {
     setObjectName(QStringLiteral("stack-bubble-panel"));
+    // What the window list and the desktop's tools call it.
+    setWindowTitle(m_view->isNoteBubble() ? QStringLiteral("Mirvo note bubble")
+                                          : QStringLiteral("Mirvo stack bubble"));
     const int side = int(StackBubbleLook::viewSide);
     resize(side, side);
     m_view->setParent(this);
