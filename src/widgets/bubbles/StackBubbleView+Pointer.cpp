@@ -48,7 +48,9 @@ void StackBubbleView::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    press(event->position(), pointerOnScreen(*event));
+    // Where the press was, not where the pointer is once a busy program hears of it: a drag
+    // measured from a late reading would leave the bubble short of the pointer.
+    press(event->position(), ScreenSpace::fromQt(event->globalPosition()));
 }
 
 void StackBubbleView::mouseMoveEvent(QMouseEvent *event)
