@@ -3,6 +3,9 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/spring/SpringController.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+
 // A note window's fades into its bubble, and its hand-off to the bubble's display, on the real
 // controller and window manager with the scheduler's clock moved by hand.
 class NoteBubbleFadeTest : public NoteBubbleFixture
@@ -110,6 +113,21 @@ TEST_F(NoteBubbleFadeTest, ACloseFadeOfANoteOutsideTheSpringOnlyBringsTheWindowB
     EXPECT_DOUBLE_EQ(alphaOf(loose), 1);
     scheduler.advanceSeconds(0.2);
     EXPECT_DOUBLE_EQ(alphaOf(loose), 1);
+}
+
+TEST_F(NoteBubbleFadeTest, ACloseFadeWhoseWindowWentAwayLeavesNoFadeBehind)
+{
+    StackController &stacks = controller();
+    bubbleFor(loose.id, {400, 120});
+    stacks.fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
+    scheduler.advanceSeconds(0.08);
+    manager->closeNoteNow(loose.id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(manager->hasNoteWindow(loose.id));
+
+    scheduler.advanceSeconds(0.1);
+    // A stale fade would swallow the next click on the bubble.
+    EXPECT_FALSE(stacks.cancelNoteCloseFade(loose.id));
 }
 
 TEST_F(NoteBubbleFadeTest, WithReduceMotionACloseFadeClosesTheWindowAtOnceAndKeepsTheBubble)

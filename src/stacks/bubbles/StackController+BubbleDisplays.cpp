@@ -19,16 +19,6 @@
 // The fan bubble and the Spring's anchor have no panel yet, so neither moves here.
 namespace {
 
-ScreenLayout connectedLayout(const StackController &controller)
-{
-    ScreenLayout layout{controller.windows.connectedScreens(), std::nullopt,
-                        controller.windows.pointerLocation()};
-    if (const std::optional<ScreenInfo> main = controller.windows.mainScreen())
-        if (const qsizetype index = layout.screens.indexOf(*main); index >= 0)
-            layout.mainIndex = index;
-    return layout;
-}
-
 // The Spring carries its docked members along; a member pinned to the desktop stands alone.
 bool placedBySpring(const StackController &controller, const SpringMemberRef &member)
 {
@@ -81,7 +71,7 @@ QList<LooseBubble> looseBubbles(StackController &controller)
 
 void StackController::displaceOffscreenBubbles()
 {
-    const ScreenLayout screens = connectedLayout(*this);
+    const ScreenLayout screens = bubbleScreenLayout();
     const std::optional<ScreenInfo> target = screens.screenUnderPointer();
     if (!target)
         return;

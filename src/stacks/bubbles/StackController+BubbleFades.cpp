@@ -79,11 +79,13 @@ void StackController::fadeNoteWindowIntoBubble(const QUuid &noteID, QWidget &win
     };
     BubbleWindowFade::fadeOut(*this, window, closeFadeSeconds, QEasingCurve::InOutQuad, isCurrent,
                               [self, held, noteID, isCurrent] {
-                                  if (!held || !isCurrent())
+                                  if (!isCurrent())
                                       return;
-                                  // Ended either way: the entry would claim a fade that no longer
-                                  // runs.
+                                  // Ended either way, the window gone too: the entry would claim a
+                                  // fade that no longer runs.
                                   self->closeFadeGenerations.remove(noteID);
+                                  if (!held)
+                                      return;
                                   // A window that was replaced, or a note that left the Spring or
                                   // joined a stack, is not closed: it only comes back whole.
                                   if (self->windows.noteWindowWidget(noteID) == held &&

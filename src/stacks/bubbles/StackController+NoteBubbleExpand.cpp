@@ -31,14 +31,15 @@ void StackController::expandNoteBubble(const QUuid &noteID)
     if (!taken)
         return;
     const std::optional<ScreenInfo> &screen = taken->screen;
-    refreshSpringMembership();
     const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
     if (!record) {
-        // A deleted note's place would stay taken for good: its bubble state goes instead.
+        // A deleted note's place would stay taken for good: its bubble state goes instead, and
+        // the discard refreshes the Spring's membership.
         discardNoteBubble(noteID);
         scheduleStackPersistence();
         return;
     }
+    refreshSpringMembership();
     if (screen)
         bubbles.expandedBubbleSlots.insert(noteID,
                                            {taken->place, DisplayNumber::forName(screen->name)});
