@@ -146,12 +146,22 @@ void NoteEditorSurface::buildWaitingEditor()
     if (m_inputs.noteID.isNull() || m_inputs.isSealed)
         return;
     buildOrUpdateEditor();
-    // What the new views queued for their layout and their paint is done now, so the paint
-    // to come has it: on a later turn it would paint them again.
-    if (isVisible()) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    if (isVisible())
+        settleShownEditor();
+}
+
+// The layouts the new views asked for across the window, and what showing them marked, join
+// the paint to come: on a later turn they would paint the window again. Only this window's:
+// others, its popovers among them, wait for their turn.
+void NoteEditorSurface::settleShownEditor()
+{
+    QWidget *top = window();
+    QCoreApplication::sendPostedEvents(top, QEvent::LayoutRequest);
+    for (QWidget *view : top->findChildren<QWidget *>()) {
+        if (view->window() == top)
+            QCoreApplication::sendPostedEvents(view, QEvent::LayoutRequest);
     }
+    QCoreApplication::sendPostedEvents(top, QEvent::UpdateLater);
 }
 
 void NoteEditorSurface::showEvent(QShowEvent *event)

@@ -197,6 +197,7 @@ private:
     std::optional<ShownStamp> currentStamp() const;
     void rebuild();
     void buildOrUpdateEditor();
+    void settleShownEditor();
     void dropEditor();
     const NoteRecord *storedRecord() const;
     void loadRichTextIfMissing() const;
