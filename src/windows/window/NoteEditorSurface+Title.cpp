@@ -87,8 +87,7 @@ void NoteEditorSurface::addEmbeddedTitle(RichTextEditor &value, const NoteRecord
 
 void NoteEditorSurface::setWindowDragging(bool dragging)
 {
-    // An editor built during the drag shows its title whole: a drag is over in moments.
-    if (MirvoTextView *view = builtTextView()) {
+    if (MirvoTextView *view = textView()) {
         view->setCloseButtonSuppressedForDrag(dragging);
         view->setTitleAccessorySuppressedForDrag(dragging);
     }

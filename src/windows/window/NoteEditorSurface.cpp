@@ -21,9 +21,7 @@
 #include "store/sidecars/RichTextSidecars.h"
 #include "windows/notes/NoteListUpdates.h"
 
-#include <QtGui/QWindow>
 #include <QtWidgets/QVBoxLayout>
-#include <utility>
 
 namespace {
 
@@ -119,70 +117,9 @@ bool NoteEditorSurface::setInputs(const Inputs &inputs)
     return true;
 }
 
-MirvoTextView *NoteEditorSurface::textView()
-{
-    buildWaitingEditor();
-    return builtTextView();
-}
-
-MirvoTextView *NoteEditorSurface::builtTextView() const
+MirvoTextView *NoteEditorSurface::textView() const
 {
     return m_host ? m_host->textView() : nullptr;
-}
-
-void NoteEditorSurface::waitForExposure()
-{
-    m_editorWaits = true;
-}
-
-void NoteEditorSurface::buildWaitingEditor()
-{
-    if (!std::exchange(m_editorWaits, false))
-        return;
-    if (QWidget *top = window(); top != this)
-        top->removeEventFilter(this);
-    if (QWindow *handle = window()->windowHandle())
-        handle->removeEventFilter(this);
-    if (m_inputs.noteID.isNull() || m_inputs.isSealed)
-        return;
-    buildOrUpdateEditor();
-    if (isVisible())
-        settleShownEditor();
-}
-
-// The layouts the new views asked for across the window, and what showing them marked, join
-// the paint to come: on a later turn they would paint the window again. Only this window's:
-// others, its popovers among them, wait for their turn.
-void NoteEditorSurface::settleShownEditor()
-{
-    QWidget *top = window();
-    QCoreApplication::sendPostedEvents(top, QEvent::LayoutRequest);
-    for (QWidget *view : top->findChildren<QWidget *>()) {
-        if (view->window() == top)
-            QCoreApplication::sendPostedEvents(view, QEvent::LayoutRequest);
-    }
-    QCoreApplication::sendPostedEvents(top, QEvent::UpdateLater);
-}
-
-void NoteEditorSurface::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_editorWaits)
-        return;
-    // The window's native handle exists by the time its children are shown; its first
-    // exposure paints, so the editor is built just before. Installing twice is harmless.
-    if (QWidget *top = window(); top != this)
-        top->installEventFilter(this);
-    if (QWindow *handle = window()->windowHandle())
-        handle->installEventFilter(this);
-}
-
-bool NoteEditorSurface::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_editorWaits &&
-        (event->type() == QEvent::Expose || event->type() == QEvent::WindowActivate))
-        buildWaitingEditor();
-    return QWidget::eventFilter(watched, event);
 }
 
 void NoteEditorSurface::setChrome(std::function<void(const ChromeDragPhase &)> dragHandler,
@@ -198,28 +135,27 @@ void NoteEditorSurface::setChrome(std::function<void(const ChromeDragPhase &)> d
 void NoteEditorSurface::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services)
 {
     m_intakeServices = std::move(services);
-    if (MirvoTextView *view = builtTextView())
+    if (MirvoTextView *view = textView())
         view->setIntakeServices(m_intakeServices);
 }
 
 void NoteEditorSurface::setUserDefaults(UserDefaults *defaults)
 {
     m_userDefaults = defaults;
-    MirvoTextView *view = builtTextView();
-    if (!view)
-        return;
-    FloatingObjectHost &objects = view->floatingObjectHost();
-    if (CodeBlockHosting *blocks = CodeBlockHosting::of(objects))
-        blocks->userDefaults = defaults;
-    if (ShapeHosting *shapes = ShapeHosting::of(objects))
-        shapes->userDefaults = defaults;
-    if (ChecklistHosting *checklists = ChecklistHosting::of(objects))
-        checklists->userDefaults = defaults;
+    if (MirvoTextView *view = textView())
+        if (CodeBlockHosting *blocks = CodeBlockHosting::of(view->floatingObjectHost()))
+            blocks->userDefaults = defaults;
+    if (MirvoTextView *view = textView())
+        if (ShapeHosting *shapes = ShapeHosting::of(view->floatingObjectHost()))
+            shapes->userDefaults = defaults;
+    if (MirvoTextView *view = textView())
+        if (ChecklistHosting *checklists = ChecklistHosting::of(view->floatingObjectHost()))
+            checklists->userDefaults = defaults;
 }
 
 void NoteEditorSurface::applyChrome()
 {
-    MirvoTextView *view = builtTextView();
+    MirvoTextView *view = textView();
     if (!view)
         return;
     view->chromeDragHandler = m_chromeDragHandler;
@@ -428,14 +364,6 @@ void NoteEditorSurface::rebuild()
         dropEditor();
         m_richTextMissingOnDisk = false;
     }
-    // Built from the inputs of the moment it is needed.
-    if (!m_host && m_editorWaits)
-        return;
-    buildOrUpdateEditor();
-}
-
-void NoteEditorSurface::buildOrUpdateEditor()
-{
     const RichTextEditor value = editorValue();
     const std::optional<ShownStamp> stamp = currentStamp();
     if (!m_host) {
@@ -450,13 +378,8 @@ void NoteEditorSurface::buildOrUpdateEditor()
         m_host->update(value);
     }
     m_shownStamp = stamp;
-    if (MirvoScrollView *scrollView = m_host->scrollView()) {
-        // Built into a shown window, the editor takes the place the layout would give it before
-        // it shows: the paint under way has it whole, and its text is laid out once.
-        if (isVisible() && !scrollView->isVisible())
-            scrollView->setGeometry(contentsRect());
+    if (MirvoScrollView *scrollView = m_host->scrollView())
         scrollView->setVisible(!m_inputs.isCollapsed);
-    }
 }
 
 void NoteEditorSurface::setLiveResizing(bool resizing)

@@ -6,7 +6,6 @@
 #include "widgets/VisibleWindows.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/window/NoteEditorSurface.h"
 #include "windows/window/PaperStyle.h"
 #include "windows/window/WindowLevelFlags.h"
 
@@ -70,9 +69,6 @@ NoteWindow::~NoteWindow()
 
 QWidget *NoteWindow::textView() const
 {
-    // The note's editor may still wait for the window to be seen: asking builds it.
-    if (auto *surface = findChild<NoteEditorSurface *>())
-        return surface->textView();
     return findChild<MirvoTextView *>();
 }
 
