@@ -5,18 +5,25 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::connectNewNoteFromSelection(NoteWindow &noteWindow)
 {
-    auto *textView = qobject_cast<MirvoTextView *>(noteWindow.textView());
-    if (!textView)
+    auto *surface = noteWindow.findChild<NoteEditorSurface *>();
+    if (!surface)
         return;
-    connect(textView, &MirvoTextView::openSelectionInNewNoteRequested, this, [this, textView] {
-        if (const std::optional<SelectedTextNewNoteContent> content =
-                textView->selectedTextNewNoteContent())
-            makeNoteFromSelection(*content);
-    });
+    const auto connectView = [this](MirvoTextView *textView) {
+        connect(textView, &MirvoTextView::openSelectionInNewNoteRequested, this, [this, textView] {
+            if (const std::optional<SelectedTextNewNoteContent> content =
+                    textView->selectedTextNewNoteContent())
+                makeNoteFromSelection(*content);
+        });
+    };
+    // A note shown locked has its text view only once opened, and a new one after each lock.
+    connect(surface, &NoteEditorSurface::textViewBuilt, this, connectView);
+    if (MirvoTextView *built = surface->textView())
+        connectView(built);
 }
 
 void NoteWindowManager::makeNoteFromSelection(const SelectedTextNewNoteContent &content)

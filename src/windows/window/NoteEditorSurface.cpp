@@ -373,6 +373,7 @@ void NoteEditorSurface::rebuild()
         m_host->textView()->setIntakeServices(m_intakeServices);
         setUserDefaults(m_userDefaults);
         applyChrome();
+        Q_EMIT textViewBuilt(m_host->textView());
     } else {
         m_host->update(value);
     }

@@ -161,6 +161,11 @@ public:
     // The same for every editor of the process, including those whose window just closed.
     static bool flushAllPendingEdits();
 
+Q_SIGNALS:
+    // A text view was built: the first, and each one after the editor went (a note locked,
+    // then opened).
+    void textViewBuilt(MirvoTextView *view);
+
 private:
     // What the shown content was read at. The store bumps a note's content revision whenever
     // any field the editor shows changes, so an equal stamp means there is nothing to compare.

@@ -273,3 +273,19 @@ TEST_P(RecordingLockTest, ARecordingIntoTheNoteEndsAndIsSealedWithIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(LockAndRelock, RecordingLockTest, ::testing::Bool());
+
+TEST_F(NoteLockingTest, TheTextOfANoteOpenedFromItsLockOffersItsSelectionAsANewNote)
+{
+    const NoteRecord sealed = sealedNote(pinNote(), crypto);
+    NoteWindowManager &windows = start({sealed});
+    // Its window was built sealed, with no text view: the one unlocking builds is new.
+    unlock(sealed.id);
+    auto *text = qobject_cast<MirvoTextView *>(windows.noteTextView(sealed.id));
+    ASSERT_NE(text, nullptr);
+    const qsizetype before = store->notes().size();
+
+    text->setSelectedRange({3, 3});
+    Q_EMIT text->openSelectionInNewNoteRequested();
+    ASSERT_EQ(store->notes().size(), before + 1);
+    EXPECT_EQ(store->notes().constLast().text, QStringLiteral("pin"));
+}
