@@ -99,7 +99,9 @@ NoteRecord repaired(NoteRecord record)
 DedupedNotes dedupedByID(QList<NoteRecord> notes)
 {
     DedupedNotes result;
+    result.notes.reserve(notes.size());
     QHash<QUuid, qsizetype> keptPositions;
+    keptPositions.reserve(notes.size());
     for (NoteRecord &note : notes) {
         const auto kept = keptPositions.constFind(note.id);
         if (kept != keptPositions.cend()) {

@@ -8,6 +8,7 @@
 #include "store/files/StoreFiles.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonObject>
 
 namespace {
 
@@ -17,12 +18,23 @@ struct PreferencesBackup
     QString path;
 };
 
-JsonResult<AppPreferences> decodePreferences(const QByteArray &bytes)
+struct DecodedPreferences
+{
+    AppPreferences preferences;
+    bool holdsClickerHapticsKey = false;
+};
+
+JsonResult<DecodedPreferences> decodePreferences(const QByteArray &bytes)
 {
     const JsonResult<QJsonValue> document = parseJsonDocument(bytes);
     if (!document)
         return std::unexpected(document.error());
-    return Json<AppPreferences>::read(*document);
+    JsonResult<AppPreferences> preferences = Json<AppPreferences>::read(*document);
+    if (!preferences)
+        return std::unexpected(preferences.error());
+    return DecodedPreferences{
+        std::move(*preferences),
+        document->toObject().value(QLatin1StringView("clickerHapticsEnabled")).isBool()};
 }
 
 // The newest dated "prefs-" backup that decodes. The copies taken before a cloud folder
@@ -35,17 +47,10 @@ std::optional<PreferencesBackup> newestReadablePreferencesBackup(const QString &
         const StoreResult<QByteArray> bytes = StoreFiles::readFile(path);
         if (!bytes)
             continue;
-        if (JsonResult<AppPreferences> preferences = decodePreferences(*bytes))
-            return PreferencesBackup{std::move(*preferences), path};
+        if (JsonResult<DecodedPreferences> decoded = decodePreferences(*bytes))
+            return PreferencesBackup{std::move(decoded->preferences), path};
     }
     return std::nullopt;
-}
-
-bool holdsClickerHapticsKey(const QByteArray &bytes)
-{
-    const JsonResult<QJsonValue> document = parseJsonDocument(bytes);
-    return document && document->isObject() &&
-           document->toObject().value(QLatin1StringView("clickerHapticsEnabled")).isBool();
 }
 
 } // namespace
@@ -67,13 +72,13 @@ void NoteStore::loadPreferences()
     }
 
     const StoreResult<QByteArray> bytes = StoreFiles::readFile(m_paths.preferences);
-    JsonResult<AppPreferences> decoded =
+    JsonResult<DecodedPreferences> decoded =
         bytes ? decodePreferences(*bytes)
-              : JsonResult<AppPreferences>(jsonFailure(bytes.error().describe()));
+              : JsonResult<DecodedPreferences>(jsonFailure(bytes.error().describe()));
     if (decoded) {
-        m_preferencesLackedClickerHapticsKey = !holdsClickerHapticsKey(*bytes);
-        AppPreferences migrated = decoded->migratedAndSanitized();
-        const bool changed = !(migrated == *decoded);
+        m_preferencesLackedClickerHapticsKey = !decoded->holdsClickerHapticsKey;
+        AppPreferences migrated = decoded->preferences.migratedAndSanitized();
+        const bool changed = !(migrated == decoded->preferences);
         assignPreferencesQuietly(std::move(migrated));
         if (changed)
             savePreferencesNow();

@@ -13,34 +13,25 @@ namespace {
 
 constexpr int wordsInBodyTitle = 4;
 
-QList<QStringView> splitAtNewlines(QStringView text)
-{
-    QList<QStringView> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (TextCharacters::isNewline(text[i].unicode())) {
-            lines.append(text.sliced(start, i - start));
-            start = i + 1;
-        }
-    }
-    lines.append(text.sliced(start));
-    return lines;
-}
-
 } // namespace
 
 std::optional<QString> fromBodyText(QStringView text)
 {
-    const QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(text);
+    // Line by line up to the first with content: a long body is neither copied nor split.
+    const QStringView trimmed = TextCharacters::trimmedViewOfWhitespaceAndNewlines(text);
     if (trimmed.isEmpty())
         return std::nullopt;
-    for (QStringView line : splitAtNewlines(trimmed)) {
-        const QString content =
-            TextCharacters::trimmedWhitespace(NoteListPrefix::strippingPrefix(line.toString()));
-        if (content.isEmpty())
-            continue;
-        const QStringList words = content.split(u' ', Qt::SkipEmptyParts);
-        return words.mid(0, wordsInBodyTitle).join(u' ');
+    for (qsizetype start = 0; start <= trimmed.size();) {
+        qsizetype end = start;
+        while (end < trimmed.size() && !TextCharacters::isNewline(trimmed[end].unicode()))
+            ++end;
+        const QString content = TextCharacters::trimmedWhitespace(
+            NoteListPrefix::strippingPrefix(trimmed.sliced(start, end - start).toString()));
+        if (!content.isEmpty()) {
+            const QStringList words = content.split(u' ', Qt::SkipEmptyParts);
+            return words.mid(0, wordsInBodyTitle).join(u' ');
+        }
+        start = end + 1;
     }
     return std::nullopt;
 }

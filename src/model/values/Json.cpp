@@ -7,6 +7,7 @@
 #include "model/values/Logging.h"
 
 #include <QtCore/QJsonDocument>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -92,9 +93,14 @@ bool JsonObjectReader::has(const JsonKey &key) const
 
 QJsonObject JsonObjectReader::membersExcept(std::initializer_list<QLatin1StringView> known) const
 {
-    QJsonObject rest = m_object;
-    for (QLatin1StringView key : known)
-        rest.remove(key);
+    // Built from the few unknown members: a copy with the known ones removed would first
+    // duplicate the whole object.
+    QJsonObject rest;
+    for (auto member = m_object.constBegin(); member != m_object.constEnd(); ++member) {
+        const QString key = member.key();
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            rest.insert(key, member.value());
+    }
     return rest;
 }
 

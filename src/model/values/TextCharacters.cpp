@@ -26,7 +26,7 @@ namespace {
 
 // Every character of both classes lies in the Basic Multilingual Plane, so trimming by code
 // unit is trimming by scalar.
-template<class Predicate> QString trimmed(QStringView text, Predicate inClass)
+template<class Predicate> QStringView trimmed(QStringView text, Predicate inClass)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -34,17 +34,22 @@ template<class Predicate> QString trimmed(QStringView text, Predicate inClass)
         ++begin;
     while (end > begin && inClass(text[end - 1].unicode()))
         --end;
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
 }
 
 } // namespace
 
 QString trimmedWhitespace(QStringView text)
 {
-    return trimmed(text, isWhitespace);
+    return trimmed(text, isWhitespace).toString();
 }
 
 QString trimmedWhitespaceAndNewlines(QStringView text)
+{
+    return trimmedViewOfWhitespaceAndNewlines(text).toString();
+}
+
+QStringView trimmedViewOfWhitespaceAndNewlines(QStringView text)
 {
     return trimmed(text, isWhitespaceOrNewline);
 }

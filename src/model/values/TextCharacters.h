@@ -14,6 +14,7 @@ bool isWhitespaceOrNewline(char32_t c);
 
 QString trimmedWhitespace(QStringView text);
 QString trimmedWhitespaceAndNewlines(QStringView text);
+QStringView trimmedViewOfWhitespaceAndNewlines(QStringView text);
 // The text without leading and trailing whitespace and newlines; none when nothing is left.
 std::optional<QString> trimmedOrNone(const std::optional<QString> &text);
 bool isBlank(QStringView text); // nothing but whitespace and newlines

@@ -3,6 +3,7 @@
 #include "model/values/Identifier.h"
 #include "model/values/Json.h"
 #include "model/values/Logging.h"
+#include "platform/files/FileVersion.h"
 #include "store/files/StoreFiles.h"
 #include "store/files/StorePaths.h"
 
@@ -12,6 +13,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QSet>
 #include <cstring>
 
 namespace {
@@ -45,6 +47,38 @@ std::optional<QByteArray> richTextInNoteList(const QJsonArray &notes, const QUui
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+// The note list of a notes file's bytes (the envelope or a bare list); none for bytes that hold
+// no inline rich text or are not a notes file.
+std::optional<QJsonArray> noteListHoldingRichText(const QByteArray &fileBytes)
+{
+    // Few notes files hold rich text inline at all; parsing a large one for nothing would hold
+    // up the opening of a long note.
+    if (!fileBytes.contains("\"richTextData"))
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(fileBytes);
+    if (document.isArray())
+        return document.array();
+    const QJsonValue notes = document.object().value(QLatin1StringView("notes"));
+    if (!notes.isArray())
+        return std::nullopt;
+    return notes.toArray();
+}
+
+// Every note of the list with a rich-text member, whatever the member holds.
+QSet<QUuid> idsWithInlineRichText(const QJsonArray &notes)
+{
+    QSet<QUuid> ids;
+    for (const QJsonValue &value : notes) {
+        const QJsonObject note = value.toObject();
+        if (!note.contains(QLatin1StringView("richTextDataV2")) &&
+            !note.contains(QLatin1StringView("richTextData")))
+            continue;
+        if (const auto id = JsonObjectReader(note).required<QUuid>("id"))
+            ids.insert(*id);
+    }
+    return ids;
 }
 
 } // namespace
@@ -133,13 +167,26 @@ std::optional<QByteArray> RichTextSidecars::loadWithFallbacks(const QUuid &id) c
                    .arg(Identifier::text(id));
         return bytes;
     }
-    if (const auto notes = readIfPossible(m_notesPath)) {
-        if (auto bytes = inlineRichTextFromNotesFile(*notes, id))
-            return bytes;
-    }
-    if (const auto recovery = readIfPossible(m_recoveryPath))
-        return inlineRichTextFromNotesFile(*recovery, id);
-    return std::nullopt;
+    if (auto bytes = inlineRichTextInFile(m_notesPath, m_notesFileIndex, id))
+        return bytes;
+    return inlineRichTextInFile(m_recoveryPath, m_recoveryFileIndex, id);
+}
+
+std::optional<QByteArray> RichTextSidecars::inlineRichTextInFile(
+    const QString &path, std::optional<InlineRichTextIndex> &index, const QUuid &id)
+{
+    // Every window of a note without rich text asks; the file is read again only once it changed.
+    const std::optional<FileVersion> version = FileVersion::of(path);
+    if (version && index && index->version == *version && !index->ids.contains(id))
+        return std::nullopt;
+    const auto bytes = readIfPossible(path);
+    if (!bytes)
+        return std::nullopt;
+    const std::optional<QJsonArray> notes = noteListHoldingRichText(*bytes);
+    // Kept only for bytes that one unchanged version of the file gave.
+    if (version && FileVersion::of(path) == version)
+        index = InlineRichTextIndex{*version, notes ? idsWithInlineRichText(*notes) : QSet<QUuid>()};
+    return notes ? richTextInNoteList(*notes, id) : std::nullopt;
 }
 
 std::optional<QString> RichTextSidecars::existingFile(const QUuid &id) const
@@ -154,15 +201,6 @@ std::optional<QString> RichTextSidecars::existingFile(const QUuid &id) const
 std::optional<QByteArray> RichTextSidecars::inlineRichTextFromNotesFile(const QByteArray &fileBytes,
                                                                         const QUuid &id)
 {
-    // Few notes files hold rich text inline at all; parsing a large one for nothing would hold
-    // up the opening of a long note.
-    if (!fileBytes.contains("\"richTextData"))
-        return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(fileBytes);
-    if (document.isArray())
-        return richTextInNoteList(document.array(), id);
-    const QJsonValue notes = document.object().value(QLatin1StringView("notes"));
-    if (!notes.isArray())
-        return std::nullopt;
-    return richTextInNoteList(notes.toArray(), id);
+    const std::optional<QJsonArray> notes = noteListHoldingRichText(fileBytes);
+    return notes ? richTextInNoteList(*notes, id) : std::nullopt;
 }

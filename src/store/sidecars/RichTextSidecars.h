@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/FileVersion.h"
 #include "store/StoreError.h"
 
 #include <QtCore/QByteArray>
@@ -43,7 +44,8 @@ public:
     // The sidecar, else its backup; silent.
     std::optional<QByteArray> readSidecarOrBackup(const QUuid &id) const;
     // The sidecar, else its backup (logged), else the note's inline rich text in the notes
-    // file, else in its recovery copy.
+    // file, else in its recovery copy. Either file is read again only once it changed, or for
+    // a note it holds rich text for.
     std::optional<QByteArray> loadWithFallbacks(const QUuid &id) const;
     // The first existing file of sidecar and backup, for copying elsewhere.
     std::optional<QString> existingFile(const QUuid &id) const;
@@ -87,8 +89,21 @@ public:
     QList<QUuid> notesNeedingWrite(const QList<NoteRecord> &notes) const;
 
 private:
+    // The notes a version of the notes file or its recovery copy holds rich text for.
+    struct InlineRichTextIndex
+    {
+        FileVersion version;
+        QSet<QUuid> ids;
+    };
+
+    static std::optional<QByteArray>
+    inlineRichTextInFile(const QString &path, std::optional<InlineRichTextIndex> &index,
+                         const QUuid &id);
+
     QString m_folder;
     QString m_notesPath;
     QString m_recoveryPath;
     QSet<QUuid> m_releasedIDs;
+    mutable std::optional<InlineRichTextIndex> m_notesFileIndex;
+    mutable std::optional<InlineRichTextIndex> m_recoveryFileIndex;
 };

@@ -14,6 +14,7 @@ TEST(NoteTitlesTest, TitleFromBodyText)
         {u"1. First point", QStringLiteral("1. First point")},
         {u"a\tb c", QStringLiteral("a\tb c")},
         {u"\r\n\r\nafter", QStringLiteral("after")},
+        {u" \n \u2022  last line of five words  \n\n", QStringLiteral("last line of five")},
         {u"", std::nullopt},
         {u" \n\t ", std::nullopt},
         {u"\u2022", std::nullopt},

@@ -5,6 +5,7 @@
 #include "store/sidecars/RichTextSidecars.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -84,6 +85,35 @@ TEST_F(RichTextSidecarsTest, LoadingFallsBackToBackupThenNotesFileThenRecoveryCo
 
     writeBytes(sidecars.sidecarPath(id), "from-sidecar");
     EXPECT_EQ(sidecars.loadWithFallbacks(id), "from-sidecar");
+}
+
+TEST_F(RichTextSidecarsTest, NotesFileAndRecoveryCopyAreLookedThroughAgainOnceTheyChange)
+{
+    const QUuid other = Identifier::make();
+    const auto notesFile = [&](const QUuid &withRichText, const QByteArray &data) -> QByteArray {
+        const QUuid without = withRichText == id ? other : id;
+        return "{\"notes\":[" + noteJson(without, "") + "," +
+               noteJson(withRichText, ",\"richTextDataV2\":\"" + data.toBase64() + "\"") + "]}";
+    };
+    for (const QString &path : {paths.notes, paths.notesRecovery}) {
+        SCOPED_TRACE(path.toStdString());
+        writeBytes(path, notesFile(other, "other's rich text"));
+        EXPECT_EQ(sidecars.loadWithFallbacks(id), std::nullopt);
+        EXPECT_EQ(sidecars.loadWithFallbacks(other), "other's rich text");
+
+        writeBytes(path, notesFile(id, "written over in place"));
+        EXPECT_EQ(sidecars.loadWithFallbacks(id), "written over in place");
+
+        // Replaced whole, as the store writes it, by a file of the very same size.
+        writeBytes(path, notesFile(other, "other's rich text"));
+        EXPECT_EQ(sidecars.loadWithFallbacks(id), std::nullopt);
+        writeBytes(path + ".new", notesFile(id, "replaced as whole"));
+        ASSERT_TRUE(QFile::remove(path) && QFile::rename(path + ".new", path));
+        EXPECT_EQ(sidecars.loadWithFallbacks(id), "replaced as whole");
+
+        ASSERT_TRUE(QFile::remove(path));
+        EXPECT_EQ(sidecars.loadWithFallbacks(id), std::nullopt);
+    }
 }
 
 TEST_F(RichTextSidecarsTest, NotesFileProbeFindsOnlyAnUnlockedNotesRichText)
