@@ -8,25 +8,6 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <algorithm>
-#include <iterator>
-
-namespace {
-
-ScreenLayout currentScreens(const StackWindowServices &windows)
-{
-    ScreenLayout layout{windows.connectedScreens(), std::nullopt, windows.pointerLocation()};
-    if (const std::optional<ScreenInfo> main = windows.mainScreen()) {
-        const auto found = std::ranges::find_if(
-            layout.screens, [&main](const ScreenInfo &screen) { return screen.name == main->name; });
-        if (found != layout.screens.end())
-            layout.mainIndex = std::distance(layout.screens.begin(), found);
-    }
-    return layout;
-}
-
-} // namespace
-
 // No Spring forms yet: nothing there finishes the release first, and neither the Spring nor the
 // fan bubble is ever the target.
 bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteID,
@@ -88,7 +69,7 @@ void StackController::finishNoteBubbleMove(const QUuid &noteID)
     StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
     if (!panel)
         return;
-    const Point origin = validBubbleOrigin(currentScreens(windows), panel->origin(),
+    const Point origin = validBubbleOrigin(bubbleScreenLayout(), panel->origin(),
                                            windows.store().preferences().fanBubbleCorner);
     if (origin != panel->origin())
         panel->setOrigin(origin);

@@ -13,6 +13,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QMenu>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -232,7 +233,9 @@ void StackBubbleView::abandonPress()
     m_tracksPress = false;
     m_pressingRemoveX = false;
     m_removeX.pressed = false;
-    m_dragBegan = false;
+    // No release will take the target it lit: it goes dark now.
+    if (std::exchange(m_dragBegan, false))
+        m_owner.clearBubbleDragTarget();
     m_reorderEligible = false;
     setPressed(false);
     setGlyphPressed(false);

@@ -49,6 +49,7 @@ public:
     {
         ++dragTargetUpdates;
     }
+    void clearBubbleDragTarget() override { ++dragTargetClears; }
     bool dropDraggedBubble(const std::optional<QUuid> &noteID, QObject *) override
     {
         if (noteID)
@@ -115,6 +116,7 @@ public:
     std::optional<double> lastTap;
     std::function<Point(Point)> clamp;
     int dragTargetUpdates = 0;
+    int dragTargetClears = 0;
     bool dropsOnTarget = false;
     QList<QUuid> droppedNotes;
     QList<QUuid> movedNotes;

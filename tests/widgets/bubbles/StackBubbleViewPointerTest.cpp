@@ -389,12 +389,16 @@ TEST_F(BubblePointerFixture, ABubbleTakenFromItsWindowHiddenOrDestroyedMidDragGi
             break;
         }
         case Ending::Hidden:
+            owner.dragTargetClears = 0;
             panel->orderOut();
             EXPECT_FALSE(view.isDragging());
             EXPECT_FALSE(view.isPressed());
+            // The target the drag lit goes dark with it.
+            EXPECT_EQ(owner.dragTargetClears, 1);
             // The release went elsewhere; nothing is dropped or moved later.
             mouse.release();
             EXPECT_TRUE(owner.movedNotes.isEmpty());
+            EXPECT_TRUE(owner.droppedNotes.isEmpty());
             break;
         case Ending::Destroyed:
             panel.reset();
