@@ -404,3 +404,48 @@ TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesSc
     stacks.expandBubbledNote(second.id);
     EXPECT_FALSE(stacks.hasBubbleForNote(second.id));
 }
+
+TEST_F(NoteBubbleCollapseTest, ASecondClickOnTheSameSpringBubbleSendsItsWindowBack)
+{
+    screens = {{left, right}, 0, {10, 10}};
+    openNotes({first, second});
+    StackController &stacks = controller();
+    stacks.flights.reduceMotion = [] { return true; };
+    stacks.collapseNoteToBubble(first.id, Point(400, 400), false);
+    stacks.collapseNoteToBubble(second.id, Point(600, 400), false);
+    stacks.springState().setMembers(
+        {SpringMemberRef::note(first.id), SpringMemberRef::note(second.id)});
+
+    stacks.expandBubbledNote(first.id);
+    ASSERT_TRUE(noteWindowExposed(first.id));
+    ASSERT_TRUE(stacks.isNoteWindowShowing(first.id));
+
+    // A click on another bubble in between: the next click on this one shows, not hides.
+    stacks.expandBubbledNote(second.id);
+    ASSERT_TRUE(noteWindowExposed(second.id));
+    stacks.expandBubbledNote(first.id);
+    EXPECT_TRUE(stacks.isNoteWindowShowing(first.id));
+    EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::optional(first.id));
+
+    stacks.expandBubbledNote(first.id);
+    EXPECT_FALSE(stacks.isNoteWindowShowing(first.id));
+    EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::nullopt);
+    EXPECT_TRUE(stacks.hasBubbleForNote(first.id)) << "the window went back into its bubble";
+}
+
+TEST_F(NoteBubbleCollapseTest, ASpringMembersWindowOnAnotherDisplayIsHandedToTheBubbles)
+{
+    screens = {{left, right}, 0, {10, 10}};
+    openNotes({first});
+    StackController &stacks = controller();
+    stacks.collapseNoteToBubble(first.id, Point(1600, 400), false);
+    stacks.springState().setMembers({SpringMemberRef::note(first.id)});
+    manager->openNoteWindow(first.id, false, false, false);
+    ASSERT_TRUE(noteWindowExposed(first.id));
+    ASSERT_EQ(stacks.screenForWindow(*manager->window(first.id)), std::optional(left));
+
+    stacks.expandBubbledNote(first.id);
+    EXPECT_TRUE(stacks.bubbles.bubbleDisplayHandoffGenerations.contains(first.id));
+    EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::optional(first.id));
+    EXPECT_TRUE(stacks.hasBubbleForNote(first.id));
+}

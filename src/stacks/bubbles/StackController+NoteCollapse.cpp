@@ -7,7 +7,6 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/displays/SameDisplay.h"
-#include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/flight/StackFlights.h"
@@ -16,7 +15,6 @@
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
-#include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -48,9 +46,7 @@ Rect windowFrame(const QWidget &window)
         const double side = StackBubbleLook::viewSide;
         return {panel->origin(), {side, side}};
     }
-    if (const auto *note = qobject_cast<const NoteFlightWindow *>(&window))
-        return note->frame();
-    return ScreenSpace::fromQt(QRectF(window.geometry()));
+    return FlightWindowFrames::frameOf(window);
 }
 
 // Where the bubble wants to stand before it is made valid: the remembered origin while no

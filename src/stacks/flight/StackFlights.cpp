@@ -69,9 +69,9 @@ NoteFlightWindow *noteWindow(QWidget *window)
     return qobject_cast<NoteFlightWindow *>(window);
 }
 
-Rect frameOf(QWidget &window)
+Rect frameOf(const QWidget &window)
 {
-    if (const NoteFlightWindow *note = noteWindow(&window))
+    if (const auto *note = qobject_cast<const NoteFlightWindow *>(&window))
         return note->frame();
     return ScreenSpace::fromQt(QRectF(window.geometry()));
 }

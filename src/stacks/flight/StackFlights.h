@@ -70,7 +70,7 @@ private:
 // Frames of any window as flights read and set them: a note window's own, else its geometry.
 namespace FlightWindowFrames {
 NoteFlightWindow *noteWindow(QWidget *window);
-Rect frameOf(QWidget &window);
+Rect frameOf(const QWidget &window);
 void setFrame(QWidget &window, const Rect &frame);
 // The visible frame of the window's screen; none when it is on no screen.
 std::optional<Rect> visibleScreenFrame(const QWidget &window);
