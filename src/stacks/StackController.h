@@ -757,6 +757,9 @@ public:
     void collapseNoteToBubble(const QUuid &noteID, std::optional<Point> origin, bool animated);
     void expandBubbledNote(const QUuid &noteID);
     void moveWindowToScreenKeepingPlace(QWidget &window, const std::optional<ScreenInfo> &target);
+    // The note's window shown and keyed on that screen at the same relative place, opened
+    // first when it has none.
+    void showNoteWindowOnScreen(const QUuid &noteID, const std::optional<ScreenInfo> &screen);
     // The screen holding most of a window or panel; none when it is on no screen.
     std::optional<ScreenInfo> screenForWindow(const QWidget &window) const;
     // The bubble's face from its note, and taking bubbles down

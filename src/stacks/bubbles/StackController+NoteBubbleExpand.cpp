@@ -45,12 +45,7 @@ void StackController::expandNoteBubble(const QUuid &noteID)
                                            {taken->place, DisplayNumber::forName(screen->name)});
     scheduleStackPersistence();
 
-    QWidget *window = windows.noteWindowWidget(noteID);
-    if (window)
-        moveWindowToScreenKeepingPlace(*window, screen);
-    windows.openNoteWindowActivating(noteID, true);
-    if (!window && (window = windows.noteWindowWidget(noteID)))
-        moveWindowToScreenKeepingPlace(*window, screen);
+    showNoteWindowOnScreen(noteID, screen);
     announceForAccessibility(tr("Note expanded"), noteID);
     if (record->isLocked)
         promptUnlockAfterBubbleExpand(noteID);

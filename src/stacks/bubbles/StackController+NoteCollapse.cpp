@@ -219,13 +219,7 @@ void StackController::expandBubbledNote(const QUuid &noteID)
         }
     }
 
-    if (window)
-        moveWindowToScreenKeepingPlace(*window, bubbleScreen);
-    windows.openNoteWindowActivating(noteID, true);
-    if (!window) {
-        if (QWidget *opened = windows.noteWindowWidget(noteID))
-            moveWindowToScreenKeepingPlace(*opened, bubbleScreen);
-    }
+    showNoteWindowOnScreen(noteID, bubbleScreen);
     peeks.peekedBubbledNoteID = noteID;
     announceForAccessibility(tr("Note expanded"), noteID);
     configureNoteBubbleView(noteID);
@@ -233,6 +227,18 @@ void StackController::expandBubbledNote(const QUuid &noteID)
     const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
     if (record && record->isLocked)
         promptUnlockAfterBubbleExpand(noteID);
+}
+
+// A window that exists moves before it shows; one opened afresh moves once it exists.
+void StackController::showNoteWindowOnScreen(const QUuid &noteID,
+                                             const std::optional<ScreenInfo> &screen)
+{
+    QWidget *window = windows.noteWindowWidget(noteID);
+    if (window)
+        moveWindowToScreenKeepingPlace(*window, screen);
+    windows.openNoteWindowActivating(noteID, true);
+    if (!window && (window = windows.noteWindowWidget(noteID)))
+        moveWindowToScreenKeepingPlace(*window, screen);
 }
 
 void StackController::moveWindowToScreenKeepingPlace(QWidget &window,
