@@ -19,18 +19,6 @@ protected:
         screens = ScreenLayout{{leftMonitor, rightMonitor}, 0, Point(10, 10)};
         startStacks();
     }
-    void changeScreens(QList<ScreenInfo> connected)
-    {
-        screens.screens = std::move(connected);
-        manager->handleScreenParametersChange();
-    }
-
-    void setReturnHome(bool on)
-    {
-        AppPreferences preferences = store->preferences();
-        preferences.returnNotesToDisplayOnReconnect = on;
-        store->setPreferences(preferences);
-    }
 
     Point slot(const ScreenInfo &screen, int index)
     {

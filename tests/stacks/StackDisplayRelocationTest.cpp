@@ -39,17 +39,6 @@ protected:
             pile.append({record.id, record.frame});
         return stackAt(pile);
     }
-    void changeScreens(QList<ScreenInfo> connected)
-    {
-        screens.screens = std::move(connected);
-        manager->handleScreenParametersChange();
-    }
-    void setReturnHome(bool on)
-    {
-        AppPreferences preferences = store->preferences();
-        preferences.returnNotesToDisplayOnReconnect = on;
-        store->setPreferences(preferences);
-    }
     Rect windowFrame(const QUuid &noteID) const { return manager->window(noteID)->frame(); }
     QList<Rect> windowFrames(const NoteStack &stack) const
     {

@@ -2,6 +2,7 @@
 
 #include "../windows/WindowsFixture.h"
 #include "FakeFrameAnimator.h"
+#include "model/preferences/AppPreferences.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "widgets/popovers/AnchoredAlert.h"
@@ -32,6 +33,19 @@ protected:
     }
 
     StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+
+    // The displays change to these and the window manager hears of it.
+    void changeScreens(QList<ScreenInfo> connected)
+    {
+        screens.screens = std::move(connected);
+        manager->handleScreenParametersChange();
+    }
+    void setReturnHome(bool on)
+    {
+        AppPreferences preferences = store->preferences();
+        preferences.returnNotesToDisplayOnReconnect = on;
+        store->setPreferences(preferences);
+    }
 
     // The notes seeded and the stacks started; the launch opens the windows a few at a time.
     void openNotes(const QList<NoteRecord> &records)
