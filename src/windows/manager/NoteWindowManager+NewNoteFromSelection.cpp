@@ -20,9 +20,9 @@ void NoteWindowManager::connectNewNoteFromSelection(NoteWindow &noteWindow)
                 makeNoteFromSelection(*content);
         });
     };
-    // A note shown locked has its text view only once opened, and a new one after each lock.
+    // The text view may come later, when the window is first seen, and again after a lock.
     connect(surface, &NoteEditorSurface::textViewBuilt, this, connectView);
-    if (MirvoTextView *built = surface->textView())
+    if (MirvoTextView *built = surface->builtTextView())
         connectView(built);
 }
 

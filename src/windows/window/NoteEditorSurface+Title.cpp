@@ -87,7 +87,8 @@ void NoteEditorSurface::addEmbeddedTitle(RichTextEditor &value, const NoteRecord
 
 void NoteEditorSurface::setWindowDragging(bool dragging)
 {
-    if (MirvoTextView *view = textView()) {
+    // An editor built during the drag shows its title whole: a drag is over in moments.
+    if (MirvoTextView *view = builtTextView()) {
         view->setCloseButtonSuppressedForDrag(dragging);
         view->setTitleAccessorySuppressedForDrag(dragging);
     }

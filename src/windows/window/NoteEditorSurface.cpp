@@ -21,7 +21,9 @@
 #include "store/sidecars/RichTextSidecars.h"
 #include "windows/notes/NoteListUpdates.h"
 
+#include <QtGui/QWindow>
 #include <QtWidgets/QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -117,9 +119,70 @@ bool NoteEditorSurface::setInputs(const Inputs &inputs)
     return true;
 }
 
-MirvoTextView *NoteEditorSurface::textView() const
+MirvoTextView *NoteEditorSurface::textView()
+{
+    buildWaitingEditor();
+    return builtTextView();
+}
+
+MirvoTextView *NoteEditorSurface::builtTextView() const
 {
     return m_host ? m_host->textView() : nullptr;
+}
+
+void NoteEditorSurface::waitForExposure()
+{
+    m_editorWaits = true;
+}
+
+void NoteEditorSurface::buildWaitingEditor()
+{
+    if (!std::exchange(m_editorWaits, false))
+        return;
+    if (QWidget *top = window(); top != this)
+        top->removeEventFilter(this);
+    if (QWindow *handle = window()->windowHandle())
+        handle->removeEventFilter(this);
+    if (m_inputs.noteID.isNull() || m_inputs.isSealed)
+        return;
+    buildOrUpdateEditor();
+    if (isVisible())
+        settleShownEditor();
+}
+
+// The layouts the new views asked for across the window, and what showing them marked, join
+// the paint to come: on a later turn they would paint the window again. Only this window's:
+// others, its popovers among them, wait for their turn.
+void NoteEditorSurface::settleShownEditor()
+{
+    QWidget *top = window();
+    QCoreApplication::sendPostedEvents(top, QEvent::LayoutRequest);
+    for (QWidget *view : top->findChildren<QWidget *>()) {
+        if (view->window() == top)
+            QCoreApplication::sendPostedEvents(view, QEvent::LayoutRequest);
+    }
+    QCoreApplication::sendPostedEvents(top, QEvent::UpdateLater);
+}
+
+void NoteEditorSurface::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_editorWaits)
+        return;
+    // The window's native handle exists by the time its children are shown; its first
+    // exposure paints, so the editor is built just before. Installing twice is harmless.
+    if (QWidget *top = window(); top != this)
+        top->installEventFilter(this);
+    if (QWindow *handle = window()->windowHandle())
+        handle->installEventFilter(this);
+}
+
+bool NoteEditorSurface::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_editorWaits &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::WindowActivate))
+        buildWaitingEditor();
+    return QWidget::eventFilter(watched, event);
 }
 
 void NoteEditorSurface::setChrome(std::function<void(const ChromeDragPhase &)> dragHandler,
@@ -135,27 +198,28 @@ void NoteEditorSurface::setChrome(std::function<void(const ChromeDragPhase &)> d
 void NoteEditorSurface::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services)
 {
     m_intakeServices = std::move(services);
-    if (MirvoTextView *view = textView())
+    if (MirvoTextView *view = builtTextView())
         view->setIntakeServices(m_intakeServices);
 }
 
 void NoteEditorSurface::setUserDefaults(UserDefaults *defaults)
 {
     m_userDefaults = defaults;
-    if (MirvoTextView *view = textView())
-        if (CodeBlockHosting *blocks = CodeBlockHosting::of(view->floatingObjectHost()))
-            blocks->userDefaults = defaults;
-    if (MirvoTextView *view = textView())
-        if (ShapeHosting *shapes = ShapeHosting::of(view->floatingObjectHost()))
-            shapes->userDefaults = defaults;
-    if (MirvoTextView *view = textView())
-        if (ChecklistHosting *checklists = ChecklistHosting::of(view->floatingObjectHost()))
-            checklists->userDefaults = defaults;
+    MirvoTextView *view = builtTextView();
+    if (!view)
+        return;
+    FloatingObjectHost &objects = view->floatingObjectHost();
+    if (CodeBlockHosting *blocks = CodeBlockHosting::of(objects))
+        blocks->userDefaults = defaults;
+    if (ShapeHosting *shapes = ShapeHosting::of(objects))
+        shapes->userDefaults = defaults;
+    if (ChecklistHosting *checklists = ChecklistHosting::of(objects))
+        checklists->userDefaults = defaults;
 }
 
 void NoteEditorSurface::applyChrome()
 {
-    MirvoTextView *view = textView();
+    MirvoTextView *view = builtTextView();
     if (!view)
         return;
     view->chromeDragHandler = m_chromeDragHandler;
@@ -364,6 +428,14 @@ void NoteEditorSurface::rebuild()
         dropEditor();
         m_richTextMissingOnDisk = false;
     }
+    // Built from the inputs of the moment it is needed.
+    if (!m_host && m_editorWaits)
+        return;
+    buildOrUpdateEditor();
+}
+
+void NoteEditorSurface::buildOrUpdateEditor()
+{
     const RichTextEditor value = editorValue();
     const std::optional<ShownStamp> stamp = currentStamp();
     if (!m_host) {
@@ -378,8 +450,13 @@ void NoteEditorSurface::rebuild()
         m_host->update(value);
     }
     m_shownStamp = stamp;
-    if (MirvoScrollView *scrollView = m_host->scrollView())
+    if (MirvoScrollView *scrollView = m_host->scrollView()) {
+        // Built into a shown window, the editor takes the place the layout would give it before
+        // it shows: the paint under way has it whole, and its text is laid out once.
+        if (isVisible() && !scrollView->isVisible())
+            scrollView->setGeometry(contentsRect());
         scrollView->setVisible(!m_inputs.isCollapsed);
+    }
 }
 
 void NoteEditorSurface::setLiveResizing(bool resizing)

@@ -139,7 +139,16 @@ public:
     const Inputs &inputs() const { return m_inputs; }
     // How many times the editor was updated.
     int buildCount() const { return m_buildCount; }
-    MirvoTextView *textView() const;
+    // The editor waits for the window to be seen (see the class comment); set before the first
+    // inputs. What the window shows first is the same either way.
+    void waitForExposure();
+    bool isEditorWaiting() const { return m_editorWaits; }
+    // Builds an editor that waits, now.
+    void buildWaitingEditor();
+    // Builds an editor that waits: whatever asks for the text is what it is built for.
+    MirvoTextView *textView();
+    // The text view if there is one, without building it.
+    MirvoTextView *builtTextView() const;
     // The note's chrome around the text, kept for every editor built: where a drag of the
     // text's window drag zone is reported, and the widgets over the text that are the title's
     // controls.
@@ -162,9 +171,13 @@ public:
     static bool flushAllPendingEdits();
 
 Q_SIGNALS:
-    // A text view was built: the first, and each one after the editor went (a note locked,
-    // then opened).
+    // A text view was built: when first needed, and again after the editor went (a note
+    // locked, then opened).
     void textViewBuilt(MirvoTextView *view);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // What the shown content was read at. The store bumps a note's content revision whenever
@@ -183,6 +196,8 @@ private:
     // the same identifier keeps its old revision, so absence always forces a comparison).
     std::optional<ShownStamp> currentStamp() const;
     void rebuild();
+    void buildOrUpdateEditor();
+    void settleShownEditor();
     void dropEditor();
     const NoteRecord *storedRecord() const;
     void loadRichTextIfMissing() const;
@@ -206,5 +221,6 @@ private:
     std::function<void(const ChromeDragPhase &)> m_chromeDragHandler;
     QList<QPointer<QWidget>> m_titleControls;
     mutable bool m_richTextMissingOnDisk = false;
+    bool m_editorWaits = false;
     int m_buildCount = 0;
 };

@@ -59,6 +59,13 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
     m_editor->setScheduler(manager.scheduler());
+    // The launch's windows show before their editors are built; what no exposure or activation
+    // built by the end of the launch is built then.
+    if (manager.isReopeningAtLaunch()) {
+        m_editor->waitForExposure();
+        connect(&manager, &NoteWindowManager::launchFinished, m_editor,
+                &NoteEditorSurface::buildWaitingEditor);
+    }
     m_editor->setStore(&manager.store());
     m_editor->setLinkOpener(manager.shell().linkOpener);
     m_editor->setStackDragProbe([manager = QPointer(&manager)](const QUuid &noteID) {

@@ -6,6 +6,7 @@
 #include "widgets/VisibleWindows.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/window/NoteEditorSurface.h"
 #include "windows/window/PaperStyle.h"
 #include "windows/window/WindowLevelFlags.h"
 
@@ -69,6 +70,9 @@ NoteWindow::~NoteWindow()
 
 QWidget *NoteWindow::textView() const
 {
+    // The note's editor may still wait for the window to be seen: asking builds it.
+    if (auto *surface = findChild<NoteEditorSurface *>())
+        return surface->textView();
     return findChild<MirvoTextView *>();
 }
 

@@ -178,7 +178,8 @@ public:
     int paintCount() const { return m_paintCount; }
     void setVisible(bool visible) override;
 
-    // The note's text view; none while the note shows no editor (locked, still building).
+    // The note's text view, built if it waits for the window to be seen; none while the note
+    // shows no editor (locked, still building).
     QWidget *textView() const;
     // Puts the embedded title into editing; false while the note has no title field.
     bool beginEmbeddedTitleEditing();

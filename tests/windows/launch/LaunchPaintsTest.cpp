@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
+#include "windows/window/NoteEditorSurface.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
@@ -112,5 +113,34 @@ TEST_F(LaunchPaintsTest, EachWindowIsPaintedOnceWithItsCaretAtTheEndOfItsText)
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->selectedRange(), (TextRange{text->textLength(), 0}));
         EXPECT_EQ(text->string(), note.text);
+    }
+}
+
+TEST_F(LaunchPaintsTest, TheLaunchsEditorsWaitUntilTheirWindowsAreSeenAndNoneWaitsAfter)
+{
+    const QList<NoteRecord> notes = seedLaunch();
+    NoteWindowManager &windows = startManager(false);
+    windows.start();
+    const auto surfaceOf = [&](const NoteRecord &note) {
+        const NoteWindow *shown = windows.window(note.id);
+        return shown ? shown->findChild<NoteEditorSurface *>() : nullptr;
+    };
+    qsizetype opened = 0;
+    for (const NoteRecord &note : notes) {
+        if (const NoteEditorSurface *surface = surfaceOf(note)) {
+            ++opened;
+            EXPECT_TRUE(surface->isEditorWaiting()) << note.text.left(8).toStdString();
+            EXPECT_EQ(surface->findChild<MirvoTextView *>(), nullptr);
+        }
+    }
+    EXPECT_EQ(opened, NoteWindowManager::launchWindowsOpenedAtOnce);
+
+    settle(windows, notes);
+    for (const NoteRecord &note : notes) {
+        NoteEditorSurface *surface = surfaceOf(note);
+        ASSERT_NE(surface, nullptr);
+        EXPECT_FALSE(surface->isEditorWaiting()) << note.text.left(8).toStdString();
+        ASSERT_NE(surface->findChild<MirvoTextView *>(), nullptr);
+        EXPECT_EQ(surface->findChild<MirvoTextView *>()->string(), note.text);
     }
 }

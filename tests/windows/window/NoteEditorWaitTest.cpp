@@ -1,0 +1,210 @@
+#include "TestSupport.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/appearance/EditorFormattingStore.h"
+#include "model/note/NoteCrypto.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
+#include "platform/defaults/MemoryUserDefaults.h"
+#include "platform/security/InMemoryKeychain.h"
+#include "platform/time/ManualScheduler.h"
+#include "store/NoteStore.h"
+#include "store/StoreEnvironment.h"
+#include "windows/window/NoteEditorSurface.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
+#include <QtGui/QWindow>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window as a note's: paper under an editor surface, marking what a show reveals at once so
+// that its first exposure paints it whole. It keeps what the handling of that exposure put on
+// the screen: the first paint, with whatever the window's own watchers did first.
+class PaperWindow final : public QWidget
+{
+public:
+    // The only kind of window this platform shows without the keyboard: its first sight of it
+    // is its exposure.
+    PaperWindow() { setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint); }
+    static constexpr QColor paper{255, 240, 150};
+
+    void setVisible(bool visible) override
+    {
+        QWidget::setVisible(visible);
+        if (visible)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    }
+
+    // Once shown: the native window exists, and its exposure is still queued.
+    void keepFirstExposure() { windowHandle()->installEventFilter(this); }
+    const QImage &firstExposure() const { return m_firstExposure; }
+    int paintsByFirstExposure() const { return m_paintsByFirstExposure; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        ++m_paints;
+        QPainter(this).fillRect(rect(), paper);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Expose || m_handling || !m_firstExposure.isNull())
+            return false;
+        m_handling = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_handling = false;
+        m_firstExposure = screen()->grabWindow(winId()).toImage();
+        m_paintsByFirstExposure = m_paints;
+        return true;
+    }
+
+private:
+    int m_paints = 0;
+    int m_paintsByFirstExposure = 0;
+    bool m_handling = false;
+    QImage m_firstExposure;
+};
+
+// Note windows over a real store on a temporary folder, some of whose editors wait to be seen.
+class NoteEditorWaitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        StoreEnvironment environment;
+        environment.dataFolder = dir.filePath(u"Mirvo"_s);
+        environment.userDefaults = &defaults;
+        environment.scheduler = &scheduler;
+        environment.crypto = &crypto;
+        store = std::make_unique<NoteStore>(std::move(environment));
+        store->start();
+        // Bold text in a rich-text body, which a plain text fallback would show otherwise.
+        AttributedText body;
+        body.append(u"Shopping\nMilk, eggs and bread\n"_s, {});
+        body.setAttribute(TextAttribute::FontWeight, qint64(QFont::Bold), 0, 8);
+        noteID = store->createNote(Rect{100, 100, 320, 400}).id;
+        store->updateNote(noteID, [&body](NoteRecord &record) {
+            record.text = body.text();
+            record.richTextDataV2 = StoredRichText::richTextDataV2(body);
+        });
+    }
+
+    struct Window
+    {
+        std::unique_ptr<PaperWindow> window = std::make_unique<PaperWindow>();
+        NoteEditorSurface *surface = new NoteEditorSurface(window.get());
+    };
+
+    Window makeWindow(bool waits)
+    {
+        Window made;
+        made.window->setGeometry(120, 120, 320, 400);
+        NoteEditorSurface &surface = *made.surface;
+        surface.setScheduler(scheduler);
+        surface.setFormattingStore(formatting);
+        if (waits)
+            surface.waitForExposure();
+        surface.setStore(store.get());
+        NoteEditorSurface::Inputs inputs;
+        inputs.noteID = noteID;
+        inputs.text = store->noteByID(noteID)->text;
+        surface.setInputs(inputs);
+        surface.setGeometry(made.window->rect());
+        return made;
+    }
+
+    static QImage firstPaint(PaperWindow &window)
+    {
+        window.show();
+        window.keepFirstExposure();
+        EXPECT_TRUE(processEventsUntil([&] { return !window.firstExposure().isNull(); }));
+        EXPECT_EQ(window.paintsByFirstExposure(), 1);
+        return window.firstExposure();
+    }
+
+    QTemporaryDir dir;
+    MemoryUserDefaults defaults;
+    ManualScheduler scheduler;
+    InMemoryKeychain keychain;
+    NoteCrypto crypto{keychain};
+    EditorFormattingStore formatting;
+    std::unique_ptr<NoteStore> store;
+    QUuid noteID;
+};
+
+} // namespace
+
+TEST_F(NoteEditorWaitTest, AWindowWhoseEditorWaitedFirstPaintsAsOneBuiltAtOnce)
+{
+    Window built = makeWindow(false);
+    const QImage expected = firstPaint(*built.window);
+    built.window.reset();
+
+    Window waiting = makeWindow(true);
+    EXPECT_TRUE(waiting.surface->isEditorWaiting());
+    EXPECT_EQ(waiting.surface->findChild<MirvoTextView *>(), nullptr);
+    const QImage shown = firstPaint(*waiting.window);
+    EXPECT_FALSE(waiting.surface->isEditorWaiting());
+
+    ASSERT_EQ(shown.size(), expected.size());
+    EXPECT_TRUE(shown == expected) << "the first paint differs from an editor built at once";
+    // The text is on it, not the paper alone.
+    QImage paper(expected.size(), expected.format());
+    paper.fill(PaperWindow::paper);
+    EXPECT_FALSE(shown == paper);
+}
+
+TEST_F(NoteEditorWaitTest, AskingForTheTextBuildsTheEditorWithTheNoteInIt)
+{
+    Window waiting = makeWindow(true);
+    MirvoTextView *text = waiting.surface->textView();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(waiting.surface->isEditorWaiting());
+    EXPECT_EQ(text->string(), store->noteByID(noteID)->text);
+    EXPECT_EQ(waiting.surface->textView(), text) << "built once";
+}
+
+TEST_F(NoteEditorWaitTest, TypingIntoAWindowWhoseEditorWaitedReachesTheStore)
+{
+    Window waiting = makeWindow(true);
+    waiting.window->show();
+    waiting.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(waiting.window.get()));
+    EXPECT_FALSE(waiting.surface->isEditorWaiting());
+    // The editor takes the keyboard on its next turn, as one built at once does.
+    scheduler.runDue();
+    MirvoTextView *text = waiting.surface->textView();
+    ASSERT_EQ(QApplication::focusWidget(), text);
+    text->setSelectedRange(TextRange{text->textLength(), 0});
+    for (const QChar key : u"Tea"_s)
+        QTest::keyClick(waiting.window->windowHandle(), key.toLatin1());
+    EXPECT_EQ(text->string(), u"Shopping\nMilk, eggs and bread\nTea"_s);
+
+    ASSERT_TRUE(waiting.surface->flushPendingEdits());
+    const NoteRecord stored = *store->noteByID(noteID);
+    EXPECT_EQ(stored.text, u"Shopping\nMilk, eggs and bread\nTea"_s);
+    const std::optional<AttributedText> body =
+        StoredRichText::attributedTextFromStoredRichText(stored.richTextDataV2,
+                                                         stored.richTextData);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->attributesAt(0).get<qint64>(TextAttribute::FontWeight), qint64(QFont::Bold));
+}
+
+TEST_F(NoteEditorWaitTest, ASealedNoteBuildsNoEditorWhenItsWindowIsSeen)
+{
+    Window waiting = makeWindow(true);
+    NoteEditorSurface::Inputs sealed = waiting.surface->inputs();
+    sealed.isSealed = true;
+    waiting.surface->setInputs(sealed);
+    firstPaint(*waiting.window);
+    EXPECT_EQ(waiting.surface->textView(), nullptr);
+    EXPECT_EQ(waiting.surface->findChild<MirvoTextView *>(), nullptr);
+}
