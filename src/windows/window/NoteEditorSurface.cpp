@@ -151,17 +151,21 @@ void NoteEditorSurface::buildWaitingEditor()
 }
 
 // The layouts the new views asked for across the window, and what showing them marked, join
-// the paint to come: on a later turn they would paint the window again. Only this window's:
-// others, its popovers among them, wait for their turn.
+// the paint to come: on a later turn they would paint the window again. Qt posts those marks to
+// each view it shows, not to the window. Only this window's views: others, its popovers among
+// them, wait for their turn.
 void NoteEditorSurface::settleShownEditor()
 {
     QWidget *top = window();
-    QCoreApplication::sendPostedEvents(top, QEvent::LayoutRequest);
+    QWidgetList views{top};
     for (QWidget *view : top->findChildren<QWidget *>()) {
         if (view->window() == top)
-            QCoreApplication::sendPostedEvents(view, QEvent::LayoutRequest);
+            views.append(view);
     }
-    QCoreApplication::sendPostedEvents(top, QEvent::UpdateLater);
+    for (QWidget *view : std::as_const(views))
+        QCoreApplication::sendPostedEvents(view, QEvent::LayoutRequest);
+    for (QWidget *view : std::as_const(views))
+        QCoreApplication::sendPostedEvents(view, QEvent::UpdateLater);
 }
 
 void NoteEditorSurface::showEvent(QShowEvent *event)
