@@ -1,11 +1,13 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/TitleHoverStripView.h"
@@ -220,6 +222,11 @@ void TitleRailCoordinator::observeParentWindow()
     }) << connect(window, &NoteWindow::alphaValueChanged, this, [this](double alpha) {
         followParentAlpha(alpha);
     });
+    // The text view may come after the window, when it is first seen, and again after a lock;
+    // the strip follows once the view has its place.
+    if (auto *surface = window->findChild<NoteEditorSurface *>())
+        m_windowConnections << connect(surface, &NoteEditorSurface::textViewBuilt, this,
+                                       [this] { installHoverStrip(); }, Qt::QueuedConnection);
     watch->setObjectName(QStringLiteral("title-rail-window-watch"));
 }
 
@@ -238,7 +245,11 @@ void TitleRailCoordinator::installHoverStrip()
 {
     if (!m_active || !m_parentWindow)
         return;
-    // The title band lies over the text view, whose viewport receives the pointer there.
+    // The title band lies over the text view, whose viewport receives the pointer there. A text
+    // view that waits for the window to be seen is not built for the strip: it comes with it.
+    auto *surface = m_parentWindow->findChild<NoteEditorSurface *>();
+    if (surface && surface->isEditorWaiting())
+        return;
     const auto *textView = qobject_cast<QAbstractScrollArea *>(m_parentWindow->textView());
     QWidget *viewport = textView ? textView->viewport() : nullptr;
     if (m_hoverStrip && m_hoverStrip->watchedWidget() != viewport)
