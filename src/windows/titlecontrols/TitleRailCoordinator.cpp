@@ -222,11 +222,10 @@ void TitleRailCoordinator::observeParentWindow()
     }) << connect(window, &NoteWindow::alphaValueChanged, this, [this](double alpha) {
         followParentAlpha(alpha);
     });
-    // The text view may come after the window, when it is first seen, and again after a lock;
-    // the strip follows once the view has its place.
+    // The text view may come after the window, when it is first seen, and again after a lock.
     if (auto *surface = window->findChild<NoteEditorSurface *>())
         m_windowConnections << connect(surface, &NoteEditorSurface::textViewBuilt, this,
-                                       [this] { installHoverStrip(); }, Qt::QueuedConnection);
+                                       [this] { installHoverStrip(); });
     watch->setObjectName(QStringLiteral("title-rail-window-watch"));
 }
 

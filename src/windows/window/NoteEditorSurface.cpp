@@ -442,14 +442,14 @@ void NoteEditorSurface::buildOrUpdateEditor()
 {
     const RichTextEditor value = editorValue();
     const std::optional<ShownStamp> stamp = currentStamp();
-    if (!m_host) {
+    const bool created = !m_host;
+    if (created) {
         m_host = std::make_unique<RichTextEditorHost>(value, *m_scheduler,
                                                       EditorPersistenceSafety::shared());
         m_layout->addWidget(m_host->scrollView());
         m_host->textView()->setIntakeServices(m_intakeServices);
         setUserDefaults(m_userDefaults);
         applyChrome();
-        Q_EMIT textViewBuilt(m_host->textView());
     } else {
         m_host->update(value);
     }
@@ -461,6 +461,9 @@ void NoteEditorSurface::buildOrUpdateEditor()
             scrollView->setGeometry(contentsRect());
         scrollView->setVisible(!m_inputs.isCollapsed);
     }
+    // Told once the view has its place: watchers map the window onto it.
+    if (created)
+        Q_EMIT textViewBuilt(m_host->textView());
 }
 
 void NoteEditorSurface::setLiveResizing(bool resizing)

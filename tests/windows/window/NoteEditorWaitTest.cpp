@@ -45,6 +45,7 @@ public:
     void keepFirstExposure() { windowHandle()->installEventFilter(this); }
     const QImage &firstExposure() const { return m_firstExposure; }
     int paintsByFirstExposure() const { return m_paintsByFirstExposure; }
+    int paints() const { return m_paints; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -127,6 +128,10 @@ protected:
         window.keepFirstExposure();
         EXPECT_TRUE(processEventsUntil([&] { return !window.firstExposure().isNull(); }));
         EXPECT_EQ(window.paintsByFirstExposure(), 1);
+        // Nothing the first paint left marked paints the window again on the turns after it.
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(window.paints(), 1) << "painted again after its first exposure";
         return window.firstExposure();
     }
 
