@@ -63,9 +63,9 @@ protected:
     {
         return panel->bubbleView().isDropHighlighted();
     }
-    std::optional<BubbleDropTarget> armed() const
+    std::optional<BubbleDropTarget> armed()
     {
-        const auto &session = const_cast<NoteDragOverBubbleTest *>(this)->controller().dropSession;
+        const auto &session = controller().dropSession;
         return session ? session->armedBubbleTarget : std::nullopt;
     }
 
