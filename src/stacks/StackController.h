@@ -1089,6 +1089,9 @@ public:
     void advanceDropIntent(StackDropSession &session,
                            const std::optional<StackDropMath::Candidate> &candidate,
                            double speed, double now);
+    // A loose note's drag lights the bubble under the pointer once it has rested there long
+    // enough, and puts it out as soon as the pointer leaves.
+    void trackBubbleHover(StackDropSession &session, double now);
     // Adding a dropped note (drop/StackController+DropCommit.cpp, +CompressedJoin.cpp). A drop
     // re-checks everything, since the world may have changed since the release; any refusal
     // takes the glow down.

@@ -125,6 +125,8 @@ void StackController::updateDropSession(const QUuid &noteID)
     const double speed = StackDropMath::dragSpeed(session.samples);
     session.lastCandidate = candidate;
     advanceDropIntent(session, candidate, speed, now);
+    if (!stack && dropSession.get() == &session)
+        trackBubbleHover(session, now);
 }
 
 std::optional<StackDropMath::Candidate>
@@ -186,18 +188,30 @@ void StackController::finishDropSession(const QUuid &noteID)
     const StackDropMath::IntentPhase phase = session.phase;
     const std::optional<StackDropMath::Candidate> candidate = session.lastCandidate;
     const Rect startFrame = session.startFrame;
+    const std::optional<BubbleDropTarget> bubbleTarget = session.armedBubbleTarget;
     const bool armed = phase.kind == StackDropMath::IntentPhase::Kind::Armed;
     const bool qualifies =
         candidate && candidate->overlap >= releaseDropOverlap && candidate->centerInside;
+    // A lit bubble takes the drop even over a note it also covers; the note's glow then fades
+    // with the session.
+    const bool dropsOnNote = !bubbleTarget && (armed || qualifies);
     QPointer<StackGlowPanel> glow;
     // The glow the drop takes over must not fade with the session.
-    if (armed || qualifies) {
+    if (dropsOnNote) {
         glow = session.glowPanel;
         session.glowPanel = nullptr;
         session.glowNoteID.reset();
     }
     endDropSession();
-    if (!armed && !qualifies)
+    if (bubbleTarget) {
+        windows.scheduler().post(QCoreApplication::instance(),
+                                 [controller = QPointer(this), noteID, target = *bubbleTarget] {
+                                     if (controller)
+                                         controller->dropNoteOnBubbleTarget(noteID, target);
+                                 });
+        return;
+    }
+    if (!dropsOnNote)
         return;
     const QUuid targetID = armed ? phase.targetID : candidate->id;
     // The commit runs on a later turn, once the release and the session's end are over; a
@@ -223,6 +237,9 @@ void StackController::endDropSession()
     ended->dwellWork.cancel();
     if (ended->glowPanel)
         ended->glowPanel->fadeOut(StackGlowPanel::dropGlowFadeSeconds);
+    ended->bubbleDwellWork.cancel();
+    if (ended->armedBubbleTarget)
+        setDropHighlight(*ended->armedBubbleTarget, false);
     setChipSuppressedNoteID(std::nullopt);
     setDropGlowSuppressedRadioNoteID(std::nullopt);
     // Work it scheduled may still be on the way out of this turn.

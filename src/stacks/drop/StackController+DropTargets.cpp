@@ -1,5 +1,6 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackMemberLists.h"
 #include "platform/desktop/WindowStack.h"
 #include "platform/desktop/WindowStacking.h"
@@ -13,6 +14,7 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -66,6 +68,14 @@ QList<StackedWindow> windowsBelow(const WindowStack &stack, quint64 draggedWindo
     if (dragged != at.cend())
         at.erase(at.cbegin(), std::next(dragged));
     return at;
+}
+
+// The bubble lights for the drop; a release from now on drops into it.
+void armBubbleTarget(StackController &controller, StackDropSession &session,
+                     const BubbleDropTarget &target)
+{
+    session.armedBubbleTarget = target;
+    controller.setDropHighlight(target, true);
 }
 
 } // namespace
@@ -222,4 +232,36 @@ void StackController::advanceDropIntent(StackDropSession &session,
         return;
     session.phase = next;
     presentDropIntent(session);
+}
+
+void StackController::trackBubbleHover(StackDropSession &session, double now)
+{
+    const QUuid &noteID = session.draggedID;
+    std::optional<BubbleDropTarget> hovered =
+        bubbleDropTarget(noteID, nullptr, 1, false, windows.pointerLocation());
+    if (!hovered)
+        hovered = springDropTarget(SpringMemberRef::note(noteID), windows.pointerLocation());
+    if (hovered == session.bubbleHoverTarget) {
+        if (hovered && !session.armedBubbleTarget &&
+            now - session.bubbleHoverSince >= StackDropSession::bubbleArmSeconds)
+            armBubbleTarget(*this, session, *hovered);
+        return;
+    }
+    if (const std::optional<BubbleDropTarget> armed = std::exchange(session.armedBubbleTarget, {}))
+        setDropHighlight(*armed, false);
+    session.bubbleDwellWork.cancel();
+    session.bubbleDwellWork = {};
+    session.bubbleHoverTarget = hovered;
+    session.bubbleHoverSince = now;
+    if (!hovered)
+        return;
+    // Arms without a further move once the pointer has rested long enough.
+    session.bubbleDwellWork = windows.scheduler().schedule(
+        Clock::seconds(StackDropSession::bubbleArmSeconds), &session,
+        [controller = QPointer(this), held = QPointer(&session), target = *hovered] {
+            if (!controller || !held || controller->dropSession.get() != held ||
+                held->bubbleHoverTarget != target || held->armedBubbleTarget)
+                return;
+            armBubbleTarget(*controller, *held, target);
+        });
 }

@@ -3,6 +3,7 @@
 #include "model/stacks/StackDropMath.h"
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
+#include "stacks/bubbles/BubbleDropTarget.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -13,9 +14,9 @@
 
 class StackGlowPanel;
 
-// One drag of a note window towards a note or a stack, from its first move to its release: the
-// motion samples, the intent (tracking, dwelling, armed), the glow shown and the release
-// watchers. The stack controller holds at most one; delayed work holds it by QPointer.
+// One drag of a note window towards a note, a stack or a bubble, from its first move to its
+// release: the motion samples, the intent (tracking, dwelling, armed), the glow shown, the bubble
+// under the pointer and the release watchers. The stack controller holds at most one; delayed work holds it by QPointer.
 class StackDropSession final : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
     static constexpr double targetCacheSeconds = 0.25;
     static constexpr double dwellArmSeconds = 0.12;
     static constexpr double dwellRecheckLateness = 0.02;
+    // How long the pointer rests on one bubble before a release drops into it.
+    static constexpr double bubbleArmSeconds = 0.35;
     // From now until the dwell begun at `since` re-checks: just after it has lasted long
     // enough, never sooner than 0.03 s.
     static double dwellRecheckDelay(double since, double now)
@@ -60,4 +63,9 @@ public:
     std::optional<QUuid> layeredBelowID;
     bool draggedAlphaBoosted = false;
     double draggedOriginalAlpha = 1;
+    // The bubble under the pointer since `bubbleHoverSince`, and the one lit for the drop.
+    std::optional<BubbleDropTarget> bubbleHoverTarget;
+    double bubbleHoverSince = 0;
+    std::optional<BubbleDropTarget> armedBubbleTarget;
+    ScheduledWork bubbleDwellWork;
 };

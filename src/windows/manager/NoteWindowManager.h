@@ -2150,4 +2150,6 @@ public:
     void endNoteFloatingObjectEditing(const QUuid &noteID) override;
     std::optional<QUuid> noteBeingDragged() const override { return m_draggingNoteID; }
     void scheduleUserBoundarySync() override;
+    // A note joining a stack (windows/services/NoteWindowManager+BubbleJoinServices.cpp).
+    Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const override;
 };

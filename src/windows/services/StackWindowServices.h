@@ -320,4 +320,9 @@ public:
     virtual std::optional<QUuid> noteBeingDragged() const = 0;
     // The user's change is a good moment to sync.
     virtual void scheduleUserBoundarySync() = 0;
+    // A note joining a stack (windows/services/NoteWindowManager+BubbleJoinServices.cpp).
+    // The frame the note's window has with its body shown when it stands at `frame`: `frame`
+    // itself, or for a note collapsed to its title band the expanded frame hanging from the
+    // band's top edge. Changes nothing.
+    virtual Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const = 0;
 };
