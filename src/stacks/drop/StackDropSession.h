@@ -16,7 +16,8 @@ class StackGlowPanel;
 
 // One drag of a note window towards a note, a stack or a bubble, from its first move to its
 // release: the motion samples, the intent (tracking, dwelling, armed), the glow shown, the bubble
-// under the pointer and the release watchers. The stack controller holds at most one; delayed work holds it by QPointer.
+// under the pointer and the release watchers. The stack controller holds at most one; delayed
+// work holds it by QPointer.
 class StackDropSession final : public QObject
 {
     Q_OBJECT
