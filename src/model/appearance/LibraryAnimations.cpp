@@ -1,7 +1,8 @@
 #include "model/appearance/LibraryAnimations.h"
 
+#include "model/values/TimingCurves.h"
+
 #include <QtCore/QEasingCurve>
-#include <QtCore/QPointF>
 #include <cmath>
 #include <numbers>
 
@@ -34,9 +35,7 @@ QEasingCurve makeSpring()
 
 QEasingCurve makeCurve()
 {
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.2, 0.82), QPointF(0.24, 1), QPointF(1, 1));
-    return curve;
+    return cubicBezierCurve(0.2, 0.82, 0.24, 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "model/bubbles/SpringPillGeometry.h"
 
+#include "model/values/TimingCurves.h"
+
 #include <QtCore/QEasingCurve>
 #include <algorithm>
 #include <cmath>
@@ -19,14 +21,6 @@ constexpr double horizontalPillLength = 36;
 constexpr double verticalPillLength = 34;
 constexpr double pillThickness = 8;
 constexpr double capsuleInset = 1.3;
-
-// The standard ease-in-ease-out timing curve.
-QEasingCurve easeInEaseOut()
-{
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment({0.42, 0}, {0.58, 1}, {1, 1});
-    return curve;
-}
 
 } // namespace
 
@@ -141,7 +135,7 @@ bool glowNeedsRedraw(double glow, double drawnGlow)
 
 double tourPulseScale(double phase)
 {
-    static const QEasingCurve curve = easeInEaseOut();
+    static const QEasingCurve curve = easeInEaseOutCurve();
     const double t = std::clamp(phase, 0.0, 1.0);
     const double rise =
         t < tourPulsePeakAt

@@ -1,5 +1,6 @@
 #include "stacks/chrome/StackGlowPanel.h"
 
+#include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -29,13 +30,6 @@ constexpr double glowStrokeGap = 3;
 constexpr double glowStrokeWidth = 2.5;
 constexpr double glowCornerRadius = 12;
 
-QEasingCurve bezier(double x1, double y1, double x2, double y2)
-{
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(x1, y1), QPointF(x2, y2), QPointF(1, 1));
-    return curve;
-}
-
 double glowShadowRadius(bool isDark)
 {
     return isDark ? 7 : 9;
@@ -60,7 +54,7 @@ StackGlowPanel::Strength StackGlowPanel::strength(bool armed, bool isDark)
 
 QEasingCurve StackGlowPanel::fadeCurve()
 {
-    return bezier(0, 0, 0.58, 1);
+    return cubicBezierCurve(0, 0, 0.58, 1);
 }
 
 StackGlowPanel::StackGlowPanel(QWidget *parent)
@@ -105,7 +99,7 @@ void StackGlowPanel::slideTo(const Rect &glowFrame, bool animated)
     }
     const QRectF from = ScreenSpace::toQt(frame());
     const QRectF to = ScreenSpace::toQt(glowFrame);
-    animate(Channel::frame, from, to, glowSlideSeconds, bezier(0.3, 0, 0.2, 1),
+    animate(Channel::frame, from, to, glowSlideSeconds, cubicBezierCurve(0.3, 0, 0.2, 1),
             [this](const QVariant &value) {
                 setGeometryIfMoved(ScreenSpace::fromQt(value.toRectF()));
             },
@@ -142,7 +136,7 @@ void StackGlowPanel::applyStrength(bool animated, double strokeOpacity, double s
         return;
     }
     animate(Channel::strength, QPointF(m_strokeOpacity, m_shadowOpacity),
-            QPointF(strokeOpacity, shadowOpacity), strengthSeconds, bezier(0.42, 0, 0.58, 1),
+            QPointF(strokeOpacity, shadowOpacity), strengthSeconds, easeInEaseOutCurve(),
             [this](const QVariant &value) {
                 const QPointF strength = value.toPointF();
                 setStrength(strength.x(), strength.y());

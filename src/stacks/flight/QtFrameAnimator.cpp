@@ -1,5 +1,7 @@
 #include "stacks/flight/QtFrameAnimator.h"
 
+#include "model/values/TimingCurves.h"
+
 #include <QtCore/QEasingCurve>
 #include <QtCore/QTimer>
 #include <QtCore/QVariantAnimation>
@@ -8,12 +10,7 @@ namespace {
 
 QEasingCurve easingFor(FlightCurve curve)
 {
-    QEasingCurve easing(QEasingCurve::BezierSpline);
-    if (curve == FlightCurve::Travel)
-        easing.addCubicBezierSegment({0.3, 0}, {0.2, 1}, {1, 1});
-    else
-        easing.addCubicBezierSegment({0.42, 0}, {0.58, 1}, {1, 1});
-    return easing;
+    return curve == FlightCurve::Travel ? cubicBezierCurve(0.3, 0, 0.2, 1) : easeInEaseOutCurve();
 }
 
 double between(double from, double to, double progress)

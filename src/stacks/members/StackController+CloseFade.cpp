@@ -1,3 +1,4 @@
+#include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "store/NoteStore.h"
@@ -13,13 +14,6 @@ constexpr int closeFadeMilliseconds = 220;
 constexpr auto closeFadeName = "closeFade";
 // The stack closes the gap while the window fades.
 constexpr double closeReflowSeconds = 0.24;
-
-QEasingCurve easeOut()
-{
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
-    return curve;
-}
 
 } // namespace
 
@@ -52,7 +46,7 @@ bool StackController::closeStackMemberWithFade(const QUuid &noteID)
     animation->setStartValue(window->windowOpacity());
     animation->setEndValue(0.0);
     animation->setDuration(closeFadeMilliseconds);
-    animation->setEasingCurve(easeOut());
+    animation->setEasingCurve(cubicBezierCurve(0, 0, 0.58, 1));
     connect(animation, &QVariantAnimation::valueChanged, this, [this, fade](const QVariant &value) {
         if (fade.window && closeFadeGenerations.value(fade.noteID) == fade.generation)
             windows.setWindowAlpha(*fade.window, value.toDouble());
