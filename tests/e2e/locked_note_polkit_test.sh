@@ -66,6 +66,8 @@ as_user() { "${user_prefix[@]}" "$@"; }
 # --- The policy, installed as a package would install it, in the one place polkitd reads.
 cmake --install "$build_folder" --prefix "$E2E_ROOT/prefix" >"$E2E_ROOT/install.log" 2>&1 ||
     e2e_fail "cmake --install failed: $(cat "$E2E_ROOT/install.log")"
+outside=$(grep -v "^$E2E_ROOT/prefix/" "$build_folder/install_manifest.txt" || true)
+[ -z "$outside" ] || e2e_fail "cmake --install wrote outside its prefix: $outside"
 policy="$E2E_ROOT/prefix/share/polkit-1/actions/com.mirvo.app.policy"
 [ -f "$policy" ] || e2e_fail "cmake --install put no policy at $policy"
 mkdir -p "$E2E_ROOT/actions"
@@ -199,7 +201,10 @@ e2e_wait_for shows_text || e2e_fail "the note does not show its text before lock
 e2e_open_note_panel "$note" 60 60
 e2e_open_popup e2e_click_open_panel_button "Lock Note"
 alert=$E2E_POPUP
-e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $alert ]" || e2e_fail "the question did not take the keyboard"
+e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $alert ]" || {
+    focused=$(xdotool getwindowfocus)
+    e2e_fail "the question did not take the keyboard: opened $alert \"$(xdotool getwindowname "$alert" 2>/dev/null)\", focus on $focused \"$(xdotool getwindowname "$focused" 2>/dev/null)\"; visible: $(for w in $(e2e_visible_windows); do printf '%s "%s" ' "$w" "$(xdotool getwindowname "$w" 2>/dev/null)"; done)"
+}
 xdotool key Return
 e2e_wait_for "jq -e '.notes[0].isLocked == true and (.notes[0].encryptedPayload | length) > 0' \"\$(e2e_notes_file)\"" ||
     e2e_fail "notes.json holds no sealed note; the agent: $(cat "$agent_log")"

@@ -10,7 +10,10 @@ namespace ModuleLibrary {
 
 QStringList candidates(QLatin1StringView fileName)
 {
-    return {QDir(QCoreApplication::applicationDirPath()).filePath(fileName),
+    const QDir binary(QCoreApplication::applicationDirPath());
+    return {binary.filePath(fileName),
+            QDir::cleanPath(binary.filePath(QStringLiteral(MIRVO_MODULE_DIR_FROM_BINARY)) + u'/' +
+                            fileName),
             QDir(QStringLiteral(MIRVO_MODULE_DIR)).filePath(fileName), QString(fileName)};
 }
 

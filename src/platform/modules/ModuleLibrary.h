@@ -8,8 +8,9 @@
 // stays loaded once found: what it made keeps its code there.
 namespace ModuleLibrary {
 
-// Beside the program, where modules are installed, then where the system looks (or one loaded
-// already, as in the tests that link it).
+// Beside the program, in the library folder of the prefix the program is installed under, in
+// the configured prefix's, then where the system looks (or one loaded already, as in the tests
+// that link it).
 QStringList candidates(QLatin1StringView fileName);
 
 // The entry point `symbol` of the first candidate that loads and has it; null where none does,
