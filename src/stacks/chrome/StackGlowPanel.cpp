@@ -11,7 +11,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
-#include <QtGui/QWindow>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -61,14 +60,7 @@ StackGlowPanel::StackGlowPanel(QWidget *parent)
     : StackChromePanel(parent), reduceMotion(&AccessibilitySettings::reduceMotion)
 {
     setObjectName(QStringLiteral("stack-glow-panel"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Pointer events pass through to the notes below; the flag goes to the native window so
-    // that the window system knows it too.
-    overrideWindowFlags(windowFlags() | Qt::WindowTransparentForInput);
-    winId();
-    if (QWindow *native = windowHandle())
-        native->setFlags(windowFlags());
+    setIgnoresMouseEvents(true);
 }
 
 StackGlowPanel::~StackGlowPanel() = default;

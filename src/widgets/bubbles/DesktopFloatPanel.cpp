@@ -1,7 +1,7 @@
 #include "widgets/bubbles/DesktopFloatPanel.h"
 
-#include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "widgets/opacity/WindowShape.h"
 
 #include <QtGui/QRegion>
 #include <QtGui/QWindow>
@@ -21,13 +21,10 @@ DesktopFloatPanel::DesktopFloatPanel(VirtualDesktops &desktops, Qt::WindowFlags 
 
 void DesktopFloatPanel::keepToShape(const QRegion &visibleShape)
 {
-    if (DesktopCompositor::isActive())
-        clearMask();
-    else
-        setMask(visibleShape);
+    WindowShape::keepTo(*this, visibleShape);
 }
 
 void DesktopFloatPanel::keepToShape(const QRegion &visibleShape, const QRegion &blendedShape)
 {
-    setMask(DesktopCompositor::isActive() ? blendedShape : visibleShape);
+    WindowShape::keepTo(*this, visibleShape, blendedShape);
 }

@@ -1,8 +1,41 @@
 #include "widgets/chips/StackChromePanel.h"
 
+#include "widgets/opacity/WindowShape.h"
+
+#include <QtGui/QRegion>
+#include <QtGui/QWindow>
+
 StackChromePanel::StackChromePanel(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::NoDropShadowWindowHint)
 {
+    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void StackChromePanel::setIgnoresMouseEvents(bool ignores)
+{
+    if (ignores == ignoresMouseEvents())
+        return;
+    setAttribute(Qt::WA_TransparentForMouseEvents, ignores);
+    overrideWindowFlags(windowFlags().setFlag(Qt::WindowTransparentForInput, ignores));
+    winId();
+    if (QWindow *native = windowHandle())
+        native->setFlags(windowFlags());
+}
+
+bool StackChromePanel::ignoresMouseEvents() const
+{
+    return windowFlags().testFlag(Qt::WindowTransparentForInput);
+}
+
+void StackChromePanel::keepToShape(const QRegion &visibleShape)
+{
+    WindowShape::keepTo(*this, visibleShape);
+}
+
+void StackChromePanel::keepToShape(const QRegion &visibleShape, const QRegion &blendedShape)
+{
+    WindowShape::keepTo(*this, visibleShape, blendedShape);
 }
