@@ -9,6 +9,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QWindow>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,6 +18,12 @@
 // and runs one WindowStackingOnXvfb test of this executable again there.
 
 namespace {
+
+// A window manager on a machine loaded with other tests can take many seconds to map a window.
+bool waitForWindowSystem(const std::function<bool()> &done)
+{
+    return processEventsUntil(done, 30000);
+}
 
 constexpr auto stackingChildVariable = "MIRVO_WINDOW_STACKING_CHILD";
 
@@ -105,7 +112,7 @@ public:
     {
         if (xcb_connection_has_error(m_connection.get()))
             return false;
-        return processEventsUntil([this] {
+        return waitForWindowSystem([this] {
             return m_process.state() == QProcess::Running &&
                    !windowsOnRoot(m_connection.get(), "_NET_SUPPORTING_WM_CHECK").isEmpty();
         });
@@ -138,7 +145,7 @@ void ordersBothWays()
 {
     ShownWindow a(QRect(100, 100, 200, 150));
     ShownWindow b(QRect(150, 120, 200, 150));
-    ASSERT_TRUE(processEventsUntil([&] {
+    ASSERT_TRUE(waitForWindowSystem([&] {
         return a.window.isExposed() && b.window.isExposed() && depthOf(a.window) >= 0 &&
                depthOf(b.window) >= 0;
     }));
@@ -146,9 +153,9 @@ void ordersBothWays()
     EXPECT_NE(stacking.windowNumber(a.window), 0u);
 
     ASSERT_TRUE(stacking.restack(a.window, b.window, true));
-    EXPECT_TRUE(processEventsUntil([&] { return listedAbove(a.window, b.window); }));
+    EXPECT_TRUE(waitForWindowSystem([&] { return listedAbove(a.window, b.window); }));
     ASSERT_TRUE(stacking.restack(a.window, b.window, false));
-    EXPECT_TRUE(processEventsUntil([&] { return listedAbove(b.window, a.window); }));
+    EXPECT_TRUE(waitForWindowSystem([&] { return listedAbove(b.window, a.window); }));
 }
 
 } // namespace
@@ -196,7 +203,7 @@ TEST(WindowStackingOnXvfb, UnderOpenbox)
 
     ShownWindow a(QRect(100, 100, 200, 150));
     ShownWindow b(QRect(150, 120, 200, 150));
-    ASSERT_TRUE(processEventsUntil([&] {
+    ASSERT_TRUE(waitForWindowSystem([&] {
         return a.window.isExposed() && b.window.isExposed() && managedDepthOf(a.window) >= 0 &&
                managedDepthOf(b.window) >= 0;
     })) << "exposed "
@@ -205,7 +212,7 @@ TEST(WindowStackingOnXvfb, UnderOpenbox)
     WindowStacking &stacking = WindowStacking::system();
     // A sibling configure of a reparented window fails, so success here is the message taken.
     ASSERT_TRUE(stacking.restack(a.window, b.window, true));
-    EXPECT_TRUE(processEventsUntil([&] { return managedBelow(b.window, a.window); }));
+    EXPECT_TRUE(waitForWindowSystem([&] { return managedBelow(b.window, a.window); }));
     ASSERT_TRUE(stacking.restack(a.window, b.window, false));
-    EXPECT_TRUE(processEventsUntil([&] { return managedBelow(a.window, b.window); }));
+    EXPECT_TRUE(waitForWindowSystem([&] { return managedBelow(a.window, b.window); }));
 }
