@@ -1,8 +1,12 @@
+#include "model/appearance/AccentColor.h"
+#include "model/appearance/ColorMath.h"
 #include "widgets/stacksort/StackCustomSortChromeView.h"
 #include "widgets/stacksort/StackCustomSortDoneButton.h"
 
 #include <QtCore/QVariantAnimation>
+#include <QtGui/QHoverEvent>
 #include <QtGui/QImage>
+#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -199,6 +203,33 @@ TEST_F(StackCustomSortChromeViewTest, PressingDimsAndShrinksOrUnderReduceMotionO
     EXPECT_DOUBLE_EQ(done().contentOpacity(), 0.88);
     QTest::mouseRelease(&done(), Qt::LeftButton, {}, doneCentre());
     EXPECT_EQ(dones, 2);
+}
+
+TEST_F(StackCustomSortChromeViewTest, TheButtonWearsTheAdjustedAccentAndBrightensUnderThePointer)
+{
+    view->setChrome(chrome(State::Available));
+    const Rgb accent = AccentColor::adjusted(Rgb::fromBytes(0x1E, 0x90, 0xFF), false);
+    EXPECT_EQ(done().fillColor().rgb(), accent.toQColor().rgb());
+    EXPECT_EQ(done().labelColor(), QColor::fromRgbF(1, 1, 1, 0.96f)) << "white on a dark accent";
+    const QRectF capsule = done().capsuleFrame();
+    const QImage image = paint();
+    EXPECT_EQ(image.pixelColor(QPointF(capsule.left() + 6, capsule.center().y()).toPoint()).rgb(),
+              accent.toQColor().rgb());
+
+    const auto hover = [this](QEvent::Type type, QPoint at) {
+        QHoverEvent event(type, at, done().mapToGlobal(at), at);
+        QApplication::sendEvent(&done(), &event);
+    };
+    hover(QEvent::HoverEnter, QPoint(1, 1));
+    EXPECT_FALSE(done().isHovered()) << "the shadow is not the button";
+    hover(QEvent::HoverMove, doneCentre());
+    ASSERT_TRUE(done().isHovered());
+    const QColor lit = done().fillColor();
+    const ColorMath::Hsv before = ColorMath::hsvFromRgb(accent.red, accent.green, accent.blue);
+    EXPECT_NEAR(ColorMath::hsvFromRgb(lit.redF(), lit.greenF(), lit.blueF()).value,
+                before.value + 0.045, 1.0 / 255);
+    hover(QEvent::HoverLeave, doneCentre());
+    EXPECT_FALSE(done().isHovered());
 }
 
 } // namespace
