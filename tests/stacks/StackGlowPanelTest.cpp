@@ -153,6 +153,25 @@ TEST_F(StackGlowPanelTest, ASecondPulseTakesOverAndEachPulseEndsExactlyOnce)
     EXPECT_TRUE(isDeleted(panel));
 }
 
+TEST_F(StackGlowPanelTest, ANewerUseDuringThePulsesFadeBringsThePanelBackToFullAlpha)
+{
+    int ended = 0;
+    panel->present(false, false);
+    panel->playConfirmPulse(false, {}, [&] { ++ended; });
+    landStep();
+    QVariantAnimation *fade = running();
+    ASSERT_NE(fade, nullptr);
+    fade->setCurrentTime(150);
+    ASSERT_LT(panel->windowOpacity(), 0.9);
+
+    panel->applyStrength(false, 0.5, 0.3);
+
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(panel->windowOpacity(), 1);
+    EXPECT_EQ(running(), nullptr);
+    EXPECT_TRUE(panel->isVisible());
+}
+
 TEST_F(StackGlowPanelTest, AnEndThatReusesThePanelKeepsIt)
 {
     panel->present(false, false);

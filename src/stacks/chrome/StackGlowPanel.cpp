@@ -219,7 +219,10 @@ void StackGlowPanel::beginUse()
     ++m_generation;
     if (!m_pulseEnded)
         return;
+    // The old pulse's fade-in or fade-out stops short; the panel is in use at full alpha.
     stop(Channel::alpha);
+    if (isVisible())
+        setWindowOpacity(1);
     std::exchange(m_pulseEnded, {})();
 }
 
