@@ -76,7 +76,6 @@ public:
     // What is painted: the colour as the theme makes it glow.
     const QColor &glowColor() const { return m_glowColor; }
     bool isDark() const { return m_isDark; }
-    std::optional<double> visibleTopBand() const { return m_visibleTopBand; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
