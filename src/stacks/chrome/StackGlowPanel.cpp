@@ -1,8 +1,9 @@
 #include "stacks/chrome/StackGlowPanel.h"
 
+#include "stacks/chrome/StackGlowTheme.h"
+
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/ScreenSpace.h"
 
 #include <QtCore/QEasingCurve>
@@ -27,11 +28,16 @@ constexpr double glowFrameTolerance = 0.75;
 // The stroke runs this far outside the target, so the note's own edge stays visible.
 constexpr double glowStrokeGap = 3;
 constexpr double glowStrokeWidth = 2.5;
-constexpr double glowCornerRadius = 12;
+constexpr double glowCornerRadius = 25;
 
 double glowShadowRadius(bool isDark)
 {
     return isDark ? 7 : 9;
+}
+
+QEasingCurve fadeOutCurve()
+{
+    return cubicBezierCurve(0.42, 0, 1, 1);
 }
 
 bool movedBeyondTolerance(const Rect &from, const Rect &to)
@@ -57,7 +63,9 @@ QEasingCurve StackGlowPanel::fadeCurve()
 }
 
 StackGlowPanel::StackGlowPanel(QWidget *parent)
-    : StackChromePanel(parent), reduceMotion(&AccessibilitySettings::reduceMotion)
+    : StackChromePanel(parent), reduceMotion(&AccessibilitySettings::reduceMotion),
+      m_color(StackGlowTheme::defaultColor()),
+      m_glowColor(StackGlowTheme{m_isDark}.glowColor(m_color))
 {
     setObjectName(QStringLiteral("stack-glow-panel"));
     setIgnoresMouseEvents(true);
@@ -69,6 +77,7 @@ void StackGlowPanel::place(const Rect &glowFrame, const QList<Rect> &columnRects
 {
     if (!isFinite(glowFrame))
         return;
+    beginUse();
     stop(Channel::frame);
     m_columnRects.clear();
     if (columnRects.size() >= 2) {
@@ -84,6 +93,7 @@ void StackGlowPanel::slideTo(const Rect &glowFrame, bool animated)
 {
     if (!isFinite(glowFrame))
         return;
+    beginUse();
     if (!animated) {
         stop(Channel::frame);
         setGeometryIfMoved(glowFrame);
@@ -104,31 +114,52 @@ void StackGlowPanel::setColors(const QColor &color, bool isDark)
         return;
     m_color = color;
     m_isDark = isDark;
+    m_glowColor = StackGlowTheme{isDark}.glowColor(color);
+    updateMask();
+    update();
+}
+
+void StackGlowPanel::setVisibleTopBand(std::optional<double> band)
+{
+    if (band == m_visibleTopBand)
+        return;
+    m_visibleTopBand = band;
     updateMask();
     update();
 }
 
 void StackGlowPanel::present(bool armed, bool animated)
 {
+    beginUse();
     stop(Channel::alpha);
     setWindowOpacity(1);
     if (!isVisible())
         show();
     const Strength target = strength(armed, m_isDark);
-    if (animated)
-        setStrength(0, 0);
-    applyStrength(animated, target.stroke, target.shadow);
+    if (!animated) {
+        applyStrength(false, target.stroke, target.shadow);
+        return;
+    }
+    // It comes up from nothing, easing out.
+    setStrength(0, 0);
+    easeStrength(target, fadeCurve());
 }
 
 void StackGlowPanel::applyStrength(bool animated, double strokeOpacity, double shadowOpacity)
 {
+    beginUse();
     if (!animated) {
         stop(Channel::strength);
         setStrength(strokeOpacity, shadowOpacity);
         return;
     }
+    easeStrength({strokeOpacity, shadowOpacity}, easeInEaseOutCurve());
+}
+
+void StackGlowPanel::easeStrength(const Strength &target, const QEasingCurve &curve)
+{
     animate(Channel::strength, QPointF(m_strokeOpacity, m_shadowOpacity),
-            QPointF(strokeOpacity, shadowOpacity), strengthSeconds, easeInEaseOutCurve(),
+            QPointF(target.stroke, target.shadow), strengthSeconds, curve,
             [this](const QVariant &value) {
                 const QPointF strength = value.toPointF();
                 setStrength(strength.x(), strength.y());
@@ -138,11 +169,12 @@ void StackGlowPanel::applyStrength(bool animated, double strokeOpacity, double s
 
 void StackGlowPanel::fadeOut(double duration)
 {
+    beginUse();
     if (!isVisible() || duration <= 0 || (reduceMotion && reduceMotion())) {
         orderOut();
         return;
     }
-    animate(Channel::alpha, windowOpacity(), 0.0, duration, fadeCurve(),
+    animate(Channel::alpha, windowOpacity(), 0.0, duration, fadeOutCurve(),
             [this](const QVariant &value) { setWindowOpacity(value.toDouble()); },
             [this] { orderOut(); });
 }
@@ -150,33 +182,53 @@ void StackGlowPanel::fadeOut(double duration)
 void StackGlowPanel::playConfirmPulse(bool reduceMotion, std::function<void()> confirmed,
                                       std::function<void()> ended)
 {
+    beginUse();
+    const quint64 generation = m_generation;
+    m_pulseEnded = std::move(ended);
     stop(Channel::strength);
     const Strength full = strength(true, m_isDark);
     setStrength(full.stroke, full.shadow);
-    auto next = [this, reduceMotion, confirmed = std::move(confirmed),
-                 ended = std::move(ended)]() mutable {
-        confirmAndFade(reduceMotion, confirmed, std::move(ended));
+    auto fade = [this, generation, reduceMotion, confirmed = std::move(confirmed)] {
+        if (isCurrent(generation))
+            confirmAndFade(generation, reduceMotion, confirmed);
     };
-    if (isVisible() && windowOpacity() > 0.5) {
-        stop(Channel::alpha);
-        hold(reduceMotion ? reducedPulseHoldSeconds : pulseHoldSeconds, std::move(next));
+    const double holdSeconds = reduceMotion ? reducedPulseHoldSeconds : pulseHoldSeconds;
+    const bool showing = isVisible() && windowOpacity() > 0.5;
+    stop(Channel::alpha);
+    if (showing) {
+        hold(holdSeconds, std::move(fade));
         return;
     }
-    stop(Channel::alpha);
     setWindowOpacity(reduceMotion ? 1 : 0);
     if (!isVisible())
         show();
     if (reduceMotion) {
-        hold(reducedPulseHoldSeconds, std::move(next));
+        hold(holdSeconds, std::move(fade));
         return;
     }
     animate(Channel::alpha, 0.0, 1.0, pulseFadeInSeconds, fadeCurve(),
             [this](const QVariant &value) { setWindowOpacity(value.toDouble()); },
-            std::move(next));
+            [this, generation, holdSeconds, fade = std::move(fade)]() mutable {
+                if (isCurrent(generation))
+                    hold(holdSeconds, std::move(fade));
+            });
+}
+
+void StackGlowPanel::beginUse()
+{
+    ++m_generation;
+    if (!m_pulseEnded)
+        return;
+    // The old pulse's fade-in or fade-out stops short; the panel is in use at full alpha.
+    stop(Channel::alpha);
+    if (isVisible())
+        setWindowOpacity(1);
+    std::exchange(m_pulseEnded, {})();
 }
 
 void StackGlowPanel::orderOut()
 {
+    beginUse();
     stop(Channel::strength);
     stop(Channel::alpha);
     stop(Channel::frame);
@@ -196,26 +248,36 @@ void StackGlowPanel::hold(double seconds, std::function<void()> finished)
             std::move(finished));
 }
 
-void StackGlowPanel::confirmAndFade(bool reduceMotion, const std::function<void()> &confirmed,
-                                    std::function<void()> ended)
+void StackGlowPanel::confirmAndFade(quint64 generation, bool reduceMotion,
+                                    const std::function<void()> &confirmed)
 {
     const QPointer<StackGlowPanel> self(this);
     if (confirmed)
         confirmed();
-    if (!self)
+    // What `confirmed` did may have taken the panel, or put it to another use.
+    if (!self || !isCurrent(generation))
         return;
-    auto end = [this, ended = std::move(ended)] {
-        if (ended)
-            ended();
-        orderOut();
-    };
     if (reduceMotion) {
-        end();
+        endPulse();
         return;
     }
-    animate(Channel::alpha, windowOpacity(), 0.0, pulseFadeOutSeconds, fadeCurve(),
+    animate(Channel::alpha, windowOpacity(), 0.0, pulseFadeOutSeconds, fadeOutCurve(),
             [this](const QVariant &value) { setWindowOpacity(value.toDouble()); },
-            std::move(end));
+            [this, generation] {
+                if (isCurrent(generation))
+                    endPulse();
+            });
+}
+
+void StackGlowPanel::endPulse()
+{
+    const QPointer<StackGlowPanel> self(this);
+    const quint64 generation = m_generation;
+    if (std::function<void()> ended = std::exchange(m_pulseEnded, {}))
+        ended();
+    // An end that put the panel to a new use keeps it.
+    if (self && isCurrent(generation))
+        orderOut();
 }
 
 QVariantAnimation *StackGlowPanel::animate(Channel channel, const QVariant &from,
@@ -266,6 +328,13 @@ void StackGlowPanel::setGeometryIfMoved(const Rect &glowFrame)
         setGeometry(ScreenSpace::toQt(glowFrame).toRect());
 }
 
+QRectF StackGlowPanel::visibleBand() const
+{
+    if (!m_visibleTopBand)
+        return rect();
+    return QRectF(0, 0, width(), std::max(*m_visibleTopBand, 0.0) + glowMargin);
+}
+
 QList<QRectF> StackGlowPanel::strokedRects() const
 {
     QList<QRectF> rects;
@@ -287,17 +356,18 @@ void StackGlowPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(visibleBand());
     const QList<QRectF> rects = strokedRects();
     // The shadow: rings that widen and thin out to the radius, no offset.
     const double radius = glowShadowRadius(m_isDark);
     for (int ring = int(radius); ring >= 1; --ring) {
-        QColor shade = m_color;
+        QColor shade = m_glowColor;
         shade.setAlphaF(float(m_shadowOpacity * (1 - ring / (radius + 1)) / radius * 2));
         painter.setPen(QPen(shade, glowStrokeWidth + 2.0 * ring));
         for (const QRectF &r : rects)
             painter.drawRoundedRect(r, glowCornerRadius, glowCornerRadius);
     }
-    QColor stroke = m_color;
+    QColor stroke = m_glowColor;
     stroke.setAlphaF(float(m_strokeOpacity));
     painter.setPen(QPen(stroke, glowStrokeWidth));
     for (const QRectF &r : rects)
@@ -313,10 +383,6 @@ void StackGlowPanel::resizeEvent(QResizeEvent *event)
 // Without a compositor clear pixels show black: the panel keeps to the rings it draws.
 void StackGlowPanel::updateMask()
 {
-    if (DesktopCompositor::isActive()) {
-        clearMask();
-        return;
-    }
     const int reach = int(std::ceil(glowStrokeWidth / 2 + glowShadowRadius(m_isDark)));
     const int inner = int(std::ceil(glowStrokeWidth / 2));
     QRegion rings;
@@ -325,8 +391,5 @@ void StackGlowPanel::updateMask()
         rings += QRegion(box.adjusted(-reach, -reach, reach, reach))
                      .subtracted(QRegion(box.adjusted(inner, inner, -inner, -inner)));
     }
-    if (rings.isEmpty())
-        clearMask();
-    else
-        setMask(rings);
+    keepToShape(rings.intersected(visibleBand().toAlignedRect()));
 }

@@ -117,13 +117,15 @@ void StackController::showConfirmGlow(const QPointer<StackController> &controlle
             self.requestStackOrderingRefresh(*stack, orderingRetryDelay);
         return;
     }
-    self.dragDrop.activeGlowPanels.append(panel);
-    stack->drop.activeConfirmGlowPanel = panel;
     const QPointer<StackGlowPanel> weakPanel(panel);
+    // Kept only after the pulse began: the end of a pulse the panel played before runs now and
+    // takes that one's place with it.
     panel->playConfirmPulse(
         reduceMotion,
         [controller, stack, generation] { releaseBarRevealHold(controller, stack, generation); },
         [weakPanel, controller, stack] { confirmGlowDidFadeOut(weakPanel, controller, stack); });
+    self.dragDrop.activeGlowPanels.append(panel);
+    stack->drop.activeConfirmGlowPanel = panel;
 }
 
 void StackController::releaseBarRevealHold(const QPointer<StackController> &controller,
@@ -135,12 +137,11 @@ void StackController::releaseBarRevealHold(const QPointer<StackController> &cont
     stack->chrome.barRevealHeldForGlow = false;
 }
 
+// The panel goes by itself after its pulse; one whose pulse a newer use ended stays for that.
 void StackController::confirmGlowDidFadeOut(const QPointer<StackGlowPanel> &panel,
                                             const QPointer<StackController> &controller,
                                             const QPointer<NoteStack> &stack)
 {
-    if (panel)
-        panel->orderOut();
     if (controller)
         controller->dragDrop.activeGlowPanels.removeAll(panel);
     if (stack && panel && stack->drop.activeConfirmGlowPanel == panel)
