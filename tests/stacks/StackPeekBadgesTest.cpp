@@ -1,5 +1,5 @@
-#include "StacksFixture.h"
 #include "../windows/AskedOwner.h"
+#include "StacksFixture.h"
 #include "stacks/hover/PeekBadgeActions.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbadges/StackPeekBadgeButton.h"
@@ -34,7 +34,9 @@ protected:
     {
         controller().updatePeekBadgeOverlay(noteID, *manager->window(noteID), *stack);
         if (QWidget *overlay = stack->peek.peekBadgeOverlays.value(noteID))
-            overlay->findChild<PeekBadgeActions *>()->beep = [this] { ++beeps; };
+            overlay->findChild<PeekBadgeActions *>()->beep = [this] {
+                ++beeps;
+            };
     }
 
     StackPeekBadgeStripView *row(const QUuid &noteID) const
@@ -100,7 +102,8 @@ TEST_F(StackPeekBadgesTest, TheReminderBadgeBeepsWhileRemindersAreUnavailable)
 
 TEST_F(StackPeekBadgesTest, TheLockBadgeUnlocksThroughTheOwnerAndRelocksAnOpenNote)
 {
-    const NoteRecord sealed = sealedNote(note(QStringLiteral("secret"), {100, 100, 300, 400}), crypto);
+    const NoteRecord sealed =
+        sealedNote(note(QStringLiteral("secret"), {100, 100, 300, 400}), crypto);
     start({sealed, front});
     StackPeekBadgeStripView *view = row(sealed.id);
     ASSERT_TRUE(view && view->lockBadge());

@@ -1,16 +1,15 @@
 #include "stacks/hover/PeekBadgeActions.h"
 
+#include "platform/time/Scheduler.h"
 #include "stacks/StackController.h"
 #include "store/NoteStore.h"
-#include "platform/time/Scheduler.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QApplication>
 
 PeekBadgeActions::PeekBadgeActions(StackController &controller, QObject *parent)
     : QObject(parent), beep([] { QApplication::beep(); }), m_controller(&controller)
-{
-}
+{}
 
 void PeekBadgeActions::later(std::function<void(StackController &)> work)
 {
@@ -18,9 +17,8 @@ void PeekBadgeActions::later(std::function<void(StackController &)> work)
         return;
     StackController *controller = m_controller;
     // The controller is the context: the work is dropped with it.
-    controller->windows.scheduler().post(controller, [controller, work = std::move(work)] {
-        work(*controller);
-    });
+    controller->windows.scheduler().post(
+        controller, [controller, work = std::move(work)] { work(*controller); });
 }
 
 bool PeekBadgeActions::isNoteUnlocked(const QUuid &noteID) const

@@ -18,7 +18,8 @@ public:
     // A glyph colour brighter than this gets a white tint behind it, else a black one.
     static constexpr double lightGlyphBrightness = 0.6;
 
-    struct Look {
+    struct Look
+    {
         QString symbol;
         double glyphSize = 10;
         bool dimmed = false;

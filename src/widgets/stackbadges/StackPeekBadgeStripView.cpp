@@ -53,10 +53,10 @@ StackPeekBadgeStripView::StackPeekBadgeStripView(Values values, StackPeekBadgeSt
                          &StackPeekBadgeStripView::unpin);
     if (m_values.hasReminders) {
         const bool silenced = m_values.remindersAllSilenced;
-        m_reminders = addBadge(silenced ? QStringLiteral("zzz") : QStringLiteral("alarm.fill"),
-                               silenced ? silencedGlyphSize : glyphSize, silenced,
-                               translated("Manage reminders"),
-                               &StackPeekBadgeStripView::openReminders);
+        m_reminders =
+            addBadge(silenced ? QStringLiteral("zzz") : QStringLiteral("alarm.fill"),
+                     silenced ? silencedGlyphSize : glyphSize, silenced,
+                     translated("Manage reminders"), &StackPeekBadgeStripView::openReminders);
     }
     if (m_values.isLocked)
         m_lock = addBadge(QStringLiteral("lock.fill"), glyphSize, false, lockLabel(),

@@ -18,7 +18,8 @@ public:
     // Neighbouring hit areas overlap by 4 points.
     static constexpr int spacing = -4;
 
-    struct Values {
+    struct Values
+    {
         QUuid noteID;
         bool isPinned = false;
         bool hasReminders = false;

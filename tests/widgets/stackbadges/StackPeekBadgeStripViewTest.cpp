@@ -62,7 +62,8 @@ QPoint centreOf(const QWidget &badge)
 
 TEST(StackPeekBadgeStripViewTest, ThePresentBadgesLineUpInOrderTwentyFourPointsApart)
 {
-    struct Case {
+    struct Case
+    {
         NoteRecord note;
         QStringList symbols;
     };
@@ -70,7 +71,8 @@ TEST(StackPeekBadgeStripViewTest, ThePresentBadgesLineUpInOrderTwentyFourPointsA
         {record(false, {}, false), {}},
         {record(true, {reminder(true)}, true),
          {QStringLiteral("star.fill"), QStringLiteral("alarm.fill"), QStringLiteral("lock.fill")}},
-        {record(false, {reminder(false)}, true), {QStringLiteral("zzz"), QStringLiteral("lock.fill")}},
+        {record(false, {reminder(false)}, true),
+         {QStringLiteral("zzz"), QStringLiteral("lock.fill")}},
         {record(true, {}, false), {QStringLiteral("star.fill")}},
     };
     for (const Case &test : cases) {
@@ -82,7 +84,8 @@ TEST(StackPeekBadgeStripViewTest, ThePresentBadgesLineUpInOrderTwentyFourPointsA
         ASSERT_EQ(badges.size(), test.symbols.size());
         for (qsizetype i = 0; i < badges.size(); ++i) {
             EXPECT_EQ(badges.at(i)->size(), QSize(28, 28));
-            EXPECT_EQ(badges.at(i)->geometry().center().x(), badges.first()->geometry().center().x() + 24 * i);
+            EXPECT_EQ(badges.at(i)->geometry().center().x(),
+                      badges.first()->geometry().center().x() + 24 * i);
         }
         const int expectedWidth = badges.isEmpty() ? 0 : 28 + 24 * int(badges.size() - 1);
         EXPECT_EQ(view->sizeHint().width(), expectedWidth);
@@ -117,7 +120,8 @@ TEST(StackPeekBadgeStripViewTest, TheGlyphTakesTheNotesTextColourAndATintThatCon
               QColor(0xF0, 0xE0, 0xD0))
         << "a custom text colour wins over every theme colour";
 
-    struct Case {
+    struct Case
+    {
         QString hex;
         QColor glyph;
         QColor tint;
@@ -139,8 +143,8 @@ TEST(StackPeekBadgeStripViewTest, TheGlyphTakesTheNotesTextColourAndATintThatCon
 
 TEST(StackPeekBadgeStripViewTest, ABadgePaintsItsGlyphOverAFaintDisc)
 {
-    StackPeekBadgeButton badge({QStringLiteral("lock.fill"), 10, false, QStringLiteral("C02010"), 1},
-                               nullptr);
+    StackPeekBadgeButton badge(
+        {QStringLiteral("lock.fill"), 10, false, QStringLiteral("C02010"), 1}, nullptr);
     QImage image(28, 28, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     badge.render(&image, {}, {}, QWidget::DrawChildren);
