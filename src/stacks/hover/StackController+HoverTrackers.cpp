@@ -1,8 +1,10 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/hover/PeekBadgeActions.h"
 #include "stacks/hover/PeekBadgeOverlay.h"
 #include "stacks/hover/StackHoverTracker.h"
 #include "store/NoteStore.h"
+#include "widgets/stackbadges/StackPeekBadgeStripView.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -96,11 +98,7 @@ void StackController::updatePeekBadgeOverlay(const QUuid &noteID, QWidget &windo
     if (!wanted || !content || !content->parentWidget())
         return;
     auto *overlay = new PeekBadgeOverlay(*content, preferences.chromeBadgesOnLeft);
-    QWidget *strip = windows.makePeekBadgeStrip(noteID, *overlay);
-    if (!strip) {
-        delete overlay;
-        return;
-    }
-    overlay->host(*strip);
+    auto *actions = new PeekBadgeActions(*this, overlay);
+    overlay->host(*StackPeekBadgeStripView::fromRecord(*record, actions, overlay));
     stack.peek.peekBadgeOverlays.insert(noteID, overlay);
 }

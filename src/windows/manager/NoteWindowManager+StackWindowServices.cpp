@@ -2,9 +2,10 @@
 
 #include "platform/desktop/WindowStackProbe.h"
 #include "platform/desktop/WindowStacking.h"
-#include "windows/chrome/PeekBadgeStrip.h"
+#include "platform/security/OwnerReasons.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/NotePlacement.h"
+#include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
@@ -120,12 +121,6 @@ void NoteWindowManager::makeNoteWindowOpaque(const QUuid &noteID)
         noteWindow->setAlphaValue(1.0);
 }
 
-QWidget *NoteWindowManager::makePeekBadgeStrip(const QUuid &noteID, QWidget &parent)
-{
-    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    return record ? new PeekBadgeStrip(*this, *record, &parent) : nullptr;
-}
-
 Point NoteWindowManager::pointerLocation() const
 {
     return screens().pointer;
@@ -168,4 +163,19 @@ void NoteWindowManager::openLibrary()
 {
     if (m_shell.openLibrary)
         m_shell.openLibrary();
+}
+
+void NoteWindowManager::relockStackedNote(const QUuid &noteID)
+{
+    relockNote(noteID);
+}
+
+void NoteWindowManager::unlockStackedNote(const QUuid &noteID)
+{
+    unlockNote(noteID, OwnerReasons::unlockNote.text());
+}
+
+bool NoteWindowManager::toggleReminderPanel(const QUuid &noteID)
+{
+    return titleBadgeServices().showReminderPanel(noteID);
 }

@@ -370,7 +370,6 @@ public:
     void orderNoteWindowFront(const QUuid &noteID) override;
     void orderNoteWindowBack(const QUuid &noteID) override;
     void makeNoteWindowOpaque(const QUuid &noteID) override;
-    QWidget *makePeekBadgeStrip(const QUuid &noteID, QWidget &parent) override;
     Point pointerLocation() const override;
     QHash<quint32, Rect> displayFramesByNumber() const override;
     QList<Rect> screenVisibleFrames() const override;
@@ -2152,4 +2151,9 @@ public:
     void scheduleUserBoundarySync() override;
     // A note joining a stack (windows/services/NoteWindowManager+BubbleJoinServices.cpp).
     Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const override;
+    // Stack peek badges (NoteWindowManager+StackWindowServices.cpp); isNoteUnlocked serves
+    // them too.
+    void relockStackedNote(const QUuid &noteID) override;
+    void unlockStackedNote(const QUuid &noteID) override;
+    bool toggleReminderPanel(const QUuid &noteID) override;
 };

@@ -82,9 +82,6 @@ public:
     virtual void makeNoteWindowOpaque(const QUuid &noteID) = 0;
     // The note's title shows because the manager forces it (new stack members, for a while).
     virtual bool isTitleForcedVisible(const QUuid &noteID) const = 0;
-    // A strip of the note's status badges with their actions, made in `parent`; null without a
-    // record.
-    virtual QWidget *makePeekBadgeStrip(const QUuid &noteID, QWidget &parent) = 0;
     // In desktop coordinates.
     virtual Point pointerLocation() const = 0;
     // The connected displays' frames by display number.
@@ -325,4 +322,15 @@ public:
     // itself, or for a note collapsed to its title band the expanded frame hanging from the
     // band's top edge. Changes nothing.
     virtual Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const = 0;
+
+    // Stack peek badges: what the lock and reminder badges of a stacked member act through.
+    // The locked note is open now.
+    virtual bool isNoteUnlocked(const QUuid &noteID) const = 0;
+    // Seals the open note again.
+    virtual void relockStackedNote(const QUuid &noteID) = 0;
+    // Asks the owner to authenticate and opens the note; returns at once.
+    virtual void unlockStackedNote(const QUuid &noteID) = 0;
+    // Opens the note's reminder panel beside its window, or closes it when it is open; false
+    // while reminders are unavailable.
+    virtual bool toggleReminderPanel(const QUuid &noteID) = 0;
 };
