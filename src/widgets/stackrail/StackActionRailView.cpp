@@ -278,18 +278,29 @@ QColor StackActionRailView::backdropBorder() const
                                          : QColor::fromRgbF(0, 0, 0, 0.1);
 }
 
+// The capsule is drawn once per size and appearance: the stroked rounded edge costs far more
+// than placing the finished image, and the rail repaints on every frame of its slides.
 void StackActionRailView::paintEvent(QPaintEvent *)
 {
+    const bool dark = m_appliedDark.value_or(false);
+    const qreal ratio = devicePixelRatioF();
+    if (m_backdropImage.size() != size() * ratio || m_backdropImageDark != dark) {
+        m_backdropImageDark = dark;
+        m_backdropImage = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_backdropImage.setDevicePixelRatio(ratio);
+        m_backdropImage.fill(Qt::transparent);
+        QPainter capsulePainter(&m_backdropImage);
+        capsulePainter.setRenderHint(QPainter::Antialiasing);
+        const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double radius = capsule.width() / 2;
+        capsulePainter.setPen(QPen(backdropBorder(), 0.5));
+        capsulePainter.setBrush(backdropFill());
+        capsulePainter.drawRoundedRect(capsule, radius, radius);
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const Point shift{m_backdrop.offset.x + m_contentOffset.x,
-                      m_backdrop.offset.y + m_contentOffset.y};
-    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5).translated(shift.x,
-                                                                                    -shift.y);
-    const double radius = capsule.width() / 2;
-    painter.setPen(QPen(backdropBorder(), 0.5));
-    painter.setBrush(backdropFill());
-    painter.drawRoundedRect(capsule, radius, radius);
+    painter.drawImage(QPointF(m_backdrop.offset.x + m_contentOffset.x,
+                              -(m_backdrop.offset.y + m_contentOffset.y)),
+                      m_backdropImage);
 }
 
 void StackActionRailView::setChipsRailSide(bool onLeft)

@@ -4,6 +4,7 @@
 #include "widgets/chips/StackPeekActionChipView.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include <array>
 #include <optional>
@@ -137,5 +138,7 @@ private:
     ChipTooltipController *m_tooltips = nullptr;
     bool m_recallShown = false;
     std::optional<bool> m_appliedDark;
+    QImage m_backdropImage;
+    bool m_backdropImageDark = false;
     TrayPress m_trayPress;
 };
