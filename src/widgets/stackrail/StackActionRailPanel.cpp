@@ -344,8 +344,16 @@ void StackActionRailPanel::recoverFadedRail()
     m_revealActive = true;
     m_view->slideContent({}, recoverSeconds, RailMotion::easeOut());
     m_view->cascadeChipsIn(m_displayedOnLeft, false, recoverSeconds);
-    fadeAlpha(1, recoverSeconds, RailMotion::easeOut(),
-              [this, generation] { endReveal(generation); });
+    // Unlike a reveal's end, the content's drag fade is left to its own return.
+    fadeAlpha(1, recoverSeconds, RailMotion::easeOut(), [this, generation] {
+        if (m_revealGeneration != generation)
+            return;
+        m_revealActive = false;
+        setAlpha(1);
+        m_view->setContentOffset({});
+        m_view->resetChipTransforms();
+        snapTo(m_restingFrame);
+    });
 }
 
 void StackActionRailPanel::prepareHide(bool animated, bool plainFade, double seconds)

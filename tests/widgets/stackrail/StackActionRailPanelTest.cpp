@@ -175,6 +175,37 @@ TEST_F(RailPanelFixture, SideChangeDuringARevealEndsItAtFullOpacityFirst)
     EXPECT_GT(panel->alpha(), 0.9);
 }
 
+TEST_F(RailPanelFixture, PartlyFadedRailRecoversUnlessTheStackIsDragged)
+{
+    panel->setAlpha(0.5);
+    panel->isSuppressedForWholeStackDrag = true;
+    panel->recoverFadedRail();
+    EXPECT_FALSE(panel->alphaMotion().isRunning());
+
+    panel->isSuppressedForWholeStackDrag = false;
+    panel->recoverFadedRail();
+    EXPECT_TRUE(panel->revealAnimationActive());
+    EXPECT_EQ(panel->alphaMotion().duration(), 140);
+    finish(panel->alphaMotion());
+    EXPECT_FALSE(panel->revealAnimationActive());
+    EXPECT_EQ(panel->alpha(), 1);
+    panel->recoverFadedRail();
+    EXPECT_FALSE(panel->alphaMotion().isRunning()) << "a shown rail needs no recovery";
+}
+
+TEST_F(RailPanelFixture, SettlingEndsASideChangeOnItsTargetSide)
+{
+    panel->place(false, true, rightRest, leftTransition);
+    panel->alphaMotion().setCurrentTime(40);
+    panel->settleAtRest(true);
+    EXPECT_FALSE(panel->displayedOnLeft());
+    EXPECT_EQ(panel->frame(), rightRest);
+    EXPECT_EQ(panel->alpha(), 1);
+    EXPECT_FALSE(panel->sidePhase());
+    finish(panel->alphaMotion());
+    EXPECT_EQ(panel->alpha(), 1) << "the old fade's flip does nothing";
+}
+
 TEST_F(RailPanelFixture, HidePreparationSlidesTowardTheNoteBottomChipFirst)
 {
     panel->prepareHide(true, false, 0.24);
