@@ -1,10 +1,10 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 
 #include "model/chrome/ChromeFrameTolerance.h"
+#include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
-#include "model/values/TimingCurves.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailOwner.h"
 #include "widgets/stackrail/StackActionRailView.h"

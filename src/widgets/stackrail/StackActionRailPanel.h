@@ -5,6 +5,7 @@
 #include "widgets/chips/StackChromePanel.h"
 
 #include <QtCore/QUuid>
+#include <functional>
 #include <optional>
 
 class QObject;

@@ -309,18 +309,11 @@ void StackActionRailView::setChipsRailSide(bool onLeft)
         chipView->setRailOnLeft(onLeft);
 }
 
-void StackActionRailView::setTooltipController(ChipTooltipController &tooltips)
-{
-    m_tooltips = &tooltips;
-    for (StackPeekActionChipView *chipView : m_chips)
-        chipView->setTooltipController(tooltips);
-}
-
 void StackActionRailView::hideChipTooltips()
 {
     for (StackPeekActionChipView *chipView : m_chips)
         chipView->cancelTooltip();
-    (m_tooltips ? *m_tooltips : ChipTooltipController::shared()).hide();
+    ChipTooltipController::shared().hide();
 }
 
 void StackActionRailView::setContentOffset(Point offset)

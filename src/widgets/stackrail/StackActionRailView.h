@@ -9,7 +9,6 @@
 #include <array>
 #include <optional>
 
-class ChipTooltipController;
 class RailMotion;
 class StackActionRailOwner;
 
@@ -62,13 +61,11 @@ public:
     // Recolours backdrop and chips when the dark-mode preference changed since the last call,
     // and keeps the collapse chip's action and texts with the Spring preference.
     void applyAppearance();
-    std::optional<bool> appliedDark() const { return m_appliedDark; }
     QColor backdropFill() const;
     QColor backdropBorder() const;
 
     void setChipsRailSide(bool onLeft);
     void hideChipTooltips();
-    void setTooltipController(ChipTooltipController &tooltips);
 
     // Painted offsets in screen points (y up). The content offset moves everything.
     Point contentOffset() const { return m_contentOffset; }
@@ -90,7 +87,6 @@ public:
     // The screen area the presented chips cover now, for a panel at `panelFrame`.
     Rect visibleChipArea(const Rect &panelFrame) const;
 
-    bool hasLiveTrayPress() const { return m_trayPress.live; }
     bool isTrayDragActive() const { return m_trayPress.dragActive; }
 
 protected:
@@ -135,7 +131,6 @@ private:
     Point m_contentOffset;
     RailMotion *m_contentMotion;
     QWidget *m_recallClip;
-    ChipTooltipController *m_tooltips = nullptr;
     bool m_recallShown = false;
     std::optional<bool> m_appliedDark;
     QImage m_backdropImage;
