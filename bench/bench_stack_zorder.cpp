@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "widgets/chips/StackChromePanels.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
 
 #include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 #include "MonitoredStacksFixture.h"
-#include "widgets/chips/StackChromePanels.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
 
 class StackSpaceChangeTest : public MonitoredStacksFixture
 {

@@ -5,6 +5,7 @@
 #include "platform/desktop/RecordingWindowStacking.h"
 #include "widgets/chips/StackChromePanels.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "widgets/chips/StackChromePanels.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QTimer>
@@ -24,7 +24,7 @@ void StackController::handleActiveSpaceChange()
     chrome.barAlphaLastRun = 0;
     for (NoteStack *stack : std::as_const(stacks)) {
         if (stack->chrome.stackActionRailPanel)
-            stack->chrome.stackActionRailPanel->hide();
+            stack->chrome.stackActionRailPanel->orderOut();
         stack->ordering.systemReconcileWork.cancel();
         stack->ordering.systemReconcileWork = {};
         stack->ordering.orderingRetryWork.cancel();

@@ -3,7 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/ordering/StackWindowInspector.h"
-#include "widgets/chips/StackChromePanels.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -208,5 +208,5 @@ void StackController::hideBarUntilPointerExit(NoteStack &stack)
     stack.chrome.barRevealGraceUntil = 0;
     stack.chrome.barRevealSuppressedUntilPointerExit = true;
     if (StackActionRailPanel *rail = stack.chrome.stackActionRailPanel)
-        rail->hide();
+        rail->orderOut();
 }

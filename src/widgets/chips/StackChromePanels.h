@@ -23,15 +23,7 @@ public:
     using StackChromePanel::StackChromePanel;
 };
 
-// The stack's action rail, and the editor of its title; both count as the stack's own windows.
-class StackActionRailPanel : public StackChromePanel
-{
-    Q_OBJECT
-
-public:
-    using StackChromePanel::StackChromePanel;
-};
-
+// The editor of the stack's title counts as one of the stack's own windows.
 class StackTitleEditorPanel : public StackChromePanel
 {
     Q_OBJECT
