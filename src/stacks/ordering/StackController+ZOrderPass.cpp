@@ -4,6 +4,8 @@
 #include "platform/desktop/WindowStacking.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "widgets/chips/StackChromePanels.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QHashFunctions>

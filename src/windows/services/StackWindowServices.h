@@ -325,4 +325,9 @@ public:
     // itself, or for a note collapsed to its title band the expanded frame hanging from the
     // band's top edge. Changes nothing.
     virtual Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const = 0;
+
+    // Strips of a compressed stack. The note's title band menu at the desktop point, as a
+    // right-click on the band shows it, without bringing the window forward; nothing without
+    // a window.
+    virtual void showNoteTitleBandMenu(const QUuid &noteID, const Point &point) = 0;
 };
