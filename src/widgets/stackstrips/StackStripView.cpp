@@ -87,6 +87,12 @@ void StackStripView::leaveEvent(QEvent *event)
         m_owner.clearHover();
 }
 
+void StackStripView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setAccessibleName(accessibilityLabel());
+}
+
 QString StackStripView::accessibilityLabel() const
 {
     const std::optional<QUuid> member = m_owner.isStackLive() ? labelledMember() : std::nullopt;

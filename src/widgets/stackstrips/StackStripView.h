@@ -8,6 +8,8 @@
 #include <optional>
 
 class QMouseEvent;
+class QPainterPath;
+class QRegion;
 class QUuid;
 class StackStripOwner;
 
@@ -43,6 +45,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     void updatePointerLook(Point point);
 

@@ -63,6 +63,8 @@ QImage painted(QWidget &view)
     return image;
 }
 
+} // namespace
+
 class StackHandleStripViewTest : public ::testing::Test
 {
 protected:
@@ -97,8 +99,6 @@ protected:
     FakeMemberStripOwner *owner = nullptr;
     std::unique_ptr<StackMemberStripPanel> panel;
 };
-
-} // namespace
 
 TEST_F(StackHandleStripViewTest, FillsItsWholeStripWhileCompressedOrHandingOverElseATab)
 {
