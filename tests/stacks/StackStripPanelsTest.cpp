@@ -28,7 +28,9 @@ protected:
         seedNotes({a, b, c, loose});
         startStacks();
         installFakeAnimator();
-        controller().doubleClickInterval = [] { return 0.5; };
+        controller().doubleClickInterval = [] {
+            return 0.5;
+        };
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         ASSERT_TRUE(stack);
         controller().compressStack(*stack, false);
@@ -156,8 +158,8 @@ TEST_F(StackStripPanelsTest, StripsOfAStackThatWentDoNothing)
 {
     const auto handle = StackStripPanels::makeHandleStrip(controller(), *stack);
     const auto strip = StackStripPanels::makeMemberStrip(controller(), *stack, a.id);
-    EXPECT_TRUE(strip->stripView().accessibilityLabel().startsWith(
-        QStringLiteral("Open stacked note: ")));
+    EXPECT_TRUE(
+        strip->stripView().accessibilityLabel().startsWith(QStringLiteral("Open stacked note: ")));
     controller().dissolveStack(stack, false, false, false);
     ASSERT_FALSE(controller().isLive(stack));
     stack = nullptr;

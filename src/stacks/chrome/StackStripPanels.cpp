@@ -12,20 +12,17 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
-
 #include <algorithm>
 
 namespace {
 
 // What both strips ask, answered for one stack held weakly.
-template <typename Owner>
-class StripBinding : public Owner
+template<typename Owner> class StripBinding : public Owner
 {
 public:
     StripBinding(StackController &controller, NoteStack &stack)
         : m_controller(&controller), m_stack(&stack)
-    {
-    }
+    {}
 
     bool isStackLive() const override
     {
@@ -64,8 +61,7 @@ public:
     bool repairBeforePress() override
     {
         return isStackLive() &&
-               m_controller->repairStackHealthBeforePress(m_stack, Qt::LeftButton) &&
-               isStackLive();
+               m_controller->repairStackHealthBeforePress(m_stack, Qt::LeftButton) && isStackLive();
     }
     void cancelPendingTitleTap() override
     {
@@ -244,8 +240,7 @@ class MemberStripBinding final : public StripBinding<StackMemberStripOwner>
 public:
     MemberStripBinding(StackController &controller, NoteStack &stack, const QUuid &noteID)
         : StripBinding(controller, stack), m_noteID(noteID)
-    {
-    }
+    {}
 
     bool isMemberStillHere() override
     {
@@ -283,9 +278,8 @@ std::unique_ptr<StackHandleStripPanel> makeHandleStrip(StackController &controll
         std::make_unique<HandleStripBinding>(controller, stack), parent);
 }
 
-std::unique_ptr<StackMemberStripPanel> makeMemberStrip(StackController &controller,
-                                                       NoteStack &stack, const QUuid &noteID,
-                                                       QWidget *parent)
+std::unique_ptr<StackMemberStripPanel>
+makeMemberStrip(StackController &controller, NoteStack &stack, const QUuid &noteID, QWidget *parent)
 {
     return std::make_unique<StackMemberStripPanel>(
         std::make_unique<MemberStripBinding>(controller, stack, noteID), noteID, parent);

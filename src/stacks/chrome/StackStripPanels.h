@@ -15,8 +15,7 @@ class StackMemberStripPanel;
 namespace StackStripPanels {
 
 std::unique_ptr<StackHandleStripPanel> makeHandleStrip(StackController &controller,
-                                                       NoteStack &stack,
-                                                       QWidget *parent = nullptr);
+                                                       NoteStack &stack, QWidget *parent = nullptr);
 std::unique_ptr<StackMemberStripPanel> makeMemberStrip(StackController &controller,
                                                        NoteStack &stack, const QUuid &noteID,
                                                        QWidget *parent = nullptr);

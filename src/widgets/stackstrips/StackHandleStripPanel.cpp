@@ -6,10 +6,8 @@
 StackHandleStripPanel::StackHandleStripPanel(std::unique_ptr<StackHandleStripOwner> owner,
                                              QWidget *parent)
     : StackHandleStripPanel(new StackHandleStripView(std::move(owner)), parent)
-{
-}
+{}
 
 StackHandleStripPanel::StackHandleStripPanel(StackHandleStripView *view, QWidget *parent)
     : StackStripPanel(view, parent), m_view(view)
-{
-}
+{}

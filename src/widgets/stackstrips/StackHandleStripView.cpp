@@ -7,7 +7,6 @@
 #include <QtCore/QPointer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
-
 #include <cmath>
 
 namespace {
@@ -22,8 +21,7 @@ double distance(Point a, Point b)
 StackHandleStripView::StackHandleStripView(std::unique_ptr<StackHandleStripOwner> owner,
                                            QWidget *parent)
     : StackStripView(*owner, parent), m_ownerHeld(std::move(owner)), m_owner(*m_ownerHeld)
-{
-}
+{}
 
 StackHandleStripView::~StackHandleStripView()
 {

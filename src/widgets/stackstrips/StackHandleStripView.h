@@ -5,7 +5,6 @@
 #include "widgets/stackstrips/StackStripView.h"
 
 #include <QtCore/QUuid>
-
 #include <memory>
 #include <optional>
 

@@ -10,8 +10,7 @@ StackMemberStripView::StackMemberStripView(std::unique_ptr<StackMemberStripOwner
                                            const QUuid &noteID, QWidget *parent)
     : StackStripView(*owner, parent), m_ownerHeld(std::move(owner)), m_owner(*m_ownerHeld),
       m_noteID(noteID)
-{
-}
+{}
 
 StackMemberStripView::~StackMemberStripView() = default;
 

@@ -3,7 +3,6 @@
 #include "widgets/stackstrips/StackStripView.h"
 
 #include <QtCore/QUuid>
-
 #include <memory>
 
 class StackMemberStripOwner;

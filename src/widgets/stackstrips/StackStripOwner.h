@@ -5,7 +5,6 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <QtCore/Qt>
-
 #include <optional>
 
 class Scheduler;

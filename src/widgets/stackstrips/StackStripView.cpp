@@ -8,7 +8,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
-
 #include <algorithm>
 
 StackStripView::StackStripView(StackStripOwner &owner, QWidget *parent)

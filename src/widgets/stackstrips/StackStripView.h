@@ -4,7 +4,6 @@
 #include "widgets/WidgetAccessibility.h"
 
 #include <QtWidgets/QWidget>
-
 #include <optional>
 
 class QMouseEvent;

@@ -5,13 +5,11 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
-
 #include <optional>
 
 // Answers a strip as the test sets it and writes down what the strip asked to happen, one line
 // per call ("drag from 10,20").
-template <typename Owner>
-class FakeStripOwnerBase : public Owner
+template<typename Owner> class FakeStripOwnerBase : public Owner
 {
 public:
     bool live = true;
@@ -43,7 +41,10 @@ public:
     void cancelPendingTitleTap() override { calls << QStringLiteral("cancel tap"); }
     bool isOnTitleWords(const QUuid &, Point) override { return onTitleWords; }
     bool takeAccessoryPress(const QUuid &, Point) override { return takesAccessory; }
-    void showMemberMenu(const QUuid &, Point point) override { record(QStringLiteral("menu"), point); }
+    void showMemberMenu(const QUuid &, Point point) override
+    {
+        record(QStringLiteral("menu"), point);
+    }
     std::optional<QString> memberTitle(const QUuid &member) const override
     {
         return titles.contains(member) ? std::optional(titles.value(member)) : std::nullopt;

@@ -9,7 +9,6 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -110,10 +109,9 @@ TEST_F(StackHandleStripViewTest, FillsItsWholeStripWhileCompressedOrHandingOverE
         bool handoff;
         bool whole;
     };
-    for (const Case &form : {Case{"compressed", true, true, false, true},
-                             Case{"handoff", true, false, true, true},
-                             Case{"pile", true, false, false, false},
-                             Case{"gone", false, true, false, false}}) {
+    for (const Case &form :
+         {Case{"compressed", true, true, false, true}, Case{"handoff", true, false, true, true},
+          Case{"pile", true, false, false, false}, Case{"gone", false, true, false, false}}) {
         SCOPED_TRACE(form.name);
         owner->live = form.live;
         owner->compressed = form.compressed;
@@ -212,9 +210,9 @@ TEST_F(StackHandleStripViewTest, AHoldOnAPileInHandoffEntersCustomSortAndTheRele
     press(view());
     owner->clock.advanceSeconds(0.6);
     release(view());
-    EXPECT_EQ(owner->actions(), (QStringList{QStringLiteral("probe"), QStringLiteral("hold"),
-                                             QStringLiteral("probe ends"),
-                                             QStringLiteral("click 1")}));
+    EXPECT_EQ(owner->actions(),
+              (QStringList{QStringLiteral("probe"), QStringLiteral("hold"),
+                           QStringLiteral("probe ends"), QStringLiteral("click 1")}));
 }
 
 TEST_F(StackHandleStripViewTest, NoHoldIsWaitedForWhereItCannotTakeThePress)
@@ -229,10 +227,10 @@ TEST_F(StackHandleStripViewTest, NoHoldIsWaitedForWhereItCannotTakeThePress)
     };
     owner->handoff = true;
     panel->show();
-    for (const Case &form : {Case{"compressed", true, false, false, 0},
-                             Case{"released", false, true, false, 0},
-                             Case{"button up", false, false, true, 0},
-                             Case{"pointer moved off", false, false, false, 6.5}}) {
+    for (const Case &form :
+         {Case{"compressed", true, false, false, 0}, Case{"released", false, true, false, 0},
+          Case{"button up", false, false, true, 0},
+          Case{"pointer moved off", false, false, false, 6.5}}) {
         SCOPED_TRACE(form.name);
         owner->calls.clear();
         owner->compressed = form.compressed;
@@ -274,10 +272,11 @@ TEST_F(StackHandleStripViewTest, HidingMidDragEndsTheDragAndTheProbeOnce)
     release(view());
     panel->show();
     panel->hide();
-    EXPECT_EQ(owner->actions(),
-              (QStringList{QStringLiteral("probe"), QStringLiteral("drag from ") + at(pressAt),
-                           QStringLiteral("drag to ") + at(pressAt + QPointF(10, 0)),
-                           QStringLiteral("probe ends"), QStringLiteral("drop at ") + at(pointer)}));
+    EXPECT_EQ(
+        owner->actions(),
+        (QStringList{QStringLiteral("probe"), QStringLiteral("drag from ") + at(pressAt),
+                     QStringLiteral("drag to ") + at(pressAt + QPointF(10, 0)),
+                     QStringLiteral("probe ends"), QStringLiteral("drop at ") + at(pointer)}));
 }
 
 TEST_F(StackHandleStripViewTest, ItsLabelNamesTheLastTuckedMember)
@@ -329,11 +328,10 @@ TEST_F(StackMemberStripViewTest, TheSecondReleaseOfADoubleClickOnAPileEditsOrCom
         release(view());
         doublePress(view());
         release(view());
-        EXPECT_EQ(owner->actions(),
-                  (QStringList{QStringLiteral("gesture 1"),
-                               (onTitle ? QStringLiteral("edit title ")
-                                        : QStringLiteral("compress ")) +
-                                   at(pressAt)}));
+        EXPECT_EQ(owner->actions(), (QStringList{QStringLiteral("gesture 1"),
+                                                 (onTitle ? QStringLiteral("edit title ")
+                                                          : QStringLiteral("compress ")) +
+                                                     at(pressAt)}));
     }
 }
 
@@ -342,9 +340,8 @@ TEST_F(StackMemberStripViewTest, AControlClickShowsTheMemberMenuAndNothingElse)
     press(view(), pressAt, Qt::ControlModifier);
     release(view());
     rightPress(view());
-    EXPECT_EQ(owner->actions(),
-              (QStringList{QStringLiteral("menu ") + at(pressAt),
-                           QStringLiteral("menu ") + at(pressAt)}));
+    EXPECT_EQ(owner->actions(), (QStringList{QStringLiteral("menu ") + at(pressAt),
+                                             QStringLiteral("menu ") + at(pressAt)}));
 }
 
 TEST_F(StackMemberStripViewTest, APressRefusedOrTakenElsewhereLeavesTheReleaseNothingToDo)
