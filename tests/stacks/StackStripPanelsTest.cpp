@@ -6,9 +6,12 @@
 #include "widgets/stackstrips/StackHandleStripView.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripView.h"
+#include "windows/window/NoteWindow.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 // The strips of a compressed stack on the real controller and window manager: presses reach
 // the strip views as the window system delivers them, the pointer is the test's.
@@ -169,4 +172,28 @@ TEST_F(StackStripPanelsTest, StripsOfAStackThatWentDoNothing)
     EXPECT_EQ(handle->stripView().accessibilityLabel(), QStringLiteral("Move stack"));
     EXPECT_FALSE(handle->stripView().accessibilityPress());
     EXPECT_FALSE(strip->stripView().accessibilityPress());
+}
+
+TEST_F(StackStripPanelsTest, ARightClickShowsTheMembersTitleMenuWithoutRaisingItsWindow)
+{
+    const auto strip = StackStripPanels::makeMemberStrip(controller(), *stack, b.id);
+    NoteWindow &window = *manager->window(b.id);
+    bool popped = false;
+    bool heldBack = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            popped = true;
+            heldBack = window.suppressOrderFront;
+            menu->close();
+        }
+    });
+    const Point onB = bandPoint(b);
+    screens.pointer = onB;
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                      ScreenSpace::toQt(onB), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&strip->stripView(), &event);
+    EXPECT_TRUE(popped);
+    EXPECT_TRUE(heldBack);
+    EXPECT_FALSE(window.suppressOrderFront);
+    EXPECT_TRUE(stack->isCompressed);
 }
