@@ -4,7 +4,10 @@
 #include "StacksFixture.h"
 #include "platform/desktop/RecordingWindowStacking.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/chrome/StackStripPanels.h"
 #include "widgets/chips/StackChromePanels.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/window/NoteWindow.h"
@@ -38,7 +41,11 @@ protected:
     template <typename Window>
     std::unique_ptr<Window> showChildOf(QWidget &parent)
     {
-        auto child = std::make_unique<Window>(&parent);
+        return shown(std::make_unique<Window>(&parent));
+    }
+    template <typename Window>
+    std::unique_ptr<Window> shown(std::unique_ptr<Window> child)
+    {
         child->setWindowFlag(Qt::Tool);
         child->resize(40, 20);
         child->show();
@@ -92,7 +99,8 @@ TEST_F(StackWindowOrderingTest, OnlyAForeignChildWindowHoldsTheStackBack)
 {
     NoteStack *stack = startWithStack();
     QWidget &a = windowOf(front);
-    const auto strip = showChildOf<StackMemberStripPanel>(a);
+    const auto strip =
+        shown(StackStripPanels::makeMemberStrip(controller(), *stack, front.id, &a));
     StackPeekActionsPanel chip;
     ASSERT_TRUE(chip.attachTo(&a));
     chip.orderFront();
@@ -225,13 +233,14 @@ TEST_F(StackWindowOrderingTest, ADissolvedStackIsNeitherMarkedNorRetried)
 TEST_F(StackWindowOrderingTest, StripsAreOrderedOnePerTickAndOnlyTheNewestRequestCounts)
 {
     NoteStack *stack = startWithStack();
-    StackHandleStripPanel handle;
+    const auto handlePanel = StackStripPanels::makeHandleStrip(controller(), *stack);
+    StackHandleStripPanel &handle = *handlePanel;
     handle.resize(30, 10);
     handle.winId();
     stack->chrome.handleStripPanel = &handle;
-    StackMemberStripPanel notOfThisStack;
+    const auto notOfThisStack = StackStripPanels::makeMemberStrip(controller(), *stack, front.id);
     controller().enqueueCatcherFirstOrder(handle, true, windowOf(back), *stack);
-    controller().enqueueCatcherFirstOrder(notOfThisStack, true, windowOf(back), *stack);
+    controller().enqueueCatcherFirstOrder(*notOfThisStack, true, windowOf(back), *stack);
     controller().enqueueCatcherFirstOrder(handle, true, windowOf(front), *stack);
     EXPECT_EQ(restacksAfter(0.119), 0);
     EXPECT_EQ(restacksAfter(0.001 + StackController::catcherFirstOrderCadence), 1);
@@ -252,7 +261,8 @@ TEST_F(StackWindowOrderingTest, StripsAreOrderedOnePerTickAndOnlyTheNewestReques
 TEST_F(StackWindowOrderingTest, AStripWithoutANativeWindowIsRetriedByTheStackNotOrdered)
 {
     NoteStack *stack = startWithStack();
-    StackHandleStripPanel handle;
+    const auto handlePanel = StackStripPanels::makeHandleStrip(controller(), *stack);
+    StackHandleStripPanel &handle = *handlePanel;
     stack->chrome.handleStripPanel = &handle;
     ASSERT_EQ(handle.windowHandle(), nullptr);
     controller().enqueueCatcherFirstOrder(handle, true, windowOf(front), *stack);

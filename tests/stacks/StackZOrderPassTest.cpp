@@ -3,7 +3,10 @@
 #include "StacksFixture.h"
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/RecordingWindowStacking.h"
+#include "stacks/chrome/StackStripPanels.h"
 #include "widgets/chips/StackChromePanels.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/window/NoteWindow.h"
@@ -40,9 +43,9 @@ protected:
 
     // A shown chrome panel of the stack, known by `name` in the orders.
     template <typename Panel>
-    std::unique_ptr<Panel> shownPanel(const QString &name)
+    std::unique_ptr<Panel> shownPanel(const QString &name,
+                                      std::unique_ptr<Panel> panel = std::make_unique<Panel>())
     {
-        auto panel = std::make_unique<Panel>();
         panel->resize(40, 12);
         panel->show();
         EXPECT_TRUE(waitUntilExposed(*panel));
@@ -150,8 +153,10 @@ TEST_F(StackZOrderPassTest, AnUnchangedRepeatWithinOneFrameOrdersNothing)
 TEST_F(StackZOrderPassTest, TheHandleStripStandsAboveTheFrontOfACompressedPileElseAboveItsBack)
 {
     NoteStack *stack = startWithStack();
-    const auto handle = shownPanel<StackHandleStripPanel>(QStringLiteral("handle"));
-    const auto strip = shownPanel<StackMemberStripPanel>(QStringLiteral("strip"));
+    const auto handle = shownPanel(QStringLiteral("handle"),
+                                   StackStripPanels::makeHandleStrip(controller(), *stack));
+    const auto strip = shownPanel(QStringLiteral("strip"), StackStripPanels::makeMemberStrip(
+                                                               controller(), *stack, front.id));
     stack->chrome.handleStripPanel = handle.get();
     struct Case
     {

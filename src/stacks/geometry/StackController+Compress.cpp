@@ -7,6 +7,8 @@
 #include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
 #include "widgets/chips/StackChromePanels.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>

@@ -7,6 +7,8 @@
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "widgets/chips/StackChromePanels.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QLoggingCategory>

@@ -6,6 +6,8 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "widgets/chips/StackChromePanels.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>

@@ -446,6 +446,8 @@ public:
     void showPeekedCloseMenu(const QUuid &noteID) override;
     void closeNoteFromTitle(const QUuid &noteID) override;
     bool clickNoteWindowAt(const QUuid &noteID, const Point &point) override;
+    // Strips of a compressed stack (windows/services/NoteWindowManager+StackStripServices.cpp).
+    void showNoteTitleBandMenu(const QUuid &noteID, const Point &point) override;
     // Pressing stack members (windows/services/NoteWindowManager+StackPressServices.cpp).
     bool isNoteContextPopoverShown(const QUuid &noteID) const override;
     std::optional<bool> notePointIsOnChrome(const QUuid &noteID,

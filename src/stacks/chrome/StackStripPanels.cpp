@@ -1,0 +1,288 @@
+#include "stacks/chrome/StackStripPanels.h"
+
+#include "model/note/NoteRecord.h"
+#include "platform/input/PointerButtons.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+#include "store/NoteStore.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "widgets/stackstrips/StackStripOwner.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <algorithm>
+
+namespace {
+
+// What both strips ask, answered for one stack held weakly.
+template<typename Owner> class StripBinding : public Owner
+{
+public:
+    StripBinding(StackController &controller, NoteStack &stack)
+        : m_controller(&controller), m_stack(&stack)
+    {}
+
+    bool isStackLive() const override
+    {
+        return m_controller && m_stack && m_controller->isLive(m_stack);
+    }
+    bool isCompressed() const override { return isStackLive() && m_stack->isCompressed; }
+    Scheduler &scheduler() const override
+    {
+        return m_controller ? m_controller->windows.scheduler() : Scheduler::main();
+    }
+    Point pointerLocation() const override
+    {
+        return m_controller ? m_controller->windows.pointerLocation() : Point();
+    }
+    bool isPrimaryButtonDown() const override
+    {
+        return PointerButtons::system().primaryButtonPressed();
+    }
+
+    Qt::CursorShape cursorAt(const std::optional<QUuid> &member, Point point) const override
+    {
+        return isStackLive() ? m_controller->stripCursor(member, *m_stack, point)
+                             : Qt::OpenHandCursor;
+    }
+    void hoverAt(const std::optional<QUuid> &member, Point point) override
+    {
+        if (isStackLive())
+            m_controller->updateBuriedHoverCloseButton(point, false, member, *m_stack);
+    }
+    void clearHover() override
+    {
+        if (isStackLive())
+            m_controller->clearBuriedHoverCloseButton(*m_stack);
+    }
+
+    bool repairBeforePress() override
+    {
+        return isStackLive() &&
+               m_controller->repairStackHealthBeforePress(m_stack, Qt::LeftButton) && isStackLive();
+    }
+    void cancelPendingTitleTap() override
+    {
+        if (m_controller)
+            m_controller->cancelPendingStackTitleTap();
+    }
+    bool isOnTitleWords(const QUuid &member, Point point) override
+    {
+        return isStackLive() && m_controller->pressIsOnMemberTitle(member, point);
+    }
+    bool takeAccessoryPress(const QUuid &member, Point point) override
+    {
+        return isStackLive() && (m_controller->customSortTap(member, *m_stack) ||
+                                 m_controller->stripHotSpotPress(member, *m_stack, point));
+    }
+    // Until stacks have a menu of their own, the member's title band menu stands for it.
+    void showMemberMenu(const QUuid &member, Point point) override
+    {
+        if (isStackLive())
+            m_controller->windows.showNoteTitleBandMenu(member, point);
+    }
+
+    std::optional<QString> memberTitle(const QUuid &member) const override
+    {
+        if (!m_controller)
+            return std::nullopt;
+        const std::optional<NoteRecord> record = m_controller->windows.store().noteByID(member);
+        return record ? std::optional(record->displayTitle()) : std::nullopt;
+    }
+    bool openMember(const QUuid &member) override
+    {
+        if (!isStackLive())
+            return false;
+        m_controller->stripAccessibilityPress(member, *m_stack);
+        return true;
+    }
+
+protected:
+    // Runs the action later only while the note still belongs to this stack.
+    bool stillOwns(const QUuid &noteID) const
+    {
+        return isStackLive() && m_controller->stackHolding(noteID) == m_stack.data();
+    }
+
+    QPointer<StackController> m_controller;
+    QPointer<NoteStack> m_stack;
+};
+
+class HandleStripBinding final : public StripBinding<StackHandleStripOwner>
+{
+public:
+    using StripBinding::StripBinding;
+
+    bool isInCatcherHandoff() const override
+    {
+        return isStackLive() && m_stack->compress.decompressionCatcherHandoffActive;
+    }
+
+    std::optional<QUuid> memberAt(Point point) const override
+    {
+        if (!isStackLive())
+            return std::nullopt;
+        if (!m_stack->isCompressed && !isInCatcherHandoff())
+            return lastTuckedMember();
+        // The front of overlapping strip bands lies on top.
+        const QHash<QUuid, Rect> &layout = m_controller->layout();
+        for (const QUuid &noteID : std::as_const(m_stack->orderedNoteIDs)) {
+            if (!m_stack->peekedOutIDs.contains(noteID) && layout.contains(noteID) &&
+                layout.value(noteID).contains(point))
+                return noteID;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<QUuid> lastTuckedMember() const override
+    {
+        return isStackLive() ? m_controller->lastTuckedMemberID(*m_stack) : std::nullopt;
+    }
+
+    // The upkeep that places the strip keeps no frame of its own to hold a press against yet:
+    // every press on the strip counts.
+    bool acceptsPress(Point) override { return isStackLive(); }
+
+    void beginDragProbe() override
+    {
+        if (!m_controller)
+            return;
+        m_controller->clearMemberHoverLift();
+        ++m_controller->dragDrop.manualStackDragProbeCount;
+    }
+    void endDragProbe() override
+    {
+        if (m_controller)
+            m_controller->dragDrop.manualStackDragProbeCount =
+                std::max<qint64>(m_controller->dragDrop.manualStackDragProbeCount - 1, 0);
+    }
+
+    void beginStackDrag(Point pressPoint) override
+    {
+        if (isStackLive())
+            m_controller->dragStack(*m_stack, true, pressPoint);
+    }
+    void stackDragMoved(Point point) override
+    {
+        if (isStackLive() && m_stack->drag.dragSession)
+            m_stack->drag.dragSession->currentMouse = point;
+    }
+    void endStackDrag(Point point) override
+    {
+        if (isStackLive())
+            m_controller->endStackDrag(*m_stack, point);
+    }
+
+    void handleClick(const StackStripClick &click) override
+    {
+        if (!isStackLive())
+            return;
+        StackController &controller = *m_controller;
+        NoteStack &stack = *m_stack;
+        const std::optional<QUuid> member = click.member ? click.member : lastTuckedMember();
+        if (!StackController::applicationHoldsKeyboard() || controller.isPileFrontObscured(stack))
+            controller.raiseStackFront(stack, true);
+        if (!isStackLive())
+            return;
+        if (click.clickCount > 1 && click.onTitleWords && member) {
+            controller.beginMemberTitleEditing(
+                *member, stack, {.location = click.pressPoint, .clickCount = click.clickCount});
+            return;
+        }
+        const QPointer<StackController> self(&controller);
+        const QPointer<NoteStack> pressed(&stack);
+        const auto decompressIfFresh = [self, pressed] {
+            if (self && pressed && self->isLive(pressed) && pressed->isCompressed &&
+                self->isFreshStackTap())
+                self->decompressStack(*pressed, true);
+        };
+        if (click.onTitleWords && stack.isCompressed && member) {
+            // A second click on the title words edits the title instead.
+            controller.deferStackTitleTap(*member, decompressIfFresh);
+            return;
+        }
+        if (stack.isCompressed) {
+            decompressIfFresh();
+            return;
+        }
+        if (!member)
+            return;
+        if (click.clickCount >= 2) {
+            if (controller.isFreshStackTap())
+                controller.compressStack(stack, true);
+            return;
+        }
+        const QUuid noteID = *member;
+        controller.deferStackTitleTap(noteID, [self, pressed, noteID] {
+            if (self && pressed && self->stackHolding(noteID) == pressed.data() &&
+                !pressed->peekedOutIDs.contains(noteID))
+                self->peekMemberOut(noteID, *pressed, true);
+        });
+    }
+
+    bool holdEntersCustomSort(const QUuid &member) override
+    {
+        if (!stillOwns(member))
+            return false;
+        const NoteStack &stack = *m_stack;
+        if (stack.peekedOutIDs.contains(member) || stack.isCompressed ||
+            stack.customSort.isCustomSortActive || stack.customSort.isCustomSortPreparing ||
+            stack.orderedNoteIDs.size() < 2)
+            return false;
+        return m_controller->beginCustomSort(*m_stack);
+    }
+};
+
+class MemberStripBinding final : public StripBinding<StackMemberStripOwner>
+{
+public:
+    MemberStripBinding(StackController &controller, NoteStack &stack, const QUuid &noteID)
+        : StripBinding(controller, stack), m_noteID(noteID)
+    {}
+
+    bool isMemberStillHere() override
+    {
+        return isStackLive() && m_controller->flushFrozenDragSettle(*m_stack) &&
+               stillOwns(m_noteID);
+    }
+    void beginMemberGesture(int clickCount) override
+    {
+        if (isStackLive())
+            m_controller->memberStripPressed(m_noteID, *m_stack, clickCount);
+    }
+    void doubleClickReleased(bool onTitleWords, Point pressPoint) override
+    {
+        if (!stillOwns(m_noteID))
+            return;
+        if (onTitleWords)
+            m_controller->beginMemberTitleEditing(m_noteID, *m_stack,
+                                                  {.location = pressPoint, .clickCount = 2});
+        else if (m_controller->isFreshStackTap())
+            m_controller->compressStack(*m_stack, true);
+    }
+
+private:
+    const QUuid m_noteID;
+};
+
+} // namespace
+
+namespace StackStripPanels {
+
+std::unique_ptr<StackHandleStripPanel> makeHandleStrip(StackController &controller,
+                                                       NoteStack &stack, QWidget *parent)
+{
+    return std::make_unique<StackHandleStripPanel>(
+        std::make_unique<HandleStripBinding>(controller, stack), parent);
+}
+
+std::unique_ptr<StackMemberStripPanel>
+makeMemberStrip(StackController &controller, NoteStack &stack, const QUuid &noteID, QWidget *parent)
+{
+    return std::make_unique<StackMemberStripPanel>(
+        std::make_unique<MemberStripBinding>(controller, stack, noteID), noteID, parent);
+}
+
+} // namespace StackStripPanels

@@ -1,0 +1,199 @@
+#include "FakeFrameAnimator.h"
+#include "StacksFixture.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "stacks/chrome/StackStripPanels.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackHandleStripView.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripView.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+// The strips of a compressed stack on the real controller and window manager: presses reach
+// the strip views as the window system delivers them, the pointer is the test's.
+class StackStripPanelsTest : public StacksFixture
+{
+protected:
+    // Front first; compressed, the members' tops stand 8 pt apart, the front's lowest.
+    NoteRecord a = note(QStringLiteral("a"), {100, 300, 300, 400});
+    NoteRecord b = note(QStringLiteral("b"), {110, 350, 280, 400});
+    NoteRecord c = note(QStringLiteral("c"), {120, 420, 320, 380});
+    NoteRecord loose = note(QStringLiteral("loose"), {600, 200, 300, 400});
+    NoteStack *stack = nullptr;
+
+    void SetUp() override
+    {
+        StacksFixture::SetUp();
+        seedNotes({a, b, c, loose});
+        startStacks();
+        installFakeAnimator();
+        controller().doubleClickInterval = [] {
+            return 0.5;
+        };
+        stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
+        ASSERT_TRUE(stack);
+        controller().compressStack(*stack, false);
+        ASSERT_TRUE(stack->isCompressed);
+    }
+
+    // A point in the band the member shows above the ones in front of it.
+    Point bandPoint(const NoteRecord &record)
+    {
+        return {controller().layout().value(record.id).midX(),
+                controller().layout().value(record.id).maxY() - 4};
+    }
+
+    void mouse(QWidget &view, QEvent::Type type, Point at, Qt::MouseButtons held)
+    {
+        screens.pointer = at;
+        const QPointF global = ScreenSpace::toQt(at);
+        QMouseEvent event(type, QPointF(5, 5), QPointF(5, 5), global, Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    }
+    void press(QWidget &view, Point at)
+    {
+        mouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    }
+    void doublePress(QWidget &view, Point at)
+    {
+        mouse(view, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    }
+    void dragTo(QWidget &view, Point at) { mouse(view, QEvent::MouseMove, at, Qt::LeftButton); }
+    void release(QWidget &view, Point at)
+    {
+        mouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+};
+
+TEST_F(StackStripPanelsTest, APressOnAnyBandProbesUntilItsReleaseAndADragMovesTheStack)
+{
+    const auto handle = StackStripPanels::makeHandleStrip(controller(), *stack);
+    StackHandleStripView &view = handle->stripView();
+    for (const NoteRecord *record : {&a, &b, &c}) {
+        SCOPED_TRACE(record->title.toStdString());
+        press(view, bandPoint(*record));
+        EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 1);
+        dragTo(view, bandPoint(*record));
+        EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 1);
+        // A press that turns into a drag does not click.
+        dragTo(view, Point(bandPoint(*record).x + 20, bandPoint(*record).y));
+        EXPECT_TRUE(stack->drag.dragSession);
+        release(view, Point(bandPoint(*record).x + 20, bandPoint(*record).y));
+        EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+        EXPECT_TRUE(stack->isCompressed);
+        scheduler.advanceSeconds(1);
+    }
+    EXPECT_TRUE(view.accessibilityLabel().startsWith(QStringLiteral("Open stacked note: ")));
+}
+
+TEST_F(StackStripPanelsTest, AClickOnTheHandleStripDecompressesTheStack)
+{
+    const auto handle = StackStripPanels::makeHandleStrip(controller(), *stack);
+    press(handle->stripView(), bandPoint(b));
+    release(handle->stripView(), bandPoint(b));
+    EXPECT_FALSE(stack->isCompressed);
+    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+}
+
+TEST_F(StackStripPanelsTest, InHandoffADoubleClickCompressesAgainAndAClickPeeksTheMemberOut)
+{
+    controller().decompressStack(*stack, false);
+    scheduler.advanceSeconds(1);
+    stack->compress.decompressionCatcherHandoffActive = true;
+    const auto handle = StackStripPanels::makeHandleStrip(controller(), *stack);
+    StackHandleStripView &view = handle->stripView();
+    const Point onB = bandPoint(b);
+
+    press(view, onB);
+    release(view, onB);
+    doublePress(view, onB);
+    release(view, onB);
+    EXPECT_TRUE(stack->isCompressed);
+    // The first click's peek was waiting for the second and went with it.
+    scheduler.advanceSeconds(1);
+    EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
+
+    controller().decompressStack(*stack, false);
+    scheduler.advanceSeconds(1);
+    stack->compress.decompressionCatcherHandoffActive = true;
+    const Point onC = bandPoint(c);
+    press(view, onC);
+    release(view, onC);
+    EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
+    scheduler.advanceSeconds(0.6);
+    ASSERT_TRUE(processEventsUntil([&] { return !stack->peekedOutIDs.isEmpty(); }));
+    EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{c.id});
+}
+
+TEST_F(StackStripPanelsTest, AMemberStripOfANoteOutsideTheStackTakesNoPress)
+{
+    const auto strip = StackStripPanels::makeMemberStrip(controller(), *stack, loose.id);
+    press(strip->stripView(), bandPoint(a));
+    release(strip->stripView(), bandPoint(a));
+    doublePress(strip->stripView(), bandPoint(a));
+    release(strip->stripView(), bandPoint(a));
+    EXPECT_TRUE(stack->isCompressed);
+    EXPECT_FALSE(stack->drag.dragSession);
+}
+
+TEST_F(StackStripPanelsTest, ADoubleClickOnAMemberStripOfAPileCompressesIt)
+{
+    controller().decompressStack(*stack, false);
+    scheduler.advanceSeconds(1);
+    const auto strip = StackStripPanels::makeMemberStrip(controller(), *stack, b.id);
+    StackMemberStripView &view = strip->stripView();
+    // Far from the title words.
+    const Point onB(controller().layout().value(b.id).midX(),
+                    controller().layout().value(b.id).midY());
+    press(view, onB);
+    release(view, onB);
+    doublePress(view, onB);
+    release(view, onB);
+    EXPECT_TRUE(stack->isCompressed);
+}
+
+TEST_F(StackStripPanelsTest, StripsOfAStackThatWentDoNothing)
+{
+    const auto handle = StackStripPanels::makeHandleStrip(controller(), *stack);
+    const auto strip = StackStripPanels::makeMemberStrip(controller(), *stack, a.id);
+    EXPECT_TRUE(
+        strip->stripView().accessibilityLabel().startsWith(QStringLiteral("Open stacked note: ")));
+    controller().dissolveStack(stack, false, false, false);
+    ASSERT_FALSE(controller().isLive(stack));
+    stack = nullptr;
+    press(handle->stripView(), bandPoint(a));
+    release(handle->stripView(), bandPoint(a));
+    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+    EXPECT_EQ(handle->stripView().accessibilityLabel(), QStringLiteral("Move stack"));
+    EXPECT_FALSE(handle->stripView().accessibilityPress());
+    EXPECT_FALSE(strip->stripView().accessibilityPress());
+}
+
+TEST_F(StackStripPanelsTest, ARightClickShowsTheMembersTitleMenuWithoutRaisingItsWindow)
+{
+    const auto strip = StackStripPanels::makeMemberStrip(controller(), *stack, b.id);
+    NoteWindow &window = *manager->window(b.id);
+    bool popped = false;
+    bool heldBack = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            popped = true;
+            heldBack = window.suppressOrderFront;
+            menu->close();
+        }
+    });
+    const Point onB = bandPoint(b);
+    screens.pointer = onB;
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                      ScreenSpace::toQt(onB), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&strip->stripView(), &event);
+    EXPECT_TRUE(popped);
+    EXPECT_TRUE(heldBack);
+    EXPECT_FALSE(window.suppressOrderFront);
+    EXPECT_TRUE(stack->isCompressed);
+}
