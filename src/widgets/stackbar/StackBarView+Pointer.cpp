@@ -6,7 +6,6 @@
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QMenu>
 #include <cmath>
 
 void StackBarView::recall()
@@ -40,7 +39,7 @@ void StackBarView::showStackMenu()
     if (!m_owner.hasStack())
         return;
     const StackBarButton &more = button(Button::More);
-    popUpMenu(m_owner.stackMenu(), more.mapToGlobal(more.rect().bottomLeft()));
+    m_owner.showStackMenu(button(Button::More), more.mapToGlobal(more.rect().bottomLeft()));
 }
 
 void StackBarView::showCloseMenu()
@@ -48,19 +47,7 @@ void StackBarView::showCloseMenu()
     if (!m_owner.hasStack())
         return;
     const StackBarButton &close = button(Button::Close);
-    popUpMenu(m_owner.closeMenu(), close.mapToGlobal(close.rect().bottomLeft()));
-}
-
-void StackBarView::popUpMenu(std::unique_ptr<QMenu> menu, const QPoint &globalPosition)
-{
-    m_menu = std::move(menu);
-    if (m_menu)
-        m_menu->popup(globalPosition);
-}
-
-QMenu *StackBarView::openMenu() const
-{
-    return m_menu && m_menu->isVisible() ? m_menu.get() : nullptr;
+    m_owner.showCloseMenu(button(Button::Close), close.mapToGlobal(close.rect().bottomLeft()));
 }
 
 void StackBarView::armDragProbe()
@@ -113,7 +100,7 @@ void StackBarView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
         if (m_owner.hasStack())
-            popUpMenu(m_owner.stackMenu(), event->globalPosition().toPoint());
+            m_owner.showStackMenu(*this, event->globalPosition().toPoint());
         return;
     }
     if (event->button() != Qt::LeftButton) {

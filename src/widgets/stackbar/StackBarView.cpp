@@ -5,8 +5,6 @@
 #include "widgets/stackbar/StackBarLayout.h"
 #include "widgets/stackbar/StackBarViewOwner.h"
 
-#include <QtWidgets/QMenu>
-
 namespace {
 
 // Red in the top byte, then green, blue and alpha; each channel clamped and rounded half away

@@ -8,11 +8,9 @@
 #include <QtCore/QSizeF>
 #include <QtWidgets/QWidget>
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
-class QMenu;
 class StackBarButton;
 class StackBarViewOwner;
 struct Rgb;
@@ -66,8 +64,6 @@ public:
     const std::vector<RowItem> &rowItems() const { return m_row; }
     bool toolTipsSuppressed() const { return !m_suppressedToolTips.empty(); }
     bool isDragging() const { return m_dragBegan; }
-    // The menu last popped up, while it is open.
-    QMenu *openMenu() const;
 
     QColor backgroundColor() const;
     QColor borderColor() const;
@@ -115,7 +111,6 @@ private:
     void dragStep(Point pointer);
     void endDrag(Point pointer);
     void popDragCursor();
-    void popUpMenu(std::unique_ptr<QMenu> menu, const QPoint &globalPosition);
 
     void recall();
     void toggleCompression();
@@ -141,5 +136,4 @@ private:
     bool m_didPushDragCursor = false;
     bool m_dragProbeArmed = false;
     std::vector<std::pair<StackBarButton *, QString>> m_suppressedToolTips;
-    std::unique_ptr<QMenu> m_menu;
 };

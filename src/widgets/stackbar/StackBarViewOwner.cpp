@@ -1,15 +1,7 @@
 #include "widgets/stackbar/StackBarViewOwner.h"
 
-#include <QtWidgets/QMenu>
-
 StackBarViewOwner::~StackBarViewOwner() = default;
 
-std::unique_ptr<QMenu> StackBarViewOwner::stackMenu()
-{
-    return nullptr;
-}
+void StackBarViewOwner::showStackMenu(QWidget &, const QPoint &) {}
 
-std::unique_ptr<QMenu> StackBarViewOwner::closeMenu()
-{
-    return nullptr;
-}
+void StackBarViewOwner::showCloseMenu(QWidget &, const QPoint &) {}

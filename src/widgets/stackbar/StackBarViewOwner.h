@@ -2,9 +2,8 @@
 
 #include "model/values/Geometry.h"
 
-#include <memory>
-
-class QMenu;
+class QPoint;
+class QWidget;
 
 // What a stack bar asks of whoever keeps it (the stack controller, for one stack). The bar
 // acts only while `hasStack` holds; the questions answer false once the stack is gone.
@@ -27,11 +26,12 @@ public:
     virtual void collapseStack() = 0;
     virtual void toggleWholeStackPeek() = 0;
 
-    // The menus, without a parent, for the bar to pop up: the stack's (More and a right click)
-    // and the close-or-unstack choice. None shows nothing. Until the stack has a menu of its
-    // own, the stack's may be the front member's title-band menu.
-    virtual std::unique_ptr<QMenu> stackMenu();
-    virtual std::unique_ptr<QMenu> closeMenu();
+    // The menus the owner pops up at a point in Qt's global coordinates: the stack's (the More
+    // button, below it, and a right click, at the pointer) and the close-or-unstack choice (below
+    // the Close button). Until the stack has a menu of its own, the stack's may be the front
+    // member's title-band menu.
+    virtual void showStackMenu(QWidget &anchor, const QPoint &global);
+    virtual void showCloseMenu(QWidget &anchor, const QPoint &global);
 
     // A press on the bar began or ended: the member hover lift is cleared on the first, and the
     // stack's count of manual drag probes goes up and, never below 0, down again.

@@ -4,7 +4,8 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
-#include <QtWidgets/QMenu>
+#include <QtCore/QPoint>
+#include <QtWidgets/QWidget>
 
 // Records what the bar asks for; the stack's state is set by the test.
 class FakeStackBarOwner final : public StackBarViewOwner
@@ -24,8 +25,18 @@ public:
     void decompressStack() override { calls.append(QStringLiteral("decompress")); }
     void collapseStack() override { calls.append(QStringLiteral("collapse")); }
     void toggleWholeStackPeek() override { calls.append(QStringLiteral("peek")); }
-    std::unique_ptr<QMenu> stackMenu() override { return menu(QStringLiteral("stack menu")); }
-    std::unique_ptr<QMenu> closeMenu() override { return menu(QStringLiteral("close menu")); }
+    void showStackMenu(QWidget &anchor, const QPoint &global) override
+    {
+        calls.append(QStringLiteral("stack menu"));
+        menuAnchor = &anchor;
+        menuPoint = global;
+    }
+    void showCloseMenu(QWidget &anchor, const QPoint &global) override
+    {
+        calls.append(QStringLiteral("close menu"));
+        menuAnchor = &anchor;
+        menuPoint = global;
+    }
     void beginDragProbe() override { ++probes; }
     void endDragProbe() override
     {
@@ -44,15 +55,6 @@ public:
         dragEnd = pointer;
     }
 
-    std::unique_ptr<QMenu> menu(const QString &title)
-    {
-        calls.append(title);
-        auto made = std::make_unique<QMenu>();
-        made->setTitle(title);
-        made->addAction(QStringLiteral("Item"));
-        return made;
-    }
-
     bool stackExists = true;
     bool compressed = false;
     bool floating = false;
@@ -63,4 +65,6 @@ public:
     Point dragStart;
     QList<Point> dragSteps;
     Point dragEnd;
+    QWidget *menuAnchor = nullptr;
+    QPoint menuPoint;
 };

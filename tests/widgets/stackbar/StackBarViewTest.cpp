@@ -11,7 +11,6 @@
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -308,20 +307,27 @@ TEST_F(StackBarFixture, TheButtonsActOnTheStackThroughTheOwner)
 
 TEST_F(StackBarFixture, MoreCloseAndARightClickOpenTheOwnersMenus)
 {
+    // Below the button for More and Close, at the pointer for a right click.
+    StackBarButton &more = bar->button(Button::More);
     click(Button::More);
-    ASSERT_NE(bar->openMenu(), nullptr);
-    EXPECT_EQ(bar->openMenu()->title(), QStringLiteral("stack menu"));
+    EXPECT_EQ(owner.menuAnchor, &more);
+    EXPECT_EQ(owner.menuPoint, more.mapToGlobal(more.rect().bottomLeft()));
+    StackBarButton &close = bar->button(Button::Close);
     click(Button::Close);
-    ASSERT_NE(bar->openMenu(), nullptr);
-    EXPECT_EQ(bar->openMenu()->title(), QStringLiteral("close menu"));
-    // A right click on a button goes on to the bar.
-    send(&bar->button(Button::Recall), QEvent::MouseButtonPress, QPointF(12, 12), Qt::RightButton,
-         Qt::RightButton);
+    EXPECT_EQ(owner.menuAnchor, &close);
+    EXPECT_EQ(owner.menuPoint, close.mapToGlobal(close.rect().bottomLeft()));
+
+    // A right press on a button is left to the bar, as Qt then hands it on.
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(12, 12), QPointF(12, 12),
+                      global(&more, QPointF(12, 12)), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    static_cast<QObject *>(&more)->event(&right);
+    EXPECT_FALSE(right.isAccepted());
     send(bar, QEvent::MouseButtonPress, background, Qt::RightButton, Qt::RightButton);
-    ASSERT_NE(bar->openMenu(), nullptr);
-    EXPECT_EQ(bar->openMenu()->title(), QStringLiteral("stack menu"));
+    EXPECT_EQ(owner.menuAnchor, bar);
+    EXPECT_EQ(owner.menuPoint, global(bar, background).toPoint());
     EXPECT_EQ(owner.calls, (QList<QString>{"stack menu", "close menu", "stack menu"}));
-    bar->openMenu()->close();
+    EXPECT_EQ(owner.probes, 0);
 }
 
 TEST_F(StackBarFixture, APressOnTheBackgroundOrAButtonDragsTheStackBeyondFourPoints)
