@@ -2,6 +2,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
+#include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/stackbar/StackBarButton.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
@@ -55,6 +56,8 @@ protected:
 
 TEST_F(StackBarOwnerTest, CompressAndExpandActOnTheStack)
 {
+    // The stack's window ordering knows the bar as its chrome.
+    EXPECT_TRUE(StackWindowInspector::isStackChrome(*panel));
     click(StackBarView::Button::Compress);
     EXPECT_TRUE(stack->isCompressed);
     // Styled from the stack it stands for.
