@@ -38,8 +38,7 @@ StackBarButton::StackBarButton(Style style, QWidget *parent)
         m_scale = value.toDouble();
         update();
     });
-    const QSizeF size = fittingSize();
-    resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    resize(sizeHint());
 }
 
 StackBarButton::~StackBarButton() = default;
@@ -91,6 +90,12 @@ QSizeF StackBarButton::fittingSize() const
     if (showsLabel())
         width += labelWidth() + (showsCircle() ? rowSpacing : 0);
     return {width, buttonHeight};
+}
+
+QSize StackBarButton::sizeHint() const
+{
+    const QSizeF size = fittingSize();
+    return {int(std::ceil(size.width())), int(std::ceil(size.height()))};
 }
 
 void StackBarButton::applyTheme(bool dark)

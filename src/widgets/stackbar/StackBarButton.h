@@ -67,6 +67,7 @@ public:
     double circleScale() const { return m_scale; }
     // The width its parts need and its fixed height.
     QSizeF fittingSize() const;
+    QSize sizeHint() const override;
 
     bool accessibilityPress() override;
 

@@ -7,6 +7,9 @@
 #include "widgets/stackbar/StackBarLayout.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
+#include "widgets/WidgetAccessibility.h"
+
+#include <QtGui/QAccessible>
 
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -28,6 +31,8 @@ struct StackBarFixture : ::testing::Test
     void SetUp() override
     {
         AccessibilitySettings::setReduceMotion(true);
+        // Before any widget is made, as the application does: interfaces are kept per widget.
+        WidgetAccessibility::install();
         panel = std::make_unique<StackBarPanel>(owner);
         bar = &panel->barView();
         fit();
@@ -402,4 +407,18 @@ TEST_F(StackBarFixture, ThePanelIsAFocuslessChromeWindowFilledByItsBar)
     EXPECT_EQ(bar->geometry(), panel->rect());
     StackBarPanel fresh(owner);
     EXPECT_EQ(fresh.size(), QSize(200, 28));
+}
+
+TEST_F(StackBarFixture, ButtonsReadAsLabelledButtonsUnderTheArrowOnAnOpenHandBar)
+{
+    EXPECT_EQ(bar->cursor().shape(), Qt::OpenHandCursor);
+    StackBarButton &recall = bar->button(Button::Recall);
+    EXPECT_EQ(recall.cursor().shape(), Qt::ArrowCursor);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&recall);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Recall Notes"));
+    ASSERT_TRUE(accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(owner.calls, QList<QString>{"recall"});
 }
