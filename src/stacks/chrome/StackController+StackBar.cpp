@@ -1,7 +1,8 @@
+#include "stacks/StackController.h"
+
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackDragSession.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarViewOwner.h"

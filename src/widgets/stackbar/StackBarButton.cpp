@@ -34,10 +34,11 @@ StackBarButton::StackBarButton(Style style, QWidget *parent)
     m_scaleAnimation->setDuration(int(std::lround(pressSeconds * 1000)));
     // The ease of an implicit layer animation.
     m_scaleAnimation->setEasingCurve(cubicBezierCurve(0.25, 0.1, 0.25, 1));
-    connect(m_scaleAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_scale = value.toDouble();
-        update();
-    });
+    connect(m_scaleAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) {
+                m_scale = value.toDouble();
+                update();
+            });
     resize(sizeHint());
 }
 

@@ -86,8 +86,8 @@ QRectF dragDivider(const QSizeF &bar, bool vertical)
 QRectF gripBlock(const QSizeF &bar, bool vertical)
 {
     const QSizeF block(6, 8.5);
-    const QPointF centre = vertical ? QPointF(bar.width() / 2, 11)
-                                    : QPointF(bar.width() - 13, bar.height() / 2);
+    const QPointF centre =
+        vertical ? QPointF(bar.width() / 2, 11) : QPointF(bar.width() - 13, bar.height() / 2);
     return {centre - QPointF(block.width() / 2, block.height() / 2), block};
 }
 

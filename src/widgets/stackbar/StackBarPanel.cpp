@@ -20,6 +20,7 @@ void StackBarPanel::resizeEvent(QResizeEvent *event)
 {
     StackChromePanel::resizeEvent(event);
     m_barView->setGeometry(rect());
-    const QPainterPath capsule = continuousRoundedRect(QRectF(rect()), StackBarLayout::cornerRadius);
+    const QPainterPath capsule =
+        continuousRoundedRect(QRectF(rect()), StackBarLayout::cornerRadius);
     keepToShape(QRegion(capsule.toFillPolygon().toPolygon()));
 }

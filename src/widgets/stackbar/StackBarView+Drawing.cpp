@@ -1,7 +1,8 @@
+#include "widgets/stackbar/StackBarView.h"
+
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "widgets/stackbar/StackBarInk.h"
 #include "widgets/stackbar/StackBarLayout.h"
-#include "widgets/stackbar/StackBarView.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

@@ -1,7 +1,8 @@
+#include "widgets/stackbar/StackBarView.h"
+
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/CursorStack.h"
 #include "widgets/stackbar/StackBarButton.h"
-#include "widgets/stackbar/StackBarView.h"
 #include "widgets/stackbar/StackBarViewOwner.h"
 
 #include <QtGui/QCursor>

@@ -65,20 +65,40 @@ void StackBarView::makeButtons()
     setButtonLabel(Button::More, QStringLiteral("ellipsis"), tr("More"), tr("More"));
     setButtonLabel(Button::Close, QStringLiteral("xmark"), tr("Close or Unstack"),
                    tr("Close or unstack the stack"));
-    button(Button::Recall).onPress = [this] { recall(); };
-    button(Button::Compress).onPress = [this] { toggleCompression(); };
-    button(Button::Collapse).onPress = [this] { collapseOrPeek(); };
-    button(Button::More).onPress = [this] { showStackMenu(); };
-    button(Button::Close).onPress = [this] { showCloseMenu(); };
+    button(Button::Recall).onPress = [this] {
+        recall();
+    };
+    button(Button::Compress).onPress = [this] {
+        toggleCompression();
+    };
+    button(Button::Collapse).onPress = [this] {
+        collapseOrPeek();
+    };
+    button(Button::More).onPress = [this] {
+        showStackMenu();
+    };
+    button(Button::Close).onPress = [this] {
+        showCloseMenu();
+    };
 }
 
 void StackBarView::wireDragHandOver(StackBarButton &button)
 {
-    button.onGestureArm = [this] { m_owner.beginDragProbe(); };
-    button.onGestureEnd = [this] { m_owner.endDragProbe(); };
-    button.onDragBegin = [this](Point start) { beginDrag(start); };
-    button.onDragUpdate = [this](Point pointer) { dragStep(pointer); };
-    button.onDragEnd = [this](Point pointer) { endDrag(pointer); };
+    button.onGestureArm = [this] {
+        m_owner.beginDragProbe();
+    };
+    button.onGestureEnd = [this] {
+        m_owner.endDragProbe();
+    };
+    button.onDragBegin = [this](Point start) {
+        beginDrag(start);
+    };
+    button.onDragUpdate = [this](Point pointer) {
+        dragStep(pointer);
+    };
+    button.onDragEnd = [this](Point pointer) {
+        endDrag(pointer);
+    };
 }
 
 void StackBarView::setButtonLabel(Button which, const QString &symbol, const QString &toolTip,
@@ -101,8 +121,12 @@ void StackBarView::rebuildRow(bool closeOnLeft)
 {
     m_lastStyle.reset();
     m_row.clear();
-    const auto separator = [] { return RowItem{}; };
-    const auto buttonItem = [this](Button which) { return RowItem{&button(which)}; };
+    const auto separator = [] {
+        return RowItem{};
+    };
+    const auto buttonItem = [this](Button which) {
+        return RowItem{&button(which)};
+    };
     if (closeOnLeft) {
         m_row.push_back(buttonItem(Button::Close));
         m_row.push_back(separator());
@@ -257,8 +281,7 @@ void StackBarView::applyStyle(const Rgb &accent, const Rgb &noteColor, bool dark
         setButtonLabel(Button::Collapse, QStringLiteral("chevron.down"), tr("Collapse"),
                        tr("Collapse"));
     else
-        setButtonLabel(Button::Collapse, QStringLiteral("eye"), tr("Peek Stack"),
-                       tr("Peek Stack"));
+        setButtonLabel(Button::Collapse, QStringLiteral("eye"), tr("Peek Stack"), tr("Peek Stack"));
     setButtonLabel(Button::Close, QStringLiteral("xmark"), tr("Close or Unstack"),
                    tr("Close or unstack the stack"));
     update();

@@ -3,8 +3,8 @@
 #include "widgets/stackbar/StackBarViewOwner.h"
 
 #include <QtCore/QList>
-#include <QtCore/QString>
 #include <QtCore/QPoint>
+#include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
 // Records what the bar asks for; the stack's state is set by the test.

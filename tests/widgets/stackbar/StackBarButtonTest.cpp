@@ -21,15 +21,25 @@ struct BarButtonFixture : ::testing::Test
         window->setGeometry(400, 300, 100, 60);
         button = new StackBarButton(StackBarButton::Style::CircleIcon, window.get());
         button->move(20, 20);
-        button->onPress = [this] { events.append(QStringLiteral("press")); };
-        button->onGestureArm = [this] { events.append(QStringLiteral("arm")); };
-        button->onGestureEnd = [this] { events.append(QStringLiteral("end")); };
+        button->onPress = [this] {
+            events.append(QStringLiteral("press"));
+        };
+        button->onGestureArm = [this] {
+            events.append(QStringLiteral("arm"));
+        };
+        button->onGestureEnd = [this] {
+            events.append(QStringLiteral("end"));
+        };
         button->onDragBegin = [this](Point start) {
             events.append(QStringLiteral("drag"));
             dragStart = start;
         };
-        button->onDragUpdate = [this](Point) { events.append(QStringLiteral("step")); };
-        button->onDragEnd = [this](Point) { events.append(QStringLiteral("drag end")); };
+        button->onDragUpdate = [this](Point) {
+            events.append(QStringLiteral("step"));
+        };
+        button->onDragEnd = [this](Point) {
+            events.append(QStringLiteral("drag end"));
+        };
         window->show();
     }
     void TearDown() override { AccessibilitySettings::setReduceMotion(false); }
@@ -42,9 +52,15 @@ struct BarButtonFixture : ::testing::Test
         QMouseEvent event(type, local, local, global(local), which, held, Qt::NoModifier);
         static_cast<QObject *>(button)->event(&event);
     }
-    void press(QPointF local) { send(QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton); }
+    void press(QPointF local)
+    {
+        send(QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+    }
     void move(QPointF local) { send(QEvent::MouseMove, local, Qt::NoButton, Qt::LeftButton); }
-    void release(QPointF local) { send(QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton); }
+    void release(QPointF local)
+    {
+        send(QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+    }
     void hover()
     {
         QEnterEvent event(centre, centre, global(centre));
@@ -170,7 +186,8 @@ TEST_F(BarButtonFixture, ThePressShrinksTheCircleAtOnceWithReduceMotionElseOverA
     AccessibilitySettings::setReduceMotion(false);
     button->setPressed(true);
     EXPECT_GT(button->circleScale(), StackBarButton::pressedScale);
-    EXPECT_TRUE(processEventsUntil([&] { return button->circleScale() == StackBarButton::pressedScale; }));
+    EXPECT_TRUE(
+        processEventsUntil([&] { return button->circleScale() == StackBarButton::pressedScale; }));
 }
 
 TEST(StackBarButtonStyleTest, TheStyleDecidesTheParts)

@@ -3,14 +3,13 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/CursorStack.h"
+#include "widgets/WidgetAccessibility.h"
 #include "widgets/stackbar/StackBarButton.h"
 #include "widgets/stackbar/StackBarLayout.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
-#include "widgets/WidgetAccessibility.h"
 
 #include <QtGui/QAccessible>
-
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -97,8 +96,15 @@ struct StackBarFixture : ::testing::Test
     const QPointF background{167, 14};
 };
 
-const QStringList closeFirstRow{"Close or unstack the stack", "|", "Collapse", "|", "Recall Notes",
-                                "|", "Compress", "|", "More"};
+const QStringList closeFirstRow{"Close or unstack the stack",
+                                "|",
+                                "Collapse",
+                                "|",
+                                "Recall Notes",
+                                "|",
+                                "Compress",
+                                "|",
+                                "More"};
 
 } // namespace
 
@@ -124,8 +130,9 @@ TEST_F(StackBarFixture, TheRowOrdersItsButtonsByTheCloseSideAndHidesRecallWithIt
     bar->applyStyle(labelWhite, yellow, true, false, false);
     bar->setVertical(true);
     fit();
-    QStringList reversed{"Collapse", "|", "Recall Notes", "|", "Compress", "|", "More", "|",
-                         "Close or unstack the stack"};
+    QStringList reversed{"Collapse", "|",        "Recall Notes",
+                         "|",        "Compress", "|",
+                         "More",     "|",        "Close or unstack the stack"};
     EXPECT_EQ(shownRow(), reversed);
     last = -1;
     for (const StackBarView::RowItem &item : bar->rowItems()) {
@@ -303,8 +310,8 @@ TEST_F(StackBarFixture, TheButtonsActOnTheStackThroughTheOwner)
     owner.freshTap = false;
     click(Button::Compress);
     owner.stackExists = false;
-    for (const Button which : {Button::Recall, Button::Compress, Button::Collapse, Button::More,
-                               Button::Close})
+    for (const Button which :
+         {Button::Recall, Button::Compress, Button::Collapse, Button::More, Button::Close})
         click(which);
     EXPECT_EQ(owner.calls, (QList<QString>{"tap"}));
     EXPECT_EQ(owner.probes, 0);
@@ -347,8 +354,8 @@ TEST_F(StackBarFixture, APressOnTheBackgroundOrAButtonDragsTheStackBeyondFourPoi
         QWidget *target;
         QPointF start;
     };
-    const Case cases[] = {{bar, background}, {bar, gripCentre},
-                          {&bar->button(Button::Collapse), QPointF(12, 12)}};
+    const Case cases[] = {
+        {bar, background}, {bar, gripCentre}, {&bar->button(Button::Collapse), QPointF(12, 12)}};
     const int pushesBefore = CursorStack::pushCount();
     for (const Case &c : cases) {
         owner.calls.clear();
