@@ -41,6 +41,7 @@ class QRandomGenerator;
 class PeekController;
 class SpringController;
 class StackGlowPanel;
+class StackBarPanel; // Stack bar
 struct StackDragSession;
 class QUndoStack;
 class QWidget;
@@ -252,6 +253,10 @@ public:
     bool memberHoverShowsGrabCursor(const QUuid &noteID, const NoteStack &stack) const;
     // Of the members whose layout frame shares this note's left edge, the one laid highest.
     std::optional<QUuid> highestMemberInColumn(const QUuid &noteID, const NoteStack &stack) const;
+
+    // Stack bar (chrome/StackController+StackBar.cpp): a new bar panel for the stack, its
+    // buttons and drags wired to this controller; the stack chrome keeps, places and shows it.
+    std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack);
 
     // Entry points of the later stack features (StackController+Features.cpp); each does
     // nothing until its feature is built.

@@ -333,6 +333,7 @@ public:
     // Opens the note's reminder panel beside its window, or closes it when it is open; false
     // while reminders are unavailable.
     virtual bool toggleReminderPanel(const QUuid &noteID) = 0;
+
     // Strips of a compressed stack. The note's title band menu at the desktop point, as a
     // right-click on the band shows it, without bringing the window forward; nothing without
     // a window.

@@ -1,0 +1,101 @@
+#include "stacks/StackController.h"
+
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/StackDragSession.h"
+#include "stacks/NoteStack.h"
+#include "store/NoteStore.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "widgets/stackbar/StackBarViewOwner.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <algorithm>
+
+namespace {
+
+// The controller's side of one stack's bar: presses become this controller's stack actions
+// while the stack is live. Parented to the bar's panel, so it goes with the bar.
+class StackBarOwner final : public QObject, public StackBarViewOwner
+{
+public:
+    StackBarOwner(StackController &stacks, NoteStack &stack) : m_stacks(stacks), m_stack(&stack) {}
+
+    bool hasStack() const override { return m_stack && m_stacks.isLive(m_stack); }
+    bool isStackCompressed() const override { return hasStack() && m_stack->isCompressed; }
+    bool membersFloatOnTop() const override { return hasStack() && m_stack->membersFloatOnTop; }
+    bool isSpringEnabled() const override
+    {
+        return m_stacks.windows.store().preferences().springEnabled;
+    }
+    bool isFreshStackTap() override { return m_stacks.isFreshStackTap(); }
+
+    void recallPeekedNotes() override
+    {
+        if (!hasStack())
+            return;
+        const QPointer<StackBarOwner> self(this);
+        const auto retry = [self] {
+            if (self)
+                self->recallPeekedNotes();
+        };
+        if (m_stacks.runGeometryTransition(*m_stack, QStringLiteral("recall-peeks"), retry))
+            m_stacks.recallPeekedNotes(*m_stack);
+    }
+    void compressStack() override
+    {
+        if (hasStack())
+            m_stacks.compressStack(*m_stack, true);
+    }
+    void decompressStack() override
+    {
+        if (hasStack())
+            m_stacks.decompressStack(*m_stack, true);
+    }
+    void collapseStack() override
+    {
+        if (hasStack())
+            m_stacks.collapseStack(*m_stack, true);
+    }
+    // The whole-stack peek comes with the peek feature; until then the press does nothing.
+    void toggleWholeStackPeek() override {}
+
+    void beginDragProbe() override
+    {
+        m_stacks.clearMemberHoverLift();
+        ++m_stacks.dragDrop.manualStackDragProbeCount;
+    }
+    void endDragProbe() override
+    {
+        m_stacks.dragDrop.manualStackDragProbeCount =
+            std::max<qint64>(m_stacks.dragDrop.manualStackDragProbeCount - 1, 0);
+    }
+    void dragStack(Point start) override
+    {
+        if (hasStack())
+            m_stacks.dragStack(*m_stack, false, start);
+    }
+    void updateStackDrag(Point pointer) override
+    {
+        if (hasStack() && m_stack->drag.dragSession)
+            m_stack->drag.dragSession->currentMouse = pointer;
+    }
+    void endStackDrag(Point pointer) override
+    {
+        if (hasStack())
+            m_stacks.endStackDrag(*m_stack, pointer);
+    }
+
+private:
+    StackController &m_stacks;
+    QPointer<NoteStack> m_stack;
+};
+
+} // namespace
+
+std::unique_ptr<StackBarPanel> StackController::makeStackBarPanel(NoteStack &stack)
+{
+    auto *owner = new StackBarOwner(*this, stack);
+    auto panel = std::make_unique<StackBarPanel>(*owner);
+    owner->setParent(panel.get());
+    return panel;
+}

@@ -1,0 +1,98 @@
+#include "DropFixture.h"
+#include "model/stacks/StackDragSession.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStack.h"
+#include "stacks/ordering/StackWindowInspector.h"
+#include "widgets/stackbar/StackBarButton.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "widgets/stackbar/StackBarView.h"
+
+#include <QtGui/QMouseEvent>
+
+// A stack's bar made by the real controller: its buttons and drags act on the live stack.
+class StackBarOwnerTest : public DropFixture
+{
+protected:
+    NoteRecord a = note(QStringLiteral("a"), {300, 400, 300, 300});
+    NoteRecord b = note(QStringLiteral("b"), {300, 360, 300, 300});
+    NoteStack *stack = nullptr;
+    std::unique_ptr<StackBarPanel> panel;
+    FakeFrameAnimator *animator = nullptr;
+
+    void SetUp() override
+    {
+        DropFixture::SetUp();
+        startDrops({a, b});
+        animator = installFakeAnimator();
+        stack = stackAt({{a.id, a.frame}, {b.id, b.frame}});
+        panel = controller().makeStackBarPanel(*stack);
+        panel->setGeometry(300, 100, 196, 28);
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        DropFixture::TearDown();
+    }
+
+    StackBarView &bar() { return panel->barView(); }
+    QPointF global(QWidget &target, QPointF local)
+    {
+        return QPointF(target.mapToGlobal(QPoint())) + local;
+    }
+    void send(QWidget &target, QEvent::Type type, QPointF local, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, local, local, global(target, local),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                          Qt::NoModifier);
+        static_cast<QObject &>(target).event(&event);
+    }
+    void click(StackBarView::Button which)
+    {
+        StackBarButton &target = bar().button(which);
+        send(target, QEvent::MouseButtonPress, {12, 12}, Qt::LeftButton);
+        send(target, QEvent::MouseButtonRelease, {12, 12}, Qt::NoButton);
+    }
+};
+
+TEST_F(StackBarOwnerTest, CompressAndExpandActOnTheStack)
+{
+    // The stack's window ordering knows the bar as its chrome.
+    EXPECT_TRUE(StackWindowInspector::isStackChrome(*panel));
+    click(StackBarView::Button::Compress);
+    EXPECT_TRUE(stack->isCompressed);
+    // Styled from the stack it stands for.
+    bar().applyStyle({1, 1, 1, 0.85}, {1, 0.9, 0.4, 1}, true, false, true);
+    EXPECT_EQ(bar().button(StackBarView::Button::Compress).toolTip(), QStringLiteral("Expand"));
+    // A click right after is the second of a double click.
+    click(StackBarView::Button::Compress);
+    EXPECT_TRUE(stack->isCompressed);
+    animator->landNew();
+    scheduler.advanceSeconds(1);
+    click(StackBarView::Button::Compress);
+    animator->landNew();
+    scheduler.runDue();
+    EXPECT_FALSE(stack->isCompressed);
+    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+}
+
+TEST_F(StackBarOwnerTest, ABackgroundPressMovedBeyondFourPointsDragsTheWholeStack)
+{
+    const QPointF start(170, 14);
+    button.held = true;
+    send(bar(), QEvent::MouseButtonPress, start, Qt::LeftButton);
+    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 1);
+    const QPointF moved = start + QPointF(30, 20);
+    screens.pointer = ScreenSpace::fromQt(global(bar(), moved));
+    send(bar(), QEvent::MouseMove, moved, Qt::LeftButton);
+    ASSERT_TRUE(stack->drag.dragSession);
+    EXPECT_EQ(stack->drag.dragSession->dragStartMouse, ScreenSpace::fromQt(global(bar(), start)));
+    EXPECT_EQ(stack->drag.dragSession->currentMouse, ScreenSpace::fromQt(global(bar(), moved)));
+    EXPECT_TRUE(controller().isDraggingStackOf(a.id));
+
+    button.held = false;
+    send(bar(), QEvent::MouseButtonRelease, moved, Qt::NoButton);
+    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+    scheduler.advanceSeconds(1);
+    EXPECT_FALSE(stack->drag.dragSession);
+    EXPECT_NE(window(a.id).frame(), a.frame);
+}
