@@ -724,7 +724,7 @@ public:
     bool pressHitsPeekBadge(const QUuid &noteID, const QPointF &windowPoint) const;
 
 private:
-    // Where the title editor takes over; it opens nothing until the stack's editor panel exists.
+    // Where the title editor takes over (chrome/StackController+TitleEdit.cpp).
     void handMemberTitlePressToEditor(const QUuid &noteID, NoteStack &stack, QWidget &titleField,
                                       const MemberTitlePress &press);
 

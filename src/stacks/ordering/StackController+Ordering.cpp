@@ -6,6 +6,7 @@
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "widgets/chips/StackChromePanels.h"
+#include "widgets/stacktitle/StackTitleEditorPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QLoggingCategory>

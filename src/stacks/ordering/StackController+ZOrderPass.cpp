@@ -4,6 +4,7 @@
 #include "platform/desktop/WindowStacking.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "widgets/chips/StackChromePanels.h"
+#include "widgets/stacktitle/StackTitleEditorPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QHashFunctions>

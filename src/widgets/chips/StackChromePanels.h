@@ -23,16 +23,8 @@ public:
     using StackChromePanel::StackChromePanel;
 };
 
-// The stack's action rail, and the editor of its title; both count as the stack's own windows.
+// The stack's action rail; it counts as one of the stack's own windows.
 class StackActionRailPanel : public StackChromePanel
-{
-    Q_OBJECT
-
-public:
-    using StackChromePanel::StackChromePanel;
-};
-
-class StackTitleEditorPanel : public StackChromePanel
 {
     Q_OBJECT
 

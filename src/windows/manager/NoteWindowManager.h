@@ -83,6 +83,7 @@ struct ArchiveOutcome;
 class AttributedText;
 class OnboardingTour;
 class QColor;
+class QLineEdit;
 class QWidget;
 class RecentlyDeletedStore;
 class Scheduler;
@@ -2152,4 +2153,10 @@ public:
     void scheduleUserBoundarySync() override;
     // A note joining a stack (windows/services/NoteWindowManager+BubbleJoinServices.cpp).
     Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const override;
+    // Editing a stacked member's title in place
+    // (windows/services/NoteWindowManager+StackTitleEditServices.cpp).
+    QLineEdit *makeStackTitleEditField(const QUuid &noteID, QWidget &parent) override;
+    void placeStackTitleEditCaret(QLineEdit &field, bool singleClick,
+                                  const std::optional<QPointF> &globalPoint) override;
+    void writeEditedNoteTitle(const QUuid &noteID, const QString &title) override;
 };
