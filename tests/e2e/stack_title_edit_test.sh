@@ -5,18 +5,18 @@
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 
-one=3D4E5F60-0000-4000-8000-000000000001
-two=3D4E5F60-0000-4000-8000-000000000002
-three=3D4E5F60-0000-4000-8000-000000000003
+id_one=3D4E5F60-0000-4000-8000-000000000001
+id_two=3D4E5F60-0000-4000-8000-000000000002
+id_three=3D4E5F60-0000-4000-8000-000000000003
 mkdir -p "$(e2e_data_folder)"
-jq -n --arg one "$one" --arg two "$two" --arg three "$three" '{formatVersion: 3, notes: [
+jq -n --arg one "$id_one" --arg two "$id_two" --arg three "$id_three" '{formatVersion: 3, notes: [
     {id: $one, title: "one", text: "one", color: "yellow", frame: [[100, 100], [300, 300]],
      isOpen: true, lastViewedAt: 700000003},
     {id: $two, title: "two", text: "two", color: "blue", frame: [[450, 150], [300, 300]],
      isOpen: true, lastViewedAt: 700000002},
     {id: $three, title: "three", text: "three", color: "green", frame: [[800, 200], [300, 300]],
      isOpen: true, lastViewedAt: 700000001}]}' >"$(e2e_notes_file)"
-jq -n --arg one "$one" --arg two "$two" --arg three "$three" \
+jq -n --arg one "$id_one" --arg two "$id_two" --arg three "$id_three" \
     '{hasShownWelcomeNote: true, notesWithVisibleTitles: [$one, $two, $three]}' \
     >"$(e2e_data_folder)/preferences.json"
 e2e_start_window_manager
@@ -45,7 +45,7 @@ read -r x_two y_two width _ <<<"$(e2e_window_geometry "$two")"
 read -r _ y_one _ <<<"$(e2e_window_geometry "$one")"
 title_x=$((x_two + width / 2))
 title_y=$(((y_two + y_one) / 2))
-title() { jq -r --arg id "$two" '.notes[] | select(.id == $id) | .title' "$(e2e_notes_file)"; }
+title() { jq -r --arg id "$id_two" '.notes[] | select(.id == $id) | .title' "$(e2e_notes_file)"; }
 
 # The editor window named in the log, and its geometry "x y width height".
 editor_geometry() {

@@ -152,15 +152,16 @@ bool StackTitleEditorPanel::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        // The ending keys reach the field before any shortcut of the program.
-        if (watched == m_editField && isEndingKey(static_cast<QKeyEvent *>(event)->key())) {
+    case QEvent::KeyPress:
+        // The keys reach the window before its field, and the program's own key watchers (the
+        // Escape that takes an arrangement back) see them there: the editor decides first.
+        if (m_editField && QApplication::focusWidget() == m_editField &&
+            isEndingKey(static_cast<QKeyEvent *>(event)->key())) {
+            if (event->type() == QEvent::KeyPress)
+                return handleKey(*static_cast<QKeyEvent *>(event));
             event->accept();
             return true;
         }
-        break;
-    case QEvent::KeyPress:
-        if (watched == m_editField)
-            return handleKey(*static_cast<QKeyEvent *>(event));
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
