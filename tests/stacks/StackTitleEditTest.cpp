@@ -106,6 +106,9 @@ TEST_F(StackTitleEditTest, ReturnTabAndBacktabWriteTheTitleAndEscapeWritesNothin
         EXPECT_EQ(panel(*stack), nullptr);
         EXPECT_FALSE(editor && editor->isVisible());
         EXPECT_EQ(sourceField()->graphicsEffect(), nullptr);
+        auto *source = qobject_cast<QLineEdit *>(sourceField());
+        EXPECT_TRUE(processEventsUntil([&] { return source->text() == c.stored; }))
+            << source->text().toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(editor.isNull());
     }
@@ -174,4 +177,32 @@ TEST_F(StackTitleEditTest, TheMembersWindowGoingCommits)
     manager->window(back.id)->hide();
     EXPECT_EQ(storedTitle(), QStringLiteral("Gone"));
     EXPECT_EQ(panel(*stack), nullptr);
+}
+
+TEST_F(StackTitleEditTest, TheEditorFollowsTheMembersWindow)
+{
+    NoteStack *stack = startEditing();
+    ASSERT_NE(panel(*stack), nullptr);
+    manager->placeNoteWindow(back.id, {130, 150, 300, 400});
+    QWidget &source = *sourceField();
+    EXPECT_TRUE(processEventsUntil([&] {
+        return panel(*stack) &&
+               panel(*stack)->geometry() == QRect(source.mapToGlobal(QPoint(0, 0)), source.size());
+    }));
+}
+
+TEST_F(StackTitleEditTest, ATuckedMemberWithoutAStripIsNotEdited)
+{
+    front.title = QStringLiteral("Front");
+    back.title = QStringLiteral("Plans");
+    seedNotes({front, back});
+    startStacks();
+    store->setTitleVisible(back.id, true);
+    scheduler.advanceSeconds(1);
+    ASSERT_TRUE(processEventsUntil([this] { return manager->noteTitleField(back.id); }));
+    NoteStack *stack = registeredStack({front.id, back.id});
+    stack->isCompressed = true;
+    controller().beginMemberTitleEditing(back.id, *stack, {Point(150, 500), false, 2, false});
+    EXPECT_EQ(panel(*stack), nullptr);
+    EXPECT_EQ(sourceField()->graphicsEffect(), nullptr);
 }

@@ -155,7 +155,8 @@ bool StackTitleEditorPanel::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         // The keys reach the window before its field, and the program's own key watchers (the
         // Escape that takes an arrangement back) see them there: the editor decides first.
-        if (m_editField && QApplication::focusWidget() == m_editField &&
+        if (m_editField &&
+            (watched == m_editField || QApplication::focusWidget() == m_editField) &&
             isEndingKey(static_cast<QKeyEvent *>(event)->key())) {
             if (event->type() == QEvent::KeyPress)
                 return handleKey(*static_cast<QKeyEvent *>(event));
