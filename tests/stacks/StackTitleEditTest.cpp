@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "editor/title/MirvoTitleField.h"
+#include "model/appearance/ColorMath.h"
 #include "store/NoteStore.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
 #include "windows/window/NoteWindow.h"
@@ -205,4 +206,21 @@ TEST_F(StackTitleEditTest, ATuckedMemberWithoutAStripIsNotEdited)
     controller().beginMemberTitleEditing(back.id, *stack, {Point(150, 500), false, 2, false});
     EXPECT_EQ(panel(*stack), nullptr);
     EXPECT_EQ(sourceField()->graphicsEffect(), nullptr);
+}
+
+TEST_F(StackTitleEditTest, TheEditedTitleTakesTheNotesOutlineColoursLetterByLetter)
+{
+    back.color = StickyColor::Nord;
+    NoteStack *stack = startEditing();
+    auto *edit = qobject_cast<MirvoTitleField *>(field(*stack));
+    ASSERT_NE(edit, nullptr);
+    const QStringList outline = store->noteByID(back.id)->outlineColors().value_or(QStringList());
+    ASSERT_GE(outline.size(), 2);
+    QTest::keyClicks(edit, QStringLiteral("a b"));
+    const QList<QTextLayout::FormatRange> &runs = edit->colorRuns();
+    ASSERT_EQ(runs.size(), 3);
+    const auto colourOf = [&](int run) { return runs.at(run).format.foreground().color(); };
+    EXPECT_EQ(colourOf(0), ColorMath::colorFromHex(outline.at(0)).toQColor());
+    // The space takes a colour without using up a step.
+    EXPECT_EQ(colourOf(2), ColorMath::colorFromHex(outline.at(1)).toQColor());
 }
