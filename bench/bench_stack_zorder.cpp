@@ -3,8 +3,9 @@
 #include "platform/desktop/WindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
-#include "widgets/chips/StackChromePanels.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
 
 #include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -17,15 +17,9 @@ void StackController::tearDownCustomSort(NoteStack &stack)
     finishCustomSort(stack, false, false);
 }
 
-// Chrome: bar, action rail, strips, title editor, catchers.
+// Chrome: bar, action rail, strips, catchers.
 void StackController::refreshStackChrome(NoteStack &, bool, bool) {}
 void StackController::applyStackChromeSpaces(NoteStack &) {}
-void StackController::finishTitleEditing(NoteStack &) {}
-void StackController::tearDownTitleEditor(NoteStack &stack)
-{
-    if (!stack.chrome.titleEditorPanel.isNull())
-        finishTitleEditing(stack);
-}
 StackHealthIssues StackController::detectCatcherIssues(const NoteStack &) const
 {
     return {};

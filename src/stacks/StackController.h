@@ -261,7 +261,6 @@ public:
     // Entry points of the later stack features (StackController+Features.cpp); each does
     // nothing until its feature is built.
     void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
-    void finishTitleEditing(NoteStack &stack);
     void drainPendingGeometryTransition(NoteStack &stack);
     void refreshStackChrome(NoteStack &stack, bool animated, bool keepPlacement);
     void configureStackBubbleView(NoteStack &stack);
@@ -659,6 +658,8 @@ public:
     // For a member with an open window whose title may be edited; its hover lift drops first.
     void beginMemberTitleEditing(const QUuid &noteID, NoteStack &stack,
                                  const MemberTitlePress &press);
+    // A stack operation commits the stack's open title editor (chrome/+TitleEdit.cpp).
+    void finishTitleEditing(NoteStack &stack);
     // The hovered member settles back at its resting frame and no member counts as hovered.
     void clearMemberHoverLift();
 
@@ -729,7 +730,7 @@ public:
     bool pressHitsPeekBadge(const QUuid &noteID, const QPointF &windowPoint) const;
 
 private:
-    // Where the title editor takes over; it opens nothing until the stack's editor panel exists.
+    // Where the title editor takes over (chrome/StackController+TitleEdit.cpp).
     void handMemberTitlePressToEditor(const QUuid &noteID, NoteStack &stack, QWidget &titleField,
                                       const MemberTitlePress &press);
 

@@ -5,7 +5,6 @@
 #include "platform/desktop/RecordingWindowStacking.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/chrome/StackStripPanels.h"
-#include "widgets/chips/StackChromePanels.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/chips/StackPeekActionsPanel.h"

@@ -4,7 +4,6 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/RecordingWindowStacking.h"
 #include "stacks/chrome/StackStripPanels.h"
-#include "widgets/chips/StackChromePanels.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/popovers/AnchoredAlert.h"

@@ -18,8 +18,3 @@ void StackController::beginMemberTitleEditing(const QUuid &noteID, NoteStack &st
         clearMemberHoverLift();
     handMemberTitlePressToEditor(noteID, stack, *titleField, press);
 }
-
-void StackController::handMemberTitlePressToEditor(const QUuid &, NoteStack &, QWidget &,
-                                                   const MemberTitlePress &)
-{
-}

@@ -6,7 +6,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
-#include "widgets/chips/StackChromePanels.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"

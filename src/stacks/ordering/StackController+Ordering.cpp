@@ -5,10 +5,10 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
-#include "widgets/chips/StackChromePanels.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "widgets/stacktitle/StackTitleEditorPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QLoggingCategory>

@@ -3,10 +3,10 @@
 #include "stacks/NoteStack.h"
 #include "platform/desktop/WindowStacking.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
-#include "widgets/chips/StackChromePanels.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "widgets/stacktitle/StackTitleEditorPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QHashFunctions>

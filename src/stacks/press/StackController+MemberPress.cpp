@@ -5,7 +5,6 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "widgets/chips/StackChromePanels.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"

@@ -83,6 +83,7 @@ struct ArchiveOutcome;
 class AttributedText;
 class OnboardingTour;
 class QColor;
+class QLineEdit;
 class QWidget;
 class RecentlyDeletedStore;
 class Scheduler;
@@ -2158,4 +2159,10 @@ public:
     void relockStackedNote(const QUuid &noteID) override;
     void unlockStackedNote(const QUuid &noteID) override;
     bool toggleReminderPanel(const QUuid &noteID) override;
+    // Editing a stacked member's title in place
+    // (windows/services/NoteWindowManager+StackTitleEditServices.cpp).
+    QLineEdit *makeStackTitleEditField(const QUuid &noteID, QWidget &parent) override;
+    void placeStackTitleEditCaret(QLineEdit &field, bool singleClick,
+                                  const std::optional<QPointF> &globalPoint) override;
+    void writeEditedNoteTitle(const QUuid &noteID, const QString &title) override;
 };

@@ -14,6 +14,7 @@
 class NoteStore;
 class QPoint;
 class QUndoStack;
+class QLineEdit;
 class QWidget;
 class Scheduler;
 class WindowStack;
@@ -338,4 +339,17 @@ public:
     // right-click on the band shows it, without bringing the window forward; nothing without
     // a window.
     virtual void showNoteTitleBandMenu(const QUuid &noteID, const Point &point) = 0;
+    // Editing a stacked member's title in place
+    // (windows/services/NoteWindowManager+StackTitleEditServices.cpp).
+    // A title field made like the note's own in `parent`: its font, colours, alignment and
+    // title, in an edit session and coloured as the note's outline while it is typed in; null
+    // without the note's title field.
+    virtual QLineEdit *makeStackTitleEditField(const QUuid &noteID, QWidget &parent) = 0;
+    // For a field made above: the caret under the global point for a single click, else the
+    // whole title selected.
+    virtual void placeStackTitleEditCaret(QLineEdit &field, bool singleClick,
+                                          const std::optional<QPointF> &globalPoint) = 0;
+    // The edited title, trimmed and kept distinct from the other notes' titles, is written and
+    // the note's window shows it.
+    virtual void writeEditedNoteTitle(const QUuid &noteID, const QString &title) = 0;
 };
