@@ -3,6 +3,7 @@
 #include "platform/desktop/WindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/chrome/StackStripPanels.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -17,9 +18,9 @@ constexpr int memberCount = 30;
 
 // A shown chrome panel beside the pile.
 template <typename Panel>
-std::unique_ptr<Panel> shownPanel(const Rect &frame)
+std::unique_ptr<Panel> shownPanel(const Rect &frame,
+                                  std::unique_ptr<Panel> panel = std::make_unique<Panel>())
 {
-    auto panel = std::make_unique<Panel>();
     panel->setGeometry(int(frame.x()), int(frame.y()), int(frame.width()), int(frame.height()));
     panel->show();
     return panel;
@@ -51,13 +52,17 @@ struct ZOrderDesktop
 
     void addChrome(bool withStrips)
     {
-        handle = shownPanel<StackHandleStripPanel>(Rect(100, 130, 300, 14));
+        StackController &controller = desktop.controller();
+        handle = shownPanel(Rect(100, 130, 300, 14),
+                            StackStripPanels::makeHandleStrip(controller, *stack));
         stack->chrome.handleStripPanel = handle.get();
         rail = shownPanel<StackActionRailPanel>(Rect(410, 150, 40, 200));
         stack->chrome.stackActionRailPanel = rail.get();
         for (int index = 0; withStrips && index < memberCount; ++index) {
-            strips.push_back(
-                shownPanel<StackMemberStripPanel>(Rect(100, 150.0 + 17 * index, 300, 17)));
+            strips.push_back(shownPanel(
+                Rect(100, 150.0 + 17 * index, 300, 17),
+                StackStripPanels::makeMemberStrip(controller, *stack,
+                                                  stack->orderedNoteIDs.at(index))));
             stack->chrome.memberStripPanels.insert(stack->orderedNoteIDs.at(index),
                                                    strips.back().get());
         }
@@ -108,7 +113,9 @@ void BM_StackZOrderPassOnDisplay(benchmark::State &state)
         state.SkipWithError("the notes did not open");
         return;
     }
-    desktop.handle = shownPanel<StackHandleStripPanel>(Rect(100, 130, 300, 14));
+    desktop.handle =
+        shownPanel(Rect(100, 130, 300, 14),
+                   StackStripPanels::makeHandleStrip(desktop.desktop.controller(), *desktop.stack));
     desktop.stack->chrome.handleStripPanel = desktop.handle.get();
     QCoreApplication::processEvents();
     NoteWindowManager &manager = *desktop.desktop.manager;

@@ -2,12 +2,14 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackDragSession.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarViewOwner.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtCore/QPoint>
 #include <QtCore/QPointer>
 #include <algorithm>
 
@@ -58,6 +60,14 @@ public:
     }
     // The whole-stack peek comes with the peek feature; until then the press does nothing.
     void toggleWholeStackPeek() override {}
+    // Until the stack has a menu of its own: the front member's title-band menu.
+    void showStackMenu(QWidget &, const QPoint &global) override
+    {
+        if (!hasStack())
+            return;
+        if (const std::optional<QUuid> front = m_stack->frontMemberID())
+            m_stacks.windows.showNoteTitleBandMenu(*front, ScreenSpace::fromQt(QPointF(global)));
+    }
 
     void beginDragProbe() override
     {

@@ -2,6 +2,7 @@
 #include "stacks/StackController.h"
 
 #include "platform/desktop/ScreenSpace.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
 #include "windows/services/StackWindowServices.h"

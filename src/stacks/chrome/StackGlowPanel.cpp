@@ -2,6 +2,7 @@
 
 #include "stacks/chrome/StackGlowTheme.h"
 
+#include "model/chrome/ChromeFrameTolerance.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -23,8 +24,6 @@ constexpr double pulseFadeInSeconds = 0.12;
 constexpr double pulseHoldSeconds = 0.12;
 constexpr double reducedPulseHoldSeconds = 0.45;
 constexpr double pulseFadeOutSeconds = 0.22;
-// Chrome windows keep their place unless the new frame is further off than this.
-constexpr double glowFrameTolerance = 0.75;
 // The stroke runs this far outside the target, so the note's own edge stays visible.
 constexpr double glowStrokeGap = 3;
 constexpr double glowStrokeWidth = 2.5;
@@ -38,14 +37,6 @@ double glowShadowRadius(bool isDark)
 QEasingCurve fadeOutCurve()
 {
     return cubicBezierCurve(0.42, 0, 1, 1);
-}
-
-bool movedBeyondTolerance(const Rect &from, const Rect &to)
-{
-    return std::abs(from.x() - to.x()) > glowFrameTolerance ||
-           std::abs(from.y() - to.y()) > glowFrameTolerance ||
-           std::abs(from.width() - to.width()) > glowFrameTolerance ||
-           std::abs(from.height() - to.height()) > glowFrameTolerance;
 }
 
 } // namespace
@@ -324,7 +315,7 @@ void StackGlowPanel::setStrength(double strokeOpacity, double shadowOpacity)
 
 void StackGlowPanel::setGeometryIfMoved(const Rect &glowFrame)
 {
-    if (isFinite(glowFrame) && movedBeyondTolerance(frame(), glowFrame))
+    if (isFinite(glowFrame) && rectsDifferBeyondTolerance(frame(), glowFrame))
         setGeometry(ScreenSpace::toQt(glowFrame).toRect());
 }
 
