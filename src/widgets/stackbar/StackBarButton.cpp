@@ -11,6 +11,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -195,8 +196,9 @@ void StackBarButton::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
+    // A press while one is still live: the release of that one was lost.
+    abandonPress();
     m_pressStart = event->globalPosition();
-    m_pressDragging = false;
     if (onGestureArm)
         onGestureArm();
     if (m_isEnabled)
@@ -242,18 +244,27 @@ void StackBarButton::mouseReleaseEvent(QMouseEvent *event)
 }
 
 // A hidden widget never gets its release: the press ends here, so the count it raised on arming
-// comes down. A drag under way is left to the stack drag's own release handling.
+// comes down.
 void StackBarButton::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_isHovered = false;
+    abandonPress();
+}
+
+// Ends a press whose release will not come. A drag under way is only reported lost; the stack
+// drag ends it itself.
+void StackBarButton::abandonPress()
+{
     if (!m_pressStart)
         return;
     m_pressStart.reset();
-    m_pressDragging = false;
+    const bool wasDragging = std::exchange(m_pressDragging, false);
     if (onGestureEnd)
         onGestureEnd();
     setPressed(false);
+    if (wasDragging && onDragLost)
+        onDragLost();
 }
 
 bool StackBarButton::accessibilityPress()

@@ -38,6 +38,8 @@ public:
     std::function<void(Point start)> onDragBegin;
     std::function<void(Point pointer)> onDragUpdate;
     std::function<void(Point pointer)> onDragEnd;
+    // The button was hidden in the middle of a drag: no release will come.
+    std::function<void()> onDragLost;
 
     Style style() const { return m_style; }
     // A symbol unknown to the chip glyphs draws nothing.
@@ -85,6 +87,7 @@ private:
     bool showsLabel() const;
     double inset() const { return m_style == Style::CircleIcon ? 0 : 6; }
     double labelWidth() const;
+    void abandonPress();
     QColor labelColor() const;
 
     const Style m_style;

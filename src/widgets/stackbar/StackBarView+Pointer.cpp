@@ -8,6 +8,7 @@
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <cmath>
+#include <utility>
 
 void StackBarView::recall()
 {
@@ -108,8 +109,10 @@ void StackBarView::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
+    // A drag still under way lost its release: let go of it before this press.
+    if (m_dragBegan)
+        abandonDrag();
     m_dragStart = event->globalPosition();
-    m_dragBegan = false;
     armDragProbe();
 }
 
@@ -140,14 +143,20 @@ void StackBarView::mouseReleaseEvent(QMouseEvent *event)
     m_dragBegan = false;
 }
 
-// A hidden bar gets no release: its tooltips come back, its cursor and probe count go, and a
-// drag under way is ended by the stack drag's own release handling.
+// A drag whose release will not come here: the bar lets go of it, and the stack drag ends
+// itself (a lost release is found at the next press).
+void StackBarView::abandonDrag()
+{
+    setToolTipsSuppressed(false);
+    popDragCursor();
+    m_dragBegan = false;
+}
+
+// A hidden bar gets no release: its probe count goes with the drag it held.
 void StackBarView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    setToolTipsSuppressed(false);
-    popDragCursor();
+    abandonDrag();
     releaseDragProbe();
     m_dragStart.reset();
-    m_dragBegan = false;
 }

@@ -99,6 +99,9 @@ void StackBarView::wireDragHandOver(StackBarButton &button)
     button.onDragEnd = [this](Point pointer) {
         endDrag(pointer);
     };
+    button.onDragLost = [this] {
+        abandonDrag();
+    };
 }
 
 void StackBarView::setButtonLabel(Button which, const QString &symbol, const QString &toolTip,

@@ -110,6 +110,7 @@ private:
     void beginDrag(Point start);
     void dragStep(Point pointer);
     void endDrag(Point pointer);
+    void abandonDrag();
     void popDragCursor();
 
     void recall();

@@ -40,6 +40,9 @@ struct BarButtonFixture : ::testing::Test
         button->onDragEnd = [this](Point) {
             events.append(QStringLiteral("drag end"));
         };
+        button->onDragLost = [this] {
+            events.append(QStringLiteral("drag lost"));
+        };
         window->show();
     }
     void TearDown() override { AccessibilitySettings::setReduceMotion(false); }
@@ -115,6 +118,24 @@ TEST_F(BarButtonFixture, AReleaseOutsideOnlyEndsTheGestureAndAHiddenButtonEndsIt
     // The release that follows belongs to no press.
     release(centre);
     EXPECT_EQ(events.size(), 2);
+
+    // Hidden while dragging: the drag is reported lost, never ended at a made-up point.
+    events.clear();
+    button->show();
+    press(centre);
+    move(centre + QPointF(10, 0));
+    button->hide();
+    EXPECT_EQ(events, (QList<QString>{"arm", "drag", "step", "end", "drag lost"}));
+    release(centre + QPointF(10, 0));
+    EXPECT_EQ(events.size(), 5);
+
+    // A press while one is live ends the one whose release was lost, so arms and ends pair up.
+    events.clear();
+    button->show();
+    press(centre);
+    press(centre);
+    release(centre);
+    EXPECT_EQ(events, (QList<QString>{"arm", "end", "arm", "end", "press"}));
 }
 
 TEST_F(BarButtonFixture, HoverAndPressLightTheCircleForTheTheme)

@@ -429,3 +429,45 @@ TEST_F(StackBarFixture, ButtonsReadAsLabelledButtonsUnderTheArrowOnAnOpenHandBar
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(owner.calls, QList<QString>{"recall"});
 }
+
+TEST_F(StackBarFixture, RecallHiddenInTheMiddleOfItsDragLetsTheBarGo)
+{
+    const int pushesBefore = CursorStack::pushCount();
+    StackBarButton *recall = &bar->button(Button::Recall);
+    press(recall, QPointF(12, 12));
+    move(recall, QPointF(22, 12));
+    ASSERT_TRUE(bar->isDragging());
+    ASSERT_EQ(CursorStack::pushCount(), pushesBefore + 1);
+
+    // No release reaches a hidden button: the bar gives its tooltips back and pops its cursor.
+    bar->setRecallShown(false);
+    EXPECT_FALSE(bar->isDragging());
+    EXPECT_FALSE(bar->toolTipsSuppressed());
+    EXPECT_EQ(bar->button(Button::More).toolTip(), QStringLiteral("More"));
+    EXPECT_EQ(CursorStack::pushCount(), pushesBefore);
+    EXPECT_EQ(owner.probes, 0);
+    // The stack drag ends itself: the bar asks nothing more of it.
+    EXPECT_EQ(owner.calls, QList<QString>{"drag"});
+
+    // The next drag pushes and pops its own cursor again.
+    press(bar, background);
+    move(bar, background + QPointF(10, 0));
+    EXPECT_EQ(CursorStack::pushCount(), pushesBefore + 1);
+    release(bar, background + QPointF(10, 0));
+    EXPECT_EQ(CursorStack::pushCount(), pushesBefore);
+}
+
+TEST_F(StackBarFixture, APressAfterALostReleaseLetsGoOfTheOldDrag)
+{
+    const int pushesBefore = CursorStack::pushCount();
+    press(bar, background);
+    move(bar, background + QPointF(10, 0));
+    ASSERT_TRUE(bar->isDragging());
+    // The release never came; a plain click follows.
+    press(bar, background);
+    release(bar, background);
+    EXPECT_FALSE(bar->isDragging());
+    EXPECT_FALSE(bar->toolTipsSuppressed());
+    EXPECT_EQ(CursorStack::pushCount(), pushesBefore);
+    EXPECT_EQ(owner.probes, 0);
+}
