@@ -647,13 +647,15 @@ public:
                              bool makeKey);
 
     // Starting a member's title editing (chrome/StackController+TitleEditingStart.cpp). The
-    // press is handed on unchanged; the editor reads its flags.
+    // press is handed on unchanged to the editor: a single click at a known location puts the
+    // caret there, anything else selects the whole title.
     struct MemberTitlePress
     {
         Point location;
-        bool firstFlag = false;
+        // No location came with the press; `location` then means nothing.
+        bool locationUnknown = false;
         int clickCount = 2;
-        bool secondFlag = false;
+        bool selectAll = false;
     };
     // For a member with an open window whose title may be edited; its hover lift drops first.
     void beginMemberTitleEditing(const QUuid &noteID, NoteStack &stack,

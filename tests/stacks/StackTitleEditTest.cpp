@@ -1,7 +1,9 @@
 #include "StacksFixture.h"
 #include "editor/title/MirvoTitleField.h"
 #include "model/appearance/ColorMath.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "store/NoteStore.h"
+#include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
 #include "windows/window/NoteWindow.h"
 
@@ -169,6 +171,52 @@ TEST_F(StackTitleEditTest, APressElsewhereCommitsAndOnlyTheStacksOwnPressGoesNoF
     pressAt(loose);
     EXPECT_EQ(storedTitle(), QStringLiteral("Later"));
     EXPECT_EQ(loosePresses.presses, 1);
+
+    // The stack's bar is its own too.
+    const std::unique_ptr<StackBarPanel> bar = controller().makeStackBarPanel(*stack);
+    stack->chrome.stackBarPanel = bar.get();
+    PressCounter barPresses;
+    bar->installEventFilter(&barPresses);
+    controller().beginMemberTitleEditing(back.id, *stack, {Point(150, 500), false, 2, false});
+    QTest::keyClicks(field(*stack), QStringLiteral("Bar"));
+    pressAt(*bar);
+    EXPECT_EQ(storedTitle(), QStringLiteral("Bar"));
+    EXPECT_EQ(panel(*stack), nullptr);
+    EXPECT_EQ(barPresses.presses, 0);
+}
+
+TEST_F(StackTitleEditTest, OnlyASingleClickWhereThePressWasPlacesTheCaret)
+{
+    const struct
+    {
+        bool locationUnknown;
+        int clickCount;
+        bool selectAll;
+        bool caretPlaced;
+    } cases[] = {{false, 1, false, true},
+                 {true, 1, false, false},
+                 {false, 1, true, false},
+                 {false, 2, false, false}};
+    NoteStack *stack = startEditing();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locationUnknown << c.clickCount << c.selectAll);
+        controller().finishTitleEditing(*stack);
+        auto *title = qobject_cast<QLineEdit *>(sourceField());
+        ASSERT_NE(title, nullptr);
+        const QPoint local = title->rect().center();
+        const Point at = ScreenSpace::fromQt(QPointF(title->mapToGlobal(local)));
+        controller().beginMemberTitleEditing(
+            back.id, *stack, {at, c.locationUnknown, c.clickCount, c.selectAll});
+        QLineEdit *edit = field(*stack);
+        ASSERT_NE(edit, nullptr);
+        if (c.caretPlaced) {
+            // The edit field lies letter on letter over the member's own.
+            EXPECT_FALSE(edit->hasSelectedText());
+            EXPECT_EQ(edit->cursorPosition(), title->cursorPositionAt(local));
+        } else {
+            EXPECT_EQ(edit->selectedText(), QStringLiteral("Plans"));
+        }
+    }
 }
 
 TEST_F(StackTitleEditTest, TheMembersWindowGoingCommits)

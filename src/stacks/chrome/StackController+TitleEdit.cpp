@@ -2,6 +2,8 @@
 #include "stacks/StackController.h"
 
 #include "platform/desktop/ScreenSpace.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
@@ -23,8 +25,9 @@ void StackController::handMemberTitlePressToEditor(const QUuid &noteID, NoteStac
                                                    QWidget &titleField,
                                                    const MemberTitlePress &press)
 {
-    const std::optional<QPointF> point = ScreenSpace::toQt(press.location);
-    const bool selectAll = press.secondFlag;
+    const std::optional<QPointF> point =
+        press.locationUnknown ? std::nullopt : std::optional(ScreenSpace::toQt(press.location));
+    const bool selectAll = press.selectAll;
     if (StackTitleEditorPanel *open = stack.chrome.titleEditorPanel.data()) {
         if (open->noteID() == noteID && !open->isFinishing()) {
             open->beginEditing(point, press.clickCount, selectAll);
@@ -63,13 +66,10 @@ void StackController::handMemberTitlePressToEditor(const QUuid &noteID, NoteStac
         if (!isLive(stackOfPanel))
             return false;
         const NoteStackChromeState &chrome = stackOfPanel->chrome;
-        if (&window == chrome.handleStripPanel.data())
-            return true;
-        for (const QPointer<StackMemberStripPanel> &strip : chrome.memberStripPanels) {
-            if (&window == strip.data())
-                return true;
-        }
-        return memberWindows(*stackOfPanel).contains(&window);
+        return &window == chrome.stackBarPanel.data() ||
+               &window == chrome.stackActionRailPanel.data() ||
+               isStripPanelOf(*stackOfPanel, window) ||
+               memberWindows(*stackOfPanel).contains(&window);
     };
     hooks.placeCaret = [this](QLineEdit &field, bool singleClick,
                               const std::optional<QPointF> &globalPoint) {

@@ -1,11 +1,20 @@
 #include "widgets/stackbadges/StackPeekBadgeButton.h"
 
-#include "model/values/Rgb.h"
+#include "model/appearance/ColorMath.h"
 #include "widgets/glyphs/TitleGlyphs.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
 #include <cmath>
+
+namespace {
+
+QColor colorFromHex(QStringView hex)
+{
+    return ColorMath::colorFromHex(hex).toQColor();
+}
+
+} // namespace
 
 StackPeekBadgeButton::StackPeekBadgeButton(Look look, QWidget *parent)
     : QAbstractButton(parent), m_look(std::move(look))
@@ -13,13 +22,6 @@ StackPeekBadgeButton::StackPeekBadgeButton(Look look, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
     resize(side, side);
-}
-
-QColor StackPeekBadgeButton::colorFromHex(QStringView hex)
-{
-    const std::optional<Rgb> rgb = Rgb::fromHex(hex.toString().remove(QLatin1Char('#')));
-    return rgb ? QColor::fromRgbF(float(rgb->red), float(rgb->green), float(rgb->blue))
-               : QColor::fromRgbF(0.5f, 0.5f, 0.5f);
 }
 
 QColor StackPeekBadgeButton::glyphColor() const

@@ -33,8 +33,6 @@ public:
     QColor glyphColor() const;
     QColor tintColor() const;
     QColor rimColor() const;
-    // "#" signs dropped, exactly six hexadecimal digits; anything else reads as mid grey.
-    static QColor colorFromHex(QStringView hex);
 
     QSize sizeHint() const override { return {side, side}; }
 

@@ -1,3 +1,4 @@
+#include "model/appearance/ColorMath.h"
 #include "model/note/NoteRecord.h"
 #include "widgets/stackbadges/StackPeekBadgeButton.h"
 #include "widgets/stackbadges/StackPeekBadgeStripOwner.h"
@@ -115,8 +116,8 @@ TEST(StackPeekBadgeStripViewTest, TheGlyphTakesTheNotesTextColourAndATintThatCon
     NoteRecord custom = record(true, {}, false);
     custom.customColorHex = QStringLiteral("#102030");
     custom.customTextColorHex = QStringLiteral("#F0E0D0");
-    EXPECT_EQ(StackPeekBadgeButton::colorFromHex(
-                  StackPeekBadgeStripView::valuesFromRecord(custom).textHex),
+    EXPECT_EQ(ColorMath::colorFromHex(StackPeekBadgeStripView::valuesFromRecord(custom).textHex)
+                  .toQColor(),
               QColor(0xF0, 0xE0, 0xD0))
         << "a custom text colour wins over every theme colour";
 
