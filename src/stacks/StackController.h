@@ -42,6 +42,7 @@ class PeekController;
 class SpringController;
 class StackGlowPanel;
 class StackBarPanel; // Stack bar
+class StackActionRailPanel; // Stack action rail
 struct StackDragSession;
 class QUndoStack;
 class QWidget;
@@ -257,6 +258,11 @@ public:
     // Stack bar (chrome/StackController+StackBar.cpp): a new bar panel for the stack, its
     // buttons and drags wired to this controller; the stack chrome keeps, places and shows it.
     std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack);
+
+    // Stack action rail (chrome/StackController+ActionRail.cpp): a new rail panel for the
+    // stack, its chips and tray drag wired to this controller. Nothing creates or shows a rail
+    // yet; the rail's placement and reveal will make it here.
+    std::unique_ptr<StackActionRailPanel> makeStackActionRailPanel(NoteStack &stack);
 
     // Entry points of the later stack features (StackController+Features.cpp); each does
     // nothing until its feature is built.

@@ -1,4 +1,5 @@
 #include "DropFixture.h"
+#include "PoppedMenu.h"
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
@@ -95,4 +96,17 @@ TEST_F(StackBarOwnerTest, ABackgroundPressMovedBeyondFourPointsDragsTheWholeStac
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(stack->drag.dragSession);
     EXPECT_NE(window(a.id).frame(), a.frame);
+}
+
+TEST_F(StackBarOwnerTest, ARightClickShowsTheFrontMembersTitleMenu)
+{
+    const QPointF at(170, 14);
+    const auto rightClick = [&] {
+        QMouseEvent event(QEvent::MouseButtonPress, at, at, global(bar(), at), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        static_cast<QObject &>(bar()).event(&event);
+    };
+    EXPECT_TRUE(poppedMenu(rightClick));
+    EXPECT_FALSE(stack->drag.dragSession);
+    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
 }

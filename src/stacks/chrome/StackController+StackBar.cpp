@@ -1,9 +1,9 @@
 #include "stacks/StackController.h"
 
 #include "model/preferences/AppPreferences.h"
-#include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackChromeActions.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarViewOwner.h"
@@ -33,15 +33,8 @@ public:
 
     void recallPeekedNotes() override
     {
-        if (!hasStack())
-            return;
-        const QPointer<StackBarOwner> self(this);
-        const auto retry = [self] {
-            if (self)
-                self->recallPeekedNotes();
-        };
-        if (m_stacks.runGeometryTransition(*m_stack, QStringLiteral("recall-peeks"), retry))
-            m_stacks.recallPeekedNotes(*m_stack);
+        if (hasStack())
+            StackChromeActions::recallPeekedNotes(m_stacks, *m_stack, *this);
     }
     void compressStack() override
     {
@@ -63,10 +56,9 @@ public:
     // Until the stack has a menu of its own: the front member's title-band menu.
     void showStackMenu(QWidget &, const QPoint &global) override
     {
-        if (!hasStack())
-            return;
-        if (const std::optional<QUuid> front = m_stack->frontMemberID())
-            m_stacks.windows.showNoteTitleBandMenu(*front, ScreenSpace::fromQt(QPointF(global)));
+        if (hasStack())
+            StackChromeActions::showFrontMemberMenu(m_stacks, *m_stack,
+                                                    ScreenSpace::fromQt(QPointF(global)));
     }
 
     void beginDragProbe() override
@@ -86,8 +78,8 @@ public:
     }
     void updateStackDrag(Point pointer) override
     {
-        if (hasStack() && m_stack->drag.dragSession)
-            m_stack->drag.dragSession->currentMouse = pointer;
+        if (hasStack())
+            StackChromeActions::followStackDrag(*m_stack, pointer);
     }
     void endStackDrag(Point pointer) override
     {

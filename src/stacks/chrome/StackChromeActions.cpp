@@ -1,0 +1,42 @@
+#include "stacks/chrome/StackChromeActions.h"
+
+#include "model/stacks/StackDragSession.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QUuid>
+#include <optional>
+
+namespace StackChromeActions {
+
+void recallPeekedNotes(StackController &stacks, NoteStack &stack, QObject &requester)
+{
+    if (!stacks.isLive(&stack))
+        return;
+    const QPointer<NoteStack> target(&stack);
+    const QPointer<QObject> guard(&requester);
+    const auto retry = [&stacks, target, guard] {
+        if (target && guard)
+            recallPeekedNotes(stacks, *target, *guard);
+    };
+    if (stacks.runGeometryTransition(stack, QStringLiteral("recall-peeks"), retry))
+        stacks.recallPeekedNotes(stack);
+}
+
+void showFrontMemberMenu(StackController &stacks, NoteStack &stack, Point point)
+{
+    if (!stacks.isLive(&stack))
+        return;
+    if (const std::optional<QUuid> front = stack.frontMemberID())
+        stacks.windows.showNoteTitleBandMenu(*front, point);
+}
+
+void followStackDrag(NoteStack &stack, Point pointer)
+{
+    if (stack.drag.dragSession)
+        stack.drag.dragSession->currentMouse = pointer;
+}
+
+} // namespace StackChromeActions

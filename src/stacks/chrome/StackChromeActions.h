@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+class NoteStack;
+class QObject;
+class StackController;
+
+// Stack actions that more than one piece of stack chrome offers, done one way for all of them.
+namespace StackChromeActions {
+
+// Brings the peeked-out members back through the geometry guard; when the guard puts it off,
+// the re-run happens only while `requester` (the chrome that asked) still exists.
+void recallPeekedNotes(StackController &stacks, NoteStack &stack, QObject &requester);
+
+// Until the stack has a menu of its own: the front member's title-band menu at `point`.
+void showFrontMemberMenu(StackController &stacks, NoteStack &stack, Point point);
+
+// The pointer of a running whole-stack drag moves to `pointer`; nothing without a drag.
+void followStackDrag(NoteStack &stack, Point pointer);
+
+} // namespace StackChromeActions

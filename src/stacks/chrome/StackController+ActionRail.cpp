@@ -1,0 +1,133 @@
+#include "stacks/StackController.h"
+
+#include "model/preferences/AppPreferences.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/StackChromeActions.h"
+#include "store/NoteStore.h"
+#include "widgets/stackrail/StackActionRailOwner.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QUuid>
+#include <QtWidgets/QWidget>
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// The controller's side of one stack's action rail: chip presses and tray drags become this
+// controller's stack actions while the stack is live. Parented to the rail's panel, so it goes
+// with the rail.
+class StackActionRailControllerOwner final : public QObject, public StackActionRailOwner
+{
+public:
+    StackActionRailControllerOwner(StackController &stacks, NoteStack &stack)
+        : m_stacks(stacks), m_stack(&stack)
+    {}
+
+    // The menu's close time is in seconds of the scheduler's monotonic clock; 0 is never.
+    bool stackMenuOpenOrClosedWithin(double seconds) const override
+    {
+        const StackChromeRegistry &chrome = m_stacks.chrome;
+        if (chrome.stackActionRailMenuIsOpen)
+            return true;
+        const auto now = m_stacks.windows.scheduler().clock().monotonicNow().time_since_epoch();
+        const double since =
+            std::chrono::duration<double>(now).count() - chrome.stackActionRailMenuClosedAt;
+        return chrome.stackActionRailMenuClosedAt > 0 && since >= 0 && since < seconds;
+    }
+    bool springEnabled() const override
+    {
+        return m_stacks.windows.store().preferences().springEnabled;
+    }
+    // The preference the stack chrome's themes follow.
+    bool isDarkMode() const override { return m_stacks.windows.store().preferences().isDarkMode; }
+    bool hasPeekedOutMembers(QObject &) const override
+    {
+        return hasStack() && !m_stack->peekedOutIDs.isEmpty();
+    }
+
+    // Stack menus come later; until then the close chip does nothing.
+    void showStackCloseMenu(QObject &, QWidget &) override {}
+    void recallPeekedNotes(QObject &) override
+    {
+        if (hasStack())
+            StackChromeActions::recallPeekedNotes(m_stacks, *m_stack, *this);
+    }
+    // The whole-stack peek comes with the peek feature; until then, without the Spring, the
+    // press does nothing.
+    void collapseOrPeekStack(QObject &) override
+    {
+        if (hasStack() && springEnabled())
+            m_stacks.collapseStack(*m_stack, true);
+    }
+    void openLibrary() override
+    {
+        if (hasStack())
+            m_stacks.windows.openLibrary();
+    }
+    // Until the stack has a menu of its own: the front member's title-band menu, beside the
+    // chip. The menu goes by where it is asked and a point level with the note's body opens
+    // its popover instead, so a chip below the title band asks at the band's top row.
+    void showStackMenu(QObject &, QWidget &chip) override
+    {
+        if (!hasStack())
+            return;
+        const std::optional<QUuid> front = m_stack->frontMemberID();
+        if (!front)
+            return;
+        Point at = ScreenSpace::fromQt(QPointF(chip.mapToGlobal(chip.rect().center())));
+        if (const std::optional<Rect> frame = m_stacks.windows.noteWindowFrame(*front))
+            at.y = std::max(at.y, frame->maxY() - 1);
+        StackChromeActions::showFrontMemberMenu(m_stacks, *m_stack, at);
+    }
+
+    bool beginStackDrag(QObject &, Point start) override
+    {
+        if (!hasStack())
+            return false;
+        bool &railOwnsDrag = m_stacks.chrome.stackActionRailOwnsActiveDrag;
+        railOwnsDrag = true;
+        m_stacks.dragStack(*m_stack, false, start);
+        m_dragging = hasStack() && m_stack->drag.dragSession;
+        if (!m_dragging)
+            railOwnsDrag = false;
+        return m_dragging;
+    }
+    void moveStackDrag(QObject &, Point pointer) override
+    {
+        if (m_dragging && hasStack())
+            StackChromeActions::followStackDrag(*m_stack, pointer);
+    }
+    void endStackDrag(QObject &, Point pointer) override
+    {
+        if (!std::exchange(m_dragging, false))
+            return;
+        m_stacks.chrome.stackActionRailOwnsActiveDrag = false;
+        if (hasStack())
+            m_stacks.endStackDrag(*m_stack, pointer);
+    }
+
+private:
+    bool hasStack() const { return m_stack && m_stacks.isLive(m_stack); }
+
+    StackController &m_stacks;
+    QPointer<NoteStack> m_stack;
+    bool m_dragging = false;
+};
+
+} // namespace
+
+std::unique_ptr<StackActionRailPanel> StackController::makeStackActionRailPanel(NoteStack &stack)
+{
+    auto *owner = new StackActionRailControllerOwner(*this, stack);
+    auto panel = std::make_unique<StackActionRailPanel>(*owner, &stack, windows.scheduler());
+    owner->setParent(panel.get());
+    return panel;
+}

@@ -1,0 +1,192 @@
+#include "DropFixture.h"
+#include "PoppedMenu.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/StackDragSession.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/time/Clock.h"
+#include "stacks/NoteStack.h"
+#include "stacks/ordering/StackWindowInspector.h"
+#include "store/NoteStore.h"
+#include "widgets/chips/StackPeekActionChipView.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
+#include "widgets/stackrail/StackActionRailView.h"
+#include "windows/services/StackWindowServices.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QWidget>
+#include <chrono>
+
+// A stack's action rail made by the real controller: its chips and tray drag act on the live
+// stack.
+class StackActionRailOwnerTest : public DropFixture
+{
+protected:
+    using Kind = StackActionRailView::Kind;
+
+    NoteRecord a = note(QStringLiteral("a"), {300, 400, 300, 300});
+    NoteRecord b = note(QStringLiteral("b"), {300, 360, 300, 300});
+    NoteStack *stack = nullptr;
+    std::unique_ptr<StackActionRailPanel> panel;
+    FakeFrameAnimator *animator = nullptr;
+
+    void SetUp() override
+    {
+        DropFixture::SetUp();
+        startDrops({a, b});
+        animator = installFakeAnimator();
+        stack = stackAt({{a.id, a.frame}, {b.id, b.frame}});
+        panel = controller().makeStackActionRailPanel(*stack);
+        panel->setGeometry(620, 300, 40, 160);
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        DropFixture::TearDown();
+    }
+
+    StackActionRailView &rail() { return panel->railView(); }
+    bool press(Kind kind) { return rail().chip(kind).accessibilityPress(); }
+    void setSpringEnabled(bool on)
+    {
+        AppPreferences preferences = store->preferences();
+        preferences.springEnabled = on;
+        store->setPreferences(preferences);
+    }
+    QPointF global(QPointF local) { return QPointF(rail().mapToGlobal(QPoint())) + local; }
+    void send(QEvent::Type type, QPointF local, Qt::MouseButtons held)
+    {
+        screens.pointer = ScreenSpace::fromQt(global(local));
+        QMouseEvent event(type, local, local, global(local),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                          Qt::NoModifier);
+        static_cast<QObject &>(rail()).event(&event);
+    }
+};
+
+TEST_F(StackActionRailOwnerTest, ATrayPressMovedBeyondFourPointsDragsTheWholeStack)
+{
+    EXPECT_TRUE(StackWindowInspector::isStackChrome(*panel));
+    // The top inset above the first chip is tray.
+    const QPointF start(20, 2);
+    button.held = true;
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(4, 0), Qt::LeftButton);
+    EXPECT_FALSE(stack->drag.dragSession);
+    EXPECT_FALSE(controller().chrome.stackActionRailOwnsActiveDrag);
+
+    const QPointF moved = start + QPointF(30, 20);
+    send(QEvent::MouseMove, moved, Qt::LeftButton);
+    ASSERT_TRUE(stack->drag.dragSession);
+    EXPECT_TRUE(controller().chrome.stackActionRailOwnsActiveDrag);
+    EXPECT_EQ(stack->drag.dragSession->dragStartMouse, ScreenSpace::fromQt(global(start)));
+    EXPECT_EQ(stack->drag.dragSession->currentMouse, ScreenSpace::fromQt(global(moved)));
+    EXPECT_TRUE(controller().isDraggingStackOf(a.id));
+
+    button.held = false;
+    send(QEvent::MouseButtonRelease, moved, Qt::NoButton);
+    EXPECT_FALSE(controller().chrome.stackActionRailOwnsActiveDrag);
+    scheduler.advanceSeconds(1);
+    EXPECT_FALSE(stack->drag.dragSession);
+    EXPECT_NE(window(a.id).frame(), a.frame);
+}
+
+TEST_F(StackActionRailOwnerTest, ADragThatCannotStartLeavesTheRailWithoutTheDrag)
+{
+    // A custom sort holds the stack in place.
+    stack->customSort.isCustomSortActive = true;
+    button.held = true;
+    send(QEvent::MouseButtonPress, {20, 2}, Qt::LeftButton);
+    send(QEvent::MouseMove, {50, 22}, Qt::LeftButton);
+    EXPECT_FALSE(stack->drag.dragSession);
+    EXPECT_FALSE(controller().chrome.stackActionRailOwnsActiveDrag);
+    EXPECT_FALSE(rail().isTrayDragActive());
+    button.held = false;
+    send(QEvent::MouseButtonRelease, {50, 22}, Qt::NoButton);
+}
+
+TEST_F(StackActionRailOwnerTest, RecallWaitsForTheGeometryGuard)
+{
+    stack->peekedOutIDs = {b.id};
+    stack->peekedOutFrames.insert(b.id, Rect(1100, 300, 280, 400));
+    rail().setRecallShown(true);
+    QWidget sheet;
+    sheet.setWindowModality(Qt::ApplicationModal);
+    sheet.show();
+    EXPECT_TRUE(press(Kind::RecallStackNotes));
+    EXPECT_EQ(stack->pendingGeometryTransitionEvent, QStringLiteral("recall-peeks"));
+    EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{b.id});
+    sheet.hide();
+    controller().drainPendingGeometryTransition(*stack);
+    scheduler.runDue();
+    EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
+}
+
+TEST_F(StackActionRailOwnerTest, TheCollapseChipCollapsesOnlyWithTheSpring)
+{
+    setSpringEnabled(false);
+    // Without the Spring the chip peeks the whole stack, which does not exist yet.
+    EXPECT_TRUE(press(Kind::CollapseStack));
+    EXPECT_FALSE(stack->isCollapsed);
+    setSpringEnabled(true);
+    EXPECT_TRUE(press(Kind::CollapseStack));
+    EXPECT_TRUE(stack->isCollapsed);
+}
+
+TEST_F(StackActionRailOwnerTest, TheMoreChipShowsTheFrontMembersTitleMenu)
+{
+    // The rail stands beside the note's body, below its title band.
+    panel->setGeometry(window(b.id).geometry().right() + 4, window(b.id).geometry().y() + 60, 40,
+                       160);
+    const std::optional<QString> shown = poppedMenu([&] { press(Kind::StackMore); });
+    EXPECT_EQ(shown, poppedMenu([&] {
+                  controller().windows.showNoteTitleBandMenu(
+                      b.id, ScreenSpace::fromQt(QPointF(window(b.id).mapToGlobal(QPoint(20, 10)))));
+              }));
+    EXPECT_TRUE(shown);
+    // The close chip has no menu until stacks have their own.
+    EXPECT_FALSE(poppedMenu([&] { press(Kind::CloseStack); }));
+}
+
+TEST_F(StackActionRailOwnerTest, AnswersFollowTheMenuAndThePreferences)
+{
+    StackActionRailView &view = rail();
+    EXPECT_FALSE(view.chip(Kind::Library).pressFollowsMenuDismissal());
+    controller().chrome.stackActionRailMenuIsOpen = true;
+    EXPECT_TRUE(view.chip(Kind::Library).pressFollowsMenuDismissal());
+    controller().chrome.stackActionRailMenuIsOpen = false;
+    scheduler.advanceSeconds(5);
+    const auto now = scheduler.clock().monotonicNow().time_since_epoch();
+    controller().chrome.stackActionRailMenuClosedAt = std::chrono::duration<double>(now).count();
+    scheduler.advanceSeconds(0.3);
+    EXPECT_TRUE(view.chip(Kind::Library).pressFollowsMenuDismissal());
+    scheduler.advanceSeconds(0.1);
+    EXPECT_FALSE(view.chip(Kind::Library).pressFollowsMenuDismissal());
+
+    // The rail is dark as the dark-mode preference says.
+    const QColor light = view.backdropFill();
+    AppPreferences preferences = store->preferences();
+    preferences.isDarkMode = true;
+    store->setPreferences(preferences);
+    view.applyAppearance();
+    EXPECT_NE(view.backdropFill(), light);
+}
+
+TEST_F(StackActionRailOwnerTest, ARailWhoseStackWasUnregisteredDoesNothing)
+{
+    setSpringEnabled(true);
+    stack->peekedOutIDs = {b.id};
+    rail().setRecallShown(true);
+    controller().unregisterStack(stack);
+    EXPECT_FALSE(poppedMenu([&] { press(Kind::StackMore); }));
+    press(Kind::CollapseStack);
+    press(Kind::RecallStackNotes);
+    EXPECT_FALSE(window(a.id).isHidden());
+    button.held = true;
+    send(QEvent::MouseButtonPress, {20, 2}, Qt::LeftButton);
+    send(QEvent::MouseMove, {50, 22}, Qt::LeftButton);
+    EXPECT_FALSE(controller().chrome.stackActionRailOwnsActiveDrag);
+    EXPECT_FALSE(controller().isDraggingStackOf(a.id));
+    button.held = false;
+    send(QEvent::MouseButtonRelease, {50, 22}, Qt::NoButton);
+}
