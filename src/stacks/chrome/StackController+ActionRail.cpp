@@ -14,7 +14,6 @@
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
-#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -72,20 +71,13 @@ public:
         if (hasStack())
             m_stacks.windows.openLibrary();
     }
-    // Until the stack has a menu of its own: the front member's title-band menu, beside the
-    // chip. The menu goes by where it is asked and a point level with the note's body opens
-    // its popover instead, so a chip below the title band asks at the band's top row.
+    // Until the stack has a menu of its own: the front member's title-band menu, at the chip.
     void showStackMenu(QObject &, QWidget &chip) override
     {
-        if (!hasStack())
-            return;
-        const std::optional<QUuid> front = m_stack->frontMemberID();
-        if (!front)
-            return;
-        Point at = ScreenSpace::fromQt(QPointF(chip.mapToGlobal(chip.rect().center())));
-        if (const std::optional<Rect> frame = m_stacks.windows.noteWindowFrame(*front))
-            at.y = std::max(at.y, frame->maxY() - 1);
-        StackChromeActions::showFrontMemberMenu(m_stacks, *m_stack, at);
+        if (hasStack())
+            StackChromeActions::showFrontMemberMenu(
+                m_stacks, *m_stack,
+                ScreenSpace::fromQt(QPointF(chip.mapToGlobal(chip.rect().center()))));
     }
 
     bool beginStackDrag(QObject &, Point start) override

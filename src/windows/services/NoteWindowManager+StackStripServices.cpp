@@ -13,7 +13,7 @@ void NoteWindowManager::showNoteTitleBandMenu(const QUuid &noteID, const Point &
     const QPointF global = ScreenSpace::toQt(point);
     const bool wasSuppressed = std::exchange(noteWindow->suppressOrderFront, true);
     const QPointer<NoteWindow> guard(noteWindow);
-    noteWindow->handleTitleBandRightClick(noteWindow->mapFromGlobal(global), global.toPoint());
+    noteWindow->showTitleMenuAt(global.toPoint());
     if (guard)
         guard->suppressOrderFront = wasSuppressed;
 }

@@ -335,9 +335,9 @@ public:
     // while reminders are unavailable.
     virtual bool toggleReminderPanel(const QUuid &noteID) = 0;
 
-    // Strips of a compressed stack. The note's title band menu at the desktop point, as a
-    // right-click on the band shows it, without bringing the window forward; nothing without
-    // a window.
+    // Stack chrome menus. The note's title-band menu (a sealed note's unlock menu) at the
+    // desktop point, wherever it lies, without bringing the window forward; nothing without a
+    // window.
     virtual void showNoteTitleBandMenu(const QUuid &noteID, const Point &point) = 0;
     // Editing a stacked member's title in place
     // (windows/services/NoteWindowManager+StackTitleEditServices.cpp).

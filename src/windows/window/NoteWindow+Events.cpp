@@ -63,18 +63,27 @@ bool NoteWindow::isInTitleBand(const QPointF &position) const
 
 void NoteWindow::handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition)
 {
+    // The band belongs to the title: its menu (or the stack's); below it, the note's popover.
+    if ((noteID && windowManager && windowManager->isNoteSealed(*noteID)) ||
+        (qobject_cast<MirvoTextView *>(textView()) && isInTitleBand(position))) {
+        showTitleMenuAt(globalPosition);
+        return;
+    }
+    if (noteID)
+        Q_EMIT contextMenuWillOpen();
+    openContextPopoverAtClick(globalPosition);
+}
+
+void NoteWindow::showTitleMenuAt(const QPoint &globalPosition)
+{
     if (noteID)
         Q_EMIT contextMenuWillOpen();
     if (noteID && windowManager && windowManager->isNoteSealed(*noteID)) {
         showUnlockMenu(globalPosition, *noteID);
         return;
     }
-    // The band belongs to the title: its menu (or the stack's); below it, the note's popover.
-    if (auto *text = qobject_cast<MirvoTextView *>(textView()); text && isInTitleBand(position)) {
+    if (auto *text = qobject_cast<MirvoTextView *>(textView()))
         text->showTitleMenu(text->mapFromGlobal(globalPosition));
-        return;
-    }
-    openContextPopoverAtClick(globalPosition);
 }
 
 void NoteWindow::openContextPopoverAtClick(const QPoint &globalPosition)

@@ -223,6 +223,8 @@ public:
     static constexpr auto ownsRightClickProperty = "mirvoOwnsRightClick";
     bool isInTitleBand(const QPointF &position) const;
     void handleTitleBandRightClick(const QPointF &position, const QPoint &globalPosition);
+    // The title's menu (a sealed note's unlock menu) at the global point, wherever it lies.
+    void showTitleMenuAt(const QPoint &globalPosition);
     void openContextPopoverAtClick(const QPoint &globalPosition);
     // The one-item menu of a locked note (NoteWindow+Unlock.cpp); its item asks the manager to
     // unlock the note and is disabled while unlocking is unavailable.
