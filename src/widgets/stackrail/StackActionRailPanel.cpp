@@ -153,6 +153,11 @@ bool StackActionRailPanel::reduceMotion() const
     return AccessibilitySettings::reduceMotion();
 }
 
+bool StackActionRailPanel::sideChangeRuns() const
+{
+    return m_sidePhase || m_targetOnLeft;
+}
+
 void StackActionRailPanel::giveChipsSide(bool onLeft)
 {
     m_displayedOnLeft = onLeft;
@@ -179,7 +184,7 @@ void StackActionRailPanel::place(bool onLeft, bool animated, const Rect &resting
         placeImmediately(onLeft, resting);
         return;
     }
-    if (m_alpha <= fadedOutAlpha && !m_sidePhase && !m_targetOnLeft) {
+    if (m_alpha <= fadedOutAlpha && !sideChangeRuns()) {
         placeImmediately(onLeft, resting);
         return;
     }
@@ -240,7 +245,7 @@ void StackActionRailPanel::settleAtRest(bool showFully)
 {
     cancelReveal(showFully);
     cancelPileReflow(false);
-    if (!m_sidePhase && !m_targetOnLeft) {
+    if (!sideChangeRuns()) {
         snapTo(m_restingFrame);
         return;
     }
@@ -337,7 +342,7 @@ void StackActionRailPanel::cancelRevealMotion()
 
 void StackActionRailPanel::recoverFadedRail()
 {
-    if (isSuppressedForWholeStackDrag || m_revealActive || m_sidePhase || m_targetOnLeft ||
+    if (isSuppressedForWholeStackDrag || m_revealActive || sideChangeRuns() ||
         m_alpha >= fullyShownAlpha)
         return;
     const int generation = ++m_revealGeneration;

@@ -114,6 +114,7 @@ private:
     void fadeAlpha(double to, double seconds, const QEasingCurve &curve,
                    std::function<void()> done = {});
     void applyWindowOpacity();
+    bool sideChangeRuns() const;
     void giveChipsSide(bool onLeft);
     void sideFlip(int generation, bool onLeft);
     void revealMotion(int generation);

@@ -459,6 +459,14 @@ void StackActionRailView::mouseReleaseEvent(QMouseEvent *event)
     popTrayCursor();
 }
 
+// A hidden rail gets no release, so it lets go of its cursor now; a drag that runs keeps the
+// stack's own.
+void StackActionRailView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    popTrayCursor();
+}
+
 void StackActionRailView::popTrayCursor()
 {
     if (std::exchange(m_trayPress.pushedCursor, false))

@@ -254,13 +254,15 @@ TEST_F(RailPanelFixture, RecallSlotWaitsForThePileReflowToFly)
     EXPECT_EQ(panel->frame().height(), 160) << "the height waits for the reflow";
     EXPECT_EQ(panel->pendingSlotHeight(), 197);
 
-    const Rect lower(300, 200, 40, 197);
+    // The pile's new place, still at the rail's old height.
+    const Rect lower(300, 200, 40, 160);
     panel->place(true, true, lower, lower);
     EXPECT_EQ(panel->frameMotion().duration(), 300);
     finish(panel->frameMotion());
     EXPECT_FALSE(panel->isCoordinatingPileReflow());
-    EXPECT_EQ(panel->frame().origin.x, 300);
-    EXPECT_EQ(panel->frameMotion().duration(), 300) << "then the height grows";
+    EXPECT_EQ(panel->frame(), lower) << "it flies first";
+    EXPECT_TRUE(panel->frameMotion().isRunning()) << "then the height grows";
+    EXPECT_EQ(panel->frameMotion().duration(), 300);
     finish(panel->frameMotion());
     EXPECT_EQ(panel->frame().height(), 197);
     EXPECT_EQ(panel->frame().maxY(), lower.maxY());

@@ -128,7 +128,7 @@ TEST_F(RailViewFixture, CascadeStaggersEachChipAndEndsTogether)
     view->setRecallShown(true);
     view->resize(40, 197);
     view->cascadeChipsIn(true, true, 0.22);
-    // 5 chips: each part 0.11 s, each starting 0.0275 s after the one above.
+    // 5 chips: each slide 0.11 s, each starting 0.0275 s after the one above.
     const Kind order[] = {Kind::CollapseStack, Kind::RecallStackNotes, Kind::Library,
                           Kind::StackMore, Kind::CloseStack};
     for (int i = 0; i < 5; ++i) {
@@ -262,4 +262,18 @@ TEST_F(RailViewFixture, LostReleaseEndsTheDragAtTheNextMove)
     EXPECT_EQ(CursorStack::pushCount(), cursorsBefore);
     trayRelease({12, 0});
     EXPECT_EQ(owner.calls.size(), 3) << "the late release ends nothing more";
+}
+
+TEST_F(RailViewFixture, HiddenRailLetsGoOfItsCursorAndALateReleaseStillEndsTheDrag)
+{
+    const int cursorsBefore = CursorStack::pushCount();
+    trayPress();
+    trayMove({10, 0});
+    ASSERT_EQ(CursorStack::pushCount(), cursorsBefore + 1);
+    // Ordered out mid-drag, the rail may never see the release.
+    view->hide();
+    EXPECT_EQ(CursorStack::pushCount(), cursorsBefore);
+    trayRelease({12, 0});
+    EXPECT_EQ(owner.calls, (QStringList{"drag-begin", "drag-move", "drag-end"}));
+    EXPECT_EQ(CursorStack::pushCount(), cursorsBefore) << "popped once only";
 }
