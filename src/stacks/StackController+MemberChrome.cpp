@@ -4,6 +4,7 @@
 #include "stacks/StackController.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -141,12 +142,18 @@ bool StackController::isFreshStackTap()
 
 void StackController::deferStackTitleTap(const QUuid &noteID, std::function<void()> action)
 {
+    deferStackTitleTap(noteID, doubleClickInterval(), std::move(action));
+}
+
+void StackController::deferStackTitleTap(const QUuid &noteID, double delaySeconds,
+                                         std::function<void()> action)
+{
     cancelPendingStackTitleTap();
     const quint64 generation = ++pendingStackTitleTapGeneration;
     pendingStackTitleTapNoteID = noteID;
     const QPointer<StackController> controller(this);
     pendingStackTitleTapWork = windows.scheduler().schedule(
-        Clock::seconds(doubleClickInterval()), this,
+        Clock::seconds(std::max(delaySeconds, 0.0)), this,
         [controller, generation, noteID, action = std::move(action)] {
             runPendingStackTitleTap(controller, generation, noteID, action);
         });

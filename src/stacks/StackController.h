@@ -190,6 +190,8 @@ public:
     // A single tap on a stack title runs after the double-click interval unless a press, drag,
     // double click or mode change cancels it first.
     void deferStackTitleTap(const QUuid &noteID, std::function<void()> action);
+    // Stack strips: a strip's tap waits as long as the strip decides.
+    void deferStackTitleTap(const QUuid &noteID, double delaySeconds, std::function<void()> action);
     static void runPendingStackTitleTap(const QPointer<StackController> &controller,
                                         quint64 generation, const QUuid &noteID,
                                         const std::function<void()> &action);

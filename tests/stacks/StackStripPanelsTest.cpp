@@ -130,6 +130,30 @@ TEST_F(StackStripPanelsTest, InHandoffADoubleClickCompressesAgainAndAClickPeeksT
     EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{c.id});
 }
 
+TEST_F(StackStripPanelsTest, InHandoffAClickOffTheTitlePeeksOutTheIntervalLessALeadAfterItsPress)
+{
+    controller().decompressStack(*stack, false);
+    scheduler.advanceSeconds(1);
+    stack->compress.decompressionCatcherHandoffActive = true;
+    const auto handle = StackStripPanels::makeHandleStrip(controller(), *stack);
+    StackHandleStripView &view = handle->stripView();
+    // c's top stands above the members in front of it; this is below its title.
+    const Rect cFrame = controller().layout().value(c.id);
+    const Point offTitle(cFrame.midX(), cFrame.maxY() - 40);
+    ASSERT_FALSE(controller().pressIsOnMemberTitle(c.id, offTitle));
+
+    press(view, offTitle);
+    scheduler.advanceSeconds(0.2);
+    release(view, offTitle);
+    // Due 0.5 − 0.08 + 0.03 s after the press.
+    scheduler.advanceSeconds(0.23);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
+    scheduler.advanceSeconds(0.04);
+    ASSERT_TRUE(processEventsUntil([&] { return !stack->peekedOutIDs.isEmpty(); }));
+    EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{c.id});
+}
+
 TEST_F(StackStripPanelsTest, AMemberStripOfANoteOutsideTheStackTakesNoPress)
 {
     const auto strip = StackStripPanels::makeMemberStrip(controller(), *stack, loose.id);

@@ -13,8 +13,22 @@
 
 #include <QtCore/QPointer>
 #include <algorithm>
+#include <chrono>
 
 namespace {
+
+// A tap off the title words needs no room for a title edit and goes a little sooner.
+constexpr double offTitleWordsTapLead = 0.08;
+// Past the double-click interval, so the second click of a double click always comes first.
+constexpr double tapAfterIntervalMargin = 0.03;
+
+// A click's pending tap runs the double-click interval after its press, not its release.
+double pendingTapDelay(double interval, Clock::Instant pressTime, Clock::Instant now)
+{
+    const double sincePress = std::chrono::duration<double>(now - pressTime).count();
+    return std::max(0.0, std::max(0.0, interval) - std::max(0.0, sincePress) +
+                             tapAfterIntervalMargin);
+}
 
 // What both strips ask, answered for one stack held weakly.
 template<typename Owner> class StripBinding : public Owner
@@ -193,6 +207,8 @@ public:
         }
         const QPointer<StackController> self(&controller);
         const QPointer<NoteStack> pressed(&stack);
+        const Clock::Instant now = scheduler().clock().monotonicNow();
+        const double interval = controller.doubleClickInterval();
         const auto decompressIfFresh = [self, pressed] {
             if (self && pressed && self->isLive(pressed) && pressed->isCompressed &&
                 self->isFreshStackTap())
@@ -200,7 +216,8 @@ public:
         };
         if (click.onTitleWords && stack.isCompressed && member) {
             // A second click on the title words edits the title instead.
-            controller.deferStackTitleTap(*member, decompressIfFresh);
+            controller.deferStackTitleTap(
+                *member, pendingTapDelay(interval, click.pressTime, now), decompressIfFresh);
             return;
         }
         if (stack.isCompressed) {
@@ -215,7 +232,10 @@ public:
             return;
         }
         const QUuid noteID = *member;
-        controller.deferStackTitleTap(noteID, [self, pressed, noteID] {
+        const double peekInterval =
+            click.onTitleWords ? interval : interval - offTitleWordsTapLead;
+        const double delay = pendingTapDelay(peekInterval, click.pressTime, now);
+        controller.deferStackTitleTap(noteID, delay, [self, pressed, noteID] {
             if (self && pressed && self->stackHolding(noteID) == pressed.data() &&
                 !pressed->peekedOutIDs.contains(noteID))
                 self->peekMemberOut(noteID, *pressed, true);

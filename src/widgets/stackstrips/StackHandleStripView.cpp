@@ -159,7 +159,8 @@ void StackHandleStripView::mouseReleaseEvent(QMouseEvent *event)
     m_owner.handleClick({.member = member,
                          .clickCount = m_clickCount,
                          .onTitleWords = m_pressedTitleWords,
-                         .pressPoint = m_dragStart});
+                         .pressPoint = m_dragStart,
+                         .pressTime = m_pressTime});
 }
 
 void StackHandleStripView::contextMenuEvent(QContextMenuEvent *event)

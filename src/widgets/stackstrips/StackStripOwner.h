@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "platform/time/Clock.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -52,6 +53,7 @@ struct StackStripClick
     int clickCount = 1;
     bool onTitleWords = false;
     Point pressPoint;
+    Clock::Instant pressTime{};
 };
 
 class StackHandleStripOwner : public StackStripOwner

@@ -60,13 +60,14 @@ void StackStripView::updatePointerLook(Point point)
     if (!m_owner.isStackLive())
         return;
     setCursor(m_owner.cursorAt(memberAt(point), point));
-    setAccessibleName(accessibilityLabel());
 }
 
 void StackStripView::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
     updatePointerLook(ScreenSpace::fromQt(event->globalPosition()));
+    // Once per visit: the label reads the note from the store, too much for every move.
+    setAccessibleName(accessibilityLabel());
 }
 
 void StackStripView::mouseMoveEvent(QMouseEvent *event)
