@@ -4,7 +4,7 @@
 # refusing; the keys in gnome-keyring on the program's session bus. The program runs as a user
 # of the test's own, since polkit grants root everything. "my pin 4321" is locked from the
 # note's panel: no file of the data folder (notes.json, its recovery copy, the backups, the
-# sidecars) holds "4321", and the keyring holds the key. Launched again the note shows sealed; a
+# sidecars) holds it, and the keyring holds the key. Launched again the note shows sealed; a
 # refused click on its face keeps it so, an approved one shows the text.
 #
 # polkitd reads its actions only from /usr/share/polkit-1/actions, and its users from
@@ -185,8 +185,9 @@ click_sealed_face()
 
 plain_copies()
 {
-    # notes.json, its recovery copy, the backups and the rich-text sidecars.
-    grep -rlF 4321 "$(e2e_data_folder)" 2>/dev/null || true
+    # notes.json, its recovery copy, the backups and the rich-text sidecars. The whole body:
+    # its digits alone also turn up in the dates the files hold.
+    grep -rlF "my pin 4321" "$(e2e_data_folder)" 2>/dev/null || true
 }
 key_in_keyring()
 {

@@ -61,7 +61,8 @@ TEST_F(StoreSealedCopiesTest, ALockedNoteIsSealedInEveryOlderCopyThatHoldsIt)
         const QString file = u"Backups/"_s + name;
         if (name.endsWith(u"000003.json"))
             continue;
-        EXPECT_FALSE(fileBytes(file).contains("4321"));
+        // The whole body: its digits alone also turn up in random note IDs.
+        EXPECT_FALSE(fileBytes(file).contains(pin.text.toUtf8()));
         const QList<NoteRecord> notes = notesOnDisk(file);
         for (const NoteRecord &record : notes) {
             if (record.id == other.id) {
@@ -93,7 +94,7 @@ TEST_F(StoreSealedCopiesTest, ANewerFormatCopyAndAnOpenNoteAreLeftAlone)
 
     lockPin();
     EXPECT_EQ(fileBytes(u"Backups/notes-20200101-000004.json"_s), newer);
-    EXPECT_FALSE(fileBytes(u"Backups/notes-20200101-000001.json"_s).contains("4321"));
+    EXPECT_FALSE(fileBytes(u"Backups/notes-20200101-000001.json"_s).contains(pin.text.toUtf8()));
 }
 
 } // namespace

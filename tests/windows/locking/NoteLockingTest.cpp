@@ -90,10 +90,11 @@ TEST_F(NoteLockingTest, LockingSealsTheBodyAwayFromTheDiskAndTheScreen)
     EXPECT_TRUE(alerts.isEmpty());
 
     runDebouncedSave();
+    // The whole body, spaces and all: its digits alone also turn up in random note IDs.
     for (const QString &file : QDir(dataFolder()).entryList(QDir::Files)) {
         QFile read(dataFolder() + u'/' + file);
         ASSERT_TRUE(read.open(QIODevice::ReadOnly));
-        EXPECT_FALSE(read.readAll().contains("4321")) << file.toStdString();
+        EXPECT_FALSE(read.readAll().contains(plain.text.toUtf8())) << file.toStdString();
     }
 }
 
