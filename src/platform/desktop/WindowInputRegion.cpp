@@ -68,6 +68,9 @@ bool clear(QWindow &window)
     xcb_connection_t *connection = shapingConnection();
     if (!connection)
         return false;
+    // A window not made yet has no shape to take back.
+    if (!window.handle())
+        return true;
     // No mask is no input shape: the window's own bounds again.
     return accepted(connection,
                     xcb_shape_mask_checked(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,

@@ -1,8 +1,10 @@
 #include "TestSupport.h"
 #include "XvfbChild.h"
+#include "XvfbOpenbox.h"
 #include "platform/desktop/WindowInputRegion.h"
 #include "platform/desktop/X11Connection.h"
 
+#include <QtCore/QList>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QRegion>
 #include <QtGui/QWindow>
@@ -12,8 +14,8 @@
 #include <memory>
 #include <xcb/shape.h>
 
-// Input regions on a real X server: the parent starts an Xvfb, at scale 1 and at 1.5, and runs
-// the WindowInputRegionOnXvfb tests of this executable again there. The server's own input shape
+// Input regions on a real X server: the parent starts an Xvfb, at scale 1 and at 1.5 and under
+// openbox, and runs the WindowInputRegionOnXvfb tests of this executable again there. The server's own input shape
 // and the window it finds under the pointer are the proof.
 
 namespace {
@@ -77,6 +79,20 @@ xcb_window_t windowUnderPointerAt(QPoint native)
     return reply ? reply->child : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+// The child of the root holding the window: its frame under a window manager that reparents.
+xcb_window_t inputRegionTopLevel(const QWindow &window)
+{
+    xcb_connection_t *connection = X11Connection::current();
+    auto id = xcb_window_t(window.winId());
+    for (;;) {
+        const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr), &free);
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+            return id;
+        id = tree->parent;
+    }
+}
+
 QPoint nativeGlobal(const QWindow &window, QPoint local)
 {
     return ((window.geometry().topLeft() + local).toPointF() * window.devicePixelRatio())
@@ -100,15 +116,26 @@ TEST(WindowInputRegionTest, ShapesInputOnARealXServer)
         GTEST_SKIP() << "Xvfb is not installed";
     if (inputRegionInChild())
         GTEST_SKIP() << "runs in the parent only";
-    for (const QByteArray &scale : {QByteArray("1"), QByteArray("1.5")}) {
+    struct Run
+    {
+        const char *name;
+        QByteArray scale;
+        XvfbPreparation windowManager;
+    };
+    QList<Run> runs{{"bare server", "1", {}}, {"bare server at scale 1.5", "1.5", {}}};
+    if (!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        runs.append({"under openbox, which reparents", "1", &XvfbOpenbox::start});
+    for (const Run &r : runs) {
+        SCOPED_TRACE(r.name);
         // The child takes the parent's environment as it is when started.
-        qputenv("QT_SCALE_FACTOR", scale);
+        qputenv("QT_SCALE_FACTOR", r.scale);
         const XvfbChildRun run =
-            runOnOwnXvfb(inputRegionChildVariable, QStringLiteral("WindowInputRegionOnXvfb.*"));
+            runOnOwnXvfb(inputRegionChildVariable, QStringLiteral("WindowInputRegionOnXvfb.*"),
+                         QStringLiteral("1024x768x24"), 90000, r.windowManager);
         qunsetenv("QT_SCALE_FACTOR");
         ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-        EXPECT_TRUE(run.passed(2)) << "at scale " << scale.constData() << '\n'
-                                   << run.output.constData();
+        ASSERT_TRUE(run.prepared) << "the window manager did not start";
+        EXPECT_TRUE(run.passed(2)) << run.output.constData();
     }
 }
 
@@ -155,15 +182,21 @@ TEST(WindowInputRegionOnXvfb, PointerOutsideTheRegionReachesTheWindowBelow)
     ASSERT_TRUE(inputRegionExposed({&below.window}));
     InputRegionWindow above(QRect(100, 100, 200, 150));
     ASSERT_TRUE(inputRegionExposed({&above.window}));
-    const auto belowId = xcb_window_t(below.window.winId());
-    const auto aboveId = xcb_window_t(above.window.winId());
+    const xcb_window_t belowId = inputRegionTopLevel(below.window);
+    const xcb_window_t aboveId = inputRegionTopLevel(above.window);
     const QPoint inside(20, 20), outside(120, 100);
-    ASSERT_EQ(windowUnderPointerAt(nativeGlobal(above.window, outside)), aboveId);
+    // A window manager that reparents copies the shape to its frame when the server tells it.
+    const auto reaches = [&](QPoint local, xcb_window_t expected) {
+        return processEventsUntil(
+            [&] { return windowUnderPointerAt(nativeGlobal(above.window, local)) == expected; },
+            30000);
+    };
+    ASSERT_TRUE(reaches(outside, aboveId));
 
     ASSERT_TRUE(WindowInputRegion::set(above.window, QRegion(0, 0, 50, 50)));
-    EXPECT_EQ(windowUnderPointerAt(nativeGlobal(above.window, outside)), belowId);
-    EXPECT_EQ(windowUnderPointerAt(nativeGlobal(above.window, inside)), aboveId);
+    EXPECT_TRUE(reaches(outside, belowId));
+    EXPECT_TRUE(reaches(inside, aboveId));
 
     ASSERT_TRUE(WindowInputRegion::clear(above.window));
-    EXPECT_EQ(windowUnderPointerAt(nativeGlobal(above.window, outside)), aboveId);
+    EXPECT_TRUE(reaches(outside, aboveId));
 }
