@@ -1,12 +1,11 @@
 #include "TestSupport.h"
 #include "XvfbChild.h"
+#include "XvfbOpenbox.h"
 #include "platform/desktop/WindowStackProbe.h"
 #include "platform/desktop/WindowStacking.h"
 #include "platform/desktop/X11Connection.h"
 
-#include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QWindow>
 #include <cstdlib>
 #include <functional>
@@ -84,52 +83,6 @@ bool managedBelow(const QWindow &lower, const QWindow &upper)
     return a >= 0 && b >= 0 && a < b;
 }
 
-// openbox on the display, in its own settings folders, stopped by its process when this goes.
-class Openbox
-{
-public:
-    explicit Openbox(const QString &display)
-        : m_connection(xcb_connect(display.toLatin1().constData(), nullptr), &xcb_disconnect)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        for (const char *variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-            environment.insert(QString::fromLatin1(variable), m_home.path());
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(QStandardPaths::findExecutable(QStringLiteral("openbox")),
-                        {QStringLiteral("--sm-disable")});
-    }
-    ~Openbox()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(10000))
-            m_process.kill();
-    }
-
-    // The window manager has announced itself on the root: windows mapped from now on are its.
-    bool managesScreen()
-    {
-        if (xcb_connection_has_error(m_connection.get()))
-            return false;
-        return waitForWindowSystem([this] {
-            return m_process.state() == QProcess::Running &&
-                   !windowsOnRoot(m_connection.get(), "_NET_SUPPORTING_WM_CHECK").isEmpty();
-        });
-    }
-
-private:
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection;
-    QTemporaryDir m_home;
-    QProcess m_process;
-};
-
-std::shared_ptr<void> startOpenbox(const QString &display)
-{
-    auto openbox = std::make_shared<Openbox>(display);
-    return openbox->managesScreen() ? openbox : nullptr;
-}
-
 struct ShownWindow
 {
     explicit ShownWindow(QRect geometry)
@@ -173,11 +126,9 @@ TEST(WindowStackingTest, OrdersWindowsOnARealXServer)
 
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         GTEST_SKIP() << "openbox is not installed";
-    // Started before the child: a program already connected when it starts never had its
-    // windows mapped.
     const XvfbChildRun managed =
         runOnOwnXvfb(stackingChildVariable, QStringLiteral("WindowStackingOnXvfb.UnderOpenbox"),
-                     QStringLiteral("1024x768x24"), 90000, &startOpenbox);
+                     QStringLiteral("1024x768x24"), 90000, &XvfbOpenbox::start);
     ASSERT_TRUE(managed.serverStarted) << "Xvfb did not report its display";
     ASSERT_TRUE(managed.prepared) << "openbox did not start";
     EXPECT_TRUE(managed.passed(1)) << managed.output.constData();
