@@ -1,5 +1,6 @@
 #include "model/fan/FanRevealSpots.h"
 
+#include "model/bubbles/SpringPillGeometry.h"
 #include "model/stacks/BubbleGeometry.h"
 
 namespace {
@@ -7,10 +8,7 @@ namespace {
 constexpr double revealCornerInset = 10;
 // A visible frame this far above the full frame's bottom leaves room for a Dock.
 constexpr double dockThreshold = 12;
-constexpr double pillThickness = 5;
-constexpr double pillLength = 34;
-constexpr double longPillFactor = 1.575;
-// The pill's centre sits this far below the bubble's centre.
+// A base-length pill starts this much lower than one centred on the bubble.
 constexpr double pillDrop = 11.5;
 // The trigger runs from the edge to this far past the pill's inner side, and as far beyond
 // its ends.
@@ -39,12 +37,14 @@ SpringRevealSpot fanRevealSpot(const FanRevealDisplay &display, bool leftSide,
 {
     const Rect &visible = display.screen.visibleFrame;
     const double s = display.pillScale;
-    const double k = pillSize == RevealPillSize::Long ? longPillFactor : 1.0;
     const Point corner = fanCornerOrigin(display.screen, leftSide);
     const double centreY = corner.y + BubbleGeometry::centerOffset;
-    const Rect zone(leftSide ? visible.minX() + pillThickness * s
-                             : visible.maxX() - 2 * pillThickness * s,
-                    centreY - pillLength / 2 * s - pillDrop, pillThickness * s, pillLength * s * k);
+    // The pill lies one thickness in from the edge.
+    const double inset = SpringPillGeometry::zoneThickness * s;
+    const Size size = SpringPillGeometry::zoneSize(s, pillSize, false);
+    const Rect zone(Point{leftSide ? visible.minX() + inset : visible.maxX() - inset - size.width,
+                          centreY - SpringPillGeometry::zoneLength / 2 * s - pillDrop},
+                    size);
     const Rect trigger(leftSide ? visible.minX() : visible.maxX() - triggerWidth * s,
                        zone.y() - triggerMargin * s, triggerWidth * s,
                        zone.height() + 2 * triggerMargin * s);

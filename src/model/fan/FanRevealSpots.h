@@ -18,7 +18,7 @@ struct SpringRevealSpot
     bool operator==(const SpringRevealSpot &) const = default;
 };
 
-// A display with the scale its pill is drawn at (1...1.6, from its physical size).
+// A display with the scale its pill is drawn at (SpringPillGeometry::screenPillScale).
 struct FanRevealDisplay
 {
     ScreenInfo screen;
