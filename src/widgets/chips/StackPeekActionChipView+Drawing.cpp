@@ -5,6 +5,8 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QRadialGradient>
+#include <QtGui/QTransform>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +31,11 @@ void drawChipShadow(QPainter &painter, const QRectF &disc, double offset, double
     painter.drawEllipse(centre, radius + blur / 2, radius + blur / 2);
 }
 
+bool isWhole(double value)
+{
+    return value == std::round(value);
+}
+
 } // namespace
 
 QColor StackPeekActionChipView::colorFromHex(const QString &hex)
@@ -47,10 +54,61 @@ bool StackPeekActionChipView::isLightNote(const QString &textHex,
     return 0.299 * text.redF() + 0.587 * text.greenF() + 0.114 * text.blueF() < 0.5;
 }
 
+StackPeekActionChipView::DrawnLook StackPeekActionChipView::drawnLook(double deviceScale) const
+{
+    return {m_kind, m_direction, m_textHex, m_noteHex, m_outlineHex, m_noteOpacity,
+            m_accentStyle, m_forcedDarkNote, m_stackIsCompressed, m_usesPeekAction,
+            m_isActionEnabled, m_prominentShadow, m_drawsShadow, bool(stackDragBegan),
+            m_isHovered, m_isPressed, m_chipDiameter, size(), deviceScale};
+}
+
+// The rail repaints its chips on every frame of its slides; an unchanged chip is one blit of
+// the image drawn for its look. The pulse ring changes every frame, so while it shows the chip
+// is drawn live over it.
 void StackPeekActionChipView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const QTransform &device = painter.deviceTransform();
+    const double scale = device.m11();
+    // Placed anywhere but on whole device pixels, the image would be resampled.
+    const bool blitsExactly = device.type() <= QTransform::TxScale && device.m22() == scale
+        && isWhole(device.dx()) && isWhole(device.dy()) && isWhole(width() * scale)
+        && isWhole(height() * scale);
+    if (pulseRingShows() || !blitsExactly) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawPulseRing(painter);
+        drawChip(painter);
+        return;
+    }
+    DrawnLook look = drawnLook(scale);
+    if (m_lookImageLook != look) {
+        m_lookImage = QImage(int(width() * scale), int(height() * scale),
+                             QImage::Format_ARGB32_Premultiplied);
+        m_lookImage.setDevicePixelRatio(scale);
+        m_lookImage.fill(Qt::transparent);
+        QPainter imagePainter(&m_lookImage);
+        imagePainter.setRenderHint(QPainter::Antialiasing);
+        drawChip(imagePainter);
+        m_lookImageLook = std::move(look);
+    }
+    painter.drawImage(QPointF(0, 0), m_lookImage);
+}
+
+// The tour's ring lies under the chip and is not dimmed with it.
+void StackPeekActionChipView::drawPulseRing(QPainter &painter) const
+{
+    if (!pulseRingShows())
+        return;
+    const Rgb outline =
+        Rgb::fromQColor(colorFromHex(m_outlineHex.isEmpty() ? m_textHex : m_outlineHex));
+    const double ring = (m_chipDiameter + 8) * m_pulseScale;
+    painter.setPen(QPen(chipColor(outline, 0.96 * m_pulseOpacity), pulseLineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(rect()).center(), ring / 2, ring / 2);
+}
+
+void StackPeekActionChipView::drawChip(QPainter &painter) const
+{
     const bool light = isLightNote(m_textHex, m_forcedDarkNote);
     const bool stackStyle = drawsStackStyle();
     const Rgb text = Rgb::fromQColor(colorFromHex(m_textHex));
@@ -59,15 +117,6 @@ void StackPeekActionChipView::paintEvent(QPaintEvent *)
     const double diameter = discDiameter();
     const QRectF disc(QRectF(rect()).center() - QPointF(diameter / 2, diameter / 2),
                       QSizeF(diameter, diameter));
-
-    // The tour's ring lies under the chip and is not dimmed with it.
-    if (m_pulseVisible && m_pulseOpacity > 0) {
-        const double ring = (m_chipDiameter + 8) * m_pulseScale;
-        QPen pen(chipColor(outline, 0.96 * m_pulseOpacity), pulseLineWidth);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRectF(rect()).center(), ring / 2, ring / 2);
-    }
 
     painter.setOpacity((m_isPressed ? 0.85 : 1.0) * (m_isActionEnabled ? 1.0 : disabledAlpha));
 

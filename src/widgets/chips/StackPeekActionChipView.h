@@ -6,12 +6,15 @@
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QSize>
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <optional>
 
 class ChipTooltipController;
 class QColor;
+class QPainter;
 class Scheduler;
 class ScheduledTween;
 
@@ -21,7 +24,8 @@ class ScheduledTween;
 // pressed, shows a delayed tooltip and can pulse for the tour. A press clicks, drags the note
 // window the chip's panel belongs to (its transient parent), or drags a stack through the
 // stack-drag callbacks; a click first has that note window, else the key note window, take the
-// keyboard from its editor (ChipClickFocusHost). Main thread.
+// keyboard from its editor (ChipClickFocusHost). The still chip is drawn once per look into an
+// image that later paints only place; the pulsing ring is drawn live. Main thread.
 class StackPeekActionChipView final : public QWidget
 {
     Q_OBJECT
@@ -153,6 +157,36 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Everything a still chip's pixels depend on; a changed look redraws the kept image.
+    struct DrawnLook
+    {
+        Kind kind;
+        PeekSide direction;
+        QString textHex;
+        QString noteHex;
+        QString outlineHex;
+        double noteOpacity;
+        std::optional<NoteRailAccentStyle> accentStyle;
+        std::optional<bool> forcedDarkNote;
+        bool stackIsCompressed;
+        bool usesPeekAction;
+        bool isActionEnabled;
+        bool prominentShadow;
+        bool drawsShadow;
+        bool isStackDragHandle;
+        bool isHovered;
+        bool isPressed;
+        double chipDiameter;
+        QSize size;
+        double deviceScale;
+
+        bool operator==(const DrawnLook &) const = default;
+    };
+
+    DrawnLook drawnLook(double deviceScale) const;
+    bool pulseRingShows() const { return m_pulseVisible && m_pulseOpacity > 0; }
+    void drawPulseRing(QPainter &painter) const;
+    void drawChip(QPainter &painter) const;
     void applyKindTexts();
     void setHovered(bool hovered);
     void setPressed(bool pressed);
@@ -203,4 +237,7 @@ private:
     ChipTooltipController *m_tooltips = nullptr;
     ScheduledWork m_tooltipTimer;
     ScheduledTween *m_pulse = nullptr;
+
+    std::optional<DrawnLook> m_lookImageLook;
+    QImage m_lookImage;
 };

@@ -9,10 +9,12 @@
 
 #include <QtGui/QAccessible>
 #include <QtGui/QEnterEvent>
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -101,6 +103,16 @@ struct ChipFixture : ::testing::Test
 };
 
 const QPointF chipCentre(30, 30);
+
+QImage paintedChip(QWidget &chip, double devicePixelRatio)
+{
+    QImage image((QSizeF(chip.size()) * devicePixelRatio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    chip.render(&image);
+    return image;
+}
 
 } // namespace
 
@@ -402,6 +414,79 @@ TEST_F(ChipFixture, DrawsEveryKindInBothStyles)
         EXPECT_GT(image.pixelColor(image.width() / 2, image.height() / 4).alpha(), 0);
         delete chip;
     }
+}
+
+// A chip keeps an image of its look between paints; every drawn property must redraw it, so a
+// chip changed after painting looks exactly as one made in the changed state, at each scale.
+TEST_F(ChipFixture, AChangedChipPaintsAsOneMadeInItsNewState)
+{
+    struct Case
+    {
+        const char *name;
+        ChipKind kind;
+        std::function<void(ChipFixture &)> change;
+    };
+    const Case cases[] = {
+        {"text", ChipKind::ReturnToStack, [](ChipFixture &f) { f.chip->setTextHex("EEEEEE"); }},
+        {"note", ChipKind::ReturnToStack, [](ChipFixture &f) { f.chip->setNoteHex("FFE680"); }},
+        {"outline", ChipKind::CloseStack, [](ChipFixture &f) { f.chip->setOutlineHex("FF0000"); }},
+        {"opacity", ChipKind::AddToFolder, [](ChipFixture &f) { f.chip->setNoteOpacity(0.3); }},
+        {"accent", ChipKind::Library,
+         [](ChipFixture &f) { f.chip->setAccentStyle(NoteRailAccentStyle{"112233", "445566"}); }},
+        {"forced dark", ChipKind::Library, [](ChipFixture &f) { f.chip->setForcedDarkNote(true); }},
+        {"compressed", ChipKind::ToggleStackCompression,
+         [](ChipFixture &f) { f.chip->setStackIsCompressed(true); }},
+        {"peek", ChipKind::CollapseNote, [](ChipFixture &f) { f.chip->setUsesPeekAction(true); }},
+        {"direction", ChipKind::ReturnToStack,
+         [](ChipFixture &f) { f.chip->setDirection(PeekSide::Left); }},
+        {"disabled", ChipKind::StackMore, [](ChipFixture &f) { f.chip->setActionEnabled(false); }},
+        {"prominent", ChipKind::StackMore,
+         [](ChipFixture &f) { f.chip->setProminentShadow(true); }},
+        {"no shadow", ChipKind::StackMore, [](ChipFixture &f) { f.chip->setDrawsShadow(false); }},
+        {"diameter", ChipKind::RecallStackNotes,
+         [](ChipFixture &f) { f.chip->setChipDiameter(24); }},
+        {"size", ChipKind::RecallStackNotes, [](ChipFixture &f) { f.chip->resize(47, 51); }},
+        {"drag handle", ChipKind::AddToFolder,
+         [](ChipFixture &f) { f.chip->stackDragBegan = [](Point) { return false; }; }},
+        {"hovered", ChipKind::CollapseStack, [](ChipFixture &f) { f.enter(); }},
+        {"pressed", ChipKind::CollapseStack, [](ChipFixture &f) { f.press(chipCentre); }},
+    };
+    for (const Case &c : cases) {
+        StackPeekActionChipView *kept = makeChip(c.kind);
+        const QImage before = paintedChip(*kept, 1);
+        paintedChip(*kept, 2);
+        c.change(*this);
+        const QImage after = paintedChip(*kept, 1);
+        const QImage afterDoubled = paintedChip(*kept, 2);
+        EXPECT_NE(after, before) << c.name;
+
+        makeChip(c.kind);
+        c.change(*this);
+        // The other scale first, so a kept image of the wrong scale would show.
+        EXPECT_EQ(paintedChip(*chip, 2), afterDoubled) << c.name;
+        EXPECT_EQ(paintedChip(*chip, 1), after) << c.name;
+        delete chip;
+        delete kept;
+    }
+}
+
+TEST_F(ChipFixture, ThePulseRingIsDrawnOverTheStillChipAndLeavesItUnchanged)
+{
+    makeChip(ChipKind::CollapseNote);
+    const QImage still = paintedChip(*chip, 1);
+    chip->setOnboardingPulseActive(true);
+    chip->applyOnboardingPulse();
+    const QImage faint = paintedChip(*chip, 1);
+    scheduler.advanceSeconds(StackPeekActionChipView::pulsePeriod / 2);
+    const QImage strong = paintedChip(*chip, 1);
+    EXPECT_NE(faint, still);
+    EXPECT_NE(strong, faint);
+    // Away from the ring the chip is what it was.
+    EXPECT_EQ(strong.copy(20, 20, 20, 20), still.copy(20, 20, 20, 20));
+
+    chip->setOnboardingPulseActive(false);
+    chip->applyOnboardingPulse();
+    EXPECT_EQ(paintedChip(*chip, 1), still);
 }
 
 #include "StackPeekActionChipViewTest.moc"
