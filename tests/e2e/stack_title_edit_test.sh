@@ -47,25 +47,33 @@ title_x=$((x_two + width / 2))
 title_y=$(((y_two + y_one) / 2))
 title() { jq -r --arg id "$id_two" '.notes[] | select(.id == $id) | .title' "$(e2e_notes_file)"; }
 
-# The editor window named in the log, and its geometry "x y width height".
+# The editor window and its geometry "x y width height"; nothing while no editor is mapped (the
+# window manager unmaps it for a moment as it takes it in).
 editor_geometry() {
-    local editor
+    local editor geometry
     editor=$(xdotool search --onlyvisible --name '^Mirvo title editor$' 2>/dev/null | head -1)
-    [ -n "$editor" ] && e2e_window_geometry "$editor"
+    [ -n "$editor" ] || return 1
+    geometry=$(e2e_window_geometry "$editor")
+    [[ $geometry =~ ^-?[0-9]+\ -?[0-9]+\ [0-9]+\ [0-9]+$ ]] && echo "$geometry"
 }
+# Over the title: inside the buried member's band, across the point double-clicked.
+editor_over_title() {
+    local x y w h
+    read -r x y w h <<<"$editor_seen"
+    [ -n "$h" ] && [ "$x" -le "$title_x" ] && [ $((x + w)) -ge "$title_x" ] &&
+        [ "$y" -le "$title_y" ] && [ $((y + h)) -ge "$title_y" ] && [ "$y" -ge "$y_two" ]
+}
+
 edit_title() {
-    local shown keyboard x y w h
+    local shown keyboard
     shown=$(e2e_launch_log_count "stack title editor shown at")
     keyboard=$(e2e_launch_log_count "title took the keyboard")
     xdotool mousemove "$title_x" "$title_y"
     xdotool click --repeat 2 --delay 80 1
     e2e_wait_for_log_after "$shown" "stack title editor shown at"
-    e2e_wait_for 'editor_geometry' || e2e_fail "no editor window shows"
-    read -r x y w h <<<"$(editor_geometry)"
-    # Over the title: inside the buried member's band, across the point double-clicked.
-    [ "$x" -le "$title_x" ] && [ $((x + w)) -ge "$title_x" ] && [ "$y" -le "$title_y" ] &&
-        [ $((y + h)) -ge "$title_y" ] && [ "$y" -ge "$y_two" ] ||
-        e2e_fail "the editor at $x $y ${w}x$h is not over the title at $title_x $title_y"
+    editor_seen=""
+    e2e_wait_for 'editor_seen=$(editor_geometry) && editor_over_title' ||
+        e2e_fail "no editor window over the title at $title_x $title_y (last seen: ${editor_seen:-none})"
     e2e_wait_for_log_after "$keyboard" "title took the keyboard"
 }
 
