@@ -1,5 +1,6 @@
 #include "platform/media/qtmultimedia/QtVoiceRecorder.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -31,6 +32,10 @@ struct QtVoiceRecorder::Take
     // The capture was started again once after no sound arrived.
     bool restarted = false;
     QTimer silenceWatch;
+    // Holds the recorder's start until the input's own thread has set up (see record).
+    QTimer inputSetUp;
+    // Since the recorder was started, for the log.
+    QElapsedTimer sinceRecord;
     QMediaCaptureSession session;
     QAudioInput input;
     QMediaRecorder recorder;
@@ -120,7 +125,8 @@ void QtVoiceRecorder::record(std::unique_ptr<Take> take)
     connect(&take->recorder, &QMediaRecorder::durationChanged, this, [current](qint64 ms) {
         if (ms > 0 && !std::exchange(current->heard, true)) {
             current->silenceWatch.stop();
-            qCInfo(lcVoice) << "voice recording took its first audio";
+            qCInfo(lcVoice) << "voice recording took its first audio after"
+                            << current->sinceRecord.elapsed() << "ms";
         }
     });
     take->silenceWatch.setSingleShot(true);
@@ -129,14 +135,25 @@ void QtVoiceRecorder::record(std::unique_ptr<Take> take)
         if (m_take.get() == current && !current->stopping && !current->heard)
             noSoundArrived();
     });
+    // Qt 6.4's FFmpeg input learns the device's format on a thread of its own, and the encoder
+    // sizes the input's buffers from that format on another: an encoder ahead of the input
+    // thread leaves the size at 0, and the input then hands out empty buffers for ever while
+    // holding PulseAudio's lock, which stalls every later capture of the process too. A loaded
+    // machine can keep a new thread waiting that long, so the input thread gets a head start.
+    take->inputSetUp.setSingleShot(true);
+    take->inputSetUp.setInterval(inputSetUpMs);
+    connect(&take->inputSetUp, &QTimer::timeout, this, [current] {
+        current->sinceRecord.start();
+        current->recorder.record();
+    });
     qCInfo(lcVoice) << "voice recording from" << take->input.device().description();
     m_take = std::move(take);
-    current->recorder.record();
+    current->inputSetUp.start();
 }
 
-// Qt's audio input now and then opens its PulseAudio stream and never reads from it; a second
-// capture session reads. Without sound after that too, the recording fails instead of running
-// on in silence.
+// A source can connect and send nothing (a suspended one does); a second capture session is
+// tried once. Without sound after that too, the recording fails instead of running on in
+// silence.
 void QtVoiceRecorder::noSoundArrived()
 {
     const QUuid requestID = m_take->requestID;
@@ -168,6 +185,9 @@ void QtVoiceRecorder::setAside(std::unique_ptr<Take> take)
     take->stopping = true;
     take->silenceWatch.stop();
     take->removeFiles();
+    // Not started yet: nothing can be stuck, and the take goes with its pending start.
+    if (take->inputSetUp.isActive())
+        return;
     Take *raw = take.get();
     connect(&raw->recorder, &QMediaRecorder::durationChanged, this, [this, raw](qint64 ms) {
         if (ms > 0)

@@ -9,9 +9,10 @@
 // VoiceRecorder over QMediaCaptureSession, QAudioInput and QMediaRecorder on the FFmpeg
 // backend, in the voice recorder module (VoiceRecorderModule). Qt 6.4 gives the file it writes
 // an ".mp4" of its own: the program makes that file first (0600, exclusively) and the finished
-// one is renamed to ".m4a". A take that hears no sound for a few seconds is started again once,
-// then fails; one that never heard a sound is set aside rather than stopped (Qt 6.4's capture
-// can hang in its stop then).
+// one is renamed to ".m4a". A take's recorder starts a moment after its audio input is made
+// (Qt 6.4's input otherwise races its encoder, see record). A take that hears no sound for a
+// few seconds is started again once, then fails; one that never heard a sound is set aside
+// rather than stopped (Qt 6.4's capture can hang in its stop then).
 class QtVoiceRecorder final : public QObject, public VoiceRecorder
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     // How long a recording may run without sound before its capture is started again, once,
     // and then fails.
     static constexpr int silenceLimitMs = 4'000;
+    // How long a new audio input's thread is given to set up before the recorder starts.
+    static constexpr int inputSetUpMs = 500;
 
 private:
     struct Take;
