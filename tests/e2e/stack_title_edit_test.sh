@@ -39,6 +39,10 @@ e2e_press ctrl+alt+s
 e2e_wait_for 'piled "$one" "$two" "$three"' ||
     e2e_fail "not piled: $(origins "$one" "$two" "$three")"
 for window in "$one" "$two" "$three"; do e2e_wait_for_window_at_rest "$window"; done
+# And ordered as piled, "one" in front: a click on a band must reach the note it shows.
+stacked_bottom_up() { e2e_stacking_order | grep -x -e "$one" -e "$two" -e "$three" | paste -sd' ' -; }
+e2e_wait_for '[ "$(stacked_bottom_up)" = "$three $two $one" ]' ||
+    e2e_fail "not ordered as piled, from the bottom: $(stacked_bottom_up)"
 
 # "two" lies behind "one": its title shows in the band between their tops.
 read -r x_two y_two width _ <<<"$(e2e_window_geometry "$two")"
