@@ -13,3 +13,18 @@ QEasingCurve easeInEaseOutCurve()
 {
     return cubicBezierCurve(0.42, 0, 0.58, 1);
 }
+
+QEasingCurve easeInCurve()
+{
+    return cubicBezierCurve(0.42, 0, 1, 1);
+}
+
+QEasingCurve easeOutCurve()
+{
+    return cubicBezierCurve(0, 0, 0.58, 1);
+}
+
+QEasingCurve slideCurve()
+{
+    return cubicBezierCurve(0.3, 0, 0.2, 1);
+}

@@ -34,11 +34,6 @@ double glowShadowRadius(bool isDark)
     return isDark ? 7 : 9;
 }
 
-QEasingCurve fadeOutCurve()
-{
-    return cubicBezierCurve(0.42, 0, 1, 1);
-}
-
 } // namespace
 
 StackGlowPanel::Strength StackGlowPanel::strength(bool armed, bool isDark)
@@ -46,11 +41,6 @@ StackGlowPanel::Strength StackGlowPanel::strength(bool armed, bool isDark)
     if (armed)
         return isDark ? Strength{0.95, 0.55} : Strength{0.98, 0.7};
     return isDark ? Strength{0.35, 0.18} : Strength{0.5, 0.3};
-}
-
-QEasingCurve StackGlowPanel::fadeCurve()
-{
-    return cubicBezierCurve(0, 0, 0.58, 1);
 }
 
 StackGlowPanel::StackGlowPanel(QWidget *parent)
@@ -92,7 +82,7 @@ void StackGlowPanel::slideTo(const Rect &glowFrame, bool animated)
     }
     const QRectF from = ScreenSpace::toQt(frame());
     const QRectF to = ScreenSpace::toQt(glowFrame);
-    animate(Channel::frame, from, to, glowSlideSeconds, cubicBezierCurve(0.3, 0, 0.2, 1),
+    animate(Channel::frame, from, to, glowSlideSeconds, slideCurve(),
             [this](const QVariant &value) {
                 setGeometryIfMoved(ScreenSpace::fromQt(value.toRectF()));
             },
@@ -133,7 +123,7 @@ void StackGlowPanel::present(bool armed, bool animated)
     }
     // It comes up from nothing, easing out.
     setStrength(0, 0);
-    easeStrength(target, fadeCurve());
+    easeStrength(target, easeOutCurve());
 }
 
 void StackGlowPanel::applyStrength(bool animated, double strokeOpacity, double shadowOpacity)
@@ -165,7 +155,7 @@ void StackGlowPanel::fadeOut(double duration)
         orderOut();
         return;
     }
-    animate(Channel::alpha, windowOpacity(), 0.0, duration, fadeOutCurve(),
+    animate(Channel::alpha, windowOpacity(), 0.0, duration, easeInCurve(),
             [this](const QVariant &value) { setWindowOpacity(value.toDouble()); },
             [this] { orderOut(); });
 }
@@ -197,7 +187,7 @@ void StackGlowPanel::playConfirmPulse(bool reduceMotion, std::function<void()> c
         hold(holdSeconds, std::move(fade));
         return;
     }
-    animate(Channel::alpha, 0.0, 1.0, pulseFadeInSeconds, fadeCurve(),
+    animate(Channel::alpha, 0.0, 1.0, pulseFadeInSeconds, easeOutCurve(),
             [this](const QVariant &value) { setWindowOpacity(value.toDouble()); },
             [this, generation, holdSeconds, fade = std::move(fade)]() mutable {
                 if (isCurrent(generation))
@@ -252,7 +242,7 @@ void StackGlowPanel::confirmAndFade(quint64 generation, bool reduceMotion,
         endPulse();
         return;
     }
-    animate(Channel::alpha, windowOpacity(), 0.0, pulseFadeOutSeconds, fadeOutCurve(),
+    animate(Channel::alpha, windowOpacity(), 0.0, pulseFadeOutSeconds, easeInCurve(),
             [this](const QVariant &value) { setWindowOpacity(value.toDouble()); },
             [this, generation] {
                 if (isCurrent(generation))

@@ -36,8 +36,6 @@ public:
     };
     // Faint while the dragged note is over the target or resting on it, strong once armed.
     static Strength strength(bool armed, bool isDark);
-    // The ease-out of the fades, shared by what fades beside the glow.
-    static QEasingCurve fadeCurve();
 
     explicit StackGlowPanel(QWidget *parent = nullptr);
     ~StackGlowPanel() override;

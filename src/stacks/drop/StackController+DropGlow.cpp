@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/stacks/StackLimits.h"
+#include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
@@ -61,7 +62,7 @@ void boostDraggedWindowAlpha(StackWindowServices &windows, StackDropSession &ses
     boost->setStartValue(alpha);
     boost->setEndValue(1.0);
     boost->setDuration(alphaBoostMilliseconds);
-    boost->setEasingCurve(StackGlowPanel::fadeCurve());
+    boost->setEasingCurve(easeOutCurve());
     QObject::connect(boost, &QVariantAnimation::valueChanged, dragged,
                      [&windows, dragged](const QVariant &value) {
                          windows.setWindowAlpha(*dragged, value.toDouble());

@@ -10,7 +10,7 @@ namespace {
 
 QEasingCurve easingFor(FlightCurve curve)
 {
-    return curve == FlightCurve::Travel ? cubicBezierCurve(0.3, 0, 0.2, 1) : easeInEaseOutCurve();
+    return curve == FlightCurve::Travel ? slideCurve() : easeInEaseOutCurve();
 }
 
 double between(double from, double to, double progress)

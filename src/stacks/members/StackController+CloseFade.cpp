@@ -46,7 +46,7 @@ bool StackController::closeStackMemberWithFade(const QUuid &noteID)
     animation->setStartValue(window->windowOpacity());
     animation->setEndValue(0.0);
     animation->setDuration(closeFadeMilliseconds);
-    animation->setEasingCurve(cubicBezierCurve(0, 0, 0.58, 1));
+    animation->setEasingCurve(easeOutCurve());
     connect(animation, &QVariantAnimation::valueChanged, this, [this, fade](const QVariant &value) {
         if (fade.window && closeFadeGenerations.value(fade.noteID) == fade.generation)
             windows.setWindowAlpha(*fade.window, value.toDouble());

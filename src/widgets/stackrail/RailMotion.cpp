@@ -1,6 +1,5 @@
 #include "widgets/stackrail/RailMotion.h"
 
-#include "model/values/TimingCurves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,19 +53,4 @@ void RailMotion::finish()
     m_step = nullptr;
     if (auto done = std::exchange(m_done, nullptr))
         done();
-}
-
-QEasingCurve RailMotion::easeIn()
-{
-    return cubicBezierCurve(0.42, 0, 1, 1);
-}
-
-QEasingCurve RailMotion::easeOut()
-{
-    return cubicBezierCurve(0, 0, 0.58, 1);
-}
-
-QEasingCurve RailMotion::slide()
-{
-    return cubicBezierCurve(0.3, 0, 0.2, 1);
 }

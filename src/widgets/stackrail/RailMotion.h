@@ -20,11 +20,6 @@ public:
     void halt();
     bool isRunning() const { return state() == Running; }
 
-    // The rail's curves: ease-in, ease-out, and the slide its frame moves with.
-    static QEasingCurve easeIn();
-    static QEasingCurve easeOut();
-    static QEasingCurve slide();
-
     int duration() const override { return m_delayMs + m_lengthMs; }
 
 protected:

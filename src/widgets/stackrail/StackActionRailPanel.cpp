@@ -196,7 +196,7 @@ void StackActionRailPanel::place(bool onLeft, bool animated, const Rect &resting
             ++m_placementGeneration;
             m_targetOnLeft.reset();
             m_sidePhase.reset();
-            fadeAlpha(1, sideAbortSeconds, RailMotion::easeOut());
+            fadeAlpha(1, sideAbortSeconds, easeOutCurve());
         }
         return;
     }
@@ -210,7 +210,7 @@ void StackActionRailPanel::place(bool onLeft, bool animated, const Rect &resting
     m_sidePhase = SidePhase::FadingOut;
     m_view->hideChipTooltips();
     snapTo(transition);
-    fadeAlpha(0, sideFadeOutSeconds, RailMotion::easeIn(),
+    fadeAlpha(0, sideFadeOutSeconds, easeInCurve(),
               [this, generation, onLeft] { sideFlip(generation, onLeft); });
 }
 
@@ -222,7 +222,7 @@ void StackActionRailPanel::sideFlip(int generation, bool onLeft)
     giveChipsSide(onLeft);
     snapTo(m_restingFrame);
     m_sidePhase = SidePhase::FadingIn;
-    fadeAlpha(1, sideFadeInSeconds, RailMotion::easeOut(), [this, generation] {
+    fadeAlpha(1, sideFadeInSeconds, easeOutCurve(), [this, generation] {
         if (m_placementGeneration != generation)
             return;
         m_targetOnLeft.reset();
@@ -301,9 +301,9 @@ void StackActionRailPanel::revealMotion(int generation)
     if (m_revealGeneration != generation || !m_revealActive || !anchorNoteID)
         return;
     m_view->cascadeChipsIn(m_displayedOnLeft, true, revealSeconds);
-    fadeAlpha(1, revealSeconds, RailMotion::easeOut(),
+    fadeAlpha(1, revealSeconds, easeOutCurve(),
               [this, generation] { endReveal(generation); });
-    m_view->slideContent({}, revealSeconds, RailMotion::easeOut());
+    m_view->slideContent({}, revealSeconds, easeOutCurve());
 }
 
 void StackActionRailPanel::endReveal(int generation)
@@ -347,10 +347,10 @@ void StackActionRailPanel::recoverFadedRail()
         return;
     const int generation = ++m_revealGeneration;
     m_revealActive = true;
-    m_view->slideContent({}, recoverSeconds, RailMotion::easeOut());
+    m_view->slideContent({}, recoverSeconds, easeOutCurve());
     m_view->cascadeChipsIn(m_displayedOnLeft, false, recoverSeconds);
     // Unlike a reveal's end, the content's drag fade is left to its own return.
-    fadeAlpha(1, recoverSeconds, RailMotion::easeOut(), [this, generation] {
+    fadeAlpha(1, recoverSeconds, easeOutCurve(), [this, generation] {
         if (m_revealGeneration != generation)
             return;
         m_revealActive = false;
@@ -379,7 +379,7 @@ void StackActionRailPanel::prepareHide(bool animated, bool plainFade, double sec
     }
     m_view->cascadeChipsOut(m_displayedOnLeft, seconds);
     const double towardNote = m_displayedOnLeft ? revealDistance : -revealDistance;
-    m_view->slideContent({towardNote, 0}, seconds, RailMotion::easeIn());
+    m_view->slideContent({towardNote, 0}, seconds, easeInCurve());
 }
 
 void StackActionRailPanel::resetTransientState()
@@ -400,7 +400,7 @@ void StackActionRailPanel::beginPileReflow(double seconds)
     m_coordinatingReflow = true;
     if (m_alpha < fullyShownAlpha) {
         if (m_reflowSeconds > 0)
-            fadeAlpha(1, std::min(recoverSeconds, m_reflowSeconds), RailMotion::easeOut());
+            fadeAlpha(1, std::min(recoverSeconds, m_reflowSeconds), easeOutCurve());
         else
             setAlpha(1);
     }
@@ -423,7 +423,7 @@ bool StackActionRailPanel::flyPileReflow(const Rect &resting)
     const int generation = ++m_reflowGeneration;
     const Rect from = frame();
     m_frameMotion->run(
-        0, m_reflowSeconds, RailMotion::slide(),
+        0, m_reflowSeconds, slideCurve(),
         [this, from, resting](double t) { setFrameNow(lerp(from, resting, t)); },
         [this, generation] {
             if (m_reflowGeneration != generation)
@@ -492,7 +492,7 @@ void StackActionRailPanel::applyPendingSlotHeight(bool animated)
     if (animated && m_pendingSlotSeconds > 0 && !reduceMotion()) {
         QPointer<StackActionRailPanel> self(this);
         m_frameMotion->run(
-            0, m_pendingSlotSeconds, RailMotion::slide(),
+            0, m_pendingSlotSeconds, slideCurve(),
             [this, from, target](double t) { setFrameNow(lerp(from, target, t)); },
             [self] {
                 if (self)

@@ -1,5 +1,6 @@
 #include "widgets/stackrail/StackActionRailView.h"
 
+#include "model/values/TimingCurves.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/CursorStack.h"
 #include "widgets/popovers/ChipTooltipController.h"
@@ -361,11 +362,11 @@ void StackActionRailView::cascadeChipsIn(bool railOnLeft, bool fromOffset, doubl
     const Cascade times = cascadeTimes(int(kinds.size()), totalSeconds);
     const Point offset{railOnLeft ? cascadeOffset : -cascadeOffset, 0};
     slideLayer(m_backdrop, fromOffset ? offset : m_backdrop.offset, {}, 0, times.each,
-               RailMotion::easeOut());
+               easeOutCurve());
     for (int i = 0; i < kinds.size(); ++i) {
         Layer &layer = m_chipLayers[indexOf(kinds[i])];
         slideLayer(layer, fromOffset ? offset : layer.offset, {}, i * times.stagger, times.each,
-                   RailMotion::easeOut());
+                   easeOutCurve());
     }
 }
 
@@ -375,7 +376,7 @@ void StackActionRailView::cascadeChipsOut(bool railOnLeft, double totalSeconds)
     const int count = int(kinds.size());
     const Cascade times = cascadeTimes(count, totalSeconds);
     const Point end{railOnLeft ? cascadeOffset : -cascadeOffset, 0};
-    const QEasingCurve easeIn = RailMotion::easeIn();
+    const QEasingCurve easeIn = easeInCurve();
     for (int i = 0; i < count; ++i) {
         Layer &layer = m_chipLayers[indexOf(kinds[count - 1 - i])];
         slideLayer(layer, layer.offset, end, i * times.stagger, times.each, easeIn);

@@ -44,7 +44,7 @@ StackCustomSortChromeView::StackCustomSortChromeView(QWidget *parent)
             onDone();
     });
     m_selectionAnimation->setDuration(int(std::lround(selectionSeconds * 1000)));
-    m_selectionAnimation->setEasingCurve(cubicBezierCurve(0, 0, 0.58, 1));
+    m_selectionAnimation->setEasingCurve(easeOutCurve());
     connect(m_selectionAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) {
                 m_selectedness = value.toDouble();

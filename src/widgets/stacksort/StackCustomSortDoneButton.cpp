@@ -52,7 +52,7 @@ StackCustomSortDoneButton::StackCustomSortDoneButton(QWidget *parent)
     setLook(QString(), false);
     m_cursor = &CursorOnHover::install(*this, QCursor(Qt::PointingHandCursor));
     m_pressAnimation->setDuration(pressMilliseconds);
-    m_pressAnimation->setEasingCurve(cubicBezierCurve(0, 0, 0.58, 1));
+    m_pressAnimation->setEasingCurve(easeOutCurve());
     connect(m_pressAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_pressAmount = value.toDouble();
         update();
