@@ -1,4 +1,4 @@
-#include "DropFixture.h"
+#include "ChromeOwnerFixture.h"
 #include "PoppedMenu.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackDragSession.h"
@@ -19,30 +19,16 @@
 
 // A stack's action rail made by the real controller: its chips and tray drag act on the live
 // stack.
-class StackActionRailOwnerTest : public DropFixture
+class StackActionRailOwnerTest : public ChromeOwnerFixture<StackActionRailPanel>
 {
 protected:
     using Kind = StackActionRailView::Kind;
 
-    NoteRecord a = note(QStringLiteral("a"), {300, 400, 300, 300});
-    NoteRecord b = note(QStringLiteral("b"), {300, 360, 300, 300});
-    NoteStack *stack = nullptr;
-    std::unique_ptr<StackActionRailPanel> panel;
-    FakeFrameAnimator *animator = nullptr;
-
-    void SetUp() override
+    std::unique_ptr<StackActionRailPanel> makePanel() override
     {
-        DropFixture::SetUp();
-        startDrops({a, b});
-        animator = installFakeAnimator();
-        stack = stackAt({{a.id, a.frame}, {b.id, b.frame}});
-        panel = controller().makeStackActionRailPanel(*stack);
-        panel->setGeometry(620, 300, 40, 160);
-    }
-    void TearDown() override
-    {
-        panel.reset();
-        DropFixture::TearDown();
+        auto made = controller().makeStackActionRailPanel(*stack);
+        made->setGeometry(620, 300, 40, 160);
+        return made;
     }
 
     StackActionRailView &rail() { return panel->railView(); }

@@ -1,4 +1,4 @@
-#include "DropFixture.h"
+#include "ChromeOwnerFixture.h"
 #include "PoppedMenu.h"
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -11,28 +11,14 @@
 #include <QtGui/QMouseEvent>
 
 // A stack's bar made by the real controller: its buttons and drags act on the live stack.
-class StackBarOwnerTest : public DropFixture
+class StackBarOwnerTest : public ChromeOwnerFixture<StackBarPanel>
 {
 protected:
-    NoteRecord a = note(QStringLiteral("a"), {300, 400, 300, 300});
-    NoteRecord b = note(QStringLiteral("b"), {300, 360, 300, 300});
-    NoteStack *stack = nullptr;
-    std::unique_ptr<StackBarPanel> panel;
-    FakeFrameAnimator *animator = nullptr;
-
-    void SetUp() override
+    std::unique_ptr<StackBarPanel> makePanel() override
     {
-        DropFixture::SetUp();
-        startDrops({a, b});
-        animator = installFakeAnimator();
-        stack = stackAt({{a.id, a.frame}, {b.id, b.frame}});
-        panel = controller().makeStackBarPanel(*stack);
-        panel->setGeometry(300, 100, 196, 28);
-    }
-    void TearDown() override
-    {
-        panel.reset();
-        DropFixture::TearDown();
+        auto made = controller().makeStackBarPanel(*stack);
+        made->setGeometry(300, 100, 196, 28);
+        return made;
     }
 
     StackBarView &bar() { return panel->barView(); }

@@ -7,6 +7,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
+#include <algorithm>
 #include <optional>
 
 namespace StackChromeActions {
@@ -37,6 +38,18 @@ void followStackDrag(NoteStack &stack, Point pointer)
 {
     if (stack.drag.dragSession)
         stack.drag.dragSession->currentMouse = pointer;
+}
+
+void beginDragProbe(StackController &stacks)
+{
+    stacks.clearMemberHoverLift();
+    ++stacks.dragDrop.manualStackDragProbeCount;
+}
+
+void endDragProbe(StackController &stacks)
+{
+    qint64 &count = stacks.dragDrop.manualStackDragProbeCount;
+    count = std::max<qint64>(count - 1, 0);
 }
 
 } // namespace StackChromeActions

@@ -19,4 +19,10 @@ void showFrontMemberMenu(StackController &stacks, NoteStack &stack, Point point)
 // The pointer of a running whole-stack drag moves to `pointer`; nothing without a drag.
 void followStackDrag(NoteStack &stack, Point pointer);
 
+// A press on stack chrome starts probing for a whole-stack drag: the member hover lift drops
+// and the controller counts one more probe.
+void beginDragProbe(StackController &stacks);
+// That probe ends; the count never goes below zero, so a stray end is harmless.
+void endDragProbe(StackController &stacks);
+
 } // namespace StackChromeActions

@@ -11,7 +11,6 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
-#include <algorithm>
 
 namespace {
 
@@ -61,16 +60,8 @@ public:
                                                     ScreenSpace::fromQt(QPointF(global)));
     }
 
-    void beginDragProbe() override
-    {
-        m_stacks.clearMemberHoverLift();
-        ++m_stacks.dragDrop.manualStackDragProbeCount;
-    }
-    void endDragProbe() override
-    {
-        m_stacks.dragDrop.manualStackDragProbeCount =
-            std::max<qint64>(m_stacks.dragDrop.manualStackDragProbeCount - 1, 0);
-    }
+    void beginDragProbe() override { StackChromeActions::beginDragProbe(m_stacks); }
+    void endDragProbe() override { StackChromeActions::endDragProbe(m_stacks); }
     void dragStack(Point start) override
     {
         if (hasStack())

@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/chrome/StackChromeActions.h"
 #include "store/NoteStore.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -161,16 +162,13 @@ public:
 
     void beginDragProbe() override
     {
-        if (!m_controller)
-            return;
-        m_controller->clearMemberHoverLift();
-        ++m_controller->dragDrop.manualStackDragProbeCount;
+        if (m_controller)
+            StackChromeActions::beginDragProbe(*m_controller);
     }
     void endDragProbe() override
     {
         if (m_controller)
-            m_controller->dragDrop.manualStackDragProbeCount =
-                std::max<qint64>(m_controller->dragDrop.manualStackDragProbeCount - 1, 0);
+            StackChromeActions::endDragProbe(*m_controller);
     }
 
     void beginStackDrag(Point pressPoint) override

@@ -4,6 +4,7 @@
 #include "platform/input/CursorStack.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackChromeActions.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -239,8 +240,7 @@ StackServices::TitleStripPress StackController::pressTitleStrip(const QUuid &not
 
 void StackController::endTitleStripProbe(const QUuid &)
 {
-    dragDrop.manualStackDragProbeCount =
-        std::max<qint64>(dragDrop.manualStackDragProbeCount - 1, 0);
+    StackChromeActions::endDragProbe(*this);
 }
 
 bool StackController::beginTitleStripDrag(const QUuid &noteID, const QPointF &start)
