@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/opacity/FadedWindow.h"
+
 #include <QtWidgets/QWidget>
 
 class QRegion;
@@ -8,15 +10,14 @@ class VirtualDesktops;
 // The base of the windows that float over the desktop beside the notes (bubbles, the Spring's
 // reveal pill): borderless tool windows that never take focus, show without activating, stay
 // on top, are on every desktop and translucent. Where no compositor blends their clear pixels
-// they keep to the shape their content draws. Opacity does nothing without a compositor and a
-// clear window still takes clicks, so one faded to `fadedOutAlpha` or less is ordered out by
-// its subclass. Main thread.
+// they keep to the shape their content draws. One faded to `fadedOutAlpha` or less is ordered
+// out by its subclass (FadedWindow). Main thread.
 class DesktopFloatPanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr double fadedOutAlpha = 0.01;
+    static constexpr double fadedOutAlpha = FadedWindow::fadedOutAlpha;
 
 protected:
     DesktopFloatPanel(VirtualDesktops &desktops, Qt::WindowFlags extraFlags = {});

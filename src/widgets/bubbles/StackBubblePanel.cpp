@@ -4,6 +4,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "widgets/bubbles/StackBubbleView.h"
+#include "widgets/opacity/FadedWindow.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtGui/QRegion>
@@ -50,17 +51,8 @@ void StackBubblePanel::setOrigin(Point origin)
 
 void StackBubblePanel::setAlpha(double alpha)
 {
-    alpha = std::clamp(alpha, 0.0, 1.0);
-    setWindowOpacity(alpha);
-    if (alpha <= fadedOutAlpha) {
-        if (isVisible()) {
-            m_fadedOut = true;
-            hide();
-        }
-    } else if (m_fadedOut) {
-        m_fadedOut = false;
-        orderFront();
-    }
+    if (FadedWindow::setOpacity(*this, std::clamp(alpha, 0.0, 1.0), m_fadedOut))
+        raise();
 }
 
 void StackBubblePanel::orderFront()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/opacity/FadedWindow.h"
+
 #include <QtWidgets/QWidget>
 
 class QRegion;
@@ -7,15 +9,14 @@ class QRegion;
 // The base of a stack's own chrome windows (bar, action rail, strips, title editor, glow,
 // ghost): borderless, translucent tool windows that never take focus and show without
 // activating. Hanging off a member window, they never hold back the ordering of the stack's
-// windows as a foreign child would. Without a compositor opacity does nothing and a clear
-// window still takes clicks, so a subclass orders out a panel faded to `fadedOutAlpha` or less
-// and keeps the window to what it draws.
+// windows as a foreign child would. Without a compositor a subclass orders out a panel faded to
+// `fadedOutAlpha` or less (FadedWindow) and keeps the window to what it draws.
 class StackChromePanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr double fadedOutAlpha = 0.01;
+    static constexpr double fadedOutAlpha = FadedWindow::fadedOutAlpha;
 
     explicit StackChromePanel(QWidget *parent = nullptr);
 

@@ -5,6 +5,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/opacity/FadedWindow.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailOwner.h"
 #include "widgets/stackrail/StackActionRailView.h"
@@ -93,20 +94,9 @@ void StackActionRailPanel::setAlpha(double alpha)
     applyWindowOpacity();
 }
 
-// Without a compositor opacity does nothing, so a panel faded out is ordered out as well.
 void StackActionRailPanel::applyWindowOpacity()
 {
-    const double shown = m_alpha * m_contentOpacity;
-    setWindowOpacity(shown);
-    if (shown <= fadedOutAlpha) {
-        if (isVisible()) {
-            m_fadedOut = true;
-            hide();
-        }
-    } else if (m_fadedOut) {
-        m_fadedOut = false;
-        show();
-    }
+    FadedWindow::setOpacity(*this, m_alpha * m_contentOpacity, m_fadedOut);
 }
 
 void StackActionRailPanel::fadeAlpha(double to, double seconds, const QEasingCurve &curve,
