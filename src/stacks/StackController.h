@@ -872,8 +872,8 @@ public:
     // Bubble drops (bubbles/StackController+BubbleDrag.cpp, +BubbleDropTargets.cpp,
     // +BubbleDropDispatch.cpp, +BubbleJoinStack.cpp, +BubbleStacking.cpp). The fan bubble and
     // the Spring are not formed yet: they light up nothing and take no drop.
-    void updateFanBubbleDropHighlight();
-    bool finishFanBubbleDrop();
+    void updateFanBubbleDropHighlight() override;
+    bool finishFanBubbleDrop() override;
     std::optional<BubbleDropTarget> springDropTarget(const SpringMemberRef &member,
                                                      Point point) const;
     void dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDropTarget &target);
@@ -964,6 +964,42 @@ private:
     // hide, and the bar stays down until the pointer has left it.
     void hideBuriedCloseButtons(NoteStack &stack);
     void hideBarUntilPointerExit(NoteStack &stack);
+
+public:
+    // The fan edge reveal (spring/StackController+FanReveal.cpp, +FanRevealTick.cpp): while the
+    // Spring preference is on and no Spring is formed the fan bubble waits at its corner, and
+    // pointing with intent at a display's edge pill reveals it there.
+    void syncFanRevealWithPreferences() override;
+    void enableFanReveal();
+    void disableFanReveal();
+    void resetFanReveal() override;
+    bool isFanParkedForReveal() const override { return spring.fanRevealOnHover; }
+    void startFanRevealMonitoring();
+    void stopFanRevealMonitoring();
+    void fanBubbleCornerDidChange() override;
+    void fanRevealScreensDidChange();
+    void fanRevealCornerMoved(Point origin) override;
+    void rebuildFanRevealSpots();
+    std::optional<Rect> fanRevealCurrentScreenFrame() const;
+    void fanRevealTick();
+    void setFanRevealedByHover(bool revealed);
+    void revealFanAtSpot(const SpringRevealSpot &spot);
+    void moveRevealedFanToSpot(const SpringRevealSpot &spot);
+    void finishFanHandOffToPill(quint64 generation);
+    // The pills (spring/StackController+FanRevealPills.cpp).
+    void syncFanRevealHintPanels() override;
+    void updateFanRevealPillVisibility(bool showPills);
+    void refreshFanRevealPillColors() override;
+    void removeFanRevealHintPanels();
+    void fanRevealPillAccessibilityPress(SpringRevealHintPanel &pill);
+    // What the loose fan bubble asks of the bubbles (bubbles/StackController+FanBubble.cpp).
+    bool isSpringFormed() const override;
+    bool springIncludesFan() const override;
+    void moveBubblesOffFanBubble() override;
+    Point clampDraggedFanBubble(Point wanted, Point current) const override;
+    void showFanBubbleMenu(FanBubbleView &view) override;
+    void reconfigureBubbleViews() override;
+    void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin) override;
 
 public:
 

@@ -27,16 +27,10 @@ namespace {
 constexpr double rememberedOriginClearance = 32.6;
 constexpr double collapseDockSeconds = 0.18;
 
-bool isSpringFormed(const StackController &stacks)
-{
-    const SpringController *spring = stacks.springStateIfMade();
-    return spring && spring->exists();
-}
-
 // A formed Spring that would take one more bubble past its ten.
 bool springIsFullFor(const StackController &stacks, const QUuid &noteID)
 {
-    return isSpringFormed(stacks) && !stacks.isSpringMember(SpringMemberRef::note(noteID)) &&
+    return stacks.isSpringFormed() && !stacks.isSpringMember(SpringMemberRef::note(noteID)) &&
            stacks.liveSpringMemberCount() > 9;
 }
 
@@ -124,7 +118,7 @@ void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Po
         return;
     }
     const std::optional<ScreenInfo> windowScreen = screenForWindow(*window);
-    if (isSpringFormed(*this) && windowScreen)
+    if (isSpringFormed() && windowScreen)
         moveSpringToScreen(*windowScreen, false);
     bubbles.expandedBubbleSlots.remove(noteID);
 
@@ -174,7 +168,7 @@ void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Po
     panel->orderOut();
     announceForAccessibility(tr("Note collapsed to bubble"), noteID);
     tuckNoteWindowIntoBubble(noteID, *window, animated);
-    if (isSpringFormed(*this))
+    if (isSpringFormed())
         dockCollapsedBubbleInSpring(SpringMemberRef::note(noteID), dockSeconds);
     scheduleSpringAutoFormation(dockSeconds);
     scheduleStackPersistence();

@@ -142,6 +142,7 @@ enum class WelcomeThemeChoice;
 enum class StickyColor : quint8;
 enum class CloseButtonXStyle;
 enum class PrefsTab;
+class FanBubblePanel;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -2165,4 +2166,50 @@ public:
     void placeStackTitleEditCaret(QLineEdit &field, bool singleClick,
                                   const std::optional<QPointF> &globalPoint) override;
     void writeEditedNoteTitle(const QUuid &noteID, const QString &title) override;
+
+public:
+    // The fan bubble (windows/fan/NoteWindowManager+FanBubble*.cpp): the round button over the
+    // desktop that opens and closes the fan, its read-only mirrors on the other displays, its
+    // colour, and the Full Picture's hooks on it.
+    FanBubblePanel *fanBubblePanel() const override;
+    const QList<FanBubblePanel *> &fanMirrorPanels() const { return m_fanMirrorPanels; }
+    void updateFanBubble(bool force) override;
+    void hideFanBubble();
+    void layoutFanBubble() override;
+    void placeFanBubble(FanBubblePanel &panel);
+    // Eases the panel's alpha over 0.22 s; at once under Reduce Motion. The completion runs
+    // also without a panel.
+    void fadeFanBubble(double alpha, std::function<void()> completion = {});
+    QString fanBubbleTintColor();
+    FanBubbleColor fanBubbleColor() override;
+    void applyFanBubbleColor();
+    void storeFanBubbleOrigin(Point origin) override;
+    // The bubble's callbacks.
+    void fanBubbleTapped();
+    void fanBubbleMoved(Point origin);
+    void openFanPreferences();
+    Point clampFanBubbleDrag(Point proposed) const;
+    // The Full Picture's hooks.
+    void collapseFullPictureToFanBubble();
+    void fullPictureWillDismiss();
+    void fanBubbleClosedAfterFullPicture();
+    void fadeOutFanBubbleForFullPicture();
+    bool fanBubbleHeldByCollapse() const { return m_fanBubbleHeldByCollapse; }
+    void setFanBubbleHeldByCollapse(bool held) { m_fanBubbleHeldByCollapse = held; }
+    void clearCachedRandomFanBubbleHex() { m_cachedRandomFanBubbleHex.reset(); }
+
+private:
+    void installDarkModeBubbleRepaint();
+    void installFanBubbleWakeObserver();
+    FanBubblePanel *makeFanBubblePanel();
+    FanBubblePanel *makeFanMirrorPanel();
+    void takeDownFanMirror(FanBubblePanel *mirror);
+
+    QPointer<FanBubblePanel> m_fanBubblePanel;
+    QList<FanBubblePanel *> m_fanMirrorPanels;
+    bool m_fanBubbleHeldByCollapse = false;
+    std::optional<QString> m_cachedRandomFanBubbleHex;
+    bool m_fanBubbleWakeObserverInstalled = false;
+    bool m_darkModeBubbleRepaintInstalled = false;
+    std::optional<bool> m_lastRepaintedDarkMode;
 };

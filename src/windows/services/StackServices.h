@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class FanBubbleView;
 class QPoint;
 class QPointF;
 class QWidget;
@@ -217,4 +218,48 @@ public:
     virtual void setPeekChipDirectionSink(const QUuid & /*noteID*/,
                                           std::function<void(PeekSide)> /*sink*/)
     {}
+
+    // The fan bubble (windows/fan) as the stacks and the Spring see it. Without a Spring none is
+    // formed, nothing includes the fan and its entry points do nothing.
+    virtual bool isSpringFormed() const { return false; }
+    virtual bool springIncludesFan() const { return false; }
+    // The Spring's own bubbles take the fan bubble's look again.
+    virtual void applySpringBubbleTheme() {}
+    // A formed Spring takes the fan bubble in as its anchor.
+    virtual void dockFanInSpring() {}
+    // A drag of the fan bubble ended while a Spring is formed: the column takes it. False when
+    // no Spring is formed.
+    virtual bool fanBubbleMovedInSpring() { return false; }
+    // The remove button: the Spring lets the fan bubble go.
+    virtual void removeFanFromSpring() {}
+    // The Full Picture collapsed into the bubble: the Spring receives it.
+    virtual void receiveFanCollapse(bool /*springIncludedFan*/) {}
+    // The remove buttons and hover areas of the Spring's bubbles and the fan bubble.
+    virtual void refreshSpringBubbleControls() {}
+    // Note and stack bubbles the loose fan bubble would cover move out of its way.
+    virtual void moveBubblesOffFanBubble() {}
+    // Where a dragged fan bubble may stand for the wanted origin, given where it stands.
+    virtual Point clampDraggedFanBubble(Point wanted, Point /*current*/) const { return wanted; }
+    // A dragged fan bubble lights the note or stack bubble under the pointer; at its release
+    // true when that bubble took it.
+    virtual void updateFanBubbleDropHighlight() {}
+    virtual bool finishFanBubbleDrop() { return false; }
+    // The fan bubble's menu at its view: "Always Show Bubble" and "Fan Settings…".
+    virtual void showFanBubbleMenu(FanBubbleView & /*view*/) {}
+    // Every note and stack bubble draws again in the current appearance.
+    virtual void reconfigureBubbleViews() {}
+    // Where a bubble panel goes back to once its display returns; none forgets it.
+    virtual void setDisplacedBubbleHome(const void * /*panel*/,
+                                        const std::optional<Point> & /*origin*/)
+    {}
+    // The fan edge reveal: while the Spring preference is on and no Spring is formed the
+    // bubble waits at its corner behind a pill at each display's edge.
+    virtual void syncFanRevealWithPreferences() {}
+    virtual void resetFanReveal() {}
+    virtual bool isFanParkedForReveal() const { return false; }
+    // The user dropped the parked bubble at `origin`: its corner, the spots and pills follow.
+    virtual void fanRevealCornerMoved(Point /*origin*/) {}
+    virtual void fanBubbleCornerDidChange() {}
+    virtual void refreshFanRevealPillColors() {}
+    virtual void syncFanRevealHintPanels() {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/fan/FanBubbleColor.h"
 #include "model/values/Geometry.h"
 #include "model/values/ScreenLayout.h"
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class FanBubblePanel;
 class NoteStore;
 class QPoint;
 class QUndoStack;
@@ -352,4 +354,16 @@ public:
     // The edited title, trimmed and kept distinct from the other notes' titles, is written and
     // the note's window shows it.
     virtual void writeEditedNoteTitle(const QUuid &noteID, const QString &title) = 0;
+
+    // The fan bubble (windows/fan/NoteWindowManager+FanBubble*.cpp). Its panel while it exists.
+    virtual FanBubblePanel *fanBubblePanel() const = 0;
+    // Brings the bubble into the state the preferences, the Spring and the Full Picture call
+    // for; `force` shows it regardless.
+    virtual void updateFanBubble(bool force) = 0;
+    // Creates, places or removes the bubble's mirrors on the other displays.
+    virtual void layoutFanBubble() = 0;
+    // The bubble's colour: the pill colour chosen in the preferences, else its tint.
+    virtual FanBubbleColor fanBubbleColor() = 0;
+    // Stores the bubble's remembered origin, both coordinates in one change.
+    virtual void storeFanBubbleOrigin(Point origin) = 0;
 };
