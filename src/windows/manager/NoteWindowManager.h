@@ -2187,7 +2187,7 @@ public:
     // The bubble's callbacks.
     void fanBubbleTapped();
     void fanBubbleMoved(Point origin);
-    void openFanPreferences();
+    void openFanPreferences() override;
     Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture's hooks.
     void collapseFullPictureToFanBubble();

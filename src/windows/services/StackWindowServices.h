@@ -366,4 +366,6 @@ public:
     virtual FanBubbleColor fanBubbleColor() = 0;
     // Stores the bubble's remembered origin, both coordinates in one change.
     virtual void storeFanBubbleOrigin(Point origin) = 0;
+    // The preferences open at the Full Picture's tab.
+    virtual void openFanPreferences() = 0;
 };
