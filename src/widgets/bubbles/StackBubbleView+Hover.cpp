@@ -3,6 +3,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/SurfaceColors.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/bubbles/BubbleCursor.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"
 
 #include <QtGui/QCursor>
@@ -122,9 +123,5 @@ void StackBubbleView::refreshCursor()
 
 void StackBubbleView::applyCursorAt(const QPointF &point)
 {
-    const std::optional<Qt::CursorShape> shape = cursorShapeAt(point);
-    if (!shape)
-        unsetCursor();
-    else if (!testAttribute(Qt::WA_SetCursor) || cursor().shape() != *shape)
-        setCursor(*shape);
+    showBubbleCursor(*this, cursorShapeAt(point));
 }

@@ -2,35 +2,14 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "platform/input/CursorStack.h"
-#include "platform/input/GlobalPointer.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
-#include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QMenu>
-#include <cmath>
 #include <utility>
-
-namespace {
-
-double distance(Point from, Point to)
-{
-    return std::hypot(to.x - from.x, to.y - from.y);
-}
-
-} // namespace
-
-// As the window system tells it, else as the event does.
-Point StackBubbleView::pointerOnScreen(const QMouseEvent &event) const
-{
-    if (const std::optional<Point> location = m_pointer->location())
-        return *location;
-    return ScreenSpace::fromQt(event.globalPosition());
-}
 
 bool StackBubbleView::event(QEvent *event)
 {
@@ -59,7 +38,7 @@ void StackBubbleView::mouseMoveEvent(QMouseEvent *event)
     if (!m_tracksPress)
         trackPointer(event->position());
     else if (event->buttons().testFlag(Qt::LeftButton))
-        dragTo(event->position(), pointerOnScreen(*event));
+        dragTo(event->position(), BubbleDragGesture::pointerOnScreen(*m_pointer, *event));
 }
 
 void StackBubbleView::mouseReleaseEvent(QMouseEvent *event)
@@ -68,7 +47,7 @@ void StackBubbleView::mouseReleaseEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    release(event->position(), pointerOnScreen(*event));
+    release(event->position(), BubbleDragGesture::pointerOnScreen(*m_pointer, *event));
 }
 
 void StackBubbleView::press(const QPointF &point, Point pointer)
@@ -88,9 +67,7 @@ void StackBubbleView::press(const QPointF &point, Point pointer)
         if (m_owner.isSpringMember(*member) && !m_owner.isSpringPinned(*member))
             m_owner.wakeSpring();
     }
-    m_dragBegan = false;
-    m_dragStart = pointer;
-    m_panelStartOrigin = panelOrigin();
+    m_drag.press(pointer, panelOrigin());
     setPressed(true);
     setGlyphPressed(true);
 }
@@ -105,24 +82,19 @@ void StackBubbleView::dragTo(const QPointF &point, Point pointer)
     }
     BubbleTooltipController &tooltip = BubbleTooltipController::shared();
     const std::optional<SpringMemberRef> member = springMemberRef();
-    if (!m_dragBegan) {
-        if (distance(m_dragStart, pointer) <= dragThreshold)
+    if (!m_drag.hasBegun()) {
+        if (!m_drag.beginsAt(pointer))
             return;
-        m_dragBegan = true;
-        if (!m_didPushDragCursor) {
-            CursorStack::push(QCursor(Qt::ClosedHandCursor));
-            m_didPushDragCursor = true;
-        }
         tooltip.beginDragSuppression(this);
         updateRemoveXVisibility();
-        m_reorderEligible = member && m_owner.isInSpringColumn(m_panelStartOrigin, std::nullopt) &&
+        m_reorderEligible = member &&
+                            m_owner.isInSpringColumn(m_drag.panelStart(), std::nullopt) &&
                             m_owner.canReorderInSpring(*member);
     }
     StackBubblePanel *bubblePanel = panel();
     if (bubblePanel) {
-        const Point wanted{m_panelStartOrigin.x + pointer.x - m_dragStart.x,
-                           m_panelStartOrigin.y + pointer.y - m_dragStart.y};
-        bubblePanel->setOrigin(m_owner.clampedBubbleOrigin(wanted, bubblePanel->origin()));
+        bubblePanel->setOrigin(m_owner.clampedBubbleOrigin(m_drag.followingOrigin(pointer),
+                                                           bubblePanel->origin()));
     }
     tooltip.reposition(this);
     const Point origin = panelOrigin();
@@ -153,7 +125,7 @@ void StackBubbleView::release(const QPointF &point, Point pointer)
     BubbleTooltipController &tooltip = BubbleTooltipController::shared();
     m_tracksPress = false;
     // The cursor comes back before whatever the release sets off.
-    popDragCursor();
+    m_drag.popCursor();
     const std::optional<SpringMemberRef> member = springMemberRef();
     if (std::exchange(m_pressingRemoveX, false)) {
         const bool inside = grown(m_removeX.frame, removeXPressGrowth).contains(point);
@@ -167,21 +139,21 @@ void StackBubbleView::release(const QPointF &point, Point pointer)
     tooltip.animatePress(this, false);
     setPressed(false);
     setGlyphPressed(false);
-    if (m_dragBegan) {
+    if (m_drag.hasBegun()) {
         tooltip.endDragSuppression(this);
         if (member && owner.endSpringPlacementDrag(*member)) {
             if (self) {
-                m_dragBegan = false;
+                m_drag.end();
                 m_reorderEligible = false;
             }
             return;
         }
     }
     const bool placing = member && owner.hasSpringPlacementDrag(*member);
-    if (m_dragBegan && m_reorderEligible && !placing && releaseInSpringColumn(pointer))
+    if (m_drag.hasBegun() && m_reorderEligible && !placing && releaseInSpringColumn(pointer))
         return;
     m_reorderEligible = false;
-    if (std::exchange(m_dragBegan, false))
+    if (m_drag.end())
         dropOrStay();
     else if (owner.isFreshTap())
         performPrimaryAction();
@@ -200,13 +172,13 @@ bool StackBubbleView::releaseInSpringColumn(Point pointer)
     const QPointer<StackBubbleView> self(this);
     StackBubbleViewOwner &owner = m_owner;
     owner.clearBubbleDragTarget();
-    m_dragBegan = false;
+    m_drag.end();
     m_reorderEligible = false;
     if (owner.hasSpringReorderSnapshot()) {
         owner.commitSpringReorder();
         return true;
     }
-    const double moved = distance(m_dragStart, pointer);
+    const double moved = m_drag.travel(pointer);
     owner.returnSpringMemberToSlot(*member);
     if (self && moved < columnClickDistance && owner.isFreshTap())
         performPrimaryAction();
@@ -234,23 +206,17 @@ void StackBubbleView::abandonPress()
     m_pressingRemoveX = false;
     m_removeX.pressed = false;
     // No release will take the target it lit: it goes dark now.
-    if (std::exchange(m_dragBegan, false))
+    if (m_drag.end())
         m_owner.clearBubbleDragTarget();
     m_reorderEligible = false;
     setPressed(false);
     setGlyphPressed(false);
-    popDragCursor();
-}
-
-void StackBubbleView::popDragCursor()
-{
-    if (std::exchange(m_didPushDragCursor, false))
-        CursorStack::pop();
+    m_drag.popCursor();
 }
 
 void StackBubbleView::leftWindow()
 {
-    popDragCursor();
+    m_drag.popCursor();
     BubbleTooltipController::shared().hideUnlessHovered(this);
     if (const std::optional<SpringMemberRef> member = springMemberRef();
         member && m_owner.hasSpringPlacementDrag(*member))

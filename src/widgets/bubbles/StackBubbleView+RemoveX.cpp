@@ -1,7 +1,6 @@
 #include "widgets/bubbles/StackBubbleView.h"
 
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"
 
@@ -27,44 +26,26 @@ void StackBubbleView::configureRemoveX(bool enabled, bool onLeft)
 
 void StackBubbleView::startRemoveXDwell()
 {
-    if (!m_removeXEnabled || m_removeXDwellTimer.isPending() || m_removeXDwellElapsed)
-        return;
-    m_removeXDwellTimer = m_scheduler.schedule(Clock::seconds(removeXDwellSeconds), this, [this] {
-        m_removeXDwellElapsed = true;
-        updateRemoveXVisibility();
-    });
+    if (m_removeXEnabled)
+        m_removeXDwell.start();
 }
 
 // A pointer resting near the x's place shows it sooner than the dwell.
 void StackBubbleView::trackRemoveXZone(const QPointF &point)
 {
-    if (!m_removeXEnabled || !isHovered() || m_removeXDwellElapsed || m_dragBegan)
-        return;
-    if (!grown(m_removeX.frame, removeXZoneGrowth).contains(point)) {
-        m_removeXZoneTimer.cancel();
-        return;
-    }
-    if (m_removeXZoneTimer.isPending())
-        return;
-    m_removeXZoneTimer = m_scheduler.schedule(Clock::seconds(removeXZoneSeconds), this, [this] {
-        if (!m_removeXEnabled || !isHovered() || m_dragBegan)
-            return;
-        m_removeXDwellTimer.cancel();
-        m_removeXDwellElapsed = true;
-        updateRemoveXVisibility();
-    });
+    if (m_removeXEnabled && isHovered() && !m_removeXDwell.hasElapsed() && !m_drag.hasBegun())
+        m_removeXDwell.trackZone(grown(m_removeX.frame, removeXZoneGrowth).contains(point));
 }
 
 void StackBubbleView::cancelRemoveXTimers()
 {
-    m_removeXDwellTimer.cancel();
-    m_removeXZoneTimer.cancel();
-    m_removeXDwellElapsed = false;
+    m_removeXDwell.cancel();
 }
 
 void StackBubbleView::updateRemoveXVisibility()
 {
-    const bool shows = m_removeXEnabled && isHovered() && m_removeXDwellElapsed && !m_dragBegan &&
+    const bool shows = m_removeXEnabled && isHovered() && m_removeXDwell.hasElapsed() &&
+                       !m_drag.hasBegun() &&
                        m_owner.bubbleHoverSuppressionLeft() <= 0;
     const double removeXTarget = shows ? 1 : 0;
     // On the right the x stands where the pill is.

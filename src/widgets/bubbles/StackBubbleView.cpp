@@ -3,7 +3,6 @@
 #include "model/appearance/SurfaceColors.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/input/CursorStack.h"
 #include "platform/input/GlobalPointer.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -60,6 +59,9 @@ StackBubbleView::StackBubbleView(StackBubbleViewOwner &owner, QObject *stack,
       m_glyphTween(ScheduledTween::redrawing(scheduler, *this, m_glyphScale)),
       m_scheduler(scheduler),
       m_pointer(&GlobalPointer::system()),
+      m_removeXDwell(
+          scheduler, *this, [this] { updateRemoveXVisibility(); },
+          [this] { return m_removeXEnabled && isHovered() && !m_drag.hasBegun(); }),
       m_removeXTween(new ScheduledTween(
           scheduler, [this](double alpha) { setCornerAlphas(alpha, m_pillAlpha); }, this)),
       m_pillTween(new ScheduledTween(
@@ -82,12 +84,7 @@ StackBubbleView::StackBubbleView(StackBubbleViewOwner &owner, QObject *stack,
     updateRestingAlpha();
 }
 
-// A bubble taken down in the middle of a drag leaves no closed hand behind.
-StackBubbleView::~StackBubbleView()
-{
-    if (m_didPushDragCursor)
-        CursorStack::pop();
-}
+StackBubbleView::~StackBubbleView() = default;
 
 void StackBubbleView::applyAppearance(int count, const Rgb &accent, bool isDark,
                                       const std::optional<Rgb> &gradientTop,

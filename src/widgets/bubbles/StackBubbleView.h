@@ -3,6 +3,8 @@
 #include "model/bubbles/StackBubbleLook.h"
 #include "platform/time/ScheduledWork.h"
 #include "widgets/WidgetAccessibility.h"
+#include "widgets/bubbles/BubbleDragGesture.h"
+#include "widgets/bubbles/CornerButtonDwell.h"
 #include "widgets/bubbles/SpringRemoveButton.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
@@ -48,8 +50,8 @@ public:
     static constexpr double pulseSeconds = 0.45;
     static constexpr double glyphPressSeconds = 0.12;
     static constexpr double glyphPressedScale = 0.86;
-    static constexpr double removeXDwellSeconds = 0.85;
-    static constexpr double removeXZoneSeconds = 0.18;
+    static constexpr double removeXDwellSeconds = CornerButtonDwell::dwellSeconds;
+    static constexpr double removeXZoneSeconds = CornerButtonDwell::zoneSeconds;
     static constexpr double removeXFadeInSeconds = 0.22;
     static constexpr double removeXFadeOutSeconds = 0.09;
     static constexpr double tipPressSeconds = 0.12;
@@ -164,8 +166,8 @@ public:
 
     // Where presses and drags read the pointer on screen; the window system's by default.
     void setPointer(GlobalPointer &pointer) { m_pointer = &pointer; }
-    bool isDragging() const { return m_dragBegan; }
-    bool didPushDragCursor() const { return m_didPushDragCursor; }
+    bool isDragging() const { return m_drag.hasBegun(); }
+    bool didPushDragCursor() const { return m_drag.didPushCursor(); }
 
     // A press on the tooltip: the bubble looks pressed for 0.12 s.
     void bubbleTipPressed() override;
@@ -219,7 +221,6 @@ private:
     void setCornerAlphas(double removeX, double pill);
 
     // Press, drag and release (StackBubbleView+Pointer.cpp).
-    Point pointerOnScreen(const QMouseEvent &event) const;
     void press(const QPointF &point, Point pointer);
     void dragTo(const QPointF &point, Point pointer);
     void release(const QPointF &point, Point pointer);
@@ -228,7 +229,6 @@ private:
     void dropOrStay();
     // The gesture ends without its release: no click, no drop, the cursor back.
     void abandonPress();
-    void popDragCursor();
     void leftWindow();
     void setAlphaAtOnce(double alpha);
     void updateAccessibleName();
@@ -265,17 +265,12 @@ private:
     ScheduledWork m_tipPressEnd;
     // A left press on the bubble is followed from its press to its release.
     bool m_tracksPress = false;
-    bool m_dragBegan = false;
-    Point m_dragStart;
-    Point m_panelStartOrigin;
-    bool m_didPushDragCursor = false;
+    BubbleDragGesture m_drag{dragThreshold};
     bool m_reorderEligible = false;
     bool m_removeXEnabled = false;
     bool m_removeXOnLeft = true;
     bool m_pressingRemoveX = false;
-    ScheduledWork m_removeXDwellTimer;
-    bool m_removeXDwellElapsed = false;
-    ScheduledWork m_removeXZoneTimer;
+    CornerButtonDwell m_removeXDwell;
     double m_pillAlpha = 1;
     ScheduledTween *m_removeXTween;
     ScheduledTween *m_pillTween;
