@@ -5,9 +5,7 @@
 CornerButtonDwell::CornerButtonDwell(Scheduler &scheduler, QObject &context,
                                      std::function<void()> onElapsed,
                                      std::function<bool()> stillWanted)
-    : m_scheduler(scheduler),
-      m_context(context),
-      m_onElapsed(std::move(onElapsed)),
+    : m_scheduler(scheduler), m_context(context), m_onElapsed(std::move(onElapsed)),
       m_stillWanted(std::move(stillWanted))
 {}
 

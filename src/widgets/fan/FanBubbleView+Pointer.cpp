@@ -1,33 +1,393 @@
 #include "widgets/fan/FanBubbleView.h"
 
-#include <QtGui/QRegion>
+#include "model/appearance/SurfaceColors.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/input/GlobalPointer.h"
+#include "widgets/bubbles/BubbleCursor.h"
+#include "widgets/fan/FanBubblePanel.h"
 
-// Skeleton: the pointer, the drag and the Spring buttons come next.
-void FanBubbleView::setRemoveX(bool enabled, bool onLeft)
+#include <QtCore/QPointer>
+#include <QtGui/QAccessible>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QEnterEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainterPath>
+#include <QtGui/QRegion>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The disc's centre, 26.6 up from the view's bottom edge, in the view's top-left coordinates.
+const QPointF discCentre(FanBubbleView::hitRadius,
+                         FanBubbleView::viewSide - FanBubbleView::hitRadius);
+// The badge and the shown buttons take the pointer this far beyond their frames; a press on a
+// button stays on it within pressGrowth.
+constexpr double hitGrowth = 2;
+constexpr double pressGrowth = 3;
+// No tooltip for a bubble faded below this.
+constexpr double shownWindowAlpha = 0.5;
+
+QRectF discSquare()
 {
-    m_removeXEnabled = enabled;
-    m_removeXOnLeft = onLeft;
+    using V = FanBubbleView;
+    return {0, V::viewSide - V::discDiameter, V::discDiameter, V::discDiameter};
 }
-void FanBubbleView::resetHoverState() {}
-void FanBubbleView::layoutSpringButtons() {}
-bool FanBubbleView::isRemoveButtonShown() const { return false; }
-bool FanBubbleView::isSettingsButtonShown() const { return false; }
-QRectF FanBubbleView::interactiveRect() const { return {0, viewSide - discDiameter, discDiameter, discDiameter}; }
-QRegion FanBubbleView::inputRegion() const { return QRegion(interactiveRect().toRect(), QRegion::Ellipse); }
-bool FanBubbleView::hitsBubble(const QPointF &point) const { return interactiveRect().contains(point); }
+
+QRectF grown(const QRectF &rect, double amount)
+{
+    return rect.adjusted(-amount, -amount, amount, amount);
+}
+
+} // namespace
+
+QRectF FanBubbleView::interactiveRect() const
+{
+    QRectF area = discSquare();
+    if (m_badgeShown)
+        area = area.united(grown(badgeRect(), hitGrowth));
+    if (m_removeXEnabled)
+        area = area.united(grown(m_removeXButton.frame, hitGrowth));
+    if (m_callbacks.onOpenSettings)
+        area = area.united(grown(m_settingsButton.frame, hitGrowth));
+    return area.intersected({0, 0, viewSide, viewSide});
+}
+
+QRegion FanBubbleView::inputRegion() const
+{
+    QPainterPath disc;
+    disc.addEllipse(discCentre, hitRadius, hitRadius);
+    QRegion region(disc.toFillPolygon().toPolygon());
+    if (m_badgeShown)
+        region += grown(badgeRect(), hitGrowth).toAlignedRect();
+    if (isRemoveButtonShown())
+        region += grown(m_removeXButton.frame, hitGrowth).toAlignedRect();
+    if (isSettingsButtonShown())
+        region += grown(m_settingsButton.frame, hitGrowth).toAlignedRect();
+    return region;
+}
+
+bool FanBubbleView::hitsBubble(const QPointF &point) const
+{
+    const QPointF offset = point - discCentre;
+    return std::hypot(offset.x(), offset.y()) <= hitRadius ||
+           (m_badgeShown && grown(badgeRect(), hitGrowth).contains(point)) ||
+           (isRemoveButtonShown() && grown(m_removeXButton.frame, hitGrowth).contains(point)) ||
+           (isSettingsButtonShown() && grown(m_settingsButton.frame, hitGrowth).contains(point));
+}
+
+// The pointing hand over a shown button, the open hand over the disc and the badge.
+std::optional<Qt::CursorShape> FanBubbleView::cursorShapeAt(const QPointF &point) const
+{
+    if ((isRemoveButtonShown() && grown(m_removeXButton.frame, hitGrowth).contains(point)) ||
+        (isSettingsButtonShown() && grown(m_settingsButton.frame, hitGrowth).contains(point)))
+        return Qt::PointingHandCursor;
+    if (discSquare().contains(point) ||
+        (m_badgeShown && grown(badgeRect(), hitGrowth).contains(point)))
+        return Qt::OpenHandCursor;
+    return std::nullopt;
+}
+
+// A button that came or went under a resting pointer changes its cursor.
+void FanBubbleView::refreshCursor()
+{
+    if (const std::optional<Point> pointer = m_pointer->location(); pointer && m_pointerInside)
+        showBubbleCursor(*this, cursorShapeAt(mapFromGlobal(ScreenSpace::toQt(*pointer))));
+}
+
+bool FanBubbleView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange && !parentWidget())
+        leftWindow();
+    // A hidden window never hears the release of the press it was taking.
+    else if (event->type() == QEvent::Hide && m_tracksPress)
+        abandonPress();
+    return QWidget::event(event);
+}
+
+void FanBubbleView::enterEvent(QEnterEvent *event)
+{
+    // From here hover follows the pointer's moves over the window, not only its entry.
+    setMouseTracking(true);
+    trackPointer(event->position());
+}
+
+void FanBubbleView::leaveEvent(QEvent *)
+{
+    unsetCursor();
+    if (std::exchange(m_pointerInside, false))
+        endHover();
+}
+
+// The bubble is smaller than its window: the pointer enters and leaves it on its moves too.
+void FanBubbleView::trackPointer(const QPointF &point)
+{
+    showBubbleCursor(*this, cursorShapeAt(point));
+    const bool inside = interactiveRect().contains(point);
+    if (inside != m_pointerInside) {
+        m_pointerInside = inside;
+        if (inside)
+            beginHover();
+        else
+            endHover();
+    }
+    if (inside)
+        trackButtonZone(point);
+}
+
+void FanBubbleView::beginHover()
+{
+    m_isHovered = true;
+    updateRestingAlpha();
+    syncHoverFrames();
+    updateSpringButtons();
+    update();
+    startRemoveXDwell();
+    if (m_bubbleTitle)
+        showTooltip();
+}
+
+void FanBubbleView::endHover()
+{
+    m_isHovered = false;
+    updateRestingAlpha();
+    syncHoverFrames();
+    updateSpringButtons();
+    update();
+    cancelRemoveXDwell();
+    BubbleTooltipController::shared().hideUnlessHovered(this);
+}
+
+bool FanBubbleView::windowShowsTooltip() const
+{
+    return window() != this && window()->isVisible() &&
+           window()->windowOpacity() > shownWindowAlpha;
+}
+
+void FanBubbleView::showTooltip()
+{
+    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    tooltip.hide();
+    if (!windowShowsTooltip())
+        return;
+    const QPointer<FanBubbleView> self(this);
+    tooltip.setAction([self] {
+        if (self)
+            self->tap();
+    });
+    tooltip.show(*m_bubbleTitle, this, discSquare(), m_currentAccent.toQColor(),
+                 SurfaceColors::contrastingTextColor(m_currentAccent).toQColor());
+}
+
+void FanBubbleView::resetHoverState()
+{
+    m_drag.popCursor();
+    m_isHovered = false;
+    updateRestingAlpha();
+    syncHoverFrames();
+    updateSpringButtons();
+    update();
+    m_pressingRemoveX = false;
+    cancelRemoveXDwell();
+    updateSpringButtons();
+    setDropHighlighted(false);
+}
+
+Point FanBubbleView::panelOrigin() const
+{
+    const FanBubblePanel *panel = qobject_cast<const FanBubblePanel *>(window());
+    return panel ? panel->origin() : Point{};
+}
+
+// The clear corners are no part of the bubble: a press there is left to what lies behind.
+void FanBubbleView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !hitsBubble(event->position())) {
+        event->ignore();
+        return;
+    }
+    // Where the press was, not where the pointer is once a busy program hears of it.
+    press(event->position(), ScreenSpace::fromQt(event->globalPosition()));
+}
+
+void FanBubbleView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_tracksPress)
+        trackPointer(event->position());
+    else if (event->buttons().testFlag(Qt::LeftButton))
+        dragTo(event->position(), BubbleDragGesture::pointerOnScreen(*m_pointer, *event));
+}
+
+void FanBubbleView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_tracksPress) {
+        event->ignore();
+        return;
+    }
+    release(event->position());
+}
+
+void FanBubbleView::press(const QPointF &point, Point pointer)
+{
+    BubbleTooltipController::shared().animatePress(this, true);
+    m_tracksPress = true;
+    const auto pressesButton = [&](SpringCornerButton &button, bool shown, bool &pressing) {
+        if (!shown || !grown(button.frame, hitGrowth).contains(point))
+            return false;
+        pressing = true;
+        button.pressed = true;
+        update();
+        return true;
+    };
+    if (pressesButton(m_removeXButton, isRemoveButtonShown(), m_pressingRemoveX) ||
+        pressesButton(m_settingsButton, isSettingsButtonShown(), m_pressingSettings))
+        return;
+    m_drag.press(pointer, panelOrigin());
+    m_isPressed = true;
+    updateRestingAlpha();
+    applyPressScale(true);
+    update();
+}
+
+void FanBubbleView::dragTo(const QPointF &point, Point pointer)
+{
+    // A press on a button never moves the bubble: the button looks pressed while the pointer
+    // stays on it.
+    if (SpringCornerButton *button = pressedSpringButton()) {
+        button->pressed = grown(button->frame, pressGrowth).contains(point);
+        update();
+        return;
+    }
+    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    if (!m_drag.hasBegun()) {
+        if (!m_drag.beginsAt(pointer))
+            return;
+        updateSpringButtons();
+        tooltip.beginDragSuppression(this);
+    }
+    Point origin = m_drag.followingOrigin(pointer);
+    if (m_callbacks.clampDragOrigin)
+        origin = m_callbacks.clampDragOrigin(origin);
+    FanBubblePanel *panel = qobject_cast<FanBubblePanel *>(window());
+    const Point before = panel ? panel->origin() : m_drag.panelStart();
+    if (panel)
+        panel->setOrigin(origin);
+    tooltip.reposition(this);
+    const QPointer<FanBubbleView> self(this);
+    if (const auto live = m_callbacks.onDragLive)
+        live(panelOrigin(), before);
+    if (!self)
+        return;
+    if (const auto track = m_callbacks.onDragToBubbleUpdate)
+        track();
+}
+
+// What the release sets off may take the bubble down: nothing of it is touched after that.
+void FanBubbleView::release(const QPointF &point)
+{
+    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    m_tracksPress = false;
+    tooltip.animatePress(this, false);
+    // The cursor comes back before whatever the release sets off.
+    m_drag.popCursor();
+    if (SpringCornerButton *button = pressedSpringButton()) {
+        const bool removes = std::exchange(m_pressingRemoveX, false);
+        m_pressingSettings = false;
+        const bool inside = grown(button->frame, pressGrowth).contains(point);
+        button->pressed = false;
+        update();
+        const auto action = removes ? m_callbacks.onRemoveFromSpring : m_callbacks.onOpenSettings;
+        if (inside && action)
+            action();
+        return;
+    }
+    m_isPressed = false;
+    updateRestingAlpha();
+    applyPressScale(true);
+    update();
+    if (!m_drag.hasBegun()) {
+        tap();
+        return;
+    }
+    tooltip.endDragSuppression(this);
+    const QPointer<FanBubbleView> self(this);
+    const auto moved = m_callbacks.onMoved;
+    const auto dropped = m_callbacks.onDragToBubbleEnd;
+    if (!(dropped && dropped()) && self && moved)
+        moved(panelOrigin());
+    if (self)
+        m_drag.end();
+}
+
+SpringCornerButton *FanBubbleView::pressedSpringButton()
+{
+    if (m_pressingRemoveX)
+        return &m_removeXButton;
+    return m_pressingSettings ? &m_settingsButton : nullptr;
+}
+
+void FanBubbleView::abandonPress()
+{
+    m_tracksPress = false;
+    m_pressingRemoveX = false;
+    m_pressingSettings = false;
+    m_removeXButton.pressed = false;
+    m_settingsButton.pressed = false;
+    m_drag.end();
+    m_drag.popCursor();
+    if (std::exchange(m_isPressed, false)) {
+        updateRestingAlpha();
+        applyPressScale(false);
+    }
+    update();
+}
+
+void FanBubbleView::leftWindow()
+{
+    abandonPress();
+    cancelRemoveXDwell();
+    BubbleTooltipController::shared().hideUnlessHovered(this);
+}
+
+void FanBubbleView::contextMenuEvent(QContextMenuEvent *)
+{
+    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    if (tooltip.owner() == this)
+        tooltip.hide();
+    accessibilityShowMenu();
+}
+
+void FanBubbleView::tap()
+{
+    // A copy: the tap may take the bubble down.
+    if (const auto onTap = m_callbacks.onTap)
+        onTap();
+}
+
 bool FanBubbleView::accessibilityPress()
 {
-    if (m_callbacks.onTap)
-        m_callbacks.onTap();
+    tap();
     return true;
 }
-bool FanBubbleView::accessibilityShowMenu() { return false; }
-QStringList FanBubbleView::accessibleNamedActions() const { return {}; }
-void FanBubbleView::performAccessibleNamedAction(const QString &) {}
-bool FanBubbleView::event(QEvent *event) { return QWidget::event(event); }
-void FanBubbleView::enterEvent(QEnterEvent *) {}
-void FanBubbleView::leaveEvent(QEvent *) {}
-void FanBubbleView::mousePressEvent(QMouseEvent *) {}
-void FanBubbleView::mouseMoveEvent(QMouseEvent *) {}
-void FanBubbleView::mouseReleaseEvent(QMouseEvent *) {}
-void FanBubbleView::contextMenuEvent(QContextMenuEvent *) {}
+
+bool FanBubbleView::accessibilityShowMenu()
+{
+    const auto menu = m_callbacks.onContextMenu;
+    if (!menu)
+        return false;
+    menu(*this);
+    return true;
+}
+
+QStringList FanBubbleView::accessibleNamedActions() const
+{
+    if (!m_callbacks.onContextMenu)
+        return {};
+    return {QAccessibleActionInterface::showMenuAction()};
+}
+
+void FanBubbleView::performAccessibleNamedAction(const QString &name)
+{
+    if (name == QAccessibleActionInterface::showMenuAction())
+        accessibilityShowMenu();
+}

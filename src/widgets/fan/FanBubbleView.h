@@ -5,6 +5,8 @@
 #include "model/values/Rgb.h"
 #include "platform/time/ScheduledWork.h"
 #include "widgets/WidgetAccessibility.h"
+#include "widgets/bubbles/BubbleDragGesture.h"
+#include "widgets/bubbles/CornerButtonDwell.h"
 #include "widgets/bubbles/SpringRemoveButton.h"
 #include "widgets/bubbles/SpringSettingsButton.h"
 #include "widgets/popovers/BubbleTooltipController.h"
@@ -154,7 +156,7 @@ public:
     // to the windows below (the panel's input region).
     QRegion inputRegion() const;
     bool hitsBubble(const QPointF &point) const;
-    bool isDragging() const { return m_dragBegan; }
+    bool isDragging() const { return m_drag.hasBegun(); }
     bool accessibilityPress() override;
     bool accessibilityShowMenu();
     QStringList accessibleNamedActions() const override;
@@ -189,13 +191,46 @@ private:
     void animateCaret(bool fromUp, bool toUp);
 
     // Pointer and Spring buttons.
+    // Hidden and clear at the upper left until layoutSpringButtons places it and the dwell
+    // shows it.
+    template <typename Button>
+    static Button hiddenSpringButton()
+    {
+        Button button;
+        button.hidden = true;
+        button.alpha = 0;
+        button.frame = springButtonFrame(true);
+        return button;
+    }
+    static QRectF springButtonFrame(bool onLeft);
+    bool settingsOnLeft() const { return m_removeXOnLeft != m_removeXEnabled; }
+    bool anySpringButton() const { return m_removeXEnabled || bool(m_callbacks.onOpenSettings); }
+    ScheduledTween *springButtonTween(SpringCornerButton &button);
+    void setSpringButtonAlpha(SpringCornerButton &button, double alpha);
+    void setSpringButtonShown(SpringCornerButton &button, ScheduledTween &tween, bool shown);
+    void fadeBadgeUnderButtons(double target);
+    // Paints the buttons over the disc; the look's paintEvent calls it last.
+    void paintSpringButtons(QPainter &painter) const;
+    bool windowShowsTooltip() const;
+    std::optional<Qt::CursorShape> cursorShapeAt(const QPointF &point) const;
+    void refreshCursor();
+    void trackPointer(const QPointF &point);
     void beginHover();
     void endHover();
+    void showTooltip();
     void startRemoveXDwell();
     void cancelRemoveXDwell();
     void trackButtonZone(const QPointF &point);
     void updateSpringButtons();
-    void popDragCursor();
+    Point panelOrigin() const;
+    void press(const QPointF &point, Point pointer);
+    void dragTo(const QPointF &point, Point pointer);
+    void release(const QPointF &point);
+    // The button a press is on, if any.
+    SpringCornerButton *pressedSpringButton();
+    // The gesture ends without its release: no tap, no move, the cursor back.
+    void abandonPress();
+    void tap();
     void leftWindow();
 
     Callbacks m_callbacks;
@@ -238,18 +273,20 @@ private:
     int m_caretFrameIdx = 0;
 
     // Pointer and Spring buttons.
-    SpringSettingsButton m_settingsButton;
-    SpringRemoveButton m_removeXButton;
+    SpringSettingsButton m_settingsButton = hiddenSpringButton<SpringSettingsButton>();
+    SpringRemoveButton m_removeXButton = hiddenSpringButton<SpringRemoveButton>();
+    ScheduledTween *m_settingsTween = springButtonTween(m_settingsButton);
+    ScheduledTween *m_removeXTween = springButtonTween(m_removeXButton);
     bool m_pressingSettings = false;
     bool m_removeXEnabled = false;
     bool m_removeXOnLeft = true;
     bool m_pressingRemoveX = false;
-    ScheduledWork m_removeXDwellTimer;
-    bool m_removeXDwellElapsed = false;
-    ScheduledWork m_removeXZoneTimer;
+    CornerButtonDwell m_removeXDwell{
+        m_scheduler, *this, [this] { updateSpringButtons(); },
+        [this] { return m_isHovered && !m_drag.hasBegun() && anySpringButton(); }};
+    // Inside interactiveRect since the pointer last entered the window.
+    bool m_pointerInside = false;
+    // A left press on the bubble is followed from its press to its release.
     bool m_tracksPress = false;
-    bool m_dragBegan = false;
-    Point m_dragStart;
-    Point m_panelStartOrigin;
-    bool m_didPushDragCursor = false;
+    BubbleDragGesture m_drag{dragThreshold};
 };

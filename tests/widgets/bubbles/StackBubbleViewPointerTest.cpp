@@ -1,5 +1,5 @@
+#include "BubbleMouse.h"
 #include "FakeBubbleOwner.h"
-#include "FakeGlobalPointer.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/CursorStack.h"
@@ -23,60 +23,7 @@
 
 namespace {
 
-// The left button as the window system reports it to the bubble: the pointer's global point
-// moves by the given amounts, to the fraction of a point on the pointer the bubble reads, and
-// the local one follows the view wherever its panel went.
-class BubbleMouse
-{
-public:
-    explicit BubbleMouse(StackBubbleView &view) : m_view(view) { view.setPointer(m_pointer); }
-
-    void enter(QPointF local)
-    {
-        m_global = m_view.mapToGlobal(local);
-        QEnterEvent event(local, local, m_global);
-        QApplication::sendEvent(&m_view, &event);
-    }
-    void leave()
-    {
-        QEvent event(QEvent::Leave);
-        QApplication::sendEvent(&m_view, &event);
-    }
-    void hoverAt(QPointF local)
-    {
-        m_global = m_view.mapToGlobal(local);
-        send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-    }
-    void press(QPointF local, QEvent::Type type = QEvent::MouseButtonPress)
-    {
-        m_global = m_view.mapToGlobal(local);
-        send(type, Qt::LeftButton, Qt::LeftButton);
-    }
-    void moveBy(double dx, double dy)
-    {
-        m_global += QPointF(dx, dy);
-        send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
-    }
-    void release() { send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton); }
-    void click(QPointF local, QEvent::Type type = QEvent::MouseButtonPress)
-    {
-        press(local, type);
-        release();
-    }
-
-private:
-    void send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons)
-    {
-        m_pointer.moveTo(ScreenSpace::fromQt(m_global), buttons.testFlag(Qt::LeftButton));
-        const QPointF local = m_view.mapFromGlobal(m_global);
-        QMouseEvent event(type, local, local, m_global, button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(&m_view, &event);
-    }
-
-    StackBubbleView &m_view;
-    FakeGlobalPointer m_pointer;
-    QPointF m_global;
-};
+using StackBubbleMouse = BubbleMouse<StackBubbleView>;
 
 // In the view's top-left coordinates: the disc's centre (26.6, 40.6) to the pixel, and a
 // clear corner of the window.
@@ -113,7 +60,7 @@ struct BubblePointerFixture : ::testing::Test
         return panel;
     }
     // Hovered long enough for the Spring's x to show, faded in.
-    void showRemoveX(StackBubbleView &view, BubbleMouse &mouse, bool onLeft)
+    void showRemoveX(StackBubbleView &view, StackBubbleMouse &mouse, bool onLeft)
     {
         view.configureRemoveX(true, onLeft);
         mouse.enter(onDisc);
@@ -139,7 +86,7 @@ TEST_F(BubblePointerFixture, APressMovedSixPointsIsStillAClickAndBeyondADrag)
         scheduler.advanceSeconds(1);
         auto panel = notePanel();
         StackBubbleView &view = panel->bubbleView();
-        BubbleMouse mouse(view);
+        StackBubbleMouse mouse(view);
         mouse.press(onDisc);
         EXPECT_TRUE(view.isPressed());
         mouse.moveBy(travel, 0);
@@ -155,7 +102,7 @@ TEST_F(BubblePointerFixture, APressMovedSixPointsIsStillAClickAndBeyondADrag)
 TEST_F(BubblePointerFixture, ADoubleClickActsOnceAndALaterClickAgain)
 {
     auto notes = notePanel();
-    BubbleMouse noteMouse(notes->bubbleView());
+    StackBubbleMouse noteMouse(notes->bubbleView());
     noteMouse.click(onDisc);
     noteMouse.click(onDisc, QEvent::MouseButtonDblClick);
     EXPECT_EQ(owner.expandedNotes, QList<QUuid>{noteID});
@@ -167,7 +114,7 @@ TEST_F(BubblePointerFixture, ADoubleClickActsOnceAndALaterClickAgain)
     scheduler.advanceSeconds(1);
     auto gone = std::make_unique<QObject>();
     StackBubblePanel stacks(StackBubbleView::makeStackBubble(owner, *gone, scheduler));
-    BubbleMouse stackMouse(stacks.bubbleView());
+    StackBubbleMouse stackMouse(stacks.bubbleView());
     stackMouse.click(onDisc);
     stackMouse.click(onDisc, QEvent::MouseButtonDblClick);
     EXPECT_EQ(owner.toggledStacks, QList<QObject *>{gone.get()});
@@ -190,7 +137,7 @@ TEST_F(BubblePointerFixture, ADragMovesThePanelThroughTheClampAndEndsInADropOrAM
         owner.dragTargetUpdates = 0;
         auto panel = notePanel();
         StackBubbleView &view = panel->bubbleView();
-        BubbleMouse mouse(view);
+        StackBubbleMouse mouse(view);
         mouse.press(onDisc);
         // Screen space has y upward: the pointer moving down the screen lowers the origin.
         mouse.moveBy(50, 20);
@@ -215,7 +162,7 @@ TEST_F(BubblePointerFixture, AMemberDraggedInTheSpringsColumnReordersItAndOutOfI
     owner.springColumnEdge = 310;
     auto panel = notePanel();
     StackBubbleView &view = panel->bubbleView();
-    BubbleMouse mouse(view);
+    StackBubbleMouse mouse(view);
 
     // Along the column: the Spring moves the member; a reorder under way is committed.
     mouse.press(onDisc);
@@ -260,7 +207,7 @@ TEST_F(BubblePointerFixture, APressOnTheXRemovesTheBubbleOnlyWhenReleasedOverIt)
         owner.removedFromSpring.clear();
         auto panel = notePanel();
         StackBubbleView &view = panel->bubbleView();
-        BubbleMouse mouse(view);
+        StackBubbleMouse mouse(view);
         showRemoveX(view, mouse, true);
         ASSERT_EQ(view.removeXButton().alpha, 1);
         mouse.press({9, 20});
@@ -285,7 +232,7 @@ TEST_F(BubblePointerFixture, OnTheRightTheXTakesThePillsPlaceAndGivesItBack)
         AccessibilitySettings::setReduceMotion(reduceMotion);
         auto panel = stackPanel();
         StackBubbleView &view = panel->bubbleView();
-        BubbleMouse mouse(view);
+        StackBubbleMouse mouse(view);
         view.configureRemoveX(true, onLeft);
         mouse.enter(onDisc);
         scheduler.advanceSeconds(StackBubbleView::removeXDwellSeconds);
@@ -308,7 +255,7 @@ TEST_F(BubblePointerFixture, TheXShowsAfterTheDwellOrSoonerWhereItStandsAndOnlyW
     AccessibilitySettings::setReduceMotion(true);
     auto panel = notePanel();
     StackBubbleView &view = panel->bubbleView();
-    BubbleMouse mouse(view);
+    StackBubbleMouse mouse(view);
     view.configureRemoveX(true, true);
     mouse.enter(onDisc);
     // Resting near the x's place shows it after 0.18 s; leaving the place cancels that.
@@ -342,7 +289,7 @@ TEST_F(BubblePointerFixture, AHoverHeldOffIsTakenUpWhenTheHoldEndsAndTheXStaysHi
     auto panel = notePanel();
     panel->orderFront();
     StackBubbleView &view = panel->bubbleView();
-    BubbleMouse mouse(view);
+    StackBubbleMouse mouse(view);
     view.configureRemoveX(true, true);
     const QPoint over = view.mapToGlobal(onDisc).toPoint();
     for (const bool pointerStays : {false, true}) {
@@ -377,7 +324,7 @@ TEST_F(BubblePointerFixture, ABubbleTakenFromItsWindowHiddenOrDestroyedMidDragGi
         auto panel = notePanel();
         panel->orderFront();
         StackBubbleView &view = panel->bubbleView();
-        BubbleMouse mouse(view);
+        StackBubbleMouse mouse(view);
         mouse.press(onDisc);
         mouse.moveBy(20, 0);
         ASSERT_EQ(CursorStack::pushCount(), cursorsBefore + 1);
@@ -484,7 +431,7 @@ TEST_F(BubblePointerFixture, ARightClickOpensTheStacksMenuWithTrackingAroundIt)
         return menu;
     };
     view.setBubbleTitle(QStringLiteral("Groceries"));
-    BubbleMouse mouse(view);
+    StackBubbleMouse mouse(view);
     mouse.enter(onDisc);
     ASSERT_EQ(BubbleTooltipController::shared().owner(), &view);
     QContextMenuEvent event(QContextMenuEvent::Mouse, onDisc.toPoint(),
@@ -504,7 +451,7 @@ TEST_F(BubblePointerFixture, HoveringShowsTheTitleWhosePressLooksLikeAClickAndEx
     const Rgb blue{0.1, 0.2, 0.9, 1};
     view.applyAppearance(1, blue, true, red, blue, std::nullopt);
     view.setBubbleTitle(QStringLiteral("Groceries"));
-    BubbleMouse mouse(view);
+    StackBubbleMouse mouse(view);
     mouse.enter(onDisc);
     EXPECT_TRUE(view.isHovered());
     BubbleTooltipController &tooltip = BubbleTooltipController::shared();
