@@ -24,8 +24,7 @@ void StackBubbleView::enterEvent(QEnterEvent *event)
 void StackBubbleView::leaveEvent(QEvent *)
 {
     unsetCursor();
-    if (std::exchange(m_pointerInside, false))
-        endHover();
+    m_hoverArea.track(false);
 }
 
 // The bubble's hover area is smaller than its window: the pointer enters and leaves it on
@@ -34,13 +33,7 @@ void StackBubbleView::trackPointer(const QPointF &point)
 {
     applyCursorAt(point);
     const bool inside = trackingRect().contains(point);
-    if (inside != m_pointerInside) {
-        m_pointerInside = inside;
-        if (inside)
-            beginHover();
-        else
-            endHover();
-    }
+    m_hoverArea.track(inside);
     if (inside)
         trackRemoveXZone(point);
 }

@@ -59,6 +59,7 @@ StackBubbleView::StackBubbleView(StackBubbleViewOwner &owner, QObject *stack,
       m_glyphTween(ScheduledTween::redrawing(scheduler, *this, m_glyphScale)),
       m_scheduler(scheduler),
       m_pointer(&GlobalPointer::system()),
+      m_hoverArea([this] { beginHover(); }, [this] { endHover(); }),
       m_removeXDwell(
           scheduler, *this, [this] { updateRemoveXVisibility(); },
           [this] { return m_removeXEnabled && isHovered() && !m_drag.hasBegun(); }),

@@ -4,6 +4,7 @@
 #include "platform/time/ScheduledWork.h"
 #include "widgets/WidgetAccessibility.h"
 #include "widgets/bubbles/BubbleDragGesture.h"
+#include "widgets/bubbles/BubbleHoverArea.h"
 #include "widgets/bubbles/CornerButtonDwell.h"
 #include "widgets/bubbles/SpringRemoveButton.h"
 #include "widgets/popovers/BubbleTooltipController.h"
@@ -260,7 +261,7 @@ private:
     Scheduler &m_scheduler;
     GlobalPointer *m_pointer;
     // Inside trackingRect since the last entry.
-    bool m_pointerInside = false;
+    BubbleHoverArea m_hoverArea;
     ScheduledWork m_hoverRecheck;
     ScheduledWork m_tipPressEnd;
     // A left press on the bubble is followed from its press to its release.

@@ -91,7 +91,7 @@ std::optional<Qt::CursorShape> FanBubbleView::cursorShapeAt(const QPointF &point
 // A button that came or went under a resting pointer changes its cursor.
 void FanBubbleView::refreshCursor()
 {
-    if (const std::optional<Point> pointer = m_pointer->location(); pointer && m_pointerInside)
+    if (const std::optional<Point> pointer = m_pointer->location(); pointer && m_hoverArea.isInside())
         showBubbleCursor(*this, cursorShapeAt(mapFromGlobal(ScreenSpace::toQt(*pointer))));
 }
 
@@ -115,8 +115,7 @@ void FanBubbleView::enterEvent(QEnterEvent *event)
 void FanBubbleView::leaveEvent(QEvent *)
 {
     unsetCursor();
-    if (std::exchange(m_pointerInside, false))
-        endHover();
+    m_hoverArea.track(false);
 }
 
 // The bubble is smaller than its window: the pointer enters and leaves it on its moves too.
@@ -124,13 +123,7 @@ void FanBubbleView::trackPointer(const QPointF &point)
 {
     showBubbleCursor(*this, cursorShapeAt(point));
     const bool inside = interactiveRect().contains(point);
-    if (inside != m_pointerInside) {
-        m_pointerInside = inside;
-        if (inside)
-            beginHover();
-        else
-            endHover();
-    }
+    m_hoverArea.track(inside);
     if (inside)
         trackButtonZone(point);
 }

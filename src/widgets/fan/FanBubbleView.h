@@ -6,6 +6,7 @@
 #include "platform/time/ScheduledWork.h"
 #include "widgets/WidgetAccessibility.h"
 #include "widgets/bubbles/BubbleDragGesture.h"
+#include "widgets/bubbles/BubbleHoverArea.h"
 #include "widgets/bubbles/CornerButtonDwell.h"
 #include "widgets/bubbles/SpringRemoveButton.h"
 #include "widgets/bubbles/SpringSettingsButton.h"
@@ -285,7 +286,7 @@ private:
         m_scheduler, *this, [this] { updateSpringButtons(); },
         [this] { return m_isHovered && !m_drag.hasBegun() && anySpringButton(); }};
     // Inside interactiveRect since the pointer last entered the window.
-    bool m_pointerInside = false;
+    BubbleHoverArea m_hoverArea{[this] { beginHover(); }, [this] { endHover(); }};
     // A left press on the bubble is followed from its press to its release.
     bool m_tracksPress = false;
     BubbleDragGesture m_drag{dragThreshold};
