@@ -4,17 +4,11 @@
 #include "model/appearance/SurfaceColors.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/bubbles/BubbleCursor.h"
+#include "widgets/bubbles/BubbleTitleTip.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QEnterEvent>
-
-namespace {
-
-// Neither the tooltip nor a late hover belongs to a bubble faded below this.
-constexpr double shownWindowAlpha = 0.5;
-
-} // namespace
 
 void StackBubbleView::enterEvent(QEnterEvent *event)
 {
@@ -38,11 +32,6 @@ void StackBubbleView::trackPointer(const QPointF &point)
         trackRemoveXZone(point);
 }
 
-bool StackBubbleView::windowShowsTooltip() const
-{
-    return isInWindow() && window()->isVisible() && window()->windowOpacity() > shownWindowAlpha;
-}
-
 void StackBubbleView::beginHover()
 {
     // A hover held off is looked at again once, when the hold ends.
@@ -50,7 +39,7 @@ void StackBubbleView::beginHover()
         if (!m_hoverRecheck.isPending())
             m_hoverRecheck =
                 m_scheduler.schedule(Clock::seconds(held + hoverRecheckDelay), this, [this] {
-                    if (windowShowsTooltip() && rect().contains(mapFromGlobal(QCursor::pos())))
+                    if (BubbleTitleTip::windowShows(*this) && rect().contains(mapFromGlobal(QCursor::pos())))
                         beginHover();
                 });
         return;
@@ -74,18 +63,14 @@ void StackBubbleView::endHover()
 
 void StackBubbleView::showTooltip()
 {
-    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
-    tooltip.hide();
-    if (!windowShowsTooltip())
-        return;
     const QPointer<StackBubbleView> self(this);
-    tooltip.setAction([self] {
-        if (self)
-            self->performPrimaryAction();
-    });
     const auto [fill, text] = tooltipColors();
     using StackBubbleLook::discDiameter;
-    tooltip.show(*m_bubbleTitle, this, viewRect({0, 0, discDiameter, discDiameter}), fill, text);
+    BubbleTitleTip::show(*this, *m_bubbleTitle, viewRect({0, 0, discDiameter, discDiameter}), fill,
+                         text, [self] {
+                             if (self)
+                                 self->performPrimaryAction();
+                         });
 }
 
 // In the note's own colours where it has them, else in the accent.

@@ -203,7 +203,6 @@ private:
     StackBubblePanel *panel() const;
     // The panel's origin in screen space; (0, 0) outside a panel.
     Point panelOrigin() const;
-    bool windowShowsTooltip() const;
     // Expands the note or toggles the live stack; false for a stack that is gone.
     bool performPrimaryAction();
 

@@ -4,6 +4,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPointer.h"
 #include "widgets/bubbles/BubbleCursor.h"
+#include "widgets/bubbles/BubbleTitleTip.h"
 #include "widgets/fan/FanBubblePanel.h"
 
 #include <QtCore/QPointer>
@@ -25,8 +26,6 @@ const QPointF discCentre(FanBubbleView::hitRadius,
 // button stays on it within pressGrowth.
 constexpr double hitGrowth = 2;
 constexpr double pressGrowth = 3;
-// No tooltip for a bubble faded below this.
-constexpr double shownWindowAlpha = 0.5;
 
 QRectF discSquare()
 {
@@ -91,7 +90,8 @@ std::optional<Qt::CursorShape> FanBubbleView::cursorShapeAt(const QPointF &point
 // A button that came or went under a resting pointer changes its cursor.
 void FanBubbleView::refreshCursor()
 {
-    if (const std::optional<Point> pointer = m_pointer->location(); pointer && m_hoverArea.isInside())
+    if (const std::optional<Point> pointer = m_pointer->location();
+        pointer && m_hoverArea.isInside())
         showBubbleCursor(*this, cursorShapeAt(mapFromGlobal(ScreenSpace::toQt(*pointer))));
 }
 
@@ -151,25 +151,14 @@ void FanBubbleView::endHover()
     BubbleTooltipController::shared().hideUnlessHovered(this);
 }
 
-bool FanBubbleView::windowShowsTooltip() const
-{
-    return window() != this && window()->isVisible() &&
-           window()->windowOpacity() > shownWindowAlpha;
-}
-
 void FanBubbleView::showTooltip()
 {
-    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
-    tooltip.hide();
-    if (!windowShowsTooltip())
-        return;
     const QPointer<FanBubbleView> self(this);
-    tooltip.setAction([self] {
-        if (self)
-            self->tap();
-    });
-    tooltip.show(*m_bubbleTitle, this, discSquare(), m_currentAccent.toQColor(),
-                 SurfaceColors::contrastingTextColor(m_currentAccent).toQColor());
+    BubbleTitleTip::show(*this, *m_bubbleTitle, discSquare(), m_currentAccent.toQColor(),
+                         SurfaceColors::contrastingTextColor(m_currentAccent).toQColor(), [self] {
+                             if (self)
+                                 self->tap();
+                         });
 }
 
 void FanBubbleView::resetHoverState()

@@ -212,7 +212,6 @@ private:
     void fadeBadgeUnderButtons(double target);
     // Paints the buttons over the disc; the look's paintEvent calls it last.
     void paintSpringButtons(QPainter &painter) const;
-    bool windowShowsTooltip() const;
     std::optional<Qt::CursorShape> cursorShapeAt(const QPointF &point) const;
     void refreshCursor();
     void trackPointer(const QPointF &point);
