@@ -2,8 +2,6 @@
 
 #include "widgets/ScheduledTween.h"
 
-#include <QtGui/QPainter>
-#include <tuple>
 
 namespace {
 
@@ -163,10 +161,4 @@ void FanBubbleView::setSpringButtonAlpha(SpringCornerButton &button, double alph
         refreshCursor();
         Q_EMIT inputRegionChanged();
     }
-}
-
-void FanBubbleView::paintSpringButtons(QPainter &painter) const
-{
-    m_removeXButton.paint(painter);
-    m_settingsButton.paint(painter);
 }

@@ -210,8 +210,6 @@ private:
     void setSpringButtonAlpha(SpringCornerButton &button, double alpha);
     void setSpringButtonShown(SpringCornerButton &button, ScheduledTween &tween, bool shown);
     void fadeBadgeUnderButtons(double target);
-    // Paints the buttons over the disc; the look's paintEvent calls it last.
-    void paintSpringButtons(QPainter &painter) const;
     std::optional<Qt::CursorShape> cursorShapeAt(const QPointF &point) const;
     void refreshCursor();
     void trackPointer(const QPointF &point);
