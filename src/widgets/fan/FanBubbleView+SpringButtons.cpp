@@ -2,7 +2,6 @@
 
 #include "widgets/ScheduledTween.h"
 
-
 namespace {
 
 constexpr double springButtonSide = 17;
