@@ -13,9 +13,10 @@ namespace {
 constexpr double pixelsPerPoint = 2;
 constexpr int bladeCount = 5;
 // Degrees between the outer blades of the closest and the widest hover frame.
-constexpr double closedSpread = 36;
-constexpr double openSpread = 128;
-constexpr double iconSpread = 104;
+constexpr double closedSpread = 56;
+constexpr double openSpread = 140;
+constexpr double iconSpread = 112;
+constexpr double rootHalfWidth = 1.2;
 // The clear seam that keeps overlapping blades apart.
 constexpr double seamWidth = 1.4;
 
@@ -42,10 +43,14 @@ struct FanShape
 void paintFan(QPainter &painter, const FanShape &fan)
 {
     painter.setRenderHint(QPainter::Antialiasing);
+    // A blade narrows from its rounded tip to its root at the pivot.
     const double radius = fan.bladeWidth / 2;
-    QPainterPath blade;
-    blade.addRoundedRect(QRectF(-radius, -fan.bladeLength, fan.bladeWidth, fan.bladeLength + radius),
-                         radius, radius);
+    const double tipCentre = -fan.bladeLength + radius;
+    QPainterPath blade(QPointF(-rootHalfWidth, 0));
+    blade.lineTo(-radius, tipCentre);
+    blade.arcTo(QRectF(-radius, tipCentre - radius, fan.bladeWidth, fan.bladeWidth), 180, -180);
+    blade.lineTo(rootHalfWidth, 0);
+    blade.closeSubpath();
     for (int i = 0; i < bladeCount; ++i) {
         const double angle = -fan.spreadDegrees / 2 + fan.spreadDegrees * i / (bladeCount - 1);
         painter.save();
@@ -57,7 +62,7 @@ void paintFan(QPainter &painter, const FanShape &fan)
         painter.fillPath(blade, Qt::black);
         painter.restore();
     }
-    const double rivet = radius * 0.9;
+    const double rivet = 2.2;
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
@@ -74,7 +79,7 @@ QImage fanIcon()
 {
     QImage image = blankImage(34, 24.5);
     QPainter painter(&image);
-    paintFan(painter, {{17, 20.5}, 16, 5.6, iconSpread});
+    paintFan(painter, {{17, 21}, 17, 6.4, iconSpread});
     return image;
 }
 
@@ -82,7 +87,7 @@ QImage hoverFrame(double openness)
 {
     QImage image = blankImage(48, 48);
     QPainter painter(&image);
-    paintFan(painter, {{24, 35}, 21, 7.4, closedSpread + (openSpread - closedSpread) * openness});
+    paintFan(painter, {{24, 36}, 22, 8.4, closedSpread + (openSpread - closedSpread) * openness});
     return image;
 }
 

@@ -209,8 +209,10 @@ void FanBubbleView::setSpringCount(int count)
         m_springCount = count;
         if (!m_badgeShown) {
             m_badgeShown = true;
-            m_badgeAlpha = 0;
-            m_badgeTween->startOrJump(0, 1, badgeFadeSeconds, QEasingCurve::OutCubic);
+            if (isInWindow()) {
+                m_badgeAlpha = 0;
+                m_badgeTween->startOrJump(0, 1, badgeFadeSeconds, QEasingCurve::OutCubic);
+            }
         }
     }
     update();
@@ -221,7 +223,7 @@ void FanBubbleView::setSpringCount(int count)
 void FanBubbleView::applyPressScale(bool animated)
 {
     const double target = m_isPressed ? pressedGlyphScale : 1.0;
-    if (!animated || AccessibilitySettings::reduceMotion()) {
+    if (!animated || AccessibilitySettings::reduceMotion() || !isInWindow()) {
         m_glyphTween->stop();
         m_glyphScale = target;
         update();

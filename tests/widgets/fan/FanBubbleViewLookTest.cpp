@@ -65,6 +65,8 @@ TEST_F(LookTest, OutsideAWindowOrUnderReduceMotionChangesLandAtOnce)
     EXPECT_DOUBLE_EQ(loose.alpha(), 0.8);
     loose.setIdleRest(true);
     EXPECT_DOUBLE_EQ(loose.alpha(), 0.62);
+    loose.setSpringCount(2);
+    EXPECT_EQ(loose.badgeAlpha(), 1);
 
     FanBubbleView &view = shownView();
     scheduler.advanceSeconds(1);
