@@ -5,6 +5,8 @@
 #include "platform/time/Scheduler.h"
 #include "widgets/fan/FanBubbleArtwork.h"
 
+#include <algorithm>
+
 namespace {
 
 QImage restingCaret(bool pointsUp)

@@ -10,7 +10,9 @@
 #include "widgets/fan/FanBubbleArtwork.h"
 
 #include <QtGui/QPalette>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
