@@ -3,10 +3,16 @@
 #include "model/fan/FanBubblePlacement.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "platform/desktop/WindowInputRegion.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "widgets/opacity/FadedWindow.h"
+#include "widgets/popovers/BubbleTooltipController.h"
 
-// Skeleton: the panel comes next.
+#include <QtGui/QRegion>
+#include <QtGui/QWindow>
+#include <algorithm>
+
 FanBubblePanel::FanBubblePanel(std::function<void()> onTap, std::function<void(Point)> onMoved)
     : FanBubblePanel(std::move(onTap), std::move(onMoved), Scheduler::main(),
                      VirtualDesktops::system())
@@ -17,50 +23,113 @@ FanBubblePanel::FanBubblePanel(std::function<void()> onTap, std::function<void(P
     : DesktopFloatPanel(desktops),
       m_view(new FanBubbleView(std::move(onTap), std::move(onMoved), scheduler, this))
 {
+    setObjectName(QStringLiteral("fan-bubble-panel"));
+    // What the window list and the desktop's tools call it.
     setWindowTitle(QStringLiteral("Mirvo fan bubble"));
     const int side = int(FanBubbleGeometry::panelSide);
     resize(side, side);
+    m_view->setGeometry(rect());
+    connect(m_view, &FanBubbleView::inputRegionChanged, this, &FanBubblePanel::updateInputRegion);
+    // The input shape belongs to the native window and is in its screen's pixels.
+    if (QWindow *native = windowHandle())
+        connect(native, &QWindow::screenChanged, this, &FanBubblePanel::updateInputRegion);
+    updateInputRegion();
 }
 
 FanBubblePanel::~FanBubblePanel() = default;
 
 void FanBubblePanel::setOrigin(Point origin)
 {
+    if (!isFinite(origin))
+        return;
     m_origin = origin;
-    const double side = FanBubbleGeometry::panelSide;
-    move(ScreenSpace::toQt(Rect(origin, {side, side})).topLeft().toPoint());
+    move(ScreenSpace::toQt(frame()).topLeft().toPoint());
 }
+
 Rect FanBubblePanel::frame() const
 {
     return Rect(m_origin, {FanBubbleGeometry::panelSide, FanBubbleGeometry::panelSide});
 }
-void FanBubblePanel::setAlpha(double alpha) { setWindowOpacity(alpha); }
+
+void FanBubblePanel::setAlpha(double alpha)
+{
+    if (FadedWindow::setOpacity(*this, std::clamp(alpha, 0.0, 1.0), m_fadedOut))
+        raise();
+}
+
 void FanBubblePanel::orderFront()
 {
-    show();
+    if (!isVisible())
+        show();
     raise();
 }
-void FanBubblePanel::orderOut() { hide(); }
-void FanBubblePanel::setIgnoresMouseEvents(bool ignores) { m_ignoresMouseEvents = ignores; }
+
+void FanBubblePanel::orderOut()
+{
+    m_fadedOut = false;
+    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    if (tooltip.owner() == m_view)
+        tooltip.hide();
+    hide();
+}
+
+void FanBubblePanel::setIgnoresMouseEvents(bool ignores)
+{
+    if (m_ignoresMouseEvents == ignores)
+        return;
+    m_ignoresMouseEvents = ignores;
+    updateInputRegion();
+}
+
 void FanBubblePanel::recordDisplayHome(const QList<ScreenInfo> &screens)
 {
     m_home.record(frame(), screens);
 }
+
 bool FanBubblePanel::displayHomeScreenIsMissing(const QList<ScreenInfo> &screens) const
 {
     return m_home.screenIsMissing(screens);
 }
+
 std::optional<Point>
 FanBubblePanel::translatedDisplayHomeOrigin(const QHash<QString, Rect> &framesByNumber)
 {
     return m_home.translatedOrigin(framesByNumber);
 }
+
 void FanBubblePanel::installDisplayHomeObserver(std::function<bool()> suppressed,
                                                 std::function<QList<ScreenInfo>()> screens)
 {
+    if (m_homeScreens || !screens)
+        return;
     m_homeSuppressed = std::move(suppressed);
     m_homeScreens = std::move(screens);
+    recordDisplayHome(m_homeScreens());
 }
-void FanBubblePanel::moveEvent(QMoveEvent *event) { DesktopFloatPanel::moveEvent(event); }
-void FanBubblePanel::showEvent(QShowEvent *event) { DesktopFloatPanel::showEvent(event); }
-void FanBubblePanel::updateInputRegion() {}
+
+// Moves the system makes while displays change would overwrite the home they are about to be
+// put back to.
+void FanBubblePanel::moveEvent(QMoveEvent *event)
+{
+    DesktopFloatPanel::moveEvent(event);
+    if (m_homeScreens && !(m_homeSuppressed && m_homeSuppressed()))
+        recordDisplayHome(m_homeScreens());
+}
+
+void FanBubblePanel::showEvent(QShowEvent *event)
+{
+    DesktopFloatPanel::showEvent(event);
+    updateInputRegion();
+}
+
+// Only the disc, the badge and the shown buttons take clicks and are kept without a
+// compositor; a panel that ignores the mouse takes none. Where the window system has no input
+// shapes the whole square takes clicks, so the view itself then lets them pass.
+void FanBubblePanel::updateInputRegion()
+{
+    const QRegion shape = m_view->inputRegion();
+    keepToShape(shape);
+    m_view->setAttribute(Qt::WA_TransparentForMouseEvents, m_ignoresMouseEvents);
+    if (QWindow *native = windowHandle())
+        WindowInputRegion::set(*native, m_ignoresMouseEvents ? QRegion() : shape);
+}

@@ -1,43 +1,293 @@
 #include "widgets/fan/FanBubbleView.h"
 
+#include "model/appearance/SurfaceColors.h"
+#include "model/bubbles/StackBubbleLook.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/input/CursorStack.h"
 #include "platform/input/GlobalPointer.h"
+#include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/fan/FanBubbleArtwork.h"
 
-// Skeleton: the look comes next.
+#include <QtGui/QPalette>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr double alphaSeconds = 0.16;
+constexpr double idleRestAlphaSeconds = 0.6;
+constexpr double idleRestDimming = 0.18;
+constexpr double alphaTolerance = 0.001;
+constexpr double badgeFadeSeconds = 0.25;
+constexpr double pressedGlyphScale = 0.86;
+constexpr double pressSeconds = 0.12;
+constexpr double tipPressSeconds = 0.12;
+// The tour's pulse: up to 1.13 by 0.46 of its 1.35 s, back to 1 by its end, again and again.
+constexpr double tourPulseScale = 1.13;
+constexpr double tourPulseSeconds = 1.35;
+constexpr double tourPulsePeak = 0.46;
+
+} // namespace
+
 FanBubbleView::FanBubbleView(std::function<void()> onTap, std::function<void(Point)> onMoved,
                              Scheduler &scheduler, QWidget *parent)
     : QWidget(parent), m_scheduler(scheduler), m_pointer(&GlobalPointer::system()),
-      m_glyphCenterX(27.9), m_alphaTween(nullptr), m_glyphTween(nullptr),
-      m_badgeTween(nullptr), m_tourPulse(nullptr)
+      m_glyphCenterX(fanGlyphCenterX),
+      m_alphaTween(new ScheduledTween(
+          scheduler,
+          [this](double alpha) {
+              m_alpha = alpha;
+              update();
+          },
+          this)),
+      m_glyphTween(ScheduledTween::redrawing(scheduler, *this, m_glyphScale)),
+      m_badgeTween(ScheduledTween::redrawing(scheduler, *this, m_badgeAlpha)),
+      m_tourPulse(ScheduledTween::redrawing(scheduler, *this, m_tourPulseScale))
 {
     m_callbacks.onTap = std::move(onTap);
     m_callbacks.onMoved = std::move(onMoved);
     resize(int(viewSide), int(viewSide));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    // Until the owner's first theme the accent is the desktop's own.
+    m_currentAccent = Rgb::fromQColor(palette().color(QPalette::Highlight));
+    loadHoverFrames();
+    showFanGlyph();
+    m_settingsButton.hidden = true;
+    m_settingsButton.alpha = 0;
+    m_removeXButton.hidden = true;
+    m_removeXButton.alpha = 0;
+    layoutSpringButtons();
+    updateOpenStateLabel();
+    updateRestingAlpha();
 }
 
-FanBubbleView::~FanBubbleView() = default;
+// A bubble taken down in the middle of a drag leaves no closed hand behind.
+FanBubbleView::~FanBubbleView()
+{
+    if (m_didPushDragCursor)
+        CursorStack::pop();
+}
 
-void FanBubbleView::setFanOpen(bool open) { m_isFanOpen = open; }
-void FanBubbleView::setDropHighlighted(bool highlighted) { m_isDropHighlighted = highlighted; }
-void FanBubbleView::setIdleRest(bool idle) { m_idleRest = idle; }
+void FanBubbleView::loadHoverFrames()
+{
+    m_fanFrames.clear();
+    for (int index = 0; index < hoverFrameCount; ++index) {
+        QImage frame = FanBubbleArtwork::hoverFrame(double(index) / (hoverFrameCount - 1));
+        if (frame.isNull()) {
+            m_fanFrames.clear();
+            return;
+        }
+        m_fanFrames.append(std::move(frame));
+    }
+}
+
+void FanBubbleView::showFanGlyph()
+{
+    setGlyphImage(hasHoverFrames() ? m_fanFrames.first() : FanBubbleArtwork::fanIcon());
+}
+
+void FanBubbleView::setFanOpen(bool open)
+{
+    m_isFanOpen = open;
+    updateOpenStateLabel();
+}
+
+void FanBubbleView::setDropHighlighted(bool highlighted)
+{
+    if (m_isDropHighlighted == highlighted)
+        return;
+    m_isDropHighlighted = highlighted;
+    updateRestingAlpha();
+    update();
+}
+
+void FanBubbleView::setIdleRest(bool idle)
+{
+    if (m_idleRest == idle)
+        return;
+    m_idleRest = idle;
+    updateRestingAlpha();
+    update();
+}
+
 void FanBubbleView::applyTheme(const Rgb &accent, bool isDark, bool exact)
 {
-    m_currentAccent = accent;
-    m_theme.isDark = isDark;
+    m_theme = StackBarTheme{.isDark = isDark};
     m_exactAccent = exact;
+    m_currentAccent = exact ? accent : m_theme.accentColor(accent);
+    // The Spring's buttons match the other bubbles' buttons, which take the accent untuned.
+    const Rgb buttonInk = SurfaceColors::contrastingTextColor(accent);
+    for (SpringCornerButton *button :
+         std::initializer_list<SpringCornerButton *>{&m_settingsButton, &m_removeXButton}) {
+        button->discColor = accent;
+        button->glyphColor = buttonInk;
+    }
+    updateRestingAlpha();
+    update();
 }
-double FanBubbleView::restingAlphaTarget(const StackBarTheme &, bool, bool) { return 1; }
-void FanBubbleView::updateRestingAlpha() {}
-void FanBubbleView::syncHoverFrames() {}
-void FanBubbleView::animateFanFrames(int) {}
-void FanBubbleView::updateOpenStateLabel() {}
-void FanBubbleView::setSpringCount(int count) { m_springCount = std::max(count, 0); }
-QRectF FanBubbleView::badgeRect() const { return {}; }
-void FanBubbleView::applyPressScale(bool) {}
-void FanBubbleView::setTourEmphasis(bool emphasized, bool) { m_isTourEmphasized = emphasized; }
-bool FanBubbleView::isTourPulseRunning() const { return false; }
-void FanBubbleView::bubbleTipPressed() {}
-bool FanBubbleView::isInWindow() const { return window() != this && window()->isVisible(); }
-void FanBubbleView::setGlyphImage(const QImage &image) { m_glyph = image; }
-void FanBubbleView::updateAccessibleName(const QString &text) { setAccessibleName(text); }
-void FanBubbleView::paintEvent(QPaintEvent *) {}
+
+double FanBubbleView::restingAlphaTarget(const StackBarTheme &theme, bool engaged, bool idleRest)
+{
+    if (engaged)
+        return 1;
+    return StackBubbleLook::dimmedAlpha(theme) - (idleRest ? idleRestDimming : 0);
+}
+
+void FanBubbleView::setAlphaAtOnce(double alpha)
+{
+    m_alphaTween->stop();
+    m_alpha = alpha;
+    m_alphaTarget = alpha;
+    update();
+}
+
+void FanBubbleView::updateRestingAlpha()
+{
+    const bool engaged = m_isHovered || m_isPressed || m_isDropHighlighted || m_isTourEmphasized;
+    const double target = restingAlphaTarget(m_theme, engaged, m_idleRest);
+    if (std::abs(m_alphaTarget - target) <= alphaTolerance)
+        return;
+    if (AccessibilitySettings::reduceMotion() || !isInWindow())
+        return setAlphaAtOnce(target);
+    const bool intoRest = m_idleRest && !m_isHovered && !m_isPressed;
+    m_alphaTarget = target;
+    m_alphaTween->start(m_alpha, target, intoRest ? idleRestAlphaSeconds : alphaSeconds,
+                        QEasingCurve::OutCubic);
+}
+
+void FanBubbleView::syncHoverFrames()
+{
+    if (m_isMirvoMode || !hasHoverFrames())
+        return;
+    if (!AccessibilitySettings::reduceMotion())
+        return animateFanFrames(m_isHovered ? hoverFrameCount - 1 : 0);
+    m_fanTimer.cancel();
+    m_currentFanFrame = 0;
+    setGlyphImage(m_fanFrames.first());
+}
+
+void FanBubbleView::animateFanFrames(int target)
+{
+    m_fanTimer.cancel();
+    if (m_currentFanFrame == target)
+        return;
+    stepFanFrame(target, target > m_currentFanFrame ? 1 : -1);
+}
+
+void FanBubbleView::stepFanFrame(int target, int step)
+{
+    m_fanTimer = m_scheduler.schedule(Clock::seconds(hoverFrameInterval), this, [this, target, step] {
+        if (!hasHoverFrames())
+            return;
+        m_currentFanFrame = std::clamp(m_currentFanFrame + step, 0, hoverFrameCount - 1);
+        setGlyphImage(m_fanFrames[m_currentFanFrame]);
+        if (m_currentFanFrame != target)
+            stepFanFrame(target, step);
+    });
+}
+
+void FanBubbleView::updateOpenStateLabel()
+{
+    // The anchor's own label stands until anchor mode ends, which brings this one back.
+    if (m_isMirvoMode)
+        return;
+    const QString text = m_isFanOpen ? tr("Close Fan") : tr("Open Fan");
+    updateAccessibleName(text);
+    m_bubbleTitle = text;
+    BubbleTooltipController::shared().updateText(this, text);
+}
+
+void FanBubbleView::setSpringCount(int count)
+{
+    if (count < 1) {
+        m_springCount = 0;
+        m_badgeShown = false;
+        m_badgeTween->stop();
+        m_badgeAlpha = 1;
+    } else {
+        m_springCount = count;
+        if (!m_badgeShown) {
+            m_badgeShown = true;
+            if (isInWindow()) {
+                m_badgeAlpha = 0;
+                m_badgeTween->startOrJump(0, 1, badgeFadeSeconds, QEasingCurve::OutCubic);
+            }
+        }
+    }
+    update();
+    updateMirvoModeLabel();
+    Q_EMIT inputRegionChanged();
+}
+
+void FanBubbleView::applyPressScale(bool animated)
+{
+    const double target = m_isPressed ? pressedGlyphScale : 1.0;
+    if (!animated || AccessibilitySettings::reduceMotion() || !isInWindow()) {
+        m_glyphTween->stop();
+        m_glyphScale = target;
+        update();
+        return;
+    }
+    m_glyphTween->start(m_glyphScale, target, pressSeconds, QEasingCurve::InOutQuad);
+}
+
+void FanBubbleView::bubbleTipPressed()
+{
+    const auto showPressed = [this](bool pressed) {
+        m_isPressed = pressed;
+        updateRestingAlpha();
+        applyPressScale(true);
+        update();
+    };
+    showPressed(true);
+    m_tipPressEnd.cancel();
+    m_tipPressEnd = m_scheduler.schedule(Clock::seconds(tipPressSeconds), this,
+                                         [showPressed] { showPressed(false); });
+}
+
+void FanBubbleView::setTourEmphasis(bool emphasized, bool reduceMotion)
+{
+    if (emphasized == m_isTourEmphasized &&
+        (!emphasized || reduceMotion || isTourPulseRunning()))
+        return;
+    m_isTourEmphasized = emphasized;
+    m_tourPulse->stop();
+    m_tourPulseScale = 1;
+    updateRestingAlpha();
+    update();
+    if (emphasized && !reduceMotion)
+        runTourPulse();
+}
+
+void FanBubbleView::runTourPulse()
+{
+    const double rise = tourPulseSeconds * tourPulsePeak;
+    m_tourPulse->start(1, tourPulseScale, rise, QEasingCurve::InOutQuad, [this, rise] {
+        m_tourPulse->start(tourPulseScale, 1, tourPulseSeconds - rise, QEasingCurve::InOutQuad,
+                           [this] { runTourPulse(); });
+    });
+}
+
+bool FanBubbleView::isTourPulseRunning() const
+{
+    return m_tourPulse->isRunning();
+}
+
+bool FanBubbleView::isInWindow() const
+{
+    return window() != this && window()->isVisible();
+}
+
+void FanBubbleView::setGlyphImage(const QImage &image)
+{
+    m_glyph = image;
+    update();
+}
+
+void FanBubbleView::updateAccessibleName(const QString &text)
+{
+    setAccessibleName(text);
+}

@@ -183,13 +183,24 @@ private:
     void updateAccessibleName(const QString &text);
 
     // Look.
+    // The glyph's centre from the leading edge: the fan's sits right of the disc's centre, the
+    // caret on it.
+    static constexpr double fanGlyphCenterX = 27.9;
+    static constexpr double caretCenterX = 26.6;
     void loadHoverFrames();
+    // The first hover frame, or the resting icon without frames.
+    void showFanGlyph();
+    void stepFanFrame(int target, int step);
+    void setAlphaAtOnce(double alpha);
+    void runTourPulse();
     void paintDisc(QPainter &painter) const;
     void paintGlyph(QPainter &painter) const;
     void paintBadge(QPainter &painter) const;
 
     // Anchor mode.
     void animateCaret(bool fromUp, bool toUp);
+    QList<QImage> makeCaretFrames(bool fromUp, bool toUp) const;
+    void stepCaretFrame(double interval);
 
     // Pointer and Spring buttons.
     // Hidden and clear at the upper left until layoutSpringButtons places it and the dwell
@@ -248,6 +259,8 @@ private:
     bool m_badgeShown = false;
     double m_badgeAlpha = 1;
     double m_alpha = 1;
+    // Where the alpha is heading, so that an ease reversed before its first frame turns back.
+    double m_alphaTarget = 1;
     double m_glyphScale = 1;
     double m_tourPulseScale = 1;
     ScheduledTween *m_alphaTween;
