@@ -3,7 +3,6 @@
 #include "model/appearance/SurfaceColors.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/input/CursorStack.h"
 #include "platform/input/GlobalPointer.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
@@ -64,12 +63,7 @@ FanBubbleView::FanBubbleView(std::function<void()> onTap, std::function<void(Poi
     updateRestingAlpha();
 }
 
-// A bubble taken down in the middle of a drag leaves no closed hand behind.
-FanBubbleView::~FanBubbleView()
-{
-    if (m_didPushDragCursor)
-        CursorStack::pop();
-}
+FanBubbleView::~FanBubbleView() = default;
 
 void FanBubbleView::loadHoverFrames()
 {

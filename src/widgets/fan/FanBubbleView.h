@@ -203,17 +203,6 @@ private:
     void stepCaretFrame(double interval);
 
     // Pointer and Spring buttons.
-    // Hidden and clear at the upper left until layoutSpringButtons places it and the dwell
-    // shows it.
-    template <typename Button>
-    static Button hiddenSpringButton()
-    {
-        Button button;
-        button.hidden = true;
-        button.alpha = 0;
-        button.frame = springButtonFrame(true);
-        return button;
-    }
     static QRectF springButtonFrame(bool onLeft);
     bool settingsOnLeft() const { return m_removeXOnLeft != m_removeXEnabled; }
     bool anySpringButton() const { return m_removeXEnabled || bool(m_callbacks.onOpenSettings); }
@@ -284,8 +273,8 @@ private:
     int m_caretFrameIdx = 0;
 
     // Pointer and Spring buttons.
-    SpringSettingsButton m_settingsButton = hiddenSpringButton<SpringSettingsButton>();
-    SpringRemoveButton m_removeXButton = hiddenSpringButton<SpringRemoveButton>();
+    SpringSettingsButton m_settingsButton;
+    SpringRemoveButton m_removeXButton;
     ScheduledTween *m_settingsTween = springButtonTween(m_settingsButton);
     ScheduledTween *m_removeXTween = springButtonTween(m_removeXButton);
     bool m_pressingSettings = false;

@@ -6,6 +6,7 @@
 #include "widgets/bubbles/CornerButtonDwell.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "widgets/popovers/BubbleTipPanel.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtGui/QAccessible>
@@ -392,4 +393,51 @@ TEST_F(FanPointerFixture, TurningTheRemoveButtonOffWhileHoveredDropsTheRestForBo
     scheduler.advanceSeconds(CornerButtonDwell::dwellSeconds);
     EXPECT_TRUE(view.isRemoveButtonShown());
     EXPECT_TRUE(view.isSettingsButtonShown());
+}
+
+TEST_F(FanPointerFixture, TheShownBadgeTakesClicksAndFadesUnderAButtonOnItsCorner)
+{
+    view.setSpringCount(3);
+    const QPointF onBadge(47.2, 20);
+    EXPECT_TRUE(view.hitsBubble(onBadge));
+    EXPECT_TRUE(view.inputRegion().contains(onBadge.toPoint()));
+    EXPECT_TRUE(view.interactiveRect().contains(onBadge));
+
+    // The remove button on the left puts the gear on the badge's corner: the badge gives way
+    // while the buttons show and comes back as they go.
+    panel->orderFront();
+    showButtons(true);
+    EXPECT_EQ(view.badgeAlpha(), 0);
+    mouse.leave();
+    scheduler.advanceSeconds(0.11);
+    EXPECT_EQ(view.badgeAlpha(), 1);
+
+    // With both buttons on the left the badge stays.
+    view.callbacks().onOpenSettings = {};
+    view.setRemoveX(true, true);
+    mouse.enter(discPoint);
+    scheduler.advanceSeconds(CornerButtonDwell::dwellSeconds + 0.3);
+    EXPECT_TRUE(view.isRemoveButtonShown());
+    EXPECT_EQ(view.badgeAlpha(), 1);
+}
+
+TEST_F(FanPointerFixture, HoveringAShownBubbleShowsItsTitleWhoseClickTaps)
+{
+    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    // Faded to half or less, the bubble shows no tooltip.
+    panel->orderFront();
+    panel->setAlpha(0.5);
+    mouse.enter(discPoint);
+    EXPECT_EQ(tooltip.owner(), nullptr);
+    mouse.leave();
+
+    panel->setAlpha(1);
+    mouse.enter(discPoint);
+    ASSERT_EQ(tooltip.owner(), &view);
+    BubbleTipPanel *tip = tooltip.panel();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->text(), "Open Fan");
+    QTest::mouseClick(tip, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(tooltip.owner(), nullptr);
 }
