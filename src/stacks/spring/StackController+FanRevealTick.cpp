@@ -25,7 +25,7 @@ namespace {
 
 constexpr int fanRevealFadeMilliseconds = 160;
 
-using RevealPhase = SpringRevealPresentationState::Phase;
+using FanRevealPhase = SpringRevealPresentationState::Phase;
 
 // Made on first use, for the controller's life; the reveal listens to it while it is on.
 ScreenChangeWatch &fanRevealScreenWatch(StackController &controller)
@@ -197,7 +197,7 @@ void StackController::setFanRevealedByHover(bool revealed)
         spring.fanRevealLastEngagedAt = mediaTime();
         spring.fanRevealCursorDistance.reset();
         ++presentation.generation;
-        presentation.phase = RevealPhase::Spring;
+        presentation.phase = FanRevealPhase::Spring;
         spring.fanRevealIntentGate.reset();
         panel->setOrigin(spring.fanRevealCornerOrigin);
         updateFanRevealPillVisibility(false);
@@ -207,7 +207,7 @@ void StackController::setFanRevealedByHover(bool revealed)
         return;
     }
     ++presentation.generation;
-    presentation.phase = RevealPhase::HandingOffToPill;
+    presentation.phase = FanRevealPhase::HandingOffToPill;
     spring.fanRevealIntentGate.reset();
     panel->bubbleView().resetHoverState();
     panel->setIgnoresMouseEvents(true);
@@ -256,9 +256,9 @@ void StackController::finishFanHandOffToPill(quint64 generation)
 {
     const SpringRevealPresentationState &presentation = spring.fanRevealPresentation;
     if (!windows.fanBubblePanel() || !spring.fanRevealOnHover || spring.fanRevealedByHover ||
-        presentation.phase != RevealPhase::HandingOffToPill ||
+        presentation.phase != FanRevealPhase::HandingOffToPill ||
         presentation.generation != generation)
         return;
-    spring.fanRevealPresentation.phase = RevealPhase::Pill;
+    spring.fanRevealPresentation.phase = FanRevealPhase::Pill;
     updateFanRevealPillVisibility(true);
 }
