@@ -69,7 +69,8 @@ struct StackSpringRegistry
     double fanRevealLastEngagedAt = 0;
     std::optional<double> fanRevealCursorDistance;
     SpringRevealPresentationState fanRevealPresentation;
-    QPointer<QTimer> fanRevealTimer;
+    // The pointer poll while the reveal is on.
+    ScheduledWork fanRevealTimer;
     EdgeRevealIntentGate fanRevealIntentGate;
     Point fanRevealCornerOrigin;
     QList<SpringRevealSpot> fanRevealSpots;

@@ -1,22 +1,11 @@
 #pragma once
 
 #include "model/appearance/RevealPillSize.h"
+#include "model/stacks/StackValues.h"
 #include "model/values/ScreenLayout.h"
 
 #include <QtCore/QList>
 #include <optional>
-
-// Per display, where the parked fan bubble shows, where its edge pill sits and where the
-// pointer may reveal it.
-struct SpringRevealSpot
-{
-    Point corner;     // the bubble panel's origin in the display's bottom corner
-    Rect zone;        // the pill is centred on it
-    Rect trigger;     // the pointer here may reveal the bubble
-    Rect screenFrame; // the display's full frame, identifying it
-
-    bool operator==(const SpringRevealSpot &) const = default;
-};
 
 // A display with the scale its pill is drawn at (SpringPillGeometry::screenPillScale).
 struct FanRevealDisplay

@@ -27,13 +27,16 @@ struct StackChromeSig
     bool operator==(const StackChromeSig &) const = default;
 };
 
-// A place at a screen edge where hovering reveals the Spring.
+// Per display, where a bubble revealed at a screen edge shows, where its edge pill sits and
+// where the pointer may reveal it.
 struct SpringRevealSpot
 {
-    Point corner;
-    Rect zone;
-    Rect trigger;
-    Rect screenFrame;
+    Point corner;     // the bubble panel's origin in the display's bottom corner
+    Rect zone;        // the pill is centred on it
+    Rect trigger;     // the pointer here may reveal the bubble
+    Rect screenFrame; // the display's full frame, identifying it
+
+    bool operator==(const SpringRevealSpot &) const = default;
 };
 
 // Keeps the notice that a stack is full from showing twice for the same stack, or while one

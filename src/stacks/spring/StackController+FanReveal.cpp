@@ -1,14 +1,205 @@
 #include "stacks/StackController.h"
 
-// Skeleton: the fan edge reveal's state and switching come next.
-void StackController::syncFanRevealWithPreferences() {}
-void StackController::enableFanReveal() {}
-void StackController::disableFanReveal() {}
-void StackController::resetFanReveal() {}
-void StackController::startFanRevealMonitoring() {}
-void StackController::stopFanRevealMonitoring() {}
-void StackController::fanBubbleCornerDidChange() {}
-void StackController::fanRevealScreensDidChange() {}
-void StackController::fanRevealCornerMoved(Point) {}
-void StackController::rebuildFanRevealSpots() {}
-std::optional<Rect> StackController::fanRevealCurrentScreenFrame() const { return std::nullopt; }
+#include "model/fan/FanRevealSpots.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/values/ScreenLayout.h"
+#include "store/NoteStore.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+#include "widgets/spring/SpringRevealHintPanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <cmath>
+
+namespace {
+
+// A corner that moves this little is where the bubble already waits.
+constexpr double fanRevealCornerTolerance = 1;
+
+// Where a Spring would stand while none is formed: the main screen, else the first.
+std::optional<ScreenInfo> fanRevealFallbackScreen(const StackWindowServices &windows)
+{
+    if (std::optional<ScreenInfo> main = windows.mainScreen())
+        return main;
+    const QList<ScreenInfo> screens = windows.connectedScreens();
+    return screens.isEmpty() ? std::nullopt : std::optional(screens.first());
+}
+
+// The screen the panel stands on most, else the fallback.
+std::optional<ScreenInfo> fanRevealPanelScreen(const StackWindowServices &windows,
+                                               const FanBubblePanel &panel)
+{
+    const QList<ScreenInfo> screens = windows.connectedScreens();
+    QList<Rect> frames;
+    for (const ScreenInfo &screen : screens)
+        frames.append(screen.frame);
+    if (const auto index = windows.screenIndexForFrame(frames, std::nullopt, panel.frame()))
+        return screens.at(*index);
+    return fanRevealFallbackScreen(windows);
+}
+
+// The first screen, in the system's order, that the panel overlaps, else the fallback.
+std::optional<ScreenInfo> fanRevealOverlappedScreen(const StackWindowServices &windows,
+                                                    const FanBubblePanel &panel)
+{
+    for (const ScreenInfo &screen : windows.connectedScreens()) {
+        if (screen.frame.intersects(panel.frame()))
+            return screen;
+    }
+    return fanRevealFallbackScreen(windows);
+}
+
+// The pill scale of the Qt screen behind the display; 1 when none carries its name.
+double fanRevealPillScale(const ScreenInfo &screen)
+{
+    if (!screen.name.isEmpty()) {
+        for (const QScreen *candidate : QGuiApplication::screens()) {
+            if (candidate->name() == screen.name)
+                return SpringRevealHintPanel::screenPillScale(*candidate);
+        }
+    }
+    return 1;
+}
+
+} // namespace
+
+void StackController::syncFanRevealWithPreferences()
+{
+    const bool wanted = windows.store().preferences().springEnabled;
+    if (isSpringFormed() || !windows.fanBubblePanel())
+        return;
+    if (wanted && !spring.fanRevealOnHover)
+        enableFanReveal();
+    else if (!wanted && spring.fanRevealOnHover)
+        disableFanReveal();
+}
+
+void StackController::enableFanReveal()
+{
+    FanBubblePanel *panel = windows.fanBubblePanel();
+    if (!panel || isSpringFormed())
+        return;
+    spring.fanRevealOnHover = true;
+    if (const std::optional<ScreenInfo> screen = fanRevealPanelScreen(windows, *panel)) {
+        const bool left = fanRevealOnLeftSide(screen->visibleFrame, panel->frame());
+        panel->setOrigin(fanCornerOrigin(*screen, left));
+    }
+    rebuildFanRevealSpots();
+    spring.fanRevealedByHover = false;
+    ++spring.fanRevealPresentation.generation;
+    spring.fanRevealPresentation.phase = SpringRevealPresentationState::Phase::Pill;
+    spring.fanRevealIntentGate.reset();
+    panel->bubbleView().resetHoverState();
+    panel->setAlpha(0);
+    panel->setIgnoresMouseEvents(true);
+    startFanRevealMonitoring();
+    syncFanRevealHintPanels();
+    windows.layoutFanBubble();
+}
+
+void StackController::disableFanReveal()
+{
+    resetFanReveal();
+    if (FanBubblePanel *panel = windows.fanBubblePanel()) {
+        panel->setIgnoresMouseEvents(false);
+        panel->setAlpha(1);
+        panel->orderFront();
+        windows.layoutFanBubble();
+    }
+}
+
+// Everything of the reveal goes; the panel stays as it is, for the caller to decide.
+void StackController::resetFanReveal()
+{
+    stopFanRevealMonitoring();
+    removeFanRevealHintPanels();
+    spring.fanRevealedByHover = false;
+    spring.fanRevealOnHover = false;
+    ++spring.fanRevealPresentation.generation;
+    spring.fanRevealPresentation.phase = SpringRevealPresentationState::Phase::Inactive;
+    spring.fanRevealIntentGate.reset();
+    spring.fanRevealSpots.clear();
+    spring.fanRevealCornerOrigin = {};
+}
+
+void StackController::fanBubbleCornerDidChange()
+{
+    FanBubblePanel *panel = windows.fanBubblePanel();
+    if (!spring.fanRevealOnHover || !panel)
+        return;
+    const std::optional<ScreenInfo> screen = fanRevealOverlappedScreen(windows, *panel);
+    if (!screen)
+        return;
+    const bool left = windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
+    const Point corner = fanCornerOrigin(*screen, left);
+    const Point current = spring.fanRevealCornerOrigin;
+    if (std::abs(corner.x - current.x) <= fanRevealCornerTolerance &&
+        std::abs(corner.y - current.y) <= fanRevealCornerTolerance)
+        return;
+    panel->setOrigin(corner);
+    spring.fanRevealCornerOrigin = corner;
+    rebuildFanRevealSpots();
+    spring.fanRevealedByHover = false;
+    ++spring.fanRevealPresentation.generation;
+    spring.fanRevealPresentation.phase = SpringRevealPresentationState::Phase::Pill;
+    spring.fanRevealIntentGate.reset();
+    panel->setAlpha(0);
+    panel->setIgnoresMouseEvents(true);
+    syncFanRevealHintPanels();
+    windows.layoutFanBubble();
+}
+
+// A revealed bubble stays shown at its new corner; the presentation goes on as it was.
+void StackController::fanRevealScreensDidChange()
+{
+    FanBubblePanel *panel = windows.fanBubblePanel();
+    if (!spring.fanRevealOnHover || !panel)
+        return;
+    if (const std::optional<ScreenInfo> screen = fanRevealOverlappedScreen(windows, *panel)) {
+        const bool left = fanRevealOnLeftSide(screen->visibleFrame, panel->frame());
+        panel->setOrigin(fanCornerOrigin(*screen, left));
+    }
+    rebuildFanRevealSpots();
+    if (!spring.fanRevealedByHover) {
+        panel->setAlpha(0);
+        panel->setIgnoresMouseEvents(true);
+    }
+    syncFanRevealHintPanels();
+}
+
+void StackController::fanRevealCornerMoved(Point origin)
+{
+    if (!spring.fanRevealOnHover || !windows.fanBubblePanel())
+        return;
+    rebuildFanRevealSpots();
+    spring.fanRevealCornerOrigin = origin;
+    syncFanRevealHintPanels();
+}
+
+void StackController::rebuildFanRevealSpots()
+{
+    const FanBubblePanel *panel = windows.fanBubblePanel();
+    if (!panel)
+        return;
+    const std::optional<ScreenInfo> home = fanRevealPanelScreen(windows, *panel);
+    const bool left = home && fanRevealOnLeftSide(home->visibleFrame, panel->frame());
+    spring.fanRevealCornerOrigin = panel->origin();
+    QList<FanRevealDisplay> displays;
+    for (const ScreenInfo &screen : windows.connectedScreens())
+        displays.append({screen, fanRevealPillScale(screen)});
+    spring.fanRevealSpots =
+        fanRevealSpots(displays, left, windows.store().preferences().revealPillSize);
+}
+
+std::optional<Rect> StackController::fanRevealCurrentScreenFrame() const
+{
+    const FanBubblePanel *panel = windows.fanBubblePanel();
+    if (!panel)
+        return std::nullopt;
+    QList<Rect> frames;
+    for (const ScreenInfo &screen : windows.connectedScreens())
+        frames.append(screen.frame);
+    return ::fanRevealCurrentScreenFrame(spring.fanRevealSpots, frames, panel->frame());
+}

@@ -1,8 +1,264 @@
 #include "stacks/StackController.h"
 
-// Skeleton: the reveal tick comes next.
-void StackController::fanRevealTick() {}
-void StackController::setFanRevealedByHover(bool) {}
-void StackController::revealFanAtSpot(const SpringRevealSpot &) {}
-void StackController::moveRevealedFanToSpot(const SpringRevealSpot &) {}
-void StackController::finishFanHandOffToPill(quint64) {}
+#include "model/bubbles/SpringPillGeometry.h"
+#include "model/fan/FanRevealPointer.h"
+#include "model/stacks/BubbleGeometry.h"
+#include "model/values/ScreenLayout.h"
+#include "model/values/TimingCurves.h"
+#include "platform/desktop/ScreenChangeWatch.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/time/Scheduler.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+#include "widgets/popovers/BubbleTipPanel.h"
+#include "widgets/popovers/BubbleTooltipController.h"
+#include "widgets/spring/SpringRevealHintPanel.h"
+#include "widgets/spring/SpringRevealHintView.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QVariantAnimation>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int fanRevealFadeMilliseconds = 160;
+
+using FanRevealPhase = SpringRevealPresentationState::Phase;
+
+// Made on first use, for the controller's life; the reveal listens to it while it is on.
+ScreenChangeWatch &fanRevealScreenWatch(StackController &controller)
+{
+    if (auto *watch = controller.findChild<ScreenChangeWatch *>(QString(),
+                                                                Qt::FindDirectChildrenOnly))
+        return *watch;
+    return *new ScreenChangeWatch(controller.windows.scheduler(), &controller);
+}
+
+// The next tick comes after `seconds`, replacing the one planned; each tick plans the next at
+// the poll interval before it runs, so it may slow that one down or stop. Ends with the
+// controller.
+void scheduleFanRevealTick(StackController &controller, double seconds)
+{
+    controller.spring.fanRevealTimer.cancel();
+    controller.spring.fanRevealTimer = controller.windows.scheduler().schedule(
+        Clock::seconds(seconds), &controller, [&controller] {
+            scheduleFanRevealTick(controller, FanRevealPointer::pollInterval);
+            controller.fanRevealTick();
+        });
+}
+
+// The bubble's tooltip frame grown by its slop, while the tooltip shows for this bubble.
+std::optional<Rect> fanRevealTooltipFrame(const FanBubblePanel &panel)
+{
+    const BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    const BubbleTipPanel *tip = tooltip.panel();
+    if (tooltip.owner() != &panel.bubbleView() || !tip || !tip->isVisible())
+        return std::nullopt;
+    return ScreenSpace::fromQt(QRectF(tip->geometry()))
+        .insetBy(-BubbleTooltipController::tooltipSlopX, -BubbleTooltipController::tooltipSlopY);
+}
+
+// The first spot whose trigger holds the point and that passes the test.
+std::optional<SpringRevealSpot>
+triggeredFanRevealSpot(const QList<SpringRevealSpot> &spots, Point point,
+                       const std::function<bool(const SpringRevealSpot &)> &accepts)
+{
+    for (const SpringRevealSpot &spot : spots) {
+        if (spot.trigger.contains(point) && accepts(spot))
+            return spot;
+    }
+    return std::nullopt;
+}
+
+// Eases the panel's alpha to `to` over the reveal's fade, at once under Reduce Motion. Frames
+// and the landing apply only while the panel is still the fan bubble's and the presentation is
+// still at `generation`: a later reveal or hide silences this one.
+void fadeFanRevealPanel(StackController &controller, FanBubblePanel &panel, double to,
+                        quint64 generation, std::function<void()> landed = {})
+{
+    const auto isCurrent = [controller = QPointer(&controller), panel = QPointer(&panel),
+                            generation] {
+        return controller && panel && controller->windows.fanBubblePanel() == panel &&
+               controller->spring.fanRevealPresentation.generation == generation;
+    };
+    const auto land = [isCurrent, panel = QPointer(&panel), to, landed = std::move(landed)] {
+        if (!isCurrent())
+            return;
+        panel->setAlpha(to);
+        if (landed)
+            landed();
+    };
+    if (controller.flights.reduceMotion()) {
+        land();
+        return;
+    }
+    auto *animation = new QVariantAnimation(&panel);
+    animation->setStartValue(panel.alpha());
+    animation->setEndValue(to);
+    animation->setDuration(fanRevealFadeMilliseconds);
+    animation->setEasingCurve(easeOutCurve());
+    QObject::connect(animation, &QVariantAnimation::valueChanged, &panel,
+                     [isCurrent, panel = &panel](const QVariant &alpha) {
+                         if (isCurrent())
+                             panel->setAlpha(alpha.toDouble());
+                     });
+    QObject::connect(animation, &QVariantAnimation::finished, &panel, land);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace
+
+void StackController::startFanRevealMonitoring()
+{
+    stopFanRevealMonitoring();
+    scheduleFanRevealTick(*this, FanRevealPointer::pollInterval);
+    spring.fanRevealScreenObserver =
+        connect(&fanRevealScreenWatch(*this), &ScreenChangeWatch::screensChanged, this,
+                &StackController::fanRevealScreensDidChange);
+}
+
+void StackController::stopFanRevealMonitoring()
+{
+    spring.fanRevealTimer.cancel();
+    spring.fanRevealTimer = {};
+    disconnect(std::exchange(spring.fanRevealScreenObserver, {}));
+}
+
+void StackController::fanRevealTick()
+{
+    const FanBubblePanel *panel = windows.fanBubblePanel();
+    if (!spring.fanRevealOnHover || !panel || isSpringFormed()) {
+        if (isSpringFormed())
+            resetFanReveal();
+        stopFanRevealMonitoring();
+        return;
+    }
+    const QList<SpringRevealSpot> &spots = spring.fanRevealSpots;
+    const qsizetype pairs = std::min(spring.fanRevealHintPanels.size(), spots.size());
+    for (qsizetype i = 0; i < pairs; ++i) {
+        if (SpringRevealHintPanel *pill = spring.fanRevealHintPanels.at(i))
+            pill->placePill(spots.at(i).zone);
+    }
+    const Point pointer = windows.pointerLocation();
+    const double now = mediaTime();
+
+    if (spring.fanRevealedByHover) {
+        if (bubbles.bubbleMenuTracking) {
+            spring.fanRevealLastEngagedAt = now;
+            spring.fanRevealCursorDistance.reset();
+            return;
+        }
+        // Intent at another display's pill takes the bubble there.
+        const std::optional<Rect> current = fanRevealCurrentScreenFrame();
+        const std::optional<SpringRevealSpot> elsewhere =
+            triggeredFanRevealSpot(spots, pointer, [&current](const SpringRevealSpot &spot) {
+                return !current || spot.screenFrame != *current;
+            });
+        if (spring.fanRevealIntentGate.update(elsewhere.has_value(), pointer, now) && elsewhere) {
+            moveRevealedFanToSpot(*elsewhere);
+            return;
+        }
+        const bool engaged =
+            FanRevealPointer::engages(pointer, panel->frame(), fanRevealTooltipFrame(*panel), spots);
+        const double distance = FanRevealPointer::distance(pointer, panel->frame());
+        const std::optional<double> previous =
+            std::exchange(spring.fanRevealCursorDistance, distance);
+        if (engaged || FanRevealPointer::approaches(previous, distance))
+            spring.fanRevealLastEngagedAt = now;
+        else if (now - spring.fanRevealLastEngagedAt >= FanRevealPointer::hideDelay)
+            setFanRevealedByHover(false);
+        return;
+    }
+
+    for (qsizetype i = 0; i < pairs; ++i) {
+        if (SpringRevealHintPanel *pill = spring.fanRevealHintPanels.at(i))
+            pill->hintView().setGlow(SpringPillGeometry::proximityGlow(
+                FanRevealPointer::distance(pointer, spots.at(i).zone)));
+    }
+    // Far from every pill nothing can glow or reveal soon: the poll slows down.
+    if (FanRevealPointer::isFarFromEveryPill(pointer, spots) && spring.fanRevealTimer.isPending())
+        scheduleFanRevealTick(*this, FanRevealPointer::slowPollInterval);
+    const std::optional<SpringRevealSpot> target =
+        triggeredFanRevealSpot(spots, pointer, [](const SpringRevealSpot &) { return true; });
+    if (spring.fanRevealIntentGate.update(target.has_value(), pointer, now) && target)
+        revealFanAtSpot(*target);
+}
+
+void StackController::setFanRevealedByHover(bool revealed)
+{
+    FanBubblePanel *panel = windows.fanBubblePanel();
+    if (!panel)
+        return;
+    spring.fanRevealedByHover = revealed;
+    SpringRevealPresentationState &presentation = spring.fanRevealPresentation;
+    if (revealed) {
+        spring.fanRevealLastEngagedAt = mediaTime();
+        spring.fanRevealCursorDistance.reset();
+        ++presentation.generation;
+        presentation.phase = FanRevealPhase::Spring;
+        spring.fanRevealIntentGate.reset();
+        panel->setOrigin(spring.fanRevealCornerOrigin);
+        updateFanRevealPillVisibility(false);
+        panel->setIgnoresMouseEvents(false);
+        panel->orderFront();
+        fadeFanRevealPanel(*this, *panel, 1, presentation.generation);
+        return;
+    }
+    ++presentation.generation;
+    presentation.phase = FanRevealPhase::HandingOffToPill;
+    spring.fanRevealIntentGate.reset();
+    panel->bubbleView().resetHoverState();
+    panel->setIgnoresMouseEvents(true);
+    const quint64 generation = presentation.generation;
+    fadeFanRevealPanel(*this, *panel, 0, generation,
+                       [this, generation] { finishFanHandOffToPill(generation); });
+}
+
+void StackController::revealFanAtSpot(const SpringRevealSpot &spot)
+{
+    const Point zoneCentre{spot.zone.midX(), spot.zone.midY()};
+    const Point bubbleCentre{spring.fanRevealCornerOrigin.x + BubbleGeometry::centerOffset,
+                             spring.fanRevealCornerOrigin.y + BubbleGeometry::centerOffset};
+    const QList<ScreenInfo> screens = windows.connectedScreens();
+    const auto spotScreen = std::ranges::find_if(
+        screens, [&](const ScreenInfo &screen) { return screen.frame.contains(zoneCentre); });
+    // The bubble's corner is on another display: the bubble goes there and remembers it.
+    if (spotScreen == screens.cend() || !spotScreen->frame.contains(bubbleCentre)) {
+        spring.fanRevealCornerOrigin = spot.corner;
+        windows.storeFanBubbleOrigin(spot.corner);
+    }
+    setFanRevealedByHover(true);
+}
+
+void StackController::moveRevealedFanToSpot(const SpringRevealSpot &spot)
+{
+    FanBubblePanel *panel = windows.fanBubblePanel();
+    if (!spring.fanRevealOnHover || !spring.fanRevealedByHover || !panel)
+        return;
+    if (fanRevealCurrentScreenFrame() == spot.screenFrame)
+        return;
+    spring.fanRevealCornerOrigin = spot.corner;
+    windows.storeFanBubbleOrigin(spot.corner);
+    panel->bubbleView().resetHoverState();
+    panel->setOrigin(spot.corner);
+    panel->orderFront();
+    spring.fanRevealLastEngagedAt = mediaTime();
+    spring.fanRevealCursorDistance.reset();
+    spring.fanRevealIntentGate.reset();
+    updateFanRevealPillVisibility(false);
+    windows.layoutFanBubble();
+}
+
+// The end of a hide: the pills come back unless something has moved the reveal on since.
+void StackController::finishFanHandOffToPill(quint64 generation)
+{
+    const SpringRevealPresentationState &presentation = spring.fanRevealPresentation;
+    if (!windows.fanBubblePanel() || !spring.fanRevealOnHover || spring.fanRevealedByHover ||
+        presentation.phase != FanRevealPhase::HandingOffToPill ||
+        presentation.generation != generation)
+        return;
+    spring.fanRevealPresentation.phase = FanRevealPhase::Pill;
+    updateFanRevealPillVisibility(true);
+}

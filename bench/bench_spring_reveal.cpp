@@ -1,0 +1,122 @@
+#include "BenchNoteStore.h"
+#include "platform/desktop/VirtualDesktops.h"
+#include "stacks/StackController.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/spring/SpringRevealHintPanel.h"
+#include "windows/manager/NoteWindowManager.h"
+
+#include <QtCore/QPointer>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// The real window manager lending the stacks a fan bubble made here.
+class RevealBenchWindows final : public NoteWindowManager
+{
+public:
+    using NoteWindowManager::NoteWindowManager;
+    FanBubblePanel *fanBubblePanel() const override { return lentPanel; }
+    QPointer<FanBubblePanel> lentPanel;
+};
+
+// Three displays side by side, the fan bubble parked on the first one's right with a pill on
+// every display, and the poll running.
+struct RevealBenchDesktop
+{
+    BenchNoteStore bench;
+    ScreenLayout screens{{{{0, 0, 1440, 900}, {0, 0, 1440, 875}, QStringLiteral("A")},
+                          {{1440, 0, 1920, 1080}, {1440, 0, 1920, 1055}, QStringLiteral("B")},
+                          {{3360, 0, 2560, 1440}, {3360, 0, 2560, 1415}, QStringLiteral("C")}},
+                         0,
+                         {700, 500}};
+    std::unique_ptr<RevealBenchWindows> manager;
+    std::unique_ptr<FanBubblePanel> panel;
+    QList<SpringRevealHintPanel *> madePills;
+
+    bool start()
+    {
+        if (!bench.start({}))
+            return false;
+        NoteWindowManager::Shell shell;
+        shell.screens = [this] { return screens; };
+        shell.makesWelcomeNote = false;
+        shell.makeStackController = [](NoteWindowManager &windows) {
+            return std::make_unique<StackController>(windows);
+        };
+        manager = std::make_unique<RevealBenchWindows>(*bench.store, bench.scheduler,
+                                                       bench.defaults, shell);
+        manager->start();
+        panel = std::make_unique<FanBubblePanel>(std::function<void()>{},
+                                                 std::function<void(Point)>{}, bench.scheduler,
+                                                 VirtualDesktops::system());
+        panel->setOrigin({1000, 300});
+        manager->lentPanel = panel.get();
+        StackController &stacks = controller();
+        stacks.enableFanReveal();
+        while (stacks.spring.fanRevealHintPanels.size() < stacks.spring.fanRevealSpots.size()) {
+            auto *pill = new SpringRevealHintPanel(bench.scheduler, VirtualDesktops::system());
+            madePills.append(pill);
+            stacks.spring.fanRevealHintPanels.append(pill);
+        }
+        return stacks.spring.fanRevealSpots.size() == 3;
+    }
+
+    ~RevealBenchDesktop()
+    {
+        qDeleteAll(madePills);
+        if (manager)
+            controller().resetFanReveal();
+        manager.reset();
+    }
+
+    StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+};
+
+// One poll with the bubble hidden and the pointer 700 points from every pill: three glows of 0
+// and the next poll pushed to 0.1 s. Target: under 50 µs.
+void BM_FanRevealTickPointerFar(benchmark::State &state)
+{
+    RevealBenchDesktop desktop;
+    if (!desktop.start()) {
+        state.SkipWithError("the reveal did not start");
+        return;
+    }
+    for (auto _ : state)
+        desktop.controller().fanRevealTick();
+}
+BENCHMARK(BM_FanRevealTickPointerFar)->Unit(benchmark::kMicrosecond);
+
+// The pointer near the first display's pill, outside its trigger: the pill glows. Target:
+// under 50 µs.
+void BM_FanRevealTickPointerNear(benchmark::State &state)
+{
+    RevealBenchDesktop desktop;
+    if (!desktop.start()) {
+        state.SkipWithError("the reveal did not start");
+        return;
+    }
+    desktop.screens.pointer = {1300, 25};
+    for (auto _ : state)
+        desktop.controller().fanRevealTick();
+}
+BENCHMARK(BM_FanRevealTickPointerNear)->Unit(benchmark::kMicrosecond);
+
+// The bubble revealed with the pointer resting on it: the engagement test, tooltip included.
+// Target: under 50 µs.
+void BM_FanRevealTickRevealed(benchmark::State &state)
+{
+    RevealBenchDesktop desktop;
+    if (!desktop.start()) {
+        state.SkipWithError("the reveal did not start");
+        return;
+    }
+    StackController &stacks = desktop.controller();
+    stacks.setFanRevealedByHover(true);
+    desktop.screens.pointer = {1400, 40};
+    for (auto _ : state)
+        stacks.fanRevealTick();
+}
+BENCHMARK(BM_FanRevealTickRevealed)->Unit(benchmark::kMicrosecond);
+
+} // namespace
