@@ -1,7 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "model/preferences/AppPreferences.h"
-#include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/services/StackServices.h"

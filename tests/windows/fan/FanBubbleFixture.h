@@ -91,6 +91,7 @@ protected:
     {
         NoteWindowManager &made = startManager(false);
         made.stack();
+        setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = true; });
         return made;
     }
 

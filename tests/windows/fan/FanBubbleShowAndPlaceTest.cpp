@@ -39,7 +39,9 @@ TEST_F(FanBubbleShowTest, NothingHoldingItLeavesNoPanelAndAForcedUpdateFadesOneI
 
 TEST_F(FanBubbleShowTest, TheLaunchShowsItOnceTheStacksAreRestored)
 {
-    startManager();
+    startFanManager();
+    manager->start();
+    EXPECT_EQ(manager->fanBubblePanel(), nullptr);
     scheduler.runDue();
     ASSERT_NE(manager->fanBubblePanel(), nullptr);
     EXPECT_TRUE(manager->fanBubblePanel()->isOrderedIn());
