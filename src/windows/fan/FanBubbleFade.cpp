@@ -45,7 +45,8 @@ void start(FanBubblePanel &panel, Scheduler &scheduler, double alpha, double sec
 {
     if (Fade *running = runningFade(panel)) {
         running->stop();
-        delete running;
+        running->setParent(nullptr);
+        running->deleteLater();
     }
     if (AccessibilitySettings::reduceMotion()) {
         panel.setAlpha(alpha);

@@ -112,4 +112,18 @@ TEST_F(FanBubbleFullPictureTest, OpeningTheFullPictureFadesTheBubbleOutAndOrders
     EXPECT_EQ(panel.alpha(), 1);
 }
 
+TEST_F(FanBubbleFullPictureTest, ADismissalOvertakingTheFadeOutLeavesTheBubbleShown)
+{
+    startFanManager();
+    FanBubblePanel &panel = shownBubble();
+    fullPictureShown = true;
+    manager->fadeOutFanBubbleForFullPicture();
+    scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds / 2);
+    // Dismissed straight away: the overview is still up while it fades.
+    manager->fullPictureWillDismiss();
+    finishFade();
+    EXPECT_EQ(panel.alpha(), 1);
+    EXPECT_TRUE(panel.isOrderedIn()) << "the fade-out's order-out was overtaken";
+}
+
 } // namespace
