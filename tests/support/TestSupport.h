@@ -30,10 +30,12 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
 }
 
 // Preferences of a user who has had the welcome note, and no greeting for an empty store, so a
-// launch adds no note of its own.
+// launch adds no note of its own. Nor a fan bubble: the offscreen platform activates every
+// window it shows, and the bubble would take the keyboard from the test's windows.
 inline void writeReturningUserPreferences(const QString &dataFolder)
 {
-    writeBytes(dataFolder + u"/preferences.json", R"({"hasShownWelcomeNote": true})");
+    writeBytes(dataFolder + u"/preferences.json",
+               R"({"hasShownWelcomeNote": true, "alwaysShowFanBubble": false})");
     qputenv("MIRVO_WELCOME_NOTE", "off");
 }
 

@@ -66,6 +66,8 @@ protected:
         preferences.defaultColorRandom = false;
         // Not a first launch: no welcome note joins the notes of a test.
         preferences.hasShownWelcomeNote = true;
+        // Nor does the fan bubble join their windows (this platform activates what it shows).
+        preferences.alwaysShowFanBubble = false;
         store->setPreferences(preferences);
 
         NoteWindowManager::Shell shell;

@@ -1,41 +1,149 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "model/fan/FanBubbleColor.h"
+#include "model/fan/FanBubblePlacement.h"
 #include "model/preferences/AppPreferences.h"
+#include "platform/desktop/VirtualDesktops.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+#include "windows/fan/FanBubbleFade.h"
+#include "windows/services/StackServices.h"
 
-// Skeleton: the window manager's side of the fan bubble comes next.
 FanBubblePanel *NoteWindowManager::fanBubblePanel() const { return m_fanBubblePanel; }
-void NoteWindowManager::updateFanBubble(bool) {}
-void NoteWindowManager::hideFanBubble() {}
-void NoteWindowManager::layoutFanBubble() {}
-void NoteWindowManager::placeFanBubble(FanBubblePanel &) {}
-void NoteWindowManager::fadeFanBubble(double, std::function<void()> completion)
+
+bool NoteWindowManager::fanBubbleIsWanted()
 {
-    if (completion)
-        completion();
+    return m_store.preferences().alwaysShowFanBubble || m_fanBubbleHeldByCollapse ||
+           stack().springIncludesFan();
 }
-QString NoteWindowManager::fanBubbleTintColor()
+
+void NoteWindowManager::updateFanBubble(bool force)
 {
-    return ::fanBubbleTintColor(m_store.preferences(), m_cachedRandomFanBubbleHex);
+    StackServices &stacks = stack();
+    stacks.applySpringBubbleTheme();
+    const AppPreferences preferences = m_store.preferences();
+
+    if (!fanBubbleIsWanted() && !force) {
+        hideFanBubble();
+        layoutFanBubble();
+        return;
+    }
+    // A formed Spring takes the bubble in as its anchor; it shows the bubble itself.
+    if (stacks.isSpringFormed() && !stacks.springIncludesFan() &&
+        (preferences.alwaysShowFanBubble || m_fanBubbleHeldByCollapse)) {
+        stacks.dockFanInSpring();
+        layoutFanBubble();
+        return;
+    }
+
+    if (!m_fanBubblePanel)
+        m_fanBubblePanel = makeFanBubblePanel();
+    FanBubblePanel &panel = *m_fanBubblePanel;
+    // Wired again on every update: the Spring changes what these do.
+    const QPointer<NoteWindowManager> self(this);
+    FanBubbleView::Callbacks &callbacks = panel.bubbleView().callbacks();
+    callbacks.onOpenSettings = [self] {
+        if (self)
+            self->openFanPreferences();
+    };
+    callbacks.clampDragOrigin = [self](Point proposed) {
+        return self ? self->clampFanBubbleDrag(proposed) : proposed;
+    };
+    callbacks.onRemoveFromSpring = [self] {
+        if (self)
+            self->stack().removeFanFromSpring();
+    };
+    applyFanBubbleTheme(panel, fanBubbleColor());
+    stacks.refreshFanRevealPillColors();
+    stacks.refreshSpringBubbleControls();
+
+    if (!stacks.isSpringFormed() && !stacks.isFanParkedForReveal()) {
+        placeFanBubble(panel);
+        stacks.moveBubblesOffFanBubble();
+        // Nothing forced it while the Full Picture is up: it stays unseen until that goes.
+        if (force || !isFullPictureShown()) {
+            panel.orderFront();
+            fadeFanBubble(1);
+        } else {
+            panel.setAlpha(0);
+        }
+        stacks.syncFanRevealWithPreferences();
+    }
+    layoutFanBubble();
 }
-FanBubbleColor NoteWindowManager::fanBubbleColor()
+
+FanBubblePanel *NoteWindowManager::makeFanBubblePanel()
 {
-    return ::fanBubbleColor(m_store.preferences(), m_cachedRandomFanBubbleHex);
+    const QPointer<NoteWindowManager> self(this);
+    auto *panel = new FanBubblePanel(
+        [self] {
+            if (self)
+                self->fanBubbleTapped();
+        },
+        [self](Point origin) {
+            if (self)
+                self->fanBubbleMoved(origin);
+        },
+        m_scheduler, VirtualDesktops::system());
+    FanBubbleView::Callbacks &callbacks = panel->bubbleView().callbacks();
+    callbacks.onDragToBubbleUpdate = [self] {
+        if (self)
+            self->stack().updateFanBubbleDropHighlight();
+    };
+    callbacks.onDragToBubbleEnd = [self] { return self && self->stack().finishFanBubbleDrop(); };
+    callbacks.onContextMenu = [self](FanBubbleView &view) {
+        if (self)
+            self->stack().showFanBubbleMenu(view);
+    };
+    panel->setAlpha(0);
+    return panel;
 }
-void NoteWindowManager::applyFanBubbleColor() {}
-void NoteWindowManager::storeFanBubbleOrigin(Point) {}
-void NoteWindowManager::fanBubbleTapped() {}
-void NoteWindowManager::fanBubbleMoved(Point) {}
-void NoteWindowManager::openFanPreferences() {}
-Point NoteWindowManager::clampFanBubbleDrag(Point proposed) const { return proposed; }
-void NoteWindowManager::collapseFullPictureToFanBubble() {}
-void NoteWindowManager::fullPictureWillDismiss() {}
-void NoteWindowManager::fanBubbleClosedAfterFullPicture() {}
-void NoteWindowManager::fadeOutFanBubbleForFullPicture() {}
-void NoteWindowManager::installDarkModeBubbleRepaint() {}
-void NoteWindowManager::installFanBubbleWakeObserver() {}
-FanBubblePanel *NoteWindowManager::makeFanBubblePanel() { return nullptr; }
-FanBubblePanel *NoteWindowManager::makeFanMirrorPanel() { return nullptr; }
-void NoteWindowManager::takeDownFanMirror(FanBubblePanel *) {}
+
+void NoteWindowManager::hideFanBubble()
+{
+    stack().resetFanReveal();
+    if (FanBubblePanel *panel = m_fanBubblePanel) {
+        panel->orderOut();
+        stack().setDisplacedBubbleHome(panel, std::nullopt);
+        // Later: this may run inside one of the panel's own callbacks (its menu).
+        panel->deleteLater();
+    }
+    m_fanBubblePanel = nullptr;
+    takeDownFanMirrors();
+}
+
+void NoteWindowManager::placeFanBubble(FanBubblePanel &panel)
+{
+    const AppPreferences preferences = m_store.preferences();
+    std::optional<Point> remembered;
+    if (preferences.fanBubbleOriginX && preferences.fanBubbleOriginY)
+        remembered = Point{*preferences.fanBubbleOriginX, *preferences.fanBubbleOriginY};
+    const FanBubblePlacement placement =
+        ::placeFanBubble(remembered, preferences.fanBubbleCorner, screens());
+    // A remembered origin no display shows waits for its display; otherwise none is kept, so an
+    // old one cannot pull the bubble away from the corner chosen since.
+    stack().setDisplacedBubbleHome(&panel, placement.displacedHome);
+    panel.setOrigin(placement.origin);
+    const QPointer<NoteWindowManager> self(this);
+    panel.installDisplayHomeObserver(
+        [self] { return !self || self->shouldSuppressFramePersistence(); },
+        [self] { return self ? self->screens().screens : QList<ScreenInfo>(); });
+}
+
+void NoteWindowManager::fadeFanBubble(double alpha, std::function<void()> completion)
+{
+    if (!m_fanBubblePanel) {
+        if (completion)
+            completion();
+        return;
+    }
+    FanBubbleFade::start(*m_fanBubblePanel, m_scheduler, alpha, fanBubbleFadeSeconds,
+                         std::move(completion));
+}
+
+void NoteWindowManager::discardFanBubblePanels()
+{
+    delete m_fanBubblePanel.data();
+    qDeleteAll(m_fanMirrorPanels);
+    m_fanMirrorPanels.clear();
+}

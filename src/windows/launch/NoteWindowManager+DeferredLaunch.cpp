@@ -98,6 +98,7 @@ void NoteWindowManager::restoreStacksAndLaunchVisibility()
 {
     // Stacks first, so a stack hidden at quit is hidden again before anyone sees its members.
     stack().restoreStacks();
+    updateFanBubble(false);
     repairHardCappedFrames();
     applyLaunchVisibility();
     StartupTrace::mark("launch windows restored");

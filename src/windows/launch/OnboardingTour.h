@@ -28,6 +28,9 @@ public:
     virtual void contextPopoverDidOpen() {}
     // Takes down the callout the tour hangs beside its note.
     virtual void hideNoteCallout() {}
+    // A click on the fan bubble during the tour's Spring mouseover step: the tour moves on and
+    // the click does nothing else. False when the tour did not take it.
+    virtual bool consumeFanBubbleTap() { return false; }
 };
 
 // Until the tour exists: never running, and starting it does nothing.

@@ -61,6 +61,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     });
     startDisplayRecovery();
     connectStoreHooks();
+    installDarkModeBubbleRepaint();
 }
 
 NoteWindowManager::~NoteWindowManager()
@@ -74,6 +75,7 @@ NoteWindowManager::~NoteWindowManager()
         delete window.data();
     for (const QPointer<NoteWindow> &window : std::as_const(m_closedWindows))
         delete window.data();
+    discardFanBubblePanels();
 }
 
 int NoteWindowManager::liveEditorBudgetFor(double installedGiB)

@@ -143,6 +143,7 @@ enum class StickyColor : quint8;
 enum class CloseButtonXStyle;
 enum class PrefsTab;
 class FanBubblePanel;
+class SystemSleepMonitor;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -2197,6 +2198,10 @@ public:
     bool fanBubbleHeldByCollapse() const { return m_fanBubbleHeldByCollapse; }
     void setFanBubbleHeldByCollapse(bool held) { m_fanBubbleHeldByCollapse = held; }
     void clearCachedRandomFanBubbleHex() { m_cachedRandomFanBubbleHex.reset(); }
+    // Where wakes from sleep are heard; a random bubble colour is drawn anew after each.
+    void setFanBubbleWakeMonitor(SystemSleepMonitor *monitor);
+    static constexpr double fanBubbleFadeSeconds = 0.22;
+    static constexpr double fullPictureCollapseFadeSeconds = 0.3;
 
 private:
     void installDarkModeBubbleRepaint();
@@ -2204,12 +2209,22 @@ private:
     FanBubblePanel *makeFanBubblePanel();
     FanBubblePanel *makeFanMirrorPanel();
     void takeDownFanMirror(FanBubblePanel *mirror);
+    void takeDownFanMirrors();
+    // "Always Show Bubble", the Full Picture's collapse or the Spring holds the bubble.
+    bool fanBubbleIsWanted();
+    // The panel's view takes the bubble's colour in the current appearance.
+    void applyFanBubbleTheme(FanBubblePanel &panel, const FanBubbleColor &colour) const;
+    // The Full Picture closes: the bubble no longer shows the fan as open.
+    void resetFanBubbleOpenState();
+    // The manager goes: its panels with it.
+    void discardFanBubblePanels();
 
     QPointer<FanBubblePanel> m_fanBubblePanel;
     QList<FanBubblePanel *> m_fanMirrorPanels;
     bool m_fanBubbleHeldByCollapse = false;
     std::optional<QString> m_cachedRandomFanBubbleHex;
     bool m_fanBubbleWakeObserverInstalled = false;
+    QPointer<SystemSleepMonitor> m_fanBubbleWakeMonitor;
     bool m_darkModeBubbleRepaintInstalled = false;
     std::optional<bool> m_lastRepaintedDarkMode;
 };

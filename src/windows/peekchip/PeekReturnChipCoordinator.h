@@ -3,6 +3,8 @@
 #include "model/chrome/PeekSide.h"
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
+#include "widgets/chips/StackPeekActionChipView.h"
+#include "widgets/chips/StackPeekActionsPanel.h"
 
 #include <QtCore/QEasingCurve>
 #include <QtCore/QMetaObject>
@@ -19,8 +21,6 @@ class NoteWindow;
 class NoteWindowManager;
 class QWidget;
 class ScheduledTween;
-class StackPeekActionChipView;
-class StackPeekActionsPanel;
 
 // The return chip beside a note peeked out of its stack: one chip in a small panel attached to
 // the note window. It fades in and out, follows the note's moves, resizes, visibility and

@@ -92,6 +92,7 @@ void NoteWindowManager::handleScreenParametersChange()
     keepAppWindowsOnScreen(layout);
     recoverAuxiliaryWindows();
     stack().layoutSpringMirrors();
+    layoutFanBubble();
 
     m_lastConnectedDisplays = current;
     m_noteDisplayGeometryFrames.clear();

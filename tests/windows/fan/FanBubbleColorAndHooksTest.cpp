@@ -1,0 +1,129 @@
+#include "FanBubbleFixture.h"
+
+#include "model/appearance/ColorMath.h"
+#include "platform/time/SystemSleepMonitor.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+
+namespace {
+
+class FakeSleepMonitor final : public SystemSleepMonitor
+{
+public:
+    bool isAvailable() const override { return true; }
+    void wake() { Q_EMIT didWake(); }
+};
+
+using FanBubbleColorTest = FanBubbleFixture;
+
+TEST_F(FanBubbleColorTest, TheViewTakesThePillColourExactlyElseTheTint)
+{
+    startFanManager();
+    setPreferences([](AppPreferences &p) { p.revealPillColorHex = QStringLiteral(" #12AB3C "); });
+    FanBubbleView &view = shownBubble().bubbleView();
+    EXPECT_EQ(view.currentAccent(), ColorMath::colorFromHex(QStringLiteral("12AB3C")));
+    EXPECT_TRUE(view.exactAccent());
+
+    setPreferences([](AppPreferences &p) { p.revealPillColorHex = QStringLiteral("12AB3"); });
+    manager->applyFanBubbleColor();
+    EXPECT_EQ(view.currentAccent(), ColorMath::colorFromHex(manager->fanBubbleTintColor()));
+    EXPECT_FALSE(view.exactAccent());
+}
+
+TEST_F(FanBubbleColorTest, OnlyAChangeOfAppearanceRepaintsTheBubbles)
+{
+    startFanManager();
+    FanBubbleView &view = shownBubble().bubbleView();
+    setPreferences([](AppPreferences &p) { p.isDarkMode = false; });
+    setPreferences([](AppPreferences &p) { p.defaultWidth = 400; });
+    EXPECT_EQ(stacks->reconfigures, 0);
+
+    setPreferences([](AppPreferences &p) { p.isDarkMode = true; });
+    EXPECT_EQ(stacks->reconfigures, 1);
+    EXPECT_TRUE(view.theme().isDark);
+    setPreferences([](AppPreferences &p) { p.isDarkMode = true; });
+    EXPECT_EQ(stacks->reconfigures, 1);
+}
+
+TEST_F(FanBubbleColorTest, AWakeDrawsARandomColourAgain)
+{
+    FakeSleepMonitor sleep;
+    startFanManager();
+    manager->setFanBubbleWakeMonitor(&sleep);
+    // Forced in with nothing holding it: the update a wake runs takes the bubble down, which
+    // shows that the wake was heard.
+    setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = false; });
+    manager->updateFanBubble(true);
+    sleep.wake();
+    EXPECT_NE(manager->fanBubblePanel(), nullptr) << "no random colour, nothing to redraw";
+
+    setPreferences([](AppPreferences &p) {
+        p.defaultColorRandom = true;
+        p.customDefaultColorHex.reset();
+    });
+    manager->updateFanBubble(true);
+    sleep.wake();
+    EXPECT_EQ(manager->fanBubblePanel(), nullptr);
+}
+
+using FanBubbleFullPictureTest = FanBubbleFixture;
+
+TEST_F(FanBubbleFullPictureTest, ClosingTheFullPictureKeepsOnlyAWantedBubble)
+{
+    startFanManager();
+    shownBubble().bubbleView().setFanOpen(true);
+    manager->fanBubbleClosedAfterFullPicture();
+    ASSERT_NE(manager->fanBubblePanel(), nullptr);
+    EXPECT_FALSE(manager->fanBubblePanel()->bubbleView().isFanOpen());
+
+    setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = false; });
+    manager->fanBubbleClosedAfterFullPicture();
+    EXPECT_EQ(manager->fanBubblePanel(), nullptr);
+}
+
+TEST_F(FanBubbleFullPictureTest, ACollapseHoldsTheBubbleAndHandsItToTheSpring)
+{
+    startFanManager();
+    setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = false; });
+    stacks->springFormed = true;
+    stacks->includesFan = true;
+    manager->collapseFullPictureToFanBubble();
+    EXPECT_TRUE(manager->fanBubbleHeldByCollapse());
+    // No Full Picture to fade out: the Spring receives the bubble at once.
+    EXPECT_EQ(stacks->collapses, QList<bool>{true});
+}
+
+TEST_F(FanBubbleFullPictureTest, OpeningTheFullPictureFadesTheBubbleOutAndOrdersItOut)
+{
+    startFanManager();
+    FanBubblePanel &panel = shownBubble();
+    fullPictureShown = true;
+    manager->fadeOutFanBubbleForFullPicture();
+    finishFade();
+    EXPECT_EQ(panel.alpha(), 0);
+    EXPECT_FALSE(panel.isOrderedIn());
+
+    // A parked bubble is the reveal's to show and hide.
+    manager->updateFanBubble(true);
+    finishFade();
+    stacks->parked = true;
+    manager->fadeOutFanBubbleForFullPicture();
+    finishFade();
+    EXPECT_EQ(panel.alpha(), 1);
+}
+
+TEST_F(FanBubbleFullPictureTest, ADismissalOvertakingTheFadeOutLeavesTheBubbleShown)
+{
+    startFanManager();
+    FanBubblePanel &panel = shownBubble();
+    fullPictureShown = true;
+    manager->fadeOutFanBubbleForFullPicture();
+    scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds / 2);
+    // Dismissed straight away: the overview is still up while it fades.
+    manager->fullPictureWillDismiss();
+    finishFade();
+    EXPECT_EQ(panel.alpha(), 1);
+    EXPECT_TRUE(panel.isOrderedIn()) << "the fade-out's order-out was overtaken";
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "FanBubbleFixture.h"
+
+#include "model/preferences/PrefsTab.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+
+#include <QtTest/QSignalSpy>
+
+namespace {
+
+using FanBubbleShowTest = FanBubbleFixture;
+
+TEST_F(FanBubbleShowTest, NothingHoldingItLeavesNoPanelAndAForcedUpdateFadesOneIn)
+{
+    startFanManager();
+    setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = false; });
+    manager->updateFanBubble(false);
+    EXPECT_EQ(manager->fanBubblePanel(), nullptr);
+    EXPECT_TRUE(manager->fanMirrorPanels().isEmpty());
+
+    manager->updateFanBubble(true);
+    FanBubblePanel *panel = manager->fanBubblePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->alpha(), 0);
+    EXPECT_TRUE(panel->isOrderedIn());
+    scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds / 2);
+    EXPECT_GT(panel->alpha(), 0.5) << "ease-out is past half way at half time";
+    EXPECT_LT(panel->alpha(), 1);
+    finishFade();
+    EXPECT_EQ(panel->alpha(), 1);
+
+    // Not forced, nothing holds it: gone, and the next show builds a new panel.
+    manager->updateFanBubble(false);
+    EXPECT_EQ(manager->fanBubblePanel(), nullptr);
+    manager->setFanBubbleHeldByCollapse(true);
+    manager->updateFanBubble(false);
+    EXPECT_NE(manager->fanBubblePanel(), nullptr);
+}
+
+TEST_F(FanBubbleShowTest, TheLaunchShowsItOnceTheStacksAreRestored)
+{
+    startFanManager();
+    manager->start();
+    EXPECT_EQ(manager->fanBubblePanel(), nullptr);
+    scheduler.runDue();
+    ASSERT_NE(manager->fanBubblePanel(), nullptr);
+    EXPECT_TRUE(manager->fanBubblePanel()->isOrderedIn());
+    EXPECT_EQ(manager->fanBubblePanel()->windowTitle(), u"Mirvo fan bubble");
+}
+
+TEST_F(FanBubbleShowTest, UnderReduceMotionFadesLandAtOnce)
+{
+    startFanManager();
+    AccessibilitySettings::setReduceMotion(true);
+    manager->updateFanBubble(false);
+    ASSERT_NE(manager->fanBubblePanel(), nullptr);
+    EXPECT_EQ(manager->fanBubblePanel()->alpha(), 1);
+
+    // The Full Picture opens: the bubble fades out and is ordered out straight after.
+    fullPictureShown = true;
+    manager->fadeOutFanBubbleForFullPicture();
+    EXPECT_EQ(manager->fanBubblePanel()->alpha(), 0);
+    EXPECT_FALSE(manager->fanBubblePanel()->isOrderedIn());
+    AccessibilitySettings::setReduceMotion(false);
+
+    // Without a panel the completion still runs.
+    manager->hideFanBubble();
+    bool completed = false;
+    manager->fadeFanBubble(1, [&completed] { completed = true; });
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(FanBubbleShowTest, AFormedSpringTakesTheBubbleIn)
+{
+    startFanManager();
+    stacks->springFormed = true;
+    manager->updateFanBubble(false);
+    EXPECT_EQ(stacks->docks, 1);
+    EXPECT_EQ(manager->fanBubblePanel(), nullptr) << "the Spring builds and shows it";
+}
+
+using FanBubblePlaceTest = FanBubbleFixture;
+
+TEST_F(FanBubblePlaceTest, WithoutARememberedOriginItTakesItsCornerAndWritesNothing)
+{
+    startFanManager();
+    const struct
+    {
+        FanBubbleCorner corner;
+        Point origin;
+    } cases[] = {{FanBubbleCorner::BottomRight, {1377.8, 9}}, {FanBubbleCorner::BottomLeft, {9, 9}}};
+    for (const auto &c : cases) {
+        setPreferences([&c](AppPreferences &p) { p.fanBubbleCorner = c.corner; });
+        QSignalSpy written(store.get(), &NoteStore::preferencesChanged);
+        FanBubblePanel &panel = shownBubble();
+        EXPECT_EQ(panel.origin(), c.origin);
+        EXPECT_TRUE(written.isEmpty());
+        EXPECT_FALSE(store->preferences().fanBubbleOriginX || store->preferences().fanBubbleOriginY);
+        EXPECT_TRUE(stacks->displacedHomes.isEmpty());
+    }
+}
+
+TEST_F(FanBubblePlaceTest, ARememberedOriginOnNoDisplayWaitsAsTheDisplacedHome)
+{
+    startFanManager();
+    setPreferences([](AppPreferences &p) { p.setFanBubbleOrigin(Point{2000, 100}); });
+    FanBubblePanel &panel = shownBubble();
+    EXPECT_EQ(panel.origin(), (Point{9, 9}));
+    EXPECT_EQ(stacks->displacedHomes.value(&panel), (Point{2000, 100}));
+    EXPECT_EQ(store->preferences().fanBubbleOriginX, 2000) << "kept for when its display returns";
+
+    // Its display is back: the bubble goes there and no displaced home is left.
+    screens.screens.append({Rect(1440, 0, 1440, 900), Rect(1440, 0, 1440, 900), QString()});
+    manager->updateFanBubble(false);
+    EXPECT_EQ(panel.origin(), (Point{2000, 100}));
+    EXPECT_TRUE(stacks->displacedHomes.isEmpty());
+}
+
+TEST_F(FanBubblePlaceTest, ADropStoresBothCoordinatesInOneChange)
+{
+    startFanManager();
+    FanBubblePanel &panel = shownBubble();
+    stacks->displacedHomes.insert(&panel, {2000, 100});
+    QSignalSpy written(store.get(), &NoteStore::preferencesChanged);
+    manager->fanBubbleMoved({209, 109});
+    ASSERT_EQ(written.size(), 1);
+    const auto sent = written.at(0).at(0).value<AppPreferences>();
+    EXPECT_EQ(sent.fanBubbleOriginX, 209);
+    EXPECT_EQ(sent.fanBubbleOriginY, 109);
+    EXPECT_TRUE(stacks->displacedHomes.isEmpty());
+    EXPECT_TRUE(stacks->revealCorners.isEmpty());
+
+    // Dropped off every display: put back on the screen under the pointer, and that is stored.
+    stacks->parked = true;
+    manager->fanBubbleMoved({5000, 5000});
+    const Point stored{*store->preferences().fanBubbleOriginX,
+                       *store->preferences().fanBubbleOriginY};
+    EXPECT_TRUE(Rect(0, 0, 1440, 900).contains(Point{stored.x + 26.6, stored.y + 26.6}));
+    EXPECT_EQ(panel.origin(), stored);
+    EXPECT_EQ(stacks->revealCorners, QList<Point>{stored}) << "the parked bubble's corner moves";
+
+    // With a Spring formed the column takes the move.
+    stacks->springFormed = true;
+    written.clear();
+    manager->fanBubbleMoved({300, 300});
+    EXPECT_TRUE(written.isEmpty());
+}
+
+using FanBubbleCallbacksTest = FanBubbleFixture;
+
+TEST_F(FanBubbleCallbacksTest, TheTourTakesTheTapOnItsStepAndOtherwiseTheFullPictureToggles)
+{
+    startFanManager();
+    FanBubbleView::Callbacks &callbacks = shownBubble().bubbleView().callbacks();
+    tour.onSpringMouseoverStep = true;
+    callbacks.onTap();
+    EXPECT_EQ(tour.advances, 1);
+    EXPECT_EQ(fullPictureToggles, 0);
+    tour.onSpringMouseoverStep = false;
+    callbacks.onTap();
+    EXPECT_EQ(fullPictureToggles, 1);
+}
+
+TEST_F(FanBubbleCallbacksTest, SettingsOpenAtTheFullPictureTabAndDragsAreClampedByTheStacks)
+{
+    startFanManager();
+    FanBubblePanel &panel = shownBubble();
+    FanBubbleView::Callbacks &callbacks = panel.bubbleView().callbacks();
+
+    callbacks.onOpenSettings();
+    EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture) << "without an action";
+    manager->setPendingPreferencesTab(std::nullopt);
+    int opened = 0;
+    manager->openPreferencesAction = [&opened] { ++opened; };
+    callbacks.onOpenSettings();
+    EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture);
+    EXPECT_EQ(opened, 1);
+
+    EXPECT_EQ(callbacks.clampDragOrigin({40, -20}), (Point{40, 9}));
+    EXPECT_EQ(stacks->clampAsked, std::make_pair(Point{40, -20}, Point{9, 9}));
+}
+
+} // namespace
