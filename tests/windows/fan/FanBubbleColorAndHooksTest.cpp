@@ -26,7 +26,9 @@ TEST_F(FanBubbleColorTest, TheViewTakesThePillColourExactlyElseTheTint)
 
     setPreferences([](AppPreferences &p) { p.revealPillColorHex = QStringLiteral("12AB3"); });
     manager->applyFanBubbleColor();
-    EXPECT_EQ(view.currentAccent(), ColorMath::colorFromHex(manager->fanBubbleTintColor()));
+    // The tint is toned for the theme; only a chosen pill colour is taken as it is.
+    const Rgb tint = ColorMath::colorFromHex(manager->fanBubbleTintColor());
+    EXPECT_EQ(view.currentAccent(), view.theme().accentColor(tint));
     EXPECT_FALSE(view.exactAccent());
 }
 
