@@ -1,4 +1,4 @@
-#include "FanBubbleFixture.h"
+#include "StackFanBubbleFixture.h"
 #include "TestSupport.h"
 
 #include <QtCore/QTimer>
@@ -27,7 +27,7 @@ Point oneSlotUp(Point origin)
 
 } // namespace
 
-class FanBubbleServicesTest : public FanBubbleFixture
+class FanBubbleServicesTest : public StackFanBubbleFixture
 {
 protected:
     void setReduceMotion(bool on)

@@ -1,4 +1,4 @@
-#include "FanBubbleFixture.h"
+#include "StackFanBubbleFixture.h"
 #include "TestSupport.h"
 #include "model/appearance/ColorMath.h"
 #include "model/bubbles/StackBarTheme.h"
@@ -37,12 +37,12 @@ bool hidden(const SpringRevealHintPanel *pill)
 
 } // namespace
 
-class FanRevealPillsTest : public FanBubbleFixture
+class FanRevealPillsTest : public StackFanBubbleFixture
 {
 protected:
     void SetUp() override
     {
-        FanBubbleFixture::SetUp();
+        StackFanBubbleFixture::SetUp();
         screens.screens = {firstDisplay, secondDisplay};
     }
 

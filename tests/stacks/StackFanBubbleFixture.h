@@ -11,10 +11,10 @@
 // Stacks on the real controller under a window manager whose fan bubble is a panel made here,
 // so that the controller's fan bubble services and reveal pills work on a bubble the test
 // places. The Spring preference is off unless a test turns it on.
-class FanBubbleFixture : public BubblesFixture
+class StackFanBubbleFixture : public BubblesFixture
 {
 protected:
-    class FanBubbleWindowManager final : public NoteWindowManager
+    class FanBubbleOwningManager final : public NoteWindowManager
     {
     public:
         using NoteWindowManager::NoteWindowManager;
@@ -48,7 +48,7 @@ protected:
             adjust(preferences);
         store->setPreferences(preferences);
 
-        auto made = std::make_unique<FanBubbleWindowManager>(*store, scheduler, defaults, shell);
+        auto made = std::make_unique<FanBubbleOwningManager>(*store, scheduler, defaults, shell);
         fan = new FanBubblePanel({}, {}, scheduler, VirtualDesktops::system());
         made->panel = fan;
         manager = std::move(made);
