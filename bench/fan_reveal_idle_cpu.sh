@@ -52,5 +52,6 @@ e2e_stop_mirvo TERM
 percent=$(awk -v ticks=$((ended_ticks - started_ticks)) -v hz="$(getconf CLK_TCK)" \
     -v us=$((ended_us - started_us)) 'BEGIN { printf "%.2f", ticks / hz * 100 / (us / 1000000) }')
 verdict=$(awk -v p="$percent" -v t="$target_percent" 'BEGIN { print (p < t ? "met" : "NOT met") }')
-printf 'idle with the fan reveal running (%d windows shown): %s %% of one core over %d s (target < %d %%: %s)\n' \
-    "$shown" "$percent" "$sample_seconds" "$target_percent" "$verdict"
+printf 'idle with the fan reveal running (%d windows shown): %s %% of one core over %d s' \
+    "$shown" "$percent" "$sample_seconds"
+printf ' (target < %d %%: %s)\n' "$target_percent" "$verdict"

@@ -78,6 +78,9 @@ TEST_F(FanBubbleServicesTest, BubblesUnderTheFanBubbleLiftTheirColumnByOneSlot)
     noteBubble(nearFan(0, -40), below);
     NoteStack *stack = registeredStack({QUuid::createUuid()});
     StackBubblePanel &stackPanel = stackBubble(*stack, nearFan(10, 128.4));
+    NoteStack *expanded = registeredStack({QUuid::createUuid()});
+    stackBubble(*expanded, nearFan(-10, 64.2));
+    expanded->isCollapsed = false;
 
     controller().moveBubblesOffFanBubble();
 
@@ -90,6 +93,7 @@ TEST_F(FanBubbleServicesTest, BubblesUnderTheFanBubbleLiftTheirColumnByOneSlot)
     EXPECT_EQ(origins.value(below), nearFan(0, -40));
     EXPECT_EQ(stack->bubbleOrigin, oneSlotUp(nearFan(10, 128.4)));
     EXPECT_EQ(stackPanel.origin(), oneSlotUp(nearFan(10, 128.4)));
+    EXPECT_EQ(expanded->bubbleOrigin, nearFan(-10, 64.2));
 }
 
 TEST_F(FanBubbleServicesTest, NothingMovesWithoutABubbleUnderTheShownFanBubble)

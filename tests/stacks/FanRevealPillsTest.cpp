@@ -173,7 +173,9 @@ TEST_F(FanRevealPillsTest, ACustomColourIsUsedAsItIsAndAnyOtherTextGivesTheTuned
 
 TEST_F(FanRevealPillsTest, ColoursRefreshOnlyWhileTheRevealIsOn)
 {
-    start([](AppPreferences &preferences) { preferences.revealPillColorHex = QStringLiteral("12AB3C"); });
+    start([](AppPreferences &preferences) {
+        preferences.revealPillColorHex = QStringLiteral("12AB3C");
+    });
     park({firstDisplay, secondDisplay});
     controller().syncFanRevealHintPanels();
     ASSERT_EQ(pills().size(), 2);

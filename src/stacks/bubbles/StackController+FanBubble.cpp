@@ -2,9 +2,9 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/BubbleGeometry.h"
-#include "model/stacks/SpringMemberRef.h"
 #include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/LooseBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -19,7 +19,6 @@
 #include <QtWidgets/QMenu>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -27,42 +26,6 @@ namespace {
 constexpr double coverDistance = BubbleGeometry::slotStep / 2;
 constexpr int bubbleSlideMilliseconds = 280;
 constexpr auto bubbleSlideName = "bubbleSlide";
-
-// A note or stack bubble outside the Spring, with where it is remembered to stand.
-struct FreeBubble
-{
-    StackBubblePanel *panel;
-    Point origin;
-    std::function<void(Point)> remember;
-};
-
-QList<FreeBubble> freeBubbles(StackController &controller)
-{
-    QList<FreeBubble> found;
-    StackBubbleRegistry &bubbles = controller.bubbles;
-    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();
-         ++it) {
-        const QUuid noteID = it.key();
-        if (!*it || controller.isSpringMember(SpringMemberRef::note(noteID)))
-            continue;
-        found.append({it->data(), bubbles.rememberedOrigin(noteID).value_or((*it)->origin()),
-                      [&bubbles, noteID](Point origin) {
-                          bubbles.noteBubbleOrigins.insert(noteID, origin);
-                      }});
-    }
-    for (NoteStack *stack : std::as_const(controller.stacks)) {
-        StackBubblePanel *panel = stack->chrome.bubblePanel;
-        if (!stack->isCollapsed || !panel ||
-            controller.isSpringMember(SpringMemberRef::stack(*stack)))
-            continue;
-        found.append({panel, stack->bubbleOrigin.value_or(panel->origin()),
-                      [held = QPointer(stack)](Point origin) {
-                          if (held)
-                              held->bubbleOrigin = origin;
-                      }});
-    }
-    return found;
-}
 
 // The tooltip a bubble holds follows it once it has moved.
 void repositionTooltipOf(QWidget &panel)
@@ -141,19 +104,25 @@ void StackController::moveBubblesOffFanBubble()
     if (!fan || !fan->isVisible() || isSpringFormed())
         return;
     const Point fanOrigin = fan->origin();
-    const QList<FreeBubble> free = freeBubbles(*this);
-    const bool covered = std::ranges::any_of(free, [fanOrigin](const FreeBubble &bubble) {
-        return std::abs(bubble.origin.x - fanOrigin.x) < coverDistance &&
-               std::abs(bubble.origin.y - fanOrigin.y) < coverDistance;
+    QList<LooseBubble> free = looseBubbles(*this);
+    // An expanded stack's bubble waits for its stack, where it was.
+    free.removeIf([](const LooseBubble &bubble) {
+        return bubble.stack && !bubble.stack->isCollapsed;
+    });
+    const bool covered = std::ranges::any_of(free, [fanOrigin](const LooseBubble &bubble) {
+        const Point origin = bubble.origin();
+        return std::abs(origin.x - fanOrigin.x) < coverDistance &&
+               std::abs(origin.y - fanOrigin.y) < coverDistance;
     });
     if (!covered)
         return;
     const bool reduceMotion = flights.reduceMotion();
-    for (const FreeBubble &bubble : free) {
-        if (std::abs(bubble.origin.x - fanOrigin.x) >= coverDistance ||
-            bubble.origin.y < fanOrigin.y - coverDistance)
+    for (const LooseBubble &bubble : std::as_const(free)) {
+        const Point origin = bubble.origin();
+        if (std::abs(origin.x - fanOrigin.x) >= coverDistance ||
+            origin.y < fanOrigin.y - coverDistance)
             continue;
-        const Point lifted(bubble.origin.x, bubble.origin.y + BubbleGeometry::slotStep);
+        const Point lifted(origin.x, origin.y + BubbleGeometry::slotStep);
         bubble.remember(lifted);
         slideBubblePanel(*bubble.panel, lifted, reduceMotion);
     }
