@@ -8,25 +8,24 @@
 #include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
 
-// Note bubbles stand at their remembered origins, a collapsed stack's bubble at its own. The
-// Spring and the fan bubble do not stand on the desktop yet: no anchor panel, no fan bubble,
-// no reserved Spring slots and no row at the top edge.
+// Note bubbles stand at their remembered origins, a collapsed stack's bubble at its own, and
+// new bubbles keep clear of the fan bubble while it shows. The Spring does not stand on the
+// desktop yet: no anchor panel, no reserved Spring slots and no row at the top edge.
 BubbleSlotScene StackController::bubbleSlotScene() const
 {
     BubbleSlotScene scene;
     scene.corner = windows.store().preferences().fanBubbleCorner;
+    if (const FanBubblePanel *fan = windows.fanBubblePanel())
+        scene.fanBubble = BubblePanelSnapshot{fan->frame(), fan->isVisible(), fan->alpha()};
     for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();
          ++it) {
-        if (it->isNull())
-            continue;
-        const auto origin = bubbles.noteBubbleOrigins.constFind(it.key());
-        scene.noteBubbles.append(origin != bubbles.noteBubbleOrigins.cend() && isFinite(*origin)
-                                     ? *origin
-                                     : (*it)->origin());
+        if (!it->isNull())
+            scene.noteBubbles.append(bubbles.rememberedOrigin(it.key()).value_or((*it)->origin()));
     }
     for (const NoteStack *stack : stacks) {
         const StackBubblePanel *panel = stack->chrome.bubblePanel;

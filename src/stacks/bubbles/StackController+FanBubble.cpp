@@ -1,8 +1,89 @@
 #include "stacks/StackController.h"
 
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/BubbleGeometry.h"
+#include "model/values/TimingCurves.h"
+#include "stacks/NoteStack.h"
+#include "stacks/bubbles/LooseBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "store/NoteStore.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+#include "widgets/popovers/BubbleTooltipController.h"
+#include "windows/services/StackWindowServices.h"
 
-// Skeleton: what the fan bubble asks of the bubbles comes next.
+#include <QtCore/QPointer>
+#include <QtCore/QVariantAnimation>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Closer than half a slot on both axes, a bubble stands under the fan bubble.
+constexpr double coverDistance = BubbleGeometry::slotStep / 2;
+constexpr int bubbleSlideMilliseconds = 280;
+constexpr auto bubbleSlideName = "bubbleSlide";
+
+// The tooltip a bubble holds follows it once it has moved.
+void repositionTooltipOf(QWidget &panel)
+{
+    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    if (QWidget *owner = tooltip.owner(); owner && owner->window() == &panel)
+        tooltip.reposition(owner);
+}
+
+// A shown bubble slides to its new place, a newer slide taking over; a hidden one, or any
+// under Reduce Motion, moves at once.
+void slideBubblePanel(StackBubblePanel &panel, Point origin, bool reduceMotion)
+{
+    if (auto *running = panel.findChild<QVariantAnimation *>(QLatin1String(bubbleSlideName),
+                                                             Qt::FindDirectChildrenOnly))
+        running->stop();
+    if (reduceMotion || !panel.isVisible()) {
+        panel.setOrigin(origin);
+        repositionTooltipOf(panel);
+        return;
+    }
+    const Point from = panel.origin();
+    auto *slide = new QVariantAnimation(&panel);
+    slide->setObjectName(QLatin1String(bubbleSlideName));
+    slide->setStartValue(0.0);
+    slide->setEndValue(1.0);
+    slide->setDuration(bubbleSlideMilliseconds);
+    slide->setEasingCurve(cubicBezierCurve(0.2, 1.0, 0.3, 1.0));
+    QObject::connect(slide, &QVariantAnimation::valueChanged, &panel,
+                     [&panel, from, origin](const QVariant &value) {
+                         const double t = value.toDouble();
+                         panel.setOrigin(t >= 1 ? origin
+                                                : Point(from.x + (origin.x - from.x) * t,
+                                                        from.y + (origin.y - from.y) * t));
+                     });
+    QObject::connect(slide, &QVariantAnimation::finished, &panel,
+                     [&panel] { repositionTooltipOf(panel); });
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// The bubble can stay on screen only while the Spring is switched on; a Spring that heads its
+// column with the bubble lets it go instead of the bubble simply hiding.
+void setAlwaysShowFanBubble(StackController &controller, bool on)
+{
+    NoteStore &store = controller.windows.store();
+    AppPreferences preferences = store.preferences();
+    preferences.alwaysShowFanBubble = on && preferences.springEnabled;
+    store.setPreferences(preferences);
+    if (!preferences.alwaysShowFanBubble && controller.isSpringFormed() &&
+        controller.springIncludesFan()) {
+        controller.removeFanFromSpring();
+        return;
+    }
+    controller.windows.updateFanBubble(false);
+}
+
+} // namespace
+
 bool StackController::isSpringFormed() const
 {
     const SpringController *spring = springStateIfMade();
@@ -15,10 +96,78 @@ bool StackController::springIncludesFan() const
     return spring && spring->includesFan;
 }
 
-void StackController::moveBubblesOffFanBubble() {}
-Point StackController::clampDraggedFanBubble(Point wanted, Point) const { return wanted; }
-void StackController::showFanBubbleMenu(FanBubbleView &) {}
-void StackController::reconfigureBubbleViews() {}
+// A bubble lying under the shown fan bubble lifts the whole column above it by one slot, so
+// that the order of the bubbles stays as it was.
+void StackController::moveBubblesOffFanBubble()
+{
+    const FanBubblePanel *fan = windows.fanBubblePanel();
+    if (!fan || !fan->isVisible() || isSpringFormed())
+        return;
+    const Point fanOrigin = fan->origin();
+    QList<LooseBubble> free = looseBubbles(*this);
+    // An expanded stack's bubble waits for its stack, where it was.
+    free.removeIf([](const LooseBubble &bubble) {
+        return bubble.stack && !bubble.stack->isCollapsed;
+    });
+    const bool covered = std::ranges::any_of(free, [fanOrigin](const LooseBubble &bubble) {
+        const Point origin = bubble.origin();
+        return std::abs(origin.x - fanOrigin.x) < coverDistance &&
+               std::abs(origin.y - fanOrigin.y) < coverDistance;
+    });
+    if (!covered)
+        return;
+    const bool reduceMotion = flights.reduceMotion();
+    for (const LooseBubble &bubble : std::as_const(free)) {
+        const Point origin = bubble.origin();
+        if (std::abs(origin.x - fanOrigin.x) >= coverDistance ||
+            origin.y < fanOrigin.y - coverDistance)
+            continue;
+        const Point lifted(origin.x, origin.y + BubbleGeometry::slotStep);
+        bubble.remember(lifted);
+        slideBubblePanel(*bubble.panel, lifted, reduceMotion);
+    }
+    scheduleStackPersistence();
+}
+
+Point StackController::clampDraggedFanBubble(Point wanted, Point current) const
+{
+    return clampBubbleOriginToScreen(wanted, current);
+}
+
+void StackController::showFanBubbleMenu(FanBubbleView &view)
+{
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("fanBubbleMenu"));
+    const bool alwaysShow = windows.store().preferences().alwaysShowFanBubble;
+    QAction *always = menu.addAction(tr("Always Show Bubble"));
+    always->setCheckable(true);
+    always->setChecked(alwaysShow);
+    menu.addSeparator();
+    const QAction *settings = menu.addAction(tr("Fan Settings…"));
+
+    const QPointer<StackController> self(this);
+    bubbles.bubbleMenuTracking = true;
+    // At the view's top-left corner, where the menu hangs from the bubble.
+    const QAction *chosen = menu.exec(view.mapToGlobal(QPoint(0, 0)));
+    if (!self)
+        return;
+    bubbles.bubbleMenuTracking = false;
+    if (chosen == always)
+        setAlwaysShowFanBubble(*this, !windows.store().preferences().alwaysShowFanBubble);
+    else if (chosen == settings)
+        windows.openFanPreferences();
+}
+
+void StackController::reconfigureBubbleViews()
+{
+    for (const QUuid &noteID : bubbles.noteBubblePanels.keys())
+        configureNoteBubbleView(noteID);
+    for (NoteStack *stack : std::as_const(stacks)) {
+        if (stack->chrome.bubblePanel)
+            configureStackBubbleView(*stack);
+    }
+}
+
 void StackController::setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin)
 {
     if (origin)
