@@ -69,6 +69,9 @@ void NoteWindowManager::updateFanBubble(bool force)
         }
         stacks.syncFanRevealWithPreferences();
     }
+    // Parked just now, the bubble waits unseen for its reveal: the fade-in must not bring it back.
+    if (stacks.isFanParkedForReveal())
+        FanBubbleFade::stop(panel);
     layoutFanBubble();
 }
 
@@ -103,6 +106,8 @@ void NoteWindowManager::hideFanBubble()
 {
     stack().resetFanReveal();
     if (FanBubblePanel *panel = m_fanBubblePanel) {
+        // Its fade's completion must not reach the next panel while this one waits to go.
+        FanBubbleFade::stop(*panel);
         panel->orderOut();
         stack().setDisplacedBubbleHome(panel, std::nullopt);
         // Later: this may run inside one of the panel's own callbacks (its menu).

@@ -128,4 +128,20 @@ TEST_F(FanBubbleFullPictureTest, ADismissalOvertakingTheFadeOutLeavesTheBubbleSh
     EXPECT_TRUE(panel.isOrderedIn()) << "the fade-out's order-out was overtaken";
 }
 
+TEST_F(FanBubbleFullPictureTest, AFadeOutOfATakenDownBubbleLeavesTheNextOneShown)
+{
+    startFanManager();
+    shownBubble();
+    fullPictureShown = true;
+    manager->fadeOutFanBubbleForFullPicture();
+    manager->hideFanBubble();
+    // Forced in again while the overview is still up, before the old panel is gone.
+    manager->updateFanBubble(true);
+    FanBubblePanel *next = manager->fanBubblePanel();
+    ASSERT_NE(next, nullptr);
+    finishFade();
+    EXPECT_TRUE(next->isOrderedIn()) << "the old panel's fade-out ordered out the new one";
+    EXPECT_EQ(next->alpha(), 1);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QHash>
+#include <functional>
 
 // The Spring and the bubbles as the fan bubble asks them: each answer is what the test sets,
 // and what the manager tells them is recorded.
@@ -28,6 +29,11 @@ public:
         return {wanted.x, std::max(wanted.y, 9.0)};
     }
     void reconfigureBubbleViews() override { ++reconfigures; }
+    void syncFanRevealWithPreferences() override
+    {
+        if (onSyncFanReveal)
+            onSyncFanReveal();
+    }
     void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin) override
     {
         if (origin)
@@ -44,6 +50,8 @@ public:
     QList<bool> collapses;
     QList<Point> revealCorners;
     mutable std::optional<std::pair<Point, Point>> clampAsked;
+    // What the reveal does when the manager hands it the shown bubble.
+    std::function<void()> onSyncFanReveal;
     QHash<const void *, Point> displacedHomes;
 };
 

@@ -70,6 +70,31 @@ TEST_F(FanBubbleShowTest, UnderReduceMotionFadesLandAtOnce)
     EXPECT_TRUE(completed);
 }
 
+TEST_F(FanBubbleShowTest, ABubbleTheRevealParksStaysUnseenPastItsFadeIn)
+{
+    startFanManager();
+    const auto park = [this] {
+        stacks->parked = true;
+        manager->fanBubblePanel()->setAlpha(0);
+    };
+    // Parked as it is first shown, and parked after it was shown loose at full alpha.
+    stacks->onSyncFanReveal = park;
+    manager->updateFanBubble(false);
+    ASSERT_NE(manager->fanBubblePanel(), nullptr);
+    finishFade();
+    EXPECT_EQ(manager->fanBubblePanel()->alpha(), 0);
+
+    stacks->parked = false;
+    stacks->onSyncFanReveal = {};
+    manager->updateFanBubble(false);
+    finishFade();
+    ASSERT_EQ(manager->fanBubblePanel()->alpha(), 1);
+    stacks->onSyncFanReveal = park;
+    manager->updateFanBubble(false);
+    finishFade();
+    EXPECT_EQ(manager->fanBubblePanel()->alpha(), 0);
+}
+
 TEST_F(FanBubbleShowTest, AFormedSpringTakesTheBubbleIn)
 {
     startFanManager();
