@@ -68,6 +68,10 @@ void NoteWindowManager::updateFanBubble(bool force)
             panel.setAlpha(0);
         }
         stacks.syncFanRevealWithPreferences();
+        // Parked, the bubble's alpha is the reveal's: the fade that was showing it must not
+        // bring back a bubble that now lets every click through.
+        if (stacks.isFanParkedForReveal())
+            FanBubbleFade::stop(panel);
     }
     layoutFanBubble();
 }
