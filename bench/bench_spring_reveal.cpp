@@ -2,7 +2,6 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/StackController.h"
 #include "widgets/fan/FanBubblePanel.h"
-#include "widgets/spring/SpringRevealHintPanel.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QPointer>
@@ -32,7 +31,6 @@ struct RevealBenchDesktop
                          {700, 500}};
     std::unique_ptr<RevealBenchWindows> manager;
     std::unique_ptr<FanBubblePanel> panel;
-    QList<SpringRevealHintPanel *> madePills;
 
     bool start()
     {
@@ -54,17 +52,12 @@ struct RevealBenchDesktop
         manager->lentPanel = panel.get();
         StackController &stacks = controller();
         stacks.enableFanReveal();
-        while (stacks.spring.fanRevealHintPanels.size() < stacks.spring.fanRevealSpots.size()) {
-            auto *pill = new SpringRevealHintPanel(bench.scheduler, VirtualDesktops::system());
-            madePills.append(pill);
-            stacks.spring.fanRevealHintPanels.append(pill);
-        }
-        return stacks.spring.fanRevealSpots.size() == 3;
+        return stacks.spring.fanRevealSpots.size() == 3 &&
+               stacks.spring.fanRevealHintPanels.size() == 3;
     }
 
     ~RevealBenchDesktop()
     {
-        qDeleteAll(madePills);
         if (manager)
             controller().resetFanReveal();
         manager.reset();

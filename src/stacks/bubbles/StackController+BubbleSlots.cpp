@@ -102,8 +102,8 @@ Point StackController::placeBubbleAtCornerSlot(QWidget &panel, const ScreenInfo 
     return origin;
 }
 
-// No panel is the fan bubble or the Spring's anchor yet: neither a fan's own display home nor
-// the anchor's return plays a part.
+// Only note and stack bubbles come here: the fan bubble goes back by its own display home (the
+// window manager's) and the Spring's anchor has no panel yet.
 bool StackController::restoreDisplacedBubbleHome(QWidget &panel)
 {
     const auto home = bubbles.displacedBubbleHomes.constFind(&panel);

@@ -63,6 +63,23 @@ double fanRevealPillScale(const ScreenInfo &screen)
     return 1;
 }
 
+// Parked, the bubble stays unseen and lets every click through to what lies below.
+void hideParkedFanBubble(FanBubblePanel &panel)
+{
+    panel.setAlpha(0);
+    panel.setIgnoresMouseEvents(true);
+}
+
+// The bubble goes back behind its pills: a new presentation, unrevealed, intent starting over.
+void returnFanRevealToPills(StackSpringRegistry &spring, FanBubblePanel &panel)
+{
+    spring.fanRevealedByHover = false;
+    ++spring.fanRevealPresentation.generation;
+    spring.fanRevealPresentation.phase = SpringRevealPresentationState::Phase::Pill;
+    spring.fanRevealIntentGate.reset();
+    hideParkedFanBubble(panel);
+}
+
 } // namespace
 
 void StackController::syncFanRevealWithPreferences()
@@ -87,13 +104,8 @@ void StackController::enableFanReveal()
         panel->setOrigin(fanCornerOrigin(*screen, left));
     }
     rebuildFanRevealSpots();
-    spring.fanRevealedByHover = false;
-    ++spring.fanRevealPresentation.generation;
-    spring.fanRevealPresentation.phase = SpringRevealPresentationState::Phase::Pill;
-    spring.fanRevealIntentGate.reset();
     panel->bubbleView().resetHoverState();
-    panel->setAlpha(0);
-    panel->setIgnoresMouseEvents(true);
+    returnFanRevealToPills(spring, *panel);
     startFanRevealMonitoring();
     syncFanRevealHintPanels();
     windows.layoutFanBubble();
@@ -141,12 +153,7 @@ void StackController::fanBubbleCornerDidChange()
     panel->setOrigin(corner);
     spring.fanRevealCornerOrigin = corner;
     rebuildFanRevealSpots();
-    spring.fanRevealedByHover = false;
-    ++spring.fanRevealPresentation.generation;
-    spring.fanRevealPresentation.phase = SpringRevealPresentationState::Phase::Pill;
-    spring.fanRevealIntentGate.reset();
-    panel->setAlpha(0);
-    panel->setIgnoresMouseEvents(true);
+    returnFanRevealToPills(spring, *panel);
     syncFanRevealHintPanels();
     windows.layoutFanBubble();
 }
@@ -162,10 +169,8 @@ void StackController::fanRevealScreensDidChange()
         panel->setOrigin(fanCornerOrigin(*screen, left));
     }
     rebuildFanRevealSpots();
-    if (!spring.fanRevealedByHover) {
-        panel->setAlpha(0);
-        panel->setIgnoresMouseEvents(true);
-    }
+    if (!spring.fanRevealedByHover)
+        hideParkedFanBubble(*panel);
     syncFanRevealHintPanels();
 }
 

@@ -65,6 +65,8 @@ void NoteWindowManager::updateFanBubble(bool force)
             panel.orderFront();
             fadeFanBubble(1);
         } else {
+            // A fade-in still under way from a forced update would bring it back.
+            FanBubbleFade::stop(panel);
             panel.setAlpha(0);
         }
         stacks.syncFanRevealWithPreferences();

@@ -1,0 +1,52 @@
+#include "StacksFixture.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "widgets/fan/FanBubblePanel.h"
+
+// The window manager's own fan bubble with the real controller: shown while the Spring is off,
+// parked behind the edge pills while it is on.
+class FanBubbleParkingTest : public StacksFixture
+{
+protected:
+    void SetUp() override
+    {
+        StacksFixture::SetUp();
+        AccessibilitySettings::setReduceMotion(false);
+    }
+
+    void setPreferences(const std::function<void(AppPreferences &)> &change)
+    {
+        AppPreferences preferences = store->preferences();
+        change(preferences);
+        store->setPreferences(preferences);
+    }
+
+    // Past the last frame of the window manager's fade.
+    void letTheFadesEnd() { scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds + 0.1); }
+};
+
+// The window manager fades a bubble it shows in; parking it right after must not leave that
+// fade raising a bubble that now lets every click through.
+TEST_F(FanBubbleParkingTest, AParkedBubbleStaysHiddenAfterTheShowingFadeItReplaced)
+{
+    screens.pointer = Point(720, 450);
+    startStacks();
+    setPreferences([](AppPreferences &p) {
+        p.alwaysShowFanBubble = true;
+        p.springEnabled = true;
+    });
+    manager->updateFanBubble(false);
+    FanBubblePanel *panel = manager->fanBubblePanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(controller().isFanParkedForReveal());
+
+    letTheFadesEnd();
+    EXPECT_EQ(panel->alpha(), 0);
+    EXPECT_TRUE(panel->ignoresMouseEvents());
+
+    // Turned off again, the bubble comes back whole and takes clicks.
+    setPreferences([](AppPreferences &p) { p.springEnabled = false; });
+    controller().disableFanReveal();
+    letTheFadesEnd();
+    EXPECT_EQ(panel->alpha(), 1);
+    EXPECT_FALSE(panel->ignoresMouseEvents());
+}
