@@ -43,11 +43,7 @@ namespace FanBubbleFade {
 void start(FanBubblePanel &panel, Scheduler &scheduler, double alpha, double seconds,
            std::function<void()> finished)
 {
-    if (Fade *running = runningFade(panel)) {
-        running->stop();
-        running->setParent(nullptr);
-        running->deleteLater();
-    }
+    stop(panel);
     if (AccessibilitySettings::reduceMotion()) {
         panel.setAlpha(alpha);
         if (finished)
@@ -62,6 +58,15 @@ void start(FanBubblePanel &panel, Scheduler &scheduler, double alpha, double sec
         if (finished)
             finished();
     });
+}
+
+void stop(FanBubblePanel &panel)
+{
+    if (Fade *running = runningFade(panel)) {
+        running->stop();
+        running->setParent(nullptr);
+        running->deleteLater();
+    }
 }
 
 std::optional<double> target(const FanBubblePanel &panel)

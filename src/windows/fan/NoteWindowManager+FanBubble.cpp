@@ -68,6 +68,10 @@ void NoteWindowManager::updateFanBubble(bool force)
             panel.setAlpha(0);
         }
         stacks.syncFanRevealWithPreferences();
+        // Parked, the bubble waits unseen for the pointer at a pill: the fade-in must not
+        // bring it back.
+        if (stacks.isFanParkedForReveal())
+            FanBubbleFade::stop(panel);
     }
     layoutFanBubble();
 }

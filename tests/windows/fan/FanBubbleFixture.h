@@ -6,6 +6,7 @@
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QHash>
+#include <functional>
 
 // The Spring and the bubbles as the fan bubble asks them: each answer is what the test sets,
 // and what the manager tells them is recorded.
@@ -22,6 +23,11 @@ public:
         collapses.append(springIncludedFan);
     }
     void fanRevealCornerMoved(Point origin) override { revealCorners.append(origin); }
+    void syncFanRevealWithPreferences() override
+    {
+        if (onSyncReveal)
+            onSyncReveal();
+    }
     Point clampDraggedFanBubble(Point wanted, Point current) const override
     {
         clampAsked = {wanted, current};
@@ -39,6 +45,7 @@ public:
     bool springFormed = false;
     bool includesFan = false;
     bool parked = false;
+    std::function<void()> onSyncReveal;
     int docks = 0;
     int reconfigures = 0;
     QList<bool> collapses;

@@ -48,6 +48,20 @@ TEST_F(FanBubbleShowTest, TheLaunchShowsItOnceTheStacksAreRestored)
     EXPECT_EQ(manager->fanBubblePanel()->windowTitle(), u"Mirvo fan bubble");
 }
 
+TEST_F(FanBubbleShowTest, ABubbleTheRevealParksStaysUnseenWhenTheFadeInWouldHaveEnded)
+{
+    startFanManager();
+    stacks->onSyncReveal = [this] {
+        stacks->parked = true;
+        manager->fanBubblePanel()->setAlpha(0);
+    };
+    manager->updateFanBubble(false);
+    finishFade();
+    ASSERT_NE(manager->fanBubblePanel(), nullptr);
+    EXPECT_EQ(manager->fanBubblePanel()->alpha(), 0);
+    EXPECT_FALSE(manager->fanBubblePanel()->isOrderedIn());
+}
+
 TEST_F(FanBubbleShowTest, UnderReduceMotionFadesLandAtOnce)
 {
     startFanManager();
