@@ -37,6 +37,7 @@ SpringRevealHintPanel::SpringRevealHintPanel(Scheduler &scheduler, VirtualDeskto
       m_hintView(new SpringRevealHintView(scheduler, this))
 {
     setObjectName(QStringLiteral("spring-reveal-hint-panel"));
+    setWindowTitle(QStringLiteral("Mirvo reveal pill"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFrame(Rect(0, 0, SpringPillGeometry::panelShortSide, SpringPillGeometry::panelLongSide));
     connect(m_hintView, &SpringRevealHintView::shapeChanged, this,

@@ -287,13 +287,19 @@ e2e_launch_log_has_or_ended() { e2e_launch_log_has "$1" || e2e_mirvo_ended; }
 
 # The visible windows of the app whose title matches the extended expression. (xdotool's own
 # search ORs --pid with --name, so it would list every window of the app.)
-e2e_windows_named()
+e2e_windows_named() { e2e_windows_titled "$1" --onlyvisible; }
+
+# The app's windows of such a title, shown or not (made, or ordered out).
+e2e_made_windows_named() { e2e_windows_titled "$1"; }
+
+# e2e_windows_titled PATTERN [SEARCH OPTIONS]: both of the above.
+e2e_windows_titled()
 {
     local window name found attempt
     # A window that goes away mid-search ends the search with an X error and nothing listed:
     # such a search is made again.
     for attempt in 1 2 3 4 5; do
-        found=$(xdotool search --onlyvisible --pid "$MIRVO_PID" 2>&1)
+        found=$(xdotool search "${@:2}" --pid "$MIRVO_PID" 2>&1)
         [[ "$found" == *"X Error"* ]] || break
     done
     # The ids alone, without what the search said on its error stream.
