@@ -33,7 +33,6 @@ public:
     void popCursor();
     bool didPushCursor() const { return m_didPushCursor; }
 
-    Point start() const { return m_start; }
     Point panelStart() const { return m_panelStart; }
     double travel(Point pointer) const;
     // Where the panel goes so that it keeps under the pointer.

@@ -39,7 +39,8 @@ void StackBubbleView::beginHover()
         if (!m_hoverRecheck.isPending())
             m_hoverRecheck =
                 m_scheduler.schedule(Clock::seconds(held + hoverRecheckDelay), this, [this] {
-                    if (BubbleTitleTip::windowShows(*this) && rect().contains(mapFromGlobal(QCursor::pos())))
+                    if (BubbleTitleTip::windowShows(*this) &&
+                        rect().contains(mapFromGlobal(QCursor::pos())))
                         beginHover();
                 });
         return;

@@ -44,6 +44,9 @@ void FanBubblePanel::setOrigin(Point origin)
         return;
     m_origin = origin;
     move(ScreenSpace::toQt(frame()).topLeft().toPoint());
+    // A hidden window hears of its move only once it shows, perhaps while displays change.
+    if (!isVisible())
+        recordHomeAfterMove();
 }
 
 Rect FanBubblePanel::frame() const
@@ -107,11 +110,16 @@ void FanBubblePanel::installDisplayHomeObserver(std::function<bool()> suppressed
     recordDisplayHome(m_homeScreens());
 }
 
-// Moves the system makes while displays change would overwrite the home they are about to be
-// put back to.
 void FanBubblePanel::moveEvent(QMoveEvent *event)
 {
     DesktopFloatPanel::moveEvent(event);
+    recordHomeAfterMove();
+}
+
+// Moves the system makes while displays change would overwrite the home they are about to be
+// put back to.
+void FanBubblePanel::recordHomeAfterMove()
+{
     if (m_homeScreens && !(m_homeSuppressed && m_homeSuppressed()))
         recordDisplayHome(m_homeScreens());
 }

@@ -62,6 +62,7 @@ protected:
 
 private:
     void updateInputRegion();
+    void recordHomeAfterMove();
 
     FanBubbleView *m_view;
     Point m_origin;

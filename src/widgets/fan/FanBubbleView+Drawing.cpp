@@ -73,7 +73,8 @@ void FanBubbleView::paintDisc(QPainter &painter) const
         painter.drawEllipse(inset(disc, 4));
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(dark ? QColor::fromRgbF(1, 1, 1, 0.1) : QColor::fromRgbF(0, 0, 0, 0.12), 1));
+    const QColor outline = dark ? QColor::fromRgbF(1, 1, 1, 0.1) : QColor::fromRgbF(0, 0, 0, 0.12);
+    painter.setPen(QPen(outline, 1));
     painter.drawEllipse(inset(disc, 0.5));
 
     // Qt's angles turn counter-clockwise on screen, as the layout's do with y upward.

@@ -310,7 +310,8 @@ SpringCornerButton *FanBubbleView::pressedSpringButton()
 
 void FanBubbleView::abandonPress()
 {
-    m_tracksPress = false;
+    if (std::exchange(m_tracksPress, false))
+        BubbleTooltipController::shared().animatePress(this, false);
     m_pressingRemoveX = false;
     m_pressingSettings = false;
     m_removeXButton.pressed = false;

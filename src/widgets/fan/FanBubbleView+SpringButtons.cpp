@@ -113,10 +113,9 @@ void FanBubbleView::updateSpringButtons()
 void FanBubbleView::setSpringButtonShown(SpringCornerButton &button, ScheduledTween &tween,
                                          bool shown)
 {
-    if (!shown && button.pressed) {
-        button.pressed = false;
-        update();
-    }
+    // A button withdrawn under its press takes the press with it: the release does nothing.
+    if (!shown && pressedSpringButton() == &button)
+        abandonPress();
     const double target = shown ? 1 : 0;
     if (button.alpha == target) {
         // A fade started the other way before its first frame turns back here.

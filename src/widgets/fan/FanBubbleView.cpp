@@ -173,14 +173,15 @@ void FanBubbleView::animateFanFrames(int target)
 
 void FanBubbleView::stepFanFrame(int target, int step)
 {
-    m_fanTimer = m_scheduler.schedule(Clock::seconds(hoverFrameInterval), this, [this, target, step] {
+    const auto tick = [this, target, step] {
         if (!hasHoverFrames())
             return;
         m_currentFanFrame = std::clamp(m_currentFanFrame + step, 0, hoverFrameCount - 1);
         setGlyphImage(m_fanFrames[m_currentFanFrame]);
         if (m_currentFanFrame != target)
             stepFanFrame(target, step);
-    });
+    };
+    m_fanTimer = m_scheduler.schedule(Clock::seconds(hoverFrameInterval), this, tick);
 }
 
 void FanBubbleView::updateOpenStateLabel()
@@ -213,6 +214,8 @@ void FanBubbleView::setSpringCount(int count)
     }
     update();
     updateMirvoModeLabel();
+    // The badge is part of what the pointer is over.
+    refreshCursor();
     Q_EMIT inputRegionChanged();
 }
 

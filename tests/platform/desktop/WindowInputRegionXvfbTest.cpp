@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "XcbInputShape.h"
 #include "XvfbChild.h"
 #include "XvfbOpenbox.h"
 #include "platform/desktop/WindowInputRegion.h"
@@ -46,25 +47,6 @@ bool inputRegionExposed(const QList<const QWindow *> &windows)
                                [](const QWindow *window) { return window->isExposed(); });
         },
         30000);
-}
-
-// The input shape the server keeps for the window, in native pixels.
-QRegion serverInputShape(const QWindow &window)
-{
-    xcb_connection_t *connection = X11Connection::current();
-    const std::unique_ptr<xcb_shape_get_rectangles_reply_t, decltype(&free)> reply(
-        xcb_shape_get_rectangles_reply(
-            connection,
-            xcb_shape_get_rectangles(connection, xcb_window_t(window.winId()), XCB_SHAPE_SK_INPUT),
-            nullptr),
-        &free);
-    if (!reply)
-        return QRegion(QRect(-1, -1, 1, 1));
-    QRegion shape;
-    const xcb_rectangle_t *rectangles = xcb_shape_get_rectangles_rectangles(reply.get());
-    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
-        shape += QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height);
-    return shape;
 }
 
 // The top-level window the server finds under the pointer once it is at the native point.

@@ -1,4 +1,5 @@
 #include "FakeBubbleOwner.h"
+#include "RecordingDesktops.h"
 #include "model/appearance/SurfaceColors.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/VirtualDesktops.h"
@@ -14,22 +15,6 @@
 #include <memory>
 
 namespace {
-
-class RecordingDesktops final : public VirtualDesktops
-{
-public:
-    bool isOnAllDesktops(const QWindow &window) const override { return onAll.contains(&window); }
-    bool isOnActiveDesktop(const QWindow &) const override { return true; }
-    void moveToActiveDesktop(QWindow &) override {}
-    bool isAvailable() const override { return true; }
-    bool setOnAllDesktops(QWindow &window, bool all) override
-    {
-        if (all)
-            onAll.append(&window);
-        return true;
-    }
-    QList<const QWindow *> onAll;
-};
 
 const Rgb red{0.9, 0.1, 0.1, 1};
 const Rgb blue{0.1, 0.2, 0.9, 1};

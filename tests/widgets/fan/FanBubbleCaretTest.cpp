@@ -47,7 +47,8 @@ TEST(FanCaretArtwork, TheUpCaretHasItsMiddleHighAndTheDownCaretLow)
     // Stroke 2.9 about the middle at 16.3 up (9.7 from the top) or 9.7 up (16.3 from the top).
     const auto [upTop, upBottom] = middleInk(up);
     EXPECT_NEAR((upTop + upBottom) / 2, 9.7, 0.6);
-    const auto [downTop, downBottom] = middleInk(FanBubbleArtwork::caret(FanCaretShape::value(false)));
+    const auto [downTop, downBottom] =
+        middleInk(FanBubbleArtwork::caret(FanCaretShape::value(false)));
     EXPECT_NEAR((downTop + downBottom) / 2, 16.3, 0.6);
 }
 

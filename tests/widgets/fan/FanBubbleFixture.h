@@ -1,7 +1,7 @@
 #pragma once
 
+#include "RecordingDesktops.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/ManualScheduler.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -11,23 +11,6 @@
 #include <QtGui/QRegion>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Remembers which windows were put on every desktop.
-class FanRecordingDesktops final : public VirtualDesktops
-{
-public:
-    bool isOnAllDesktops(const QWindow &window) const override { return onAll.contains(&window); }
-    bool isOnActiveDesktop(const QWindow &) const override { return true; }
-    void moveToActiveDesktop(QWindow &) override {}
-    bool isAvailable() const override { return true; }
-    bool setOnAllDesktops(QWindow &window, bool all) override
-    {
-        if (all)
-            onAll.append(&window);
-        return true;
-    }
-    QList<const QWindow *> onAll;
-};
 
 // A fan bubble panel on a manual clock, Reduce Motion off unless a test turns it on.
 struct FanBubbleFixture : ::testing::Test
@@ -61,7 +44,7 @@ struct FanBubbleFixture : ::testing::Test
     }
 
     ManualScheduler scheduler;
-    FanRecordingDesktops desktops;
+    RecordingDesktops desktops;
     std::unique_ptr<FanBubblePanel> panel;
     int taps = 0;
 };

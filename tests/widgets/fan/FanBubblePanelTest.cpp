@@ -114,6 +114,25 @@ TEST_F(PanelTest, TheHomeFollowsMovesExceptWhileDisplaysChangeAndIsObservedOnce)
     EXPECT_FALSE(panel->displayHomeScreenIsMissing({fanHomeScreen}));
 }
 
+// A hidden window hears of its moves only once it shows, maybe while displays change: the move
+// of a parked bubble counts when it is made.
+TEST_F(PanelTest, AHiddenPanelsMoveIsRecordedWhenItIsMade)
+{
+    auto panel = makePanel();
+    panel->setOrigin({1377.8, 9});
+    bool displaysChanging = false;
+    panel->installDisplayHomeObserver([&] { return displaysChanging; },
+                                      [] { return QList<ScreenInfo>{fanHomeScreen}; });
+    ASSERT_FALSE(panel->isOrderedIn());
+    panel->setOrigin({700, 400});
+    EXPECT_EQ(panel->displayHome().origin, (Point{700, 400}));
+    displaysChanging = true;
+    panel->setOrigin({600, 300});
+    panel->orderFront();
+    QTest::qWait(50);
+    EXPECT_EQ(panel->displayHome().origin, (Point{700, 400}));
+}
+
 TEST_F(PanelTest, APanelThatIgnoresTheMouseKeepsItsBubbleFromReacting)
 {
     auto panel = makePanel();

@@ -1,13 +1,11 @@
 #include "FanBubbleFixture.h"
 #include "TestSupport.h"
+#include "XcbInputShape.h"
 #include "XvfbChild.h"
 #include "platform/desktop/X11Connection.h"
 
 #include <QtCore/QStandardPaths>
 #include <QtGui/QWindow>
-#include <cstdlib>
-#include <memory>
-#include <xcb/shape.h>
 
 // The panel's input shape on a real X server: the parent starts an Xvfb and runs the
 // FanBubblePanelOnXvfb tests of this executable again there, where the server's own input
@@ -20,24 +18,6 @@ constexpr auto fanPanelChildVariable = "MIRVO_FAN_PANEL_XVFB_CHILD";
 bool fanPanelInChild()
 {
     return qEnvironmentVariableIsSet(fanPanelChildVariable);
-}
-
-QRegion fanPanelServerInputShape(const QWindow &window)
-{
-    xcb_connection_t *connection = X11Connection::current();
-    const std::unique_ptr<xcb_shape_get_rectangles_reply_t, decltype(&free)> reply(
-        xcb_shape_get_rectangles_reply(
-            connection,
-            xcb_shape_get_rectangles(connection, xcb_window_t(window.winId()), XCB_SHAPE_SK_INPUT),
-            nullptr),
-        &free);
-    if (!reply)
-        return QRegion(QRect(-1, -1, 1, 1));
-    QRegion shape;
-    const xcb_rectangle_t *rectangles = xcb_shape_get_rectangles_rectangles(reply.get());
-    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
-        shape += QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height);
-    return shape;
 }
 
 using FanBubblePanelOnXvfb = FanBubbleFixture;
@@ -69,14 +49,14 @@ TEST_F(FanBubblePanelOnXvfb, TheInputShapeIsTheBubblesRegionOrNothingWhileIgnori
     FanBubbleView &view = panel->bubbleView();
     const QRegion disc = view.inputRegion();
     ASSERT_FALSE(disc.isEmpty());
-    EXPECT_EQ(fanPanelServerInputShape(window), disc);
+    EXPECT_EQ(serverInputShape(window), disc);
 
     panel->setIgnoresMouseEvents(true);
-    EXPECT_EQ(fanPanelServerInputShape(window), QRegion());
+    EXPECT_EQ(serverInputShape(window), QRegion());
     panel->setIgnoresMouseEvents(false);
-    EXPECT_EQ(fanPanelServerInputShape(window), disc);
+    EXPECT_EQ(serverInputShape(window), disc);
 
     // The badge's region follows as it comes.
     view.setSpringCount(4);
-    EXPECT_EQ(fanPanelServerInputShape(window), view.inputRegion());
+    EXPECT_EQ(serverInputShape(window), view.inputRegion());
 }

@@ -278,6 +278,34 @@ TEST_F(FanPointerFixture, OnlyTheDiscAndTheShownButtonsTakeClicks)
     EXPECT_EQ(view.interactiveRect(), QRectF(0, 9.5, 54.7, 57.7));
 }
 
+// The owner withdraws the buttons under a press on one (a reset, the remove button turned
+// off): the release that follows neither acts nor taps the bubble.
+TEST_F(FanPointerFixture, AButtonWithdrawnUnderItsPressLeavesTheReleaseWithoutEffect)
+{
+    enum class Withdrawal { Reset, RemoveTurnedOff };
+    for (const auto &[centre, withdrawal] :
+         {std::pair{leftButtonCentre, Withdrawal::Reset},
+          std::pair{rightButtonCentre, Withdrawal::Reset},
+          std::pair{leftButtonCentre, Withdrawal::RemoveTurnedOff}}) {
+        SCOPED_TRACE(centre.x() + 100 * int(withdrawal));
+        removals = settingsOpened = taps = 0;
+        showButtons();
+        mouse.press(centre);
+        ASSERT_FALSE(view.isPressed());
+        if (withdrawal == Withdrawal::Reset)
+            view.resetHoverState();
+        else
+            view.setRemoveX(false, true);
+        EXPECT_FALSE(view.removeButton().pressed);
+        EXPECT_FALSE(view.settingsButton().pressed);
+        mouse.release();
+        EXPECT_EQ(removals, 0);
+        EXPECT_EQ(settingsOpened, 0);
+        EXPECT_EQ(taps, 0);
+        mouse.leave();
+    }
+}
+
 TEST_F(FanPointerFixture, TheCursorIsAnOpenHandOnTheDiscAndAPointingHandOnAShownButton)
 {
     mouse.enter(discPoint);
@@ -287,6 +315,21 @@ TEST_F(FanPointerFixture, TheCursorIsAnOpenHandOnTheDiscAndAPointingHandOnAShown
     EXPECT_EQ(view.cursor().shape(), Qt::PointingHandCursor);
     mouse.hoverAt({60, 50});
     EXPECT_FALSE(view.testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(FanPointerFixture, ABadgeAppearingUnderARestingPointerGivesItTheOpenHand)
+{
+    // Beside the disc's square, where the remove button on the right would stand and the badge
+    // does once it shows.
+    const QPointF besideDisc(54, 12);
+    view.setRemoveX(true, false);
+    mouse.enter(discPoint);
+    mouse.hoverAt(besideDisc);
+    ASSERT_TRUE(view.isHovered());
+    EXPECT_FALSE(view.testAttribute(Qt::WA_SetCursor));
+    view.setSpringCount(3);
+    ASSERT_TRUE(view.testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(view.cursor().shape(), Qt::OpenHandCursor);
 }
 
 TEST_F(FanPointerFixture, ARightClickHidesOnlyTheBubblesOwnTooltipAndAsksForTheMenu)
