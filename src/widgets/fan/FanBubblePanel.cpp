@@ -56,8 +56,18 @@ Rect FanBubblePanel::frame() const
 
 void FanBubblePanel::setAlpha(double alpha)
 {
+    const bool tookClicks = takesClicks();
     if (FadedWindow::setOpacity(*this, std::clamp(alpha, 0.0, 1.0), m_fadedOut))
         raise();
+    if (takesClicks() != tookClicks)
+        updateInputRegion();
+}
+
+// A bubble faded out of sight (held unseen while the Full Picture is up) must not catch the
+// clicks meant for what shows through it.
+bool FanBubblePanel::takesClicks() const
+{
+    return !m_ignoresMouseEvents && alpha() > fadedOutAlpha;
 }
 
 void FanBubblePanel::orderFront()
@@ -137,7 +147,7 @@ void FanBubblePanel::updateInputRegion()
 {
     const QRegion shape = m_view->inputRegion();
     keepToShape(shape);
-    m_view->setAttribute(Qt::WA_TransparentForMouseEvents, m_ignoresMouseEvents);
+    m_view->setAttribute(Qt::WA_TransparentForMouseEvents, !takesClicks());
     if (QWindow *native = windowHandle())
-        WindowInputRegion::set(*native, m_ignoresMouseEvents ? QRegion() : shape);
+        WindowInputRegion::set(*native, takesClicks() ? shape : QRegion());
 }

@@ -62,6 +62,7 @@ protected:
 
 private:
     void updateInputRegion();
+    bool takesClicks() const;
     void recordHomeAfterMove();
 
     FanBubbleView *m_view;

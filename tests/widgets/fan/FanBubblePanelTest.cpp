@@ -142,3 +142,16 @@ TEST_F(PanelTest, APanelThatIgnoresTheMouseKeepsItsBubbleFromReacting)
     panel->setIgnoresMouseEvents(false);
     EXPECT_FALSE(panel->bubbleView().testAttribute(Qt::WA_TransparentForMouseEvents));
 }
+
+TEST_F(PanelTest, APanelFadedOutOfSightTakesNoClicksUntilItShowsAgain)
+{
+    auto panel = makePanel();
+    panel->setAlpha(0);
+    EXPECT_TRUE(panel->bubbleView().testAttribute(Qt::WA_TransparentForMouseEvents));
+    panel->setAlpha(0.5);
+    EXPECT_FALSE(panel->bubbleView().testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Ignoring the mouse outlasts a fade back in.
+    panel->setIgnoresMouseEvents(true);
+    panel->setAlpha(1);
+    EXPECT_TRUE(panel->bubbleView().testAttribute(Qt::WA_TransparentForMouseEvents));
+}
