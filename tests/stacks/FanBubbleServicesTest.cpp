@@ -112,6 +112,28 @@ TEST_F(FanBubbleServicesTest, NothingMovesWithoutABubbleUnderTheShownFanBubble)
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(under), fanOrigin);
 }
 
+TEST_F(FanBubbleServicesTest, ShowingTheFanBubbleLiftsTheBubblesUnderItsPlace)
+{
+    startWithFanBubble(fanOrigin, [](AppPreferences &preferences) {
+        preferences.fanBubbleCorner = FanBubbleCorner::BottomRight;
+    });
+    setReduceMotion(true);
+    AppPreferences preferences = store->preferences();
+    preferences.alwaysShowFanBubble = false;
+    store->setPreferences(preferences);
+    manager->updateFanBubble(false);
+    ASSERT_FALSE(manager->fanBubblePanel());
+
+    const QUuid under = QUuid::createUuid();
+    noteBubble(nearFan(5, 5), under);
+    preferences.alwaysShowFanBubble = true;
+    store->setPreferences(preferences);
+    manager->updateFanBubble(false);
+    ASSERT_TRUE(manager->fanBubblePanel());
+    EXPECT_EQ(manager->fanBubblePanel()->origin(), fanOrigin);
+    EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(under), oneSlotUp(nearFan(5, 5)));
+}
+
 TEST_F(FanBubbleServicesTest, AShownBubbleSlidesToItsLiftedPlace)
 {
     startWithFanBubble(fanOrigin);
@@ -161,6 +183,8 @@ TEST_F(FanBubbleServicesTest, AlwaysShowBubbleTogglesOnlyWhileTheSpringIsOn)
         preferences.springEnabled = c.springEnabled;
         preferences.alwaysShowFanBubble = c.before;
         store->setPreferences(preferences);
+        // The choice before may have taken the bubble down.
+        showFanBubble();
         const Seen seen = chooseFromMenu(0);
         EXPECT_EQ(seen.items, QStringList({QStringLiteral("Always Show Bubble"), QString(),
                                            QStringLiteral("Fan Settings…")}));
