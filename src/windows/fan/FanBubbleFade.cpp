@@ -40,14 +40,19 @@ Fade *runningFade(const FanBubblePanel &panel)
 
 namespace FanBubbleFade {
 
-void start(FanBubblePanel &panel, Scheduler &scheduler, double alpha, double seconds,
-           std::function<void()> finished)
+void stop(FanBubblePanel &panel)
 {
     if (Fade *running = runningFade(panel)) {
         running->stop();
         running->setParent(nullptr);
         running->deleteLater();
     }
+}
+
+void start(FanBubblePanel &panel, Scheduler &scheduler, double alpha, double seconds,
+           std::function<void()> finished)
+{
+    stop(panel);
     if (AccessibilitySettings::reduceMotion()) {
         panel.setAlpha(alpha);
         if (finished)

@@ -13,6 +13,8 @@ namespace FanBubbleFade {
 
 void start(FanBubblePanel &panel, Scheduler &scheduler, double alpha, double seconds,
            std::function<void()> finished);
+// The fade under way ends where it is; its `finished` never runs.
+void stop(FanBubblePanel &panel);
 // The alpha the fade under way heads for; none while none runs.
 std::optional<double> target(const FanBubblePanel &panel);
 

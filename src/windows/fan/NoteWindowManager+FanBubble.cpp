@@ -59,7 +59,6 @@ void NoteWindowManager::updateFanBubble(bool force)
 
     if (!stacks.isSpringFormed() && !stacks.isFanParkedForReveal()) {
         placeFanBubble(panel);
-        stacks.moveBubblesOffFanBubble();
         // Nothing forced it while the Full Picture is up: it stays unseen until that goes.
         if (force || !isFullPictureShown()) {
             panel.orderFront();
@@ -67,7 +66,12 @@ void NoteWindowManager::updateFanBubble(bool force)
         } else {
             panel.setAlpha(0);
         }
+        // Only a shown bubble makes room.
+        stacks.moveBubblesOffFanBubble();
         stacks.syncFanRevealWithPreferences();
+        // Parked for the reveal, it stays unseen: the reveal alone brings it out.
+        if (stacks.isFanParkedForReveal())
+            FanBubbleFade::stop(panel);
     }
     layoutFanBubble();
 }
