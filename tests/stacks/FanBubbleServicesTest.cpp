@@ -1,5 +1,6 @@
 #include "StackFanBubbleFixture.h"
 #include "TestSupport.h"
+#include "model/preferences/PrefsTab.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -193,4 +194,22 @@ TEST_F(FanBubbleServicesTest, AlwaysShowBubbleTogglesOnlyWhileTheSpringIsOn)
         EXPECT_FALSE(controller().bubbles.bubbleMenuTracking);
         EXPECT_EQ(store->preferences().alwaysShowFanBubble, c.after);
     }
+}
+
+TEST_F(FanBubbleServicesTest, FanSettingsLeavesABreadcrumbAndOpensTheFullPictureTab)
+{
+    startWithFanBubble(fanOrigin);
+    QStringList breadcrumbs;
+    manager->shell().recordBreadcrumb = [&breadcrumbs](const QString &event) {
+        breadcrumbs << event;
+    };
+    chooseFromMenu(2);
+    EXPECT_EQ(breadcrumbs, QStringList{QStringLiteral("Fan Settings selected from Fan bubble")});
+    EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture);
+
+    // Without a recorder nothing is left, and the tab still opens.
+    manager->shell().recordBreadcrumb = nullptr;
+    manager->setPendingPreferencesTab(std::nullopt);
+    chooseFromMenu(2);
+    EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture);
 }
