@@ -1,5 +1,6 @@
 #include "StackFanBubbleFixture.h"
 #include "TestSupport.h"
+#include "model/bubbles/StackBubbleLook.h"
 #include "model/preferences/PrefsTab.h"
 
 #include <QtCore/QTimer>
@@ -212,4 +213,19 @@ TEST_F(FanBubbleServicesTest, FanSettingsLeavesABreadcrumbAndOpensTheFullPicture
     manager->setPendingPreferencesTab(std::nullopt);
     chooseFromMenu(2);
     EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture);
+}
+
+TEST_F(FanBubbleServicesTest, TheShownFanBubbleCountsAmongTheDesktopsBubbles)
+{
+    FanBubblePanel &shown = startWithFanBubble(fanOrigin);
+    noteBubble(nearFan(-200, 0));
+    EXPECT_EQ(controller().visibleBubbleFrames(),
+              QList<Rect>({Rect(nearFan(-200, 0), {StackBubbleLook::viewSide,
+                                                   StackBubbleLook::viewSide}),
+                           shown.frame()}));
+    EXPECT_EQ(manager->noteCountsOnScreen(screens.screens.first()).bubbles, 2);
+
+    // Waiting unseen for the edge reveal, it does not.
+    shown.setAlpha(0);
+    EXPECT_EQ(controller().visibleBubbleFrames().size(), 1);
 }
