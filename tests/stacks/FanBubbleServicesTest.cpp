@@ -1,5 +1,7 @@
 #include "StackFanBubbleFixture.h"
 #include "TestSupport.h"
+#include "model/bubbles/StackBubbleLook.h"
+#include "model/preferences/PrefsTab.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -112,6 +114,28 @@ TEST_F(FanBubbleServicesTest, NothingMovesWithoutABubbleUnderTheShownFanBubble)
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(under), fanOrigin);
 }
 
+TEST_F(FanBubbleServicesTest, ShowingTheFanBubbleLiftsTheBubblesUnderItsPlace)
+{
+    startWithFanBubble(fanOrigin, [](AppPreferences &preferences) {
+        preferences.fanBubbleCorner = FanBubbleCorner::BottomRight;
+    });
+    setReduceMotion(true);
+    AppPreferences preferences = store->preferences();
+    preferences.alwaysShowFanBubble = false;
+    store->setPreferences(preferences);
+    manager->updateFanBubble(false);
+    ASSERT_FALSE(manager->fanBubblePanel());
+
+    const QUuid under = QUuid::createUuid();
+    noteBubble(nearFan(5, 5), under);
+    preferences.alwaysShowFanBubble = true;
+    store->setPreferences(preferences);
+    manager->updateFanBubble(false);
+    ASSERT_TRUE(manager->fanBubblePanel());
+    EXPECT_EQ(manager->fanBubblePanel()->origin(), fanOrigin);
+    EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(under), oneSlotUp(nearFan(5, 5)));
+}
+
 TEST_F(FanBubbleServicesTest, AShownBubbleSlidesToItsLiftedPlace)
 {
     startWithFanBubble(fanOrigin);
@@ -161,6 +185,8 @@ TEST_F(FanBubbleServicesTest, AlwaysShowBubbleTogglesOnlyWhileTheSpringIsOn)
         preferences.springEnabled = c.springEnabled;
         preferences.alwaysShowFanBubble = c.before;
         store->setPreferences(preferences);
+        // The choice before may have taken the bubble down.
+        showFanBubble();
         const Seen seen = chooseFromMenu(0);
         EXPECT_EQ(seen.items, QStringList({QStringLiteral("Always Show Bubble"), QString(),
                                            QStringLiteral("Fan Settings…")}));
@@ -169,4 +195,37 @@ TEST_F(FanBubbleServicesTest, AlwaysShowBubbleTogglesOnlyWhileTheSpringIsOn)
         EXPECT_FALSE(controller().bubbles.bubbleMenuTracking);
         EXPECT_EQ(store->preferences().alwaysShowFanBubble, c.after);
     }
+}
+
+TEST_F(FanBubbleServicesTest, FanSettingsLeavesABreadcrumbAndOpensTheFullPictureTab)
+{
+    startWithFanBubble(fanOrigin);
+    QStringList breadcrumbs;
+    manager->shell().recordBreadcrumb = [&breadcrumbs](const QString &event) {
+        breadcrumbs << event;
+    };
+    chooseFromMenu(2);
+    EXPECT_EQ(breadcrumbs, QStringList{QStringLiteral("Fan Settings selected from Fan bubble")});
+    EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture);
+
+    // Without a recorder nothing is left, and the tab still opens.
+    manager->shell().recordBreadcrumb = nullptr;
+    manager->setPendingPreferencesTab(std::nullopt);
+    chooseFromMenu(2);
+    EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture);
+}
+
+TEST_F(FanBubbleServicesTest, TheShownFanBubbleCountsAmongTheDesktopsBubbles)
+{
+    FanBubblePanel &shown = startWithFanBubble(fanOrigin);
+    noteBubble(nearFan(-200, 0));
+    EXPECT_EQ(controller().visibleBubbleFrames(),
+              QList<Rect>({Rect(nearFan(-200, 0), {StackBubbleLook::viewSide,
+                                                   StackBubbleLook::viewSide}),
+                           shown.frame()}));
+    EXPECT_EQ(manager->noteCountsOnScreen(screens.screens.first()).bubbles, 2);
+
+    // Waiting unseen for the edge reveal, it does not.
+    shown.setAlpha(0);
+    EXPECT_EQ(controller().visibleBubbleFrames().size(), 1);
 }

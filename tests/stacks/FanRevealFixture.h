@@ -1,35 +1,17 @@
 #pragma once
 
-#include "StacksFixture.h"
+#include "StackFanBubbleFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/spring/SpringController.h"
-#include "widgets/fan/FanBubblePanel.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtCore/QPointer>
 
-// The real window manager, except that the fan bubble's panel is one the test lends, and the
-// origins the stacks ask it to store are noted before it stores them.
-class FanRevealWindows final : public NoteWindowManager
-{
-public:
-    using NoteWindowManager::NoteWindowManager;
-
-    FanBubblePanel *fanBubblePanel() const override { return lentPanel; }
-    void storeFanBubbleOrigin(Point origin) override
-    {
-        storedOrigins.append(origin);
-        NoteWindowManager::storeFanBubbleOrigin(origin);
-    }
-
-    QPointer<FanBubblePanel> lentPanel;
-    QList<Point> storedOrigins;
-};
-
-// The fan edge reveal on the real controller over two displays side by side, L (the main one,
-// a 25-point panel at its top) and R, with the pointer lent and the ticks run by the manual
-// clock. Reduce Motion is off unless a test turns it on.
-class FanRevealFixture : public StacksFixture
+// The fan edge reveal on the real controller and the window manager's own fan bubble, launched
+// with the Spring on, over two displays side by side, L (the main one, a 25-point panel at its
+// top) and R, with the pointer lent and the ticks run by the manual clock. Reduce Motion is off
+// unless a test turns it on.
+class FanRevealFixture : public StackFanBubbleFixture
 {
 protected:
     using RevealPhase = SpringRevealPresentationState::Phase;
@@ -43,14 +25,9 @@ protected:
 
     void SetUp() override
     {
-        StacksFixture::SetUp();
-        makeManager = [](NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
-                         NoteWindowManager::Shell shell) {
-            return std::make_unique<FanRevealWindows>(store, scheduler, defaults,
-                                                      std::move(shell));
-        };
+        StackFanBubbleFixture::SetUp();
         screens = ScreenLayout{{leftDisplay, rightDisplay}, 0, farAway};
-        startStacks();
+        launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
         controller().flights.reduceMotion = [this] { return reduceMotion; };
     }
 
@@ -58,33 +35,31 @@ protected:
     {
         BubbleTooltipController::shared().hide();
         delete springAnchor.data();
-        delete fanWindows().lentPanel.data();
-        StacksFixture::TearDown();
+        StackFanBubbleFixture::TearDown();
     }
 
-    FanRevealWindows &fanWindows() { return static_cast<FanRevealWindows &>(*manager); }
-
-    // The fan bubble shown at `origin`, as the window manager leaves it before the reveal; it
-    // replaces the one lent before.
-    FanBubblePanel &lendPanel(Point origin)
+    // The manager's fan bubble shown at `origin`, as the manager leaves it before the reveal:
+    // whole, taking clicks, the reveal not started.
+    FanBubblePanel &shownAt(Point origin)
     {
-        delete fanWindows().lentPanel.data();
-        auto *panel = new FanBubblePanel({}, {}, scheduler, VirtualDesktops::system());
-        panel->setOrigin(origin);
-        panel->setAlpha(1);
-        panel->orderFront();
-        fanWindows().lentPanel = panel;
-        return *panel;
+        if (!fan)
+            showFanBubble();
+        controller().resetFanReveal();
+        fan->setOrigin(origin);
+        fan->setIgnoresMouseEvents(false);
+        fan->setAlpha(1);
+        fan->orderFront();
+        return *fan;
     }
 
-    FanBubblePanel &panel() { return *fanWindows().lentPanel; }
+    FanBubblePanel &panel() { return *fan; }
 
     // Parked on L's right: the bubble stands on L's right half before the reveal starts.
     FanBubblePanel &parkOnTheRight()
     {
-        FanBubblePanel &lent = lendPanel({1000, 300});
+        FanBubblePanel &bubble = shownAt({1000, 300});
         controller().enableFanReveal();
-        return lent;
+        return bubble;
     }
 
     void formSpring()

@@ -77,9 +77,6 @@ protected:
             return on;
         };
     }
-
-    // Which display the bubble is on comes from the reveal's own reading of the spots.
-    bool bubbleDisplayIsKnown() { return controller().fanRevealCurrentScreenFrame().has_value(); }
 };
 
 TEST_F(FanRevealPillsTest, ARevealedBubbleHidesOnlyThePillOfItsOwnDisplay)
@@ -90,8 +87,6 @@ TEST_F(FanRevealPillsTest, ARevealedBubbleHidesOnlyThePillOfItsOwnDisplay)
     ASSERT_EQ(pills().size(), 2);
     EXPECT_TRUE(shownWhole(pills()[0]));
     EXPECT_TRUE(shownWhole(pills()[1]));
-    if (!bubbleDisplayIsKnown())
-        GTEST_SKIP() << "the display under the bubble is not answered on this branch";
 
     // Once by the visibility update a reveal makes, once by a full sync while revealed.
     setReduceMotion(true);
@@ -244,8 +239,6 @@ TEST_F(FanRevealPillsTest, AnAssistivePressRevealsAtItsPillsSpotUnlessThePillIsG
     EXPECT_FALSE(controller().spring.fanRevealedByHover);
     EXPECT_EQ(store->preferences().fanBubbleOriginX, std::nullopt);
 
-    if (!bubbleDisplayIsKnown())
-        GTEST_SKIP() << "revealing at a spot is not built on this branch";
     setReduceMotion(true);
     EXPECT_TRUE(pills()[0]->hintView().accessibilityPress());
     EXPECT_TRUE(controller().spring.fanRevealedByHover);

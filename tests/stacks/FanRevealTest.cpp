@@ -49,12 +49,26 @@ protected:
     }
 };
 
+TEST_F(FanRevealTest, TheLaunchWithTheSpringOnParksTheBubbleUnseenAtItsCorner)
+{
+    ASSERT_TRUE(fan);
+    EXPECT_TRUE(controller().isFanParkedForReveal());
+    expectPoint(panel().origin(), {10, 10});
+    EXPECT_TRUE(panel().ignoresMouseEvents());
+    // The show's fade-in does not bring the parked bubble back.
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(panel().alpha(), 0);
+    EXPECT_EQ(phase(), RevealPhase::Pill);
+}
+
 TEST_F(FanRevealTest, EnablingNeedsTheBubblesPanelAndNoSpring)
 {
+    delete fan.data();
+    controller().resetFanReveal();
     controller().enableFanReveal();
     expectNoReveal();
 
-    FanBubblePanel &lent = lendPanel({1000, 300});
+    FanBubblePanel &lent = shownAt({1000, 300});
     formSpring();
     controller().enableFanReveal();
     controller().syncFanRevealWithPreferences();
@@ -93,7 +107,7 @@ TEST_F(FanRevealTest, TheBubbleOnTheLeftHalfParksInTheLeftCornerBesideTheDock)
     // A 70-point Dock along L's bottom: the corner still stands 10 points above the frame.
     screens.screens = {{leftDisplay.frame, {0, 70, 1440, 805}, QStringLiteral("L")},
                        rightDisplay};
-    FanBubblePanel &lent = lendPanel({300, 300});
+    FanBubblePanel &lent = shownAt({300, 300});
     controller().enableFanReveal();
 
     expectPoint(lent.origin(), {10, 10});
@@ -102,7 +116,7 @@ TEST_F(FanRevealTest, TheBubbleOnTheLeftHalfParksInTheLeftCornerBesideTheDock)
 
 TEST_F(FanRevealTest, ThePreferenceSwitchesTheRevealAndOffBringsTheBubbleBack)
 {
-    FanBubblePanel &lent = lendPanel({1000, 300});
+    FanBubblePanel &lent = shownAt({1000, 300});
     controller().syncFanRevealWithPreferences();
     ASSERT_TRUE(controller().isFanParkedForReveal());
     const Point corner = lent.origin();
@@ -237,9 +251,9 @@ TEST_F(FanRevealTest, TheMovedBubbleBecomesTheCornerAndTheSpotsFollowItsSide)
     EXPECT_EQ(controller().spring.fanRevealSpots, expectedSpots(true));
 
     // Without a panel the spots and the corner stay.
-    fanWindows().lentPanel = nullptr;
+    delete &lent;
+    ASSERT_FALSE(manager->fanBubblePanel());
     controller().rebuildFanRevealSpots();
     EXPECT_EQ(controller().spring.fanRevealCornerOrigin, Point(40, 12));
     EXPECT_EQ(controller().spring.fanRevealSpots, expectedSpots(true));
-    delete &lent;
 }

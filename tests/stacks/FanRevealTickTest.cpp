@@ -66,7 +66,7 @@ TEST_F(FanRevealTickTest, APointerRestingInATriggerRevealsOnTheThirdTickAfterEnt
     EXPECT_FALSE(lent.ignoresMouseEvents());
     EXPECT_TRUE(lent.isOrderedIn());
     // The corner was already on L: nothing is stored.
-    EXPECT_TRUE(fanWindows().storedOrigins.isEmpty());
+    EXPECT_TRUE(storedOrigins.isEmpty());
     EXPECT_FALSE(store->preferences().fanBubbleOriginX);
 }
 
@@ -144,7 +144,7 @@ TEST_F(FanRevealTickTest, TheBubblesTooltipKeepsItRevealed)
 {
     // On L's left, within the offscreen platform's screen, where the tooltip can show.
     pointAt({200, 25});
-    FanBubblePanel &lent = lendPanel({300, 300});
+    FanBubblePanel &lent = shownAt({300, 300});
     controller().enableFanReveal();
     reduceMotion = true;
     controller().setFanRevealedByHover(true);
@@ -195,11 +195,11 @@ TEST_F(FanRevealTickTest, IntentAtAnotherDisplaysPillMovesTheRevealedBubbleAndSt
     EXPECT_EQ(generation(), before);
     EXPECT_EQ(lent.alpha(), 1);
     // Both coordinates in one change.
-    EXPECT_EQ(fanWindows().storedOrigins, QList<Point>{spot(1).corner});
+    EXPECT_EQ(storedOrigins, QList<std::optional<Point>>{spot(1).corner});
 
     // Resting on, it stays there, stored once.
     ticks(20);
-    EXPECT_EQ(fanWindows().storedOrigins.size(), 1);
+    EXPECT_EQ(storedOrigins.size(), 1);
     EXPECT_TRUE(shown());
 }
 
@@ -208,12 +208,12 @@ TEST_F(FanRevealTickTest, RevealingAtAnotherDisplaysPillTakesTheCornerThere)
     FanBubblePanel &lent = parkNearThePill();
     controller().revealFanAtSpot(spot(1));
     EXPECT_EQ(lent.origin(), spot(1).corner);
-    EXPECT_EQ(fanWindows().storedOrigins, QList<Point>{spot(1).corner});
+    EXPECT_EQ(storedOrigins, QList<std::optional<Point>>{spot(1).corner});
     EXPECT_TRUE(shown());
 
     // Moving to the display it is already on changes nothing.
     controller().moveRevealedFanToSpot(spot(1));
-    EXPECT_EQ(fanWindows().storedOrigins.size(), 1);
+    EXPECT_EQ(storedOrigins.size(), 1);
 }
 
 TEST_F(FanRevealTickTest, AFarPointerSlowsThePollAndANearOneSpeedsItUp)
@@ -234,14 +234,13 @@ TEST_F(FanRevealTickTest, AFarPointerSlowsThePollAndANearOneSpeedsItUp)
 
 TEST_F(FanRevealTickTest, TheTickStopsWithoutTheBubbleAndClearsTheRevealForASpring)
 {
-    parkNearThePill();
-    QPointer<FanBubblePanel> lent = fanWindows().lentPanel;
-    fanWindows().lentPanel = nullptr;
+    delete &parkNearThePill();
     ticks(1);
     EXPECT_FALSE(controller().spring.fanRevealTimer.isPending());
     EXPECT_TRUE(controller().spring.fanRevealOnHover);
 
-    fanWindows().lentPanel = lent;
+    showFanBubble();
+    ASSERT_TRUE(fan);
     controller().startFanRevealMonitoring();
     formSpring();
     ticks(1);

@@ -1,62 +1,82 @@
 #pragma once
 
 #include "BubblesFixture.h"
-#include "platform/desktop/VirtualDesktops.h"
 #include "widgets/fan/FanBubblePanel.h"
 
 #include <QtCore/QPointer>
 #include <functional>
-#include <memory>
 
-// Stacks on the real controller under a window manager whose fan bubble is a panel made here,
-// so that the controller's fan bubble services and reveal pills work on a bubble the test
-// places. The Spring preference is off unless a test turns it on.
+// Stacks on the real controller with the window manager's own fan bubble: "Always Show Bubble"
+// on, the Spring off unless a test turns it on, the launch run until the bubble has faded in.
+// The origins the manager stores are noted as they change.
 class StackFanBubbleFixture : public BubblesFixture
 {
 protected:
-    class FanBubbleOwningManager final : public NoteWindowManager
-    {
-    public:
-        using NoteWindowManager::NoteWindowManager;
-        FanBubblePanel *fanBubblePanel() const override { return panel; }
-        QPointer<FanBubblePanel> panel;
-    };
-
-    void TearDown() override
-    {
-        delete fan.data();
-        BubblesFixture::TearDown();
-    }
-
-    // The manager started with its fan bubble shown at `origin`; `adjust` changes the
-    // preferences first.
+    // The manager launched with its fan bubble, then moved to `origin`; `adjust` changes the
+    // preferences the launch reads.
     FanBubblePanel &startWithFanBubble(Point origin,
                                        const std::function<void(AppPreferences &)> &adjust = {})
     {
-        NoteWindowManager::Shell shell;
-        adjustShell = [&shell](NoteWindowManager::Shell &made) {
-            made.makeStackController = [](NoteWindowManager &windows) {
-                return std::make_unique<StackController>(windows);
-            };
-            shell = made;
-        };
-        startManager(false);
-        manager.reset();
+        FanBubblePanel &panel = launchWithFanBubble(adjust);
+        panel.setOrigin(origin);
+        return panel;
+    }
+
+    FanBubblePanel &launchWithFanBubble(const std::function<void(AppPreferences &)> &adjust = {})
+    {
+        startStacks();
         AppPreferences preferences = store->preferences();
+        preferences.alwaysShowFanBubble = true;
         preferences.springEnabled = false;
         if (adjust)
             adjust(preferences);
         store->setPreferences(preferences);
+        lastOrigin = originIn(preferences);
+        QObject::connect(store.get(), &NoteStore::preferencesChanged, manager.get(),
+                         [this](const AppPreferences &changed) { noteStoredOrigin(changed); });
 
-        auto made = std::make_unique<FanBubbleOwningManager>(*store, scheduler, defaults, shell);
-        fan = new FanBubblePanel({}, {}, scheduler, VirtualDesktops::system());
-        made->panel = fan;
-        manager = std::move(made);
-        manager->start();
-        fan->setOrigin(origin);
-        fan->orderFront();
+        bool launched = false;
+        const QMetaObject::Connection launch =
+            QObject::connect(manager.get(), &NoteWindowManager::launchFinished, manager.get(),
+                             [&launched] { launched = true; });
+        for (int turn = 0; turn < 50 && !launched; ++turn)
+            scheduler.advanceSeconds(0.1);
+        QObject::disconnect(launch);
+        EXPECT_TRUE(launched);
+        scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds);
+        fan = manager->fanBubblePanel();
+        EXPECT_TRUE(fan);
         return *fan;
     }
 
+    // The bubble the manager shows now, made again if a test's change took it down.
+    void showFanBubble()
+    {
+        manager->updateFanBubble(true);
+        fan = manager->fanBubblePanel();
+    }
+
     QPointer<FanBubblePanel> fan;
+    // Each origin the preferences came to hold, in order: a pair stored in two changes shows
+    // as two.
+    QList<std::optional<Point>> storedOrigins;
+
+private:
+    static std::optional<Point> originIn(const AppPreferences &preferences)
+    {
+        if (!preferences.fanBubbleOriginX && !preferences.fanBubbleOriginY)
+            return std::nullopt;
+        return Point{preferences.fanBubbleOriginX.value_or(qQNaN()),
+                     preferences.fanBubbleOriginY.value_or(qQNaN())};
+    }
+
+    void noteStoredOrigin(const AppPreferences &changed)
+    {
+        const std::optional<Point> origin = originIn(changed);
+        if (origin != lastOrigin)
+            storedOrigins.append(origin);
+        lastOrigin = origin;
+    }
+
+    std::optional<Point> lastOrigin;
 };

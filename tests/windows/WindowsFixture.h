@@ -84,9 +84,7 @@ protected:
         shell.contextPopoverContent = &PopoverService::fillContextPopover;
         if (adjustShell)
             adjustShell(shell);
-        manager = makeManager ? makeManager(*store, scheduler, defaults, std::move(shell))
-                              : std::make_unique<NoteWindowManager>(*store, scheduler, defaults,
-                                                                    std::move(shell));
+        manager = std::make_unique<NoteWindowManager>(*store, scheduler, defaults, shell);
         if (startLaunch)
             manager->start();
         return *manager;
@@ -153,10 +151,6 @@ protected:
     CloudSyncLink *cloudSync = nullptr;
     ConflictCopyNoticesLink *conflictCopyNotices = nullptr;
     std::function<void(NoteWindowManager::Shell &)> adjustShell;
-    // A test's own kind of window manager, built in place of the real one.
-    std::function<std::unique_ptr<NoteWindowManager>(NoteStore &, Scheduler &, UserDefaults &,
-                                                     NoteWindowManager::Shell)>
-        makeManager;
     std::unique_ptr<NoteStore> store;
     std::unique_ptr<NoteWindowManager> manager;
 };

@@ -2,10 +2,12 @@
 
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/stacks/BubbleOrigin.h"
+#include "model/stacks/SpringDockLayout.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/bubbles/LooseBubbles.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 // Note and stack bubbles leave a display that went away for the corner column of the screen
@@ -68,6 +70,10 @@ QList<Rect> StackController::visibleBubbleFrames() const
     QList<Rect> frames;
     for (const StackBubblePanel *panel : visibleBubblePanels())
         frames.append({panel->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}});
+    // The fan bubble too, unless it waits unseen for the edge reveal.
+    if (const FanBubblePanel *fan = windows.fanBubblePanel();
+        fan && BubblePanelSnapshot{fan->frame(), fan->isVisible(), fan->alpha()}.isShown())
+        frames.append(fan->frame());
     return frames;
 }
 

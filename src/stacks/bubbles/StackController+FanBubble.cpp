@@ -154,8 +154,10 @@ void StackController::showFanBubbleMenu(FanBubbleView &view)
     bubbles.bubbleMenuTracking = false;
     if (chosen == always)
         setAlwaysShowFanBubble(*this, !windows.store().preferences().alwaysShowFanBubble);
-    else if (chosen == settings)
+    else if (chosen == settings) {
+        windows.recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bubble"));
         windows.openFanPreferences();
+    }
 }
 
 void StackController::reconfigureBubbleViews()

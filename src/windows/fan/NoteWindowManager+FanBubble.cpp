@@ -59,7 +59,6 @@ void NoteWindowManager::updateFanBubble(bool force)
 
     if (!stacks.isSpringFormed() && !stacks.isFanParkedForReveal()) {
         placeFanBubble(panel);
-        stacks.moveBubblesOffFanBubble();
         // Nothing forced it while the Full Picture is up: it stays unseen until that goes.
         if (force || !isFullPictureShown()) {
             panel.orderFront();
@@ -69,6 +68,8 @@ void NoteWindowManager::updateFanBubble(bool force)
             FanBubbleFade::stop(panel);
             panel.setAlpha(0);
         }
+        // Only a shown bubble makes room.
+        stacks.moveBubblesOffFanBubble();
         stacks.syncFanRevealWithPreferences();
     }
     // Parked just now, the bubble waits unseen for its reveal: the fade-in must not bring it back.

@@ -51,6 +51,12 @@ void NoteWindowManager::openFanPreferences()
         openPreferencesAction();
 }
 
+void NoteWindowManager::recordBreadcrumb(const QString &event)
+{
+    if (m_shell.recordBreadcrumb)
+        m_shell.recordBreadcrumb(event);
+}
+
 Point NoteWindowManager::clampFanBubbleDrag(Point proposed) const
 {
     if (!m_stack)

@@ -2189,6 +2189,7 @@ public:
     void fanBubbleTapped();
     void fanBubbleMoved(Point origin);
     void openFanPreferences() override;
+    void recordBreadcrumb(const QString &event) override;
     Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture's hooks.
     void collapseFullPictureToFanBubble();
