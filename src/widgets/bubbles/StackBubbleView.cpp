@@ -49,13 +49,7 @@ StackBubbleView::StackBubbleView(StackBubbleViewOwner &owner, QObject *stack,
       m_glyphSymbol(glyphSymbol),
       m_pillShown(!bubbledNoteID),
       m_baseLabel(baseLabel),
-      m_alphaTween(new ScheduledTween(
-          scheduler,
-          [this](double alpha) {
-              m_alpha = alpha;
-              update();
-          },
-          this)),
+      m_alphaTween(ScheduledTween::redrawing(scheduler, *this, m_alpha)),
       m_glyphTween(ScheduledTween::redrawing(scheduler, *this, m_glyphScale)),
       m_scheduler(scheduler),
       m_pointer(&GlobalPointer::system()),

@@ -34,13 +34,7 @@ FanBubbleView::FanBubbleView(std::function<void()> onTap, std::function<void(Poi
                              Scheduler &scheduler, QWidget *parent)
     : QWidget(parent), m_scheduler(scheduler), m_pointer(&GlobalPointer::system()),
       m_glyphCenterX(fanGlyphCenterX),
-      m_alphaTween(new ScheduledTween(
-          scheduler,
-          [this](double alpha) {
-              m_alpha = alpha;
-              update();
-          },
-          this)),
+      m_alphaTween(ScheduledTween::redrawing(scheduler, *this, m_alpha)),
       m_glyphTween(ScheduledTween::redrawing(scheduler, *this, m_glyphScale)),
       m_badgeTween(ScheduledTween::redrawing(scheduler, *this, m_badgeAlpha)),
       m_tourPulse(ScheduledTween::redrawing(scheduler, *this, m_tourPulseScale))
