@@ -53,6 +53,7 @@ struct ScreenLayout;
 class StackWindowServices;
 struct BubbleSlotScene;
 struct SpringDockLayout;
+struct SpringColumnSlot;
 class StackBubblePanel;
 class StackBubbleView;
 class StackBubbleViewOwner;
@@ -776,7 +777,8 @@ public:
     // The note's window shown and keyed on that screen at the same relative place, opened
     // first when it has none.
     void showNoteWindowOnScreen(const QUuid &noteID, const std::optional<ScreenInfo> &screen);
-    // The screen holding most of a window or panel; none when it is on no screen.
+    // The screen holding most of a window or panel, a tie going to its own screen; off every
+    // screen its own screen, else the main one, else the first; none without any screen.
     std::optional<ScreenInfo> screenForWindow(const QWidget &window) const;
     // The bubble's face from its note, and taking bubbles down
     // (bubbles/StackController+NoteBubbleFace.cpp, +NoteBubbleRemoval.cpp).
@@ -1007,6 +1009,36 @@ public:
     // made on first use; before that there is no Spring.
     SpringController &springState();
     const SpringController *springStateIfMade() const { return m_springState.get(); }
+
+    // Spring column (spring/StackController+SpringColumn.cpp, +SpringColumnSlide.cpp): the
+    // column's order and slots, where members' bubbles rest and belong, and the slide that
+    // moves a bubble there.
+    // Any bubble panel (note, stack or fan bubble, the anchor) shows at full alpha and slides
+    // to the origin in 0.28 s, at once under Reduce Motion; a newer slide takes over. The
+    // bubble's tooltip follows it.
+    void slideBubblePanel(QWidget &panel, Point origin);
+    // Records the member's bubble origin and moves nothing; a stack member without any bubble
+    // records nothing.
+    void setSpringMemberOrigin(const SpringMemberRef &member, Point origin);
+    std::optional<Point> springMemberRestingOrigin(const SpringMemberRef &member) const;
+    // The docked members with a bubble, in member order; in a column the user arranged, by
+    // their bubbles' nearest slots, leaving out bubbles far from every slot.
+    QList<SpringMemberRef> springColumnOrder(const SpringDockLayout &layout) const;
+    // Where among `count` column members a bubble dragged to `point` would be inserted.
+    std::optional<int> springInsertionIndex(int count, const SpringDockLayout &layout,
+                                            Point point) const;
+    // The column's members slide to their slots, slot `gapIndex` left free unless `noGap`;
+    // a folded Spring keeps its bubbles where they are.
+    void layoutSpringColumn(const QList<SpringMemberRef> &column, int gapIndex, bool noGap,
+                            const SpringDockLayout &layout);
+    // The user moved the fan bubble beside an unfolded Spring: the column becomes arranged.
+    void fanBubbleMovedWithSpring();
+    bool fanBubbleMovedInSpring() override;
+    // The windows standing in the column and their origins, for the caller to move; nothing is
+    // recorded or moved here.
+    QList<SpringColumnSlot> springColumnSlots(const SpringDockLayout &layout);
+    // The anchor stands at the top of its screen: the column becomes a row.
+    bool isSpringAtTopEdge() const;
 
 private:
     std::unique_ptr<SpringController> m_springState;

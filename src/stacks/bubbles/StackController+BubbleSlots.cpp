@@ -6,6 +6,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -14,12 +15,17 @@
 #include <QtWidgets/QWidget>
 
 // Note bubbles stand at their remembered origins, a collapsed stack's bubble at its own, and
-// new bubbles keep clear of the fan bubble while it shows. The Spring does not stand on the
-// desktop yet: no anchor panel, no reserved Spring slots and no row at the top edge.
+// new bubbles keep clear of the fan bubble while it shows. A formed Spring's anchor takes its
+// place and turns the grid into a row at the top edge; its folded column reserves no slots yet.
 BubbleSlotScene StackController::bubbleSlotScene() const
 {
     BubbleSlotScene scene;
     scene.corner = windows.store().preferences().fanBubbleCorner;
+    if (const SpringController *spring = springStateIfMade(); spring && spring->exists()) {
+        const FanBubblePanel &anchor = *spring->panel;
+        scene.springAnchor = BubblePanelSnapshot{anchor.frame(), anchor.isVisible(), anchor.alpha()};
+        scene.springAtTopEdge = isSpringAtTopEdge();
+    }
     if (const FanBubblePanel *fan = windows.fanBubblePanel())
         scene.fanBubble = BubblePanelSnapshot{fan->frame(), fan->isVisible(), fan->alpha()};
     for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();

@@ -2,7 +2,6 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/BubbleGeometry.h"
-#include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/LooseBubbles.h"
 #include "stacks/spring/SpringController.h"
@@ -10,11 +9,9 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
-#include "widgets/popovers/BubbleTooltipController.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QVariantAnimation>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 #include <algorithm>
@@ -24,47 +21,6 @@ namespace {
 
 // Closer than half a slot on both axes, a bubble stands under the fan bubble.
 constexpr double coverDistance = BubbleGeometry::slotStep / 2;
-constexpr int bubbleSlideMilliseconds = 280;
-constexpr auto bubbleSlideName = "bubbleSlide";
-
-// The tooltip a bubble holds follows it once it has moved.
-void repositionTooltipOf(QWidget &panel)
-{
-    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
-    if (QWidget *owner = tooltip.owner(); owner && owner->window() == &panel)
-        tooltip.reposition(owner);
-}
-
-// A shown bubble slides to its new place, a newer slide taking over; a hidden one, or any
-// under Reduce Motion, moves at once.
-void slideBubblePanel(StackBubblePanel &panel, Point origin, bool reduceMotion)
-{
-    if (auto *running = panel.findChild<QVariantAnimation *>(QLatin1String(bubbleSlideName),
-                                                             Qt::FindDirectChildrenOnly))
-        running->stop();
-    if (reduceMotion || !panel.isVisible()) {
-        panel.setOrigin(origin);
-        repositionTooltipOf(panel);
-        return;
-    }
-    const Point from = panel.origin();
-    auto *slide = new QVariantAnimation(&panel);
-    slide->setObjectName(QLatin1String(bubbleSlideName));
-    slide->setStartValue(0.0);
-    slide->setEndValue(1.0);
-    slide->setDuration(bubbleSlideMilliseconds);
-    slide->setEasingCurve(cubicBezierCurve(0.2, 1.0, 0.3, 1.0));
-    QObject::connect(slide, &QVariantAnimation::valueChanged, &panel,
-                     [&panel, from, origin](const QVariant &value) {
-                         const double t = value.toDouble();
-                         panel.setOrigin(t >= 1 ? origin
-                                                : Point(from.x + (origin.x - from.x) * t,
-                                                        from.y + (origin.y - from.y) * t));
-                     });
-    QObject::connect(slide, &QVariantAnimation::finished, &panel,
-                     [&panel] { repositionTooltipOf(panel); });
-    slide->start(QAbstractAnimation::DeleteWhenStopped);
-}
 
 // The bubble can stay on screen only while the Spring is switched on; a Spring that heads its
 // column with the bubble lets it go instead of the bubble simply hiding.
@@ -116,7 +72,6 @@ void StackController::moveBubblesOffFanBubble()
     });
     if (!covered)
         return;
-    const bool reduceMotion = flights.reduceMotion();
     for (const LooseBubble &bubble : std::as_const(free)) {
         const Point origin = bubble.origin();
         if (std::abs(origin.x - fanOrigin.x) >= coverDistance ||
@@ -124,7 +79,11 @@ void StackController::moveBubblesOffFanBubble()
             continue;
         const Point lifted(origin.x, origin.y + BubbleGeometry::slotStep);
         bubble.remember(lifted);
-        slideBubblePanel(*bubble.panel, lifted, reduceMotion);
+        // A bubble the user hid moves along out of sight.
+        if (bubble.panel->isVisible())
+            slideBubblePanel(*bubble.panel, lifted);
+        else
+            bubble.panel->setOrigin(lifted);
     }
     scheduleStackPersistence();
 }

@@ -17,6 +17,7 @@
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,13 @@ bool springIsFullFor(const StackController &stacks, const QUuid &noteID)
 {
     return stacks.isSpringFormed() && !stacks.isSpringMember(SpringMemberRef::note(noteID)) &&
            stacks.liveSpringMemberCount() > 9;
+}
+
+// The display of a QScreen among the connected ones; -1 when it is none of them.
+qsizetype indexOfScreenNamed(const QList<ScreenInfo> &screens, const QString &name)
+{
+    const auto found = std::ranges::find(screens, name, &ScreenInfo::name);
+    return found != screens.cend() ? found - screens.cbegin() : -1;
 }
 
 Rect windowFrame(const QWidget &window)
@@ -265,12 +273,20 @@ void StackController::moveWindowToScreenKeepingPlace(QWidget &window,
 std::optional<ScreenInfo> StackController::screenForWindow(const QWidget &window) const
 {
     const QList<ScreenInfo> screens = windows.connectedScreens();
+    if (screens.isEmpty())
+        return windows.mainScreen();
+    const QScreen *ownScreen = window.screen();
+    const qsizetype own = ownScreen ? indexOfScreenNamed(screens, ownScreen->name()) : -1;
     QList<Rect> frames;
     for (const ScreenInfo &screen : screens)
         frames.append(screen.frame);
-    const std::optional<qsizetype> index =
-        windows.screenIndexForFrame(frames, std::nullopt, windowFrame(window));
-    return index ? std::optional(screens.at(*index)) : std::nullopt;
+    const std::optional<qsizetype> index = windows.screenIndexForFrame(
+        frames, own >= 0 ? std::optional(own) : std::nullopt, windowFrame(window));
+    if (index && *index >= 0 && *index < screens.size())
+        return screens.at(*index);
+    if (own >= 0)
+        return screens.at(own);
+    return windows.mainScreen().value_or(screens.constFirst());
 }
 
 StackBubbleViewOwner &StackController::bubbleViewOwner()

@@ -1,0 +1,68 @@
+#include "stacks/StackController.h"
+
+#include "model/values/TimingCurves.h"
+#include "stacks/flight/StackFlights.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/popovers/BubbleTooltipController.h"
+
+#include <QtCore/QVariantAnimation>
+
+// A bubble panel's slide into place, shared by the Spring column and the loose bubbles.
+
+namespace {
+
+constexpr int bubbleSlideMilliseconds = 280;
+constexpr auto bubbleSlideName = "bubbleSlide";
+
+// The tooltip a bubble holds follows it once it has moved.
+void repositionTooltipOf(const QWidget &panel)
+{
+    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
+    if (QWidget *owner = tooltip.owner(); owner && owner->window() == &panel)
+        tooltip.reposition(owner);
+}
+
+// Note and stack bubbles, the fan bubble and the anchor keep their exact origins alike.
+template <typename Panel>
+void slide(Panel &panel, Point origin, bool reduceMotion)
+{
+    if (auto *running = panel.template findChild<QVariantAnimation *>(
+            QLatin1String(bubbleSlideName), Qt::FindDirectChildrenOnly))
+        running->stop();
+    panel.setAlpha(1);
+    panel.orderFront();
+    if (reduceMotion) {
+        panel.setOrigin(origin);
+        repositionTooltipOf(panel);
+        return;
+    }
+    const Point from = panel.origin();
+    auto *animation = new QVariantAnimation(&panel);
+    animation->setObjectName(QLatin1String(bubbleSlideName));
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setDuration(bubbleSlideMilliseconds);
+    animation->setEasingCurve(cubicBezierCurve(0.2, 1.0, 0.3, 1.0));
+    QObject::connect(animation, &QVariantAnimation::valueChanged, &panel,
+                     [&panel, from, origin](const QVariant &value) {
+                         const double t = value.toDouble();
+                         panel.setOrigin(t >= 1 ? origin
+                                                : Point(from.x + (origin.x - from.x) * t,
+                                                        from.y + (origin.y - from.y) * t));
+                     });
+    QObject::connect(animation, &QVariantAnimation::finished, &panel,
+                     [&panel] { repositionTooltipOf(panel); });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace
+
+void StackController::slideBubblePanel(QWidget &panel, Point origin)
+{
+    const bool reduceMotion = flights.reduceMotion();
+    if (auto *bubble = qobject_cast<StackBubblePanel *>(&panel))
+        slide(*bubble, origin, reduceMotion);
+    else if (auto *fan = qobject_cast<FanBubblePanel *>(&panel))
+        slide(*fan, origin, reduceMotion);
+}
