@@ -150,6 +150,20 @@ TEST_F(FanBubbleServicesTest, AShownBubbleSlidesToItsLiftedPlace)
     EXPECT_TRUE(processEventsUntil([&] { return panel.origin() == lifted; }));
 }
 
+TEST_F(FanBubbleServicesTest, AHiddenBubbleMovesAlongOutOfSight)
+{
+    startWithFanBubble(fanOrigin);
+    setReduceMotion(false);
+    const QUuid hidden = QUuid::createUuid();
+    StackBubblePanel &panel = noteBubble(nearFan(5, 5), hidden);
+    panel.orderOut();
+    noteBubble(nearFan(-5, 0));
+
+    controller().moveBubblesOffFanBubble();
+    EXPECT_EQ(panel.origin(), oneSlotUp(nearFan(5, 5)));
+    EXPECT_FALSE(panel.isVisible());
+}
+
 TEST_F(FanBubbleServicesTest, NewBubblesKeepClearOfTheFanBubbleOnlyWhileItShows)
 {
     startWithFanBubble(fanOrigin);
