@@ -9,6 +9,7 @@
 #include "widgets/popovers/BubbleTipPanel.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
+#include <QtCore/QAbstractAnimation>
 #include <QtGui/QColor>
 #include <gtest/gtest.h>
 
@@ -264,9 +265,19 @@ TEST_F(SpringColumnTest, ABubbleSlidesIntoPlaceAndUnderReduceMotionJumpsWithItsT
     EXPECT_NE(fan->origin(), Point(500, 300));
     EXPECT_TRUE(processEventsUntil([&] { return fan->origin() == Point(500, 300); }));
     // A newer slide takes over from a running one.
+    const auto slides = [&bubble] {
+        const QList<QAbstractAnimation *> all =
+            bubble.findChildren<QAbstractAnimation *>(QStringLiteral("bubbleSlide"));
+        return std::ranges::count_if(all, [](const QAbstractAnimation *slide) {
+            return slide->state() == QAbstractAnimation::Running;
+        });
+    };
     controller().slideBubblePanel(bubble, {300, 100});
+    controller().slideBubblePanel(bubble, {300, 150});
     controller().slideBubblePanel(bubble, {300, 200});
-    EXPECT_TRUE(processEventsUntil([&] { return bubble.origin() == Point(300, 200); }));
+    EXPECT_EQ(slides(), 1);
+    EXPECT_TRUE(processEventsUntil([&] { return slides() == 0; }));
+    EXPECT_EQ(bubble.origin(), Point(300, 200));
 }
 
 TEST_F(SpringColumnTest, MovingTheFanBubbleBesideAnUnfoldedSpringArrangesTheColumn)

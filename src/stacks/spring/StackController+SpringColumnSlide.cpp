@@ -27,9 +27,10 @@ void repositionTooltipOf(const QWidget &panel)
 template <typename Panel>
 void slide(Panel &panel, Point origin, bool reduceMotion)
 {
-    if (auto *running = panel.template findChild<QVariantAnimation *>(
-            QLatin1String(bubbleSlideName), Qt::FindDirectChildrenOnly))
-        running->stop();
+    // Every earlier slide stops: one stopped a moment ago lingers until its deletion.
+    for (QVariantAnimation *earlier : panel.template findChildren<QVariantAnimation *>(
+             QLatin1String(bubbleSlideName), Qt::FindDirectChildrenOnly))
+        earlier->stop();
     panel.setAlpha(1);
     panel.orderFront();
     if (reduceMotion) {
