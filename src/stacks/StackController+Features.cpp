@@ -64,10 +64,6 @@ void StackController::reshowReleasedMember(const QUuid &noteID, bool hidden)
 
 // The Spring and stack bubbles. Until the Spring exists on screen its record is what the
 // stacks file keeps writing, nothing docks in it, and a stack's bubble is only its origin.
-bool StackController::isSpringShown() const
-{
-    return false;
-}
 void StackController::restoreSpring(const StackPersistenceFile::SpringRecord &record)
 {
     persistence.keptSpring = record;

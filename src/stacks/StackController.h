@@ -54,6 +54,8 @@ class StackWindowServices;
 struct BubbleSlotScene;
 struct SpringDockLayout;
 struct SpringColumnSlot;
+struct SpringDockedPanel;
+class SpringColumnPanel;
 class StackBubblePanel;
 class StackBubbleView;
 class StackBubbleViewOwner;
@@ -472,10 +474,9 @@ public:
                              const std::optional<StackPersistenceFile::SpringRecord> &spring,
                              const QSet<QUuid> &peekedStackIDs);
     // The Spring and stack bubbles as the reopening meets them (StackController+Features.cpp):
-    // whether the Spring is on screen, rebuilding it from a record, docking a bubble in it at
-    // an index among the unpinned members, pinning a member at an origin, and a stack's bubble
-    // made at an origin unless it has one.
-    bool isSpringShown() const;
+    // rebuilding the Spring from a record, docking a bubble in it at an index among the
+    // unpinned members, pinning a member at an origin, and a stack's bubble made at an origin
+    // unless it has one.
     void restoreSpring(const StackPersistenceFile::SpringRecord &record);
     bool dockBubbleInSpring(const SpringMemberRef &member, std::optional<qsizetype> index,
                             bool pinned);
@@ -785,10 +786,30 @@ public:
     void configureNoteBubbleView(const QUuid &noteID);
     void removeNoteBubble(const QUuid &noteID, bool relayout, bool force) override;
     void releaseExpandedBubbleSlot(const QUuid &noteID) override;
+    // Spring membership and queries (spring/StackController+SpringMembers.cpp,
+    // +SpringQueries.cpp). A member counts while its ref resolves to a live bubble: a stack's
+    // by the stack of its id that has a bubble panel, a note's while it has one and belongs to
+    // no stack. The docked members are those not pinned; the column is the fan bubble when the
+    // Spring includes it, then the docked members' bubbles. None of these changes anything but
+    // `isSpringShown`, which prunes the members to the live ones: never call it while walking
+    // `members`, from painting or from menu validation.
+    std::optional<SpringMemberRef> liveSpringRef(const SpringMemberRef &member) const;
+    StackBubblePanel *springMemberBubblePanel(const SpringMemberRef &member) const;
+    QList<SpringMemberRef> liveSpringMembers() const;
+    int liveSpringMemberCount() const;
+    bool isSpringShown();
+    bool isSpringMember(const SpringMemberRef &member) const;
+    // The screen the anchor (else the fan bubble) shows on, else the main screen.
+    ScreenInfo springScreen() const;
+    QList<SpringDockedPanel> dockedMemberPanels() const;
+    QList<SpringColumnPanel> springColumnPanels() const;
+    // The anchor's frame united with the column panels' frames; none without a Spring.
+    std::optional<Rect> springColumnFrame() const;
+    // A bubble at `origin` is over the column: within reach of slot 0 across and of the
+    // column's slots (`tolerance` when given) along it.
+    bool isInSpringCatchZone(Point origin, std::optional<double> tolerance = std::nullopt) const;
     // What the bubbles ask of the Spring until the Spring forms on screen
     // (spring/StackController+SpringHooks.cpp).
-    bool isSpringMember(const SpringMemberRef &member) const;
-    int liveSpringMemberCount() const;
     void showSpringFull();
     void moveSpringToScreen(const ScreenInfo &screen, bool animated);
     void dockCollapsedBubbleInSpring(const SpringMemberRef &member, double duration);

@@ -1,3 +1,4 @@
+#include "FormedSpring.h"
 #include "StacksFixture.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteTheme.h"
@@ -331,7 +332,7 @@ TEST_F(NoteBubbleCollapseTest, ASpringMemberKeepsItsBubbleUnlessForced)
     openNotes({first});
     StackController &stacks = controller();
     stacks.collapseNoteToBubble(first.id, Point(400, 400), false);
-    stacks.springState().setMembers({SpringMemberRef::note(first.id)});
+    const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
     EXPECT_TRUE(stacks.isNoteInSpring(first.id));
     EXPECT_EQ(stacks.liveSpringMemberCount(), 1);
     StackBubblePanel *panel = panelOf(first.id);
@@ -342,12 +343,13 @@ TEST_F(NoteBubbleCollapseTest, ASpringMemberKeepsItsBubbleUnlessForced)
     EXPECT_TRUE(stacks.isNoteInSpring(first.id));
     EXPECT_EQ(panel->bubbleView().composedAccessibilityLabel(), u"Open Note"_s);
 
-    // Gone for good, it leaves the Spring as well.
+    // Without its bubble it is no member, though the record keeps it until its note is gone.
     stacks.discardNoteBubble(first.id);
-    EXPECT_TRUE(stacks.isNoteInSpring(first.id)) << "its record is still there";
+    EXPECT_FALSE(stacks.isNoteInSpring(first.id));
+    EXPECT_EQ(stacks.springState().members().size(), 1);
     store->deleteNote(first.id, false);
     stacks.refreshSpringMembership();
-    EXPECT_FALSE(stacks.isNoteInSpring(first.id));
+    EXPECT_TRUE(stacks.springState().members().isEmpty());
 }
 
 TEST_F(NoteBubbleCollapseTest, TheWindowManagerTakesBubblesDownWithTheirWindows)
@@ -384,7 +386,7 @@ TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesSc
     openNotes({first, second});
     StackController &stacks = controller();
     stacks.collapseNoteToBubble(first.id, Point(1600, 400), false);
-    stacks.springState().setMembers({SpringMemberRef::note(first.id)});
+    const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
     QSignalSpy announced(&stacks, &StackController::announced);
 
     stacks.expandBubbledNote(first.id);
@@ -413,8 +415,8 @@ TEST_F(NoteBubbleCollapseTest, ASecondClickOnTheSameSpringBubbleSendsItsWindowBa
     stacks.flights.reduceMotion = [] { return true; };
     stacks.collapseNoteToBubble(first.id, Point(400, 400), false);
     stacks.collapseNoteToBubble(second.id, Point(600, 400), false);
-    stacks.springState().setMembers(
-        {SpringMemberRef::note(first.id), SpringMemberRef::note(second.id)});
+    const FormedSpring spring(stacks, scheduler,
+                              {SpringMemberRef::note(first.id), SpringMemberRef::note(second.id)});
 
     stacks.expandBubbledNote(first.id);
     ASSERT_TRUE(noteWindowExposed(first.id));
@@ -439,7 +441,7 @@ TEST_F(NoteBubbleCollapseTest, ASpringMembersWindowOnAnotherDisplayIsHandedToThe
     openNotes({first});
     StackController &stacks = controller();
     stacks.collapseNoteToBubble(first.id, Point(1600, 400), false);
-    stacks.springState().setMembers({SpringMemberRef::note(first.id)});
+    const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
     manager->openNoteWindow(first.id, false, false, false);
     ASSERT_TRUE(noteWindowExposed(first.id));
     ASSERT_EQ(stacks.screenForWindow(*manager->window(first.id)), std::optional(left));

@@ -1,3 +1,4 @@
+#include "FormedSpring.h"
 #include "NoteBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
@@ -137,12 +138,13 @@ TEST_F(NoteBubbleFadeTest, WithReduceMotionACloseFadeClosesTheWindowAtOnceAndKee
     const QPointer<StackBubblePanel> panel = bubbleFor(loose.id, {400, 120});
     // Only a Spring member's window fades into its bubble; closing a loose note's window
     // would take its bubble down.
-    stacks.springState().setMembers({SpringMemberRef::note(loose.id)});
+    const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(loose.id)});
 
     stacks.fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
     EXPECT_FALSE(manager->hasNoteWindow(loose.id) && windowOf(loose).isVisible());
     ASSERT_TRUE(store->noteByID(loose.id)) << "a note with text is kept";
-    EXPECT_TRUE(panel->isVisible());
+    // The Spring shows its member's bubble itself.
+    EXPECT_EQ(stacks.bubbles.noteBubblePanels.value(loose.id).data(), panel.data());
     EXPECT_EQ(announced, QStringList{QStringLiteral("Note collapsed to bubble")});
 }
 

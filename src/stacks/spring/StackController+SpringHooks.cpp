@@ -10,7 +10,6 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QLoggingCategory>
-#include <algorithm>
 
 // No Spring forms on the desktop yet: its record may hold members (a stacks file, a library
 // change), but nothing docks, moves or closes ranks in a column, and loose bubbles show at
@@ -20,31 +19,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcSpringHooks, "com.mirvo.app.Spring")
 
-bool isLiveMember(const StackController &stacks, const SpringMemberRef &member)
-{
-    if (!member.isStack())
-        return stacks.hasBubbleForNote(member.id());
-    const NoteStack *stack = member.stackObject();
-    return stack && stacks.isLive(stack);
-}
-
 } // namespace
-
-bool StackController::isSpringMember(const SpringMemberRef &member) const
-{
-    const SpringController *spring = springStateIfMade();
-    return spring && spring->members().contains(member);
-}
-
-int StackController::liveSpringMemberCount() const
-{
-    const SpringController *spring = springStateIfMade();
-    if (!spring)
-        return 0;
-    return int(std::ranges::count_if(spring->members(), [this](const SpringMemberRef &member) {
-        return isLiveMember(*this, member);
-    }));
-}
 
 // The full Spring shakes once it stands on the desktop; until then the refusal is logged.
 void StackController::showSpringFull()
