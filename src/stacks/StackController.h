@@ -794,6 +794,8 @@ public:
     // `isSpringShown`, which prunes the members to the live ones: never call it while walking
     // `members`, from painting or from menu validation.
     std::optional<SpringMemberRef> liveSpringRef(const SpringMemberRef &member) const;
+    // The stack that shows a stack member's bubble; none for a note member or without one.
+    NoteStack *springMemberStack(const SpringMemberRef &member) const;
     StackBubblePanel *springMemberBubblePanel(const SpringMemberRef &member) const;
     QList<SpringMemberRef> liveSpringMembers() const;
     int liveSpringMemberCount() const;

@@ -15,38 +15,13 @@
 // The Spring column's order and slots: which docked members stand in it, where each one's
 // bubble rests and belongs, where a dragged bubble would go, and laying the column out again.
 
-namespace {
-
-// The stack object that shows a stack member's bubble: the member's own, else the first live
-// stack of its id with a bubble (the reference may hold an older object of the stack).
-NoteStack *bubbleStackOf(const StackController &controller, const SpringMemberRef &member)
-{
-    NoteStack *own = member.stackObject();
-    if (own && own->chrome.bubblePanel)
-        return own;
-    const auto live = std::ranges::find_if(controller.stacks, [&member](const NoteStack *stack) {
-        return stack->id == member.id() && stack->chrome.bubblePanel;
-    });
-    return live != controller.stacks.cend() ? *live : nullptr;
-}
-
-StackBubblePanel *bubblePanelOf(const StackController &controller, const SpringMemberRef &member)
-{
-    if (!member.isStack())
-        return controller.bubbles.noteBubblePanels.value(member.id());
-    const NoteStack *stack = bubbleStackOf(controller, member);
-    return stack ? stack->chrome.bubblePanel.data() : nullptr;
-}
-
-} // namespace
-
 void StackController::setSpringMemberOrigin(const SpringMemberRef &member, Point origin)
 {
     if (!member.isStack()) {
         bubbles.noteBubbleOrigins.insert(member.id(), origin);
         return;
     }
-    if (NoteStack *stack = bubbleStackOf(*this, member))
+    if (NoteStack *stack = springMemberStack(member))
         stack->bubbleOrigin = origin;
 }
 
@@ -58,7 +33,7 @@ std::optional<Point> StackController::springMemberRestingOrigin(const SpringMemb
         const StackBubblePanel *panel = bubbles.noteBubblePanels.value(member.id());
         return panel ? std::optional(panel->origin()) : std::nullopt;
     }
-    const NoteStack *stack = bubbleStackOf(*this, member);
+    const NoteStack *stack = springMemberStack(member);
     if (!stack)
         return std::nullopt;
     return stack->bubbleOrigin.value_or(stack->chrome.bubblePanel->origin());
@@ -71,7 +46,7 @@ QList<SpringMemberRef> StackController::springColumnOrder(const SpringDockLayout
         return {};
     QList<SpringMemberRef> docked;
     for (const SpringMemberRef &member : spring->members()) {
-        if (bubblePanelOf(*this, member) && !spring->pinnedMembers.contains(member))
+        if (springMemberBubblePanel(member) && !spring->pinnedMembers.contains(member))
             docked.append(member);
     }
     if (!SpringColumnSlots::usesArrangedHomes(layout, spring->membersArranged))
@@ -105,7 +80,7 @@ void StackController::layoutSpringColumn(const QList<SpringMemberRef> &column, i
         const Point origin = layout.slotOrigin(
             SpringColumnSlots::slotAroundGap(position, gapIndex, noGap, includesFan));
         setSpringMemberOrigin(member, origin);
-        if (StackBubblePanel *panel = bubblePanelOf(*this, member))
+        if (StackBubblePanel *panel = springMemberBubblePanel(member))
             slideBubblePanel(*panel, origin);
     }
 }
@@ -148,12 +123,12 @@ QList<SpringColumnSlot> StackController::springColumnSlots(const SpringDockLayou
     for (const SpringMemberRef &member : spring->members()) {
         if (spring->pinnedMembers.contains(member))
             continue;
-        StackBubblePanel *panel = bubblePanelOf(*this, member);
+        StackBubblePanel *panel = springMemberBubblePanel(member);
         if (!panel)
             continue;
         // Bound to the stack object that shows the bubble, so the home lands on it.
         const SpringMemberRef shown = member.isStack()
-                                          ? SpringMemberRef::stack(*bubbleStackOf(*this, member))
+                                          ? SpringMemberRef::stack(*springMemberStack(member))
                                           : member;
         std::optional<Point> home;
         if (useHomes)

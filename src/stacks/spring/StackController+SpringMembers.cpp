@@ -15,19 +15,6 @@
 
 namespace {
 
-// The stack that shows the member's bubble: the ref's own object while it has a bubble, else
-// the first live stack of the same id that has one.
-NoteStack *bubbledStack(const StackController &controller, const SpringMemberRef &member)
-{
-    NoteStack *own = member.stackObject();
-    if (own && own->chrome.bubblePanel)
-        return own;
-    const auto found = std::ranges::find_if(controller.stacks, [&member](const NoteStack *stack) {
-        return stack->id == member.id() && stack->chrome.bubblePanel;
-    });
-    return found == controller.stacks.cend() ? nullptr : *found;
-}
-
 // Stack refs of one id are one member, yet only the very object counts as unchanged.
 bool sameObject(const SpringMemberRef &a, const SpringMemberRef &b)
 {
@@ -41,10 +28,23 @@ bool sameObjects(const QList<SpringMemberRef> &a, const QList<SpringMemberRef> &
 
 } // namespace
 
+// The ref's own object while it has a bubble, else the first live stack of the same id that has
+// one.
+NoteStack *StackController::springMemberStack(const SpringMemberRef &member) const
+{
+    NoteStack *own = member.stackObject();
+    if (own && own->chrome.bubblePanel)
+        return own;
+    const auto found = std::ranges::find_if(stacks, [&member](const NoteStack *stack) {
+        return stack->id == member.id() && stack->chrome.bubblePanel;
+    });
+    return found == stacks.cend() ? nullptr : *found;
+}
+
 std::optional<SpringMemberRef> StackController::liveSpringRef(const SpringMemberRef &member) const
 {
     if (member.isStack()) {
-        NoteStack *stack = bubbledStack(*this, member);
+        NoteStack *stack = springMemberStack(member);
         return stack ? std::optional(SpringMemberRef::stack(*stack)) : std::nullopt;
     }
     if (!bubbles.noteBubblePanels.value(member.id()))
@@ -59,7 +59,7 @@ std::optional<SpringMemberRef> StackController::liveSpringRef(const SpringMember
 StackBubblePanel *StackController::springMemberBubblePanel(const SpringMemberRef &member) const
 {
     if (member.isStack()) {
-        const NoteStack *stack = bubbledStack(*this, member);
+        const NoteStack *stack = springMemberStack(member);
         return stack ? stack->chrome.bubblePanel.data() : nullptr;
     }
     return bubbles.noteBubblePanels.value(member.id());
