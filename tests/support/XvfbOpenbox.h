@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -23,8 +24,11 @@ public:
             environment.insert(QString::fromLatin1(variable), m_home.path());
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        // openbox runs its startup command once it has finished starting; before that a window
+        // mapped may be left unexposed.
         m_process.start(QStandardPaths::findExecutable(QStringLiteral("openbox")),
-                        {QStringLiteral("--sm-disable")});
+                        {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                         QStringLiteral("touch ") + readyFile()});
     }
     ~XvfbOpenbox()
     {
@@ -33,14 +37,19 @@ public:
             m_process.kill();
     }
 
-    // The window manager has announced itself on the root: windows mapped from now on are its.
+    // The window manager has announced itself on the root and finished starting: windows mapped
+    // from now on are its.
     // A machine loaded with other tests can take many seconds.
     bool managesScreen()
     {
         if (xcb_connection_has_error(m_connection.get()))
             return false;
         return processEventsUntil(
-            [this] { return m_process.state() == QProcess::Running && announced(); }, 30000);
+            [this] {
+                return m_process.state() == QProcess::Running && announced() &&
+                       QFile::exists(readyFile());
+            },
+            30000);
     }
 
     // Started before the child: a program already connected when it starts never had its
@@ -52,6 +61,8 @@ public:
     }
 
 private:
+    QString readyFile() const { return m_home.filePath(QStringLiteral("openbox-started")); }
+
     bool announced() const
     {
         xcb_connection_t *connection = m_connection.get();
