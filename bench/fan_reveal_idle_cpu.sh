@@ -22,14 +22,7 @@ echo '{"hasShownWelcomeNote": true, "springEnabled": true, "alwaysShowFanBubble"
 xdotool mousemove 720 300
 
 # The fan bubble's window, mapped or (parked, without a compositor) not.
-fan_bubble_window()
-{
-    local window
-    for window in $(xdotool search --name '^Mirvo fan bubble' 2>/dev/null); do
-        [ "$(xdotool getwindowpid "$window" 2>/dev/null)" = "$MIRVO_PID" ] && echo "$window"
-    done
-    return 0
-}
+fan_bubble_window() { e2e_made_windows_named '^Mirvo fan bubble$'; }
 
 # User and system time of the program so far, in clock ticks (fields 14 and 15; the command
 # name before them may hold spaces).

@@ -19,7 +19,7 @@ ScheduledTween::ScheduledTween(Scheduler &scheduler, std::function<void(double)>
 {}
 
 void ScheduledTween::startOrJump(double from, double to, double seconds,
-                                 QEasingCurve::Type easing)
+                                 const QEasingCurve &easing)
 {
     if (!AccessibilitySettings::reduceMotion())
         return start(from, to, seconds, easing);
@@ -38,14 +38,14 @@ ScheduledTween *ScheduledTween::redrawing(Scheduler &scheduler, QWidget &widget,
         &widget);
 }
 
-void ScheduledTween::start(double from, double to, double seconds, QEasingCurve::Type easing,
+void ScheduledTween::start(double from, double to, double seconds, const QEasingCurve &easing,
                            std::function<void()> onFinished)
 {
     stop();
     m_from = from;
     m_to = to;
     m_seconds = seconds;
-    m_easing = QEasingCurve(easing);
+    m_easing = easing;
     m_onFinished = std::move(onFinished);
     m_startTime = m_scheduler.clock().monotonicNow();
     scheduleFrame();

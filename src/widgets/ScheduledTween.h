@@ -24,10 +24,10 @@ public:
     // A tween that writes each frame into `value` and repaints `widget`, which owns it.
     static ScheduledTween *redrawing(Scheduler &scheduler, QWidget &widget, double &value);
 
-    void start(double from, double to, double seconds, QEasingCurve::Type easing,
+    void start(double from, double to, double seconds, const QEasingCurve &easing,
                std::function<void()> onFinished = {});
     // As start, but with Reduce Motion on the value goes to `to` at once.
-    void startOrJump(double from, double to, double seconds, QEasingCurve::Type easing);
+    void startOrJump(double from, double to, double seconds, const QEasingCurve &easing);
     // Leaves the value where it is; the finish callback never runs.
     void stop();
     bool isRunning() const { return m_frame.isPending(); }

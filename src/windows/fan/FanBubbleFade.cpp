@@ -9,19 +9,12 @@ namespace {
 
 const QString fadeName = QStringLiteral("fanBubbleFade");
 
-// The tween runs linear progress; the curve is applied here because ScheduledTween takes only
-// Qt's named curves, and ease-out is a Bézier of its own.
+// A fade of the panel's alpha that knows where it heads.
 class Fade final : public ScheduledTween
 {
 public:
-    Fade(Scheduler &scheduler, FanBubblePanel &panel, double from, double to)
-        : ScheduledTween(
-              scheduler,
-              [&panel, from, to, curve = easeOutCurve()](double progress) {
-                  panel.setAlpha(progress >= 1 ? to
-                                               : from + (to - from) * curve.valueForProgress(progress));
-              },
-              &panel),
+    Fade(Scheduler &scheduler, FanBubblePanel &panel, double to)
+        : ScheduledTween(scheduler, [&panel](double alpha) { panel.setAlpha(alpha); }, &panel),
           target(to)
     {
         setObjectName(fadeName);
@@ -50,8 +43,8 @@ void start(FanBubblePanel &panel, Scheduler &scheduler, double alpha, double sec
             finished();
         return;
     }
-    auto *fade = new Fade(scheduler, panel, panel.alpha(), alpha);
-    fade->start(0, 1, seconds, QEasingCurve::Linear, [fade, finished = std::move(finished)] {
+    auto *fade = new Fade(scheduler, panel, alpha);
+    fade->start(panel.alpha(), alpha, seconds, easeOutCurve(), [fade, finished = std::move(finished)] {
         // Gone from the panel's children first: the completion may start the next fade.
         fade->setParent(nullptr);
         fade->deleteLater();

@@ -21,7 +21,7 @@ void NoteWindowManager::updateFanBubble(bool force)
 {
     StackServices &stacks = stack();
     stacks.applySpringBubbleTheme();
-    const AppPreferences preferences = m_store.preferences();
+    const AppPreferences &preferences = m_store.preferences();
 
     if (!fanBubbleIsWanted() && !force) {
         hideFanBubble();
@@ -122,7 +122,7 @@ void NoteWindowManager::hideFanBubble()
 
 void NoteWindowManager::placeFanBubble(FanBubblePanel &panel)
 {
-    const AppPreferences preferences = m_store.preferences();
+    const AppPreferences &preferences = m_store.preferences();
     std::optional<Point> remembered;
     if (preferences.fanBubbleOriginX && preferences.fanBubbleOriginY)
         remembered = Point{*preferences.fanBubbleOriginX, *preferences.fanBubbleOriginY};
