@@ -708,6 +708,8 @@ public:
     struct MemberPressHistory
     {
         double time = 0;
+        // The window system's timestamp in milliseconds; 0 when the event carried none.
+        quint64 eventTime = 0;
         Point location;
         int clickCount = 0;
         // Compared only, never followed.

@@ -95,6 +95,42 @@ TEST_F(StackMemberPressTest, ADoubleClickOnABuriedTitleBandCompressesTheStack)
     EXPECT_TRUE(processEventsUntil([&] { return stack->isCompressed; }));
 }
 
+struct SecondPress
+{
+    quint64 firstStamp, secondStamp;
+    double handledApart;
+    bool doubleClick;
+};
+
+class StackMemberPressTimingTest : public StackPressFixture,
+                                   public ::testing::WithParamInterface<SecondPress>
+{
+};
+
+// A double click on a buried title band compresses the pile; a second single click does not.
+TEST_P(StackMemberPressTimingTest, TheWindowSystemsTimesDecideADoubleClickWhenPressesCarryThem)
+{
+    const SecondPress c = GetParam();
+    NoteStack *stack = startWithPile();
+    installFakeAnimator();
+    EXPECT_TRUE(press(back.id, {250, 10}, Qt::NoModifier, c.firstStamp));
+    releaseAt(back.id, pointOf(back.id, {250, 10}));
+    button.held = true;
+    controller().cancelPendingStackTitleTap();
+    scheduler.advanceSeconds(c.handledApart);
+    EXPECT_TRUE(press(back.id, {250, 10}, Qt::NoModifier, c.secondStamp));
+    EXPECT_EQ(stack->isCompressed, c.doubleClick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, StackMemberPressTimingTest,
+                         ::testing::Values(
+                             // 80 ms apart, the second handled after a busy turn
+                             SecondPress{5000, 5080, 2.0, true},
+                             // 2 s apart though handled at once
+                             SecondPress{5000, 7000, 0.1, false},
+                             // unstamped: the handling times decide
+                             SecondPress{0, 0, 0.1, true}, SecondPress{0, 0, 2.0, false}));
+
 TEST_F(StackMemberPressTest, ADoubleClickEventSharesTheFateOfThePressBeforeIt)
 {
     startWithPile();

@@ -53,13 +53,15 @@ protected:
 
     // A left press at a point of the window (its own coordinates, top left); true when it was
     // swallowed before reaching the window.
+    // A press the window system stamped (milliseconds) unless the timestamp is 0.
     bool press(const QUuid &noteID, QPointF at,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier, quint64 timestamp = 0)
     {
         QWindow *window = windowOf(noteID).windowHandle();
         screens.pointer = pointOf(noteID, at);
         QMouseEvent event(QEvent::MouseButtonPress, at, at, ScreenSpace::toQt(screens.pointer),
                           Qt::LeftButton, Qt::LeftButton, modifiers);
+        event.setTimestamp(timestamp);
         event.setAccepted(false);
         return sendAndReportSwallowed(*window, event);
     }

@@ -84,14 +84,20 @@ bool StackController::routeStackMemberPress(QWindow &window, QMouseEvent &event)
     if (event.type() == QEvent::MouseButtonDblClick)
         return last.window == &window && last.swallowed;
     const double now = mediaTime();
+    const quint64 eventTime = event.timestamp();
+    // The window system's own times, when both presses carry one: a busy turn between the two
+    // presses of a double click must not part them.
+    const double sinceLast = eventTime != 0 && last.eventTime != 0 && eventTime >= last.eventTime
+                                 ? double(eventTime - last.eventTime) / 1000
+                                 : now - last.time;
     const Point location = ScreenSpace::fromQt(event.globalPosition());
     const double slop = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-    const bool repeats = last.window == &window && now - last.time <= doubleClickInterval() &&
+    const bool repeats = last.window == &window && sinceLast <= doubleClickInterval() &&
                          std::abs(location.x - last.location.x) <= slop &&
                          std::abs(location.y - last.location.y) <= slop;
     const int clickCount = repeats ? last.clickCount + 1 : 1;
     const bool swallowed = decideStackMemberPress(window, event, clickCount);
-    last = {now, location, clickCount, &window, swallowed};
+    last = {now, eventTime, location, clickCount, &window, swallowed};
     return swallowed;
 }
 
