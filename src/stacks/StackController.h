@@ -40,6 +40,7 @@ class WorkspaceMonitor;
 class QRandomGenerator;
 class PeekController;
 class SpringController;
+class Date;
 class StackGlowPanel;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
@@ -478,8 +479,6 @@ public:
     // unpinned members, pinning a member at an origin, and a stack's bubble made at an origin
     // unless it has one.
     void restoreSpring(const StackPersistenceFile::SpringRecord &record);
-    bool dockBubbleInSpring(const SpringMemberRef &member, std::optional<qsizetype> index,
-                            bool pinned);
     void pinSpringMember(const SpringMemberRef &member, Point origin, bool keepPlace);
     void ensureStackBubblePanel(NoteStack &stack, Point origin);
 
@@ -812,14 +811,110 @@ public:
     // A bubble at `origin` is over the column: within reach of slot 0 across and of the
     // column's slots (`tolerance` when given) along it.
     bool isInSpringCatchZone(Point origin, std::optional<double> tolerance = std::nullopt) const;
-    // What the bubbles ask of the Spring until the Spring forms on screen
-    // (spring/StackController+SpringHooks.cpp).
-    void showSpringFull();
-    void moveSpringToScreen(const ScreenInfo &screen, bool animated);
-    void dockCollapsedBubbleInSpring(const SpringMemberRef &member, double duration);
-    void scheduleSpringAutoFormation(double delay);
-    void refreshSpringMembership();
+
+    // The column's motion (spring/StackController+SpringMotion.cpp). Every operation that takes
+    // the column over raises `motionGeneration`; deferred motion that captured an older value
+    // does nothing. Snapping puts every column panel at its resting place at once.
+    quint64 interruptSpringMotion(bool snap);
+    // Every column panel slides to its slot or arranged home for the anchor at `anchor` (its
+    // own place when none).
+    void relayoutSpring(std::optional<Point> anchor = std::nullopt);
+    void settleSpringForInteraction();
+    void translateArrangedHomes(Point oldOrigin, Point newOrigin);
+    // A bubble left `origin`: the unfolded column, or the free bubbles without a Spring, close
+    // the gap.
     void closeBubbleGap(Point origin, const ScreenInfo &screen);
+    // The members' remove buttons and the fan bubble's, as the Spring stands
+    // (spring/StackController+SpringDockedLook.cpp).
+    void applyDockedLook();
+    // The member leaves the Spring; its bubble stays a free bubble where it stands
+    // (spring/StackController+SpringMemberRemoval.cpp).
+    void removeSpringMember(const SpringMemberRef &member);
+
+    // The anchor (spring/StackController+SpringAnchor.cpp). Forming needs the new members put
+    // into `members` first; the anchor is the fan bubble's panel in its Spring look.
+    void formSpring(bool animated, bool visible, Point origin);
+    ScreenInfo springFormationScreen(const QList<SpringMemberRef> &members, bool includesFan) const;
+    // 9 points from the screen's bottom corner on the fan bubble's side.
+    // Without a screen, on the Spring's.
+    Point springFormationOrigin(const ScreenInfo &screen) const;
+    Point springFormationOrigin() const;
+    void placeFanBubbleInSpring();
+    // The anchor's colour, count badge and caret, and its mirrors on the other displays
+    // (spring/StackController+SpringChrome.cpp, +SpringMirrors.cpp).
+    void refreshSpringChrome();
+    void applySpringColor();
+    void syncSpringMirrorPanels();
+    void moveSpringToMirror(int index);
+
+    // Docking (spring/StackController+SpringDocking.cpp, +SpringFull.cpp). The Spring holds ten
+    // members, pinned ones included; the fan bubble does not count.
+    enum class SpringDockPlacement { relayout, fadeIn, hidden };
+    bool dockBubbleInSpring(const SpringMemberRef &member, qsizetype index, bool atEnd,
+                            SpringDockPlacement placement);
+    // "Spring is full", spoken, and the Spring shakes.
+    void signalSpringFull();
+    void dockCollapsedBubbleInSpring(const SpringMemberRef &member, double delay);
+    void redockSpringMemberBubble(const SpringMemberRef &member);
+    // The arrival pulse and a folded Spring's flourish (spring/StackController+SpringArrival.cpp).
+    void queueArrivalPulse(const SpringMemberRef &member);
+    void scheduleArrivalPulse(int retries, double delay);
+    void scheduleArrivalFlourish(double delay);
+    void cancelArrivalFlourish();
+    void startCollapsedSpringFlourish();
+    bool isPointerOverSpring() const;
+
+    // Forming (spring/StackController+SpringForming.cpp, +SpringFreeBubbles.cpp).
+    void startSpringWithFan(const SpringMemberRef &member);
+    void startSpringWithBubble(const SpringMemberRef &member);
+    void dockBubbleForTour(const SpringMemberRef &member, std::function<void()> completion);
+    void scheduleSpringAutoFormation(double delay);
+    void prepareSpringForTour();
+    // Bubbles on the desktop that are no Spring member, lowest first.
+    QList<SpringMemberRef> springFormationCandidates() const;
+    bool hasFreeBubbles() const;
+    void gatherFreeBubblesIntoSpring();
+    void formSpringFromFreeBubbles(bool automatic);
+    void formSpringWithFanFromFreeBubbles(bool automatic);
+    void runSpringAutoFormation();
+
+    // Folding and unfolding (spring/StackController+SpringFold.cpp).
+    void toggleSpringCollapsed();
+    void expandSpring();
+    void collapseSpring();
+    void foldSpringColumn(quint64 generation, bool bumpGeneration, Point target);
+    void refreshSpringMembership();
+    // Every member comes back as a free bubble's note or stack, expanded
+    // (spring/StackController+SpringDissolve.cpp).
+    void dissolveSpring(bool restoreFanBubble);
+    // The two switches (spring/StackController+SpringSwitches.cpp).
+    void setSpringEnabled(bool enabled);
+    void setAlwaysShowFanBubble(bool on);
+
+    // The Spring's behaviour that comes later answers what is true now
+    // (spring/StackController+SpringHooks.cpp): it is never hidden for a time nor revealed by
+    // hover, a new or restored Spring shows its anchor where it stands, the anchor keeps where
+    // it was dragged, and it follows no display.
+    bool isSpringSnoozed() const;
+    void endSpringSnooze();
+    void hideSnoozedSpring();
+    bool resumeSpringSnooze(const std::optional<Date> &until);
+    void revealSpringByHover(bool show);
+    void endSpringHoverReveal();
+    void applySpringShowOnMouseover();
+    void showNewSpringRevealedOnHover();
+    void parkSpringAtRevealCorner();
+    void startSpringRevealMonitoring();
+    void tuckSpringIntoRevealPill();
+    void showPinnedSpringMember(const SpringMemberRef &member);
+    void showSpringMenu();
+    void springAnchorDidMove(Point origin);
+    void springAnchorDragged(Point previous, Point origin);
+    Point clampSpringAnchorOrigin(Point proposed) const;
+    void cancelCleanUpFold();
+    void cancelSpringDragSettle();
+    void stopSpringDragLink();
+    void moveSpringToScreen(const ScreenInfo &screen, bool animated);
     // The view's owner: what a bubble asks of this controller (bubbles/BubbleViewOwner.h).
     StackBubbleViewOwner &bubbleViewOwner();
 

@@ -22,22 +22,6 @@ namespace {
 // Closer than half a slot on both axes, a bubble stands under the fan bubble.
 constexpr double coverDistance = BubbleGeometry::slotStep / 2;
 
-// The bubble can stay on screen only while the Spring is switched on; a Spring that heads its
-// column with the bubble lets it go instead of the bubble simply hiding.
-void setAlwaysShowFanBubble(StackController &controller, bool on)
-{
-    NoteStore &store = controller.windows.store();
-    AppPreferences preferences = store.preferences();
-    preferences.alwaysShowFanBubble = on && preferences.springEnabled;
-    store.setPreferences(preferences);
-    if (!preferences.alwaysShowFanBubble && controller.isSpringFormed() &&
-        controller.springIncludesFan()) {
-        controller.removeFanFromSpring();
-        return;
-    }
-    controller.windows.updateFanBubble(false);
-}
-
 } // namespace
 
 bool StackController::isSpringFormed() const
@@ -112,7 +96,7 @@ void StackController::showFanBubbleMenu(FanBubbleView &view)
         return;
     bubbles.bubbleMenuTracking = false;
     if (chosen == always)
-        setAlwaysShowFanBubble(*this, !windows.store().preferences().alwaysShowFanBubble);
+        setAlwaysShowFanBubble(!windows.store().preferences().alwaysShowFanBubble);
     else if (chosen == settings) {
         windows.recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bubble"));
         windows.openFanPreferences();

@@ -110,7 +110,7 @@ void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Po
         NoteStack *holder = stackHolding(noteID);
         if (holder && holder->peekedOutIDs.contains(noteID)) {
             if (springIsFullFor(*this, noteID)) {
-                showSpringFull();
+                signalSpringFull();
                 return;
             }
             removeNoteFromStack(noteID, *holder, 0, false);
@@ -122,7 +122,7 @@ void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Po
     if (!window || stackHolding(noteID))
         return;
     if (springIsFullFor(*this, noteID)) {
-        showSpringFull();
+        signalSpringFull();
         return;
     }
     const std::optional<ScreenInfo> windowScreen = screenForWindow(*window);

@@ -78,7 +78,8 @@ void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
             continue;
         const SpringSlot slot = springSlotOf(*spring, entry.id);
         const SpringMemberRef member = SpringMemberRef::stack(*stack);
-        if (dockBubbleInSpring(member, slot.index, slot.pinned) && slot.pinned)
+        if (dockBubbleInSpring(member, slot.index.value_or(0), !slot.index,
+                               SpringDockPlacement::relayout) && slot.pinned)
             pinSpringMember(member, origin, false);
     }
     // The Spring is rebuilt around the stacks it holds, so only once they all stand.

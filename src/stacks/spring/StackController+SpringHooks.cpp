@@ -1,52 +1,105 @@
 #include "stacks/StackController.h"
 
-#include "model/preferences/AppPreferences.h"
-#include "model/stacks/SpringMemberRef.h"
+#include "model/values/Date.h"
 #include "model/values/ScreenLayout.h"
-#include "stacks/NoteStack.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <QtCore/QLoggingCategory>
+// The Spring is never hidden for a time nor revealed by hover yet: a new or restored Spring shows
+// its anchor where it stands, the anchor stays where it was dragged, and the Spring follows no
+// display and has no menu of its own.
 
-// No Spring forms on the desktop yet: its record may hold members (a stacks file, a library
-// change), but nothing docks, moves or closes ranks in a column, and loose bubbles show at
-// their own origins.
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcSpringHooks, "com.mirvo.app.Spring")
-
-} // namespace
-
-// The full Spring shakes once it stands on the desktop; until then the refusal is logged.
-void StackController::showSpringFull()
+bool StackController::isSpringSnoozed() const
 {
-    qCInfo(lcSpringHooks) << "Spring is full";
+    return false;
+}
+
+void StackController::endSpringSnooze() {}
+void StackController::hideSnoozedSpring() {}
+
+bool StackController::resumeSpringSnooze(const std::optional<Date> &)
+{
+    return false;
+}
+
+void StackController::revealSpringByHover(bool) {}
+void StackController::endSpringHoverReveal() {}
+void StackController::tuckSpringIntoRevealPill() {}
+void StackController::startSpringRevealMonitoring() {}
+
+// Without the hover reveal a Spring that would wait for it shows its anchor where it stands.
+void StackController::applySpringShowOnMouseover()
+{
+    parkSpringAtRevealCorner();
+}
+
+void StackController::showNewSpringRevealedOnHover()
+{
+    parkSpringAtRevealCorner();
+}
+
+void StackController::parkSpringAtRevealCorner()
+{
+    SpringController &spring = springState();
+    if (!spring.panel)
+        return;
+    spring.panel->setAlpha(1);
+    spring.panel->orderFront();
+}
+
+// A pinned member's bubble shows at its own place.
+void StackController::showPinnedSpringMember(const SpringMemberRef &member)
+{
+    StackBubblePanel *panel = springMemberBubblePanel(member);
+    if (!panel)
+        return;
+    if (const std::optional<Point> origin = springMemberRestingOrigin(member))
+        panel->setOrigin(*origin);
+    panel->setAlpha(1);
+    panel->orderFront();
+}
+
+void StackController::showSpringMenu() {}
+
+// The anchor stays where the user dropped it; the stacks file keeps the place.
+void StackController::springAnchorDidMove(Point)
+{
+    scheduleStackPersistence();
+}
+
+void StackController::springAnchorDragged(Point, Point) {}
+
+Point StackController::clampSpringAnchorOrigin(Point proposed) const
+{
+    return proposed;
+}
+
+void StackController::cancelCleanUpFold()
+{
+    SpringController &spring = springState();
+    spring.pendingCleanUpFold.cancel();
+    ++spring.pendingCleanUpFoldGeneration;
+}
+
+void StackController::cancelSpringDragSettle()
+{
+    SpringController &spring = springState();
+    spring.dragSettleWork.cancel();
+    ++spring.dragSettleGeneration;
+}
+
+void StackController::stopSpringDragLink()
+{
+    SpringController &spring = springState();
+    if (spring.dragTicker)
+        spring.dragTicker->stop();
+    spring.dragLastAnchor.reset();
 }
 
 void StackController::moveSpringToScreen(const ScreenInfo &, bool) {}
-void StackController::dockCollapsedBubbleInSpring(const SpringMemberRef &, double) {}
-void StackController::scheduleSpringAutoFormation(double) {}
-void StackController::closeBubbleGap(Point, const ScreenInfo &) {}
-
-void StackController::refreshSpringMembership()
-{
-    if (SpringController *spring = m_springState.get()) {
-        QList<SpringMemberRef> members = spring->members();
-        const qsizetype before = members.size();
-        // Only what no longer exists goes: a member's bubble may still be on its way back.
-        members.removeIf([this](const SpringMemberRef &member) {
-            return member.isStack() ? member.stackObject() == nullptr
-                                    : !windows.store().noteExists(member.id());
-        });
-        if (members.size() != before)
-            spring->setMembers(std::move(members));
-    }
-    scheduleStackPersistence();
-}
 
 // A formed Spring docks the bubble itself; otherwise it comes on screen where it stands.
 void StackController::presentLooseBubble(const QUuid &noteID)

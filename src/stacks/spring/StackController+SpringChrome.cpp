@@ -1,0 +1,4 @@
+#include "stacks/StackController.h"
+
+void StackController::refreshSpringChrome() {}
+void StackController::applySpringColor() {}

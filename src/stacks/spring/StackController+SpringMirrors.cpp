@@ -1,0 +1,4 @@
+#include "stacks/StackController.h"
+
+void StackController::syncSpringMirrorPanels() {}
+void StackController::moveSpringToMirror(int) {}
