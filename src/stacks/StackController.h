@@ -827,6 +827,8 @@ public:
     // The members' remove buttons and the fan bubble's, as the Spring stands
     // (spring/StackController+SpringDockedLook.cpp).
     void applyDockedLook();
+    // Spring docked look: the window manager asks for it again after updating the fan bubble.
+    void refreshSpringBubbleControls() override;
     // The member leaves the Spring; its bubble stays a free bubble where it stands
     // (spring/StackController+SpringMemberRemoval.cpp).
     void removeSpringMember(const SpringMemberRef &member);

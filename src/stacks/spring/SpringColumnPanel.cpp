@@ -1,6 +1,7 @@
 #include "stacks/spring/SpringColumnPanel.h"
 
 #include "model/bubbles/StackBubbleLook.h"
+#include "stacks/spring/BubbleSlide.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 
@@ -43,6 +44,8 @@ void SpringColumnPanel::orderOut() const
 
 void SpringColumnPanel::park(Point origin) const
 {
+    // A slide still under way would carry the hidden panel off the anchor.
+    stopBubbleSlides(window());
     setAlpha(1);
     setOrigin(origin);
     orderOut();

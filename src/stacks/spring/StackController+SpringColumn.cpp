@@ -83,6 +83,7 @@ void StackController::layoutSpringColumn(const QList<SpringMemberRef> &column, i
         if (StackBubblePanel *panel = springMemberBubblePanel(member))
             slideBubblePanel(*panel, origin);
     }
+    applyDockedLook();
 }
 
 void StackController::fanBubbleMovedWithSpring()

@@ -2,6 +2,7 @@
 
 #include "model/values/TimingCurves.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/spring/BubbleSlide.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/popovers/BubbleTooltipController.h"
@@ -27,10 +28,7 @@ void repositionTooltipOf(const QWidget &panel)
 template <typename Panel>
 void slide(Panel &panel, Point origin, bool reduceMotion)
 {
-    // Every earlier slide stops: one stopped a moment ago lingers until its deletion.
-    for (QVariantAnimation *earlier : panel.template findChildren<QVariantAnimation *>(
-             QLatin1String(bubbleSlideName), Qt::FindDirectChildrenOnly))
-        earlier->stop();
+    stopBubbleSlides(panel);
     panel.setAlpha(1);
     panel.orderFront();
     if (reduceMotion) {
@@ -58,6 +56,14 @@ void slide(Panel &panel, Point origin, bool reduceMotion)
 }
 
 } // namespace
+
+void stopBubbleSlides(QWidget &panel)
+{
+    // One stopped a moment ago lingers until its deletion.
+    for (QVariantAnimation *earlier : panel.findChildren<QVariantAnimation *>(
+             QLatin1String(bubbleSlideName), Qt::FindDirectChildrenOnly))
+        earlier->stop();
+}
 
 void StackController::slideBubblePanel(QWidget &panel, Point origin)
 {

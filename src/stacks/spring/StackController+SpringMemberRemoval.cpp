@@ -1,5 +1,35 @@
 #include "stacks/StackController.h"
 
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/spring/SpringController.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/bubbles/StackBubbleView.h"
 
-void StackController::removeSpringMember(const SpringMemberRef &) {}
+// A member leaves the Spring's column; its bubble stays where it stands, without the Spring's
+// remove button. The last member's leaving ends the Spring.
+
+void StackController::removeSpringMember(const SpringMemberRef &member)
+{
+    SpringController *spring = m_springState.get();
+    if (!spring || !spring->exists())
+        return;
+    QList<SpringMemberRef> members = spring->members();
+    // By identity: a stale stack object of the member's id is found too.
+    const qsizetype index = members.indexOf(member);
+    if (index < 0)
+        return;
+    interruptSpringMotion(true);
+    members.removeAt(index);
+    spring->setMembers(std::move(members));
+    if (StackBubblePanel *panel = springMemberBubblePanel(member))
+        panel->bubbleView().configureRemoveX(false, true);
+    spring->setMembers(liveSpringMembers());
+    if (spring->members().isEmpty()) {
+        dissolveSpring(true);
+        return;
+    }
+    refreshSpringChrome();
+    if (!spring->isCollapsed)
+        relayoutSpring();
+    scheduleStackPersistence();
+}

@@ -159,6 +159,7 @@ public:
     // The Spring's remove-x: whether it may appear and on which side. Disabled, its dwell is
     // forgotten; enabled while hovered, the dwell starts.
     void configureRemoveX(bool enabled, bool onLeft);
+    bool removeXEnabled() const { return m_removeXEnabled; }
     // The x shows while enabled, hovered past its dwell, not dragged and not held off by the
     // owner; on the right it takes the pill's corner. Fades in 0.22 s and out 0.09 s.
     void updateRemoveXVisibility();

@@ -371,4 +371,8 @@ public:
     // The fan bubble's menu: a crash report breadcrumb for what was chosen; nothing without a
     // recorder.
     virtual void recordBreadcrumb(const QString &event) = 0;
+
+    // Spring docked look: the fan bubble shows only because the Full Picture collapsed into it
+    // (it then offers its remove button in the Spring).
+    virtual bool fanBubbleHeldByCollapse() const = 0;
 };
