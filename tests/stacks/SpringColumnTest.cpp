@@ -1,13 +1,8 @@
-#include "StackFanBubbleFixture.h"
+#include "SpringColumnFixture.h"
 #include "TestSupport.h"
-#include "model/stacks/SpringDockLayout.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "platform/desktop/VirtualDesktops.h"
-#include "stacks/spring/SpringColumnSlot.h"
-#include "stacks/spring/SpringController.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"
-#include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtCore/QAbstractAnimation>
 #include <QtGui/QColor>
@@ -16,83 +11,8 @@
 // The Spring column on the real controller: its slots and order, the insertion index, laying it
 // out around a gap, the fan bubble moved beside it, the row at the top edge, and the one slide
 // every bubble panel takes.
-namespace {
-
-constexpr double step = 64.2;
-
-// Slot `index` of a column standing one step above (16, 16).
-Point slot(int index)
-{
-    return {16, 16 + step + index * step};
-}
-
-} // namespace
-
-class SpringColumnTest : public StackFanBubbleFixture
-{
-protected:
-    void SetUp() override
-    {
-        StackFanBubbleFixture::SetUp();
-        launchWithFanBubble();
-        controller().flights.reduceMotion = [this] { return reduceMotion; };
-    }
-
-    void TearDown() override
-    {
-        BubbleTooltipController::shared().hide();
-        delete anchor.data();
-        StackFanBubbleFixture::TearDown();
-    }
-
-    SpringController &formSpring(Point at = {16, 16})
-    {
-        anchor = new FanBubblePanel({}, {}, scheduler, VirtualDesktops::system());
-        anchor->setOrigin(at);
-        anchor->setAlpha(1);
-        anchor->orderFront();
-        SpringController &spring = controller().springState();
-        spring.panel = anchor;
-        return spring;
-    }
-
-    SpringDockLayout springLayout()
-    {
-        return controller().springDockLayout(screens.screens.constFirst(), {}, true);
-    }
-
-    // A note bubble that stands somewhere apart; the column decides where it belongs.
-    SpringMemberRef noteMember(Point at = {700, 500})
-    {
-        const QUuid noteID = QUuid::createUuid();
-        noteBubble(at, noteID);
-        return SpringMemberRef::note(noteID);
-    }
-
-    SpringMemberRef stackMember(Point at = {700, 600})
-    {
-        NoteStack *stack = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
-        stackBubble(*stack, at);
-        return SpringMemberRef::stack(*stack);
-    }
-
-    std::optional<Point> remembered(const SpringMemberRef &member)
-    {
-        return member.isStack() ? member.stackObject()->bubbleOrigin
-                                : controller().bubbles.rememberedOrigin(member.id());
-    }
-
-    QList<Point> slotOrigins()
-    {
-        QList<Point> origins;
-        for (const SpringColumnSlot &columnSlot : controller().springColumnSlots(springLayout()))
-            origins.append(columnSlot.origin);
-        return origins;
-    }
-
-    bool reduceMotion = true;
-    QPointer<FanBubblePanel> anchor;
-};
+class SpringColumnTest : public SpringColumnFixture
+{};
 
 TEST_F(SpringColumnTest, TheFanBubbleLeadsTheColumnAndMembersFollowWithoutGaps)
 {
