@@ -24,7 +24,9 @@ protected:
     {
         StackFanBubbleFixture::SetUp();
         launchWithFanBubble();
-        controller().flights.reduceMotion = [this] { return reduceMotion; };
+        controller().flights.reduceMotion = [this] {
+            return reduceMotion;
+        };
     }
 
     void TearDown() override

@@ -30,9 +30,9 @@ protected:
         EXPECT_EQ(bubbleOf(stack).origin(), slot(2));
         EXPECT_EQ(remembered(note), slot(1));
         EXPECT_EQ(remembered(stack), slot(2));
-        for (const QWidget *panel : {static_cast<QWidget *>(fan.data()),
-                                     static_cast<QWidget *>(&bubbleOf(note)),
-                                     static_cast<QWidget *>(&bubbleOf(stack))})
+        for (const QWidget *panel :
+             {static_cast<QWidget *>(fan.data()), static_cast<QWidget *>(&bubbleOf(note)),
+              static_cast<QWidget *>(&bubbleOf(stack))})
             EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(fan->alpha(), 1);
         EXPECT_EQ(bubbleOf(note).alpha(), 1);
@@ -148,8 +148,8 @@ TEST_F(SpringMotionTest, ReachingForTheSpringDropsPendingWorkAndSnapsTheColumn)
         {
             quint64 revealHide, cleanUpFold, dragSettle, idleDim, flourish, motion;
         } before{spring.revealHideGeneration, spring.pendingCleanUpFoldGeneration,
-                 spring.dragSettleGeneration,  spring.idleDimGeneration,
-                 spring.flourishGeneration,    spring.motionGeneration};
+                 spring.dragSettleGeneration, spring.idleDimGeneration,
+                 spring.flourishGeneration,   spring.motionGeneration};
         controller().settleSpringForInteraction();
         EXPECT_FALSE(spring.revealHidePending);
         EXPECT_FALSE(spring.flourishActive);
@@ -161,8 +161,7 @@ TEST_F(SpringMotionTest, ReachingForTheSpringDropsPendingWorkAndSnapsTheColumn)
         EXPECT_EQ(spring.flourishGeneration, before.flourish + (collapsed ? 1 : 0));
         EXPECT_EQ(spring.motionGeneration, before.motion + 1);
         EXPECT_EQ(spring.lastInteraction,
-                  std::chrono::duration<double>(
-                      scheduler.clock().monotonicNow().time_since_epoch())
+                  std::chrono::duration<double>(scheduler.clock().monotonicNow().time_since_epoch())
                       .count());
         EXPECT_FALSE(anchor->bubbleView().idleRest());
         if (collapsed)

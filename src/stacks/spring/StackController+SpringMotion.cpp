@@ -20,8 +20,7 @@ namespace {
 constexpr double arrivalPulseDelay = 0.3;
 constexpr int arrivalPulseRetries = 1;
 
-template <typename Panel>
-bool standAt(QWidget &window, Point origin)
+template<typename Panel> bool standAt(QWidget &window, Point origin)
 {
     auto *panel = qobject_cast<Panel *>(&window);
     if (!panel)
@@ -77,8 +76,8 @@ void StackController::relayoutSpring(std::optional<Point> anchor)
     if (!spring || !spring->exists())
         return;
     const ScreenInfo screen = springScreen();
-    const SpringDockLayout layout = anchor ? springDockLayout(screen, *anchor, false)
-                                           : springDockLayout(screen, {}, true);
+    const SpringDockLayout layout =
+        anchor ? springDockLayout(screen, *anchor, false) : springDockLayout(screen, {}, true);
     for (const SpringColumnSlot &slot : springColumnSlots(layout)) {
         if (slot.recordHome)
             slot.recordHome(slot.origin);
