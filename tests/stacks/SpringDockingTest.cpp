@@ -128,6 +128,7 @@ TEST_F(SpringDockingTest, ATenMemberSpringRefusesTheNextBubbleAndShakes)
     EXPECT_GT(widest, 7);
     EXPECT_LE(widest, 8);
     EXPECT_TRUE(together);
+    EXPECT_TRUE(spring().shakeActive);
     scheduler.advanceSeconds(1 / 60.0);
     EXPECT_EQ(anchor->origin(), Point(16, 16));
     EXPECT_EQ(member.origin(), Point(600, 100));
