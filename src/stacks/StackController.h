@@ -41,6 +41,7 @@ class QRandomGenerator;
 class PeekController;
 class SpringController;
 class Date;
+class PointerButtons;
 class StackGlowPanel;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
@@ -858,6 +859,9 @@ public:
     void signalSpringFull();
     void dockCollapsedBubbleInSpring(const SpringMemberRef &member, double delay);
     void redockSpringMemberBubble(const SpringMemberRef &member);
+    // Docking: a held button stops the shake; the window system's buttons unless a test lends
+    // its own.
+    PointerButtons *springShakeButtons = nullptr;
     // The arrival pulse and a folded Spring's flourish (spring/StackController+SpringArrival.cpp).
     void queueArrivalPulse(const SpringMemberRef &member);
     void scheduleArrivalPulse(int retries, double delay);

@@ -176,8 +176,12 @@ void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Po
     panel->orderOut();
     announceForAccessibility(tr("Note collapsed to bubble"), noteID);
     tuckNoteWindowIntoBubble(noteID, *window, animated);
-    if (isSpringFormed())
-        dockCollapsedBubbleInSpring(SpringMemberRef::note(noteID), dockSeconds);
+    // A note still listed in the Spring takes its place there again rather than docking anew.
+    const SpringMemberRef member = SpringMemberRef::note(noteID);
+    if (isSpringMember(member))
+        redockSpringMemberBubble(member);
+    else if (isSpringFormed())
+        dockCollapsedBubbleInSpring(member, dockSeconds);
     scheduleSpringAutoFormation(dockSeconds);
     scheduleStackPersistence();
     windows.scheduleUserBoundarySync();

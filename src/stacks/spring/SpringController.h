@@ -111,6 +111,8 @@ public:
     bool tourPreparationActive = false;
     // "Spring is full" is shaking.
     bool shakeActive = false;
+    // The shake's frames; made by the first shake with its owner as the context.
+    std::optional<FrameTicker> shakeTicker;
     ScheduledWork pendingCleanUpFold;
     quint64 pendingCleanUpFoldGeneration = 0;
     // The anchor's origin at its reveal corner; its centre is 26.6 points right of and above it.

@@ -1,10 +1,167 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/spring/SpringColumnPanel.h"
+#include "stacks/spring/SpringColumnSlot.h"
+#include "stacks/spring/SpringController.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/bubbles/StackBubbleView.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::queueArrivalPulse(const SpringMemberRef &) {}
-void StackController::scheduleArrivalPulse(int, double) {}
-void StackController::scheduleArrivalFlourish(double) {}
-void StackController::cancelArrivalFlourish() {}
-void StackController::startCollapsedSpringFlourish() {}
-bool StackController::isPointerOverSpring() const { return false; }
+#include <QtCore/QPointer>
+#include <algorithm>
+
+// Bubbles arriving in the Spring are greeted: each newly docked one pulses once it shows in the
+// unfolded column, and a folded Spring opens for a moment to show its arrivals, then folds back
+// unless the pointer stays over it.
+
+namespace {
+
+// A bubble still ordered out is tried again this much later.
+constexpr double pulseRetrySeconds = 0.12;
+constexpr double flourishOpenSeconds = 1.25;
+// Points around each bubble that still count as over the Spring.
+constexpr double pointerOverMargin = 10;
+
+// How long the column of `panels` windows takes to unfold or to fold.
+double unfoldSeconds(qsizetype panels)
+{
+    return panels > 0 ? double(panels - 1) * 0.04 + 0.3 + 0.03 : 0;
+}
+
+double foldSeconds(qsizetype panels)
+{
+    return panels > 0 ? double(panels - 1) * 0.04 + 0.22 + 0.03 : 0;
+}
+
+} // namespace
+
+void StackController::queueArrivalPulse(const SpringMemberRef &member)
+{
+    SpringController &spring = springState();
+    if (spring.tourPreparationActive || flights.reduceMotion())
+        return;
+    const std::optional<SpringMemberRef> live = liveSpringRef(member);
+    if (live && spring.members().contains(*live) && !spring.arrivalPulseRefs.contains(*live))
+        spring.arrivalPulseRefs.append(*live);
+}
+
+void StackController::scheduleArrivalPulse(int retries, double delay)
+{
+    SpringController &spring = springState();
+    if (spring.arrivalPulseRefs.isEmpty() || !spring.exists())
+        return;
+    spring.arrivalPulseWork.cancel();
+    const quint64 generation = ++spring.arrivalPulseGeneration;
+    const QPointer<StackController> self(this);
+    const QPointer<FanBubblePanel> anchor(spring.panel);
+    spring.arrivalPulseWork = windows.scheduler().schedule(
+        Clock::seconds(std::max(delay, 0.0)), this, [self, anchor, generation, retries] {
+            if (!self)
+                return;
+            SpringController &spring = self->springState();
+            if (spring.arrivalPulseGeneration != generation)
+                return;
+            spring.arrivalPulseWork = {};
+            // A folded Spring keeps its arrivals queued until it unfolds.
+            if (!anchor || anchor != spring.panel || spring.isCollapsed)
+                return;
+            const QList<SpringMemberRef> queued = std::exchange(spring.arrivalPulseRefs, {});
+            QList<SpringMemberRef> retry;
+            for (const SpringMemberRef &member : queued) {
+                const std::optional<SpringMemberRef> live = self->liveSpringRef(member);
+                if (!live || !spring.members().contains(*live))
+                    continue;
+                StackBubblePanel *panel = self->springMemberBubblePanel(*live);
+                if (!panel)
+                    continue;
+                if (panel->isVisible())
+                    panel->bubbleView().pulseToRestingAlpha();
+                else if (retries > 0)
+                    retry.append(*live);
+            }
+            if (retry.isEmpty())
+                return;
+            for (const SpringMemberRef &member : std::as_const(retry)) {
+                if (!spring.arrivalPulseRefs.contains(member))
+                    spring.arrivalPulseRefs.append(member);
+            }
+            self->scheduleArrivalPulse(retries - 1, pulseRetrySeconds);
+        });
+}
+
+void StackController::cancelArrivalFlourish()
+{
+    SpringController &spring = springState();
+    ++spring.arrivalFlourishGeneration;
+    spring.arrivalFlourishWork.cancel();
+    spring.arrivalFlourishWork = {};
+    spring.arrivalFlourishNotBefore = 0;
+}
+
+void StackController::startCollapsedSpringFlourish()
+{
+    SpringController &spring = springState();
+    if (!spring.exists() || !spring.isCollapsed || spring.tourPreparationActive)
+        return;
+    cancelArrivalFlourish();
+    // A running flourish's fold-back goes stale.
+    if (spring.flourishActive)
+        ++spring.flourishGeneration;
+    spring.flourishActive = true;
+    const quint64 generation = ++spring.flourishGeneration;
+    if (spring.revealOnHover && !spring.isRevealedByHover)
+        revealSpringByHover(true);
+    expandSpring();
+
+    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    const double open = unfoldSeconds(springColumnSlots(layout).size()) + flourishOpenSeconds;
+    const QPointer<StackController> self(this);
+    const QPointer<FanBubblePanel> anchor(spring.panel);
+    windows.scheduler().schedule(Clock::seconds(open), this, [self, anchor, generation] {
+        if (!self)
+            return;
+        SpringController &spring = self->springState();
+        if (anchor != spring.panel || spring.flourishGeneration != generation)
+            return;
+        if (self->isPointerOverSpring()) {
+            spring.flourishActive = false;
+            return;
+        }
+        if (spring.exists() && !spring.isCollapsed)
+            self->collapseSpring();
+        const double fold =
+            self->flights.reduceMotion() ? 0 : foldSeconds(self->springColumnPanels().size());
+        self->windows.scheduler().schedule(
+            Clock::seconds(fold), self.data(), [self, anchor, generation] {
+                SpringController &spring = self->springState();
+                if (anchor == spring.panel && spring.flourishGeneration == generation)
+                    spring.flourishActive = false;
+            });
+    });
+}
+
+bool StackController::isPointerOverSpring() const
+{
+    const SpringController *spring = springStateIfMade();
+    if (!spring)
+        return false;
+    QList<Rect> frames;
+    if (spring->panel && spring->panel->isVisible())
+        frames.append(spring->panel->frame());
+    for (const SpringDockedPanel &docked : dockedMemberPanels()) {
+        if (docked.panel->isVisible())
+            frames.append(SpringColumnPanel(docked).frame());
+    }
+    if (const FanBubblePanel *fan = windows.fanBubblePanel();
+        fan && fan->isVisible() && spring->includesFan)
+        frames.append(fan->frame());
+    const Point pointer = windows.pointerLocation();
+    return std::ranges::any_of(frames, [pointer](const Rect &frame) {
+        return frame.insetBy(-pointerOverMargin, -pointerOverMargin).contains(pointer);
+    });
+}
