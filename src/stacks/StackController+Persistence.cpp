@@ -4,9 +4,11 @@
 #include "model/values/Date.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "store/stacks/StacksFile.h"
 #include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QDebug>
@@ -20,6 +22,7 @@ namespace {
 constexpr double saveDebounceSeconds = 0.5;
 
 using BubbledNote = StackPersistenceFile::BubbledNote;
+using SpringRecord = StackPersistenceFile::SpringRecord;
 
 // A flag that is on stays out of the file, which reads a missing one as on.
 std::optional<bool> offOnly(const QHash<QUuid, bool> &flags, const QUuid &noteID)
@@ -55,6 +58,69 @@ void forgetSettledKeptBubbles(StackController &controller, const QSet<QUuid> &pu
                controller.windows.isNoteWindowVisible(note.noteID) ||
                purged.contains(note.noteID);
     });
+}
+
+// How far the anchor stands from its home while the column moved along with it for the time
+// being (a display went away); none while it stands at home.
+std::optional<Point> springHomeOffset(const StackController &controller,
+                                      const SpringController &spring)
+{
+    if (!spring.arrangedHomesTemporarilyTranslated || !spring.panel)
+        return std::nullopt;
+    const QWidget *anchor = spring.panel.data();
+    const auto home = controller.bubbles.displacedBubbleHomes.constFind(anchor);
+    if (home == controller.bubbles.displacedBubbleHomes.cend())
+        return std::nullopt;
+    const Point at = spring.panel->origin();
+    return Point{home->x - at.x, home->y - at.y};
+}
+
+// The formed Spring as the file keeps it, at its home place; none without a live member.
+std::optional<SpringRecord> formedSpringRecord(const StackController &controller,
+                                               const SpringController &spring)
+{
+    const QList<SpringMemberRef> live = controller.liveSpringMembers();
+    if (live.isEmpty())
+        return std::nullopt;
+    SpringRecord record;
+    for (const SpringMemberRef &member : live) {
+        SpringRecord::Member saved;
+        if (member.isStack())
+            saved.stackID = member.id();
+        else
+            saved.noteID = member.id();
+        if (spring.pinnedMembers.contains(member))
+            saved.pinned = true;
+        record.members.append(saved);
+    }
+    const QWidget *anchor = spring.panel.data();
+    const Point origin = controller.bubbles.displacedBubbleHomes.value(
+        anchor, spring.panel->displayHome().origin.value_or(spring.panel->origin()));
+    record.x = origin.x;
+    record.y = origin.y;
+    record.collapsed = spring.isCollapsed;
+    record.arranged = spring.membersArranged;
+    record.includesFan = spring.includesFan;
+    record.revealOnHover = spring.revealOnHover;
+    if (spring.snoozedUntil)
+        record.snoozedUntil = spring.snoozedUntil->toQDateTime();
+    if (spring.fanArrangedOrigin) {
+        const Point offset = springHomeOffset(controller, spring).value_or(Point{});
+        record.fanX = spring.fanArrangedOrigin->x + offset.x;
+        record.fanY = spring.fanArrangedOrigin->y + offset.y;
+    }
+    return record;
+}
+
+// The formed Spring's own record; without one, the record launch kept because it formed none.
+// Once a Spring is formed the kept record is done with.
+std::optional<SpringRecord> springRecordToWrite(StackController &controller)
+{
+    const SpringController *spring = controller.springStateIfMade();
+    if (!spring || !spring->exists())
+        return controller.persistence.keptSpring;
+    controller.persistence.keptSpring.reset();
+    return formedSpringRecord(controller, *spring);
 }
 
 } // namespace
@@ -123,7 +189,7 @@ void StackController::persistStacksNow(
     file.bookmarks = savedStacks.bookmarks();
     file.bubbledNotes = liveBubbledNotes(bubbles) + persistence.keptBubbledNotes.value_or(
                                                          QList<BubbledNote>());
-    file.spring = springOverride ? springOverride : persistence.keptSpring;
+    file.spring = springOverride ? springOverride : springRecordToWrite(*this);
     if (persistence.hasFinishedInitialRestore) {
         const auto written = StacksFile(windows.store().paths().dataFolder)
                                  .write(StackPersistenceJson::encode(file));
