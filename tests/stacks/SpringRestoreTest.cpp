@@ -77,15 +77,17 @@ protected:
         return refs;
     }
 
-    std::optional<SpringRecord> writtenSpring()
+    StackPersistenceFile writtenFile()
     {
         controller().persistStacksNow();
         QFile file(dataFolder() + u"/stacks.json");
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const auto decoded = StackPersistenceJson::decode(file.readAll());
         EXPECT_TRUE(decoded);
-        return decoded ? decoded->spring : std::nullopt;
+        return decoded.value_or(StackPersistenceFile());
     }
+
+    std::optional<SpringRecord> writtenSpring() { return writtenFile().spring; }
 
     SpringController &spring() { return controller().springState(); }
 
@@ -106,6 +108,9 @@ TEST_F(SpringRestoreTest, TwelveSavedMembersGiveAColumnOfTenAndTheLastTwoComeBac
     SpringRecord record;
     for (qsizetype i = 0; i < 12; ++i)
         record.members.append(noteMember(notes.at(i).id, i == 3 || i == 10));
+    // Repeats, one before the column is full and one after, take no place and expand nothing.
+    record.members.insert(1, noteMember(notes.at(0).id));
+    record.members.append(noteMember(notes.at(2).id));
 
     controller().restoreSpring(record);
 
@@ -116,7 +121,8 @@ TEST_F(SpringRestoreTest, TwelveSavedMembersGiveAColumnOfTenAndTheLastTwoComeBac
         EXPECT_FALSE(controller().bubbles.noteBubblePanels.value(notes.at(i).id)) << i;
         EXPECT_TRUE(manager->isNoteWindowVisible(notes.at(i).id)) << i;
     }
-    EXPECT_TRUE(controller().bubbles.noteBubblePanels.value(notes.at(9).id));
+    for (const qsizetype kept : {0, 2, 9})
+        EXPECT_TRUE(controller().bubbles.noteBubblePanels.value(notes.at(kept).id)) << kept;
 }
 
 TEST_F(SpringRestoreTest, AMemberIsItsNotesBubbleElseItsStacksAndOtherwiseDropped)
@@ -300,13 +306,15 @@ TEST_F(SpringRestoreTest, TheFileKeepsTheFormedSpringAtItsHomeWithItsPins)
 {
     launch();
     bubbleNotes(3);
+    NoteStack *stack = registeredStack({notes.at(5).id, notes.at(6).id});
+    stackBubble(*stack, {700, 20});
     SpringRecord kept;
     kept.members = {noteMember(QUuid::createUuid())};
     controller().persistence.keptSpring = kept;
     FormedSpring formed(controller(), scheduler,
                         {SpringMemberRef::note(notes.at(2).id), SpringMemberRef::note(notes.at(0).id),
                          SpringMemberRef::note(QUuid::createUuid()),
-                         SpringMemberRef::note(notes.at(1).id)});
+                         SpringMemberRef::note(notes.at(1).id), SpringMemberRef::stack(*stack)});
     formed.anchor().setOrigin({300, 9});
     spring().pinnedMembers = {SpringMemberRef::note(notes.at(0).id)};
     spring().isCollapsed = true;
@@ -331,9 +339,20 @@ TEST_F(SpringRestoreTest, TheFileKeepsTheFormedSpringAtItsHomeWithItsPins)
     expected.revealOnHover = false;
     expected.snoozedUntil = until;
     expected.members = {noteMember(notes.at(2).id), noteMember(notes.at(0).id, true),
-                        noteMember(notes.at(1).id)};
-    EXPECT_EQ(writtenSpring(), expected);
+                        noteMember(notes.at(1).id), stackMember(stack->id)};
+    const StackPersistenceFile written = writtenFile();
+    EXPECT_EQ(written.spring, expected);
     EXPECT_FALSE(controller().persistence.keptSpring) << "the formed Spring replaced it";
+    // The docked bubbles moved along with the anchor and are written at home too; the pinned
+    // one stays where the user put it.
+    QHash<QUuid, Point> bubbleOrigins;
+    for (const StackPersistenceFile::BubbledNote &bubble :
+         written.bubbledNotes.value_or(QList<StackPersistenceFile::BubbledNote>()))
+        bubbleOrigins.insert(bubble.noteID, {bubble.x, bubble.y});
+    EXPECT_EQ(bubbleOrigins.value(notes.at(0).id), Point(800, 20));
+    EXPECT_EQ(bubbleOrigins.value(notes.at(1).id), Point(900, 84.2));
+    ASSERT_EQ(written.stacks.size(), 1);
+    EXPECT_EQ(written.stacks.first().bubbleX, 800);
 
     // Once it stands at home the anchor's place is its own.
     controller().bubbles.displacedBubbleHomes.clear();

@@ -39,35 +39,40 @@ NoteStack *firstStackWithID(const StackController &controller, const QUuid &stac
     return nullptr;
 }
 
-// The record's members whose bubble exists again, in record order. A note is looked for first;
-// without its bubble the member's stack stands in. Those past a full column come back as their
-// window or pile; a member that leads to no bubble is dropped.
+// The bubble a saved member names: its note's while that has one, else its stack's.
+std::optional<SpringMemberRef> savedMemberRef(const StackController &controller,
+                                              const SpringRecord::Member &member)
+{
+    if (member.noteID && controller.bubbles.noteBubblePanels.value(*member.noteID))
+        return SpringMemberRef::note(*member.noteID);
+    if (!member.stackID)
+        return std::nullopt;
+    NoteStack *stack = firstStackWithID(controller, *member.stackID);
+    if (!stack || !stack->chrome.bubblePanel)
+        return std::nullopt;
+    return SpringMemberRef::stack(*stack);
+}
+
+// The record's members whose bubble exists again, in record order. Those past a full column
+// come back as their window or pile; a member that leads to no bubble, or to one listed
+// before, is dropped (expanding a repeat would take a column member's bubble away).
 RestoredMembers restorableMembers(StackController &controller, const SpringRecord &record)
 {
     RestoredMembers restored;
-    const auto take = [&](const SpringMemberRef &ref, const SpringRecord::Member &member) {
-        restored.members.append(ref);
-        if (member.pinned.value_or(false))
-            restored.pinned.append(ref);
-    };
     for (const SpringRecord::Member &member : record.members) {
-        const bool full = restored.members.size() >= springCapacity;
-        if (member.noteID && controller.bubbles.noteBubblePanels.value(*member.noteID)) {
-            if (full)
-                controller.expandNoteBubble(*member.noteID);
+        const std::optional<SpringMemberRef> ref = savedMemberRef(controller, member);
+        if (!ref || restored.members.contains(*ref))
+            continue;
+        if (restored.members.size() >= springCapacity) {
+            if (NoteStack *stack = ref->stackObject())
+                controller.expandStack(*stack, true, true);
             else
-                take(SpringMemberRef::note(*member.noteID), member);
+                controller.expandNoteBubble(ref->id());
             continue;
         }
-        if (!member.stackID)
-            continue;
-        NoteStack *stack = firstStackWithID(controller, *member.stackID);
-        if (!stack || !stack->chrome.bubblePanel)
-            continue;
-        if (full)
-            controller.expandStack(*stack, true, true);
-        else
-            take(SpringMemberRef::stack(*stack), member);
+        restored.members.append(*ref);
+        if (member.pinned.value_or(false))
+            restored.pinned.append(*ref);
     }
     return restored;
 }
