@@ -4,9 +4,11 @@
 #include "model/values/Date.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "store/stacks/StacksFile.h"
 #include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QDebug>
@@ -20,6 +22,7 @@ namespace {
 constexpr double saveDebounceSeconds = 0.5;
 
 using BubbledNote = StackPersistenceFile::BubbledNote;
+using SpringRecord = StackPersistenceFile::SpringRecord;
 
 // A flag that is on stays out of the file, which reads a missing one as on.
 std::optional<bool> offOnly(const QHash<QUuid, bool> &flags, const QUuid &noteID)
@@ -27,15 +30,60 @@ std::optional<bool> offOnly(const QHash<QUuid, bool> &flags, const QUuid &noteID
     return flags.value(noteID, true) ? std::nullopt : std::optional<bool>(false);
 }
 
-// The notes shown as bubbles now, in the order of their ids so the file changes only with them.
-QList<BubbledNote> liveBubbledNotes(const StackBubbleRegistry &bubbles)
+// How far the anchor stands from its home while the column moved along with it for the time
+// being (a display went away); none while it stands at home.
+std::optional<Point> springHomeOffset(const StackController &controller,
+                                      const SpringController &spring)
 {
+    if (!spring.arrangedHomesTemporarilyTranslated || !spring.panel)
+        return std::nullopt;
+    const QWidget *anchor = spring.panel.data();
+    const auto home = controller.bubbles.displacedBubbleHomes.constFind(anchor);
+    if (home == controller.bubbles.displacedBubbleHomes.cend())
+        return std::nullopt;
+    const Point at = spring.panel->origin();
+    return Point{home->x - at.x, home->y - at.y};
+}
+
+// Where a bubble at `origin` would stand had the Spring stayed at home: a docked member's
+// bubble moved along with it, a pinned one stayed where the user put it.
+Point springMemberHome(const StackController &controller, const SpringMemberRef &member,
+                       Point origin)
+{
+    const SpringController *spring = controller.springStateIfMade();
+    const std::optional<Point> offset =
+        spring ? springHomeOffset(controller, *spring) : std::nullopt;
+    if (!offset || spring->pinnedMembers.contains(member) || !controller.isSpringMember(member))
+        return origin;
+    return Point{origin.x + offset->x, origin.y + offset->y};
+}
+
+// The Spring's member for the stack of this id; none when it lists none.
+std::optional<SpringMemberRef> springStackMember(const StackController &controller,
+                                                 const QUuid &stackID)
+{
+    const SpringController *spring = controller.springStateIfMade();
+    if (!spring)
+        return std::nullopt;
+    for (const SpringMemberRef &member : spring->members()) {
+        if (member.isStack() && member.id() == stackID)
+            return member;
+    }
+    return std::nullopt;
+}
+
+// The notes shown as bubbles now, in the order of their ids so the file changes only with them.
+QList<BubbledNote> liveBubbledNotes(const StackController &controller)
+{
+    const StackBubbleRegistry &bubbles = controller.bubbles;
     QList<BubbledNote> notes;
     for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();
          ++it) {
         if (!*it)
             continue;
-        const Point origin = bubbles.rememberedOrigin(it.key()).value_or((*it)->origin());
+        const Point origin =
+            springMemberHome(controller, SpringMemberRef::note(it.key()),
+                             bubbles.rememberedOrigin(it.key()).value_or((*it)->origin()));
         notes.append({it.key(), origin.x, origin.y, offOnly(bubbles.noteBubbleFloats, it.key()),
                       offOnly(bubbles.noteBubbleAllSpaces, it.key())});
     }
@@ -55,6 +103,54 @@ void forgetSettledKeptBubbles(StackController &controller, const QSet<QUuid> &pu
                controller.windows.isNoteWindowVisible(note.noteID) ||
                purged.contains(note.noteID);
     });
+}
+
+// The formed Spring as the file keeps it, at its home place; none without a live member.
+std::optional<SpringRecord> formedSpringRecord(const StackController &controller,
+                                               const SpringController &spring)
+{
+    const QList<SpringMemberRef> live = controller.liveSpringMembers();
+    if (live.isEmpty())
+        return std::nullopt;
+    SpringRecord record;
+    for (const SpringMemberRef &member : live) {
+        SpringRecord::Member saved;
+        if (member.isStack())
+            saved.stackID = member.id();
+        else
+            saved.noteID = member.id();
+        if (spring.pinnedMembers.contains(member))
+            saved.pinned = true;
+        record.members.append(saved);
+    }
+    const QWidget *anchor = spring.panel.data();
+    const Point origin = controller.bubbles.displacedBubbleHomes.value(
+        anchor, spring.panel->displayHome().origin.value_or(spring.panel->origin()));
+    record.x = origin.x;
+    record.y = origin.y;
+    record.collapsed = spring.isCollapsed;
+    record.arranged = spring.membersArranged;
+    record.includesFan = spring.includesFan;
+    record.revealOnHover = spring.revealOnHover;
+    if (spring.snoozedUntil)
+        record.snoozedUntil = spring.snoozedUntil->toQDateTime();
+    if (spring.fanArrangedOrigin) {
+        const Point offset = springHomeOffset(controller, spring).value_or(Point{});
+        record.fanX = spring.fanArrangedOrigin->x + offset.x;
+        record.fanY = spring.fanArrangedOrigin->y + offset.y;
+    }
+    return record;
+}
+
+// The formed Spring's own record; without one, the record launch kept because it formed none.
+// Once a Spring is formed the kept record is done with.
+std::optional<SpringRecord> springRecordToWrite(StackController &controller)
+{
+    const SpringController *spring = controller.springStateIfMade();
+    if (!spring || !spring->exists())
+        return controller.persistence.keptSpring;
+    controller.persistence.keptSpring.reset();
+    return formedSpringRecord(controller, *spring);
 }
 
 } // namespace
@@ -121,9 +217,9 @@ void StackController::persistStacksNow(
     StackPersistenceFile file;
     file.stacks = savedStacks.entries();
     file.bookmarks = savedStacks.bookmarks();
-    file.bubbledNotes = liveBubbledNotes(bubbles) + persistence.keptBubbledNotes.value_or(
+    file.bubbledNotes = liveBubbledNotes(*this) + persistence.keptBubbledNotes.value_or(
                                                          QList<BubbledNote>());
-    file.spring = springOverride ? springOverride : persistence.keptSpring;
+    file.spring = springOverride ? springOverride : springRecordToWrite(*this);
     if (persistence.hasFinishedInitialRestore) {
         const auto written = StacksFile(windows.store().paths().dataFolder)
                                  .write(StackPersistenceJson::encode(file));
@@ -188,8 +284,11 @@ StackController::persistenceEntry(const NoteStack &stack) const
     if (!stack.bubbleShowsOnAllSpaces)
         entry.bubbleAllSpaces = false;
     if (stack.bubbleOrigin) {
-        entry.bubbleX = stack.bubbleOrigin->x;
-        entry.bubbleY = stack.bubbleOrigin->y;
+        const std::optional<SpringMemberRef> member = springStackMember(*this, stack.id);
+        const Point origin =
+            member ? springMemberHome(*this, *member, *stack.bubbleOrigin) : *stack.bubbleOrigin;
+        entry.bubbleX = origin.x;
+        entry.bubbleY = origin.y;
     }
     if (stack.ordinal >= 1)
         entry.ordinal = stack.ordinal;

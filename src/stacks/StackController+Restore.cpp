@@ -156,7 +156,7 @@ void StackController::restoreEntries(StackPersistenceFile file)
         if (isRestorableLooseNote(noteID))
             looseNotes.insert(noteID);
     }
-    // The Spring is not rebuilt yet: what the file held goes back unchanged.
+    // What the file held goes back unchanged unless a Spring forms from it.
     persistence.keptSpring = file.spring;
 
     const QList<Entry> live =
@@ -204,6 +204,11 @@ void StackController::restoreEntries(StackPersistenceFile file)
     }
     // After the stacks, so a note the file lists in a stack as well stays in its stack.
     restoreBubbledNotes(*this, file.bubbledNotes.value_or(QList<StackPersistenceFile::BubbledNote>()));
+    // The Spring forms around the bubbles just rebuilt, and takes in those it does not hold,
+    // while the restore still keeps it from announcing itself.
+    if (file.spring)
+        restoreSpring(*file.spring);
+    gatherFreeBubblesIntoSpring();
     persistence.hasFinishedInitialRestore = true;
     scheduleStackPersistence();
 }

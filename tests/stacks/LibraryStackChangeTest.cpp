@@ -290,7 +290,11 @@ TEST_F(LibraryStackChangeTest, UndoPutsTheStackAndTheSpringBackAndRedoTakesThemA
     EXPECT_EQ(back->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id}));
     EXPECT_EQ(catalogueMembers(), (QList<QList<QUuid>>{{a.id, b.id, c.id}}));
     EXPECT_EQ(catalogue().first().id, before.first().id);
-    EXPECT_EQ(controller().persistence.keptSpring, spring);
+    // Kept as read, or the Spring formed from it: the file lists the same members either way.
+    controller().persistStacksNow();
+    const auto &written = controller().persistence.lastStackPersistenceSnapshot;
+    ASSERT_TRUE(written && written->spring);
+    EXPECT_EQ(written->spring->members, spring.members);
 
     // A stack still flying into place is busy; once it stands the redo goes through.
     animator->landNew();

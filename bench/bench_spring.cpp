@@ -1,0 +1,133 @@
+#include "BenchNoteStore.h"
+#include "model/stacks/SpringMemberRef.h"
+#include "platform/desktop/VirtualDesktops.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+#include "stacks/spring/SpringController.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/bubbles/StackBubbleView.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "windows/manager/NoteWindowManager.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QUuid>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// An unfolded Spring at the bottom left of a 1440 x 900 display with ten members, five note
+// bubbles and five collapsed stacks, among 30 stacks on the desktop: every stack member is
+// looked up among all of them and every note member is checked against every stack.
+struct SpringBenchDesktop
+{
+    static constexpr int stackCount = 30;
+    static constexpr int stackMembers = 5;
+    static constexpr int noteMembers = 5;
+
+    BenchNoteStore bench;
+    ScreenLayout screens{{{{0, 0, 1440, 900}, {0, 0, 1440, 875}, QStringLiteral("A")}},
+                         0,
+                         {700, 500}};
+    std::unique_ptr<NoteWindowManager> manager;
+    std::unique_ptr<FanBubblePanel> anchor;
+    QList<QPointer<StackBubblePanel>> bubbles;
+
+    bool start()
+    {
+        if (!bench.start({}))
+            return false;
+        NoteWindowManager::Shell shell;
+        shell.screens = [this] { return screens; };
+        shell.makesWelcomeNote = false;
+        shell.makeStackController = [](NoteWindowManager &windows) {
+            return std::make_unique<StackController>(windows);
+        };
+        manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
+                                                      bench.defaults, shell);
+        manager->start();
+        StackController &stacks = controller();
+
+        QList<SpringMemberRef> members;
+        for (int i = 0; i < stackCount; ++i) {
+            auto *stack = new NoteStack(QUuid::createUuid(), *manager, &stacks);
+            stack->orderedNoteIDs = {QUuid::createUuid(), QUuid::createUuid()};
+            stacks.registerStack(stack);
+            // The collapsed ones stand last, so their look-up walks the most stacks.
+            if (i < stackCount - stackMembers)
+                continue;
+            StackBubblePanel &bubble = madeBubble(
+                StackBubbleView::makeStackBubble(stacks.bubbleViewOwner(), *stack, bench.scheduler));
+            stack->isCollapsed = true;
+            stack->chrome.bubblePanel = &bubble;
+            members.append(SpringMemberRef::stack(*stack));
+        }
+        for (int i = 0; i < noteMembers; ++i) {
+            const QUuid noteID = QUuid::createUuid();
+            StackBubblePanel &bubble = madeBubble(
+                StackBubbleView::makeNoteBubble(stacks.bubbleViewOwner(), noteID, bench.scheduler));
+            stacks.bubbles.noteBubblePanels.insert(noteID, &bubble);
+            members.append(SpringMemberRef::note(noteID));
+        }
+
+        anchor = std::make_unique<FanBubblePanel>(std::function<void()>{},
+                                                  std::function<void(Point)>{}, bench.scheduler,
+                                                  VirtualDesktops::system());
+        anchor->setOrigin({9, 9});
+        SpringController &spring = stacks.springState();
+        spring.panel = anchor.get();
+        spring.setMembers(members);
+        spring.isCollapsed = false;
+        return stacks.liveSpringMemberCount() == stackMembers + noteMembers;
+    }
+
+    ~SpringBenchDesktop()
+    {
+        if (manager)
+            controller().springState().panel.clear();
+        for (const QPointer<StackBubblePanel> &bubble : std::as_const(bubbles))
+            delete bubble.data();
+        manager.reset();
+    }
+
+    StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+
+    StackBubblePanel &madeBubble(std::unique_ptr<StackBubbleView> view)
+    {
+        auto *panel = new StackBubblePanel(std::move(view));
+        panel->setOrigin({9, 9});
+        bubbles.append(panel);
+        return *panel;
+    }
+};
+
+// Every panel of the unfolded ten-member column sent to its slot. Target: under 0.5 ms.
+void BM_RelayoutTenMemberSpring(benchmark::State &state)
+{
+    SpringBenchDesktop desktop;
+    if (!desktop.start()) {
+        state.SkipWithError("the Spring did not form");
+        return;
+    }
+    StackController &stacks = desktop.controller();
+    // No event loop runs, so each pass takes over the slides the last one started.
+    for (auto _ : state)
+        stacks.relayoutSpring();
+}
+BENCHMARK(BM_RelayoutTenMemberSpring)->Unit(benchmark::kMicrosecond);
+
+// The live members of that Spring. Target: under 20 µs.
+void BM_LiveSpringMembers(benchmark::State &state)
+{
+    SpringBenchDesktop desktop;
+    if (!desktop.start()) {
+        state.SkipWithError("the Spring did not form");
+        return;
+    }
+    const StackController &stacks = desktop.controller();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stacks.liveSpringMembers());
+}
+BENCHMARK(BM_LiveSpringMembers)->Unit(benchmark::kMicrosecond);
+
+} // namespace
