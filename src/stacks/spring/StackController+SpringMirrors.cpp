@@ -7,7 +7,6 @@
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
-#include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/services/StackWindowServices.h"
