@@ -849,6 +849,10 @@ public:
     void applySpringColor();
     void syncSpringMirrorPanels();
     void moveSpringToMirror(int index);
+    // The window manager asks for the anchor's colour and mirrors after its own fan bubble
+    // changed or the displays did (Spring chrome and mirrors).
+    void applySpringBubbleTheme() override { applySpringColor(); }
+    void layoutSpringMirrors() override { syncSpringMirrorPanels(); }
 
     // Docking (spring/StackController+SpringDocking.cpp, +SpringFull.cpp). The Spring holds ten
     // members, pinned ones included; the fan bubble does not count.

@@ -1,4 +1,41 @@
 #include "stacks/StackController.h"
 
-void StackController::refreshSpringChrome() {}
-void StackController::applySpringColor() {}
+#include "model/preferences/AppPreferences.h"
+#include "stacks/spring/SpringColumnPanel.h"
+#include "stacks/spring/SpringController.h"
+#include "store/NoteStore.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+#include "widgets/spring/SpringRevealHintPanel.h"
+#include "windows/services/StackWindowServices.h"
+
+// The anchor's look follows the Spring: the fan bubble's colour (the user's Spring colour when
+// one is set), and while folded the number of bubbles it holds.
+
+void StackController::refreshSpringChrome()
+{
+    if (!isSpringShown())
+        return;
+    SpringController &state = springState();
+    if (!state.panel)
+        return;
+    applySpringColor();
+    // An unfolded column shows its bubbles itself; one that reveals on hover shows none.
+    const bool counts = state.isCollapsed && !state.revealOnHover;
+    state.panel->bubbleView().setSpringCount(counts ? int(springColumnPanels().size()) : 0);
+    syncSpringMirrorPanels();
+}
+
+void StackController::applySpringColor()
+{
+    SpringController *state = m_springState.get();
+    if (!state || !state->panel)
+        return;
+    const FanBubbleColor colour = windows.fanBubbleColor();
+    const bool dark = windows.store().preferences().isDarkMode;
+    state->panel->bubbleView().applyTheme(colour.color, dark, colour.isCustom);
+    for (const QPointer<SpringRevealHintPanel> &pill : std::as_const(state->revealHintPanels)) {
+        if (pill)
+            pill->applyAccent(colour.color, colour.isCustom, dark);
+    }
+}

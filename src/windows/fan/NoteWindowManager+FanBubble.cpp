@@ -132,6 +132,11 @@ void NoteWindowManager::placeFanBubble(FanBubblePanel &panel)
     // old one cannot pull the bubble away from the corner chosen since.
     stack().setDisplacedBubbleHome(&panel, placement.displacedHome);
     panel.setOrigin(placement.origin);
+    trackFanBubbleDisplayHome(panel);
+}
+
+void NoteWindowManager::trackFanBubbleDisplayHome(FanBubblePanel &panel)
+{
     const QPointer<NoteWindowManager> self(this);
     panel.installDisplayHomeObserver(
         [self] { return !self || self->shouldSuppressFramePersistence(); },

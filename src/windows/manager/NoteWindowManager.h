@@ -2178,6 +2178,8 @@ public:
     void hideFanBubble();
     void layoutFanBubble() override;
     void placeFanBubble(FanBubblePanel &panel);
+    // The Spring's anchor (stacks/spring) keeps its display home as the fan bubble does.
+    void trackFanBubbleDisplayHome(FanBubblePanel &panel) override;
     // Eases the panel's alpha over 0.22 s; at once under Reduce Motion. The completion runs
     // also without a panel.
     void fadeFanBubble(double alpha, std::function<void()> completion = {});

@@ -368,6 +368,9 @@ public:
     virtual void storeFanBubbleOrigin(Point origin) = 0;
     // The preferences open at the Full Picture's tab.
     virtual void openFanPreferences() = 0;
+    // The Spring's anchor: its display home follows its moves as the fan bubble's does, except
+    // while the displays change.
+    virtual void trackFanBubbleDisplayHome(FanBubblePanel &panel) = 0;
     // The fan bubble's menu: a crash report breadcrumb for what was chosen; nothing without a
     // recorder.
     virtual void recordBreadcrumb(const QString &event) = 0;
