@@ -260,8 +260,7 @@ TEST_F(SpringRestoreTest, TheFormedSpringTakesTheSavedArrangementOnlyFromAReveal
 
         LogCapture log("com.mirvo.app.Windows");
         controller().restoreSpring(record);
-        if (!spring().exists())
-            GTEST_SKIP() << "the anchor is not formed in this build";
+        ASSERT_TRUE(spring().exists()) << c.name;
 
         EXPECT_EQ(spring().membersArranged, c.arranged) << c.name;
         EXPECT_EQ(spring().fanArrangedOrigin, c.fanOrigin) << c.name;
@@ -285,8 +284,7 @@ TEST_F(SpringRestoreTest, TheFormedSpringShowsItsAnchorFoldedAndItsPinnedBubbles
 
     LogCapture log("com.mirvo.app.Windows");
     controller().restoreSpring(record);
-    if (!spring().exists())
-        GTEST_SKIP() << "the anchor is not formed in this build";
+    ASSERT_TRUE(spring().exists());
 
     EXPECT_TRUE(log.lines().contains(u"Spring restored: 3 members, 1 pinned, arranged=false"));
     EXPECT_TRUE(spring().isCollapsed);
