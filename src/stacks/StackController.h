@@ -890,6 +890,10 @@ public:
     // The two switches (spring/StackController+SpringSwitches.cpp).
     void setSpringEnabled(bool enabled);
     void setAlwaysShowFanBubble(bool on);
+    // Switching the Spring off and "Remove Bubble": the bubble leaves the desktop and the note
+    // or collapsed stack it stood for closes, a note shown besides its bubble staying open
+    // (spring/StackController+SpringRemoveBubble.cpp).
+    void removeBubble(const SpringMemberRef &member);
 
     // The Spring's behaviour that comes later answers what is true now
     // (spring/StackController+SpringHooks.cpp): it is never hidden for a time nor revealed by

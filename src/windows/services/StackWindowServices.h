@@ -371,4 +371,10 @@ public:
     // The fan bubble's menu: a crash report breadcrumb for what was chosen; nothing without a
     // recorder.
     virtual void recordBreadcrumb(const QString &event) = 0;
+
+    // The Spring's switches and unfolding (stacks/spring/StackController+SpringSwitches.cpp,
+    // +SpringFold.cpp): the Full Picture's collapse holding the bubble on screen, and letting
+    // that hold go.
+    virtual bool fanBubbleHeldByCollapse() const = 0;
+    virtual void setFanBubbleHeldByCollapse(bool held) = 0;
 };
