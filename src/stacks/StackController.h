@@ -792,8 +792,8 @@ public:
     // by the stack of its id that has a bubble panel, a note's while it has one and belongs to
     // no stack. The docked members are those not pinned; the column is the fan bubble when the
     // Spring includes it, then the docked members' bubbles. None of these changes anything but
-    // `isSpringShown`, which prunes the members to the live ones: never call it while walking
-    // `members`, from painting or from menu validation.
+    // `isSpringShown`, which prunes the members to the live ones and dissolves a Spring left
+    // with none: never call it while walking `members`, from painting or from menu validation.
     std::optional<SpringMemberRef> liveSpringRef(const SpringMemberRef &member) const;
     // The stack that shows a stack member's bubble; none for a note member or without one.
     NoteStack *springMemberStack(const SpringMemberRef &member) const;

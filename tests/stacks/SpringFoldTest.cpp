@@ -25,7 +25,9 @@ protected:
     {
         StackFanBubbleFixture::SetUp();
         launchWithFanBubble();
-        controller().flights.reduceMotion = [this] { return reduceMotion; };
+        controller().flights.reduceMotion = [this] {
+            return reduceMotion;
+        };
         QObject::connect(&controller(), &StackController::announced,
                          [this](const QString &text) { announced.append(text); });
     }

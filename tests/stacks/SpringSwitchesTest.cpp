@@ -49,8 +49,9 @@ TEST_F(SpringSwitchesTest, SwitchingOffGivesTheMembersBackAndClosesWhatTheFreeBu
 {
     startWithBubbles(true);
     StackController &stacks = controller();
-    const FormedSpring formed(stacks, scheduler,
-                              {SpringMemberRef::note(docked.id), SpringMemberRef::note(alsoDocked.id)});
+    const FormedSpring formed(
+        stacks, scheduler,
+        {SpringMemberRef::note(docked.id), SpringMemberRef::note(alsoDocked.id)});
     stacks.springState().isCollapsed = true;
     manager->setFanBubbleHeldByCollapse(true);
     const qint64 saves = stacks.persistence.scheduledSaveRequests;

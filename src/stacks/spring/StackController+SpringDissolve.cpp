@@ -75,9 +75,8 @@ void StackController::dissolveSpring(bool restoreFanBubble)
         // Where the fan bubble stands now, else its corner: one change, so that no save
         // between two could store half a place.
         FanBubblePanel *fan = windows.fanBubblePanel();
-        const std::optional<Point> place = spring->dissolveKeepsFanInPlace && fan
-                                               ? std::optional(fan->origin())
-                                               : std::nullopt;
+        const std::optional<Point> place =
+            spring->dissolveKeepsFanInPlace && fan ? std::optional(fan->origin()) : std::nullopt;
         NoteStore &store = windows.store();
         AppPreferences preferences = store.preferences();
         if (preferences.setFanBubbleOrigin(place))

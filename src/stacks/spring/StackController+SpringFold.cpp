@@ -47,8 +47,7 @@ double columnMotionSeconds(qsizetype windows, double eachSeconds, bool reduceMot
 }
 
 // The column's windows are the fan bubble's panel or a member's bubble panel.
-template <typename Action>
-void withBubblePanel(QWidget &window, Action action)
+template<typename Action> void withBubblePanel(QWidget &window, Action action)
 {
     if (auto *bubble = qobject_cast<StackBubblePanel *>(&window))
         action(*bubble);
@@ -84,19 +83,71 @@ void finishTween(ScheduledTween *tween)
     tween->deleteLater();
 }
 
+// Whether a delayed step still belongs to the motion that scheduled it: the same controller,
+// anchor and motion generation.
+struct MotionGuard
+{
+    QPointer<StackController> controller;
+    QPointer<FanBubblePanel> anchor;
+    quint64 generation = 0;
+
+    bool isCurrent() const
+    {
+        if (!controller || !anchor)
+            return false;
+        const SpringController &spring = controller->springState();
+        return spring.panel == anchor && spring.motionGeneration == generation;
+    }
+    bool isCollapsed() const { return controller->springState().isCollapsed; }
+};
+
+// Out of the anchor to `target` with a slight overshoot, fading in.
+template<typename Panel> void fanOut(Scheduler &scheduler, Panel &panel, Point target)
+{
+    const Point from = panel.origin();
+    const double fromAlpha = panel.alpha();
+    ScheduledTween *tween =
+        foldTween(scheduler, panel, [&panel, from, target, fromAlpha](double t) {
+            panel.setOrigin(t >= 1 ? target : lerp(from, target, t));
+            panel.setAlpha(std::clamp(fromAlpha + (1 - fromAlpha) * t, 0.0, 1.0));
+        });
+    tween->start(0, 1, fanOutSeconds, cubicBezierCurve(0.2, 1.25, 0.35, 1.0),
+                 [tween] { finishTween(tween); });
+}
+
+// Into `target`, fading out on the way; there a Spring still folded orders it out, and either
+// way it is opaque again, ready for the next fan-out.
+template<typename Panel>
+void foldInto(Scheduler &scheduler, Panel &panel, Point target, const MotionGuard &guard)
+{
+    const double fromAlpha = panel.alpha();
+    ScheduledTween *fade = foldTween(
+        scheduler, panel, [&panel, fromAlpha](double t) { panel.setAlpha(fromAlpha * (1 - t)); });
+    fade->start(0, 1, foldFadeSeconds, easeInCurve(), [fade] { finishTween(fade); });
+    const Point from = panel.origin();
+    ScheduledTween *move = foldTween(scheduler, panel, [&panel, from, target](double t) {
+        panel.setOrigin(t >= 1 ? target : lerp(from, target, t));
+    });
+    move->start(0, 1, foldMoveSeconds, easeInCurve(), [&panel, guard, move] {
+        finishTween(move);
+        if (!guard.isCurrent())
+            return;
+        if (guard.isCollapsed())
+            panel.orderOut();
+        panel.setAlpha(1);
+    });
+}
+
 // A Spring opened while "Always Show Bubble" wants the fan bubble on screen, yet the bubble
 // is missing or faint: worth a line for whoever hunts the lost fan bubble.
 void scheduleOpenedSpringFanCheck(StackController &stacks, double delay)
 {
-    const QPointer<StackController> self(&stacks);
-    stacks.windows.scheduler().schedule(Clock::seconds(delay), &stacks, [self] {
-        if (!self)
-            return;
-        const SpringController &spring = self->springState();
+    stacks.windows.scheduler().schedule(Clock::seconds(delay), &stacks, [&stacks] {
+        const SpringController &spring = stacks.springState();
         if (!spring.exists() || spring.isCollapsed ||
-            !self->windows.store().preferences().alwaysShowFanBubble)
+            !stacks.windows.store().preferences().alwaysShowFanBubble)
             return;
-        const FanBubblePanel *fan = self->windows.fanBubblePanel();
+        const FanBubblePanel *fan = stacks.windows.fanBubblePanel();
         const bool visible = fan && fan->isVisible();
         const double alpha = fan ? fan->alpha() : 0;
         if (visible && alpha > visibleFanAlpha)
@@ -108,7 +159,7 @@ void scheduleOpenedSpringFanCheck(StackController &stacks, double delay)
                    .arg(int(fan != nullptr))
                    .arg(int(visible))
                    .arg(alpha)
-                   .arg(int(self->windows.fanBubbleHeldByCollapse()));
+                   .arg(int(stacks.windows.fanBubbleHeldByCollapse()));
     });
 }
 
@@ -172,7 +223,7 @@ void StackController::expandSpring()
 
     const Point anchorOrigin = anchor->origin();
     Scheduler &scheduler = windows.scheduler();
-    const QPointer<StackController> self(this);
+    const MotionGuard guard{this, anchor, generation};
     for (qsizetype i = 0; i < slots.size(); ++i) {
         const SpringColumnSlot &slot = slots.at(i);
         if (!slot.window)
@@ -189,28 +240,14 @@ void StackController::expandSpring()
         });
         if (reduceMotion)
             continue;
-        const QPointer<QWidget> held = slot.window;
-        scheduler.schedule(
-            Clock::seconds(double(i) * staggerSeconds), &window,
-            [self, held, anchor, generation, target, &scheduler] {
-                if (!self || !held || !anchor || self->springState().panel != anchor)
-                    return;
-                const SpringController &now = self->springState();
-                if (now.motionGeneration != generation || now.isCollapsed)
-                    return;
-                stopFoldMotion(*held);
-                withBubblePanel(*held, [&](auto &panel) {
-                    const Point from = panel.origin();
-                    const double fromAlpha = panel.alpha();
-                    ScheduledTween *tween =
-                        foldTween(scheduler, *held, [&panel, from, target, fromAlpha](double t) {
-                            panel.setOrigin(t >= 1 ? target : lerp(from, target, t));
-                            panel.setAlpha(std::clamp(fromAlpha + (1 - fromAlpha) * t, 0.0, 1.0));
-                        });
-                    tween->start(0, 1, fanOutSeconds, cubicBezierCurve(0.2, 1.25, 0.35, 1.0),
-                                 [tween] { finishTween(tween); });
-                });
-            });
+        scheduler.schedule(Clock::seconds(double(i) * staggerSeconds), &window,
+                           [held = slot.window, guard, target, &scheduler] {
+                               if (!held || !guard.isCurrent() || guard.isCollapsed())
+                                   return;
+                               stopFoldMotion(*held);
+                               withBubblePanel(
+                                   *held, [&](auto &panel) { fanOut(scheduler, panel, target); });
+                           });
     }
 
     refreshSpringChrome();
@@ -255,46 +292,19 @@ void StackController::foldSpringColumn(quint64 generation, bool bumpGeneration, 
         return;
     }
     Scheduler &scheduler = windows.scheduler();
-    const QPointer<StackController> self(this);
-    const QPointer<FanBubblePanel> anchor = spring.panel;
+    const MotionGuard guard{this, spring.panel, generation};
     // The last window goes first.
     for (qsizetype k = 0; k < column.size(); ++k) {
         QWidget &window = column.at(column.size() - 1 - k).window();
-        const QPointer<QWidget> held(&window);
-        const auto current = [self, anchor, generation] {
-            if (!self || !anchor || self->springState().panel != anchor)
-                return false;
-            return self->springState().motionGeneration == generation;
-        };
-        scheduler.schedule(
-            Clock::seconds(double(k) * staggerSeconds), &window,
-            [self, held, current, target, &scheduler] {
-                if (!held || !current() || !self->springState().isCollapsed)
-                    return;
-                stopFoldMotion(*held);
-                withBubblePanel(*held, [&](auto &panel) {
-                    const double fromAlpha = panel.alpha();
-                    const Point from = panel.origin();
-                    ScheduledTween *fade = foldTween(scheduler, *held, [&panel, fromAlpha](double t) {
-                        panel.setAlpha(fromAlpha * (1 - t));
-                    });
-                    fade->start(0, 1, foldFadeSeconds, easeInCurve(), [fade] { finishTween(fade); });
-                    ScheduledTween *move =
-                        foldTween(scheduler, *held, [&panel, from, target](double t) {
-                            panel.setOrigin(t >= 1 ? target : lerp(from, target, t));
-                        });
-                    move->start(0, 1, foldMoveSeconds, easeInCurve(),
-                                [self, &panel, current, move] {
-                                    finishTween(move);
-                                    if (!current())
-                                        return;
-                                    if (self->springState().isCollapsed)
-                                        panel.orderOut();
-                                    // Ready for the next fan-out.
-                                    panel.setAlpha(1);
-                                });
-                });
-            });
+        scheduler.schedule(Clock::seconds(double(k) * staggerSeconds), &window,
+                           [held = QPointer<QWidget>(&window), guard, target, &scheduler] {
+                               if (!held || !guard.isCurrent() || !guard.isCollapsed())
+                                   return;
+                               stopFoldMotion(*held);
+                               withBubblePanel(*held, [&](auto &panel) {
+                                   foldInto(scheduler, panel, target, guard);
+                               });
+                           });
     }
 }
 

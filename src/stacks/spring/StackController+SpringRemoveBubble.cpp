@@ -19,10 +19,13 @@ void StackController::removeBubble(const SpringMemberRef &member)
     // Should the Spring dissolve on the way, the fan bubble stays where it stands.
     spring.dissolveKeepsFanInPlace = true;
     if (!member.isStack()) {
+        // A note without a bubble, such as a member the Spring's dissolve just expanded, is
+        // left as it is.
+        const bool hadBubble = bubbles.noteBubblePanels.contains(member.id());
         const QWidget *window = windows.noteWindowWidget(member.id());
         const bool windowShown = window && window->isVisible();
         removeNoteBubble(member.id(), true, true);
-        if (!windowShown)
+        if (hadBubble && !windowShown)
             windows.closeNoteNow(member.id());
     } else if (const QPointer<NoteStack> stack = member.stackObject()) {
         if (isSpringMember(member))

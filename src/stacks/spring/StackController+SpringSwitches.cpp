@@ -9,6 +9,7 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <functional>
+#include <utility>
 
 // The Spring switch and "Always Show Bubble". Switching the Spring off takes it down and every
 // bubble off the desktop: docked members come back expanded, free bubbles close what they
@@ -42,7 +43,7 @@ void StackController::setSpringEnabled(bool enabled)
     }
     writePreferences(store, [enabled](AppPreferences &p) { p.springEnabled = enabled; });
     const auto refreshExpandedStacks = [this] {
-        for (NoteStack *stack : QList(stacks))
+        for (NoteStack *stack : std::as_const(stacks))
             if (!stack->isCollapsed)
                 refreshStackChrome(*stack, false, false);
     };
