@@ -793,8 +793,8 @@ public:
     // by the stack of its id that has a bubble panel, a note's while it has one and belongs to
     // no stack. The docked members are those not pinned; the column is the fan bubble when the
     // Spring includes it, then the docked members' bubbles. None of these changes anything but
-    // `isSpringShown`, which prunes the members to the live ones: never call it while walking
-    // `members`, from painting or from menu validation.
+    // `isSpringShown`, which prunes the members to the live ones and dissolves a Spring left
+    // with none: never call it while walking `members`, from painting or from menu validation.
     std::optional<SpringMemberRef> liveSpringRef(const SpringMemberRef &member) const;
     // The stack that shows a stack member's bubble; none for a note member or without one.
     NoteStack *springMemberStack(const SpringMemberRef &member) const;
@@ -900,6 +900,10 @@ public:
     // The two switches (spring/StackController+SpringSwitches.cpp).
     void setSpringEnabled(bool enabled);
     void setAlwaysShowFanBubble(bool on);
+    // Switching the Spring off and "Remove Bubble": the bubble leaves the desktop and the note
+    // or collapsed stack it stood for closes, a note shown besides its bubble staying open
+    // (spring/StackController+SpringRemoveBubble.cpp).
+    void removeBubble(const SpringMemberRef &member);
 
     // The Spring's behaviour that comes later answers what is true now
     // (spring/StackController+SpringHooks.cpp): it is never hidden for a time nor revealed by

@@ -343,13 +343,11 @@ TEST_F(NoteBubbleCollapseTest, ASpringMemberKeepsItsBubbleUnlessForced)
     EXPECT_TRUE(stacks.isNoteInSpring(first.id));
     EXPECT_EQ(panel->bubbleView().composedAccessibilityLabel(), u"Open Note"_s);
 
-    // Without its bubble it is no member, though the record keeps it until its note is gone.
+    // Without its bubble it is no member; the last one gone, the Spring dissolves.
     stacks.discardNoteBubble(first.id);
     EXPECT_FALSE(stacks.isNoteInSpring(first.id));
-    EXPECT_EQ(stacks.springState().members().size(), 1);
-    store->deleteNote(first.id, false);
-    stacks.refreshSpringMembership();
     EXPECT_TRUE(stacks.springState().members().isEmpty());
+    EXPECT_FALSE(stacks.springState().exists());
 }
 
 TEST_F(NoteBubbleCollapseTest, TheWindowManagerTakesBubblesDownWithTheirWindows)

@@ -178,7 +178,7 @@ TEST_F(SpringMembersTest, PruningAFoldedSpringParksTheColumnAtTheAnchorOutOfSigh
         << "the members keep their remembered origins";
 }
 
-TEST_F(SpringMembersTest, ASpringWhoseMembersAllLostTheirBubblesIsNoLongerShown)
+TEST_F(SpringMembersTest, ASpringWhoseMembersAllLostTheirBubblesDissolves)
 {
     StackController &stacks = controller();
     NoteStack *stack = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
@@ -188,6 +188,7 @@ TEST_F(SpringMembersTest, ASpringWhoseMembersAllLostTheirBubblesIsNoLongerShown)
 
     EXPECT_FALSE(stacks.isSpringShown());
     EXPECT_TRUE(spring().members().isEmpty());
+    EXPECT_FALSE(spring().exists()) << "a Spring without members dissolves";
     const quint64 generation = spring().motionGeneration;
     EXPECT_FALSE(stacks.isSpringShown());
     EXPECT_EQ(spring().motionGeneration, generation);

@@ -99,9 +99,15 @@ bool StackController::isSpringShown()
             const Point anchor = spring->panel->origin();
             for (const SpringColumnPanel &panel : springColumnPanels())
                 panel.park(anchor);
+        } else {
+            relayoutSpring();
         }
     }
-    return !live.isEmpty();
+    if (live.isEmpty()) {
+        dissolveSpring(true);
+        return false;
+    }
+    return true;
 }
 
 bool StackController::isSpringMember(const SpringMemberRef &member) const

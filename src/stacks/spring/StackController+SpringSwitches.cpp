@@ -1,21 +1,95 @@
 #include "stacks/StackController.h"
 
 #include "model/preferences/AppPreferences.h"
+#include "model/stacks/SpringMemberRef.h"
+#include "stacks/NoteStack.h"
+#include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
+#include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
-void StackController::setSpringEnabled(bool) {}
+#include <functional>
+#include <utility>
+
+// The Spring switch and "Always Show Bubble". Switching the Spring off takes it down and every
+// bubble off the desktop: docked members come back expanded, free bubbles close what they
+// stood for.
+
+namespace {
+
+void writePreferences(NoteStore &store, const std::function<void(AppPreferences &)> &change)
+{
+    AppPreferences preferences = store.preferences();
+    change(preferences);
+    store.setPreferences(preferences);
+}
+
+} // namespace
+
+void StackController::setSpringEnabled(bool enabled)
+{
+    NoteStore &store = windows.store();
+    const bool wasEnabled = store.preferences().springEnabled;
+    if (!enabled) {
+        writePreferences(store, [](AppPreferences &p) { p.alwaysShowFanBubble = false; });
+        windows.setFanBubbleHeldByCollapse(false);
+    }
+    if (enabled == wasEnabled) {
+        if (!enabled) {
+            windows.updateFanBubble(false);
+            windows.layoutFanBubble();
+        }
+        return;
+    }
+    writePreferences(store, [enabled](AppPreferences &p) { p.springEnabled = enabled; });
+    const auto refreshExpandedStacks = [this] {
+        for (NoteStack *stack : std::as_const(stacks))
+            if (!stack->isCollapsed)
+                refreshStackChrome(*stack, false, false);
+    };
+    if (enabled) {
+        refreshExpandedStacks();
+        // A Spring forms later, around the fan bubble or from bubbles.
+        windows.updateFanBubble(false);
+        return;
+    }
+
+    SpringController &spring = springState();
+    spring.autoFormationWork.cancel();
+    spring.autoFormationNotBefore = 0;
+    ++spring.autoFormationGeneration;
+    spring.tourPreparationActive = false;
+
+    QList<SpringMemberRef> shown = spring.members();
+    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it)
+        if (it.value() && !shown.contains(SpringMemberRef::note(it.key())))
+            shown.append(SpringMemberRef::note(it.key()));
+    for (NoteStack *stack : std::as_const(stacks))
+        if (stack->chrome.bubblePanel && !shown.contains(SpringMemberRef::stack(*stack)))
+            shown.append(SpringMemberRef::stack(*stack));
+
+    // The dissolve gives the members back expanded, so their bubbles are gone before the rest
+    // are removed; emptying the members first would close the members' notes instead.
+    if (spring.exists())
+        dissolveSpring(true);
+    spring.setMembers({});
+    for (const SpringMemberRef &bubble : std::as_const(shown))
+        removeBubble(bubble);
+    refreshExpandedStacks();
+    windows.updateFanBubble(false);
+    windows.layoutFanBubble();
+    scheduleStackPersistence();
+}
 
 // The bubble can stay on screen only while the Spring is switched on; a Spring that heads its
 // column with the bubble lets it go instead of the bubble simply hiding.
 void StackController::setAlwaysShowFanBubble(bool on)
 {
     NoteStore &store = windows.store();
-    AppPreferences preferences = store.preferences();
-    preferences.alwaysShowFanBubble = on && preferences.springEnabled;
-    store.setPreferences(preferences);
-    if (!preferences.alwaysShowFanBubble && isSpringFormed() &&
-        springIncludesFan()) {
+    const bool stored = on && store.preferences().springEnabled;
+    writePreferences(store, [stored](AppPreferences &p) { p.alwaysShowFanBubble = stored; });
+    const SpringController *spring = springStateIfMade();
+    if (!stored && spring && spring->exists() && spring->includesFan) {
         removeFanFromSpring();
         return;
     }

@@ -2199,7 +2199,7 @@ public:
     void fanBubbleClosedAfterFullPicture();
     void fadeOutFanBubbleForFullPicture();
     bool fanBubbleHeldByCollapse() const override { return m_fanBubbleHeldByCollapse; }
-    void setFanBubbleHeldByCollapse(bool held) { m_fanBubbleHeldByCollapse = held; }
+    void setFanBubbleHeldByCollapse(bool held) override { m_fanBubbleHeldByCollapse = held; }
     void clearCachedRandomFanBubbleHex() { m_cachedRandomFanBubbleHex.reset(); }
     // Where wakes from sleep are heard; a random bubble colour is drawn anew after each.
     void setFanBubbleWakeMonitor(SystemSleepMonitor *monitor);

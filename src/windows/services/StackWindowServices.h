@@ -375,7 +375,8 @@ public:
     // recorder.
     virtual void recordBreadcrumb(const QString &event) = 0;
 
-    // Spring docked look: the fan bubble shows only because the Full Picture collapsed into it
-    // (it then offers its remove button in the Spring).
+    // The Full Picture's collapse holding the fan bubble on screen (it then offers its remove
+    // button in the Spring), and letting that hold go.
     virtual bool fanBubbleHeldByCollapse() const = 0;
+    virtual void setFanBubbleHeldByCollapse(bool held) = 0;
 };

@@ -1,0 +1,54 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/SpringMemberRef.h"
+#include "stacks/NoteStack.h"
+#include "stacks/peek/PeekController.h"
+#include "stacks/spring/SpringController.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+// "Remove Bubble": the bubble leaves the desktop and what it stood for closes, its records
+// kept. A collapsed stack becomes the last closed stack with its saved entry kept; a note whose
+// window is on screen besides its bubble stays open.
+void StackController::removeBubble(const SpringMemberRef &member)
+{
+    SpringController &spring = springState();
+    // Should the Spring dissolve on the way, the fan bubble stays where it stands.
+    spring.dissolveKeepsFanInPlace = true;
+    if (!member.isStack()) {
+        // A note without a bubble, such as a member the Spring's dissolve just expanded, is
+        // left as it is.
+        const bool hadBubble = bubbles.noteBubblePanels.contains(member.id());
+        const QWidget *window = windows.noteWindowWidget(member.id());
+        const bool windowShown = window && window->isVisible();
+        removeNoteBubble(member.id(), true, true);
+        if (hadBubble && !windowShown)
+            windows.closeNoteNow(member.id());
+    } else if (const QPointer<NoteStack> stack = member.stackObject()) {
+        if (isSpringMember(member))
+            removeSpringMember(member);
+        if (stack && stack->chrome.bubblePanel) {
+            StackBubblePanel *panel = stack->chrome.bubblePanel;
+            panel->orderOut();
+            bubbles.displacedBubbleHomes.remove(panel);
+            stack->chrome.bubblePanel = nullptr;
+            panel->deleteLater();
+        }
+        if (stack && stack->isCollapsed) {
+            const QList<QUuid> memberIDs = stack->orderedNoteIDs;
+            peek().lastClosedStack = peek().snapshotOf(*stack);
+            persistStacksNow();
+            suppressCollapsedReshowOnDissolve = true;
+            dissolveStack(stack, false, false, true);
+            suppressCollapsedReshowOnDissolve = false;
+            for (const QUuid &noteID : memberIDs)
+                windows.closeNoteNow(noteID);
+        }
+        refreshSpringMembership();
+        scheduleStackPersistence();
+    }
+    spring.dissolveKeepsFanInPlace = false;
+}
