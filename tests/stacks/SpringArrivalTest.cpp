@@ -130,7 +130,8 @@ TEST_F(SpringArrivalTest, AFlourishFoldsBackAfterItsMomentUnlessThePointerStaysO
         spring().setMembers(spring().members() + QList({noteMember({600, 100 + 70.0 * i})}));
     for (const bool pointerOver : {true, false}) {
         SCOPED_TRACE(pointerOver ? "the pointer over a bubble" : "the pointer away");
-        screens.pointer = pointerOver ? Point(630, 130) : Point(1200, 800);
+        // The anchor stays where it is while its column unfolds.
+        screens.pointer = pointerOver ? Point(40, 40) : Point(1200, 800);
         spring().isCollapsed = true;
         controller().startCollapsedSpringFlourish();
         EXPECT_TRUE(spring().flourishActive);
@@ -146,15 +147,17 @@ TEST_F(SpringArrivalTest, AFlourishFoldsBackAfterItsMomentUnlessThePointerStaysO
 
 TEST_F(SpringArrivalTest, AFlourishStartedAgainLeavesOnlyTheLatestToFoldBack)
 {
-    // Without column windows the Spring stays open 1.25 s and folds back at once.
+    // One column window: the Spring unfolds in 0.33 s, stays open 1.25 s, folds in 0.25 s.
+    spring().setMembers({noteMember()});
     screens.pointer = {1200, 800};
     spring().isCollapsed = true;
     controller().startCollapsedSpringFlourish();
     scheduler.advanceSeconds(0.5);
+    controller().collapseSpring();
     controller().startCollapsedSpringFlourish();
-    scheduler.advanceSeconds(0.76);
+    scheduler.advanceSeconds(1.2);
     EXPECT_TRUE(spring().flourishActive) << "the first one's end came and went";
-    scheduler.advanceSeconds(0.5);
+    scheduler.advanceSeconds(0.7);
     EXPECT_FALSE(spring().flourishActive);
 
     // Nothing starts in an unfolded Spring or while the tour prepares it.

@@ -70,7 +70,7 @@ TEST_F(SpringMemberRemovalTest, TheBubbleStaysAPlainBubbleAndTheColumnClosesUp)
     EXPECT_EQ(bubbleOf(pinnedB).origin(), Point(900, 400));
 }
 
-TEST_F(SpringMemberRemovalTest, AFoldedSpringStaysFoldedAndTheLastMemberLeavesNoSaveOfItsOwn)
+TEST_F(SpringMemberRemovalTest, AFoldedSpringStaysFoldedAndTheLastMemberEndsIt)
 {
     SpringController &spring = formSpring();
     const SpringMemberRef leaving = noteMember();
@@ -85,11 +85,9 @@ TEST_F(SpringMemberRemovalTest, AFoldedSpringStaysFoldedAndTheLastMemberLeavesNo
     EXPECT_FALSE(bubbleOf(staying).isVisible());
     EXPECT_TRUE(saveScheduled());
 
-    // Ending the Spring saves the stacks file itself.
-    forgetSave();
     controller().removeSpringMember(staying);
+    EXPECT_FALSE(spring.exists());
     EXPECT_TRUE(spring.members().isEmpty());
-    EXPECT_FALSE(saveScheduled());
 }
 
 TEST_F(SpringMemberRemovalTest, AStaleStackObjectOfTheMembersIdIsFound)
