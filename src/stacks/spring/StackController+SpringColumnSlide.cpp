@@ -3,6 +3,7 @@
 #include "model/values/TimingCurves.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/BubbleSlide.h"
+#include "widgets/ScheduledTween.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/popovers/BubbleTooltipController.h"
@@ -63,6 +64,11 @@ void stopBubbleSlides(QWidget &panel)
     for (QVariantAnimation *earlier : panel.findChildren<QVariantAnimation *>(
              QLatin1String(bubbleSlideName), Qt::FindDirectChildrenOnly))
         earlier->stop();
+    for (ScheduledTween *earlier : panel.findChildren<ScheduledTween *>(
+             QLatin1String(bubbleFoldMotionName), Qt::FindDirectChildrenOnly)) {
+        earlier->stop();
+        earlier->deleteLater();
+    }
 }
 
 void StackController::slideBubblePanel(QWidget &panel, Point origin)

@@ -7,6 +7,7 @@
 #include "model/values/TimingCurves.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
@@ -36,7 +37,6 @@ constexpr double settleMarginSeconds = 0.03;
 // After the fan-out, how long until a missing fan bubble is worth a log line.
 constexpr double fanCheckSeconds = 0.5;
 constexpr double visibleFanAlpha = 0.5;
-constexpr auto foldMotionName = "springFoldMotion";
 
 // How long the column of `windows` takes when each one's own motion lasts `eachSeconds`.
 double columnMotionSeconds(qsizetype windows, double eachSeconds, bool reduceMotion)
@@ -65,17 +65,8 @@ ScheduledTween *foldTween(Scheduler &scheduler, QWidget &window,
                           std::function<void(double)> onValue)
 {
     auto *tween = new ScheduledTween(scheduler, std::move(onValue), &window);
-    tween->setObjectName(QLatin1String(foldMotionName));
+    tween->setObjectName(QLatin1String(bubbleFoldMotionName));
     return tween;
-}
-
-void stopFoldMotion(QWidget &window)
-{
-    for (ScheduledTween *earlier : window.findChildren<ScheduledTween *>(
-             QLatin1String(foldMotionName), Qt::FindDirectChildrenOnly)) {
-        earlier->stop();
-        earlier->deleteLater();
-    }
 }
 
 void finishTween(ScheduledTween *tween)
@@ -231,7 +222,7 @@ void StackController::expandSpring()
         if (slot.recordHome)
             slot.recordHome(slot.origin);
         QWidget &window = *slot.window;
-        stopFoldMotion(window);
+        stopBubbleSlides(window);
         const Point target = slot.origin;
         withBubblePanel(window, [&](auto &panel) {
             panel.setOrigin(reduceMotion ? target : anchorOrigin);
@@ -244,7 +235,7 @@ void StackController::expandSpring()
                            [held = slot.window, guard, target, &scheduler] {
                                if (!held || !guard.isCurrent() || guard.isCollapsed())
                                    return;
-                               stopFoldMotion(*held);
+                               stopBubbleSlides(*held);
                                withBubblePanel(
                                    *held, [&](auto &panel) { fanOut(scheduler, panel, target); });
                            });
@@ -285,7 +276,7 @@ void StackController::foldSpringColumn(quint64 generation, bool bumpGeneration, 
     const QList<SpringColumnPanel> column = springColumnPanels();
     if (flights.reduceMotion()) {
         for (const SpringColumnPanel &panel : column) {
-            stopFoldMotion(panel.window());
+            stopBubbleSlides(panel.window());
             panel.setOrigin(target);
             panel.orderOut();
         }
@@ -300,7 +291,7 @@ void StackController::foldSpringColumn(quint64 generation, bool bumpGeneration, 
                            [held = QPointer<QWidget>(&window), guard, target, &scheduler] {
                                if (!held || !guard.isCurrent() || !guard.isCollapsed())
                                    return;
-                               stopFoldMotion(*held);
+                               stopBubbleSlides(*held);
                                withBubblePanel(*held, [&](auto &panel) {
                                    foldInto(scheduler, panel, target, guard);
                                });
