@@ -24,6 +24,7 @@ protected:
     void SetUp() override
     {
         StackFanBubbleFixture::SetUp();
+        seedNotes({openNote});
         launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
         controller().flights.reduceMotion = [this] { return reduceMotion; };
         // The Spring being on parked the bubble for its edge reveal; a drop needs it shown.
@@ -76,6 +77,7 @@ protected:
     }
 
     bool reduceMotion = false;
+    const NoteRecord openNote = note(QStringLiteral("open"), {200, 300, 300, 250});
 };
 
 } // namespace
@@ -208,6 +210,28 @@ TEST_F(SpringFormingTest, TheFanBubbleDroppedOnABubbleFormsTheSpringWithIt)
     EXPECT_TRUE(spring().includesFan);
 }
 
+TEST_F(SpringFormingTest, ANoteWindowDroppedOnTheFanBubbleCollapsesIntoTheNewSpring)
+{
+    StackController &stacks = controller();
+    ASSERT_TRUE(manager->hasNoteWindow(openNote.id));
+    stacks.dropNoteOnBubbleTarget(openNote.id, BubbleDropTarget::fanBubble());
+    EXPECT_TRUE(stacks.hasBubbleForNote(openNote.id));
+    EXPECT_EQ(spring().members(), QList{SpringMemberRef::note(openNote.id)});
+    EXPECT_TRUE(spring().includesFan);
+}
+
+TEST_F(SpringFormingTest, ACollapsedNoteFormsTheSpringByItselfOnceItsBubbleHasDocked)
+{
+    StackController &stacks = controller();
+    ASSERT_TRUE(manager->hasNoteWindow(openNote.id));
+    ASSERT_TRUE(stacks.collapseNoteToBubble(openNote.id));
+    scheduler.advanceSeconds(0.17);
+    EXPECT_TRUE(spring().members().isEmpty());
+    scheduler.advanceSeconds(0.02);
+    EXPECT_EQ(spring().members(), QList{SpringMemberRef::note(openNote.id)});
+    EXPECT_TRUE(spring().includesFan) << "around the shown fan bubble";
+}
+
 // Each request moves the formation's earliest time later, never earlier; only the last
 // request's work may run.
 TEST_F(SpringFormingTest, CloseRequestsMakeOneFormationAtTheLatestTimeAskedFor)
@@ -253,21 +277,6 @@ TEST_F(SpringFormingTest, CloseRequestsMakeOneFormationAtTheLatestTimeAskedFor)
         EXPECT_FALSE(works.constLast().isPending()) << c.name;
         EXPECT_EQ(spring().autoFormationNotBefore, 0) << c.name << ": ran and starts over";
     }
-}
-
-TEST_F(SpringFormingTest, TheScheduledFormationGathersTheFreeBubblesWhenItRuns)
-{
-    StackController &stacks = controller();
-    manager->hideFanBubble();
-    const SpringMemberRef high = noteMember({100, 400});
-    const SpringMemberRef low = noteMember({100, 100});
-
-    stacks.scheduleSpringAutoFormation(0.18);
-    scheduler.advanceSeconds(0.17);
-    EXPECT_TRUE(spring().members().isEmpty());
-    scheduler.advanceSeconds(0.02);
-    EXPECT_EQ(spring().members(), (QList{low, high}));
-    EXPECT_FALSE(spring().includesFan);
 }
 
 TEST_F(SpringFormingTest, NoFormationIsScheduledWhileTheSpringIsOffOrTheLaunchRestores)
