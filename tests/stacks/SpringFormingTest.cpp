@@ -205,7 +205,8 @@ TEST_F(SpringFormingTest, TheFanBubbleDroppedOnABubbleFormsTheSpringWithIt)
     setSpringEnabled(true);
     showFan();
     stacks.updateFanBubbleDropHighlight();
-    EXPECT_EQ(stacks.finishFanBubbleDrop(), stacks.isSpringFormed());
+    const bool taken = stacks.finishFanBubbleDrop();
+    EXPECT_EQ(taken, stacks.isSpringFormed()) << "taken exactly when a Spring stands";
     EXPECT_EQ(spring().members(), QList{note});
     EXPECT_TRUE(spring().includesFan);
 }
