@@ -887,6 +887,11 @@ public:
     void formSpringFromFreeBubbles(bool automatic);
     void formSpringWithFanFromFreeBubbles(bool automatic);
     void runSpringAutoFormation();
+    // Forming, the steps every way shares (spring/StackController+SpringForming.cpp): the fan
+    // bubble leads a new Spring while it stands on screen, also while it waits unseen for its
+    // edge reveal; a new Spring of these members, folded into its anchor, with its chrome.
+    bool fanBubbleLeadsNewSpring() const;
+    void formSpringOf(QList<SpringMemberRef> members, bool includesFan, bool automatic);
 
     // Folding and unfolding (spring/StackController+SpringFold.cpp).
     void toggleSpringCollapsed();
@@ -1006,8 +1011,8 @@ private:
 
 public:
     // Bubble drops (bubbles/StackController+BubbleDrag.cpp, +BubbleDropTargets.cpp,
-    // +BubbleDropDispatch.cpp, +BubbleJoinStack.cpp, +BubbleStacking.cpp). The fan bubble and
-    // the Spring are not formed yet: they light up nothing and take no drop.
+    // +BubbleDropDispatch.cpp, +BubbleJoinStack.cpp, +BubbleStacking.cpp). Without a Spring the
+    // fan bubble takes a drop and forms one; a formed Spring's anchor takes none yet.
     void updateFanBubbleDropHighlight() override;
     bool finishFanBubbleDrop() override;
     std::optional<BubbleDropTarget> springDropTarget(const SpringMemberRef &member,

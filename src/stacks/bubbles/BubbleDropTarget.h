@@ -2,8 +2,10 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
+#include <optional>
 
 class NoteStack;
+class SpringMemberRef;
 
 // A bubble a dragged note or stack can land on: a note's bubble, a collapsed stack's bubble,
 // the fan bubble or the Spring's anchor. Two targets are equal when they are the same kind and
@@ -22,6 +24,9 @@ public:
     const QUuid &noteID() const { return m_noteID; }
     // The stack while it exists; none for the other kinds.
     NoteStack *stackObject() const;
+    // The member of the Spring column the bubble stands for; none for the fan bubble, the
+    // Spring and a stack that has gone.
+    std::optional<SpringMemberRef> springMember() const;
 
     bool operator==(const BubbleDropTarget &other) const
     {

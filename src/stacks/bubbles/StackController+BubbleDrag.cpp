@@ -1,7 +1,9 @@
 #include "stacks/StackController.h"
 
 #include "model/bubbles/StackBubbleLook.h"
+#include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/bubbles/BubbleDropTarget.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QList>
@@ -63,10 +65,15 @@ void StackController::updateFanBubbleDropHighlight()
         bubbleDropTarget(std::nullopt, nullptr, 0, true, windows.pointerLocation()));
 }
 
-// Forming the Spring around the fan bubble comes with the Spring: the bubble under the fan
-// bubble goes dark and takes nothing.
+// The bubble under the released fan bubble forms the Spring around it. Refused, the fan
+// bubble's drag ends as a plain move.
 bool StackController::finishFanBubbleDrop()
 {
+    const std::optional<BubbleDropTarget> target = bubbles.bubbleDragHighlight;
     switchBubbleDragHighlight(std::nullopt);
-    return false;
+    const std::optional<SpringMemberRef> member = target ? target->springMember() : std::nullopt;
+    if (!member)
+        return false;
+    startSpringWithFan(*member);
+    return isSpringFormed();
 }

@@ -2,14 +2,15 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/BubbleOrigin.h"
+#include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
-// No Spring forms yet: nothing there finishes the release first, and neither the Spring nor the
-// fan bubble is ever the target.
+// The Spring takes no bubble dropped on its anchor yet, so nothing there finishes the release
+// first. Dropped on the fan bubble, the bubble forms the Spring around it.
 bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteID,
                                         NoteStack *draggedStack)
 {
@@ -46,6 +47,12 @@ bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteI
         return stackDragged && mergeCollapsedStacks(*draggedStack, *stack);
     }
     case BubbleDropTarget::Kind::FanBubble:
+        if (!draggedNoteID && !draggedStack)
+            return false;
+        // Refused, the bubble stays where it was let go.
+        startSpringWithFan(draggedNoteID ? SpringMemberRef::note(*draggedNoteID)
+                                         : SpringMemberRef::stack(*draggedStack));
+        return isSpringFormed();
     case BubbleDropTarget::Kind::Spring:
         return false;
     }
@@ -56,6 +63,9 @@ void StackController::dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDr
 {
     if (target.kind() == BubbleDropTarget::Kind::Note) {
         stackNoteOntoNoteBubble(noteID, target.noteID());
+    } else if (target.kind() == BubbleDropTarget::Kind::FanBubble) {
+        collapseNoteToBubble(noteID, std::nullopt, true);
+        startSpringWithFan(SpringMemberRef::note(noteID));
     } else if (NoteStack *stack = target.stackObject()) {
         if (stack->isCollapsed)
             addNoteToCollapsedStack(noteID, *stack);

@@ -1,11 +1,15 @@
 #include "stacks/StackController.h"
 
 #include "model/bubbles/StackBubbleLook.h"
+#include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
+#include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -17,16 +21,6 @@ bool panelShowsAt(const StackBubblePanel *panel, Point point)
 {
     const double side = StackBubbleLook::viewSide;
     return panel && panel->isVisible() && Rect(panel->origin(), {side, side}).contains(point);
-}
-
-// What the target stands for in the Spring column; none for a stack that has gone.
-std::optional<SpringMemberRef> memberOfTarget(const BubbleDropTarget &target)
-{
-    if (target.kind() == BubbleDropTarget::Kind::Note)
-        return SpringMemberRef::note(target.noteID());
-    if (NoteStack *stack = target.stackObject())
-        return SpringMemberRef::stack(*stack);
-    return std::nullopt;
 }
 
 } // namespace
@@ -45,7 +39,7 @@ void StackController::updateBubbleDragHighlight(const std::optional<QUuid> &drag
             target = springDropTarget(dragged, pointer);
         // Spring members are never dropped onto each other.
         const std::optional<SpringMemberRef> beneath =
-            target ? memberOfTarget(*target) : std::nullopt;
+            target ? target->springMember() : std::nullopt;
         if (beneath && isSpringMember(dragged) && isSpringMember(*beneath))
             target.reset();
     }
@@ -99,15 +93,27 @@ StackController::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
     return std::nullopt;
 }
 
-// Neither the Spring nor a fan bubble stands on the desktop yet.
+// Without a Spring the shown fan bubble takes the drop and forms one around it. A formed
+// Spring's anchor takes none yet: nothing docks a bubble dropped on it.
 std::optional<BubbleDropTarget> StackController::springDropTarget(const SpringMemberRef &,
-                                                                  Point) const
+                                                                  Point point) const
 {
+    if (!windows.store().preferences().springEnabled || isSpringFormed())
+        return std::nullopt;
+    const FanBubblePanel *fan = windows.fanBubblePanel();
+    if (fan && fan->isVisible() && fan->alpha() > FanBubblePanel::fadedOutAlpha &&
+        fan->frame().contains(point))
+        return BubbleDropTarget::fanBubble();
     return std::nullopt;
 }
 
 void StackController::setDropHighlight(const BubbleDropTarget &target, bool on)
 {
+    if (target.kind() == BubbleDropTarget::Kind::FanBubble) {
+        if (FanBubblePanel *fan = windows.fanBubblePanel())
+            fan->bubbleView().setDropHighlighted(on);
+        return;
+    }
     StackBubblePanel *panel = nullptr;
     if (target.kind() == BubbleDropTarget::Kind::Note)
         panel = bubbles.noteBubblePanels.value(target.noteID());

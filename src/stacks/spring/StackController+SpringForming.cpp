@@ -1,13 +1,169 @@
 #include "stacks/StackController.h"
 
+#include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "model/values/ScreenLayout.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/spring/SpringColumnPanel.h"
+#include "stacks/spring/SpringController.h"
+#include "store/NoteStore.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::startSpringWithFan(const SpringMemberRef &) {}
-void StackController::startSpringWithBubble(const SpringMemberRef &) {}
-void StackController::dockBubbleForTour(const SpringMemberRef &, std::function<void()> completion)
+#include <QtCore/QCoreApplication>
+#include <algorithm>
+
+// The ways a Spring comes into being from a single bubble, the tour's docking step, and the
+// automatic formation a collapse asks for. Forming from the free bubbles is
+// +SpringFreeBubbles.cpp; the anchor itself is +SpringAnchor.cpp.
+
+namespace {
+
+// The unfold of a column: panel k leaves the anchor k × 0.04 s after the first, each slides
+// 0.3 s, and one more frame lets the last land.
+constexpr double unfoldStaggerSeconds = 0.04;
+constexpr double unfoldSlideSeconds = 0.3;
+constexpr double unfoldMarginSeconds = 0.03;
+// How long the tour lets the docked bubble be seen before it goes on.
+constexpr double tourLingerSeconds = 0.3;
+constexpr double tourReducedMotionSeconds = 0.08;
+
+double tourDockSeconds(qsizetype columnPanels, bool reduceMotion)
 {
-    if (completion)
-        completion();
+    if (reduceMotion)
+        return tourReducedMotionSeconds;
+    if (columnPanels == 0)
+        return tourLingerSeconds;
+    return double(columnPanels - 1) * unfoldStaggerSeconds + unfoldSlideSeconds +
+           unfoldMarginSeconds + tourLingerSeconds;
 }
-void StackController::scheduleSpringAutoFormation(double) {}
-void StackController::prepareSpringForTour() {}
+
+void cancelAutoFormation(SpringController &spring)
+{
+    spring.autoFormationWork.cancel();
+    spring.autoFormationWork = {};
+    spring.autoFormationNotBefore = 0;
+    ++spring.autoFormationGeneration;
+}
+
+} // namespace
+
+// A parked fan bubble is faded out, and so ordered out, yet it still stands at its corner.
+bool StackController::fanBubbleLeadsNewSpring() const
+{
+    const FanBubblePanel *fan = windows.fanBubblePanel();
+    return fan && (fan->isVisible() || isFanParkedForReveal());
+}
+
+void StackController::formSpringOf(QList<SpringMemberRef> members, bool includesFan,
+                                   bool automatic)
+{
+    SpringController &spring = springState();
+    spring.setMembers(std::move(members));
+    spring.includesFan = includesFan;
+    const Point origin =
+        springFormationOrigin(springFormationScreen(spring.members(), includesFan));
+    const bool revealsOnHover = windows.store().preferences().springShowOnMouseover;
+    formSpring(!automatic, !revealsOnHover, origin);
+    foldSpringColumn(0, true, origin);
+    refreshSpringChrome();
+    // With the hover reveal, a Spring formed by itself first shows revealed at its corner; one
+    // formed by hand hides into its pill at once.
+    if (automatic)
+        showNewSpringRevealedOnHover();
+    else
+        applySpringShowOnMouseover();
+    scheduleStackPersistence();
+}
+
+void StackController::startSpringWithFan(const SpringMemberRef &member)
+{
+    if (!windows.store().preferences().springEnabled || isSpringFormed() ||
+        !fanBubbleLeadsNewSpring())
+        return;
+    if (const std::optional<SpringMemberRef> live = liveSpringRef(member))
+        formSpringOf({*live}, true, false);
+}
+
+void StackController::startSpringWithBubble(const SpringMemberRef &member)
+{
+    if (!windows.store().preferences().springEnabled || isSpringFormed())
+        return;
+    const std::optional<SpringMemberRef> live = liveSpringRef(member);
+    if (live && springMemberBubblePanel(*live))
+        formSpringOf({*live}, false, false);
+}
+
+// The completion always runs, once: at once when nothing can be shown, else once the column
+// has unfolded and the bubble has been seen in it, even if the controller has gone by then.
+void StackController::dockBubbleForTour(const SpringMemberRef &member,
+                                        std::function<void()> completion)
+{
+    const auto complete = [&completion] {
+        if (completion)
+            completion();
+    };
+    const std::optional<SpringMemberRef> live =
+        windows.store().preferences().springEnabled ? liveSpringRef(member) : std::nullopt;
+    if (!live) {
+        complete();
+        return;
+    }
+    SpringController &spring = springState();
+    cancelAutoFormation(spring);
+    if (!spring.exists())
+        startSpringWithBubble(*live);
+    if (!spring.exists()) {
+        complete();
+        return;
+    }
+    if (!isSpringMember(*live))
+        dockBubbleInSpring(*live, 0, true, SpringDockPlacement::relayout);
+    if (spring.isCollapsed)
+        expandSpring();
+    else
+        relayoutSpring();
+    const double delay = tourDockSeconds(springColumnPanels().size(), flights.reduceMotion());
+    if (completion)
+        windows.scheduler().schedule(Clock::seconds(delay), QCoreApplication::instance(),
+                                     std::move(completion));
+}
+
+// Collapses close together make one formation, at the latest time any of them asked for.
+void StackController::scheduleSpringAutoFormation(double delay)
+{
+    if (!windows.store().preferences().springEnabled || !persistence.hasFinishedInitialRestore)
+        return;
+    SpringController &spring = springState();
+    const double now = mediaTime();
+    spring.autoFormationNotBefore =
+        std::max(spring.autoFormationNotBefore, now + std::max(delay, 0.0));
+    spring.autoFormationWork.cancel();
+    const quint64 generation = ++spring.autoFormationGeneration;
+    spring.autoFormationWork = windows.scheduler().schedule(
+        Clock::seconds(std::max(spring.autoFormationNotBefore - now, 0.0)), this,
+        [this, generation] {
+            SpringController &current = springState();
+            if (current.autoFormationGeneration != generation)
+                return;
+            current.autoFormationNotBefore = 0;
+            runSpringAutoFormation();
+        });
+}
+
+// The tour shows its own Spring: arrivals pending now play neither their pulse nor the
+// flourish of a folded Spring.
+void StackController::prepareSpringForTour()
+{
+    SpringController &spring = springState();
+    spring.tourPreparationActive = true;
+    ++spring.flourishGeneration;
+    spring.flourishActive = false;
+    spring.arrivalPulseWork.cancel();
+    spring.arrivalPulseWork = {};
+    ++spring.arrivalPulseGeneration;
+    spring.arrivalPulseRefs.clear();
+    cancelArrivalFlourish();
+}
