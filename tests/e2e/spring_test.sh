@@ -137,6 +137,8 @@ e2e_plug_monitor_r
 e2e_start_mirvo
 e2e_wait_for_log "Spring restored: 10 members, 0 pinned, arranged=false"
 wait_for_anchor_at_corner
+# A restored Spring starts folded, its column hidden inside the anchor.
+[ -z "$(bubbles)" ] || e2e_fail "bubbles show beside the restored, folded Spring at: $(bubble_places | paste -sd,)"
 # The mirror stands where the anchor does, on the other monitor's bottom-left corner.
 mirror=""
 e2e_wait_for 'mirror=$(e2e_windows_named "^Mirvo Spring mirror$" | head -n 1); [ -n "$mirror" ]' ||
