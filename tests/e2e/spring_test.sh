@@ -120,7 +120,9 @@ eleventh=$(e2e_note_window_titled n11)
 click_collapse_chip "$eleventh"
 e2e_wait_for_log_after "$full" "Announced: Spring is full"
 shown "$eleventh" || e2e_fail "the eleventh note's window went although the Spring is full"
-column_of 10 || e2e_fail "the refused collapse changed the column; bubbles at: $(bubble_places | paste -sd,)"
+# The full Spring shakes for a moment; then the column stands as it was.
+e2e_wait_for 'column_of 10' ||
+    e2e_fail "the refused collapse changed the column; bubbles at: $(bubble_places | paste -sd,)"
 [ "$(e2e_launch_log_count "Announced: Note collapsed to bubble")" -eq 10 ] ||
     e2e_fail "the eleventh note was collapsed to a bubble all the same"
 
