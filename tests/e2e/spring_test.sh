@@ -17,12 +17,12 @@ neutral_spot
 # The fan bubble would head the Spring's column; the column here is the notes' alone.
 # fanBubbleCorner keeps its default, the bottom-left corner.
 jq -n '{hasShownWelcomeNote: true, alwaysShowFanBubble: false}' >"$(e2e_data_folder)/preferences.json"
-note_id() { printf '0B7E3D1A-5C2F-4E8B-9A61-2D4F6B8C0E%02d' "$1"; }
+# The ids of notes n1 to nN, as a JSON list.
+note_ids() { local n; for n in $(seq "$1"); do printf '0B7E3D1A-5C2F-4E8B-9A61-2D4F6B8C0E%02d\n' "$n"; done | jq -R . | jq -sc .; }
 # Eleven notes 220 x 180 titled n1 to n11 in rows of four, clear of the corner column on the
 # left and far enough apart for a title rail between two of them.
-jq -n '{formatVersion: 3, notes: [range(11) as $i | {
-        id: ("0B7E3D1A-5C2F-4E8B-9A61-2D4F6B8C0E" + (if $i < 9 then "0" else "" end) + ($i + 1 | tostring)),
-        text: ("n" + ($i + 1 | tostring)), color: "yellow",
+jq -n --argjson ids "$(note_ids 11)" '{formatVersion: 3, notes: [range(11) as $i | {
+        id: $ids[$i], text: ("n" + ($i + 1 | tostring)), color: "yellow",
         frame: [[260 + ($i % 4) * 300, 620 - (($i / 4) | floor) * 240], [220, 180]], isOpen: true}]}' \
     >"$(e2e_notes_file)"
 stacks_file() { echo "$(e2e_data_folder)/stacks.json"; }
@@ -126,8 +126,12 @@ e2e_wait_for 'column_of 10' ||
 [ "$(e2e_launch_log_count "Announced: Note collapsed to bubble")" -eq 10 ] ||
     e2e_fail "the eleventh note was collapsed to a bubble all the same"
 
-ten_ids=$(for n in $(seq 10); do note_id "$n"; done | jq -R 'ascii_downcase' | jq -sc 'sort')
-lists_ten() { jq -e --argjson ids "$ten_ids" '[.spring.members[].noteID | ascii_downcase] | sort == $ids' "$(stacks_file)"; }
+ten_ids=$(note_ids 10)
+lists_ten()
+{
+    jq -e --argjson ids "$ten_ids" '[.spring.members[].noteID | ascii_downcase] | sort == ($ids | map(ascii_downcase) | sort)' \
+        "$(stacks_file)"
+}
 e2e_wait_for lists_ten || e2e_fail "stacks.json does not list notes n1 to n10 as the Spring's members: $(stacks)"
 
 neutral_spot
