@@ -18,7 +18,11 @@ neutral_spot
 # fanBubbleCorner keeps its default, the bottom-left corner.
 jq -n '{hasShownWelcomeNote: true, alwaysShowFanBubble: false}' >"$(e2e_data_folder)/preferences.json"
 # The ids of notes n1 to nN, as a JSON list.
-note_ids() { local n; for n in $(seq "$1"); do printf '0B7E3D1A-5C2F-4E8B-9A61-2D4F6B8C0E%02d\n' "$n"; done | jq -R . | jq -sc .; }
+note_ids()
+{
+    local n
+    for n in $(seq "$1"); do printf '0B7E3D1A-5C2F-4E8B-9A61-2D4F6B8C0E%02d\n' "$n"; done | jq -R . | jq -sc .
+}
 # Eleven notes 220 x 180 titled n1 to n11 in rows of four, clear of the corner column on the
 # left and far enough apart for a title rail between two of them.
 jq -n --argjson ids "$(note_ids 11)" '{formatVersion: 3, notes: [range(11) as $i | {
@@ -126,11 +130,12 @@ e2e_wait_for 'column_of 10' ||
 [ "$(e2e_launch_log_count "Announced: Note collapsed to bubble")" -eq 10 ] ||
     e2e_fail "the eleventh note was collapsed to a bubble all the same"
 
+# In column order: each collapse docked at the column's end.
 ten_ids=$(note_ids 10)
 lists_ten()
 {
-    jq -e --argjson ids "$ten_ids" '[.spring.members[].noteID | ascii_downcase] | sort == ($ids | map(ascii_downcase) | sort)' \
-        "$(stacks_file)"
+    jq -e --argjson ids "$ten_ids" \
+        '[.spring.members[].noteID | ascii_downcase] == ($ids | map(ascii_downcase))' "$(stacks_file)"
 }
 e2e_wait_for lists_ten || e2e_fail "stacks.json does not list notes n1 to n10 as the Spring's members: $(stacks)"
 
