@@ -189,6 +189,15 @@ TEST_F(SpringFoldTest, UnderReduceMotionTheColumnJumpsBothWays)
         EXPECT_EQ(originOf(window), anchorOrigin);
         EXPECT_FALSE(window->isVisible());
     }
+
+    // Reduce Motion turned on while a fan-out has just begun, its windows still transparent
+    // at the anchor: the fold leaves them whole for the next fan-out.
+    reduceMotion = false;
+    controller().expandSpring();
+    ASSERT_DOUBLE_EQ(alphaOf(column().constLast()), 0);
+    reduceMotion = true;
+    controller().collapseSpring();
+    expectFolded();
 }
 
 TEST_F(SpringFoldTest, ATapTogglesAndAnnouncesAndAQuickSecondTapLeavesNoStaleFanOut)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/fan/FanBubblePanel.h"
+
 class QWidget;
 
 // The name of the tweens that fan a bubble out of the Spring's anchor or fold it back in.
@@ -9,3 +12,13 @@ inline constexpr char bubbleFoldMotionName[] = "springFoldMotion";
 // fan-out or fold of the Spring) stops where it stands, so an origin set at once, or a newer
 // motion, is not taken over by it. Nothing for a panel that is not moving. Main thread.
 void stopBubbleSlides(QWidget &panel);
+
+// `action` on the window as the bubble panel it is: a note or stack bubble, or the fan bubble
+// or an anchor. Nothing for any other window.
+template<typename Action> void withBubblePanel(QWidget &window, Action action)
+{
+    if (auto *bubble = qobject_cast<StackBubblePanel *>(&window))
+        action(*bubble);
+    else if (auto *fan = qobject_cast<FanBubblePanel *>(&window))
+        action(*fan);
+}

@@ -26,8 +26,7 @@ void repositionTooltipOf(const QWidget &panel)
 }
 
 // Note and stack bubbles, the fan bubble and the anchor keep their exact origins alike.
-template <typename Panel>
-void slide(Panel &panel, Point origin, bool reduceMotion)
+template<typename Panel> void slide(Panel &panel, Point origin, bool reduceMotion)
 {
     stopBubbleSlides(panel);
     panel.setAlpha(1);
@@ -74,8 +73,5 @@ void stopBubbleSlides(QWidget &panel)
 void StackController::slideBubblePanel(QWidget &panel, Point origin)
 {
     const bool reduceMotion = flights.reduceMotion();
-    if (auto *bubble = qobject_cast<StackBubblePanel *>(&panel))
-        slide(*bubble, origin, reduceMotion);
-    else if (auto *fan = qobject_cast<FanBubblePanel *>(&panel))
-        slide(*fan, origin, reduceMotion);
+    withBubblePanel(panel, [&](auto &bubble) { slide(bubble, origin, reduceMotion); });
 }

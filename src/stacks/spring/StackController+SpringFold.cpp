@@ -46,15 +46,6 @@ double columnMotionSeconds(qsizetype windows, double eachSeconds, bool reduceMot
     return double(windows - 1) * staggerSeconds + eachSeconds + settleMarginSeconds;
 }
 
-// The column's windows are the fan bubble's panel or a member's bubble panel.
-template<typename Action> void withBubblePanel(QWidget &window, Action action)
-{
-    if (auto *bubble = qobject_cast<StackBubblePanel *>(&window))
-        action(*bubble);
-    else if (auto *fan = qobject_cast<FanBubblePanel *>(&window))
-        action(*fan);
-}
-
 Point lerp(Point from, Point to, double t)
 {
     return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
@@ -275,11 +266,9 @@ void StackController::foldSpringColumn(quint64 generation, bool bumpGeneration, 
         generation = ++spring.motionGeneration;
     const QList<SpringColumnPanel> column = springColumnPanels();
     if (flights.reduceMotion()) {
-        for (const SpringColumnPanel &panel : column) {
-            stopBubbleSlides(panel.window());
-            panel.setOrigin(target);
-            panel.orderOut();
-        }
+        // Whole again too: a fan-out just begun left its windows transparent.
+        for (const SpringColumnPanel &panel : column)
+            panel.park(target);
         return;
     }
     Scheduler &scheduler = windows.scheduler();

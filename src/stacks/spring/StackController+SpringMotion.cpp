@@ -20,17 +20,6 @@ namespace {
 constexpr double arrivalPulseDelay = 0.3;
 constexpr int arrivalPulseRetries = 1;
 
-template<typename Panel> bool standAt(QWidget &window, Point origin)
-{
-    auto *panel = qobject_cast<Panel *>(&window);
-    if (!panel)
-        return false;
-    panel->setAlpha(1);
-    panel->setOrigin(origin);
-    panel->orderFront();
-    return true;
-}
-
 // The slot's window stands at its origin at once, opaque and in front; a slide under way
 // would take it away again, so it stops.
 void standAtOnce(const SpringColumnSlot &slot)
@@ -40,8 +29,11 @@ void standAtOnce(const SpringColumnSlot &slot)
     if (!slot.window)
         return;
     stopBubbleSlides(*slot.window);
-    standAt<StackBubblePanel>(*slot.window, slot.origin) ||
-        standAt<FanBubblePanel>(*slot.window, slot.origin);
+    withBubblePanel(*slot.window, [&slot](auto &panel) {
+        panel.setAlpha(1);
+        panel.setOrigin(slot.origin);
+        panel.orderFront();
+    });
 }
 
 // Folded, every column panel waits hidden behind the anchor; unfolded, each stands at its slot

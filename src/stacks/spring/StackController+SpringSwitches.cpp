@@ -88,8 +88,7 @@ void StackController::setAlwaysShowFanBubble(bool on)
     NoteStore &store = windows.store();
     const bool stored = on && store.preferences().springEnabled;
     writePreferences(store, [stored](AppPreferences &p) { p.alwaysShowFanBubble = stored; });
-    const SpringController *spring = springStateIfMade();
-    if (!stored && spring && spring->exists() && spring->includesFan) {
+    if (!stored && isSpringFormed() && springIncludesFan()) {
         removeFanFromSpring();
         return;
     }
