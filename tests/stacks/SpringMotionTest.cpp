@@ -1,7 +1,10 @@
 #include "SpringColumnFixture.h"
+#include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubbleView.h"
 
 #include <QtCore/QAbstractAnimation>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <chrono>
 #include <gtest/gtest.h>
 
@@ -227,4 +230,22 @@ TEST_F(SpringMotionTest, ABubbleLeavingTheUnfoldedColumnClosesEveryHole)
     EXPECT_EQ(bubbleOf(last).origin(), slot(3));
     EXPECT_EQ(remembered(last), slot(3));
     EXPECT_TRUE(controller().persistence.stackPersistWork.isPending());
+}
+
+TEST_F(SpringMotionTest, APressOnADockedBubbleSettlesTheSpringAndOnAPinnedOneNot)
+{
+    SpringController &spring = formColumn();
+    spring.pinnedMembers = {stack};
+    for (const auto &[pressed, settles] : {std::pair{&note, true}, std::pair{&stack, false}}) {
+        spring.revealHidePending = true;
+        StackBubbleView &view = bubbleOf(*pressed).bubbleView();
+        const QPointF disc(27, 40);
+        QMouseEvent press(QEvent::MouseButtonPress, disc, disc, view.mapToGlobal(disc),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &press);
+        EXPECT_EQ(spring.revealHidePending, !settles) << (settles ? "docked" : "pinned");
+        QMouseEvent release(QEvent::MouseButtonRelease, disc, disc, view.mapToGlobal(disc),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &release);
+    }
 }

@@ -105,6 +105,11 @@ bool BubbleViewOwner::isSpringPinned(const SpringMemberRef &member) const
     return spring && spring->pinnedMembers.contains(member);
 }
 
+void BubbleViewOwner::wakeSpring()
+{
+    m_stacks.settleSpringForInteraction();
+}
+
 bool BubbleViewOwner::hasSpringReorderSnapshot() const
 {
     const SpringController *spring = m_stacks.springStateIfMade();

@@ -4,7 +4,7 @@
 
 class StackController;
 
-// What the desktop bubbles ask of the stack controller, answered by it. The Spring's column
+// What the desktop bubbles ask of the stack controller, answered by it. The Spring's reorder
 // and placement drags answer as without a Spring, and a stack bubble's move and menu as
 // without stack bubbles, until those are formed on screen.
 class BubbleViewOwner final : public StackBubbleViewOwner
@@ -31,6 +31,8 @@ public:
 
     std::optional<SpringMemberRef> springMemberRef(QObject &stack) const override;
     bool isSpringPinned(const SpringMemberRef &member) const override;
+    // A press on a docked bubble settles the Spring: its pending motion and fold-backs end.
+    void wakeSpring() override;
     bool hasSpringReorderSnapshot() const override;
     void clearSpringReorderSnapshot() override;
 
