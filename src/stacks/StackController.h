@@ -863,13 +863,13 @@ public:
     void signalSpringFull();
     void dockCollapsedBubbleInSpring(const SpringMemberRef &member, double delay);
     void redockSpringMemberBubble(const SpringMemberRef &member);
+    void scheduleArrivalFlourish(double delay);
     // Docking: a held button stops the shake; the window system's buttons unless a test lends
     // its own.
     PointerButtons *springShakeButtons = nullptr;
     // The arrival pulse and a folded Spring's flourish (spring/StackController+SpringArrival.cpp).
     void queueArrivalPulse(const SpringMemberRef &member);
     void scheduleArrivalPulse(int retries, double delay);
-    void scheduleArrivalFlourish(double delay);
     void cancelArrivalFlourish();
     void startCollapsedSpringFlourish();
     bool isPointerOverSpring() const;

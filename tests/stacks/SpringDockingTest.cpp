@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "stacks/spring/SpringColumnSlot.h"
 
+#include <QtCore/QAbstractAnimation>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -273,6 +274,41 @@ TEST_F(SpringDockingTest, AFoldedSpringTakesTheNewcomerBehindItsAnchor)
     ++spring().motionGeneration;
     scheduler.advanceSeconds(0.25);
     EXPECT_EQ(bubbleOf(overtaken).alpha(), 0);
+}
+
+// A bubble put behind a folded anchor at once, while it was still sliding somewhere, stays
+// there: the slide would carry the hidden bubble off the anchor.
+TEST_F(SpringDockingTest, ABubbleTuckedBehindTheAnchorAtOnceLeavesItsSlideBehind)
+{
+    reduceMotion = false;
+    spring().isCollapsed = true;
+    anchor->setOrigin({300, 16});
+    const auto slides = [](const StackBubblePanel &bubble) {
+        const QList<QAbstractAnimation *> all =
+            bubble.findChildren<QAbstractAnimation *>(QStringLiteral("bubbleSlide"));
+        return std::ranges::count_if(all, [](const QAbstractAnimation *slide) {
+            return slide->state() == QAbstractAnimation::Running;
+        });
+    };
+    for (const bool redock : {false, true}) {
+        SCOPED_TRACE(redock ? "redocked member" : "docked");
+        const SpringMemberRef member = noteMember({700, 200});
+        if (redock) {
+            QList<SpringMemberRef> members = spring().members();
+            members.append(member);
+            spring().setMembers(members);
+        }
+        StackBubblePanel &bubble = bubbleOf(member);
+        controller().slideBubblePanel(bubble, {700, 600});
+        ASSERT_EQ(slides(bubble), 1);
+        if (redock)
+            controller().redockSpringMemberBubble(member);
+        else
+            ASSERT_TRUE(controller().dockBubbleInSpring(member, 0, true, Placement::fadeIn));
+        EXPECT_TRUE(processEventsUntil([&] { return slides(bubble) == 0; }));
+        EXPECT_EQ(bubble.origin(), Point(300, 16));
+        EXPECT_FALSE(bubble.isVisible());
+    }
 }
 
 TEST_F(SpringDockingTest, AFreshlyCollapsedBubbleArrivesInAnUnfoldedSpringAfterTheDelay)

@@ -5,6 +5,7 @@
 #include "model/stacks/BubbleGeometry.h"
 #include "model/stacks/BubbleOrigin.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/StackLimits.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/displays/SameDisplay.h"
 #include "stacks/NoteStack.h"
@@ -32,7 +33,7 @@ constexpr double collapseDockSeconds = 0.18;
 bool springIsFullFor(const StackController &stacks, const QUuid &noteID)
 {
     return stacks.isSpringFormed() && !stacks.isSpringMember(SpringMemberRef::note(noteID)) &&
-           stacks.liveSpringMemberCount() > 9;
+           stacks.liveSpringMemberCount() >= springMemberLimit;
 }
 
 // The display of a QScreen among the connected ones; -1 when it is none of them.

@@ -6,6 +6,7 @@
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
+#include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -26,17 +27,6 @@ constexpr double pulseRetrySeconds = 0.12;
 constexpr double flourishOpenSeconds = 1.25;
 // Points around each bubble that still count as over the Spring.
 constexpr double pointerOverMargin = 10;
-
-// How long the column of `panels` windows takes to unfold or to fold.
-double unfoldSeconds(qsizetype panels)
-{
-    return panels > 0 ? double(panels - 1) * 0.04 + 0.3 + 0.03 : 0;
-}
-
-double foldSeconds(qsizetype panels)
-{
-    return panels > 0 ? double(panels - 1) * 0.04 + 0.22 + 0.03 : 0;
-}
 
 } // namespace
 
@@ -119,7 +109,9 @@ void StackController::startCollapsedSpringFlourish()
     expandSpring();
 
     const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
-    const double open = unfoldSeconds(springColumnSlots(layout).size()) + flourishOpenSeconds;
+    const double open =
+        springColumnMotionSeconds(springColumnSlots(layout).size(), springFanOutSeconds) +
+        flourishOpenSeconds;
     const QPointer<StackController> self(this);
     const QPointer<FanBubblePanel> anchor(spring.panel);
     windows.scheduler().schedule(Clock::seconds(open), this, [self, anchor, generation] {
@@ -134,8 +126,10 @@ void StackController::startCollapsedSpringFlourish()
         }
         if (spring.exists() && !spring.isCollapsed)
             self->collapseSpring();
-        const double fold =
-            self->flights.reduceMotion() ? 0 : foldSeconds(self->springColumnPanels().size());
+        const double fold = self->flights.reduceMotion()
+                                ? 0
+                                : springColumnMotionSeconds(self->springColumnPanels().size(),
+                                                            springFoldMoveSeconds);
         self->windows.scheduler().schedule(
             Clock::seconds(fold), self.data(), [self, anchor, generation] {
                 SpringController &spring = self->springState();

@@ -3,9 +3,11 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/StackLimits.h"
 #include "model/values/TimingCurves.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
@@ -24,13 +26,11 @@
 
 namespace {
 
-constexpr int springCapacity = 10;
 constexpr double dockFadeSeconds = 0.16;
 constexpr double foldIntoAnchorSeconds = 0.2;
 // A docked bubble pulses once it has had time to reach its slot, with one more try.
 constexpr double dockedPulseDelay = 0.3;
 constexpr int dockedPulseRetries = 1;
-constexpr auto dockTweenName = "springDockTween";
 
 std::optional<Point> bubbleWindowOrigin(const QWidget &window)
 {
@@ -48,15 +48,20 @@ bool sameHalfPoint(Point a, Point b)
     return half(a.x) == half(b.x) && half(a.y) == half(b.y);
 }
 
-// The panel's one docking tween: a newer one replaces it; it dies with the panel.
-ScheduledTween *dockTween(StackController &controller, StackBubblePanel &panel,
-                          std::function<void(double)> onValue)
+// A docking motion is one of the panel's motions into place: it stops the one running, and a
+// later slide, fan-out or fold stops it in turn.
+void runDockTween(StackController &controller, StackBubblePanel &panel, double seconds,
+                  const QEasingCurve &easing, std::function<void(double)> onValue,
+                  std::function<void()> onFinished = {})
 {
-    delete panel.findChild<ScheduledTween *>(QLatin1String(dockTweenName),
-                                             Qt::FindDirectChildrenOnly);
+    stopBubbleSlides(panel);
     auto *tween = new ScheduledTween(controller.windows.scheduler(), std::move(onValue), &panel);
-    tween->setObjectName(QLatin1String(dockTweenName));
-    return tween;
+    tween->setObjectName(QLatin1String(bubbleFoldMotionName));
+    tween->start(0, 1, seconds, easing, [tween, onFinished = std::move(onFinished)] {
+        tween->deleteLater();
+        if (onFinished)
+            onFinished();
+    });
 }
 
 // Shown where it stands, fading in unless motion is reduced.
@@ -65,10 +70,18 @@ void fadeBubbleIn(StackController &controller, StackBubblePanel &panel)
     const bool reduceMotion = controller.flights.reduceMotion();
     panel.setAlpha(reduceMotion ? 1 : 0);
     panel.orderFront();
-    if (reduceMotion)
-        return;
-    dockTween(controller, panel, [&panel](double alpha) { panel.setAlpha(alpha); })
-        ->start(0, 1, dockFadeSeconds, easeOutCurve());
+    if (!reduceMotion)
+        runDockTween(controller, panel, dockFadeSeconds, easeOutCurve(),
+                     [&panel](double alpha) { panel.setAlpha(alpha); });
+}
+
+// Put at `origin` at once, ordered out, with no motion left to carry it off again.
+void hideBubbleAt(StackBubblePanel &panel, Point origin)
+{
+    stopBubbleSlides(panel);
+    panel.setAlpha(1);
+    panel.setOrigin(origin);
+    panel.orderOut();
 }
 
 // Into a folded Spring: the bubble waits ordered out behind the anchor, at once or after
@@ -77,34 +90,33 @@ void tuckBubbleIntoAnchor(StackController &controller, StackBubblePanel &panel, 
 {
     SpringController &spring = controller.springState();
     FanBubblePanel *anchor = spring.panel;
-    panel.setAlpha(1);
     if (!animated) {
-        panel.setOrigin(anchor->origin());
-        panel.orderOut();
+        hideBubbleAt(panel, anchor->origin());
         return;
     }
     const quint64 generation = spring.motionGeneration;
     const Point from = panel.origin();
     const Point to = anchor->origin();
+    panel.setAlpha(1);
     panel.orderFront();
     const QPointer<StackController> owner(&controller);
     const QPointer<FanBubblePanel> heldAnchor(anchor);
-    dockTween(controller, panel,
-              [&panel, from, to](double t) {
-                  panel.setOrigin({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-                  panel.setAlpha(1 - t);
-              })
-        ->start(0, 1, foldIntoAnchorSeconds, easeInCurve(),
-                [owner, heldAnchor, held = QPointer<StackBubblePanel>(&panel), generation] {
-                    if (!owner || !heldAnchor || !held)
-                        return;
-                    SpringController &spring = owner->springState();
-                    if (spring.panel != heldAnchor || spring.motionGeneration != generation)
-                        return;
-                    if (spring.isCollapsed)
-                        held->orderOut();
-                    held->setAlpha(1);
-                });
+    runDockTween(
+        controller, panel, foldIntoAnchorSeconds, easeInCurve(),
+        [&panel, from, to](double t) {
+            panel.setOrigin({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            panel.setAlpha(1 - t);
+        },
+        [owner, heldAnchor, held = QPointer<StackBubblePanel>(&panel), generation] {
+            if (!owner || !heldAnchor || !held)
+                return;
+            SpringController &spring = owner->springState();
+            if (spring.panel != heldAnchor || spring.motionGeneration != generation)
+                return;
+            if (spring.isCollapsed)
+                held->orderOut();
+            held->setAlpha(1);
+        });
 }
 
 void pulseArrivalsSoon(StackController &controller)
@@ -131,11 +143,10 @@ void placeArrivingBubble(StackController &controller, StackBubblePanel &arriving
         if (!slot.window)
             continue;
         if (slot.window == &arriving) {
-            arriving.setOrigin(slot.origin);
             if (placement == StackController::SpringDockPlacement::hidden) {
-                arriving.setAlpha(1);
-                arriving.orderOut();
+                hideBubbleAt(arriving, slot.origin);
             } else {
+                arriving.setOrigin(slot.origin);
                 fadeBubbleIn(controller, arriving);
             }
             continue;
@@ -200,7 +211,7 @@ bool StackController::dockBubbleInSpring(const SpringMemberRef &member, qsizetyp
     QList<SpringMemberRef> members = spring.members();
     if (members.contains(*live))
         return false;
-    if (members.size() >= springCapacity) {
+    if (members.size() >= springMemberLimit) {
         signalSpringFull();
         return false;
     }
@@ -315,9 +326,7 @@ void StackController::redockSpringMemberBubble(const SpringMemberRef &member)
         return;
     }
     if (springHidesColumn(spring)) {
-        bubble->setAlpha(1);
-        bubble->setOrigin(spring.panel->origin());
-        bubble->orderOut();
+        hideBubbleAt(*bubble, spring.panel->origin());
     } else {
         relayoutSpring();
     }

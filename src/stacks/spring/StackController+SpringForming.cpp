@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
+#include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -21,12 +22,7 @@
 
 namespace {
 
-// The unfold of a column: panel k leaves the anchor k × 0.04 s after the first, each slides
-// 0.3 s, and one more frame lets the last land.
-constexpr double unfoldStaggerSeconds = 0.04;
-constexpr double unfoldSlideSeconds = 0.3;
-constexpr double unfoldMarginSeconds = 0.03;
-// How long the tour lets the docked bubble be seen before it goes on.
+// How long the tour lets the docked bubble be seen once the column has unfolded.
 constexpr double tourLingerSeconds = 0.3;
 constexpr double tourReducedMotionSeconds = 0.08;
 
@@ -34,10 +30,7 @@ double tourDockSeconds(qsizetype columnPanels, bool reduceMotion)
 {
     if (reduceMotion)
         return tourReducedMotionSeconds;
-    if (columnPanels == 0)
-        return tourLingerSeconds;
-    return double(columnPanels - 1) * unfoldStaggerSeconds + unfoldSlideSeconds +
-           unfoldMarginSeconds + tourLingerSeconds;
+    return springColumnMotionSeconds(columnPanels, springFanOutSeconds) + tourLingerSeconds;
 }
 
 void cancelAutoFormation(SpringController &spring)

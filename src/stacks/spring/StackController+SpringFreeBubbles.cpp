@@ -2,6 +2,7 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
@@ -15,8 +16,6 @@
 // is not left hanging as a bubble: it opens again as its window or pile.
 
 namespace {
-
-constexpr qsizetype springCapacity = 10;
 
 // Calls `visit` with each free bubble's ref and the height it sorts by, note bubbles first in
 // the registry's order, then stacks in theirs, until `visit` answers true. Pinned members are
@@ -66,7 +65,7 @@ void expandBack(StackController &controller, const SpringMemberRef &ref)
 QList<SpringMemberRef> fittingInSpring(StackController &controller,
                                        QList<SpringMemberRef> candidates)
 {
-    const qsizetype kept = std::min(candidates.size(), springCapacity);
+    const qsizetype kept = std::min<qsizetype>(candidates.size(), springMemberLimit);
     for (const SpringMemberRef &extra : candidates.sliced(kept))
         expandBack(controller, extra);
     return candidates.first(kept);
