@@ -10,6 +10,7 @@
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
+#include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
@@ -30,10 +31,7 @@
 namespace {
 
 constexpr double staggerSeconds = 0.04;
-constexpr double fanOutSeconds = 0.3;
 constexpr double foldFadeSeconds = 0.15;
-constexpr double foldMoveSeconds = 0.22;
-constexpr double settleMarginSeconds = 0.03;
 // After the fan-out, how long until a missing fan bubble is worth a log line.
 constexpr double fanCheckSeconds = 0.5;
 constexpr double visibleFanAlpha = 0.5;
@@ -41,9 +39,7 @@ constexpr double visibleFanAlpha = 0.5;
 // How long the column of `windows` takes when each one's own motion lasts `eachSeconds`.
 double columnMotionSeconds(qsizetype windows, double eachSeconds, bool reduceMotion)
 {
-    if (reduceMotion || windows == 0)
-        return 0;
-    return double(windows - 1) * staggerSeconds + eachSeconds + settleMarginSeconds;
+    return reduceMotion ? 0 : springColumnMotionSeconds(windows, eachSeconds);
 }
 
 Point lerp(Point from, Point to, double t)
@@ -93,7 +89,7 @@ template<typename Panel> void fanOut(Scheduler &scheduler, Panel &panel, Point t
             panel.setOrigin(t >= 1 ? target : lerp(from, target, t));
             panel.setAlpha(std::clamp(fromAlpha + (1 - fromAlpha) * t, 0.0, 1.0));
         });
-    tween->start(0, 1, fanOutSeconds, cubicBezierCurve(0.2, 1.25, 0.35, 1.0),
+    tween->start(0, 1, springFanOutSeconds, cubicBezierCurve(0.2, 1.25, 0.35, 1.0),
                  [tween] { finishTween(tween); });
 }
 
@@ -110,7 +106,7 @@ void foldInto(Scheduler &scheduler, Panel &panel, Point target, const MotionGuar
     ScheduledTween *move = foldTween(scheduler, panel, [&panel, from, target](double t) {
         panel.setOrigin(t >= 1 ? target : lerp(from, target, t));
     });
-    move->start(0, 1, foldMoveSeconds, easeInCurve(), [&panel, guard, move] {
+    move->start(0, 1, springFoldMoveSeconds, easeInCurve(), [&panel, guard, move] {
         finishTween(move);
         if (!guard.isCurrent())
             return;
@@ -187,7 +183,7 @@ void StackController::expandSpring()
     const QList<SpringColumnSlot> slots =
         springColumnSlots(springDockLayout(springScreen(), {}, true));
     const bool reduceMotion = flights.reduceMotion();
-    const double seconds = columnMotionSeconds(slots.size(), fanOutSeconds, reduceMotion);
+    const double seconds = columnMotionSeconds(slots.size(), springFanOutSeconds, reduceMotion);
     bubbles.bubbleHoverSuppressedUntil = mediaTime() + seconds;
     scheduleArrivalPulse(1, seconds);
 

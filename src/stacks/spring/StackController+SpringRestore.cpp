@@ -2,6 +2,7 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/StackLimits.h"
 #include "model/values/Date.h"
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
@@ -20,9 +21,6 @@
 namespace {
 
 using SpringRecord = StackPersistenceFile::SpringRecord;
-
-// The column holds this many members; the fan bubble does not count.
-constexpr qsizetype springCapacity = 10;
 
 struct RestoredMembers
 {
@@ -63,7 +61,7 @@ RestoredMembers restorableMembers(StackController &controller, const SpringRecor
         const std::optional<SpringMemberRef> ref = savedMemberRef(controller, member);
         if (!ref || restored.members.contains(*ref))
             continue;
-        if (restored.members.size() >= springCapacity) {
+        if (restored.members.size() >= springMemberLimit) {
             if (NoteStack *stack = ref->stackObject())
                 controller.expandStack(*stack, true, true);
             else
