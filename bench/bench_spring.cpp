@@ -9,6 +9,7 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/manager/NoteWindowManager.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <benchmark/benchmark.h>
@@ -110,9 +111,14 @@ void BM_RelayoutTenMemberSpring(benchmark::State &state)
         return;
     }
     StackController &stacks = desktop.controller();
-    // No event loop runs, so each pass takes over the slides the last one started.
-    for (auto _ : state)
+    // No event loop runs, so each pass takes over the slides the last one started; the slides
+    // it stopped are deleted between passes, as the event loop would, lest they pile up.
+    for (auto _ : state) {
         stacks.relayoutSpring();
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_RelayoutTenMemberSpring)->Unit(benchmark::kMicrosecond);
 

@@ -839,11 +839,9 @@ public:
     void formSpring(bool animated, bool visible, Point origin);
     ScreenInfo springFormationScreen(const QList<SpringMemberRef> &members, bool includesFan) const;
     // 9 points from the screen's bottom corner on the fan bubble's side.
-    // Without a screen, on the Spring's.
     Point springFormationOrigin(const ScreenInfo &screen) const;
-    Point springFormationOrigin() const;
     void placeFanBubbleInSpring();
-    // The anchor's colour, count badge and caret, and its mirrors on the other displays
+    // The anchor's colour and count badge, and its mirrors on the other displays
     // (spring/StackController+SpringChrome.cpp, +SpringMirrors.cpp).
     void refreshSpringChrome();
     void applySpringColor();

@@ -1,5 +1,6 @@
 #include "SpringAnchorFixture.h"
 #include "model/preferences/PrefsTab.h"
+#include "model/stacks/StackPersistenceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ TEST_F(SpringAnchorTest, FormingKeepsTheLiveMembersAndMakesAFoldedAnchorWhereAsk
     spring().membersArranged = true;
     spring().columnUserMoved = true;
     spring().fanArrangedOrigin = Point(50, 50);
+    // A record launch kept for want of a Spring: the file keeps this one instead.
+    controller().persistence.keptSpring = StackPersistenceFile::SpringRecord{};
 
     FanBubblePanel &anchor = formSpring(spring().members(), {200, 150});
     EXPECT_EQ(anchor.windowTitle(), u"Mirvo Spring");
@@ -36,6 +39,7 @@ TEST_F(SpringAnchorTest, FormingKeepsTheLiveMembersAndMakesAFoldedAnchorWhereAsk
     EXPECT_FALSE(spring().columnUserMoved);
     EXPECT_FALSE(spring().fanArrangedOrigin);
     EXPECT_FALSE(controller().bubbles.displacedBubbleHomes.contains(&anchor));
+    EXPECT_FALSE(controller().persistence.keptSpring);
     EXPECT_EQ(announcements, QStringList{u"Spring formed"_s});
 
     // Its settings button opens the preferences at the Full Picture's tab.
@@ -66,9 +70,11 @@ TEST_F(SpringAnchorTest, NoAnchorIsMadeWhenTheSpringIsOffOrNoMemberIsLive)
         spring().setMembers({member});
         spring().pinnedMembers = {member};
         spring().includesFan = true;
+        controller().persistence.keptSpring = StackPersistenceFile::SpringRecord{};
 
         controller().formSpring(true, true, {9, 9});
         EXPECT_FALSE(spring().panel) << c.name;
+        EXPECT_TRUE(controller().persistence.keptSpring) << c.name;
         EXPECT_TRUE(spring().members().isEmpty()) << c.name;
         EXPECT_TRUE(spring().pinnedMembers.isEmpty()) << c.name;
         EXPECT_FALSE(spring().includesFan) << c.name;

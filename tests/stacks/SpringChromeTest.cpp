@@ -193,6 +193,7 @@ TEST_F(SpringChromeTest, AClickOnAMirrorBringsTheFoldedSpringThereWithItsArrange
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;
     EXPECT_EQ(anchor.origin(), to);
+    EXPECT_FALSE(spring().isCollapsed);
     EXPECT_GT(spring().motionGeneration, generation);
     for (const SpringMemberRef &member : {first, second})
         EXPECT_EQ(controller().bubbles.noteBubblePanels.value(member.id())->origin(), to);
@@ -204,4 +205,25 @@ TEST_F(SpringChromeTest, AClickOnAMirrorBringsTheFoldedSpringThereWithItsArrange
     // The display it left now has the mirror, at the anchor's new relative place.
     ASSERT_EQ(mirrors().size(), 1);
     expectNear(mirrors().constFirst()->origin(), {1440 - panelSide, 0});
+}
+
+TEST_F(SpringChromeTest, AnUnfoldedSpringAwayFromItsHomeIsFoldedMovedAndUnfoldedForGood)
+{
+    FanBubblePanel &anchor = formInBottomRightCorner();
+    changeScreens({leftDisplay, rightDisplay});
+    ASSERT_EQ(mirrors().size(), 1);
+    const Point to = mirrors().constFirst()->origin();
+    // Standing in for a display that went away.
+    controller().setDisplacedBubbleHome(&anchor, Point{5000, 9});
+    spring().arrangedHomesTemporarilyTranslated = true;
+    controller().expandSpring();
+    ASSERT_FALSE(spring().isCollapsed);
+
+    mirrors().constFirst()->bubbleView().accessibilityPress();
+
+    EXPECT_EQ(anchor.origin(), to);
+    EXPECT_FALSE(spring().isCollapsed);
+    // Where the user put it is its home now: nothing pulls it back or writes the old place.
+    EXPECT_FALSE(controller().bubbles.displacedBubbleHomes.contains(&anchor));
+    EXPECT_FALSE(spring().arrangedHomesTemporarilyTranslated);
 }

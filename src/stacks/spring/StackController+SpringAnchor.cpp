@@ -88,14 +88,15 @@ void StackController::formSpring(bool animated, bool visible, Point origin)
     callbacks.clampDragOrigin = [self](Point proposed) {
         return self ? self->clampSpringAnchorOrigin(proposed) : proposed;
     };
-    const FanBubbleColor colour = windows.fanBubbleColor();
-    view.applyTheme(colour.color, preferences.isDarkMode, colour.isCustom);
 
     const ScreenLayout layout = bubbleScreenLayout();
     const bool onScreen = screenContainingBubble(layout, origin).has_value();
     anchor->setOrigin(validBubbleOrigin(layout, origin, preferences.fanBubbleCorner));
     windows.trackFanBubbleDisplayHome(*anchor);
     state.panel = anchor;
+    // The file now keeps this Spring; a record launch kept for want of one is done with.
+    persistence.keptSpring.reset();
+    applySpringColor();
     // Standing elsewhere for now, it goes back once a display shows its place again.
     if (!onScreen)
         setDisplacedBubbleHome(anchor, origin);
@@ -148,11 +149,6 @@ ScreenInfo StackController::springFormationScreen(const QList<SpringMemberRef> &
 Point StackController::springFormationOrigin(const ScreenInfo &screen) const
 {
     return fanBubbleDefaultOrigin(screen.frame, windows.store().preferences().fanBubbleCorner);
-}
-
-Point StackController::springFormationOrigin() const
-{
-    return springFormationOrigin(springScreen());
 }
 
 // The fan bubble came back (the Fan closed): into a folded Spring it goes hidden behind the

@@ -112,6 +112,9 @@ void StackController::moveSpringToMirror(int index)
             state->fanArrangedOrigin = shifted(*state->fanArrangedOrigin);
     }
     state->panel->setOrigin(target);
+    // Put there by the user, the Spring no longer waits to go back to a display that went away.
+    setDisplacedBubbleHome(state->panel.data(), std::nullopt);
+    state->arrangedHomesTemporarilyTranslated = false;
     for (const SpringColumnPanel &panel : springColumnPanels())
         panel.setOrigin(target);
     syncSpringMirrorPanels();

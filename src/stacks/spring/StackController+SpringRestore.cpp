@@ -105,7 +105,6 @@ void StackController::restoreSpring(const SpringRecord &record)
     formSpring(true, false, Point{record.x, record.y});
     if (!spring.exists())
         return;
-    persistence.keptSpring.reset();
     applyDockedLook();
     qCInfo(lcWindows).noquote()
         << QStringLiteral("Spring restored: %1 members, %2 pinned, arranged=%3")
