@@ -378,6 +378,28 @@ TEST_F(NoteBubbleCollapseTest, TheTitleRailsCollapseChipMakesABubble)
     EXPECT_TRUE(controller().hasBubbleForNote(first.id));
 }
 
+TEST_F(NoteBubbleCollapseTest, AnOpenSpringMembersCollapseChipSendsItsWindowBackIntoItsBubble)
+{
+    openNotes({first});
+    setSpringEnabled(true);
+    StackController &stacks = controller();
+    stacks.flights.reduceMotion = [] { return true; };
+    stacks.collapseNoteToBubble(first.id, Point(400, 400), false);
+    const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
+    const Point slot = panelOf(first.id)->origin();
+    stacks.expandBubbledNote(first.id);
+    ASSERT_TRUE(noteWindowExposed(first.id));
+
+    TitleRailCoordinator *rail = manager->titleRail(first.id);
+    ASSERT_NE(rail, nullptr);
+    rail->collapseChipPressed();
+    EXPECT_FALSE(stacks.isNoteWindowShowing(first.id));
+    EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::nullopt);
+    ASSERT_NE(panelOf(first.id), nullptr) << "the member keeps its bubble";
+    EXPECT_EQ(panelOf(first.id)->origin(), slot);
+    EXPECT_TRUE(stacks.isSpringMember(SpringMemberRef::note(first.id)));
+}
+
 TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesScreen)
 {
     screens = {{left, right}, 0, {10, 10}};

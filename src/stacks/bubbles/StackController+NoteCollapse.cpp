@@ -90,7 +90,12 @@ ScreenLayout StackController::bubbleScreenLayout() const
 
 bool StackController::collapseNoteToBubble(const QUuid &noteID)
 {
-    collapseNoteToBubble(noteID, std::nullopt, true);
+    // A note that keeps its bubble while open, a Spring member, goes back as a click on its
+    // bubble sends it.
+    if (hasBubbleForNote(noteID))
+        expandBubbledNote(noteID);
+    else
+        collapseNoteToBubble(noteID, std::nullopt, true);
     return true;
 }
 

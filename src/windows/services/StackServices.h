@@ -103,7 +103,8 @@ public:
     virtual bool hasBubbleForNote(const QUuid & /*noteID*/) const { return false; }
     virtual bool isNoteInSpring(const QUuid & /*noteID*/) const { return false; }
     // The note's window fades into a desktop bubble at its remembered place or a free one;
-    // false where there are no bubbles. A stack member or a note already bubbled stays as it is.
+    // false where there are no bubbles. A stack member stays as it is; a note already bubbled
+    // toggles its window as a click on its bubble does.
     virtual bool collapseNoteToBubble(const QUuid & /*noteID*/) { return false; }
     // The note's bubble goes, its place remembered for the next collapse. A Spring member keeps
     // its bubble unless forced; `relayout` closes the gap it leaves and saves.
