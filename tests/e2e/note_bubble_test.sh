@@ -2,7 +2,8 @@
 # On the right of two monitors, a note's collapse chip on its title rail folds the note into a
 # round bubble, which gathers in a Spring whose anchor stands in the right monitor's bottom-right
 # corner. A click on the anchor fans the bubble out above it; a click on the bubble brings the
-# note back on the right monitor while the bubble keeps its slot.
+# note back on the right monitor while the bubble keeps its slot, and a second click folds it
+# back.
 # stacks.json lists the note as the Spring's member.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup_two_monitors "$1"
@@ -76,6 +77,13 @@ on_right "$window" || e2e_fail "the note came back at $(e2e_window_geometry "$wi
 # A member keeps its bubble at its slot while its note is open.
 [ "$(bubbles)" = "$bubble" ] && [ "$(e2e_window_geometry "$bubble" | cut -d' ' -f1-2)" = "$bx $by" ] ||
     e2e_fail "with the note open the bubble shows at '$(e2e_window_geometry "$bubble")', not at $bx $by"
+
+# A second click on the same bubble folds the note back into it; the bubble stays at its slot.
+# It lands away from the first: at the same spot so soon it would finish a double click.
+xdotool mousemove $((bx + 40)) $((by + 40)) click 1
+e2e_wait_for '! window_shown "$window"' || e2e_fail "the second click on the bubble did not fold the note back"
+[ "$(bubbles)" = "$bubble" ] && [ "$(e2e_window_geometry "$bubble" | cut -d' ' -f1-2)" = "$bx $by" ] ||
+    e2e_fail "after the fold the bubble shows at '$(e2e_window_geometry "$bubble")', not at $bx $by"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
