@@ -64,7 +64,6 @@ void StackController::reshowReleasedMember(const QUuid &noteID, bool hidden)
 
 // The Spring and stack bubbles. Until the Spring exists on screen its record is what the
 // stacks file keeps writing, nothing docks in it, and a stack's bubble is only its origin.
-void StackController::pinSpringMember(const SpringMemberRef &, Point, bool) {}
 void StackController::ensureStackBubblePanel(NoteStack &stack, Point origin)
 {
     if (stack.chrome.bubblePanel.isNull())

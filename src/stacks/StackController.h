@@ -908,6 +908,12 @@ public:
     // (spring/StackController+SpringRemoveBubble.cpp).
     void removeBubble(const SpringMemberRef &member);
 
+    // Absorbing into a stack (spring/StackController+SpringAbsorb.cpp): the absorbed notes' or
+    // stack's refs leave the Spring; the receiving stack, while it has a bubble, takes the first
+    // one's place and a pin any of them had. A Spring left without members dissolves.
+    void replaceSpringMembersWithStack(const QList<SpringMemberRef> &absorbed,
+                                       const SpringMemberRef &stackRef);
+
     // The Spring's behaviour that comes later answers what is true now
     // (spring/StackController+SpringHooks.cpp): it is never hidden for a time nor revealed by
     // hover, a new or restored Spring shows its anchor where it stands, the anchor keeps where

@@ -1,13 +1,14 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "windows/services/StackWindowServices.h"
 
 // A note that was in the stack before keeps the pre-stack frame it had there; its size outside
 // the pile follows from that frame unless a peek size was chosen. A note collapsed to its title
 // band keeps its full frame, so that it leaves the stack at its own size. The note's own window
-// flags are the stack core's: a new stack clears them, a restored one may keep them. No Spring
-// forms yet, so no Spring place passes from the note to the stack.
+// flags are the stack core's: a new stack clears them, a restored one may keep them. The note's
+// place in the Spring passes to the stack's bubble.
 void StackController::absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &stack)
 {
     windows.hideNoteTitleRail(noteID);
@@ -17,5 +18,6 @@ void StackController::absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack 
     }
     if (bubbles.noteBubblePanels.contains(noteID))
         removeNoteBubble(noteID, false, true);
+    replaceSpringMembersWithStack({SpringMemberRef::note(noteID)}, SpringMemberRef::stack(stack));
     bubbles.expandedBubbleSlots.remove(noteID);
 }
