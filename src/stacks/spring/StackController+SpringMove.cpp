@@ -51,7 +51,7 @@ void StackController::moveSpringToScreen(const ScreenInfo &screen, bool keepTime
         windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
     bool leftSide = preferredLeft;
     if (screen.frame.contains(centre)) {
-        // Already there; a Spring waiting at its reveal corner goes there too.
+        // It stands there already, unless it reveals on hover from a corner elsewhere.
         if (!spring.revealOnHover || screen.frame.contains(corner))
             return;
     } else if (!spring.revealOnHover) {
