@@ -825,6 +825,12 @@ public:
     // A bubble left `origin`: the unfolded column, or the free bubbles without a Spring, close
     // the gap.
     void closeBubbleGap(Point origin, const ScreenInfo &screen);
+    // Moving the Spring (spring/StackController+SpringMove.cpp): a bubble made on another
+    // display brings the Spring there, to the side it stood on, in its column layout; a
+    // collapse ends a timed hide unless asked to keep it.
+    void moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide);
+    // The anchor's place in the bottom corner of the screen's side, 10 points in.
+    Point defaultSpringOrigin(const ScreenInfo &screen, bool leftSide) const;
     // The members' remove buttons and the fan bubble's, as the Spring stands
     // (spring/StackController+SpringDockedLook.cpp).
     void applyDockedLook();
@@ -916,8 +922,8 @@ public:
 
     // The Spring's behaviour that comes later answers what is true now
     // (spring/StackController+SpringHooks.cpp): it is never hidden for a time nor revealed by
-    // hover, a new or restored Spring shows its anchor where it stands, the anchor keeps where
-    // it was dragged, and it follows no display.
+    // hover, a new or restored Spring shows its anchor where it stands, and the anchor keeps
+    // where it was dragged.
     bool isSpringSnoozed() const;
     void endSpringSnooze();
     void hideSnoozedSpring();
@@ -937,7 +943,6 @@ public:
     void cancelCleanUpFold();
     void cancelSpringDragSettle();
     void stopSpringDragLink();
-    void moveSpringToScreen(const ScreenInfo &screen, bool animated);
     // The view's owner: what a bubble asks of this controller (bubbles/BubbleViewOwner.h).
     StackBubbleViewOwner &bubbleViewOwner();
 

@@ -1,7 +1,6 @@
 #include "stacks/StackController.h"
 
 #include "model/values/Date.h"
-#include "model/values/ScreenLayout.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -9,8 +8,8 @@
 #include "windows/services/StackWindowServices.h"
 
 // The Spring is never hidden for a time nor revealed by hover yet: a new or restored Spring shows
-// its anchor where it stands, the anchor stays where it was dragged, and the Spring follows no
-// display and has no menu of its own.
+// its anchor where it stands, the anchor stays where it was dragged, and the Spring has no menu
+// of its own.
 
 bool StackController::isSpringSnoozed() const
 {
@@ -98,8 +97,6 @@ void StackController::stopSpringDragLink()
         spring.dragTicker->stop();
     spring.dragLastAnchor.reset();
 }
-
-void StackController::moveSpringToScreen(const ScreenInfo &, bool) {}
 
 // A formed Spring docks the bubble itself; otherwise it comes on screen where it stands.
 void StackController::presentLooseBubble(const QUuid &noteID)

@@ -2,6 +2,7 @@
 
 #include "model/stacks/SpringDockLayout.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/NoteStack.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
@@ -9,9 +10,13 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <cmath>
 
 // Taking the Spring column's motion over, laying the column out again, and the column's
-// answer to the user reaching for it or to its anchor moving.
+// answer to the user reaching for it or to its anchor moving; without a Spring, the free
+// bubbles above a bubble that left drop into its place.
 
 namespace {
 
@@ -49,6 +54,59 @@ void snapColumnToRest(StackController &stacks, const SpringController &spring)
     const SpringDockLayout layout = stacks.springDockLayout(stacks.springScreen(), {}, true);
     for (const SpringColumnSlot &slot : stacks.springColumnSlots(layout))
         standAtOnce(slot);
+}
+
+// Within half a pitch of a whole number of pitches from the grid's base, in a row no lower
+// than the base row.
+bool liesOnBubbleGrid(const SpringDockLayout &grid, Point origin)
+{
+    const auto nearWhole = [&grid](double offset) -> std::optional<double> {
+        const double steps = offset / grid.step;
+        const double whole = std::round(steps);
+        if (!(std::abs(steps - whole) * grid.step < grid.step / 2))
+            return std::nullopt;
+        return whole;
+    };
+    const std::optional<double> row = nearWhole(origin.y - grid.originY);
+    return row && *row >= 0 && nearWhole(origin.x - grid.originX);
+}
+
+// The note bubbles standing on the grid in the column above the gap drop by one pitch, unless
+// the fan bubble or a stack's bubble above the gap holds the column where it is.
+void dropFreeBubblesIntoGap(StackController &stacks, Point gap, const ScreenInfo &screen)
+{
+    const SpringDockLayout grid = stacks.springDockLayout(screen, {}, true);
+    if (!liesOnBubbleGrid(grid, gap))
+        return;
+    const double half = grid.step / 2;
+    const auto standsAbove = [&](Point other) {
+        return std::abs(other.x - gap.x) < half && other.y > gap.y + half;
+    };
+    if (const FanBubblePanel *fan = stacks.windows.fanBubblePanel();
+        fan && fan->isVisible() && standsAbove(fan->origin()))
+        return;
+    for (const NoteStack *stack : std::as_const(stacks.stacks)) {
+        const StackBubblePanel *panel = stack->chrome.bubblePanel;
+        if (panel && panel->isVisible() &&
+            standsAbove(stack->bubbleOrigin.value_or(panel->origin())))
+            return;
+    }
+    StackBubbleRegistry &bubbles = stacks.bubbles;
+    bool dropped = false;
+    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
+        StackBubblePanel *panel = it->data();
+        if (!panel)
+            continue;
+        const Point at = bubbles.rememberedOrigin(it.key()).value_or(panel->origin());
+        if (!standsAbove(at) || !liesOnBubbleGrid(grid, at))
+            continue;
+        const Point below{at.x, at.y - grid.step};
+        bubbles.noteBubbleOrigins.insert(it.key(), below);
+        stacks.slideBubblePanel(*panel, below);
+        dropped = true;
+    }
+    if (dropped)
+        stacks.scheduleStackPersistence();
 }
 
 } // namespace
@@ -117,12 +175,15 @@ void StackController::translateArrangedHomes(Point oldOrigin, Point newOrigin)
         fan = Point{fan->x + dx, fan->y + dy};
 }
 
-void StackController::closeBubbleGap(Point, const ScreenInfo &)
+void StackController::closeBubbleGap(Point origin, const ScreenInfo &screen)
 {
     const SpringController *spring = springStateIfMade();
-    // Free bubbles without a Spring keep their places; a folded column or one the user moved
-    // keeps its own.
-    if (!spring || !spring->exists() || spring->isCollapsed || spring->columnUserMoved)
+    if (!spring || !spring->exists()) {
+        dropFreeBubblesIntoGap(*this, origin, screen);
+        return;
+    }
+    // A folded column or one the user moved keeps its places.
+    if (spring->isCollapsed || spring->columnUserMoved)
         return;
     const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
     const QList<SpringColumnPanel> column = springColumnPanels();

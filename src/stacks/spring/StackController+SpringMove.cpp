@@ -1,0 +1,99 @@
+#include "stacks/StackController.h"
+
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/BubbleGeometry.h"
+#include "model/values/Logging.h"
+#include "model/values/ScreenLayout.h"
+#include "stacks/spring/SpringColumnPanel.h"
+#include "stacks/spring/SpringController.h"
+#include "store/NoteStore.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QLoggingCategory>
+
+// The Spring follows the bubbles to the display where a note collapses, keeping the side of
+// the screen it stood on.
+
+namespace {
+
+constexpr double springEdgeInset = 10;
+// A visible frame whose bottom stands this far above the full frame's leaves room for a dock
+// there, so the anchor keeps to the full frame's bottom instead.
+constexpr double visibleBottomSlack = 12;
+
+} // namespace
+
+Point StackController::defaultSpringOrigin(const ScreenInfo &screen, bool leftSide) const
+{
+    const Rect &visible = screen.visibleFrame;
+    const double bottom = visible.minY() - screen.frame.minY() > visibleBottomSlack
+                              ? screen.frame.minY()
+                              : visible.minY();
+    const double x = leftSide ? visible.minX() + springEdgeInset
+                              : visible.maxX() - BubbleGeometry::footprint - springEdgeInset;
+    return {x, bottom + springEdgeInset};
+}
+
+void StackController::moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide)
+{
+    if (!keepTimedHide)
+        endSpringSnooze();
+    SpringController &spring = springState();
+    if (isSpringSnoozed() || !spring.panel)
+        return;
+
+    const Rect anchorFrame = spring.panel->frame();
+    const Point centre{anchorFrame.midX(), anchorFrame.midY()};
+    const Point corner{spring.revealCornerOrigin.x + BubbleGeometry::centerOffset,
+                       spring.revealCornerOrigin.y + BubbleGeometry::centerOffset};
+    const bool preferredLeft =
+        windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
+    bool leftSide = preferredLeft;
+    if (screen.frame.contains(centre)) {
+        // It stands there already, unless it reveals on hover from a corner elsewhere.
+        if (!spring.revealOnHover || screen.frame.contains(corner))
+            return;
+    } else if (!spring.revealOnHover) {
+        for (const ScreenInfo &standing : windows.connectedScreens()) {
+            if (standing.frame.contains(centre)) {
+                leftSide = centre.x < standing.visibleFrame.midX();
+                break;
+            }
+        }
+    }
+    // Asked only once the Spring is to move: the question prunes the members, and a collapse
+    // that stays on this display may yet give a listed member its bubble back.
+    if (!isSpringShown() || !spring.panel)
+        return;
+    const Point origin = defaultSpringOrigin(screen, leftSide);
+
+    // A hide after hover and a flourish belong to the old place.
+    ++spring.revealHideGeneration;
+    spring.revealHidePending = false;
+    cancelArrivalFlourish();
+    if (spring.flourishActive) {
+        ++spring.flourishGeneration;
+        spring.flourishActive = false;
+    }
+    interruptSpringMotion(true);
+    spring.fanArrangedOrigin.reset();
+    spring.arrangedHomesTemporarilyTranslated = false;
+    spring.columnUserMoved = false;
+    spring.membersArranged = false;
+
+    spring.revealCornerOrigin = origin;
+    spring.panel->setOrigin(origin);
+    // Brought here on purpose, the Spring no longer waits to go back to a display that went
+    // away.
+    setDisplacedBubbleHome(spring.panel.data(), std::nullopt);
+    if (spring.isCollapsed) {
+        for (const SpringColumnPanel &panel : springColumnPanels())
+            panel.park(origin);
+    } else {
+        relayoutSpring(origin);
+    }
+    refreshSpringChrome();
+    qCInfo(lcWindows).noquote() << QStringLiteral("Spring moved to display %1 (%2 side)")
+                                       .arg(screen.name, leftSide ? u"left" : u"right");
+}
