@@ -233,6 +233,8 @@ public:
     virtual bool fanBubbleMovedInSpring() { return false; }
     // The remove button: the Spring lets the fan bubble go.
     virtual void removeFanFromSpring() {}
+    // The fan bubble in the Spring: its view's remove button was pressed.
+    virtual void handleFanBubbleRemoveFromSpring() {}
     // The Full Picture collapsed into the bubble: the Spring receives it.
     virtual void receiveFanCollapse(bool /*springIncludedFan*/) {}
     // The remove buttons and hover areas of the Spring's bubbles and the fan bubble.
