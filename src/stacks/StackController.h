@@ -913,7 +913,7 @@ public:
     // window manager docks it, lets it go and hands back the Fan view's close through these.
     void includeFanInSpring();
     void dockFanInSpring() override { includeFanInSpring(); }
-    void removeFanFromSpring() override;
+    void removeFanFromSpring();
     void springFanDidClose(bool fanWasInSpring);
     void receiveFanCollapse(bool springIncludedFan) override
     {

@@ -62,6 +62,14 @@ TEST_F(SpringFanTest, AnUnfoldedSpringTakesTheFanBubbleAtSlotZeroAndGivesTheSlot
     EXPECT_FALSE(manager->fanBubblePanel());
 }
 
+TEST_F(SpringFanTest, TheWindowManagersUpdateDocksABubbleItKeepsShownInTheSpring)
+{
+    SpringController &spring = unfoldedSpringOfTwo();
+    manager->updateFanBubble(false);
+    EXPECT_TRUE(spring.includesFan);
+    EXPECT_EQ(fan->origin(), slot(0));
+}
+
 TEST_F(SpringFanTest, AFoldedSpringHidesTheFanBubbleBehindItsAnchorAndCountsIt)
 {
     SpringController &spring = unfoldedSpringOfTwo();
