@@ -920,6 +920,21 @@ public:
     void replaceSpringMembersWithStack(const QList<SpringMemberRef> &absorbed,
                                        const SpringMemberRef &stackRef);
 
+    // The fan bubble in the Spring (spring/StackController+SpringFan.cpp): it heads the column
+    // at slot 0 without being a member, hidden at the anchor while the Spring is folded. The
+    // window manager docks it, lets it go and hands back the Fan view's close through these.
+    void includeFanInSpring();
+    void dockFanInSpring() override { includeFanInSpring(); }
+    void removeFanFromSpring();
+    void springFanDidClose(bool fanWasInSpring);
+    void receiveFanCollapse(bool springIncludedFan) override
+    {
+        springFanDidClose(springIncludedFan);
+    }
+    // The fan bubble's own remove button: only a bubble a collapse holds in an unfolded Spring
+    // goes, and its button greys out on the side facing the screen's middle.
+    void handleFanBubbleRemoveFromSpring() override;
+
     // The Spring's behaviour that comes later answers what is true now
     // (spring/StackController+SpringHooks.cpp): it is never hidden for a time nor revealed by
     // hover, a new or restored Spring shows its anchor where it stands, and the anchor keeps

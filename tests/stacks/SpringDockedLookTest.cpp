@@ -156,8 +156,9 @@ TEST_F(SpringDockedLookTest, TheFanBubbleOffersItsButtonOnlyWhileACollapseAloneH
         manager->setFanBubbleHeldByCollapse(c.held);
         spring.isCollapsed = c.collapsed;
         spring.includesFan = c.includesFan;
-        // The window manager's update of the fan bubble refreshes it.
-        manager->updateFanBubble(false);
+        // What the window manager asks after updating the fan bubble; its update itself would
+        // dock a held bubble the column lacks.
+        controller().refreshSpringBubbleControls();
         ASSERT_TRUE(fan);
         EXPECT_EQ(fan->bubbleView().removeXEnabled(), c.offered);
     }

@@ -51,7 +51,7 @@ void NoteWindowManager::updateFanBubble(bool force)
     };
     callbacks.onRemoveFromSpring = [self] {
         if (self)
-            self->stack().removeFanFromSpring();
+            self->stack().handleFanBubbleRemoveFromSpring();
     };
     applyFanBubbleTheme(panel, fanBubbleColor());
     stacks.refreshFanRevealPillColors();

@@ -231,8 +231,8 @@ public:
     // A drag of the fan bubble ended while a Spring is formed: the column takes it. False when
     // no Spring is formed.
     virtual bool fanBubbleMovedInSpring() { return false; }
-    // The remove button: the Spring lets the fan bubble go.
-    virtual void removeFanFromSpring() {}
+    // The fan bubble in the Spring: its view's remove button was pressed.
+    virtual void handleFanBubbleRemoveFromSpring() {}
     // The Full Picture collapsed into the bubble: the Spring receives it.
     virtual void receiveFanCollapse(bool /*springIncludedFan*/) {}
     // The remove buttons and hover areas of the Spring's bubbles and the fan bubble.
