@@ -475,10 +475,10 @@ public:
                              const QList<StackPersistenceFile::Entry> &entries,
                              const std::optional<StackPersistenceFile::SpringRecord> &spring,
                              const QSet<QUuid> &peekedStackIDs);
-    // The Spring and stack bubbles as the reopening meets them (StackController+Features.cpp):
-    // rebuilding the Spring from a record, docking a bubble in it at an index among the
-    // unpinned members, pinning a member at an origin, and a stack's bubble made at an origin
-    // unless it has one.
+    // The Spring and stack bubbles as the reopening meets them: rebuilding the Spring from a
+    // record (spring/StackController+SpringRestore.cpp), pinning a member at an origin
+    // (spring/StackController+SpringPinMember.cpp), and a stack's bubble made at an origin
+    // unless it has one (StackController+Features.cpp).
     void restoreSpring(const StackPersistenceFile::SpringRecord &record);
     void pinSpringMember(const SpringMemberRef &member, Point origin, bool keepPlace);
     void ensureStackBubblePanel(NoteStack &stack, Point origin);
