@@ -1,4 +1,4 @@
-#include "BenchNoteStore.h"
+#include "BenchStackDesktop.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/NoteStack.h"
@@ -26,39 +26,33 @@ struct SpringBenchDesktop
     static constexpr int stackMembers = 5;
     static constexpr int noteMembers = 5;
 
-    BenchNoteStore bench;
+    BenchStackDesktop desktop;
     ScreenLayout screens{{{{0, 0, 1440, 900}, {0, 0, 1440, 875}, QStringLiteral("A")}},
                          0,
                          {700, 500}};
-    std::unique_ptr<NoteWindowManager> manager;
     std::unique_ptr<FanBubblePanel> anchor;
     QList<QPointer<StackBubblePanel>> bubbles;
 
     bool start()
     {
-        if (!bench.start({}))
-            return false;
         NoteWindowManager::Shell shell;
         shell.screens = [this] { return screens; };
         shell.makesWelcomeNote = false;
-        shell.makeStackController = [](NoteWindowManager &windows) {
-            return std::make_unique<StackController>(windows);
-        };
-        manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
-                                                      bench.defaults, shell);
-        manager->start();
+        if (!desktop.start({}, shell))
+            return false;
         StackController &stacks = controller();
+        Scheduler &scheduler = desktop.bench.scheduler;
 
         QList<SpringMemberRef> members;
         for (int i = 0; i < stackCount; ++i) {
-            auto *stack = new NoteStack(QUuid::createUuid(), *manager, &stacks);
+            auto *stack = new NoteStack(QUuid::createUuid(), *desktop.manager, &stacks);
             stack->orderedNoteIDs = {QUuid::createUuid(), QUuid::createUuid()};
             stacks.registerStack(stack);
             // The collapsed ones stand last, so their look-up walks the most stacks.
             if (i < stackCount - stackMembers)
                 continue;
             StackBubblePanel &bubble = madeBubble(
-                StackBubbleView::makeStackBubble(stacks.bubbleViewOwner(), *stack, bench.scheduler));
+                StackBubbleView::makeStackBubble(stacks.bubbleViewOwner(), *stack, scheduler));
             stack->isCollapsed = true;
             stack->chrome.bubblePanel = &bubble;
             members.append(SpringMemberRef::stack(*stack));
@@ -66,13 +60,13 @@ struct SpringBenchDesktop
         for (int i = 0; i < noteMembers; ++i) {
             const QUuid noteID = QUuid::createUuid();
             StackBubblePanel &bubble = madeBubble(
-                StackBubbleView::makeNoteBubble(stacks.bubbleViewOwner(), noteID, bench.scheduler));
+                StackBubbleView::makeNoteBubble(stacks.bubbleViewOwner(), noteID, scheduler));
             stacks.bubbles.noteBubblePanels.insert(noteID, &bubble);
             members.append(SpringMemberRef::note(noteID));
         }
 
         anchor = std::make_unique<FanBubblePanel>(std::function<void()>{},
-                                                  std::function<void(Point)>{}, bench.scheduler,
+                                                  std::function<void(Point)>{}, scheduler,
                                                   VirtualDesktops::system());
         anchor->setOrigin({9, 9});
         SpringController &spring = stacks.springState();
@@ -84,14 +78,14 @@ struct SpringBenchDesktop
 
     ~SpringBenchDesktop()
     {
-        if (manager)
+        if (desktop.manager)
             controller().springState().panel.clear();
         for (const QPointer<StackBubblePanel> &bubble : std::as_const(bubbles))
             delete bubble.data();
-        manager.reset();
+        desktop.manager.reset();
     }
 
-    StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+    StackController &controller() { return desktop.controller(); }
 
     StackBubblePanel &madeBubble(std::unique_ptr<StackBubbleView> view)
     {

@@ -903,6 +903,9 @@ public:
     void collapseSpring();
     void foldSpringColumn(quint64 generation, bool bumpGeneration, Point target);
     void refreshSpringMembership();
+    // The members pruned to the live ones, then the chrome, an open column's layout and the save;
+    // none left ends the Spring. The caller has taken the column's motion over.
+    void keepLiveSpringMembers(SpringController &spring);
     // Every member comes back as a free bubble's note or stack, expanded
     // (spring/StackController+SpringDissolve.cpp).
     void dissolveSpring(bool restoreFanBubble);

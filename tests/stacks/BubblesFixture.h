@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StacksFixture.h"
+#include "model/stacks/SpringMemberRef.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 
@@ -46,6 +47,26 @@ protected:
         stack.bubbleOrigin = origin;
         stack.chrome.bubblePanel = &panel;
         return panel;
+    }
+
+    // A Spring member standing as a shown bubble: a note's, or a registered stack's of two notes.
+    SpringMemberRef noteMember(Point at = {700, 500})
+    {
+        const QUuid noteID = QUuid::createUuid();
+        noteBubble(at, noteID);
+        return SpringMemberRef::note(noteID);
+    }
+
+    SpringMemberRef stackMember(Point at = {700, 600})
+    {
+        NoteStack *stack = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
+        stackBubble(*stack, at);
+        return SpringMemberRef::stack(*stack);
+    }
+
+    StackBubblePanel &bubbleOf(const SpringMemberRef &member)
+    {
+        return *controller().springMemberBubblePanel(member);
     }
 
 private:

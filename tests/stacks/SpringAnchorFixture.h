@@ -39,12 +39,6 @@ protected:
     SpringController &spring() { return controller().springState(); }
 
     // A note bubble shown at `at`.
-    SpringMemberRef noteMember(Point at)
-    {
-        const QUuid noteID = QUuid::createUuid();
-        noteBubble(at, noteID);
-        return SpringMemberRef::note(noteID);
-    }
 
     // A Spring of the members formed at once and shown at `origin`.
     FanBubblePanel &formSpring(const QList<SpringMemberRef> &members, Point origin = {9, 9})

@@ -52,30 +52,10 @@ protected:
         return controller().springDockLayout(screens.screens.constFirst(), {}, true);
     }
 
-    // A note bubble that stands somewhere apart; the column decides where it belongs.
-    SpringMemberRef noteMember(Point at = {700, 500})
-    {
-        const QUuid noteID = QUuid::createUuid();
-        noteBubble(at, noteID);
-        return SpringMemberRef::note(noteID);
-    }
-
-    SpringMemberRef stackMember(Point at = {700, 600})
-    {
-        NoteStack *stack = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
-        stackBubble(*stack, at);
-        return SpringMemberRef::stack(*stack);
-    }
-
     std::optional<Point> remembered(const SpringMemberRef &member)
     {
         return member.isStack() ? member.stackObject()->bubbleOrigin
                                 : controller().bubbles.rememberedOrigin(member.id());
-    }
-
-    StackBubblePanel &bubbleOf(const SpringMemberRef &member)
-    {
-        return *controller().springMemberBubblePanel(member);
     }
 
     QList<Point> slotOrigins()

@@ -49,17 +49,6 @@ protected:
     SpringController &spring() { return controller().springState(); }
 
     // A note bubble standing apart from the column, shown.
-    SpringMemberRef noteMember(Point at = {700, 500})
-    {
-        const QUuid noteID = QUuid::createUuid();
-        noteBubble(at, noteID);
-        return SpringMemberRef::note(noteID);
-    }
-
-    StackBubblePanel &bubbleOf(const SpringMemberRef &member)
-    {
-        return *controller().springMemberBubblePanel(member);
-    }
 
     // Slot `index` of the column, which stands one step of 64.2 points above the anchor.
     static Point dockSlot(int index) { return {16, 16 + 64.2 * (index + 1)}; }

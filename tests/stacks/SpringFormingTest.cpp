@@ -13,7 +13,6 @@
 // bubble and the Spring switched on. What the anchor, docking and folding do is theirs: these
 // tests look at what forming decides.
 namespace {
-
 constexpr Point fanOrigin{600, 400};
 // Inside the fan bubble's frame.
 constexpr Point overFan{630, 430};
@@ -51,20 +50,6 @@ protected:
         AppPreferences preferences = store->preferences();
         preferences.springEnabled = on;
         store->setPreferences(preferences);
-    }
-
-    SpringMemberRef noteMember(Point at)
-    {
-        const QUuid noteID = QUuid::createUuid();
-        noteBubble(at, noteID);
-        return SpringMemberRef::note(noteID);
-    }
-
-    SpringMemberRef stackMember(Point at)
-    {
-        NoteStack *stack = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
-        stackBubble(*stack, at);
-        return SpringMemberRef::stack(*stack);
     }
 
     SpringController &spring() { return controller().springState(); }

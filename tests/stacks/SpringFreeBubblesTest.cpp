@@ -11,7 +11,6 @@
 // Without the fan bubble unless a test shows it. What the anchor and docking do is theirs:
 // these tests look at which bubbles become members, in which order, and which open again.
 namespace {
-
 class SpringFreeBubblesTest : public StackFanBubbleFixture
 {
 protected:
@@ -26,20 +25,6 @@ protected:
     {
         BubbleTooltipController::shared().hide();
         StackFanBubbleFixture::TearDown();
-    }
-
-    SpringMemberRef noteMember(Point at)
-    {
-        const QUuid noteID = QUuid::createUuid();
-        noteBubble(at, noteID);
-        return SpringMemberRef::note(noteID);
-    }
-
-    SpringMemberRef stackMember(Point at)
-    {
-        NoteStack *stack = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
-        stackBubble(*stack, at);
-        return SpringMemberRef::stack(*stack);
     }
 
     // Still a bubble on the desktop, not opened again.

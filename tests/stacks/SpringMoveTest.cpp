@@ -9,7 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
 // L's visible frame starts just above its bottom; R's leaves room for a dock, so the anchor
 // keeps to R's full frame.
 const ScreenInfo leftMonitor{{0, 0, 1440, 900}, {0, 8, 1440, 867}, u"L"_s};
@@ -75,18 +74,6 @@ protected:
         for (const QPointer<FanBubblePanel> &mirror : std::as_const(spring().mirrorPanels))
             delete mirror.data();
         spring().mirrorPanels.clear();
-    }
-
-    SpringMemberRef noteMember(Point at)
-    {
-        const QUuid noteID = QUuid::createUuid();
-        noteBubble(at, noteID);
-        return SpringMemberRef::note(noteID);
-    }
-
-    StackBubblePanel &bubbleOf(const SpringMemberRef &member)
-    {
-        return *controller().springMemberBubblePanel(member);
     }
 
     QPointer<FanBubblePanel> anchor;

@@ -18,12 +18,12 @@ namespace {
 using SpringRecord = StackPersistenceFile::SpringRecord;
 using Member = SpringRecord::Member;
 
-Member noteMember(const QUuid &noteID, bool pinned = false)
+Member savedNoteMember(const QUuid &noteID, bool pinned = false)
 {
     return {noteID, std::nullopt, pinned ? std::optional(true) : std::nullopt};
 }
 
-Member stackMember(const QUuid &stackID)
+Member savedStackMember(const QUuid &stackID)
 {
     return {std::nullopt, stackID, std::nullopt};
 }
@@ -107,10 +107,10 @@ TEST_F(SpringRestoreTest, TwelveSavedMembersGiveAColumnOfTenAndTheLastTwoComeBac
     bubbleNotes(12);
     SpringRecord record;
     for (qsizetype i = 0; i < 12; ++i)
-        record.members.append(noteMember(notes.at(i).id, i == 3 || i == 10));
+        record.members.append(savedNoteMember(notes.at(i).id, i == 3 || i == 10));
     // Repeats, one before the column is full and one after, take no place and expand nothing.
-    record.members.insert(1, noteMember(notes.at(0).id));
-    record.members.append(noteMember(notes.at(2).id));
+    record.members.insert(1, savedNoteMember(notes.at(0).id));
+    record.members.append(savedNoteMember(notes.at(2).id));
 
     controller().restoreSpring(record);
 
@@ -136,11 +136,11 @@ TEST_F(SpringRestoreTest, AMemberIsItsNotesBubbleElseItsStacksAndOtherwiseDroppe
     record.members = {
         // The note's bubble did not come back; its stack's did.
         {notes.at(4).id, collapsed->id, std::nullopt},
-        noteMember(notes.at(0).id),
+        savedNoteMember(notes.at(0).id),
         // A stack showing as a pile is not collapsed for the Spring.
-        stackMember(expanded->id),
-        stackMember(QUuid::createUuid()),
-        noteMember(QUuid::createUuid()),
+        savedStackMember(expanded->id),
+        savedStackMember(QUuid::createUuid()),
+        savedNoteMember(QUuid::createUuid()),
         {std::nullopt, std::nullopt, true},
     };
 
@@ -166,7 +166,7 @@ TEST_F(SpringRestoreTest, TheFanBubbleLeadsTheColumnUnlessTheRecordSaysOtherwise
         takeSpringDown();
         SpringRecord record;
         record.includesFan = c.saved;
-        record.members = {noteMember(notes.at(0).id)};
+        record.members = {savedNoteMember(notes.at(0).id)};
 
         controller().restoreSpring(record);
 
@@ -189,10 +189,10 @@ TEST_F(SpringRestoreTest, ARecordThatFormsNoSpringChangesNothingAndIsWrittenBack
     saved.fanX = 40;
     saved.fanY = 60;
     saved.revealOnHover = true;
-    saved.members = {noteMember(notes.at(0).id, true), noteMember(notes.at(1).id),
-                     noteMember(QUuid::createUuid())};
+    saved.members = {savedNoteMember(notes.at(0).id, true), savedNoteMember(notes.at(1).id),
+                     savedNoteMember(QUuid::createUuid())};
     SpringRecord unknownOnly = saved;
-    unknownOnly.members = {noteMember(QUuid::createUuid()), stackMember(QUuid::createUuid())};
+    unknownOnly.members = {savedNoteMember(QUuid::createUuid()), savedStackMember(QUuid::createUuid())};
 
     const struct
     {
@@ -220,7 +220,7 @@ TEST_F(SpringRestoreTest, ASpringThatStandsAlreadyIsLeftAsItIs)
     bubbleNotes(2);
     const FormedSpring formed(controller(), scheduler, noteRefs(1, 2));
     SpringRecord record;
-    record.members = {noteMember(notes.at(0).id)};
+    record.members = {savedNoteMember(notes.at(0).id)};
 
     controller().restoreSpring(record);
 
@@ -256,7 +256,7 @@ TEST_F(SpringRestoreTest, TheFormedSpringTakesTheSavedArrangementOnlyFromAReveal
         record.revealOnHover = c.revealOnHover;
         record.fanX = c.fanX;
         record.fanY = c.fanY;
-        record.members = {noteMember(notes.at(0).id), noteMember(notes.at(1).id)};
+        record.members = {savedNoteMember(notes.at(0).id), savedNoteMember(notes.at(1).id)};
 
         LogCapture log("com.mirvo.app.Windows");
         controller().restoreSpring(record);
@@ -279,8 +279,8 @@ TEST_F(SpringRestoreTest, TheFormedSpringShowsItsAnchorFoldedAndItsPinnedBubbles
     record.x = 400;
     record.y = 30;
     record.includesFan = false;
-    record.members = {noteMember(notes.at(0).id), noteMember(notes.at(1).id, true),
-                      noteMember(notes.at(2).id)};
+    record.members = {savedNoteMember(notes.at(0).id), savedNoteMember(notes.at(1).id, true),
+                      savedNoteMember(notes.at(2).id)};
 
     LogCapture log("com.mirvo.app.Windows");
     controller().restoreSpring(record);
@@ -307,7 +307,7 @@ TEST_F(SpringRestoreTest, TheFileKeepsTheFormedSpringAtItsHomeWithItsPins)
     NoteStack *stack = registeredStack({notes.at(5).id, notes.at(6).id});
     stackBubble(*stack, {700, 20});
     SpringRecord kept;
-    kept.members = {noteMember(QUuid::createUuid())};
+    kept.members = {savedNoteMember(QUuid::createUuid())};
     controller().persistence.keptSpring = kept;
     FormedSpring formed(controller(), scheduler,
                         {SpringMemberRef::note(notes.at(2).id), SpringMemberRef::note(notes.at(0).id),
@@ -336,8 +336,8 @@ TEST_F(SpringRestoreTest, TheFileKeepsTheFormedSpringAtItsHomeWithItsPins)
     expected.fanY = 200;
     expected.revealOnHover = false;
     expected.snoozedUntil = until;
-    expected.members = {noteMember(notes.at(2).id), noteMember(notes.at(0).id, true),
-                        noteMember(notes.at(1).id), stackMember(stack->id)};
+    expected.members = {savedNoteMember(notes.at(2).id), savedNoteMember(notes.at(0).id, true),
+                        savedNoteMember(notes.at(1).id), savedStackMember(stack->id)};
     const StackPersistenceFile written = writtenFile();
     EXPECT_EQ(written.spring, expected);
     EXPECT_FALSE(controller().persistence.keptSpring) << "the formed Spring replaced it";
@@ -372,8 +372,8 @@ TEST_F(SpringRestoreTest, ALaunchRebuildsTheSavedSpringAroundTheBubblesItRestore
     SpringRecord saved;
     saved.x = 400;
     saved.y = 30;
-    saved.members = {noteMember(notes.at(1).id, true), noteMember(QUuid::createUuid()),
-                     noteMember(notes.at(0).id)};
+    saved.members = {savedNoteMember(notes.at(1).id, true), savedNoteMember(QUuid::createUuid()),
+                     savedNoteMember(notes.at(0).id)};
     StackPersistenceFile file;
     file.bubbledNotes = {{notes.at(0).id, 800, 20, std::nullopt, std::nullopt},
                          {notes.at(1).id, 800, 84.2, std::nullopt, std::nullopt}};

@@ -39,12 +39,9 @@ void StackController::replaceSpringMembersWithStack(const QList<SpringMemberRef>
         live && !members.contains(*live))
         members.insert(std::min(first, members.size()), *live);
     spring->setMembers(std::move(members));
-    spring->setMembers(liveSpringMembers());
-    if (spring->members().isEmpty()) {
-        dissolveSpring(true);
-        return;
-    }
 
+    // The stack's ref is live when it took a place: pinning and parking it before the pruning
+    // below changes nothing the pruning keeps.
     const std::optional<SpringMemberRef> live = liveSpringRef(stackRef);
     if (wasPinned && live)
         pinSpringMember(*live, {}, true);
@@ -56,8 +53,5 @@ void StackController::replaceSpringMembersWithStack(const QList<SpringMemberRef>
             panel->orderOut();
         }
     }
-    refreshSpringChrome();
-    if (!spring->isCollapsed)
-        relayoutSpring();
-    scheduleStackPersistence();
+    keepLiveSpringMembers(*spring);
 }

@@ -288,15 +288,22 @@ void StackController::refreshSpringMembership()
 {
     if (SpringController *spring = m_springState.get(); spring && spring->exists()) {
         interruptSpringMotion(true);
-        spring->setMembers(liveSpringMembers());
-        if (spring->members().isEmpty()) {
-            dissolveSpring(true);
-            return;
-        }
-        refreshSpringChrome();
-        if (!spring->isCollapsed)
-            relayoutSpring();
+        keepLiveSpringMembers(*spring);
+        return;
     }
     // Without a Spring the bubble change that asked for the refresh is still saved.
+    scheduleStackPersistence();
+}
+
+void StackController::keepLiveSpringMembers(SpringController &spring)
+{
+    spring.setMembers(liveSpringMembers());
+    if (spring.members().isEmpty()) {
+        dissolveSpring(true);
+        return;
+    }
+    refreshSpringChrome();
+    if (!spring.isCollapsed)
+        relayoutSpring();
     scheduleStackPersistence();
 }

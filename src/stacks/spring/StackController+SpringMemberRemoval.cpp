@@ -23,13 +23,5 @@ void StackController::removeSpringMember(const SpringMemberRef &member)
     spring->setMembers(std::move(members));
     if (StackBubblePanel *panel = springMemberBubblePanel(member))
         panel->bubbleView().configureRemoveX(false, true);
-    spring->setMembers(liveSpringMembers());
-    if (spring->members().isEmpty()) {
-        dissolveSpring(true);
-        return;
-    }
-    refreshSpringChrome();
-    if (!spring->isCollapsed)
-        relayoutSpring();
-    scheduleStackPersistence();
+    keepLiveSpringMembers(*spring);
 }
