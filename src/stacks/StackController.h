@@ -56,6 +56,9 @@ class StackWindowServices;
 struct BubbleSlotScene;
 struct SpringDockLayout;
 struct SpringColumnSlot;
+struct SpringBubblePlacementDrag;
+class FanBubbleView;
+class QMenu;
 struct SpringDockedPanel;
 class SpringColumnPanel;
 class StackBubblePanel;
@@ -917,6 +920,47 @@ public:
     // (spring/StackController+SpringRemoveBubble.cpp).
     void removeBubble(const SpringMemberRef &member);
 
+    // The Spring's menus (spring/StackController+SpringMenus.cpp): the fan bubble's, the
+    // anchor's, and the Spring's block every bubble and stack menu appends; built fresh for
+    // each right-click, the chosen item acted on once the menu has closed
+    // (+SpringMenuActions.cpp).
+    void appendSpringMenuItems(QMenu &menu, const std::optional<SpringMemberRef> &member);
+    void showSpringMenu(FanBubbleView &view);
+    // Clean Up (spring/StackController+SpringCleanUp.cpp): free bubbles into the Spring, pinned
+    // members docked again, the column laid out afresh; without a Spring the free bubbles line
+    // up in the dock column.
+    void cleanUpBubbles();
+    QList<SpringColumnSlot> freeBubblePlacements();
+    void cancelCleanUpFold();
+    // Reordering a docked bubble by dragging it along the column
+    // (spring/StackController+SpringReorder.cpp).
+    bool canReorderDockedMember(const std::optional<SpringMemberRef> &member) const;
+    void reorderDockedMember(const SpringMemberRef &member, Point origin);
+    void snapDockedMemberHome(const std::optional<SpringMemberRef> &member);
+    int nearestDockedSlotIndex(int count, const SpringDockLayout &layout, Point point) const;
+    void finishSpringReorder();
+    // The placement drag (spring/StackController+SpringPlacement.cpp): a bubble dragged near
+    // the column opens a gap where it would land.
+    bool isPlacingSpringBubble(const SpringMemberRef &member) const;
+    void cancelSpringBubblePlacement();
+    bool updateSpringBubblePlacement(const SpringMemberRef &member, Point origin);
+    std::optional<Point> springPlacementEndSnap(const SpringMemberRef &member, Point origin) const;
+    void restoreSpringPlacementHomes(const SpringBubblePlacementDrag &drag);
+    // Releasing a dragged bubble near the Spring: docked back at the gap, or pinned to the
+    // desktop (spring/StackController+SpringDockBack.cpp).
+    bool completeSpringBubblePlacement(const std::optional<SpringMemberRef> &member);
+    bool finishSpringBubblePlacement(const SpringMemberRef &member, bool droppedOnSpring);
+    bool dockSpringBubbleBack(const SpringMemberRef &member, qsizetype index,
+                              const SpringBubblePlacementDrag &drag);
+    void pinSpringBubbleToDesktop(const SpringMemberRef &member);
+    void showPinnedSpringMember(const SpringMemberRef &member);
+    // What the onboarding tour calls (spring/StackController+SpringTour.cpp); tucking into the
+    // reveal pill serves Clean Up and the hover reveal too.
+    void prepareSpringMouseoverStep(std::function<void()> completion);
+    void tuckSpringIntoRevealPill();
+    void setSpringRevealHintTourEmphasis(bool on);
+    void restoreSpringFromTour();
+
     // Absorbing into a stack (spring/StackController+SpringAbsorb.cpp): the absorbed notes' or
     // stack's refs leave the Spring; the receiving stack, while it has a bubble, takes the first
     // one's place and a pin any of them had. A Spring left without members dissolves.
@@ -952,14 +996,18 @@ public:
     void showNewSpringRevealedOnHover();
     void parkSpringAtRevealCorner();
     void startSpringRevealMonitoring();
-    void tuckSpringIntoRevealPill();
-    void showPinnedSpringMember(const SpringMemberRef &member);
-    void showSpringMenu();
     void springAnchorDidMove(Point origin);
     void springAnchorDragged(Point previous, Point origin);
     Point clampSpringAnchorOrigin(Point proposed) const;
-    void cancelCleanUpFold();
     void cancelSpringDragSettle();
+    // The hover reveal's pills and monitoring, as the tour's hooks reach them.
+    void scheduleSpringHoverHide();
+    void waitForSpringPill(int attemptsLeft, std::function<void()> completion);
+    void updateSpringRevealPillVisibility(bool showPills);
+    void rebuildSpringRevealSpots();
+    void stopSpringRevealMonitoring();
+    void syncSpringRevealHintPanels();
+    void removeSpringRevealHintPanels();
     void stopSpringDragLink();
     // The view's owner: what a bubble asks of this controller (bubbles/BubbleViewOwner.h).
     StackBubbleViewOwner &bubbleViewOwner();

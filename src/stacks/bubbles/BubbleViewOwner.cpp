@@ -1,5 +1,6 @@
 #include "stacks/bubbles/BubbleViewOwner.h"
 
+#include "model/stacks/BubbleGeometry.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
@@ -105,9 +106,36 @@ bool BubbleViewOwner::isSpringPinned(const SpringMemberRef &member) const
     return spring && spring->pinnedMembers.contains(member);
 }
 
-void BubbleViewOwner::wakeSpring()
+void BubbleViewOwner::settleSpringForInteraction()
 {
     m_stacks.settleSpringForInteraction();
+}
+
+bool BubbleViewOwner::isInSpringCatchZone(Point origin, std::optional<double> tolerance) const
+{
+    return m_stacks.isInSpringCatchZone(origin, tolerance);
+}
+
+std::optional<double> BubbleViewOwner::springSlotSpacing() const
+{
+    if (!m_stacks.isSpringFormed())
+        return std::nullopt;
+    return BubbleGeometry::slotStep;
+}
+
+bool BubbleViewOwner::canReorderDockedMember(const SpringMemberRef &member) const
+{
+    return m_stacks.canReorderDockedMember(member);
+}
+
+void BubbleViewOwner::reorderDockedMember(const SpringMemberRef &member, Point origin)
+{
+    m_stacks.reorderDockedMember(member, origin);
+}
+
+void BubbleViewOwner::snapDockedMemberHome(const SpringMemberRef &member)
+{
+    m_stacks.snapDockedMemberHome(member);
 }
 
 bool BubbleViewOwner::hasSpringReorderSnapshot() const
@@ -120,4 +148,40 @@ void BubbleViewOwner::clearSpringReorderSnapshot()
 {
     if (m_stacks.springStateIfMade())
         m_stacks.springState().reorderSnapshot.reset();
+}
+
+void BubbleViewOwner::finishSpringReorder()
+{
+    m_stacks.finishSpringReorder();
+}
+
+bool BubbleViewOwner::isPlacingSpringBubble(const SpringMemberRef &member) const
+{
+    return m_stacks.isPlacingSpringBubble(member);
+}
+
+void BubbleViewOwner::cancelSpringBubblePlacement()
+{
+    m_stacks.cancelSpringBubblePlacement();
+}
+
+bool BubbleViewOwner::updateSpringBubblePlacement(const SpringMemberRef &member, Point origin)
+{
+    return m_stacks.updateSpringBubblePlacement(member, origin);
+}
+
+std::optional<Point> BubbleViewOwner::springPlacementEndSnap(const SpringMemberRef &member,
+                                                             Point origin) const
+{
+    return m_stacks.springPlacementEndSnap(member, origin);
+}
+
+bool BubbleViewOwner::completeSpringBubblePlacement(const SpringMemberRef &member)
+{
+    return m_stacks.completeSpringBubblePlacement(member);
+}
+
+void BubbleViewOwner::removeBubble(const SpringMemberRef &member)
+{
+    m_stacks.removeBubble(member);
 }

@@ -4,9 +4,8 @@
 
 class StackController;
 
-// What the desktop bubbles ask of the stack controller, answered by it. The Spring's reorder
-// and placement drags answer as without a Spring, and a stack bubble's move and menu as
-// without stack bubbles, until those are formed on screen.
+// What the desktop bubbles ask of the stack controller, answered by it. A stack bubble's move
+// and menu answer as without stack bubbles, until those are formed on screen.
 class BubbleViewOwner final : public StackBubbleViewOwner
 {
 public:
@@ -32,9 +31,22 @@ public:
     std::optional<SpringMemberRef> springMemberRef(QObject &stack) const override;
     bool isSpringPinned(const SpringMemberRef &member) const override;
     // A press on a docked bubble settles the Spring: its pending motion and fold-backs end.
-    void wakeSpring() override;
+    void settleSpringForInteraction() override;
+    bool isInSpringCatchZone(Point origin, std::optional<double> tolerance) const override;
+    std::optional<double> springSlotSpacing() const override;
+    bool canReorderDockedMember(const SpringMemberRef &member) const override;
+    void reorderDockedMember(const SpringMemberRef &member, Point origin) override;
+    void snapDockedMemberHome(const SpringMemberRef &member) override;
     bool hasSpringReorderSnapshot() const override;
     void clearSpringReorderSnapshot() override;
+    void finishSpringReorder() override;
+    bool isPlacingSpringBubble(const SpringMemberRef &member) const override;
+    void cancelSpringBubblePlacement() override;
+    bool updateSpringBubblePlacement(const SpringMemberRef &member, Point origin) override;
+    std::optional<Point> springPlacementEndSnap(const SpringMemberRef &member,
+                                                Point origin) const override;
+    bool completeSpringBubblePlacement(const SpringMemberRef &member) override;
+    void removeBubble(const SpringMemberRef &member) override;
 
 private:
     StackController &m_stacks;

@@ -73,9 +73,9 @@ void StackController::formSpring(bool animated, bool visible, Point origin)
         });
     FanBubbleView &view = anchor->bubbleView();
     FanBubbleView::Callbacks &callbacks = view.callbacks();
-    callbacks.onContextMenu = [self](FanBubbleView &) {
+    callbacks.onContextMenu = [self](FanBubbleView &view) {
         if (self)
-            self->showSpringMenu();
+            self->showSpringMenu(view);
     };
     callbacks.onOpenSettings = [self] {
         if (self)

@@ -8,8 +8,7 @@
 #include "windows/services/StackWindowServices.h"
 
 // The Spring is never hidden for a time nor revealed by hover yet: a new or restored Spring shows
-// its anchor where it stands, the anchor stays where it was dragged, and the Spring has no menu
-// of its own.
+// its anchor where it stands, and the anchor stays where it was dragged.
 
 bool StackController::isSpringSnoozed() const
 {
@@ -26,8 +25,20 @@ bool StackController::resumeSpringSnooze(const std::optional<Date> &)
 
 void StackController::revealSpringByHover(bool) {}
 void StackController::endSpringHoverReveal() {}
-void StackController::tuckSpringIntoRevealPill() {}
 void StackController::startSpringRevealMonitoring() {}
+void StackController::stopSpringRevealMonitoring() {}
+void StackController::scheduleSpringHoverHide() {}
+void StackController::updateSpringRevealPillVisibility(bool) {}
+void StackController::rebuildSpringRevealSpots() {}
+void StackController::syncSpringRevealHintPanels() {}
+void StackController::removeSpringRevealHintPanels() {}
+
+// Nothing tucks the Spring into a pill of its own yet: the wait is over at once.
+void StackController::waitForSpringPill(int, std::function<void()> completion)
+{
+    if (completion)
+        completion();
+}
 
 // Without the hover reveal a Spring that would wait for it shows its anchor where it stands.
 void StackController::applySpringShowOnMouseover()
@@ -49,20 +60,6 @@ void StackController::parkSpringAtRevealCorner()
     spring.panel->orderFront();
 }
 
-// A pinned member's bubble shows at its own place.
-void StackController::showPinnedSpringMember(const SpringMemberRef &member)
-{
-    StackBubblePanel *panel = springMemberBubblePanel(member);
-    if (!panel)
-        return;
-    if (const std::optional<Point> origin = springMemberRestingOrigin(member))
-        panel->setOrigin(*origin);
-    panel->setAlpha(1);
-    panel->orderFront();
-}
-
-void StackController::showSpringMenu() {}
-
 // The anchor stays where the user dropped it; the stacks file keeps the place.
 void StackController::springAnchorDidMove(Point)
 {
@@ -74,13 +71,6 @@ void StackController::springAnchorDragged(Point, Point) {}
 Point StackController::clampSpringAnchorOrigin(Point proposed) const
 {
     return proposed;
-}
-
-void StackController::cancelCleanUpFold()
-{
-    SpringController &spring = springState();
-    spring.pendingCleanUpFold.cancel();
-    ++spring.pendingCleanUpFoldGeneration;
 }
 
 void StackController::cancelSpringDragSettle()

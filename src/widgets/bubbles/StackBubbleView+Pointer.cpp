@@ -62,10 +62,10 @@ void StackBubbleView::press(const QPointF &point, Point pointer)
     }
     if (const std::optional<SpringMemberRef> member = springMemberRef()) {
         // A placement left over from an earlier gesture ends first.
-        if (m_owner.hasSpringPlacementDrag(*member))
-            m_owner.finishSpringPlacementDrag(*member);
+        if (m_owner.isPlacingSpringBubble(*member))
+            m_owner.cancelSpringBubblePlacement();
         if (m_owner.isSpringMember(*member) && !m_owner.isSpringPinned(*member))
-            m_owner.wakeSpring();
+            m_owner.settleSpringForInteraction();
     }
     m_drag.press(pointer, panelOrigin());
     setPressed(true);
@@ -88,8 +88,8 @@ void StackBubbleView::dragTo(const QPointF &point, Point pointer)
         tooltip.beginDragSuppression(this);
         updateRemoveXVisibility();
         m_reorderEligible = member &&
-                            m_owner.isInSpringColumn(m_drag.panelStart(), std::nullopt) &&
-                            m_owner.canReorderInSpring(*member);
+                            m_owner.isInSpringCatchZone(m_drag.panelStart(), std::nullopt) &&
+                            m_owner.canReorderDockedMember(*member);
     }
     StackBubblePanel *bubblePanel = panel();
     if (bubblePanel) {
@@ -99,13 +99,13 @@ void StackBubbleView::dragTo(const QPointF &point, Point pointer)
     tooltip.reposition(this);
     const Point origin = panelOrigin();
     if (member) {
-        const bool placing = m_owner.hasSpringPlacementDrag(*member);
-        if (m_reorderEligible && !placing && m_owner.isInSpringColumn(origin, std::nullopt)) {
-            m_owner.dragSpringMemberInColumn(*member, origin);
+        const bool placing = m_owner.isPlacingSpringBubble(*member);
+        if (m_reorderEligible && !placing && m_owner.isInSpringCatchZone(origin, std::nullopt)) {
+            m_owner.reorderDockedMember(*member, origin);
             return;
         }
-        if (m_owner.updateSpringPlacementDrag(*member, origin)) {
-            const std::optional<Point> snap = m_owner.springPlacementSnapOrigin(*member, origin);
+        if (m_owner.updateSpringBubblePlacement(*member, origin)) {
+            const std::optional<Point> snap = m_owner.springPlacementEndSnap(*member, origin);
             if (snap && bubblePanel) {
                 bubblePanel->setOrigin(*snap);
                 tooltip.reposition(this);
@@ -133,7 +133,7 @@ void StackBubbleView::release(const QPointF &point, Point pointer)
         update();
         tooltip.animatePress(this, false);
         if (inside && member)
-            owner.removeBubbleFromSpring(*member);
+            owner.removeBubble(*member);
         return;
     }
     tooltip.animatePress(this, false);
@@ -141,7 +141,7 @@ void StackBubbleView::release(const QPointF &point, Point pointer)
     setGlyphPressed(false);
     if (m_drag.hasBegun()) {
         tooltip.endDragSuppression(this);
-        if (member && owner.endSpringPlacementDrag(*member)) {
+        if (member && owner.completeSpringBubblePlacement(*member)) {
             if (self) {
                 m_drag.end();
                 m_reorderEligible = false;
@@ -149,7 +149,7 @@ void StackBubbleView::release(const QPointF &point, Point pointer)
             return;
         }
     }
-    const bool placing = member && owner.hasSpringPlacementDrag(*member);
+    const bool placing = member && owner.isPlacingSpringBubble(*member);
     if (m_drag.hasBegun() && m_reorderEligible && !placing && releaseInSpringColumn(pointer))
         return;
     m_reorderEligible = false;
@@ -165,7 +165,7 @@ bool StackBubbleView::releaseInSpringColumn(Point pointer)
 {
     const std::optional<SpringMemberRef> member = springMemberRef();
     const double slack = m_owner.springSlotSpacing().value_or(0) / 4;
-    if (!member || !m_owner.isInSpringColumn(panelOrigin(), slack)) {
+    if (!member || !m_owner.isInSpringCatchZone(panelOrigin(), slack)) {
         m_owner.clearSpringReorderSnapshot();
         return false;
     }
@@ -175,11 +175,11 @@ bool StackBubbleView::releaseInSpringColumn(Point pointer)
     m_drag.end();
     m_reorderEligible = false;
     if (owner.hasSpringReorderSnapshot()) {
-        owner.commitSpringReorder();
+        owner.finishSpringReorder();
         return true;
     }
     const double moved = m_drag.travel(pointer);
-    owner.returnSpringMemberToSlot(*member);
+    owner.snapDockedMemberHome(*member);
     if (self && moved < columnClickDistance && owner.isFreshTap())
         performPrimaryAction();
     return true;
@@ -219,8 +219,8 @@ void StackBubbleView::leftWindow()
     m_drag.popCursor();
     BubbleTooltipController::shared().hideUnlessHovered(this);
     if (const std::optional<SpringMemberRef> member = springMemberRef();
-        member && m_owner.hasSpringPlacementDrag(*member))
-        m_owner.finishSpringPlacementDrag(*member);
+        member && m_owner.isPlacingSpringBubble(*member))
+        m_owner.cancelSpringBubblePlacement();
 }
 
 void StackBubbleView::contextMenuEvent(QContextMenuEvent *)

@@ -59,29 +59,29 @@ public:
     // The Spring. The member reference of a stack bubble's stack.
     virtual std::optional<SpringMemberRef> springMemberRef(QObject &stack) const;
     virtual bool isSpringPinned(const SpringMemberRef &) const { return false; }
-    virtual void wakeSpring() {}
+    virtual void settleSpringForInteraction() {}
     // Whether a panel origin lies in the Spring's column, within the given slack in points or
     // else the column's default slack.
-    virtual bool isInSpringColumn(Point, std::optional<double>) const { return false; }
+    virtual bool isInSpringCatchZone(Point, std::optional<double>) const { return false; }
     // The distance between neighbouring slots of the Spring's column on its screen.
     virtual std::optional<double> springSlotSpacing() const { return std::nullopt; }
-    virtual bool canReorderInSpring(const SpringMemberRef &) const { return false; }
-    virtual void dragSpringMemberInColumn(const SpringMemberRef &, Point) {}
-    virtual void returnSpringMemberToSlot(const SpringMemberRef &) {}
+    virtual bool canReorderDockedMember(const SpringMemberRef &) const { return false; }
+    virtual void reorderDockedMember(const SpringMemberRef &, Point) {}
+    virtual void snapDockedMemberHome(const SpringMemberRef &) {}
     // The column's order taken when a reorder began.
     virtual bool hasSpringReorderSnapshot() const { return false; }
     virtual void clearSpringReorderSnapshot() {}
-    virtual void commitSpringReorder() {}
+    virtual void finishSpringReorder() {}
     // A bubble dragged toward or within the column to be placed there.
-    virtual bool hasSpringPlacementDrag(const SpringMemberRef &) const { return false; }
-    virtual void finishSpringPlacementDrag(const SpringMemberRef &) {}
+    virtual bool isPlacingSpringBubble(const SpringMemberRef &) const { return false; }
+    virtual void cancelSpringBubblePlacement() {}
     // True when the Spring takes this drag step.
-    virtual bool updateSpringPlacementDrag(const SpringMemberRef &, Point) { return false; }
-    virtual std::optional<Point> springPlacementSnapOrigin(const SpringMemberRef &, Point) const
+    virtual bool updateSpringBubblePlacement(const SpringMemberRef &, Point) { return false; }
+    virtual std::optional<Point> springPlacementEndSnap(const SpringMemberRef &, Point) const
     {
         return std::nullopt;
     }
     // True when the Spring took the release.
-    virtual bool endSpringPlacementDrag(const SpringMemberRef &) { return false; }
-    virtual void removeBubbleFromSpring(const SpringMemberRef &) {}
+    virtual bool completeSpringBubblePlacement(const SpringMemberRef &) { return false; }
+    virtual void removeBubble(const SpringMemberRef &) {}
 };

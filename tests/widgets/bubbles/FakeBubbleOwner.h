@@ -67,13 +67,13 @@ public:
     }
     void setBubbleMenuTracking(bool tracking) override { menuTracking = tracking; }
     double bubbleHoverSuppressionLeft() const override { return hoverSuppressedUntil - seconds(); }
-    void removeBubbleFromSpring(const SpringMemberRef &member) override
+    void removeBubble(const SpringMemberRef &member) override
     {
         removedFromSpring.append(member);
     }
     bool isSpringPinned(const SpringMemberRef &) const override { return springPinned; }
-    void wakeSpring() override { ++springWakes; }
-    bool isInSpringColumn(Point origin, std::optional<double> slack) const override
+    void settleSpringForInteraction() override { ++springWakes; }
+    bool isInSpringCatchZone(Point origin, std::optional<double> slack) const override
     {
         return springColumnEdge && origin.x <= *springColumnEdge + slack.value_or(20);
     }
@@ -81,21 +81,21 @@ public:
     {
         return springColumnEdge ? std::optional(64.0) : std::nullopt;
     }
-    bool canReorderInSpring(const SpringMemberRef &) const override
+    bool canReorderDockedMember(const SpringMemberRef &) const override
     {
         return springColumnEdge.has_value();
     }
-    void dragSpringMemberInColumn(const SpringMemberRef &, Point origin) override
+    void reorderDockedMember(const SpringMemberRef &, Point origin) override
     {
         columnDrags.append(origin);
     }
-    void returnSpringMemberToSlot(const SpringMemberRef &member) override
+    void snapDockedMemberHome(const SpringMemberRef &member) override
     {
         returnedToSlot.append(member);
     }
     bool hasSpringReorderSnapshot() const override { return reorderSnapshot; }
     void clearSpringReorderSnapshot() override { reorderSnapshot = false; }
-    void commitSpringReorder() override
+    void finishSpringReorder() override
     {
         ++reorderCommits;
         reorderSnapshot = false;
