@@ -990,6 +990,10 @@ public:
     void endSpringSnooze();
     void hideSnoozedSpring();
     bool resumeSpringSnooze(const std::optional<Date> &until);
+    // Hides the Spring for 10 minutes, 1, 3 or 24 hours (option 0 to 3).
+    void snoozeSpring(int option);
+    // A Spring that reveals on hover moves to the other side of its screen.
+    void moveSpringRevealSide();
     void revealSpringByHover(bool show);
     void endSpringHoverReveal();
     void applySpringShowOnMouseover();

@@ -23,6 +23,8 @@ bool StackController::resumeSpringSnooze(const std::optional<Date> &)
     return false;
 }
 
+void StackController::snoozeSpring(int) {}
+void StackController::moveSpringRevealSide() {}
 void StackController::revealSpringByHover(bool) {}
 void StackController::endSpringHoverReveal() {}
 void StackController::startSpringRevealMonitoring() {}
