@@ -1,20 +1,113 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/SpringColumnSlots.h"
+#include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/spring/BubbleSlide.h"
+#include "stacks/spring/SpringColumnSlot.h"
+#include "stacks/spring/SpringController.h"
+#include "widgets/bubbles/StackBubblePanel.h"
 
-// Skeleton: reordering docked bubbles comes next.
-bool StackController::canReorderDockedMember(const std::optional<SpringMemberRef> &) const
+#include <limits>
+
+// Reordering a docked bubble by dragging it along the unfolded column: the others jump to
+// their new slots while the dragged one follows the pointer, and on release it lands in its
+// slot.
+
+namespace {
+
+// The slot's window stands at its origin at once, its home recorded first.
+void placeAtOnce(const SpringColumnSlot &slot)
 {
-    return false;
+    if (slot.recordHome)
+        slot.recordHome(slot.origin);
+    if (!slot.window)
+        return;
+    stopBubbleSlides(*slot.window);
+    withBubblePanel(*slot.window, [&slot](auto &panel) { panel.setOrigin(slot.origin); });
 }
 
-void StackController::reorderDockedMember(const SpringMemberRef &, Point) {}
-
-void StackController::snapDockedMemberHome(const std::optional<SpringMemberRef> &) {}
-
-int StackController::nearestDockedSlotIndex(int, const SpringDockLayout &, Point) const
+bool isUnfolded(const SpringController *spring)
 {
-    return 0;
+    return spring && spring->exists() && !spring->isCollapsed;
 }
 
-void StackController::finishSpringReorder() {}
+} // namespace
+
+bool StackController::canReorderDockedMember(const std::optional<SpringMemberRef> &member) const
+{
+    const SpringController *spring = springStateIfMade();
+    if (!member || !isUnfolded(spring) || spring->membersArranged)
+        return false;
+    return isSpringMember(*member) && !spring->pinnedMembers.contains(*member);
+}
+
+int StackController::nearestDockedSlotIndex(int count, const SpringDockLayout &layout,
+                                            Point point) const
+{
+    const SpringController *spring = springStateIfMade();
+    const bool includesFan = spring && spring->includesFan;
+    QList<Point> slots;
+    for (int position = 0; position < std::max(count, 1); ++position)
+        slots.append(layout.slotOrigin(SpringColumnSlots::memberSlot(position, includesFan)));
+    // Every slot is in reach: the nearest one wins, the lower one on a tie.
+    return int(SpringColumnSlots::nearestSlotIndex(slots, point,
+                                                   std::numeric_limits<double>::max())
+                   .value_or(0));
+}
+
+void StackController::reorderDockedMember(const SpringMemberRef &member, Point origin)
+{
+    SpringController *spring = m_springState.get();
+    if (!isUnfolded(spring))
+        return;
+    QList<SpringMemberRef> docked;
+    QList<SpringMemberRef> pinned;
+    for (const SpringMemberRef &each : spring->members())
+        (spring->pinnedMembers.contains(each) ? pinned : docked).append(each);
+    const qsizetype from = docked.indexOf(member);
+    if (from < 0)
+        return;
+    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    const int to = nearestDockedSlotIndex(int(docked.size()), layout, origin);
+    if (to == from || to >= docked.size())
+        return;
+    if (!spring->reorderSnapshot)
+        spring->reorderSnapshot = spring->members();
+    docked.move(from, to);
+    spring->setMembers(docked + pinned);
+    const StackBubblePanel *dragged = springMemberBubblePanel(member);
+    for (const SpringColumnSlot &slot : springColumnSlots(layout)) {
+        // The dragged bubble stays under the pointer.
+        if (slot.window.data() != dragged)
+            placeAtOnce(slot);
+    }
+}
+
+void StackController::snapDockedMemberHome(const std::optional<SpringMemberRef> &member)
+{
+    if (!member || !isUnfolded(springStateIfMade()) || !isSpringMember(*member))
+        return;
+    const StackBubblePanel *panel = springMemberBubblePanel(*member);
+    if (!panel)
+        return;
+    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    for (const SpringColumnSlot &slot : springColumnSlots(layout)) {
+        if (slot.window.data() == panel) {
+            placeAtOnce(slot);
+            return;
+        }
+    }
+}
+
+void StackController::finishSpringReorder()
+{
+    SpringController *spring = m_springState.get();
+    if (!spring)
+        return;
+    spring->reorderSnapshot.reset();
+    if (!isUnfolded(spring))
+        return;
+    relayoutSpring();
+    scheduleStackPersistence();
+}
