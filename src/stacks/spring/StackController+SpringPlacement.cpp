@@ -1,23 +1,144 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/BubbleGeometry.h"
+#include "model/stacks/SpringColumnSlots.h"
+#include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/StackLimits.h"
+#include "platform/input/HapticFeedback.h"
+#include "stacks/spring/SpringController.h"
 
-// Skeleton: the placement drag comes next.
-bool StackController::isPlacingSpringBubble(const SpringMemberRef &) const
+#include <cmath>
+#include <utility>
+
+// The placement drag: a bubble dragged near the Spring opens a gap in the column where it
+// would land, ticks as that place changes and snaps onto the free end slot; cancelling puts
+// the column back as it stood when the drag began.
+
+namespace {
+
+// Near the free end slot the dragged bubble jumps onto it within this reach.
+constexpr double endSnapReach = 0.42 * BubbleGeometry::footprint;
+
+} // namespace
+
+bool StackController::isPlacingSpringBubble(const SpringMemberRef &member) const
 {
-    return false;
+    const SpringController *spring = springStateIfMade();
+    return spring && spring->bubblePlacementDrag && spring->bubblePlacementDrag->ref == member;
 }
 
-void StackController::cancelSpringBubblePlacement() {}
-
-bool StackController::updateSpringBubblePlacement(const SpringMemberRef &, Point)
+void StackController::cancelSpringBubblePlacement()
 {
-    return false;
+    SpringController *spring = m_springState.get();
+    if (!spring || !spring->bubblePlacementDrag)
+        return;
+    const SpringBubblePlacementDrag drag = *std::exchange(spring->bubblePlacementDrag, std::nullopt);
+    restoreSpringPlacementHomes(drag);
 }
 
-std::optional<Point> StackController::springPlacementEndSnap(const SpringMemberRef &, Point) const
+bool StackController::updateSpringBubblePlacement(const SpringMemberRef &member, Point origin)
 {
+    if (!m_springState || !m_springState->exists() || m_springState->isCollapsed) {
+        cancelSpringBubblePlacement();
+        return false;
+    }
+    SpringController &spring = *m_springState;
+    const std::optional<SpringMemberRef> live = liveSpringRef(member);
+    if (!live) {
+        cancelSpringBubblePlacement();
+        return false;
+    }
+    const bool isMember = spring.members().contains(*live);
+    if (!isMember && spring.members().size() >= springMemberLimit) {
+        cancelSpringBubblePlacement();
+        return false;
+    }
+    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+
+    bool beganNow = false;
+    if (!spring.bubblePlacementDrag) {
+        const QList<SpringMemberRef> full = springColumnOrder(layout);
+        QList<SpringMemberRef> column = full;
+        column.removeAll(*live);
+        // A docked bubble of a plain column inside the catch zone is the live reorder's.
+        if (isMember && !spring.pinnedMembers.contains(*live)
+            && !SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged)
+            && isInSpringCatchZone(origin))
+            return false;
+        // A bubble not standing in the column begins only once it reaches an insertion slot.
+        if (!full.contains(*live) && !springInsertionIndex(int(column.size()), layout, origin))
+            return false;
+        if (isMember)
+            spring.reorderSnapshot.reset();
+        QList<std::pair<SpringMemberRef, Point>> homes;
+        for (const SpringMemberRef &neighbour : std::as_const(column)) {
+            if (const std::optional<Point> home = springMemberRestingOrigin(neighbour))
+                homes.append({neighbour, *home});
+        }
+        spring.bubblePlacementDrag = SpringBubblePlacementDrag{*live, isMember, column, homes, {}};
+        beganNow = true;
+    }
+
+    SpringBubblePlacementDrag &drag = *spring.bubblePlacementDrag;
+    if (!(drag.ref == member)) {
+        cancelSpringBubblePlacement();
+        return false;
+    }
+    QList<SpringMemberRef> visible;
+    for (const SpringMemberRef &neighbour : std::as_const(drag.column)) {
+        if (springMemberBubblePanel(neighbour))
+            visible.append(neighbour);
+    }
+    const std::optional<int> index = springInsertionIndex(int(visible.size()), layout, origin);
+    if (!index) {
+        // Away from every slot: the column closes, the drag keeps its homes.
+        if (beganNow || drag.insertionIndex) {
+            drag.insertionIndex.reset();
+            layoutSpringColumn(visible, 0, true, layout);
+        }
+        return false;
+    }
+    if (drag.insertionIndex == *index)
+        return true;
+    drag.insertionIndex = *index;
+    layoutSpringColumn(visible, *index, false, layout);
+    clearBubbleDragHighlight();
+    // The gap the drag opens with needs no tick; each later change of place does.
+    if (!beganNow)
+        HapticFeedback::shared().performAlignment();
+    return true;
+}
+
+std::optional<Point> StackController::springPlacementEndSnap(const SpringMemberRef &member,
+                                                             Point origin) const
+{
+    const SpringController *spring = springStateIfMade();
+    if (!spring || !isPlacingSpringBubble(member))
+        return std::nullopt;
+    const SpringBubblePlacementDrag &drag = *spring->bubblePlacementDrag;
+    if (!drag.insertionIndex)
+        return std::nullopt;
+    qsizetype visibleCount = 0;
+    for (const SpringMemberRef &neighbour : drag.column) {
+        if (springMemberBubblePanel(neighbour))
+            ++visibleCount;
+    }
+    if (*drag.insertionIndex != visibleCount)
+        return std::nullopt;
+    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    const Point slot =
+        layout.slotOrigin(int(*drag.insertionIndex) + (spring->includesFan ? 1 : 0));
+    if (std::hypot(origin.x - slot.x, origin.y - slot.y) < endSnapReach)
+        return slot;
     return std::nullopt;
 }
 
-void StackController::restoreSpringPlacementHomes(const SpringBubblePlacementDrag &) {}
+void StackController::restoreSpringPlacementHomes(const SpringBubblePlacementDrag &drag)
+{
+    for (const auto &[member, origin] : drag.homes)
+        setSpringMemberOrigin(member, origin);
+    const SpringController *spring = springStateIfMade();
+    if (spring && spring->exists() && !spring->isCollapsed)
+        relayoutSpring();
+}
