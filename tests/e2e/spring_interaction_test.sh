@@ -34,6 +34,18 @@ placed() { local x y _w h; read -r x y _w h <<<"$(e2e_window_geometry "$1")"; ec
 bubbles() { e2e_windows_named '^Mirvo note bubble'; }
 rails() { e2e_windows_named '^Mirvo title rail'; }
 anchors() { e2e_windows_named '^Mirvo Spring$'; }
+# The program's shown popup menus: untitled windows the window manager does not manage, other
+# than tooltips.
+menus()
+{
+    local window
+    for window in $(e2e_windows_named '^Mirvo$'); do
+        xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        [[ "$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null)" == *_NET_WM_WINDOW_TYPE_TOOLTIP* ]] ||
+            echo "$window"
+    done
+    return 0
+}
 # "x bottom id" of every shown note bubble, lowest first.
 bubble_places() { local b; for b in $(bubbles); do echo "$(placed "$b") $b"; done | sort -n -k2; }
 where() { bubble_places | cut -d' ' -f1,2 | paste -sd,; }
@@ -84,14 +96,15 @@ drag_from()
 # Bubble" ends a bubble's; what the click chose is checked by what follows it.
 menu_row()
 {
-    local x y w h row_y
-    e2e_open_popup xdotool mousemove --window "$1" "$2" "$3" click 3
-    e2e_wait_for_window_at_rest "$E2E_POPUP"
-    read -r x y w h <<<"$(e2e_window_geometry "$E2E_POPUP")"
+    local menu="" x y w h row_y
+    xdotool mousemove --window "$1" "$2" "$3" click 3
+    e2e_wait_for 'menu=$(menus | head -n 1); [ -n "$menu" ]' || e2e_fail "the right click opened no menu"
+    e2e_wait_for_window_at_rest "$menu"
+    read -r x y w h <<<"$(e2e_window_geometry "$menu")"
     # Half a row in from the menu's edge, past its frame.
     if [ "$4" = first ]; then row_y=$((y + 12)); else row_y=$((y + h - 12)); fi
     xdotool mousemove $((x + w / 2)) "$row_y" click 1
-    e2e_wait_for "! shown $E2E_POPUP" || e2e_fail "the menu stayed open after the click on its $4 row"
+    e2e_wait_for '[ -z "$(menus)" ]' || e2e_fail "the menu stayed open after the click on its $4 row"
 }
 
 e2e_start_mirvo
@@ -105,6 +118,8 @@ anchor=""
 e2e_wait_for 'anchor=$(anchors | head -n 1); [ -n "$anchor" ]' || e2e_fail "no Spring anchor shows"
 e2e_wait_for_window_at_rest "$anchor"
 [ "$(placed "$anchor")" = "9 9" ] || e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not at L's corner"
+# Folded first: the bubbles wait inside the anchor.
+e2e_wait_for '[ -z "$(bubbles)" ]' || e2e_fail "bubbles show beside the folded Spring at: $(where)"
 xdotool mousemove --window "$anchor" 27 41 click 1
 e2e_wait_for 'column_of 3 9 9' || e2e_fail "the anchor's click fanned out no column of three: $(where)"
 
