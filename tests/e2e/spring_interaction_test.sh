@@ -25,6 +25,8 @@ stacks_file() { echo "$(e2e_data_folder)/stacks.json"; }
 stacks() { cat "$(stacks_file)" 2>/dev/null || echo "(no stacks.json)"; }
 # The Spring's members as listed in stacks.json, lower-case ids one a line.
 spring_members() { jq -r '.spring.members[]?.noteID | ascii_downcase' "$(stacks_file)" 2>/dev/null; }
+# "P of N": how many of the Spring's N members stacks.json marks pinned to the desktop.
+spring_pins() { jq -r '.spring.members | "\([.[] | select(.pinned == true)] | length) of \(length)"' "$(stacks_file)" 2>/dev/null; }
 # The ids of the notes notes.json marks closed, lower-case, one a line.
 closed_notes() { jq -r '.notes[] | select(.isOpen == false) | .id | ascii_downcase' "$(e2e_notes_file)"; }
 
@@ -133,13 +135,14 @@ e2e_wait_for_window_at_rest "$top"
 [ "$(e2e_window_geometry "$top" | cut -d' ' -f1)" -eq $((top_x + 300)) ] ||
     e2e_fail "the pinned bubble stands at $(e2e_window_geometry "$top"), not 300 px right of $top_x"
 neutral_spot
-[ "$(spring_members | wc -l)" -eq 3 ] || e2e_fail "the pinned bubble left the Spring: $(stacks)"
+e2e_wait_for '[ "$(spring_pins)" = "1 of 3" ]' || e2e_fail "stacks.json does not keep one of three members pinned: $(stacks)"
 
 # 3. The anchor's "Clean Up Bubbles" docks it back: the column of three again.
 cleaned=$(e2e_launch_log_count "Clean Up docked 1 pinned bubbles")
 menu_row "$anchor" 27 41 first
 e2e_wait_for_log_after "$cleaned" "Clean Up docked 1 pinned bubbles"
 e2e_wait_for 'column_of 3 9 9' || e2e_fail "Clean Up laid out no column of three: $(where)"
+e2e_wait_for '[ "$(spring_pins)" = "0 of 3" ]' || e2e_fail "stacks.json keeps a pin after Clean Up: $(stacks)"
 neutral_spot
 
 # 4. A bubble's "Remove Bubble": it goes, and its note, no longer a member, is closed.
