@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Three notes on the left of two monitors collapse into a Spring, which a click on its anchor
+# unfolds. The top bubble dragged 300 px out onto the desktop stays a member, pinned there; the
+# anchor's "Clean Up Bubbles" docks it back into the column. A bubble's "Remove Bubble" takes
+# it out of the Spring and closes its note in notes.json. A fourth note collapsed on the right
+# monitor brings the Spring over to that monitor, on the same (left) side.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup_two_monitors "$1"
+e2e_start_window_manager
+neutral_spot() { xdotool mousemove 720 300; }
+neutral_spot
+
+# The fan bubble would head the Spring's column; the column here is the notes' alone.
+jq -n '{hasShownWelcomeNote: true, alwaysShowFanBubble: false}' >"$(e2e_data_folder)/preferences.json"
+note_id() { printf '0B7E3D1A-5C2F-4E8B-9A61-2D4F6B8C0E%02d' "$1"; }
+# n1 to n3 on L, clear of its bottom-left corner's column; n4 on R.
+jq -n --arg a "$(note_id 1)" --arg b "$(note_id 2)" --arg c "$(note_id 3)" --arg d "$(note_id 4)" \
+    '{formatVersion: 3, notes: [
+        {id: $a, text: "n1", color: "yellow", frame: [[300, 560], [220, 180]], isOpen: true},
+        {id: $b, text: "n2", color: "yellow", frame: [[600, 560], [220, 180]], isOpen: true},
+        {id: $c, text: "n3", color: "yellow", frame: [[900, 560], [220, 180]], isOpen: true},
+        {id: $d, text: "n4", color: "yellow", frame: [[1900, 560], [220, 180]], isOpen: true}]}' \
+    >"$(e2e_notes_file)"
+stacks_file() { echo "$(e2e_data_folder)/stacks.json"; }
+stacks() { cat "$(stacks_file)" 2>/dev/null || echo "(no stacks.json)"; }
+# The Spring's members as listed in stacks.json, lower-case ids one a line.
+spring_members() { jq -r '.spring.members[]?.noteID | ascii_downcase' "$(stacks_file)" 2>/dev/null; }
+# "P of N": how many of the Spring's N members stacks.json marks pinned to the desktop.
+spring_pins() { jq -r '.spring.members | "\([.[] | select(.pinned == true)] | length) of \(length)"' "$(stacks_file)" 2>/dev/null; }
+# The ids of the notes notes.json marks closed, lower-case, one a line.
+closed_notes() { jq -r '.notes[] | select(.isOpen == false) | .id | ascii_downcase' "$(e2e_notes_file)"; }
+
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# "x bottom" of a window: its left edge and its distance from the screen's bottom, in pixels.
+placed() { local x y _w h; read -r x y _w h <<<"$(e2e_window_geometry "$1")"; echo "$x $((900 - y - h))"; }
+bubbles() { e2e_windows_named '^Mirvo note bubble'; }
+rails() { e2e_windows_named '^Mirvo title rail'; }
+anchors() { e2e_windows_named '^Mirvo Spring$'; }
+# The program's shown popup menus: untitled windows the window manager does not manage, other
+# than tooltips.
+menus()
+{
+    local window
+    for window in $(e2e_windows_named '^Mirvo$'); do
+        xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        [[ "$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null)" == *_NET_WM_WINDOW_TYPE_TOOLTIP* ]] ||
+            echo "$window"
+    done
+    return 0
+}
+# "x bottom id" of every shown note bubble, lowest first.
+bubble_places() { local b; for b in $(bubbles); do echo "$(placed "$b") $b"; done | sort -n -k2; }
+where() { bubble_places | cut -d' ' -f1,2 | paste -sd,; }
+
+# column_of N X BOTTOM: N bubbles above an anchor placed at "X BOTTOM", in its x, 64.2 points
+# apart, the first one step above the anchor (each edge rounds to the pixel apart).
+column_of()
+{
+    bubble_places | awk -v n="$1" -v x="$2" -v bottom="$3" '
+        { if ($1 != x) bad = 1; want = bottom + 64.2 * NR; if ($2 < want - 1 || $2 > want + 1) bad = 1 }
+        END { exit (NR == n && !bad) ? 0 : 1 }'
+}
+
+# Rests the pointer on the note's title until its rail shows, clicks the rail's collapse chip
+# (the lowest of its column) and waits until the note's window and its rail have gone.
+collapse_note()
+{
+    local window rail="" rail_x rail_y rail_h collapsed
+    window=$(e2e_note_window_titled "$1")
+    [ -n "$window" ] || e2e_fail "no open note $1 (notes: $(e2e_note_windows | wc -l))"
+    collapsed=$(e2e_launch_log_count "Announced: Note collapsed to bubble")
+    xdotool mousemove --window "$window" 150 16
+    e2e_wait_for 'rail=$(rails | head -n 1); [ -n "$rail" ]' || e2e_fail "no title rail beside note $1"
+    e2e_wait_for_window_at_rest "$rail"
+    read -r rail_x rail_y _ rail_h <<<"$(e2e_window_geometry "$rail")"
+    xdotool mousemove $((rail_x + 23)) $((rail_y + rail_h - 22)) click 1
+    e2e_wait_for "[ \"\$(e2e_launch_log_count 'Announced: Note collapsed to bubble')\" -gt $collapsed ] &&
+                  ! shown $window" || e2e_fail "note $1 did not collapse to a bubble"
+    neutral_spot
+    e2e_wait_for '[ -z "$(rails)" ]' || e2e_fail "the rail stayed after note $1 collapsed"
+}
+
+# drag_from X Y DX DY: the left button pressed at a point of the screen, moved in ten steps
+# and released, as a hand drags.
+drag_from()
+{
+    local step
+    xdotool mousemove "$1" "$2" mousedown 1
+    for step in $(seq 10); do
+        xdotool mousemove $(($1 + $3 * step / 10)) $(($2 + $4 * step / 10))
+        sleep 0.03
+    done
+    xdotool mouseup 1
+}
+
+# menu_row WINDOW X Y first|last: right-clicks that point of the window and clicks the first or
+# the last row of the menu that opens. The Spring's items head the anchor's menu, and "Remove
+# Bubble" ends a bubble's; what the click chose is checked by what follows it.
+menu_row()
+{
+    local menu="" x y w h row_y
+    xdotool mousemove --window "$1" "$2" "$3" click 3
+    e2e_wait_for 'menu=$(menus | head -n 1); [ -n "$menu" ]' || e2e_fail "the right click opened no menu"
+    e2e_wait_for_window_at_rest "$menu"
+    read -r x y w h <<<"$(e2e_window_geometry "$menu")"
+    # Half a row in from the menu's edge, past its frame.
+    if [ "$4" = first ]; then row_y=$((y + 12)); else row_y=$((y + h - 12)); fi
+    xdotool mousemove $((x + w / 2)) "$row_y" click 1
+    e2e_wait_for '[ -z "$(menus)" ]' || e2e_fail "the menu stayed open after the click on its $4 row"
+}
+
+e2e_start_mirvo
+e2e_wait_for_log "window manager started: 4 notes, 4 open"
+e2e_wait_for_note_windows 4 || e2e_fail "the four notes did not open: $(e2e_note_windows | wc -l) did"
+for n in 1 2 3 4; do e2e_wait_for_window_at_rest "$(e2e_note_window_titled "n$n")"; done
+
+# 1. Three notes in the Spring, unfolded by a click on the anchor's disc.
+for n in 1 2 3; do collapse_note "n$n"; done
+anchor=""
+e2e_wait_for 'anchor=$(anchors | head -n 1); [ -n "$anchor" ]' || e2e_fail "no Spring anchor shows"
+e2e_wait_for_window_at_rest "$anchor"
+[ "$(placed "$anchor")" = "9 9" ] || e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not at L's corner"
+# Folded first: the bubbles wait inside the anchor.
+e2e_wait_for '[ -z "$(bubbles)" ]' || e2e_fail "bubbles show beside the folded Spring at: $(where)"
+xdotool mousemove --window "$anchor" 27 41 click 1
+e2e_wait_for 'column_of 3 9 9' || e2e_fail "the anchor's click fanned out no column of three: $(where)"
+
+# 2. The top bubble dragged 300 px to the right, away from the column, stays there pinned.
+read -r _ _ top <<<"$(bubble_places | tail -n 1)"
+read -r top_x top_y _ <<<"$(e2e_window_geometry "$top")"
+pinned=$(e2e_launch_log_count "Spring bubble pinned to the desktop (1 pinned)")
+drag_from $((top_x + 33)) $((top_y + 33)) 300 0
+e2e_wait_for_log_after "$pinned" "Spring bubble pinned to the desktop (1 pinned)"
+e2e_wait_for_window_at_rest "$top"
+[ "$(e2e_window_geometry "$top" | cut -d' ' -f1)" -eq $((top_x + 300)) ] ||
+    e2e_fail "the pinned bubble stands at $(e2e_window_geometry "$top"), not 300 px right of $top_x"
+neutral_spot
+e2e_wait_for '[ "$(spring_pins)" = "1 of 3" ]' || e2e_fail "stacks.json does not keep one of three members pinned: $(stacks)"
+
+# 3. The anchor's "Clean Up Bubbles" docks it back: the column of three again.
+cleaned=$(e2e_launch_log_count "Clean Up docked 1 pinned bubbles")
+menu_row "$anchor" 27 41 first
+e2e_wait_for_log_after "$cleaned" "Clean Up docked 1 pinned bubbles"
+e2e_wait_for 'column_of 3 9 9' || e2e_fail "Clean Up laid out no column of three: $(where)"
+e2e_wait_for '[ "$(spring_pins)" = "0 of 3" ]' || e2e_fail "stacks.json keeps a pin after Clean Up: $(stacks)"
+neutral_spot
+
+# 4. A bubble's "Remove Bubble": it goes, and its note, no longer a member, is closed.
+read -r _ _ removed <<<"$(bubble_places | head -n 1)"
+[ -z "$(closed_notes)" ] || e2e_fail "notes closed before Remove Bubble: $(closed_notes | paste -sd,)"
+menu_row "$removed" 33 33 last
+e2e_wait_for "! shown $removed" || e2e_fail "Remove Bubble left its bubble shown"
+e2e_wait_for '[ "$(spring_members | wc -l)" -eq 2 ]' || e2e_fail "the Spring did not lose a member: $(stacks)"
+closed_is_gone()
+{
+    local closed
+    closed=$(closed_notes)
+    [ "$(wc -w <<<"$closed")" -eq 1 ] && ! spring_members | grep -qx "$closed"
+}
+e2e_wait_for closed_is_gone ||
+    e2e_fail "the removed bubble's note is not the one closed; closed: '$(closed_notes | paste -sd,)'," \
+             "members: '$(spring_members | paste -sd,)'"
+e2e_wait_for 'column_of 2 9 9' || e2e_fail "the column did not close up to two bubbles: $(where)"
+
+# 5. A collapse on R brings the Spring to R's bottom-left corner, 10 points in from its edges.
+moved=$(e2e_launch_log_count "Spring moved to display R (left side)")
+collapse_note n4
+e2e_wait_for_log_after "$moved" "Spring moved to display R (left side)"
+e2e_wait_for '[ "$(placed "$anchor")" = "1450 10" ]' ||
+    e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not at R's bottom-left corner"
+e2e_wait_for 'column_of 3 1450 10' || e2e_fail "the column did not follow the anchor to R: $(where)"
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+echo "PASS"
