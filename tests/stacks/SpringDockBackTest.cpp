@@ -1,7 +1,7 @@
 #include "LogCapture.h"
 #include "SpringDockingFixture.h"
-#include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/BubbleDropTarget.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -53,7 +53,7 @@ TEST_F(SpringDockBackTest, APinnedBubbleReleasedOverTheGapDocksThereAndIsNoLonge
     EXPECT_FALSE(spring().bubblePlacementDrag);
     EXPECT_EQ(spring().members(), QList({a, pinned, b, c}));
     EXPECT_TRUE(spring().pinnedMembers.isEmpty());
-    EXPECT_TRUE(log.lines().contains(u"Spring bubble docked back (0 pinned)"_s)) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.lines().contains(u"Spring bubble docked back (0 pinned)"_s));
     for (const auto &[member, slot] : {std::pair{a, 0}, {pinned, 1}, {b, 2}, {c, 3}}) {
         EXPECT_EQ(bubbleOf(member).origin(), dockSlot(slot)) << slot;
         EXPECT_EQ(controller().springMemberRestingOrigin(member), dockSlot(slot)) << slot;
@@ -129,7 +129,8 @@ TEST_F(SpringDockBackTest, TheInsertionIndexIsClampedToTheColumn)
     for (const auto &[index, position] : {std::pair{qsizetype(9), 3}, {qsizetype(-3), 0}}) {
         SCOPED_TRACE(index);
         formColumn();
-        EXPECT_TRUE(controller().dockSpringBubbleBack(pinned, index, dragOf(pinned, {a, b, c}, index)));
+        EXPECT_TRUE(
+            controller().dockSpringBubbleBack(pinned, index, dragOf(pinned, {a, b, c}, index)));
         QList<SpringMemberRef> expected{a, b, c};
         expected.insert(position, pinned);
         EXPECT_EQ(spring().members(), expected);
@@ -233,8 +234,7 @@ TEST_F(SpringDockBackTest, DraggingADockedNoteBubbleOutPinsItToTheDesktop)
     const QPointF global = view.mapToGlobal(disc);
     const auto send = [&view](QEvent::Type type, QPointF local, QPointF globalPoint,
                               Qt::MouseButtons buttons) {
-        QMouseEvent event(type, local, local, globalPoint, Qt::LeftButton, buttons,
-                          Qt::NoModifier);
+        QMouseEvent event(type, local, local, globalPoint, Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(&view, &event);
     };
     send(QEvent::MouseButtonPress, disc, global, Qt::LeftButton);
@@ -248,4 +248,20 @@ TEST_F(SpringDockBackTest, DraggingADockedNoteBubbleOutPinsItToTheDesktop)
     EXPECT_EQ(spring().pinnedMembers, QList({docked}));
     EXPECT_NEAR(bubbleOf(docked).origin().x, dockSlot(0).x + 300, 0.5);
     EXPECT_TRUE(log.lines().contains(u"Spring bubble pinned to the desktop (1 pinned)"_s));
+}
+
+TEST_F(SpringDockBackTest, ANoteWindowReleasedOverTheAnchorCollapsesIntoTheSpring)
+{
+    const SpringMemberRef first = noteMember(dockSlot(0));
+    spring().setMembers({first});
+    const NoteRecord record = note(u"dropped"_s, {400, 300, 300, 400});
+    store->insertNote(record);
+    ASSERT_TRUE(manager->openNoteWindow(record.id));
+
+    controller().dropNoteOnBubbleTarget(record.id, BubbleDropTarget::spring());
+
+    ASSERT_TRUE(controller().bubbles.noteBubblePanels.value(record.id));
+    EXPECT_TRUE(spring().members().contains(SpringMemberRef::note(record.id)));
+    EXPECT_TRUE(spring().members().contains(first));
+    EXPECT_EQ(spring().members().size(), 2);
 }

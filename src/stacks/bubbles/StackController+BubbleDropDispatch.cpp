@@ -76,8 +76,7 @@ void StackController::dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDr
         startSpringWithFan(SpringMemberRef::note(noteID));
     } else if (target.kind() == BubbleDropTarget::Kind::Spring) {
         collapseNoteToBubble(noteID, std::nullopt, true);
-        dockBubbleInSpring(SpringMemberRef::note(noteID), 0, false,
-                           SpringDockPlacement::relayout);
+        dockBubbleInSpring(SpringMemberRef::note(noteID), 0, false, SpringDockPlacement::relayout);
     } else if (NoteStack *stack = target.stackObject()) {
         if (stack->isCollapsed)
             addNoteToCollapsedStack(noteID, *stack);

@@ -68,8 +68,7 @@ StackController::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
                                   const NoteStack *draggedStack, int incomingCount,
                                   bool ignoreCapacity, Point point) const
 {
-    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();
-         ++it) {
+    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
         if (it.key() != draggedNoteID && panelShowsAt(*it, point))
             return BubbleDropTarget::note(it.key());
     }
@@ -83,8 +82,8 @@ StackController::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
         const QList<QUuid> members = stackCapacityMembers(*stack);
         const qsizetype newNotes =
             draggedStack || draggedNoteID
-                ? std::ranges::count_if(incoming,
-                                        [&members](const QUuid &id) { return !members.contains(id); })
+                ? std::ranges::count_if(
+                      incoming, [&members](const QUuid &id) { return !members.contains(id); })
                 : incomingCount;
         const bool takes = ignoreCapacity || newNotes == 0 ||
                            (members.size() >= 2 && members.size() + newNotes <= stackMemberLimit);

@@ -12,7 +12,6 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QLoggingCategory>
-
 #include <algorithm>
 #include <cmath>
 
@@ -127,8 +126,7 @@ bool StackController::dockSpringBubbleBack(const SpringMemberRef &member, qsizet
     // A bubble the user still keeps loose beside the column, or a fan bubble moved well away
     // from its slot, means the arrangement still holds.
     const bool fanKeepsArrangement =
-        spring.includesFan && spring.membersArranged && !layout.isRow &&
-        spring.fanArrangedOrigin &&
+        spring.includesFan && spring.membersArranged && !layout.isRow && spring.fanArrangedOrigin &&
         std::hypot(spring.fanArrangedOrigin->x - layout.slotOrigin(0).x,
                    spring.fanArrangedOrigin->y - layout.slotOrigin(0).y) >= arrangedFanReach;
     const bool looseBubbleOutside = std::ranges::any_of(spring.members(), [&](const auto &m) {
