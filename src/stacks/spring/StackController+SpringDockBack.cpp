@@ -43,8 +43,11 @@ bool StackController::completeSpringBubblePlacement(const std::optional<SpringMe
 bool StackController::finishSpringBubblePlacement(const SpringMemberRef &member,
                                                   bool droppedOnSpring)
 {
+    // Without a Spring record there is nothing to drop into: asking makes none.
+    if (!m_springState)
+        return false;
     const SpringMemberRef ref = liveSpringRef(member).value_or(member);
-    SpringController &spring = springState();
+    SpringController &spring = *m_springState;
     if (spring.bubblePlacementDrag && spring.bubblePlacementDrag->ref == ref) {
         const SpringBubblePlacementDrag drag = *std::exchange(spring.bubblePlacementDrag, {});
         if (!drag.insertionIndex && !droppedOnSpring) {
@@ -75,7 +78,9 @@ bool StackController::finishSpringBubblePlacement(const SpringMemberRef &member,
 bool StackController::dockSpringBubbleBack(const SpringMemberRef &member, qsizetype index,
                                            const SpringBubblePlacementDrag &drag)
 {
-    SpringController &spring = springState();
+    if (!m_springState)
+        return false;
+    SpringController &spring = *m_springState;
     const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
     if (!drag.beganAsMember) {
         if (!spring.membersArranged || layout.isRow) {
