@@ -1091,7 +1091,7 @@ private:
 public:
     // Bubble drops (bubbles/StackController+BubbleDrag.cpp, +BubbleDropTargets.cpp,
     // +BubbleDropDispatch.cpp, +BubbleJoinStack.cpp, +BubbleStacking.cpp). Without a Spring the
-    // fan bubble takes a drop and forms one; a formed Spring's anchor takes none yet.
+    // fan bubble takes a drop and forms one; a formed Spring's anchor docks what is dropped on it.
     void updateFanBubbleDropHighlight() override;
     bool finishFanBubbleDrop() override;
     std::optional<BubbleDropTarget> springDropTarget(const SpringMemberRef &member,

@@ -9,13 +9,21 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
-// The Spring takes no bubble dropped on its anchor yet, so nothing there finishes the release
-// first. Dropped on the fan bubble, the bubble forms the Spring around it.
+// The Spring sees the release first: it finishes a placement drag, docks a bubble dropped on
+// its anchor or puts a member back in its slot. Dropped on the fan bubble, the bubble forms the
+// Spring around it.
 bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteID,
                                         NoteStack *draggedStack)
 {
     const std::optional<BubbleDropTarget> target = bubbles.bubbleDragHighlight;
     switchBubbleDragHighlight(std::nullopt);
+    const bool droppedOnSpring = target && target->kind() == BubbleDropTarget::Kind::Spring;
+    if (draggedNoteID &&
+        finishSpringBubblePlacement(SpringMemberRef::note(*draggedNoteID), droppedOnSpring))
+        return true;
+    if (!draggedNoteID && draggedStack &&
+        finishSpringBubblePlacement(SpringMemberRef::stack(*draggedStack), droppedOnSpring))
+        return true;
     if (!target)
         return false;
     const bool stackDragged = !draggedNoteID && draggedStack && draggedStack->isCollapsed;
@@ -66,6 +74,9 @@ void StackController::dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDr
     } else if (target.kind() == BubbleDropTarget::Kind::FanBubble) {
         collapseNoteToBubble(noteID, std::nullopt, true);
         startSpringWithFan(SpringMemberRef::note(noteID));
+    } else if (target.kind() == BubbleDropTarget::Kind::Spring) {
+        collapseNoteToBubble(noteID, std::nullopt, true);
+        dockBubbleInSpring(SpringMemberRef::note(noteID), 0, false, SpringDockPlacement::relayout);
     } else if (NoteStack *stack = target.stackObject()) {
         if (stack->isCollapsed)
             addNoteToCollapsedStack(noteID, *stack);
@@ -73,7 +84,8 @@ void StackController::dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDr
 }
 
 // The bubble stays where it was let go, unless that is off every screen; the user placed it,
-// so it no longer waits to go back to a display that went away.
+// so it no longer waits to go back to a display that went away. A Spring member let go there
+// is pinned to the desktop.
 void StackController::finishNoteBubbleMove(const QUuid &noteID)
 {
     StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
@@ -85,5 +97,7 @@ void StackController::finishNoteBubbleMove(const QUuid &noteID)
         panel->setOrigin(origin);
     bubbles.noteBubbleOrigins.insert(noteID, origin);
     bubbles.displacedBubbleHomes.remove(panel);
+    if (isSpringFormed() && isSpringMember(SpringMemberRef::note(noteID)))
+        pinSpringBubbleToDesktop(SpringMemberRef::note(noteID));
     scheduleStackPersistence();
 }

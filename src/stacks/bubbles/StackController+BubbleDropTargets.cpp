@@ -5,6 +5,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
+#include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -67,8 +68,7 @@ StackController::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
                                   const NoteStack *draggedStack, int incomingCount,
                                   bool ignoreCapacity, Point point) const
 {
-    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();
-         ++it) {
+    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
         if (it.key() != draggedNoteID && panelShowsAt(*it, point))
             return BubbleDropTarget::note(it.key());
     }
@@ -82,8 +82,8 @@ StackController::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
         const QList<QUuid> members = stackCapacityMembers(*stack);
         const qsizetype newNotes =
             draggedStack || draggedNoteID
-                ? std::ranges::count_if(incoming,
-                                        [&members](const QUuid &id) { return !members.contains(id); })
+                ? std::ranges::count_if(
+                      incoming, [&members](const QUuid &id) { return !members.contains(id); })
                 : incomingCount;
         const bool takes = ignoreCapacity || newNotes == 0 ||
                            (members.size() >= 2 && members.size() + newNotes <= stackMemberLimit);
@@ -93,13 +93,25 @@ StackController::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
     return std::nullopt;
 }
 
-// Without a Spring the shown fan bubble takes the drop and forms one around it. A formed
-// Spring's anchor takes none yet: nothing docks a bubble dropped on it.
-std::optional<BubbleDropTarget> StackController::springDropTarget(const SpringMemberRef &,
+// A formed Spring takes the drop on its shown anchor unless it is full for a newcomer; a pinned
+// member over an anchor that hides finds nothing. Without a Spring the shown fan bubble takes
+// it and forms one around it.
+std::optional<BubbleDropTarget> StackController::springDropTarget(const SpringMemberRef &member,
                                                                   Point point) const
 {
-    if (!windows.store().preferences().springEnabled || isSpringFormed())
+    if (!windows.store().preferences().springEnabled)
         return std::nullopt;
+    if (const SpringController *spring = springStateIfMade(); spring && spring->exists()) {
+        if (!isSpringMember(member) && liveSpringMembers().size() >= springMemberLimit)
+            return std::nullopt;
+        const FanBubblePanel *anchor = spring->panel.data();
+        if (!anchor->isVisible() || !anchor->frame().contains(point))
+            return std::nullopt;
+        if (spring->pinnedMembers.contains(member) &&
+            anchor->alpha() <= FanBubblePanel::fadedOutAlpha)
+            return std::nullopt;
+        return BubbleDropTarget::spring();
+    }
     const FanBubblePanel *fan = windows.fanBubblePanel();
     if (fan && fan->isVisible() && fan->alpha() > FanBubblePanel::fadedOutAlpha &&
         fan->frame().contains(point))
@@ -109,8 +121,13 @@ std::optional<BubbleDropTarget> StackController::springDropTarget(const SpringMe
 
 void StackController::setDropHighlight(const BubbleDropTarget &target, bool on)
 {
-    if (target.kind() == BubbleDropTarget::Kind::FanBubble) {
-        if (FanBubblePanel *fan = windows.fanBubblePanel())
+    if (target.kind() == BubbleDropTarget::Kind::FanBubble ||
+        target.kind() == BubbleDropTarget::Kind::Spring) {
+        const SpringController *spring = springStateIfMade();
+        FanBubblePanel *fan = target.kind() == BubbleDropTarget::Kind::Spring
+                                  ? (spring ? spring->panel.data() : nullptr)
+                                  : windows.fanBubblePanel();
+        if (fan && fan->bubbleView().isDropHighlighted() != on)
             fan->bubbleView().setDropHighlighted(on);
         return;
     }
