@@ -86,7 +86,7 @@ void StackController::cleanUpBubbles()
         QList<SpringColumnSlot> placements = freeBubblePlacements();
         if (placements.isEmpty())
             return;
-        const SpringDockLayout layout = springDockLayout(springScreen(), {}, false);
+        const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
         for (int i = 0; i < placements.size(); ++i)
             placements[i].origin = layout.slotOrigin(i);
         slideIntoSlots(*this, placements);
@@ -134,7 +134,7 @@ void StackController::cleanUpBubbles()
     ++spring.motionGeneration;
     if (spring.panel)
         slideBubblePanel(*spring.panel, home);
-    slideIntoSlots(*this, springColumnSlots(springDockLayout(screen, home, true)));
+    slideIntoSlots(*this, springColumnSlots(springDockLayout(screen, home, false)));
     spring.columnUserMoved = false;
     syncSpringMirrorPanels();
     scheduleStackPersistence();
