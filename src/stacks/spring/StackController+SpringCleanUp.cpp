@@ -1,14 +1,143 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/SpringDockLayout.h"
+#include "model/stacks/SpringMemberRef.h"
+#include "model/values/Logging.h"
+#include "platform/input/PointerButtons.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/StackWindowServices.h"
 
-// Skeleton: Clean Up comes next.
-void StackController::cleanUpBubbles() {}
+// Clean Up: every bubble on the desktop tidied. With a Spring the free and pinned bubbles all
+// go into its column, laid out afresh at its home corner; without one the free bubbles line up
+// in the column geometry beside the fan bubble.
+
+namespace {
+
+constexpr double cleanUpFoldDelay = 0.75;
+constexpr double cleanUpFoldDelayReduced = 0.1;
+
+// A hover-revealed Spring goes back into its pill a moment after it was laid out, unless the
+// user is holding the button on it by then.
+void scheduleCleanUpFold(StackController &controller)
+{
+    controller.cancelCleanUpFold();
+    SpringController &spring = controller.springState();
+    const quint64 generation = spring.pendingCleanUpFoldGeneration;
+    const QPointer<StackController> self(&controller);
+    const QPointer<FanBubblePanel> anchor(spring.panel);
+    const double delay =
+        controller.flights.reduceMotion() ? cleanUpFoldDelayReduced : cleanUpFoldDelay;
+    spring.pendingCleanUpFold = controller.windows.scheduler().schedule(
+        Clock::seconds(delay), &controller, [self, anchor, generation] {
+            if (!self)
+                return;
+            SpringController &spring = self->springState();
+            if (spring.pendingCleanUpFoldGeneration != generation)
+                return;
+            spring.pendingCleanUpFold = {};
+            PointerButtons &buttons =
+                self->springShakeButtons ? *self->springShakeButtons : PointerButtons::system();
+            if (!anchor || spring.panel != anchor || !spring.revealOnHover ||
+                buttons.primaryButtonPressed())
+                return;
+            self->tuckSpringIntoRevealPill();
+            self->scheduleStackPersistence();
+        });
+}
+
+void slideIntoSlots(StackController &controller, const QList<SpringColumnSlot> &slots)
+{
+    for (const SpringColumnSlot &slot : slots) {
+        if (slot.recordHome)
+            slot.recordHome(slot.origin);
+        if (slot.window)
+            controller.slideBubblePanel(*slot.window, slot.origin);
+    }
+}
+
+} // namespace
 
 QList<SpringColumnSlot> StackController::freeBubblePlacements()
 {
-    return {};
+    QList<SpringColumnSlot> placements;
+    const QPointer<StackController> self(this);
+    // Already lowest first, notes before stacks at one height.
+    for (const SpringMemberRef &ref : springFormationCandidates()) {
+        StackBubblePanel *panel = springMemberBubblePanel(ref);
+        const std::optional<Point> origin = springMemberRestingOrigin(ref);
+        if (!panel || !origin)
+            continue;
+        placements.append({panel, *origin, [self, ref](Point at) {
+                               if (self)
+                                   self->setSpringMemberOrigin(ref, at);
+                           }});
+    }
+    return placements;
+}
+
+void StackController::cleanUpBubbles()
+{
+    if (!isSpringFormed()) {
+        QList<SpringColumnSlot> placements = freeBubblePlacements();
+        if (placements.isEmpty())
+            return;
+        const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+        for (int i = 0; i < placements.size(); ++i)
+            placements[i].origin = layout.slotOrigin(i);
+        slideIntoSlots(*this, placements);
+        scheduleStackPersistence();
+        return;
+    }
+
+    gatherFreeBubblesIntoSpring();
+    SpringController &spring = springState();
+    for (const SpringMemberRef &pinned : std::as_const(spring.pinnedMembers)) {
+        if (StackBubblePanel *panel = springMemberBubblePanel(pinned))
+            bubbles.displacedBubbleHomes.remove(panel);
+    }
+    if (!spring.pinnedMembers.isEmpty())
+        qCInfo(lcWindows).noquote()
+            << QStringLiteral("Clean Up docked %1 pinned bubbles").arg(spring.pinnedMembers.size());
+    spring.pinnedMembers.clear();
+    applyDockedLook();
+
+    if (spring.revealOnHover) {
+        if (spring.isCollapsed) {
+            tuckSpringIntoRevealPill();
+            scheduleStackPersistence();
+            return;
+        }
+        spring.fanArrangedOrigin.reset();
+        spring.columnUserMoved = false;
+        spring.membersArranged = false;
+        relayoutSpring();
+        scheduleCleanUpFold(*this);
+        scheduleStackPersistence();
+        return;
+    }
+
+    spring.membersArranged = false;
+    spring.fanArrangedOrigin.reset();
+    const ScreenInfo screen = springScreen();
+    const Point home = springFormationOrigin(screen);
+    if (spring.isCollapsed) {
+        if (spring.panel)
+            spring.panel->setOrigin(home);
+        expandSpring();
+        return;
+    }
+    ++spring.motionGeneration;
+    if (spring.panel)
+        slideBubblePanel(*spring.panel, home);
+    slideIntoSlots(*this, springColumnSlots(springDockLayout(screen, home, false)));
+    spring.columnUserMoved = false;
+    syncSpringMirrorPanels();
+    scheduleStackPersistence();
 }
 
 void StackController::cancelCleanUpFold()
