@@ -25,12 +25,17 @@ protected:
         ASSERT_FALSE(controller().isSpringFormed());
     }
 
-    // The fold is the only one to save once its delay has passed.
-    bool foldSavedAfter(double seconds)
+    bool inPill()
     {
-        const qint64 before = saves();
-        scheduler.advanceSeconds(seconds);
-        return saves() > before;
+        return spring().revealPresentation.phase == SpringRevealPresentationState::Phase::Pill;
+    }
+
+    // Unfolded and revealed, as the pointer left it.
+    void unfoldRevealed()
+    {
+        spring().revealOnHover = true;
+        spring().isCollapsed = false;
+        spring().revealPresentation.phase = SpringRevealPresentationState::Phase::Spring;
     }
 };
 
@@ -120,32 +125,38 @@ TEST_F(SpringCleanUpTest, AHoverRevealedSpringFoldsLaterUnlessTheButtonIsHeld)
     reduceMotion = false;
     const SpringMemberRef member = noteMember({600, 500});
     spring().setMembers({member});
-    spring().revealOnHover = true;
-    spring().membersArranged = true;
-    spring().columnUserMoved = true;
-    spring().fanArrangedOrigin = Point(1, 1);
 
     for (const bool held : {false, true}) {
         SCOPED_TRACE(held);
+        unfoldRevealed();
+        spring().membersArranged = true;
+        spring().columnUserMoved = true;
+        spring().fanArrangedOrigin = Point(1, 1);
         button.held = held;
         controller().cleanUpBubbles();
         EXPECT_FALSE(spring().membersArranged);
         EXPECT_FALSE(spring().columnUserMoved);
         EXPECT_FALSE(spring().fanArrangedOrigin);
         EXPECT_TRUE(spring().pendingCleanUpFold.isPending());
-        EXPECT_FALSE(foldSavedAfter(0.7));
-        EXPECT_EQ(foldSavedAfter(0.1), !held);
+        scheduler.advanceSeconds(0.7);
+        EXPECT_FALSE(inPill());
+        scheduler.advanceSeconds(0.1);
         EXPECT_FALSE(spring().pendingCleanUpFold.isPending());
-        EXPECT_FALSE(spring().isCollapsed);
+        // Held, the Spring stays open for the user.
+        EXPECT_EQ(inPill(), !held);
+        EXPECT_EQ(spring().isCollapsed, !held);
     }
 
     // A second Clean Up makes the first fold stale: one fold, at the second's time.
     button.held = false;
+    unfoldRevealed();
     controller().cleanUpBubbles();
     scheduler.advanceSeconds(0.5);
     controller().cleanUpBubbles();
-    EXPECT_FALSE(foldSavedAfter(0.5));
-    EXPECT_TRUE(foldSavedAfter(0.3));
+    scheduler.advanceSeconds(0.5);
+    EXPECT_FALSE(inPill());
+    scheduler.advanceSeconds(0.3);
+    EXPECT_TRUE(inPill());
 }
 
 TEST_F(SpringCleanUpTest, AFoldedSpringJumpsHomeAndUnfolds)
