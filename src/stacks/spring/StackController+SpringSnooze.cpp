@@ -28,6 +28,8 @@ constexpr std::array<double, 4> snoozeSeconds{600, 3600, 10800, 86400};
 // No snooze lasts longer than its longest choice: a date further ahead (a hand-edited or synced
 // file, a clock set back) would hide the Spring for days.
 constexpr double longestSnoozeSeconds = snoozeSeconds.back();
+// An alarm armed for the end may come a rounding of its wait short of it.
+constexpr double roundingSeconds = 0.001;
 
 // The date pulled back to at most the longest snooze from now; true when it moved.
 bool clampSnoozeEnd(Date &until, Date now)
@@ -163,7 +165,7 @@ void StackController::springSnoozeTimerFired()
     if (!spring || !spring->snoozedUntil)
         return;
     const Date now = windows.scheduler().clock().now();
-    if (spring->snoozedUntil->secondsSince(now) > 0) {
+    if (spring->snoozedUntil->secondsSince(now) > roundingSeconds) {
         if (clampSnoozeEnd(*spring->snoozedUntil, now))
             scheduleStackPersistence();
         armSpringSnoozeTimer();
