@@ -9,6 +9,7 @@
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/LogindSleepMonitor.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackController.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 
@@ -44,4 +45,7 @@ void AppDelegate::startFinishSchedulers()
                      &NoteWindowManager::relockIdleNotes);
     m_countdowns->start(m_sleepMonitor.get(), m_clockChanges.get());
     m_focusTimerFinishes->start(windows, m_sleepMonitor.get(), m_clockChanges.get());
+    // The Spring hidden for a time comes back on the hour it was hidden until, sleep or not.
+    if (auto *stacks = dynamic_cast<StackController *>(&windows->stack()))
+        stacks->followSpringSnoozeTimeSources(m_sleepMonitor.get(), m_clockChanges.get());
 }

@@ -64,6 +64,9 @@ class SpringColumnPanel;
 class StackBubblePanel;
 class StackBubbleView;
 class StackBubbleViewOwner;
+// Hiding the Spring for a time
+class ClockChangeMonitor;
+class SystemSleepMonitor;
 class BubbleViewOwner;
 struct TakenNoteBubble;
 
@@ -982,16 +985,31 @@ public:
     // goes, and its button greys out on the side facing the screen's middle.
     void handleFanBubbleRemoveFromSpring() override;
 
-    // The Spring's behaviour that comes later answers what is true now
-    // (spring/StackController+SpringHooks.cpp): it is never hidden for a time nor revealed by
-    // hover, a new or restored Spring shows its anchor where it stands, and the anchor keeps
-    // where it was dragged.
-    bool isSpringSnoozed() const;
-    void endSpringSnooze();
-    void hideSnoozedSpring();
-    bool resumeSpringSnooze(const std::optional<Date> &until);
+    // Hiding the Spring for a time (spring/StackController+SpringSnooze.cpp). A snooze lasts
+    // until `snoozedUntil`, a wall-clock date kept in the stacks file; an alarm that also looks
+    // again after sleep and clock changes ends it. Docking a new bubble ends it early.
     // Hides the Spring for 10 minutes, 1, 3 or 24 hours (option 0 to 3).
     void snoozeSpring(int option);
+    // True while a snooze is recorded, even past its end until the alarm has run.
+    bool isSpringSnoozed() const;
+    void endSpringSnooze();
+    // The saved end at launch: true when the Spring stays hidden.
+    bool restoreSpringSnooze(const std::optional<Date> &until);
+    // Every Spring window off screen and every pending Spring step stale; windows are left
+    // opaque and taking clicks, so a later show only places and orders them front.
+    void hideSpringWindows();
+    void armSpringSnoozeTimer();
+    void springSnoozeTimerFired();
+    // Back folded to its anchor, or behind its pills when it reveals on hover.
+    void showSpringAfterSnooze();
+    // The application's sleep and clock-change monitors; either may be null.
+    void followSpringSnoozeTimeSources(SystemSleepMonitor *sleep, ClockChangeMonitor *clockChanges);
+
+    // The Spring's behaviour that comes later answers what is true now
+    // (spring/StackController+SpringHooks.cpp): it is never revealed by hover, a new or
+    // restored Spring shows its anchor where it stands, and the anchor keeps where it was
+    // dragged.
+    void scheduleSpringIdleDim();
     // A Spring that reveals on hover moves to the other side of its screen.
     void moveSpringRevealSide();
     void revealSpringByHover(bool show);

@@ -1,6 +1,12 @@
 #include "stacks/spring/SpringController.h"
 
 #include "model/values/Logging.h"
+#include "store/FinishAlarm.h"
+#include "platform/time/ClockChangeMonitor.h"
+#include "platform/time/SystemSleepMonitor.h"
+
+SpringController::SpringController() = default;
+SpringController::~SpringController() = default;
 
 void SpringController::setMembers(QList<SpringMemberRef> members)
 {

@@ -11,10 +11,14 @@
 #include <QtCore/QList>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
+#include <memory>
 #include <optional>
 
+class ClockChangeMonitor;
 class FanBubblePanel;
+class FinishAlarm;
 class SpringRevealHintPanel;
+class SystemSleepMonitor;
 
 // The one record of the Spring's state: the column of docked bubbles at a screen edge, folded
 // behind its anchor, snoozed, or hidden until its reveal pill is hovered. The Spring exists
@@ -27,7 +31,8 @@ class SpringRevealHintPanel;
 class SpringController final
 {
 public:
-    SpringController() = default;
+    SpringController();
+    ~SpringController();
     SpringController(const SpringController &) = delete;
     SpringController &operator=(const SpringController &) = delete;
 
@@ -61,9 +66,13 @@ public:
 
     // The next idle check of an unfolded Spring that reveals on hover; each check arms the next.
     ScheduledWork autoHideCheck;
-    // Hidden by "Hide Spring" until then; the work ends the hiding.
+    // Hidden by "Hide Spring" until then, a wall-clock date; the alarm ends the hiding. The
+    // alarm follows sleep and clock changes only while a snooze is on.
     std::optional<Date> snoozedUntil;
-    ScheduledWork snoozeEnd;
+    std::unique_ptr<FinishAlarm> snoozeTimer;
+    bool snoozeTimerFollowsTime = false;
+    QPointer<SystemSleepMonitor> snoozeSleepMonitor;
+    QPointer<ClockChangeMonitor> snoozeClockChanges;
     // The last pointer interaction, from which the idle check measures.
     double lastInteraction = 0;
     // The pointer's distance at the previous idle check; cleared when the checks start.

@@ -160,7 +160,7 @@ void StackController::placeFanBubbleInSpring()
     if (!state || !state->exists() || !state->includesFan || !fan)
         return;
     if (isSpringSnoozed()) {
-        hideSnoozedSpring();
+        hideSpringWindows();
         return;
     }
     if (state->isCollapsed || (state->revealOnHover && !state->isRevealedByHover)) {

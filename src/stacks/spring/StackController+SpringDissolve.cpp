@@ -52,8 +52,8 @@ void StackController::dissolveSpring(bool restoreFanBubble)
     spring->autoFormationNotBefore = 0;
     for (const QPointer<FanBubblePanel> &mirror : std::exchange(spring->mirrorPanels, {}))
         takeDown(mirror);
-    spring->snoozeEnd.cancel();
     spring->snoozedUntil.reset();
+    armSpringSnoozeTimer();
 
     const QPointer<FanBubblePanel> anchor = std::exchange(spring->panel, nullptr);
     bubbles.displacedBubbleHomes.remove(anchor.data());

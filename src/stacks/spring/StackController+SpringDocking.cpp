@@ -317,7 +317,7 @@ void StackController::redockSpringMemberBubble(const SpringMemberRef &member)
     if (!isSpringMember(member) || !bubble)
         return;
     if (isSpringSnoozed()) {
-        hideSnoozedSpring();
+        hideSpringWindows();
         return;
     }
     SpringController &spring = springState();

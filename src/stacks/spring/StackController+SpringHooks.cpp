@@ -1,29 +1,16 @@
 #include "stacks/StackController.h"
 
-#include "model/values/Date.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
-// The Spring is never hidden for a time nor revealed by hover yet: a new or restored Spring shows
-// its anchor where it stands, and the anchor stays where it was dragged.
+// The Spring is never revealed by hover yet: a new or restored Spring shows its anchor where it
+// stands, and the anchor stays where it was dragged.
 
-bool StackController::isSpringSnoozed() const
-{
-    return false;
-}
-
-void StackController::endSpringSnooze() {}
-void StackController::hideSnoozedSpring() {}
-
-bool StackController::resumeSpringSnooze(const std::optional<Date> &)
-{
-    return false;
-}
-
-void StackController::snoozeSpring(int) {}
+// The anchor is not dimmed while idle yet.
+void StackController::scheduleSpringIdleDim() {}
 void StackController::moveSpringRevealSide() {}
 void StackController::revealSpringByHover(bool) {}
 void StackController::endSpringHoverReveal() {}

@@ -124,7 +124,7 @@ void StackController::restoreSpring(const SpringRecord &record)
     std::optional<Date> snoozedUntil;
     if (record.snoozedUntil)
         snoozedUntil = Date::fromQDateTime(*record.snoozedUntil);
-    if (resumeSpringSnooze(snoozedUntil))
+    if (restoreSpringSnooze(snoozedUntil))
         return;
     if (!spring.panel)
         return;

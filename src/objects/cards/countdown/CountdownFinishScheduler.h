@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/cards/FinishAlarm.h"
+#include "store/FinishAlarm.h"
 #include "objects/cards/countdown/CountdownBanner.h"
 
 #include <QtCore/QHash>

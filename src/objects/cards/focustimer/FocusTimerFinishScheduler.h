@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/objects/cards/FloatingFocusTimer.h"
-#include "objects/cards/FinishAlarm.h"
+#include "store/FinishAlarm.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

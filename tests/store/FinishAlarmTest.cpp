@@ -1,5 +1,5 @@
-#include "../../store/StoreFixture.h"
-#include "objects/cards/FinishAlarm.h"
+#include "StoreFixture.h"
+#include "store/FinishAlarm.h"
 
 #include <limits>
 

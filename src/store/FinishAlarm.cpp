@@ -1,4 +1,4 @@
-#include "objects/cards/FinishAlarm.h"
+#include "store/FinishAlarm.h"
 
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/Scheduler.h"

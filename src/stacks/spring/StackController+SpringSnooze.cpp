@@ -1,0 +1,210 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/SpringMemberRef.h"
+#include "model/values/Date.h"
+#include "platform/time/Clock.h"
+#include "platform/time/ClockChangeMonitor.h"
+#include "platform/time/Scheduler.h"
+#include "platform/time/SystemSleepMonitor.h"
+#include "stacks/spring/SpringColumnPanel.h"
+#include "stacks/spring/SpringController.h"
+#include "store/FinishAlarm.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <array>
+#include <utility>
+
+// "Hide Spring" takes every Spring window off screen until a wall-clock date kept in the stacks
+// file, so the hiding outlasts a relaunch. The alarm behind it also looks again after sleep and
+// after the clock is set; a look that comes early arms again for the same date.
+
+namespace {
+
+constexpr std::array<double, 4> snoozeSeconds{600, 3600, 10800, 86400};
+// No snooze lasts longer than its longest choice: a date further ahead (a hand-edited or synced
+// file, a clock set back) would hide the Spring for days.
+constexpr double longestSnoozeSeconds = snoozeSeconds.back();
+// An alarm armed for the end may come a rounding of its wait short of it.
+constexpr double roundingSeconds = 0.001;
+
+// The date pulled back to at most the longest snooze from now; true when it moved.
+bool clampSnoozeEnd(Date &until, Date now)
+{
+    const Date latest = now.addingSeconds(longestSnoozeSeconds);
+    if (until.secondsSince(latest) <= 0)
+        return false;
+    until = latest;
+    return true;
+}
+
+} // namespace
+
+void StackController::snoozeSpring(int option)
+{
+    if (option < 0 || option >= int(snoozeSeconds.size()) || !isSpringShown())
+        return;
+    SpringController &spring = springState();
+    spring.snoozedUntil = windows.scheduler().clock().now().addingSeconds(snoozeSeconds.at(option));
+    hideSpringWindows();
+    armSpringSnoozeTimer();
+    scheduleStackPersistence();
+}
+
+bool StackController::isSpringSnoozed() const
+{
+    const SpringController *spring = springStateIfMade();
+    return spring && spring->snoozedUntil.has_value();
+}
+
+void StackController::endSpringSnooze()
+{
+    if (!isSpringSnoozed())
+        return;
+    springState().snoozedUntil.reset();
+    armSpringSnoozeTimer();
+    showSpringAfterSnooze();
+    scheduleStackPersistence();
+}
+
+bool StackController::restoreSpringSnooze(const std::optional<Date> &until)
+{
+    const Date now = windows.scheduler().clock().now();
+    if (!until || until->secondsSince(now) <= 0)
+        return false;
+    SpringController &spring = springState();
+    Date end = *until;
+    clampSnoozeEnd(end, now);
+    spring.snoozedUntil = end;
+    hideSpringWindows();
+    armSpringSnoozeTimer();
+    return true;
+}
+
+void StackController::hideSpringWindows()
+{
+    SpringController *spring = m_springState.get();
+    if (!spring || !spring->panel)
+        return;
+    ++spring->revealHideGeneration;
+    spring->revealHidePending = false;
+    cancelArrivalFlourish();
+    spring->autoHideCheck.cancel();
+    stopSpringDragLink();
+    cancelCleanUpFold();
+    cancelSpringDragSettle();
+    ++spring->idleDimGeneration;
+    ++spring->flourishGeneration;
+    spring->flourishActive = false;
+    spring->arrivalPulseWork.cancel();
+    ++spring->arrivalPulseGeneration;
+    spring->arrivalPulseRefs.clear();
+    ++spring->motionGeneration;
+    stopSpringRevealMonitoring();
+    removeSpringRevealHintPanels();
+
+    spring->revealPresentation.phase = SpringRevealPresentationState::Phase::Inactive;
+    ++spring->revealPresentation.generation;
+    spring->revealIntentGate = {};
+    spring->revealHidePending = false;
+    spring->revealSuppressReopen = false;
+    spring->isRevealedByHover = false;
+    spring->isCollapsed = true;
+
+    FanBubblePanel &anchor = *spring->panel;
+    anchor.bubbleView().setCaret(false, false);
+    anchor.bubbleView().resetHoverState();
+    applyDockedLook();
+
+    // Left opaque and taking clicks: whatever shows them again only places and orders them.
+    const Point origin = anchor.origin();
+    for (const SpringColumnPanel &panel : springColumnPanels())
+        panel.park(origin);
+    for (const SpringMemberRef &pinned : std::as_const(spring->pinnedMembers)) {
+        if (StackBubblePanel *panel = springMemberBubblePanel(pinned))
+            panel->orderOut();
+    }
+    anchor.setAlpha(1);
+    anchor.setIgnoresMouseEvents(false);
+    anchor.orderOut();
+    // Mirrors go with the Spring they stand for.
+    for (const QPointer<FanBubblePanel> &mirror : std::exchange(spring->mirrorPanels, {})) {
+        if (!mirror)
+            continue;
+        mirror->orderOut();
+        mirror->deleteLater();
+    }
+}
+
+void StackController::armSpringSnoozeTimer()
+{
+    SpringController &spring = springState();
+    if (!spring.snoozedUntil) {
+        if (spring.snoozeTimer)
+            spring.snoozeTimer->stop();
+        spring.snoozeTimerFollowsTime = false;
+        return;
+    }
+    if (!spring.snoozeTimer)
+        spring.snoozeTimer = std::make_unique<FinishAlarm>(
+            windows.store(), windows.scheduler(), [this] { springSnoozeTimerFired(); });
+    // Sleep and a clock that was set call for a fresh look only while a snooze is on.
+    if (!spring.snoozeTimerFollowsTime) {
+        spring.snoozeTimer->start(spring.snoozeSleepMonitor, spring.snoozeClockChanges);
+        spring.snoozeTimerFollowsTime = true;
+    }
+    spring.snoozeTimer->arm(spring.snoozedUntil);
+}
+
+void StackController::springSnoozeTimerFired()
+{
+    SpringController *spring = m_springState.get();
+    if (!spring || !spring->snoozedUntil)
+        return;
+    const Date now = windows.scheduler().clock().now();
+    if (spring->snoozedUntil->secondsSince(now) > roundingSeconds) {
+        if (clampSnoozeEnd(*spring->snoozedUntil, now))
+            scheduleStackPersistence();
+        armSpringSnoozeTimer();
+        return;
+    }
+    spring->snoozedUntil.reset();
+    armSpringSnoozeTimer();
+    showSpringAfterSnooze();
+    scheduleStackPersistence();
+}
+
+void StackController::showSpringAfterSnooze()
+{
+    if (!isSpringShown())
+        return;
+    SpringController &spring = springState();
+    FanBubblePanel &anchor = *spring.panel;
+    spring.isCollapsed = true;
+    anchor.bubbleView().setCaret(false, false);
+    if (spring.revealOnHover) {
+        tuckSpringIntoRevealPill();
+    } else {
+        anchor.setAlpha(1);
+        anchor.setIgnoresMouseEvents(false);
+        anchor.orderFront();
+        refreshSpringChrome();
+        scheduleSpringIdleDim();
+    }
+    for (const SpringMemberRef &pinned : QList(spring.pinnedMembers))
+        showPinnedSpringMember(pinned);
+}
+
+void StackController::followSpringSnoozeTimeSources(SystemSleepMonitor *sleep,
+                                                    ClockChangeMonitor *clockChanges)
+{
+    SpringController &spring = springState();
+    spring.snoozeSleepMonitor = sleep;
+    spring.snoozeClockChanges = clockChanges;
+    // A snooze already on follows the new sources from now on.
+    spring.snoozeTimerFollowsTime = false;
+    armSpringSnoozeTimer();
+}
