@@ -103,7 +103,7 @@ void StackController::tuckSpringIntoRevealPill()
     if (!isSpringShown() || !spring.panel)
         return;
     if (isSpringSnoozed()) {
-        hideSnoozedSpring();
+        hideSpringWindows();
         return;
     }
 
@@ -167,7 +167,7 @@ void StackController::restoreSpringFromTour()
     if (!spring.panel)
         return;
     if (isSpringSnoozed()) {
-        hideSnoozedSpring();
+        hideSpringWindows();
         return;
     }
     spring.panel->setIgnoresMouseEvents(false);
