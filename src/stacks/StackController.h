@@ -59,6 +59,8 @@ struct SpringColumnSlot;
 struct SpringBubblePlacementDrag;
 class FanBubbleView;
 class QMenu;
+class QAction;
+class QVariant;
 struct SpringDockedPanel;
 class SpringColumnPanel;
 class StackBubblePanel;
@@ -929,6 +931,32 @@ public:
     // (+SpringMenuActions.cpp).
     void appendSpringMenuItems(QMenu &menu, const std::optional<SpringMemberRef> &member);
     void showSpringMenu(FanBubbleView &view);
+
+    // Spring menus: building the bubble menus and acting on the chosen item
+    // (spring/StackController+SpringMenus.cpp, +SpringMenuActions.cpp,
+    // bubbles/StackController+NoteBubbleMenu.cpp). An item carries its kind and, as its data,
+    // what it is for: seconds as a double, a stack id, a member as [isStack, id], a note id as
+    // text. The item is acted on only once its menu has closed, and what it names is looked up
+    // again then; data of another type does nothing.
+    enum class BubbleMenuItem {
+        expandNote,
+        toggleAlwaysShowBubble,
+        cleanUpBubbles,
+        showStackInLibrary,
+        openFanPreferences,
+        hideSpring,
+        moveSpringRevealSide,
+        removeBubble,
+    };
+    static QAction *addBubbleMenuItem(QMenu &menu, const QString &title, BubbleMenuItem kind,
+                                      const QVariant &data);
+    static std::optional<BubbleMenuItem> bubbleMenuItemKind(const QAction &item);
+    void buildFanBubbleMenu(QMenu &menu);
+    void buildSpringMenu(QMenu &menu);
+    void buildNoteBubbleMenu(QMenu &menu, const QUuid &noteID);
+    // Tracks the menu from the view with `bubbleMenuTracking` set; an empty menu is not shown.
+    void popUpBubbleMenu(QMenu &menu, QWidget &view);
+    void actOnBubbleMenuItem(const QAction &item);
     // Clean Up (spring/StackController+SpringCleanUp.cpp): free bubbles into the Spring, pinned
     // members docked again, the column laid out afresh; without a Spring the free bubbles line
     // up in the dock column.

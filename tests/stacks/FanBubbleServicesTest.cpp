@@ -218,7 +218,10 @@ TEST_F(FanBubbleServicesTest, FanSettingsLeavesABreadcrumbAndOpensTheFullPicture
     manager->shell().recordBreadcrumb = [&breadcrumbs](const QString &event) {
         breadcrumbs << event;
     };
+    int opened = 0;
+    manager->openPreferencesAction = [&opened] { ++opened; };
     chooseFromMenu(2);
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(breadcrumbs, QStringList{QStringLiteral("Fan Settings selected from Fan bubble")});
     EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture);
 

@@ -129,6 +129,10 @@ protected:
     // chosen.
     Seen chooseFromMenu(StackBubblePanel &panel, const std::function<void()> &meanwhile = {})
     {
+        // The menu's own item only: the Spring's block is left out with the Spring off.
+        AppPreferences preferences = store->preferences();
+        preferences.springEnabled = false;
+        store->setPreferences(preferences);
         Seen seen;
         QTimer::singleShot(0, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());

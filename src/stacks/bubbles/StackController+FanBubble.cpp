@@ -1,19 +1,13 @@
 #include "stacks/StackController.h"
 
-#include "model/preferences/AppPreferences.h"
 #include "model/stacks/BubbleGeometry.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/LooseBubbles.h"
 #include "stacks/spring/SpringController.h"
-#include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
-#include "widgets/fan/FanBubbleView.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <QtCore/QPointer>
-#include <QtGui/QAction>
-#include <QtWidgets/QMenu>
 #include <algorithm>
 #include <cmath>
 
@@ -75,32 +69,6 @@ void StackController::moveBubblesOffFanBubble()
 Point StackController::clampDraggedFanBubble(Point wanted, Point current) const
 {
     return clampBubbleOriginToScreen(wanted, current);
-}
-
-void StackController::showFanBubbleMenu(FanBubbleView &view)
-{
-    QMenu menu;
-    menu.setObjectName(QStringLiteral("fanBubbleMenu"));
-    const bool alwaysShow = windows.store().preferences().alwaysShowFanBubble;
-    QAction *always = menu.addAction(tr("Always Show Bubble"));
-    always->setCheckable(true);
-    always->setChecked(alwaysShow);
-    menu.addSeparator();
-    const QAction *settings = menu.addAction(tr("Fan Settings…"));
-
-    const QPointer<StackController> self(this);
-    bubbles.bubbleMenuTracking = true;
-    // At the view's top-left corner, where the menu hangs from the bubble.
-    const QAction *chosen = menu.exec(view.mapToGlobal(QPoint(0, 0)));
-    if (!self)
-        return;
-    bubbles.bubbleMenuTracking = false;
-    if (chosen == always)
-        setAlwaysShowFanBubble(!windows.store().preferences().alwaysShowFanBubble);
-    else if (chosen == settings) {
-        windows.recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bubble"));
-        windows.openFanPreferences();
-    }
 }
 
 void StackController::reconfigureBubbleViews()

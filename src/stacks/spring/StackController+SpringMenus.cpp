@@ -1,8 +1,158 @@
 #include "stacks/StackController.h"
 
+#include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "model/values/ScreenLayout.h"
+#include "stacks/spring/SpringController.h"
+#include "store/NoteStore.h"
+#include "widgets/MenuSeparators.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+#include "windows/services/StackWindowServices.h"
 
-// Skeleton: the Spring's menus come next.
-void StackController::appendSpringMenuItems(QMenu &, const std::optional<SpringMemberRef> &) {}
+#include <QtCore/QPointer>
+#include <QtCore/QVariant>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <array>
+#include <utility>
 
-void StackController::showSpringMenu(FanBubbleView &) {}
+namespace {
+
+constexpr const char *bubbleMenuItemProperty = "bubbleMenuItem";
+
+// Hiding the Spring for a time is not built yet: its items show, disabled.
+constexpr bool springCanHideForATime = false;
+
+QVariant memberData(const SpringMemberRef &member)
+{
+    return QVariantList{member.isStack(), member.id()};
+}
+
+} // namespace
+
+QAction *StackController::addBubbleMenuItem(QMenu &menu, const QString &title,
+                                            BubbleMenuItem kind, const QVariant &data)
+{
+    QAction *item = menu.addAction(title);
+    item->setProperty(bubbleMenuItemProperty, int(kind));
+    item->setData(data);
+    return item;
+}
+
+std::optional<StackController::BubbleMenuItem>
+StackController::bubbleMenuItemKind(const QAction &item)
+{
+    const QVariant kind = item.property(bubbleMenuItemProperty);
+    if (kind.typeId() != QMetaType::Int)
+        return std::nullopt;
+    return BubbleMenuItem(kind.toInt());
+}
+
+void StackController::appendSpringMenuItems(QMenu &menu,
+                                            const std::optional<SpringMemberRef> &member)
+{
+    if (!windows.store().preferences().springEnabled)
+        return;
+    // Without a Spring this forms one from the free bubbles.
+    gatherFreeBubblesIntoSpring();
+    const SpringController &spring = springState();
+    if (!spring.exists())
+        return;
+    const bool canCleanUp = spring.membersArranged || !spring.pinnedMembers.isEmpty();
+    if (!canCleanUp && !member)
+        return;
+    appendSeparatorIfNeeded(menu);
+    if (canCleanUp)
+        addBubbleMenuItem(menu, tr("Clean Up Bubbles"), BubbleMenuItem::cleanUpBubbles, {});
+    if (!member)
+        return;
+    if (member->isStack()) {
+        QAction *show = addBubbleMenuItem(menu, tr("Show in Library"),
+                                          BubbleMenuItem::showStackInLibrary, member->id());
+        show->setEnabled(windows.canOpenLibrary());
+    }
+    appendSeparatorIfNeeded(menu);
+    // Offered for every bubble while a Spring exists: docked, pinned or free.
+    addBubbleMenuItem(menu, tr("Remove Bubble"), BubbleMenuItem::removeBubble,
+                      memberData(*member));
+}
+
+void StackController::buildFanBubbleMenu(QMenu &menu)
+{
+    menu.setObjectName(QStringLiteral("fanBubbleMenu"));
+    QAction *always = addBubbleMenuItem(menu, tr("Always Show Bubble"),
+                                        BubbleMenuItem::toggleAlwaysShowBubble, {});
+    always->setCheckable(true);
+    always->setChecked(windows.store().preferences().alwaysShowFanBubble);
+    appendSpringMenuItems(menu, std::nullopt);
+    appendSeparatorIfNeeded(menu);
+    addBubbleMenuItem(menu, tr("Fan Settings…"), BubbleMenuItem::openFanPreferences, {})
+        ->setEnabled(windows.canOpenPreferences());
+}
+
+void StackController::buildSpringMenu(QMenu &menu)
+{
+    menu.setObjectName(QStringLiteral("springMenu"));
+    appendSpringMenuItems(menu, std::nullopt);
+
+    QMenu *hide = menu.addMenu(tr("Hide Spring"));
+    hide->menuAction()->setEnabled(springCanHideForATime);
+    const std::array<std::pair<QString, double>, 4> hideTimes{{
+        {tr("10 Minutes"), 600},
+        {tr("1 Hour"), 3600},
+        {tr("3 Hours"), 10800},
+        {tr("24 Hours"), 86400},
+    }};
+    for (const auto &[title, seconds] : hideTimes)
+        addBubbleMenuItem(*hide, title, BubbleMenuItem::hideSpring, seconds)
+            ->setEnabled(springCanHideForATime);
+    appendSeparatorIfNeeded(menu);
+
+    const SpringController &spring = springState();
+    if (spring.revealOnHover && spring.panel) {
+        // The side the Spring moves to is the one away from it, the screen's middle counting
+        // as the right.
+        const double anchorMid = spring.panel->frame().midX();
+        const ScreenInfo screen = screenForWindow(*spring.panel).value_or(springScreen());
+        const bool moveRight = screen.visibleFrame.midX() > anchorMid;
+        addBubbleMenuItem(menu,
+                          moveRight ? tr("Move Spring to Right Side")
+                                    : tr("Move Spring to Left Side"),
+                          BubbleMenuItem::moveSpringRevealSide, {});
+    }
+    appendSeparatorIfNeeded(menu);
+    addBubbleMenuItem(menu, tr("Spring Settings…"), BubbleMenuItem::openFanPreferences, {})
+        ->setEnabled(windows.canOpenPreferences());
+}
+
+void StackController::showFanBubbleMenu(FanBubbleView &view)
+{
+    QMenu menu;
+    buildFanBubbleMenu(menu);
+    popUpBubbleMenu(menu, view);
+}
+
+void StackController::showSpringMenu(FanBubbleView &view)
+{
+    QMenu menu;
+    buildSpringMenu(menu);
+    popUpBubbleMenu(menu, view);
+}
+
+void StackController::popUpBubbleMenu(QMenu &menu, QWidget &view)
+{
+    if (menu.actions().isEmpty())
+        return;
+    const QPointer<StackController> self(this);
+    const QPointer<QWidget> heldView(&view);
+    bubbles.bubbleMenuTracking = true;
+    // At the view's top-left corner, where the menu hangs from the bubble.
+    const QPointer<QAction> chosen = menu.exec(view.mapToGlobal(QPoint(0, 0)));
+    if (!self)
+        return;
+    bubbles.bubbleMenuTracking = false;
+    // Anything may have happened while the menu was open.
+    if (chosen && heldView)
+        actOnBubbleMenuItem(*chosen);
+}

@@ -51,6 +51,11 @@ void NoteWindowManager::openFanPreferences()
         openPreferencesAction();
 }
 
+bool NoteWindowManager::canOpenPreferences() const
+{
+    return bool(openPreferencesAction);
+}
+
 void NoteWindowManager::recordBreadcrumb(const QString &event)
 {
     if (m_shell.recordBreadcrumb)

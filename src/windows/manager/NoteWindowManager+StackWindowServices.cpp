@@ -165,6 +165,11 @@ void NoteWindowManager::openLibrary()
         m_shell.openLibrary();
 }
 
+bool NoteWindowManager::canOpenLibrary() const
+{
+    return bool(m_shell.openLibrary);
+}
+
 void NoteWindowManager::relockStackedNote(const QUuid &noteID)
 {
     relockNote(noteID);

@@ -2192,6 +2192,9 @@ public:
     void fanBubbleMoved(Point origin);
     void openFanPreferences() override;
     void recordBreadcrumb(const QString &event) override;
+    // Spring menus: whether the windows their items lead to can open.
+    bool canOpenPreferences() const override;
+    bool canOpenLibrary() const override;
     Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture's hooks.
     void collapseFullPictureToFanBubble();

@@ -374,6 +374,10 @@ public:
     // The fan bubble's menu: a crash report breadcrumb for what was chosen; nothing without a
     // recorder.
     virtual void recordBreadcrumb(const QString &event) = 0;
+    // Spring menus: whether the preferences and the library window can open at all; the items
+    // leading there are disabled otherwise.
+    virtual bool canOpenPreferences() const = 0;
+    virtual bool canOpenLibrary() const = 0;
 
     // The Full Picture's collapse holding the fan bubble on screen (it then offers its remove
     // button in the Spring), and letting that hold go.

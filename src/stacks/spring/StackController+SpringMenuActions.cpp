@@ -1,0 +1,91 @@
+#include "stacks/StackController.h"
+
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/SpringMemberRef.h"
+#include "stacks/NoteStack.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QVariant>
+#include <QtGui/QAction>
+#include <array>
+
+namespace {
+
+// The hide option of a timed-hide item's seconds; only the four offered values count.
+std::optional<int> hideOptionForSeconds(const QVariant &data)
+{
+    if (data.typeId() != QMetaType::Double)
+        return std::nullopt;
+    static constexpr std::array<double, 4> optionSeconds{600, 3600, 10800, 86400};
+    const double seconds = data.toDouble();
+    for (int option = 0; option < int(optionSeconds.size()); ++option) {
+        if (seconds == optionSeconds[option])
+            return option;
+    }
+    return std::nullopt;
+}
+
+std::optional<QUuid> uuidData(const QVariant &data)
+{
+    if (data.typeId() != QMetaType::QUuid)
+        return std::nullopt;
+    return data.toUuid();
+}
+
+} // namespace
+
+void StackController::actOnBubbleMenuItem(const QAction &item)
+{
+    const std::optional<BubbleMenuItem> kind = bubbleMenuItemKind(item);
+    if (!kind)
+        return;
+    const QVariant data = item.data();
+    switch (*kind) {
+    case BubbleMenuItem::expandNote: {
+        if (data.typeId() != QMetaType::QString)
+            return;
+        const QUuid noteID = QUuid::fromString(data.toString());
+        if (!noteID.isNull() && windows.store().noteExists(noteID))
+            expandNoteBubble(noteID);
+        return;
+    }
+    case BubbleMenuItem::toggleAlwaysShowBubble:
+        setAlwaysShowFanBubble(!windows.store().preferences().alwaysShowFanBubble);
+        return;
+    case BubbleMenuItem::cleanUpBubbles:
+        cleanUpBubbles();
+        return;
+    case BubbleMenuItem::showStackInLibrary:
+        if (const std::optional<QUuid> stackID = uuidData(data))
+            savedStacks.revealInLibrary(*stackID);
+        return;
+    case BubbleMenuItem::openFanPreferences:
+        // The fan bubble's and the Spring's settings items lead to the same tab.
+        windows.recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bubble"));
+        windows.openFanPreferences();
+        return;
+    case BubbleMenuItem::hideSpring:
+        if (const std::optional<int> option = hideOptionForSeconds(data))
+            snoozeSpring(*option);
+        return;
+    case BubbleMenuItem::moveSpringRevealSide:
+        moveSpringRevealSide();
+        return;
+    case BubbleMenuItem::removeBubble: {
+        const QVariantList member = data.toList();
+        if (data.typeId() != QMetaType::QVariantList || member.size() != 2 ||
+            member[0].typeId() != QMetaType::Bool || member[1].typeId() != QMetaType::QUuid)
+            return;
+        const QUuid id = member[1].toUuid();
+        // The bubble's note or stack may have gone while the menu was open.
+        if (member[0].toBool()) {
+            if (NoteStack *stack = liveStack(id))
+                removeBubble(SpringMemberRef::stack(*stack));
+        } else if (windows.store().noteExists(id)) {
+            removeBubble(SpringMemberRef::note(id));
+        }
+        return;
+    }
+    }
+}
