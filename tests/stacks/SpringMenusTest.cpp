@@ -1,5 +1,6 @@
 #include "FormedSpring.h"
 #include "StacksFixture.h"
+#include "model/values/Date.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/spring/SpringController.h"
 
@@ -157,12 +158,11 @@ TEST_F(SpringMenusTest, EveryMenuKeepsItsSeparatorsBetweenItems)
             stacks.buildSpringMenu(anchor);
             expectNoStrayOrDoubledSeparator(anchor);
             EXPECT_EQ(titles(anchor), c.anchorMenu);
-            // Hiding for a time is not there yet; its four items show, disabled.
             const QAction *hideItem = item(anchor, hide);
             ASSERT_TRUE(hideItem && hideItem->menu());
             EXPECT_EQ(titles(*hideItem->menu()), QStringList({u"10 Minutes"_s, u"1 Hour"_s,
                                                              u"3 Hours"_s, u"24 Hours"_s}));
-            EXPECT_FALSE(hideItem->isEnabled());
+            EXPECT_TRUE(hideItem->isEnabled());
         }
         if (formed)
             stacks.springState().panel = nullptr;
@@ -208,7 +208,6 @@ TEST_F(SpringMenusTest, ItemsWithDataTheyDoNotExpectDoNothing)
     // A time not offered, offered ones, a time that is not a number; a stack no library entry
     // has; members named wrongly.
     actOn(Item::hideSpring, 1800.0);
-    actOn(Item::hideSpring, 600.0);
     actOn(Item::hideSpring, u"600"_s);
     actOn(Item::showStackInLibrary, QUuid::createUuid());
     actOn(Item::removeBubble, docked.id);
@@ -221,4 +220,10 @@ TEST_F(SpringMenusTest, ItemsWithDataTheyDoNotExpectDoNothing)
     EXPECT_EQ(stacks.springState().members(), members());
     EXPECT_TRUE(stacks.hasBubbleForNote(docked.id));
     EXPECT_FALSE(stacks.isSpringSnoozed());
+
+    // An offered time hides the Spring for exactly that long.
+    const Date before = scheduler.clock().now();
+    actOn(Item::hideSpring, 3600.0);
+    ASSERT_TRUE(stacks.springState().snoozedUntil);
+    EXPECT_EQ(stacks.springState().snoozedUntil->secondsSince(before), 3600);
 }

@@ -3,12 +3,12 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/spring/SpringSnoozeOptions.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QAction>
-#include <array>
 
 namespace {
 
@@ -17,10 +17,9 @@ std::optional<int> hideOptionForSeconds(const QVariant &data)
 {
     if (data.typeId() != QMetaType::Double)
         return std::nullopt;
-    static constexpr std::array<double, 4> optionSeconds{600, 3600, 10800, 86400};
     const double seconds = data.toDouble();
-    for (int option = 0; option < int(optionSeconds.size()); ++option) {
-        if (seconds == optionSeconds[option])
+    for (int option = 0; option < int(springSnoozeSeconds.size()); ++option) {
+        if (seconds == springSnoozeSeconds[option])
             return option;
     }
     return std::nullopt;

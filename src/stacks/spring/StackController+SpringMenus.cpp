@@ -4,6 +4,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/SpringSnoozeOptions.h"
 #include "store/NoteStore.h"
 #include "widgets/MenuSeparators.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -15,14 +16,10 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 #include <array>
-#include <utility>
 
 namespace {
 
 constexpr const char *bubbleMenuItemProperty = "bubbleMenuItem";
-
-// Hiding the Spring for a time is not built yet: its items show, disabled.
-constexpr bool springCanHideForATime = false;
 
 QVariant memberData(const SpringMemberRef &member)
 {
@@ -97,16 +94,11 @@ void StackController::buildSpringMenu(QMenu &menu)
     appendSpringMenuItems(menu, std::nullopt);
 
     QMenu *hide = menu.addMenu(tr("Hide Spring"));
-    hide->menuAction()->setEnabled(springCanHideForATime);
-    const std::array<std::pair<QString, double>, 4> hideTimes{{
-        {tr("10 Minutes"), 600},
-        {tr("1 Hour"), 3600},
-        {tr("3 Hours"), 10800},
-        {tr("24 Hours"), 86400},
-    }};
-    for (const auto &[title, seconds] : hideTimes)
-        addBubbleMenuItem(*hide, title, BubbleMenuItem::hideSpring, seconds)
-            ->setEnabled(springCanHideForATime);
+    const std::array<QString, springSnoozeSeconds.size()> hideTitles{
+        tr("10 Minutes"), tr("1 Hour"), tr("3 Hours"), tr("24 Hours")};
+    for (std::size_t option = 0; option < hideTitles.size(); ++option)
+        addBubbleMenuItem(*hide, hideTitles[option], BubbleMenuItem::hideSpring,
+                          springSnoozeSeconds[option]);
     appendSeparatorIfNeeded(menu);
 
     const SpringController &spring = springState();

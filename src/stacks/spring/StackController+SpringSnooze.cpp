@@ -8,6 +8,7 @@
 #include "platform/time/SystemSleepMonitor.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/SpringSnoozeOptions.h"
 #include "store/FinishAlarm.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -15,7 +16,6 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
-#include <array>
 #include <utility>
 
 // "Hide Spring" takes every Spring window off screen until a wall-clock date kept in the stacks
@@ -24,10 +24,9 @@
 
 namespace {
 
-constexpr std::array<double, 4> snoozeSeconds{600, 3600, 10800, 86400};
 // No snooze lasts longer than its longest choice: a date further ahead (a hand-edited or synced
 // file, a clock set back) would hide the Spring for days.
-constexpr double longestSnoozeSeconds = snoozeSeconds.back();
+constexpr double longestSnoozeSeconds = springSnoozeSeconds.back();
 // An alarm armed for the end may come a rounding of its wait short of it.
 constexpr double roundingSeconds = 0.001;
 
@@ -45,10 +44,11 @@ bool clampSnoozeEnd(Date &until, Date now)
 
 void StackController::snoozeSpring(int option)
 {
-    if (option < 0 || option >= int(snoozeSeconds.size()) || !isSpringShown())
+    if (option < 0 || option >= int(springSnoozeSeconds.size()) || !isSpringShown())
         return;
     SpringController &spring = springState();
-    spring.snoozedUntil = windows.scheduler().clock().now().addingSeconds(snoozeSeconds.at(option));
+    spring.snoozedUntil =
+        windows.scheduler().clock().now().addingSeconds(springSnoozeSeconds.at(option));
     hideSpringWindows();
     armSpringSnoozeTimer();
     scheduleStackPersistence();
