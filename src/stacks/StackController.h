@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 struct NoteRecord;
 class NoteStack;
@@ -838,7 +839,7 @@ public:
     // collapse ends a timed hide unless asked to keep it.
     void moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide);
     // The anchor's place in the bottom corner of the screen's side, 10 points in.
-    Point defaultSpringOrigin(const ScreenInfo &screen, bool leftSide) const;
+    Point springRevealCorner(const ScreenInfo &screen, bool leftSide) const;
     // The members' remove buttons and the fan bubble's, as the Spring stands
     // (spring/StackController+SpringDockedLook.cpp).
     void applyDockedLook();
@@ -1013,10 +1014,10 @@ public:
     // goes, and its button greys out on the side facing the screen's middle.
     void handleFanBubbleRemoveFromSpring() override;
 
-    // Hiding the Spring for a time (spring/StackController+SpringSnooze.cpp). A snooze lasts
-    // until `snoozedUntil`, a wall-clock date kept in the stacks file; an alarm that also looks
-    // again after sleep and clock changes ends it. Docking a new bubble ends it early.
-    // Hides the Spring for 10 minutes, 1, 3 or 24 hours (option 0 to 3).
+    // Hiding the Spring for a time (spring/behaviour/StackController+SpringSnooze.cpp). A snooze
+    // lasts until `snoozedUntil`, a wall-clock date kept in the stacks file; an alarm that also
+    // looks again after sleep and clock changes ends it. Docking a new bubble ends it early. Hides
+    // the Spring for 10 minutes, 1, 3 or 24 hours (option 0 to 3).
     void snoozeSpring(int option);
     // True while a snooze is recorded, even past its end until the alarm has run.
     bool isSpringSnoozed() const;
@@ -1033,32 +1034,58 @@ public:
     // The application's sleep and clock-change monitors; either may be null.
     void followSpringSnoozeTimeSources(SystemSleepMonitor *sleep, ClockChangeMonitor *clockChanges);
 
-    // The Spring's behaviour that comes later answers what is true now
-    // (spring/StackController+SpringHooks.cpp): it is never revealed by hover, a new or
-    // restored Spring shows its anchor where it stands, and the anchor keeps where it was
-    // dragged.
-    void scheduleSpringIdleDim();
-    // A Spring that reveals on hover moves to the other side of its screen.
-    void moveSpringRevealSide();
-    void revealSpringByHover(bool show);
-    void endSpringHoverReveal();
-    void applySpringShowOnMouseover();
-    void showNewSpringRevealedOnHover();
-    void parkSpringAtRevealCorner();
-    void startSpringRevealMonitoring();
-    void springAnchorDidMove(Point origin);
-    void springAnchorDragged(Point previous, Point origin);
-    Point clampSpringAnchorOrigin(Point proposed) const;
-    void cancelSpringDragSettle();
-    // The hover reveal's pills and monitoring, as the tour's hooks reach them.
-    void scheduleSpringHoverHide();
-    void waitForSpringPill(int attemptsLeft, std::function<void()> completion);
-    void updateSpringRevealPillVisibility(bool showPills);
+    // The reveal pills (spring/behaviour/StackController+SpringRevealPills.cpp): one pill per
+    // reveal spot at the screen edges, tinted in the Spring's colour, faded in when the pill phase
+    // shows them.
+    SpringRevealSpot springRevealSpot(bool rightEdge, const ScreenInfo &screen,
+                                      double verticalFraction, double lengthFactor) const;
     void rebuildSpringRevealSpots();
-    void stopSpringRevealMonitoring();
     void syncSpringRevealHintPanels();
+    void updateSpringRevealHintVisibility(bool showPills);
     void removeSpringRevealHintPanels();
-    void stopSpringDragLink();
+    void springPillSizePreferenceDidChange();
+    // The hover reveal switched on and off, showing and hiding
+    // (spring/behaviour/StackController+SpringReveal.cpp).
+    void setSpringRevealedByHover(bool show, double delay = 0);
+    void scheduleSpringRevealHide();
+    void enableSpringRevealOnHover();
+    void adoptSpringRevealOnHoverPreference();
+    void disableSpringRevealOnHover();
+    void placeSpringForRevealOnHover();
+    // The reveal side (spring/behaviour/StackController+SpringRevealSide.cpp): the menu's side
+    // switch folds the Spring into the other side's corner.
+    void actionMoveSpringRevealSide();
+    void moveSpringRevealCorner(Point origin);
+    // The reveal poll (spring/behaviour/StackController+SpringRevealPoll.cpp): a pointer tick while
+    // the Spring waits behind its pills, a display observer, and the reveals it starts.
+    void startSpringRevealMonitoring();
+    void stopSpringRevealMonitoring();
+    std::optional<Rect> activeSpringRevealScreenFrame() const;
+    void springRevealTick();
+    void revealSpringAtSpot(const SpringRevealSpot &spot);
+    void moveRevealedSpring(const SpringRevealSpot &spot);
+    void revealSpringFromPill(SpringRevealHintPanel &pill);
+    void waitForSpringPillHandOff(int attemptsLeft, std::function<void()> completion);
+    // Dragging the anchor (spring/behaviour/StackController+SpringDrag.cpp) with the column
+    // trailing and the snap to a corner at the end (+SpringTrail.cpp).
+    Point clampSpringAnchor(Point proposed) const;
+    void dragSpring(std::optional<Point> previous);
+    void endSpringDrag();
+    void cancelSpringDragSettle();
+    void stopSpringDragTimers();
+    std::pair<Point, Point> springAnchorCorners(const ScreenInfo &screen) const;
+    void springColumnFollow(bool rigid);
+    void springTrailStep(double dt);
+    void snapSpringAfterDrag();
+    void settleSpringColumn();
+    // Auto-hide, idle dimming and the settings' reactions
+    // (spring/behaviour/StackController+SpringAutoHide.cpp, +SpringIdleDim.cpp,
+    // +SpringSettingsReactions.cpp).
+    void startSpringAutoHideTimer();
+    void springAutoHideTick();
+    void scheduleSpringIdleDim();
+    void springSidePreferenceDidChange();
+    void springAutoHidePreferenceDidChange();
     // The view's owner: what a bubble asks of this controller (bubbles/BubbleViewOwner.h).
     StackBubbleViewOwner &bubbleViewOwner();
 
@@ -1115,7 +1142,7 @@ public:
     bool setNoteBubbleShown(const QUuid &noteID, bool shown) override;
 
     // Collapse and the bubble's face (bubbles/StackController+NoteCollapse.cpp,
-    // +NoteBubbleFace.cpp, +NoteBubbleRemoval.cpp, spring/StackController+SpringHooks.cpp):
+    // +NoteBubbleFace.cpp, +NoteBubbleRemoval.cpp):
     // the window manager's side of note bubbles, the desktop as bubble placement reads it, and
     // a loose bubble coming on screen once its note's window has gone into it.
     bool collapseNoteToBubble(const QUuid &noteID) override;

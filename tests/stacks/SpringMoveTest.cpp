@@ -15,7 +15,7 @@ const ScreenInfo leftMonitor{{0, 0, 1440, 900}, {0, 8, 1440, 867}, u"L"_s};
 const ScreenInfo rightMonitor{{1440, 0, 1440, 900}, {1440, 60, 1440, 815}, u"R"_s};
 
 constexpr double step = 64.2;
-// defaultSpringOrigin on each side of each monitor.
+// springRevealCorner on each side of each monitor.
 constexpr Point leftOfL{10, 18};
 constexpr Point rightOfL{1376.8, 18};
 constexpr Point leftOfR{1450, 10};

@@ -305,3 +305,16 @@ StackBubbleViewOwner &StackController::bubbleViewOwner()
         m_bubbleViewOwner = std::make_unique<BubbleViewOwner>(*this);
     return *m_bubbleViewOwner;
 }
+
+// A formed Spring docks the bubble itself; otherwise it comes on screen where it stands.
+void StackController::presentLooseBubble(const QUuid &noteID)
+{
+    StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
+    if (!panel)
+        return;
+    const SpringController *spring = springStateIfMade();
+    if (spring && spring->exists() && windows.store().preferences().springEnabled)
+        return;
+    panel->setAlpha(1);
+    panel->orderFront();
+}

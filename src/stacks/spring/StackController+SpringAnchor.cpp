@@ -67,9 +67,9 @@ void StackController::formSpring(bool animated, bool visible, Point origin)
             if (self)
                 self->toggleSpringCollapsed();
         },
-        [self](Point moved) {
+        [self](Point) {
             if (self)
-                self->springAnchorDidMove(moved);
+                self->endSpringDrag();
         });
     FanBubbleView &view = anchor->bubbleView();
     FanBubbleView::Callbacks &callbacks = view.callbacks();
@@ -81,12 +81,12 @@ void StackController::formSpring(bool animated, bool visible, Point origin)
         if (self)
             self->windows.openFanPreferences();
     };
-    callbacks.onDragLive = [self](Point moved, Point previous) {
+    callbacks.onDragLive = [self](Point, Point previous) {
         if (self)
-            self->springAnchorDragged(previous, moved);
+            self->dragSpring(previous);
     };
     callbacks.clampDragOrigin = [self](Point proposed) {
-        return self ? self->clampSpringAnchorOrigin(proposed) : proposed;
+        return self ? self->clampSpringAnchor(proposed) : proposed;
     };
 
     const ScreenLayout layout = bubbleScreenLayout();

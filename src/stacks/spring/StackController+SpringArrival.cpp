@@ -105,7 +105,7 @@ void StackController::startCollapsedSpringFlourish()
     spring.flourishActive = true;
     const quint64 generation = ++spring.flourishGeneration;
     if (spring.revealOnHover && !spring.isRevealedByHover)
-        revealSpringByHover(true);
+        setSpringRevealedByHover(true);
     expandSpring();
 
     const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);

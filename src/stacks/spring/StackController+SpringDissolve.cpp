@@ -38,9 +38,9 @@ void StackController::dissolveSpring(bool restoreFanBubble)
     // The launch restore speaks for itself.
     if (persistence.hasFinishedInitialRestore)
         announceForAccessibility(tr("Spring dissolved"), std::nullopt);
-    endSpringHoverReveal();
+    disableSpringRevealOnHover();
     spring->autoHideCheck.cancel();
-    stopSpringDragLink();
+    stopSpringDragTimers();
     cancelCleanUpFold();
     cancelSpringDragSettle();
     spring->arrivalPulseWork.cancel();

@@ -167,7 +167,7 @@ void StackController::expandSpring()
     const quint64 generation = ++spring.motionGeneration;
     // A Spring behind its pill shows at its edge corner first.
     if (spring.revealOnHover && !spring.isRevealedByHover)
-        revealSpringByHover(true);
+        setSpringRevealedByHover(true);
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
     spring.isCollapsed = false;
@@ -242,7 +242,7 @@ void StackController::collapseSpring()
     if (!spring.exists() || spring.isCollapsed)
         return;
     const quint64 generation = ++spring.motionGeneration;
-    stopSpringDragLink();
+    stopSpringDragTimers();
     cancelSpringDragSettle();
     spring.isCollapsed = true;
     spring.autoHideCheck.cancel();

@@ -65,9 +65,9 @@ void StackController::formSpringOf(QList<SpringMemberRef> members, bool includes
     // With the hover reveal, a Spring formed by itself first shows revealed at its corner; one
     // formed by hand hides into its pill at once.
     if (automatic)
-        showNewSpringRevealedOnHover();
+        enableSpringRevealOnHover();
     else
-        applySpringShowOnMouseover();
+        adoptSpringRevealOnHoverPreference();
     scheduleStackPersistence();
 }
 

@@ -50,7 +50,7 @@ void StackController::signalSpringFull()
     SpringController &spring = springState();
     announceForAccessibility(tr("Spring is full"), std::nullopt);
     if (spring.revealOnHover && !spring.isRevealedByHover) {
-        revealSpringByHover(true);
+        setSpringRevealedByHover(true);
         if (spring.isCollapsed && spring.panel)
             spring.panel->bubbleView().setCaret(false, false);
     }

@@ -69,7 +69,7 @@ void StackController::actOnBubbleMenuItem(const QAction &item)
             snoozeSpring(*option);
         return;
     case BubbleMenuItem::moveSpringRevealSide:
-        moveSpringRevealSide();
+        actionMoveSpringRevealSide();
         return;
     case BubbleMenuItem::removeBubble: {
         const QVariantList member = data.toList();

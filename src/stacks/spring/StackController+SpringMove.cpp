@@ -24,7 +24,7 @@ constexpr double visibleBottomSlack = 12;
 
 } // namespace
 
-Point StackController::defaultSpringOrigin(const ScreenInfo &screen, bool leftSide) const
+Point StackController::springRevealCorner(const ScreenInfo &screen, bool leftSide) const
 {
     const Rect &visible = screen.visibleFrame;
     const double bottom = visible.minY() - screen.frame.minY() > visibleBottomSlack
@@ -66,7 +66,7 @@ void StackController::moveSpringToScreen(const ScreenInfo &screen, bool keepTime
     // that stays on this display may yet give a listed member its bubble back.
     if (!isSpringShown() || !spring.panel)
         return;
-    const Point origin = defaultSpringOrigin(screen, leftSide);
+    const Point origin = springRevealCorner(screen, leftSide);
 
     // A hide after hover and a flourish belong to the old place.
     ++spring.revealHideGeneration;

@@ -135,7 +135,7 @@ void StackController::restoreSpring(const SpringRecord &record)
     if (!spring.isCollapsed)
         collapseSpring();
     spring.isRevealedByHover = false;
-    parkSpringAtRevealCorner();
+    placeSpringForRevealOnHover();
     startSpringRevealMonitoring();
     for (const SpringMemberRef &ref : std::as_const(spring.pinnedMembers))
         showPinnedSpringMember(ref);

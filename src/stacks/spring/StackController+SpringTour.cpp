@@ -60,16 +60,16 @@ void StackController::prepareSpringMouseoverStep(std::function<void()> completio
     if (spring.revealOnHover) {
         if (spring.isRevealedByHover) {
             if (spring.isCollapsed)
-                scheduleSpringHoverHide();
+                scheduleSpringRevealHide();
             else
                 collapseSpring();
         } else if (spring.revealPresentation.phase == SpringRevealPresentationState::Phase::Pill) {
-            updateSpringRevealPillVisibility(true);
+            updateSpringRevealHintVisibility(true);
             runIfGiven(completion);
             return;
         }
         if (completion)
-            waitForSpringPill(pillWaitAttempts, std::move(completion));
+            waitForSpringPillHandOff(pillWaitAttempts, std::move(completion));
         return;
     }
 
@@ -122,7 +122,7 @@ void StackController::tuckSpringIntoRevealPill()
     const ScreenInfo screen =
         SpringAnchorPanels::screenOf(*this, anchorFrame).value_or(springScreen());
     const bool onLeft = screen.visibleFrame.midX() > anchorFrame.midX();
-    const Point origin = defaultSpringOrigin(screen, onLeft);
+    const Point origin = springRevealCorner(screen, onLeft);
     anchor.setOrigin(origin);
     for (const SpringColumnPanel &panel : springColumnPanels())
         panel.park(origin);

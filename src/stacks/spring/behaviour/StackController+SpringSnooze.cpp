@@ -93,7 +93,7 @@ void StackController::hideSpringWindows()
     spring->revealHidePending = false;
     cancelArrivalFlourish();
     spring->autoHideCheck.cancel();
-    stopSpringDragLink();
+    stopSpringDragTimers();
     cancelCleanUpFold();
     cancelSpringDragSettle();
     ++spring->idleDimGeneration;

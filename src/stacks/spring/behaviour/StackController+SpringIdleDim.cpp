@@ -1,0 +1,4 @@
+#include "stacks/StackController.h"
+
+// Skeleton: the anchor is not dimmed while idle yet.
+void StackController::scheduleSpringIdleDim() {}
