@@ -22,7 +22,7 @@ void StackController::rebuildSpringRevealSpots() {}
 void StackController::syncSpringRevealHintPanels() {}
 void StackController::removeSpringRevealHintPanels() {}
 
-// Nothing tucks the Spring into a pill of its own yet: the wait is over at once.
+// No pills show yet, so a Spring never sits in one to be waited for: the wait is over at once.
 void StackController::waitForSpringPill(int, std::function<void()> completion)
 {
     if (completion)
