@@ -925,8 +925,9 @@ public:
     // (spring/StackController+SpringRemoveBubble.cpp).
     void removeBubble(const SpringMemberRef &member);
 
-    // The Spring's menus (spring/StackController+SpringMenus.cpp): the fan bubble's, the
-    // anchor's, and the Spring's block every bubble and stack menu appends; built fresh for
+    // The Spring's menus (spring/StackController+SpringMenus.cpp): the fan bubble's
+    // (`showFanBubbleMenu` below), the anchor's, and the Spring's block every bubble and stack
+    // menu appends; built fresh for
     // each right-click, the chosen item acted on once the menu has closed
     // (+SpringMenuActions.cpp).
     void appendSpringMenuItems(QMenu &menu, const std::optional<SpringMemberRef> &member);
@@ -1258,7 +1259,8 @@ public:
     void refreshFanRevealPillColors() override;
     void removeFanRevealHintPanels();
     void fanRevealPillAccessibilityPress(SpringRevealHintPanel &pill);
-    // What the loose fan bubble asks of the bubbles (bubbles/StackController+FanBubble.cpp).
+    // What the loose fan bubble asks of the bubbles (bubbles/StackController+FanBubble.cpp;
+    // its menu in spring/StackController+SpringMenus.cpp).
     bool isSpringFormed() const override;
     bool springIncludesFan() const override;
     void moveBubblesOffFanBubble() override;
