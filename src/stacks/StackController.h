@@ -1283,6 +1283,8 @@ public:
     // to the origin in 0.28 s, at once under Reduce Motion; a newer slide takes over. The
     // bubble's tooltip follows it.
     void slideBubblePanel(QWidget &panel, Point origin);
+    // Each slot's home recorded and its window slid there.
+    void slideIntoSlots(const QList<SpringColumnSlot> &slots);
     // Records the member's bubble origin and moves nothing; a stack member without any bubble
     // records nothing.
     void setSpringMemberOrigin(const SpringMemberRef &member, Point origin);

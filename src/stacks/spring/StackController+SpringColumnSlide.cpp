@@ -71,6 +71,16 @@ void stopBubbleSlides(QWidget &panel)
     }
 }
 
+void StackController::slideIntoSlots(const QList<SpringColumnSlot> &slots)
+{
+    for (const SpringColumnSlot &slot : slots) {
+        if (slot.recordHome)
+            slot.recordHome(slot.origin);
+        if (slot.window)
+            slideBubblePanel(*slot.window, slot.origin);
+    }
+}
+
 void standInSlotAtOnce(const SpringColumnSlot &slot)
 {
     if (slot.recordHome)

@@ -112,12 +112,7 @@ void StackController::relayoutSpring(std::optional<Point> anchor)
     const ScreenInfo screen = springScreen();
     const SpringDockLayout layout =
         anchor ? springDockLayout(screen, *anchor, false) : springDockLayout(screen, {}, true);
-    for (const SpringColumnSlot &slot : springColumnSlots(layout)) {
-        if (slot.recordHome)
-            slot.recordHome(slot.origin);
-        if (slot.window)
-            slideBubblePanel(*slot.window, slot.origin);
-    }
+    slideIntoSlots(springColumnSlots(layout));
     spring->columnUserMoved = spring->membersArranged;
     applyDockedLook();
 }
