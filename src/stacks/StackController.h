@@ -926,8 +926,9 @@ public:
     // (spring/StackController+SpringRemoveBubble.cpp).
     void removeBubble(const SpringMemberRef &member);
 
-    // The Spring's menus (spring/StackController+SpringMenus.cpp): the fan bubble's, the
-    // anchor's, and the Spring's block every bubble and stack menu appends; built fresh for
+    // The Spring's menus (spring/StackController+SpringMenus.cpp): the fan bubble's
+    // (`showFanBubbleMenu` below), the anchor's, and the Spring's block every bubble and stack
+    // menu appends; built fresh for
     // each right-click, the chosen item acted on once the menu has closed
     // (+SpringMenuActions.cpp).
     void appendSpringMenuItems(QMenu &menu, const std::optional<SpringMemberRef> &member);
@@ -1285,7 +1286,8 @@ public:
     void refreshFanRevealPillColors() override;
     void removeFanRevealHintPanels();
     void fanRevealPillAccessibilityPress(SpringRevealHintPanel &pill);
-    // What the loose fan bubble asks of the bubbles (bubbles/StackController+FanBubble.cpp).
+    // What the loose fan bubble asks of the bubbles (bubbles/StackController+FanBubble.cpp;
+    // its menu in spring/StackController+SpringMenus.cpp).
     bool isSpringFormed() const override;
     bool springIncludesFan() const override;
     void moveBubblesOffFanBubble() override;
@@ -1308,6 +1310,8 @@ public:
     // to the origin in 0.28 s, at once under Reduce Motion; a newer slide takes over. The
     // bubble's tooltip follows it.
     void slideBubblePanel(QWidget &panel, Point origin);
+    // Each slot's home recorded and its window slid there.
+    void slideIntoSlots(const QList<SpringColumnSlot> &slots);
     // Records the member's bubble origin and moves nothing; a stack member without any bubble
     // records nothing.
     void setSpringMemberOrigin(const SpringMemberRef &member, Point origin);

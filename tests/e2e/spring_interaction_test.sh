@@ -21,20 +21,13 @@ jq -n --arg a "$(note_id 1)" --arg b "$(note_id 2)" --arg c "$(note_id 3)" --arg
         {id: $c, text: "n3", color: "yellow", frame: [[900, 560], [220, 180]], isOpen: true},
         {id: $d, text: "n4", color: "yellow", frame: [[1900, 560], [220, 180]], isOpen: true}]}' \
     >"$(e2e_notes_file)"
-stacks_file() { echo "$(e2e_data_folder)/stacks.json"; }
-stacks() { cat "$(stacks_file)" 2>/dev/null || echo "(no stacks.json)"; }
 # The Spring's members as listed in stacks.json, lower-case ids one a line.
-spring_members() { jq -r '.spring.members[]?.noteID | ascii_downcase' "$(stacks_file)" 2>/dev/null; }
+spring_members() { jq -r '.spring.members[]?.noteID | ascii_downcase' "$(e2e_stacks_file)" 2>/dev/null; }
 # "P of N": how many of the Spring's N members stacks.json marks pinned to the desktop.
-spring_pins() { jq -r '.spring.members | "\([.[] | select(.pinned == true)] | length) of \(length)"' "$(stacks_file)" 2>/dev/null; }
+spring_pins() { jq -r '.spring.members | "\([.[] | select(.pinned == true)] | length) of \(length)"' "$(e2e_stacks_file)" 2>/dev/null; }
 # The ids of the notes notes.json marks closed, lower-case, one a line.
 closed_notes() { jq -r '.notes[] | select(.isOpen == false) | .id | ascii_downcase' "$(e2e_notes_file)"; }
 
-shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-# "x bottom" of a window: its left edge and its distance from the screen's bottom, in pixels.
-placed() { local x y _w h; read -r x y _w h <<<"$(e2e_window_geometry "$1")"; echo "$x $((900 - y - h))"; }
-bubbles() { e2e_windows_named '^Mirvo note bubble'; }
-rails() { e2e_windows_named '^Mirvo title rail'; }
 anchors() { e2e_windows_named '^Mirvo Spring$'; }
 # The program's shown popup menus: untitled windows the window manager does not manage, other
 # than tooltips.
@@ -48,37 +41,7 @@ menus()
     done
     return 0
 }
-# "x bottom id" of every shown note bubble, lowest first.
-bubble_places() { local b; for b in $(bubbles); do echo "$(placed "$b") $b"; done | sort -n -k2; }
-where() { bubble_places | cut -d' ' -f1,2 | paste -sd,; }
-
-# column_of N X BOTTOM: N bubbles above an anchor placed at "X BOTTOM", in its x, 64.2 points
-# apart, the first one step above the anchor (each edge rounds to the pixel apart).
-column_of()
-{
-    bubble_places | awk -v n="$1" -v x="$2" -v bottom="$3" '
-        { if ($1 != x) bad = 1; want = bottom + 64.2 * NR; if ($2 < want - 1 || $2 > want + 1) bad = 1 }
-        END { exit (NR == n && !bad) ? 0 : 1 }'
-}
-
-# Rests the pointer on the note's title until its rail shows, clicks the rail's collapse chip
-# (the lowest of its column) and waits until the note's window and its rail have gone.
-collapse_note()
-{
-    local window rail="" rail_x rail_y rail_h collapsed
-    window=$(e2e_note_window_titled "$1")
-    [ -n "$window" ] || e2e_fail "no open note $1 (notes: $(e2e_note_windows | wc -l))"
-    collapsed=$(e2e_launch_log_count "Announced: Note collapsed to bubble")
-    xdotool mousemove --window "$window" 150 16
-    e2e_wait_for 'rail=$(rails | head -n 1); [ -n "$rail" ]' || e2e_fail "no title rail beside note $1"
-    e2e_wait_for_window_at_rest "$rail"
-    read -r rail_x rail_y _ rail_h <<<"$(e2e_window_geometry "$rail")"
-    xdotool mousemove $((rail_x + 23)) $((rail_y + rail_h - 22)) click 1
-    e2e_wait_for "[ \"\$(e2e_launch_log_count 'Announced: Note collapsed to bubble')\" -gt $collapsed ] &&
-                  ! shown $window" || e2e_fail "note $1 did not collapse to a bubble"
-    neutral_spot
-    e2e_wait_for '[ -z "$(rails)" ]' || e2e_fail "the rail stayed after note $1 collapsed"
-}
+collapse_note() { e2e_collapse_note "$1" 720 300; }
 
 # drag_from X Y DX DY: the left button pressed at a point of the screen, moved in ten steps
 # and released, as a hand drags.
@@ -119,14 +82,14 @@ for n in 1 2 3; do collapse_note "n$n"; done
 anchor=""
 e2e_wait_for 'anchor=$(anchors | head -n 1); [ -n "$anchor" ]' || e2e_fail "no Spring anchor shows"
 e2e_wait_for_window_at_rest "$anchor"
-[ "$(placed "$anchor")" = "9 9" ] || e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not at L's corner"
+[ "$(e2e_window_place "$anchor")" = "9 9" ] || e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not at L's corner"
 # Folded first: the bubbles wait inside the anchor.
-e2e_wait_for '[ -z "$(bubbles)" ]' || e2e_fail "bubbles show beside the folded Spring at: $(where)"
+e2e_wait_for '[ -z "$(e2e_note_bubbles)" ]' || e2e_fail "bubbles show beside the folded Spring at: $(e2e_bubble_places_line)"
 xdotool mousemove --window "$anchor" 27 41 click 1
-e2e_wait_for 'column_of 3 9 9' || e2e_fail "the anchor's click fanned out no column of three: $(where)"
+e2e_wait_for 'e2e_spring_column_of 3 9 9' || e2e_fail "the anchor's click fanned out no column of three: $(e2e_bubble_places_line)"
 
 # 2. The top bubble dragged 300 px to the right, away from the column, stays there pinned.
-read -r _ _ top <<<"$(bubble_places | tail -n 1)"
+read -r _ _ top <<<"$(e2e_bubble_places | tail -n 1)"
 read -r top_x top_y _ <<<"$(e2e_window_geometry "$top")"
 pinned=$(e2e_launch_log_count "Spring bubble pinned to the desktop (1 pinned)")
 drag_from $((top_x + 33)) $((top_y + 33)) 300 0
@@ -135,22 +98,22 @@ e2e_wait_for_window_at_rest "$top"
 [ "$(e2e_window_geometry "$top" | cut -d' ' -f1)" -eq $((top_x + 300)) ] ||
     e2e_fail "the pinned bubble stands at $(e2e_window_geometry "$top"), not 300 px right of $top_x"
 neutral_spot
-e2e_wait_for '[ "$(spring_pins)" = "1 of 3" ]' || e2e_fail "stacks.json does not keep one of three members pinned: $(stacks)"
+e2e_wait_for '[ "$(spring_pins)" = "1 of 3" ]' || e2e_fail "stacks.json does not keep one of three members pinned: $(e2e_stacks)"
 
 # 3. The anchor's "Clean Up Bubbles" docks it back: the column of three again.
 cleaned=$(e2e_launch_log_count "Clean Up docked 1 pinned bubbles")
 menu_row "$anchor" 27 41 first
 e2e_wait_for_log_after "$cleaned" "Clean Up docked 1 pinned bubbles"
-e2e_wait_for 'column_of 3 9 9' || e2e_fail "Clean Up laid out no column of three: $(where)"
-e2e_wait_for '[ "$(spring_pins)" = "0 of 3" ]' || e2e_fail "stacks.json keeps a pin after Clean Up: $(stacks)"
+e2e_wait_for 'e2e_spring_column_of 3 9 9' || e2e_fail "Clean Up laid out no column of three: $(e2e_bubble_places_line)"
+e2e_wait_for '[ "$(spring_pins)" = "0 of 3" ]' || e2e_fail "stacks.json keeps a pin after Clean Up: $(e2e_stacks)"
 neutral_spot
 
 # 4. A bubble's "Remove Bubble": it goes, and its note, no longer a member, is closed.
-read -r _ _ removed <<<"$(bubble_places | head -n 1)"
+read -r _ _ removed <<<"$(e2e_bubble_places | head -n 1)"
 [ -z "$(closed_notes)" ] || e2e_fail "notes closed before Remove Bubble: $(closed_notes | paste -sd,)"
 menu_row "$removed" 33 33 last
-e2e_wait_for "! shown $removed" || e2e_fail "Remove Bubble left its bubble shown"
-e2e_wait_for '[ "$(spring_members | wc -l)" -eq 2 ]' || e2e_fail "the Spring did not lose a member: $(stacks)"
+e2e_wait_for "! e2e_window_shown $removed" || e2e_fail "Remove Bubble left its bubble shown"
+e2e_wait_for '[ "$(spring_members | wc -l)" -eq 2 ]' || e2e_fail "the Spring did not lose a member: $(e2e_stacks)"
 closed_is_gone()
 {
     local closed
@@ -160,15 +123,15 @@ closed_is_gone()
 e2e_wait_for closed_is_gone ||
     e2e_fail "the removed bubble's note is not the one closed; closed: '$(closed_notes | paste -sd,)'," \
              "members: '$(spring_members | paste -sd,)'"
-e2e_wait_for 'column_of 2 9 9' || e2e_fail "the column did not close up to two bubbles: $(where)"
+e2e_wait_for 'e2e_spring_column_of 2 9 9' || e2e_fail "the column did not close up to two bubbles: $(e2e_bubble_places_line)"
 
 # 5. A collapse on R brings the Spring to R's bottom-left corner, 10 points in from its edges.
 moved=$(e2e_launch_log_count "Spring moved to display R (left side)")
 collapse_note n4
 e2e_wait_for_log_after "$moved" "Spring moved to display R (left side)"
-e2e_wait_for '[ "$(placed "$anchor")" = "1450 10" ]' ||
+e2e_wait_for '[ "$(e2e_window_place "$anchor")" = "1450 10" ]' ||
     e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not at R's bottom-left corner"
-e2e_wait_for 'column_of 3 1450 10' || e2e_fail "the column did not follow the anchor to R: $(where)"
+e2e_wait_for 'e2e_spring_column_of 3 1450 10' || e2e_fail "the column did not follow the anchor to R: $(e2e_bubble_places_line)"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"

@@ -29,57 +29,10 @@ jq -n --argjson ids "$(note_ids 11)" '{formatVersion: 3, notes: [range(11) as $i
         id: $ids[$i], text: ("n" + ($i + 1 | tostring)), color: "yellow",
         frame: [[260 + ($i % 4) * 300, 620 - (($i / 4) | floor) * 240], [220, 180]], isOpen: true}]}' \
     >"$(e2e_notes_file)"
-stacks_file() { echo "$(e2e_data_folder)/stacks.json"; }
-stacks() { cat "$(stacks_file)" 2>/dev/null || echo "(no stacks.json)"; }
-
-shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-# "x bottom" of a window: its left edge and its distance from the screen's bottom, in pixels
-# (one point is one pixel here).
-placed() { local x y _w h; read -r x y _w h <<<"$(e2e_window_geometry "$1")"; echo "$x $((900 - y - h))"; }
 side() { local _x _y w h; read -r _x _y w h <<<"$(e2e_window_geometry "$1")"; echo "$w x $h"; }
-bubbles() { e2e_windows_named '^Mirvo note bubble'; }
-rails() { e2e_windows_named '^Mirvo title rail'; }
-# "x bottom" of every shown note bubble, lowest first.
-bubble_places() { local b; for b in $(bubbles); do placed "$b"; done | sort -n -k2; }
-
-# The column above the anchor at "9 9": N bubbles in the anchor's x, 64.2 points apart, the
-# first one step above the anchor (each edge rounds to the pixel apart).
-column_of()
-{
-    bubble_places | awk -v n="$1" '
-        { if ($1 != 9) bad = 1; want = 9 + 64.2 * NR; if ($2 < want - 1 || $2 > want + 1) bad = 1 }
-        END { exit (NR == n && !bad) ? 0 : 1 }'
-}
-
-# Rests the pointer on the note's title until its rail shows beside it, and clicks the rail's
-# collapse chip, the lowest of its column.
-click_collapse_chip()
-{
-    local window=$1 rail=""
-    xdotool mousemove --window "$window" 150 16
-    e2e_wait_for 'rail=$(rails | head -n 1); [ -n "$rail" ]' ||
-        e2e_fail "no title rail beside note $(xdotool getwindowname "$window")"
-    e2e_wait_for_window_at_rest "$rail"
-    local rail_x rail_y rail_h
-    read -r rail_x rail_y _ rail_h <<<"$(e2e_window_geometry "$rail")"
-    xdotool mousemove $((rail_x + 23)) $((rail_y + rail_h - 22)) click 1
-}
-
-# Collapses note n$1 to its bubble and waits until its window has gone and its rail with it, so
-# that the next hover finds only its own note's rail.
-collapse_note()
-{
-    local window collapsed
-    window=$(e2e_note_window_titled "n$1")
-    [ -n "$window" ] || e2e_fail "no open note n$1 (notes: $(e2e_note_windows | wc -l))"
-    collapsed=$(e2e_launch_log_count "Announced: Note collapsed to bubble")
-    click_collapse_chip "$window"
-    e2e_wait_for "[ \"\$(e2e_launch_log_count 'Announced: Note collapsed to bubble')\" -gt $collapsed ] &&
-                  ! shown $window" ||
-        e2e_fail "note n$1 did not collapse to a bubble (its window shown: $(shown "$window" && echo yes || echo no))"
-    neutral_spot
-    e2e_wait_for '[ -z "$(rails)" ]' || e2e_fail "the rail stayed after note n$1 collapsed: $(rails)"
-}
+# The column above the anchor at "9 9".
+column_of() { e2e_spring_column_of "$1" 9 9; }
+collapse_note() { e2e_collapse_note "n$1" 720 880; }
 
 # Waits for the Spring's anchor, shown and at rest at the bottom-left corner: its id goes to
 # anchor.
@@ -88,10 +41,10 @@ wait_for_anchor_at_corner()
     anchor=""
     e2e_wait_for 'anchor=$(e2e_windows_named "^Mirvo Spring$" | head -n 1); [ -n "$anchor" ]' ||
         e2e_fail "no Spring anchor shows (made: '$(e2e_made_windows_named "^Mirvo Spring$")'," \
-                 "note bubbles shown at: $(bubble_places | paste -sd,))"
+                 "note bubbles shown at: $(e2e_bubble_places_line))"
     e2e_wait_for_window_at_rest "$anchor"
     [ "$(side "$anchor")" = "67 x 67" ] || e2e_fail "the anchor is $(side "$anchor"), not 67 x 67"
-    [ "$(placed "$anchor")" = "9 9" ] ||
+    [ "$(e2e_window_place "$anchor")" = "9 9" ] ||
         e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not 9 px from the bottom-left corner"
 }
 
@@ -103,30 +56,30 @@ for n in $(seq 11); do e2e_wait_for_window_at_rest "$(e2e_note_window_titled "n$
 for n in 1 2 3; do collapse_note "$n"; done
 wait_for_anchor_at_corner
 # Folded: the three bubbles wait inside the anchor; one display has no mirror.
-e2e_wait_for '[ -z "$(bubbles)" ]' || e2e_fail "bubbles show beside a folded Spring at: $(bubble_places | paste -sd,)"
+e2e_wait_for '[ -z "$(e2e_note_bubbles)" ]' || e2e_fail "bubbles show beside a folded Spring at: $(e2e_bubble_places_line)"
 [ -z "$(e2e_windows_named '^Mirvo Spring mirror$')" ] || e2e_fail "a mirror shows with one display"
 
 # A click on the anchor's disc (the lower 53 px of its window) unfolds the column.
 xdotool mousemove --window "$anchor" 27 41 click 1
 e2e_wait_for 'column_of 3' ||
-    e2e_fail "the click did not fan three bubbles out above the anchor; shown at: $(bubble_places | paste -sd,)"
+    e2e_fail "the click did not fan three bubbles out above the anchor; shown at: $(e2e_bubble_places_line)"
 
 for n in $(seq 4 10); do
     collapse_note "$n"
     e2e_wait_for "column_of $n" ||
-        e2e_fail "note n$n did not take slot $n of the column; bubbles at: $(bubble_places | paste -sd,)"
+        e2e_fail "note n$n did not take slot $n of the column; bubbles at: $(e2e_bubble_places_line)"
 done
 
 # The eleventh is refused: the Spring says it is full and the note stays open.
 full=$(e2e_launch_log_count "Announced: Spring is full")
 eleventh=$(e2e_note_window_titled n11)
 [ -n "$eleventh" ] || e2e_fail "no open note n11"
-click_collapse_chip "$eleventh"
+e2e_click_collapse_chip "$eleventh"
 e2e_wait_for_log_after "$full" "Announced: Spring is full"
-shown "$eleventh" || e2e_fail "the eleventh note's window went although the Spring is full"
+e2e_window_shown "$eleventh" || e2e_fail "the eleventh note's window went although the Spring is full"
 # The full Spring shakes for a moment; then the column stands as it was.
 e2e_wait_for 'column_of 10' ||
-    e2e_fail "the refused collapse changed the column; bubbles at: $(bubble_places | paste -sd,)"
+    e2e_fail "the refused collapse changed the column; bubbles at: $(e2e_bubble_places_line)"
 [ "$(e2e_launch_log_count "Announced: Note collapsed to bubble")" -eq 10 ] ||
     e2e_fail "the eleventh note was collapsed to a bubble all the same"
 
@@ -135,27 +88,27 @@ ten_ids=$(note_ids 10)
 lists_ten()
 {
     jq -e --argjson ids "$ten_ids" \
-        '[.spring.members[].noteID | ascii_downcase] == ($ids | map(ascii_downcase))' "$(stacks_file)"
+        '[.spring.members[].noteID | ascii_downcase] == ($ids | map(ascii_downcase))' "$(e2e_stacks_file)"
 }
-e2e_wait_for lists_ten || e2e_fail "stacks.json does not list notes n1 to n10 as the Spring's members: $(stacks)"
+e2e_wait_for lists_ten || e2e_fail "stacks.json does not list notes n1 to n10 as the Spring's members: $(e2e_stacks)"
 
 neutral_spot
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
-lists_ten >/dev/null || e2e_fail "the quit lost the Spring's members: $(stacks)"
+lists_ten >/dev/null || e2e_fail "the quit lost the Spring's members: $(e2e_stacks)"
 
 e2e_plug_monitor_r
 e2e_start_mirvo
 e2e_wait_for_log "Spring restored: 10 members, 0 pinned, arranged=false"
 wait_for_anchor_at_corner
 # A restored Spring starts folded, its column hidden inside the anchor.
-[ -z "$(bubbles)" ] || e2e_fail "bubbles show beside the restored, folded Spring at: $(bubble_places | paste -sd,)"
+[ -z "$(e2e_note_bubbles)" ] || e2e_fail "bubbles show beside the restored, folded Spring at: $(e2e_bubble_places_line)"
 # The mirror stands where the anchor does, on the other monitor's bottom-left corner.
 mirror=""
 e2e_wait_for 'mirror=$(e2e_windows_named "^Mirvo Spring mirror$" | head -n 1); [ -n "$mirror" ]' ||
     e2e_fail "no Spring mirror shows with monitors L and R (made: '$(e2e_made_windows_named "^Mirvo Spring mirror$")')"
 e2e_wait_for_window_at_rest "$mirror"
-[ "$(placed "$mirror")" = "1449 9" ] ||
+[ "$(e2e_window_place "$mirror")" = "1449 9" ] ||
     e2e_fail "the mirror stands at $(e2e_window_geometry "$mirror"), not 9 px from R's bottom-left corner"
 e2e_wait_for '[ -n "$(e2e_note_window_titled n11)" ]' ||
     e2e_fail "the eleventh note did not open again after the relaunch (notes open: $(e2e_note_windows | wc -l))"

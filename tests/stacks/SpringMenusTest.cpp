@@ -1,5 +1,5 @@
+#include "BubblesFixture.h"
 #include "FormedSpring.h"
-#include "StacksFixture.h"
 #include "model/values/Date.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/spring/SpringController.h"
@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 // collapsed into bubbles.
 namespace {
 
-class SpringMenusTest : public StacksFixture
+class SpringMenusTest : public BubblesFixture
 {
 protected:
     NoteRecord docked = note(u"docked"_s, {200, 300, 300, 250});
@@ -169,6 +169,23 @@ TEST_F(SpringMenusTest, EveryMenuKeepsItsSeparatorsBetweenItems)
         else
             stacks.dissolveSpring(false);
     }
+}
+
+TEST_F(SpringMenusTest, AStackBubbleOffersItsLibraryEntryBeforeRemoving)
+{
+    start(true);
+    StackController &stacks = controller();
+    const FormedSpring formed(stacks, scheduler, members());
+    const SpringMemberRef stack = stackMember();
+    QMenu menu;
+    menu.addAction(u"Own item"_s);
+    stacks.appendSpringMenuItems(menu, stack);
+    EXPECT_EQ(titles(menu), QStringList({u"Own item"_s, QString(), u"Show in Library"_s,
+                                         QString(), u"Remove Bubble"_s}));
+    const QAction *show = item(menu, u"Show in Library"_s);
+    EXPECT_EQ(show->data(), QVariant(stack.id()));
+    // No library window can open here.
+    EXPECT_FALSE(show->isEnabled());
 }
 
 TEST_F(SpringMenusTest, RemoveBubbleClosesAHiddenNoteWithItsBubble)

@@ -8,6 +8,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QTimeZone>
+#include <functional>
 #include <gtest/gtest.h>
 
 // "Hide Spring" on the real controller: the windows it takes away, the end kept in the stacks
@@ -210,6 +211,40 @@ TEST_F(SpringSnoozeTest, ASpringThatRevealsOnHoverComesBackBehindItsPillsNotAsIt
     scheduler.advanceSeconds(600);
 
     EXPECT_FALSE(controller().isSpringSnoozed());
+    EXPECT_EQ(spring().revealPresentation.phase, SpringRevealPresentationState::Phase::Pill)
+        << "back behind its pills";
     EXPECT_FALSE(anchor->isVisible()) << "the reveal presentation owns the anchor";
     EXPECT_TRUE(controller().springMemberBubblePanel(column.at(2))->isVisible());
+}
+
+TEST_F(SpringSnoozeTest, TheTourNeitherTucksNorShowsASnoozedSpring)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> step;
+    } cases[] = {
+        {"tucked into its pill", [&] { controller().tuckSpringIntoRevealPill(); }},
+        {"restored after the tour", [&] { controller().restoreSpringFromTour(); }},
+        {"the mouse-over lesson",
+         [&] {
+             bool lessonGoesOn = false;
+             controller().prepareSpringMouseoverStep([&] { lessonGoesOn = true; });
+             scheduler.advanceSeconds(2);
+             EXPECT_TRUE(lessonGoesOn);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        spring().revealOnHover = false;
+        controller().snoozeSpring(0);
+        ASSERT_FALSE(anyShown());
+
+        c.step();
+
+        EXPECT_TRUE(controller().isSpringSnoozed());
+        EXPECT_FALSE(anyShown());
+        EXPECT_EQ(spring().revealPresentation.phase, SpringRevealPresentationState::Phase::Inactive);
+        controller().endSpringSnooze();
+    }
 }

@@ -17,12 +17,13 @@ bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteI
 {
     const std::optional<BubbleDropTarget> target = bubbles.bubbleDragHighlight;
     switchBubbleDragHighlight(std::nullopt);
+    std::optional<SpringMemberRef> dragged;
+    if (draggedNoteID)
+        dragged = SpringMemberRef::note(*draggedNoteID);
+    else if (draggedStack)
+        dragged = SpringMemberRef::stack(*draggedStack);
     const bool droppedOnSpring = target && target->kind() == BubbleDropTarget::Kind::Spring;
-    if (draggedNoteID &&
-        finishSpringBubblePlacement(SpringMemberRef::note(*draggedNoteID), droppedOnSpring))
-        return true;
-    if (!draggedNoteID && draggedStack &&
-        finishSpringBubblePlacement(SpringMemberRef::stack(*draggedStack), droppedOnSpring))
+    if (dragged && finishSpringBubblePlacement(*dragged, droppedOnSpring))
         return true;
     if (!target)
         return false;
@@ -55,11 +56,10 @@ bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteI
         return stackDragged && mergeCollapsedStacks(*draggedStack, *stack);
     }
     case BubbleDropTarget::Kind::FanBubble:
-        if (!draggedNoteID && !draggedStack)
+        if (!dragged)
             return false;
         // Refused, the bubble stays where it was let go.
-        startSpringWithFan(draggedNoteID ? SpringMemberRef::note(*draggedNoteID)
-                                         : SpringMemberRef::stack(*draggedStack));
+        startSpringWithFan(*dragged);
         return isSpringFormed();
     case BubbleDropTarget::Kind::Spring:
         return false;

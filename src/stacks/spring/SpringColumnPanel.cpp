@@ -46,7 +46,9 @@ void SpringColumnPanel::park(Point origin) const
 {
     // A slide still under way would carry the hidden panel off the anchor.
     stopBubbleSlides(window());
-    setAlpha(1);
-    setOrigin(origin);
+    // Ordered out before it is whole again: a panel faded out of sight would otherwise show
+    // for a moment, and a window manager may lose a show that closely follows a hide.
     orderOut();
+    setOrigin(origin);
+    setAlpha(1);
 }

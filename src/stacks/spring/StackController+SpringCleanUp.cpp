@@ -50,16 +50,6 @@ void scheduleCleanUpFold(StackController &controller)
         });
 }
 
-void slideIntoSlots(StackController &controller, const QList<SpringColumnSlot> &slots)
-{
-    for (const SpringColumnSlot &slot : slots) {
-        if (slot.recordHome)
-            slot.recordHome(slot.origin);
-        if (slot.window)
-            controller.slideBubblePanel(*slot.window, slot.origin);
-    }
-}
-
 } // namespace
 
 QList<SpringColumnSlot> StackController::freeBubblePlacements()
@@ -89,7 +79,7 @@ void StackController::cleanUpBubbles()
         const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
         for (int i = 0; i < placements.size(); ++i)
             placements[i].origin = layout.slotOrigin(i);
-        slideIntoSlots(*this, placements);
+        slideIntoSlots(placements);
         scheduleStackPersistence();
         return;
     }
@@ -134,7 +124,7 @@ void StackController::cleanUpBubbles()
     ++spring.motionGeneration;
     if (spring.panel)
         slideBubblePanel(*spring.panel, home);
-    slideIntoSlots(*this, springColumnSlots(springDockLayout(screen, home, false)));
+    slideIntoSlots(springColumnSlots(springDockLayout(screen, home, false)));
     spring.columnUserMoved = false;
     syncSpringMirrorPanels();
     scheduleStackPersistence();

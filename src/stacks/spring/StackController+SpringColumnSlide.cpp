@@ -3,6 +3,7 @@
 #include "model/values/TimingCurves.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/BubbleSlide.h"
+#include "stacks/spring/SpringColumnSlot.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -68,6 +69,30 @@ void stopBubbleSlides(QWidget &panel)
         earlier->stop();
         earlier->deleteLater();
     }
+}
+
+void StackController::slideIntoSlots(const QList<SpringColumnSlot> &slots)
+{
+    for (const SpringColumnSlot &slot : slots) {
+        if (slot.recordHome)
+            slot.recordHome(slot.origin);
+        if (slot.window)
+            slideBubblePanel(*slot.window, slot.origin);
+    }
+}
+
+void standInSlotAtOnce(const SpringColumnSlot &slot)
+{
+    if (slot.recordHome)
+        slot.recordHome(slot.origin);
+    if (!slot.window)
+        return;
+    stopBubbleSlides(*slot.window);
+    withBubblePanel(*slot.window, [&slot](auto &panel) {
+        panel.setAlpha(1);
+        panel.setOrigin(slot.origin);
+        panel.orderFront();
+    });
 }
 
 void StackController::slideBubblePanel(QWidget &panel, Point origin)

@@ -1,6 +1,8 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/BubbleGeometry.h"
 #include "model/stacks/BubbleOrigin.h"
+#include "model/stacks/SpringColumnSlots.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/Logging.h"
@@ -15,10 +17,13 @@
 #include <algorithm>
 #include <cmath>
 
+// Releasing a dragged bubble at the Spring: docked back in the column at the place the drag
+// showed, or pinned to the desktop where it was let go; a pinned bubble shown again.
+
 namespace {
 
-// The fan bubble the user put this far from slot 0 keeps the column arranged.
-constexpr double arrangedFanReach = 32.1;
+// The fan bubble the user put half a pitch or more from slot 0 keeps the column arranged.
+constexpr double arrangedFanReach = BubbleGeometry::slotStep / 2;
 
 void resetArrangement(SpringController &spring)
 {
@@ -65,7 +70,8 @@ bool StackController::finishSpringBubblePlacement(const SpringMemberRef &member,
     if (!isSpringMember(ref))
         return dockBubbleInSpring(ref, 0, false, SpringDockPlacement::relayout);
     const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
-    if ((spring.membersArranged && !layout.isRow) || spring.pinnedMembers.contains(ref)) {
+    if (SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged) ||
+        spring.pinnedMembers.contains(ref)) {
         QList<SpringMemberRef> column = springColumnOrder(layout);
         column.removeAll(ref);
         const SpringBubblePlacementDrag drag{ref, true, column, {}, 0};
@@ -82,8 +88,9 @@ bool StackController::dockSpringBubbleBack(const SpringMemberRef &member, qsizet
         return false;
     SpringController &spring = *m_springState;
     const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    const bool arranged = SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged);
     if (!drag.beganAsMember) {
-        if (!spring.membersArranged || layout.isRow) {
+        if (!arranged) {
             resetArrangement(spring);
             if (dockBubbleInSpring(member, index, false, SpringDockPlacement::relayout))
                 return true;
@@ -124,14 +131,15 @@ bool StackController::dockSpringBubbleBack(const SpringMemberRef &member, qsizet
     spring.setMembers(order);
     spring.reorderSnapshot.reset();
 
-    const int fanSlots = spring.includesFan ? 1 : 0;
-    for (qsizetype position = 0; position < column.size(); ++position)
-        setSpringMemberOrigin(column.at(position), layout.slotOrigin(int(position) + fanSlots));
+    for (int position = 0; position < column.size(); ++position)
+        setSpringMemberOrigin(column.at(position),
+                              layout.slotOrigin(SpringColumnSlots::memberSlot(
+                                  position, spring.includesFan)));
 
     // A bubble the user still keeps loose beside the column, or a fan bubble moved well away
     // from its slot, means the arrangement still holds.
     const bool fanKeepsArrangement =
-        spring.includesFan && spring.membersArranged && !layout.isRow && spring.fanArrangedOrigin &&
+        spring.includesFan && arranged && spring.fanArrangedOrigin &&
         std::hypot(spring.fanArrangedOrigin->x - layout.slotOrigin(0).x,
                    spring.fanArrangedOrigin->y - layout.slotOrigin(0).y) >= arrangedFanReach;
     const bool looseBubbleOutside = std::ranges::any_of(spring.members(), [&](const auto &m) {

@@ -79,9 +79,10 @@ void fadeBubbleIn(StackController &controller, StackBubblePanel &panel)
 void hideBubbleAt(StackBubblePanel &panel, Point origin)
 {
     stopBubbleSlides(panel);
-    panel.setAlpha(1);
-    panel.setOrigin(origin);
+    // Whole again only once ordered out, or a panel faded out of sight would show for a moment.
     panel.orderOut();
+    panel.setOrigin(origin);
+    panel.setAlpha(1);
 }
 
 // Into a folded Spring: the bubble waits ordered out behind the anchor, at once or after

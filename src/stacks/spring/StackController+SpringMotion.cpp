@@ -25,22 +25,6 @@ namespace {
 constexpr double arrivalPulseDelay = 0.3;
 constexpr int arrivalPulseRetries = 1;
 
-// The slot's window stands at its origin at once, opaque and in front; a slide under way
-// would take it away again, so it stops.
-void standAtOnce(const SpringColumnSlot &slot)
-{
-    if (slot.recordHome)
-        slot.recordHome(slot.origin);
-    if (!slot.window)
-        return;
-    stopBubbleSlides(*slot.window);
-    withBubblePanel(*slot.window, [&slot](auto &panel) {
-        panel.setAlpha(1);
-        panel.setOrigin(slot.origin);
-        panel.orderFront();
-    });
-}
-
 // Folded, every column panel waits hidden behind the anchor; unfolded, each stands at its slot
 // or arranged home at once.
 void snapColumnToRest(StackController &stacks, const SpringController &spring)
@@ -53,7 +37,7 @@ void snapColumnToRest(StackController &stacks, const SpringController &spring)
     }
     const SpringDockLayout layout = stacks.springDockLayout(stacks.springScreen(), {}, true);
     for (const SpringColumnSlot &slot : stacks.springColumnSlots(layout))
-        standAtOnce(slot);
+        standInSlotAtOnce(slot);
 }
 
 // Within half a pitch of a whole number of pitches from the grid's base, in a row no lower
@@ -128,12 +112,7 @@ void StackController::relayoutSpring(std::optional<Point> anchor)
     const ScreenInfo screen = springScreen();
     const SpringDockLayout layout =
         anchor ? springDockLayout(screen, *anchor, false) : springDockLayout(screen, {}, true);
-    for (const SpringColumnSlot &slot : springColumnSlots(layout)) {
-        if (slot.recordHome)
-            slot.recordHome(slot.origin);
-        if (slot.window)
-            slideBubblePanel(*slot.window, slot.origin);
-    }
+    slideIntoSlots(springColumnSlots(layout));
     spring->columnUserMoved = spring->membersArranged;
     applyDockedLook();
 }

@@ -20,6 +20,18 @@ namespace {
 // Near the free end slot the dragged bubble jumps onto it within this reach.
 constexpr double endSnapReach = 0.42 * BubbleGeometry::footprint;
 
+// The drag's column members that still have a bubble on screen, in order.
+QList<SpringMemberRef> visibleColumn(const StackController &stacks,
+                                     const SpringBubblePlacementDrag &drag)
+{
+    QList<SpringMemberRef> visible;
+    for (const SpringMemberRef &neighbour : drag.column) {
+        if (stacks.springMemberBubblePanel(neighbour))
+            visible.append(neighbour);
+    }
+    return visible;
+}
+
 } // namespace
 
 bool StackController::isPlacingSpringBubble(const SpringMemberRef &member) const
@@ -85,11 +97,7 @@ bool StackController::updateSpringBubblePlacement(const SpringMemberRef &member,
         cancelSpringBubblePlacement();
         return false;
     }
-    QList<SpringMemberRef> visible;
-    for (const SpringMemberRef &neighbour : std::as_const(drag.column)) {
-        if (springMemberBubblePanel(neighbour))
-            visible.append(neighbour);
-    }
+    const QList<SpringMemberRef> visible = visibleColumn(*this, drag);
     const std::optional<int> index = springInsertionIndex(int(visible.size()), layout, origin);
     if (!index) {
         // Away from every slot: the column closes, the drag keeps its homes.
@@ -119,16 +127,11 @@ std::optional<Point> StackController::springPlacementEndSnap(const SpringMemberR
     const SpringBubblePlacementDrag &drag = *spring->bubblePlacementDrag;
     if (!drag.insertionIndex)
         return std::nullopt;
-    qsizetype visibleCount = 0;
-    for (const SpringMemberRef &neighbour : drag.column) {
-        if (springMemberBubblePanel(neighbour))
-            ++visibleCount;
-    }
-    if (*drag.insertionIndex != visibleCount)
+    if (*drag.insertionIndex != visibleColumn(*this, drag).size())
         return std::nullopt;
     const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
-    const Point slot =
-        layout.slotOrigin(int(*drag.insertionIndex) + (spring->includesFan ? 1 : 0));
+    const Point slot = layout.slotOrigin(
+        SpringColumnSlots::memberSlot(int(*drag.insertionIndex), spring->includesFan));
     if (std::hypot(origin.x - slot.x, origin.y - slot.y) < endSnapReach)
         return slot;
     return std::nullopt;

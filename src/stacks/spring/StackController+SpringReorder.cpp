@@ -16,17 +16,6 @@
 
 namespace {
 
-// The slot's window stands at its origin at once, its home recorded first.
-void placeAtOnce(const SpringColumnSlot &slot)
-{
-    if (slot.recordHome)
-        slot.recordHome(slot.origin);
-    if (!slot.window)
-        return;
-    stopBubbleSlides(*slot.window);
-    withBubblePanel(*slot.window, [&slot](auto &panel) { panel.setOrigin(slot.origin); });
-}
-
 bool isUnfolded(const SpringController *spring)
 {
     return spring && spring->exists() && !spring->isCollapsed;
@@ -80,7 +69,7 @@ void StackController::reorderDockedMember(const SpringMemberRef &member, Point o
     for (const SpringColumnSlot &slot : springColumnSlots(layout)) {
         // The dragged bubble stays under the pointer.
         if (slot.window.data() != dragged)
-            placeAtOnce(slot);
+            standInSlotAtOnce(slot);
     }
 }
 
@@ -94,7 +83,7 @@ void StackController::snapDockedMemberHome(const std::optional<SpringMemberRef> 
     const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
     for (const SpringColumnSlot &slot : springColumnSlots(layout)) {
         if (slot.window.data() == panel) {
-            placeAtOnce(slot);
+            standInSlotAtOnce(slot);
             return;
         }
     }

@@ -157,7 +157,6 @@ void StackController::restoreSpringFromTour()
     dropPendingRevealHide(spring);
     stopSpringRevealMonitoring();
     spring.autoHideCheck.cancel();
-    spring.autoHideCheck = {};
     removeSpringRevealHintPanels();
 
     spring.isRevealedByHover = false;

@@ -19,6 +19,13 @@ DesktopFloatPanel::DesktopFloatPanel(VirtualDesktops &desktops, Qt::WindowFlags 
         desktops.setOnAllDesktops(*native, true);
 }
 
+void DesktopFloatPanel::moveWindow(const QPoint &topLeft)
+{
+    move(topLeft);
+    if (QWindow *native = windowHandle(); native && !isVisible())
+        native->setGeometry(geometry());
+}
+
 void DesktopFloatPanel::keepToShape(const QRegion &visibleShape)
 {
     WindowShape::keepTo(*this, visibleShape);

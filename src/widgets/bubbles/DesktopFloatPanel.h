@@ -21,6 +21,10 @@ public:
 
 protected:
     DesktopFloatPanel(VirtualDesktops &desktops, Qt::WindowFlags extraFlags = {});
+    // Moves the window, a hidden one's native window at once. Left to the show, the new frame
+    // would reach the window system just before the map, and a window manager taking the
+    // window over may report back the frame it was made with, which the widget then keeps.
+    void moveWindow(const QPoint &topLeft);
     // The window's shape without a compositor; the whole window with one.
     void keepToShape(const QRegion &visibleShape);
     // As above, but with a compositor the window keeps to `blendedShape`, which covers

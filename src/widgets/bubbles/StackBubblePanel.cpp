@@ -46,7 +46,7 @@ void StackBubblePanel::setOrigin(Point origin)
     m_origin = origin;
     const double side = StackBubbleLook::viewSide;
     const QRectF global = ScreenSpace::toQt(Rect(origin, {side, side}));
-    move(global.topLeft().toPoint());
+    moveWindow(global.topLeft().toPoint());
 }
 
 void StackBubblePanel::setAlpha(double alpha)

@@ -205,9 +205,11 @@ void StackBubbleView::abandonPress()
     m_tracksPress = false;
     m_pressingRemoveX = false;
     m_removeX.pressed = false;
-    // No release will take the target it lit: it goes dark now.
-    if (m_drag.end())
+    // No release will take the target it lit or the gap it opened in the Spring's column.
+    if (m_drag.end()) {
         m_owner.clearBubbleDragTarget();
+        cancelSpringPlacement();
+    }
     m_reorderEligible = false;
     setPressed(false);
     setGlyphPressed(false);
@@ -218,6 +220,11 @@ void StackBubbleView::leftWindow()
 {
     m_drag.popCursor();
     BubbleTooltipController::shared().hideUnlessHovered(this);
+    cancelSpringPlacement();
+}
+
+void StackBubbleView::cancelSpringPlacement()
+{
     if (const std::optional<SpringMemberRef> member = springMemberRef();
         member && m_owner.isPlacingSpringBubble(*member))
         m_owner.cancelSpringBubblePlacement();

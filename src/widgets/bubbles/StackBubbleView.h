@@ -231,6 +231,8 @@ private:
     // The gesture ends without its release: no click, no drop, the cursor back.
     void abandonPress();
     void leftWindow();
+    // A placement this bubble's drag began in the Spring's column ends, the column put back.
+    void cancelSpringPlacement();
     void setAlphaAtOnce(double alpha);
     void updateAccessibleName();
     void paintDisc(QPainter &painter, const StackBubbleLook::DiscDrawing &drawing) const;

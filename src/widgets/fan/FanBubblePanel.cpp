@@ -43,7 +43,7 @@ void FanBubblePanel::setOrigin(Point origin)
     if (!isFinite(origin))
         return;
     m_origin = origin;
-    move(ScreenSpace::toQt(frame()).topLeft().toPoint());
+    moveWindow(ScreenSpace::toQt(frame()).topLeft().toPoint());
     // A hidden window hears of its move only once it shows, perhaps while displays change.
     if (!isVisible())
         recordHomeAfterMove();

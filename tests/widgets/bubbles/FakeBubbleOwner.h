@@ -93,6 +93,12 @@ public:
     {
         returnedToSlot.append(member);
     }
+    bool isPlacingSpringBubble(const SpringMemberRef &) const override { return placing; }
+    void cancelSpringBubblePlacement() override
+    {
+        placing = false;
+        ++placementCancels;
+    }
     bool hasSpringReorderSnapshot() const override { return reorderSnapshot; }
     void clearSpringReorderSnapshot() override { reorderSnapshot = false; }
     void finishSpringReorder() override
@@ -132,6 +138,8 @@ public:
     QList<SpringMemberRef> returnedToSlot;
     bool reorderSnapshot = false;
     int reorderCommits = 0;
+    bool placing = false;
+    int placementCancels = 0;
 
 private:
     ManualScheduler &m_scheduler;

@@ -328,6 +328,9 @@ TEST_F(BubblePointerFixture, ABubbleTakenFromItsWindowHiddenOrDestroyedMidDragGi
         mouse.press(onDisc);
         mouse.moveBy(20, 0);
         ASSERT_EQ(CursorStack::pushCount(), cursorsBefore + 1);
+        // The drag stands in the Spring's column, its gap open.
+        owner.placing = true;
+        owner.placementCancels = 0;
         switch (ending) {
         case Ending::Removed: {
             view.setParent(nullptr);
@@ -352,6 +355,9 @@ TEST_F(BubblePointerFixture, ABubbleTakenFromItsWindowHiddenOrDestroyedMidDragGi
             break;
         }
         EXPECT_EQ(CursorStack::pushCount(), cursorsBefore);
+        // Ended without its release, the drag closes the gap it opened.
+        if (ending != Ending::Destroyed)
+            EXPECT_EQ(owner.placementCancels, 1);
     }
 }
 
