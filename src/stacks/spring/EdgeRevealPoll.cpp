@@ -27,8 +27,8 @@ void scheduleTick(StackController &controller, ScheduledWork &poll, double secon
 
 ScreenChangeWatch &screenWatch(StackController &controller)
 {
-    if (auto *watch = controller.findChild<ScreenChangeWatch *>(QString(),
-                                                                Qt::FindDirectChildrenOnly))
+    if (auto *watch =
+            controller.findChild<ScreenChangeWatch *>(QString(), Qt::FindDirectChildrenOnly))
         return *watch;
     return *new ScreenChangeWatch(controller.windows.scheduler(), &controller);
 }

@@ -64,7 +64,8 @@ TEST(EdgeRevealPointerTest, ACornerStaysOnlyOnTheDisplayOfTheSpotsZone)
     EXPECT_TRUE(EdgeRevealPointer::cornerIsOnSpotDisplay(onLeft, {1376.8, 10}, screens));
     EXPECT_FALSE(EdgeRevealPointer::cornerIsOnSpotDisplay(onLeft, {1420, 10}, screens));
     EXPECT_FALSE(EdgeRevealPointer::cornerIsOnSpotDisplay(onRight, {1376.8, 10}, screens));
-    EXPECT_FALSE(EdgeRevealPointer::cornerIsOnSpotDisplay(spotWithZoneAt(5000), {1376.8, 10}, screens));
+    const SpringRevealSpot onNoDisplay = spotWithZoneAt(5000);
+    EXPECT_FALSE(EdgeRevealPointer::cornerIsOnSpotDisplay(onNoDisplay, {1376.8, 10}, screens));
 }
 
 } // namespace

@@ -47,9 +47,9 @@ std::optional<Rect> StackController::activeSpringRevealScreenFrame() const
     const Rect frame = spring->panel->frame();
     const Point corner = spring->revealCornerOrigin;
     // A hidden anchor may stand anywhere; its reveal corner still names its display.
-    for (const Point centre : {Point{frame.midX(), frame.midY()},
-                               Point{corner.x + BubbleGeometry::centerOffset,
-                                     corner.y + BubbleGeometry::centerOffset}}) {
+    for (const Point centre :
+         {Point{frame.midX(), frame.midY()}, Point{corner.x + BubbleGeometry::centerOffset,
+                                                   corner.y + BubbleGeometry::centerOffset}}) {
         for (const SpringRevealSpot &spot : spring->revealSpots) {
             if (spot.screenFrame.contains(centre))
                 return spot.screenFrame;
@@ -73,8 +73,7 @@ void StackController::springRevealTick()
     const bool near = EdgeRevealPoll::glowPills(spring.revealHintPanels, spots, pointer);
     // Hidden and far from every pill, nothing can glow or reveal soon: the poll slows down.
     if (!spring.isRevealedByHover && !near && spring.revealPoll.isPending())
-        EdgeRevealPoll::scheduleTick(*this, spring.revealPoll,
-                                     EdgeRevealPointer::slowPollInterval,
+        EdgeRevealPoll::scheduleTick(*this, spring.revealPoll, EdgeRevealPointer::slowPollInterval,
                                      &StackController::springRevealTick);
 
     if (!spring.isRevealedByHover) {
