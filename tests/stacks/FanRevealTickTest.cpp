@@ -1,5 +1,6 @@
 #include "FanRevealFixture.h"
 #include "model/fan/FanRevealPointer.h"
+#include "model/stacks/EdgeRevealPointer.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"
@@ -130,7 +131,7 @@ TEST_F(FanRevealTickTest, AnyTriggerKeepsTheRevealedBubble)
     FanBubblePanel &lent = revealedOnTheLeft();
     lent.setOrigin({700, 400});
     pointAt(leftTrigger());
-    ASSERT_GT(FanRevealPointer::distance(leftTrigger(), lent.frame()),
+    ASSERT_GT(EdgeRevealPointer::distance(leftTrigger(), lent.frame()),
               FanRevealPointer::engageMargin);
     ticks(40);
     EXPECT_TRUE(shown());
@@ -155,7 +156,7 @@ TEST_F(FanRevealTickTest, TheBubblesTooltipKeepsItRevealed)
     const Rect tip = ScreenSpace::fromQt(QRectF(tooltip.panel()->geometry()));
     // In the tooltip's slop, beyond the bubble's reach.
     const Point beside{tip.maxX() + 13, tip.maxY() + 9};
-    ASSERT_GT(FanRevealPointer::distance(beside, lent.frame()), FanRevealPointer::engageMargin);
+    ASSERT_GT(EdgeRevealPointer::distance(beside, lent.frame()), FanRevealPointer::engageMargin);
 
     pointAt(beside);
     ticks(30);

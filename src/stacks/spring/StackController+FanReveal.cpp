@@ -3,6 +3,7 @@
 #include "model/fan/FanRevealSpots.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/spring/EdgeRevealPoll.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -203,8 +204,6 @@ std::optional<Rect> StackController::fanRevealCurrentScreenFrame() const
     const FanBubblePanel *panel = windows.fanBubblePanel();
     if (!panel)
         return std::nullopt;
-    QList<Rect> frames;
-    for (const ScreenInfo &screen : windows.connectedScreens())
-        frames.append(screen.frame);
-    return ::fanRevealCurrentScreenFrame(spring.fanRevealSpots, frames, panel->frame());
+    return ::fanRevealCurrentScreenFrame(spring.fanRevealSpots, EdgeRevealPoll::screenFrames(*this),
+                                         panel->frame());
 }

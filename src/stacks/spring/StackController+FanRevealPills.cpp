@@ -4,6 +4,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/spring/EdgeRevealPoll.h"
 #include "store/NoteStore.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
@@ -174,7 +175,7 @@ void StackController::removeFanRevealHintPanels()
 
 void StackController::fanRevealPillAccessibilityPress(SpringRevealHintPanel &pill)
 {
-    const qsizetype index = spring.fanRevealHintPanels.indexOf(&pill);
-    if (index >= 0 && index < spring.fanRevealSpots.size())
-        revealFanAtSpot(spring.fanRevealSpots[index]);
+    if (const std::optional<SpringRevealSpot> spot =
+            EdgeRevealPoll::spotOfPill(spring.fanRevealHintPanels, spring.fanRevealSpots, pill))
+        revealFanAtSpot(*spot);
 }

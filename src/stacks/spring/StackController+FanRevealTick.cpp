@@ -1,24 +1,19 @@
 #include "stacks/StackController.h"
 
-#include "model/bubbles/SpringPillGeometry.h"
 #include "model/fan/FanRevealPointer.h"
-#include "model/stacks/BubbleGeometry.h"
-#include "model/values/ScreenLayout.h"
+#include "model/stacks/EdgeRevealPointer.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/ScreenChangeWatch.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "platform/time/Scheduler.h"
+#include "stacks/spring/EdgeRevealPoll.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"
 #include "widgets/popovers/BubbleTooltipController.h"
-#include "widgets/spring/SpringRevealHintPanel.h"
-#include "widgets/spring/SpringRevealHintView.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QVariantAnimation>
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -26,28 +21,6 @@ namespace {
 constexpr int fanRevealFadeMilliseconds = 160;
 
 using FanRevealPhase = SpringRevealPresentationState::Phase;
-
-// Made on first use, for the controller's life; the reveal listens to it while it is on.
-ScreenChangeWatch &fanRevealScreenWatch(StackController &controller)
-{
-    if (auto *watch = controller.findChild<ScreenChangeWatch *>(QString(),
-                                                                Qt::FindDirectChildrenOnly))
-        return *watch;
-    return *new ScreenChangeWatch(controller.windows.scheduler(), &controller);
-}
-
-// The next tick comes after `seconds`, replacing the one planned; each tick plans the next at
-// the poll interval before it runs, so it may slow that one down or stop. Ends with the
-// controller.
-void scheduleFanRevealTick(StackController &controller, double seconds)
-{
-    controller.spring.fanRevealTimer.cancel();
-    controller.spring.fanRevealTimer = controller.windows.scheduler().schedule(
-        Clock::seconds(seconds), &controller, [&controller] {
-            scheduleFanRevealTick(controller, FanRevealPointer::pollInterval);
-            controller.fanRevealTick();
-        });
-}
 
 // The bubble's tooltip frame grown by its slop, while the tooltip shows for this bubble.
 std::optional<Rect> fanRevealTooltipFrame(const FanBubblePanel &panel)
@@ -58,18 +31,6 @@ std::optional<Rect> fanRevealTooltipFrame(const FanBubblePanel &panel)
         return std::nullopt;
     return ScreenSpace::fromQt(QRectF(tip->geometry()))
         .insetBy(-BubbleTooltipController::tooltipSlopX, -BubbleTooltipController::tooltipSlopY);
-}
-
-// The first spot whose trigger holds the point and that passes the test.
-std::optional<SpringRevealSpot>
-triggeredFanRevealSpot(const QList<SpringRevealSpot> &spots, Point point,
-                       const std::function<bool(const SpringRevealSpot &)> &accepts)
-{
-    for (const SpringRevealSpot &spot : spots) {
-        if (spot.trigger.contains(point) && accepts(spot))
-            return spot;
-    }
-    return std::nullopt;
 }
 
 // Eases the panel's alpha to `to` over the reveal's fade, at once under Reduce Motion. Frames
@@ -113,9 +74,10 @@ void fadeFanRevealPanel(StackController &controller, FanBubblePanel &panel, doub
 void StackController::startFanRevealMonitoring()
 {
     stopFanRevealMonitoring();
-    scheduleFanRevealTick(*this, FanRevealPointer::pollInterval);
+    EdgeRevealPoll::scheduleTick(*this, spring.fanRevealTimer, EdgeRevealPointer::pollInterval,
+                                 &StackController::fanRevealTick);
     spring.fanRevealScreenObserver =
-        connect(&fanRevealScreenWatch(*this), &ScreenChangeWatch::screensChanged, this,
+        connect(&EdgeRevealPoll::screenWatch(*this), &ScreenChangeWatch::screensChanged, this,
                 &StackController::fanRevealScreensDidChange);
 }
 
@@ -136,11 +98,7 @@ void StackController::fanRevealTick()
         return;
     }
     const QList<SpringRevealSpot> &spots = spring.fanRevealSpots;
-    const qsizetype pairs = std::min(spring.fanRevealHintPanels.size(), spots.size());
-    for (qsizetype i = 0; i < pairs; ++i) {
-        if (SpringRevealHintPanel *pill = spring.fanRevealHintPanels.at(i))
-            pill->placePill(spots.at(i).zone);
-    }
+    EdgeRevealPoll::placePills(spring.fanRevealHintPanels, spots);
     const Point pointer = windows.pointerLocation();
     const double now = mediaTime();
 
@@ -153,16 +111,14 @@ void StackController::fanRevealTick()
         // Intent at another display's pill takes the bubble there.
         const std::optional<Rect> current = fanRevealCurrentScreenFrame();
         const std::optional<SpringRevealSpot> elsewhere =
-            triggeredFanRevealSpot(spots, pointer, [&current](const SpringRevealSpot &spot) {
-                return !current || spot.screenFrame != *current;
-            });
+            EdgeRevealPointer::triggeredSpot(spots, pointer, current);
         if (spring.fanRevealIntentGate.update(elsewhere.has_value(), pointer, now) && elsewhere) {
             moveRevealedFanToSpot(*elsewhere);
             return;
         }
         const bool engaged =
             FanRevealPointer::engages(pointer, panel->frame(), fanRevealTooltipFrame(*panel), spots);
-        const double distance = FanRevealPointer::distance(pointer, panel->frame());
+        const double distance = EdgeRevealPointer::distance(pointer, panel->frame());
         const std::optional<double> previous =
             std::exchange(spring.fanRevealCursorDistance, distance);
         if (engaged || FanRevealPointer::approaches(previous, distance))
@@ -172,16 +128,13 @@ void StackController::fanRevealTick()
         return;
     }
 
-    for (qsizetype i = 0; i < pairs; ++i) {
-        if (SpringRevealHintPanel *pill = spring.fanRevealHintPanels.at(i))
-            pill->hintView().setGlow(SpringPillGeometry::proximityGlow(
-                FanRevealPointer::distance(pointer, spots.at(i).zone)));
-    }
     // Far from every pill nothing can glow or reveal soon: the poll slows down.
-    if (FanRevealPointer::isFarFromEveryPill(pointer, spots) && spring.fanRevealTimer.isPending())
-        scheduleFanRevealTick(*this, FanRevealPointer::slowPollInterval);
-    const std::optional<SpringRevealSpot> target =
-        triggeredFanRevealSpot(spots, pointer, [](const SpringRevealSpot &) { return true; });
+    const bool near = EdgeRevealPoll::glowPills(spring.fanRevealHintPanels, spots, pointer);
+    if (!near && spring.fanRevealTimer.isPending())
+        EdgeRevealPoll::scheduleTick(*this, spring.fanRevealTimer,
+                                     EdgeRevealPointer::slowPollInterval,
+                                     &StackController::fanRevealTick);
+    const std::optional<SpringRevealSpot> target = EdgeRevealPointer::triggeredSpot(spots, pointer);
     if (spring.fanRevealIntentGate.update(target.has_value(), pointer, now) && target)
         revealFanAtSpot(*target);
 }
@@ -218,14 +171,9 @@ void StackController::setFanRevealedByHover(bool revealed)
 
 void StackController::revealFanAtSpot(const SpringRevealSpot &spot)
 {
-    const Point zoneCentre{spot.zone.midX(), spot.zone.midY()};
-    const Point bubbleCentre{spring.fanRevealCornerOrigin.x + BubbleGeometry::centerOffset,
-                             spring.fanRevealCornerOrigin.y + BubbleGeometry::centerOffset};
-    const QList<ScreenInfo> screens = windows.connectedScreens();
-    const auto spotScreen = std::ranges::find_if(
-        screens, [&](const ScreenInfo &screen) { return screen.frame.contains(zoneCentre); });
     // The bubble's corner is on another display: the bubble goes there and remembers it.
-    if (spotScreen == screens.cend() || !spotScreen->frame.contains(bubbleCentre)) {
+    if (!EdgeRevealPointer::cornerIsOnSpotDisplay(spot, spring.fanRevealCornerOrigin,
+                                                  EdgeRevealPoll::screenFrames(*this))) {
         spring.fanRevealCornerOrigin = spot.corner;
         windows.storeFanBubbleOrigin(spot.corner);
     }

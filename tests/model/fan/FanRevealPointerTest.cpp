@@ -14,26 +14,6 @@ SpringRevealSpot spotWithZoneAt(double x)
     return spot;
 }
 
-TEST(FanRevealPointerTest, TheDistanceIsZeroInsideAndToTheNearestEdgeOrCornerOutside)
-{
-    const struct
-    {
-        Point point;
-        double distance;
-    } cases[] = {
-        {{120, 120}, 0},
-        {{100, 167.2}, 0},
-        {{90, 130}, 10},
-        {{130, 180}, 12.8},
-        {{97, 96}, 5},
-        {{170.2, 171.2}, 5},
-    };
-    for (const auto &[point, distance] : cases) {
-        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
-        EXPECT_NEAR(FanRevealPointer::distance(point, panel), distance, 1e-9);
-    }
-}
-
 TEST(FanRevealPointerTest, TheBubbleIsEngagedNearItOverItsTooltipOrInAnyTrigger)
 {
     const QList<SpringRevealSpot> spots{spotWithZoneAt(1000), spotWithZoneAt(2000)};
@@ -50,15 +30,6 @@ TEST(FanRevealPointerTest, OnlyComingCloserByMoreThanTwoPointsIsAnApproach)
     EXPECT_FALSE(FanRevealPointer::approaches(std::nullopt, 0));
     EXPECT_FALSE(FanRevealPointer::approaches(50, 48));
     EXPECT_TRUE(FanRevealPointer::approaches(50, 47.9));
-}
-
-TEST(FanRevealPointerTest, ThePollSlowsDownOnly260PointsFromEveryPill)
-{
-    const QList<SpringRevealSpot> spots{spotWithZoneAt(1000), spotWithZoneAt(2000)};
-    EXPECT_TRUE(FanRevealPointer::isFarFromEveryPill({1500, 27}, spots));
-    EXPECT_FALSE(FanRevealPointer::isFarFromEveryPill({1745, 27}, spots));
-    EXPECT_FALSE(FanRevealPointer::isFarFromEveryPill({1264, 27}, spots));
-    EXPECT_TRUE(FanRevealPointer::isFarFromEveryPill({0, 0}, {}));
 }
 
 } // namespace

@@ -7,7 +7,7 @@ using namespace StackDisplayRescueMath;
 
 namespace {
 
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double brokenCoordinate = std::numeric_limits<double>::quiet_NaN();
 const Rect display{0, 0, 1000, 800};
 
 } // namespace
@@ -47,7 +47,7 @@ TEST(StackDisplayRescueMathTest, TheNearestDisplayIsTheTargetAndTheEarlierWinsAT
 
 TEST(StackDisplayRescueMathTest, BrokenFramesFallBackToTheAnchor)
 {
-    const Rect broken{notANumber, 0, 100, 100};
+    const Rect broken{brokenCoordinate, 0, 100, 100};
     const Rect anchor{1500, 300, 200, 200};
     // The group's horizontal centre is unknown, so the wanted move has x 0: the nearest
     // allowed x for the anchor, with the wanted y.
@@ -65,7 +65,7 @@ TEST(StackDisplayRescueMathTest, TooLargeGroupsKeepPartOfTheReferenceOnScreen)
 TEST(StackDisplayRescueMathTest, BuildingBlocks)
 {
     EXPECT_EQ(nearestOffset({{0, 0, 10, 10}}, {5, 5}), Point(5, 5));
-    EXPECT_EQ(nearestOffset({{0, 0, 10, 10}, {20, 0, 10, 10}}, {15, notANumber}), Point(10, 0));
+    EXPECT_EQ(nearestOffset({{0, 0, 10, 10}, {20, 0, 10, 10}}, {15, brokenCoordinate}), Point(10, 0));
     EXPECT_EQ(nearestOffset({{0, 0, -1, 10}}, {5, 5}), std::nullopt);
     EXPECT_EQ(nearestOffset({}, {5, 5}), std::nullopt);
 
@@ -73,7 +73,7 @@ TEST(StackDisplayRescueMathTest, BuildingBlocks)
     EXPECT_EQ(allowedOffsetRegions({{0, 0, 1080, 100}}, {display}, 40, 44),
               (QList<Rect>{{-40, -56, 0, 756}}));
     EXPECT_TRUE(allowedOffsetRegions({{0, 0, 1081, 100}}, {display}, 40, 44).isEmpty());
-    EXPECT_TRUE(allowedOffsetRegions({{0, 0, notANumber, 100}}, {display}, 40, 44).isEmpty());
+    EXPECT_TRUE(allowedOffsetRegions({{0, 0, brokenCoordinate, 100}}, {display}, 40, 44).isEmpty());
 
     EXPECT_TRUE(isUsableRect({0, 0, 0, 0}));
     EXPECT_FALSE(isUsableRect({0, 0, -1, 5}));
@@ -103,10 +103,10 @@ TEST(StackDisplayRescueMathTest, ReachableOffsetsTryTheGroupThenTheAnchorThenPar
         {"40 past the right edge", column, std::nullopt, {display}, {900, 0}, {630, 0}},
         {"lowest top 44 above the bottom", column, std::nullopt, {display}, {0, -1000}, {0, -556}},
         {"highest top at the top", column, std::nullopt, {display}, {0, 500}, {0, 100}},
-        {"non-finite counts as 0", column, std::nullopt, {display}, {notANumber, 30}, {0, 30}},
+        {"non-finite counts as 0", column, std::nullopt, {display}, {brokenCoordinate, 30}, {0, 30}},
         {"the anchor alone", wide, anchor, {display}, {2000, 0}, {740, 0}},
         {"no anchor", wide, std::nullopt, {display}, {2000, 0}, {0, 0}},
-        {"an unusable anchor", wide, Rect{notANumber, 0, 10, 10}, {display}, {2000, 0}, {0, 0}},
+        {"an unusable anchor", wide, Rect{brokenCoordinate, 0, 10, 10}, {display}, {2000, 0}, {0, 0}},
         {"part of a wide anchor", {wideAnchor}, wideAnchor, {display}, {2000, 900}, {956, 700}},
         {"no display", column, anchor, {}, {50, 20}, {0, 0}},
     };
