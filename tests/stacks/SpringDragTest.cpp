@@ -1,3 +1,5 @@
+#include "../widgets/BubbleMouse.h"
+#include "SpringAnchorFixture.h"
 #include "SpringColumnFixture.h"
 #include "model/preferences/AppPreferences.h"
 #include "stacks/drag/DisplayLinkProxy.h"
@@ -364,4 +366,30 @@ TEST_F(SpringDragTest, ASpringThatRevealsOnHoverSnapsAtOnceAndAnotherOneGlidesTh
     EXPECT_EQ(storedSide(), FanBubbleCorner::BottomRight);
     ASSERT_TRUE(processEventsUntil([this] { return anchor->origin() == rightCorner; }));
     EXPECT_EQ(remembered(members().at(1)), slotAbove(rightCorner, 1));
+}
+
+using SpringAnchorDragTest = SpringAnchorFixture;
+
+TEST_F(SpringAnchorDragTest, TheFormedAnchorDraggedNearTheRightCornerLandsThereAndTakesThatSide)
+{
+    const SpringMemberRef member = noteMember();
+    FanBubblePanel &anchor = formSpring({member}, leftCorner);
+    ASSERT_TRUE(spring().isCollapsed);
+    ASSERT_EQ(store->preferences().fanBubbleCorner, FanBubbleCorner::BottomLeft);
+    BubbleMouse<FanBubbleView> mouse(anchor.bubbleView());
+
+    mouse.press({27, 40});
+    mouse.moveBy(600, 0);
+    EXPECT_EQ(anchor.origin(), Point(609, 9));
+    EXPECT_EQ(bubbleOf(member).origin(), Point(609, 9));
+    // 13.8 points short of the corner: onto it.
+    mouse.moveBy(755, 0);
+    expectNear(anchor.origin(), rightCorner);
+    mouse.release();
+
+    expectNear(anchor.origin(), rightCorner);
+    expectNear(bubbleOf(member).origin(), rightCorner);
+    EXPECT_FALSE(bubbleOf(member).isVisible());
+    EXPECT_EQ(store->preferences().fanBubbleCorner, FanBubbleCorner::BottomRight);
+    EXPECT_FALSE(spring().dragLastAnchor);
 }
