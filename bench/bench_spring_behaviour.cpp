@@ -32,9 +32,8 @@ struct TrailBenchDesktop
     static constexpr int noteMembers = 10;
 
     BenchNoteStore bench;
-    ScreenLayout screens{{{{0, 0, 1440, 900}, {0, 0, 1440, 875}, QStringLiteral("A")}},
-                         0,
-                         {700, 500}};
+    ScreenLayout screens{
+        {{{0, 0, 1440, 900}, {0, 0, 1440, 875}, QStringLiteral("A")}}, 0, {700, 500}};
     std::unique_ptr<TrailBenchWindows> manager;
     std::unique_ptr<FanBubblePanel> fan;
     std::unique_ptr<FanBubblePanel> anchor;
@@ -45,13 +44,15 @@ struct TrailBenchDesktop
         if (!bench.start({}))
             return false;
         NoteWindowManager::Shell shell;
-        shell.screens = [this] { return screens; };
+        shell.screens = [this] {
+            return screens;
+        };
         shell.makesWelcomeNote = false;
         shell.makeStackController = [](NoteWindowManager &windows) {
             return std::make_unique<StackController>(windows);
         };
-        manager = std::make_unique<TrailBenchWindows>(*bench.store, bench.scheduler,
-                                                      bench.defaults, shell);
+        manager = std::make_unique<TrailBenchWindows>(*bench.store, bench.scheduler, bench.defaults,
+                                                      shell);
         manager->start();
         fan = madeFanPanel({9, 9});
         fan->orderFront();
@@ -92,9 +93,9 @@ struct TrailBenchDesktop
 
     std::unique_ptr<FanBubblePanel> madeFanPanel(Point origin)
     {
-        auto panel = std::make_unique<FanBubblePanel>(std::function<void()>{},
-                                                      std::function<void(Point)>{},
-                                                      bench.scheduler, VirtualDesktops::system());
+        auto panel =
+            std::make_unique<FanBubblePanel>(std::function<void()>{}, std::function<void(Point)>{},
+                                             bench.scheduler, VirtualDesktops::system());
         panel->setOrigin(origin);
         return panel;
     }
@@ -119,6 +120,8 @@ void BM_TrailStepOfElevenWindows(benchmark::State &state)
         stacks.springTrailStep(1.0 / 60);
     }
 }
-BENCHMARK(BM_TrailStepOfElevenWindows)->Name("trail step of 11 windows")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrailStepOfElevenWindows)
+    ->Name("trail step of 11 windows")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

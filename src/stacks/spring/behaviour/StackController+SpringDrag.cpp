@@ -40,27 +40,16 @@ double distance(Point a, Point b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// The screen the anchor is dragged onto: the one holding the bubble's centre, else the one at
-// the Spring's place in the list, the same screen or one of its name.
+// The screen the anchor is dragged onto: the one holding the bubble's centre, else the
+// Spring's own. That one is read afresh from the connected screens, so a display replaced after
+// a change is the one now connected.
 ScreenInfo dragTargetScreen(const QList<ScreenInfo> &screens, const ScreenInfo &springScreen,
                             Point proposed)
 {
     const Point centre{proposed.x + centerOffset, proposed.y + centerOffset};
     const auto holding = std::ranges::find_if(
         screens, [centre](const ScreenInfo &screen) { return screen.frame.contains(centre); });
-    if (holding != screens.cend())
-        return *holding;
-    if (screens.isEmpty())
-        return springScreen;
-    qsizetype index = screens.indexOf(springScreen);
-    if (index < 0) {
-        index = std::ranges::find_if(screens, [&springScreen](const ScreenInfo &screen) {
-                    return screen.name == springScreen.name;
-                }) - screens.cbegin();
-        if (index == screens.size())
-            index = 0;
-    }
-    return screens.at(index);
+    return holding != screens.cend() ? *holding : springScreen;
 }
 
 // Inside the visible frame by the margins, low enough that `columnSlots` slots fit above the
@@ -68,8 +57,8 @@ ScreenInfo dragTargetScreen(const QList<ScreenInfo> &screens, const ScreenInfo &
 // up to the margin itself.
 Point keepInsideVisibleFrame(Point proposed, const Rect &visible, double margin, int columnSlots)
 {
-    const double x =
-        std::min(std::max(proposed.x, visible.minX() + margin), visible.maxX() - footprint - margin);
+    const double x = std::min(std::max(proposed.x, visible.minX() + margin),
+                              visible.maxX() - footprint - margin);
     double y = std::max(proposed.y, visible.minY() + verticalMargin);
     const double highest = visible.maxY() - verticalMargin;
     if (y >= visible.maxY() - rowBandDepth) {
@@ -89,7 +78,8 @@ Point StackController::clampSpringAnchor(Point proposed) const
     const SpringController *spring = springStateIfMade();
     if (!spring || !spring->exists())
         return proposed;
-    const ScreenInfo screen = dragTargetScreen(windows.connectedScreens(), springScreen(), proposed);
+    const ScreenInfo screen =
+        dragTargetScreen(windows.connectedScreens(), springScreen(), proposed);
     const auto [left, right] = springAnchorCorners(screen);
     for (const Point corner : {left, right}) {
         if (distance(proposed, corner) <= cornerSnapReach)

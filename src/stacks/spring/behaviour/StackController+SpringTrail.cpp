@@ -102,8 +102,8 @@ std::optional<DropSnap> dropSnap(Point drop, Point leftCorner, Point rightCorner
     const double rightGap = visible.maxX() - (drop.x + footprint);
     if (leftGap > edgeSnapReach && rightGap > edgeSnapReach)
         return std::nullopt;
-    double y = visible.maxY() - (drop.y + footprint) <= topSnapReach ? visible.maxY() - footprint
-                                                                     : drop.y;
+    double y =
+        visible.maxY() - (drop.y + footprint) <= topSnapReach ? visible.maxY() - footprint : drop.y;
     y = std::min(std::max(y, visible.minY() + verticalMargin),
                  visible.maxY() - verticalMargin - footprint);
     const bool right = rightGap < leftGap;
