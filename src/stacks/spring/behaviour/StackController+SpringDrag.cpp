@@ -3,18 +3,19 @@
 #include "model/stacks/BubbleGeometry.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "model/values/ScreenLayout.h"
+#include "platform/time/Clock.h"
 #include "platform/time/FrameTicker.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/drag/DisplayLinkProxy.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringDragMeasures.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
-#include <cmath>
 
 // Dragging the Spring by its anchor: the anchor keeps inside its screen with room for the
 // column and jumps onto a resting corner near it; a folded Spring carries its bubbles behind
@@ -23,22 +24,15 @@
 namespace {
 
 using namespace BubbleGeometry;
+using namespace SpringDragMeasures;
 
 // The anchor jumps onto a resting corner this close to it.
 constexpr double cornerSnapReach = 30;
-constexpr double edgeMargin = 9;
-constexpr double revealEdgeMargin = 10;
-constexpr double verticalMargin = 8;
 // Below the top by this much the members form a row beside the anchor instead of a column
 // above it.
 constexpr double rowBandDepth = verticalMargin + footprint + 36 + slotStep;
 // The trail runs out this long after the drag at the latest.
 constexpr double settleDelaySeconds = 1.5;
-
-double distance(Point a, Point b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
 
 // The screen the anchor is dragged onto: the one holding the bubble's centre, else the
 // Spring's own. That one is read afresh from the connected screens, so a display replaced after
@@ -90,8 +84,7 @@ Point StackController::clampSpringAnchor(Point proposed) const
         const int rows = springDockLayout(screen, {}, true).rowsPerColumn;
         columnSlots = std::min(rows, int(springColumnPanels().size()));
     }
-    return keepInsideVisibleFrame(proposed, screen.visibleFrame,
-                                  spring->revealOnHover ? revealEdgeMargin : edgeMargin,
+    return keepInsideVisibleFrame(proposed, screen.visibleFrame, edgeMargin(spring->revealOnHover),
                                   columnSlots);
 }
 

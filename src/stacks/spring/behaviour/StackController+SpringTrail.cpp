@@ -10,12 +10,14 @@
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringDragMeasures.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // The column behind a dragged anchor: each bubble trails towards its slot, the first most
 // tightly and the last most loosely, at the same pace whatever the frame rate; at the release
@@ -25,6 +27,7 @@
 namespace {
 
 using namespace BubbleGeometry;
+using namespace SpringDragMeasures;
 
 // At 60 frames a second the first bubble keeps this share of its way per frame, the last one
 // this plus the spread.
@@ -38,14 +41,6 @@ constexpr double arrivalDistance = 0.5;
 constexpr double cornerSnapReach = 44;
 constexpr double edgeSnapReach = 36;
 constexpr double topSnapReach = 44;
-constexpr double verticalMargin = 8;
-constexpr double edgeMargin = 9;
-constexpr double revealEdgeMargin = 10;
-
-double distance(Point a, Point b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
 
 // The share of its remaining way bubble `index` of `count` covers in `dt` seconds.
 double trailFraction(qsizetype index, qsizetype count, double dt)
@@ -197,7 +192,7 @@ void StackController::snapSpringAfterDrag()
     const ScreenInfo screen = screenForWindow(anchor).value_or(springScreen());
     const auto [leftCorner, rightCorner] = springAnchorCorners(screen);
     const Rect &visible = screen.visibleFrame;
-    const double margin = spring->revealOnHover ? revealEdgeMargin : edgeMargin;
+    const double margin = edgeMargin(spring->revealOnHover);
     const std::optional<DropSnap> snap =
         dropSnap(anchor.origin(), leftCorner, rightCorner, visible, margin);
     // Dropped in the open, the Spring stays where it is and the side with it.
