@@ -15,6 +15,11 @@ public:
 
     bool fire(double timestamp) const;
 
+    // The seconds a frame at `timestamp` stands for after one at `previous` (0: none yet): a
+    // first frame counts as one at 60 per second, later gaps are held between 240 and 15 per
+    // second, so that a stalled or very fast display never makes what follows it jump.
+    static double frameStep(double previous, double timestamp);
+
 private:
     Tick m_onTick;
 };

@@ -9,7 +9,6 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,11 +17,6 @@ namespace {
 // stays this far above the bottom.
 constexpr double dragHorizontalOverhang = 40;
 constexpr double dragTopMargin = 44;
-// The first frame counts as one at 60 per second; later gaps are held between 240 and 15 per
-// second, so that a stalled or very fast display never makes the column jump.
-constexpr double firstFrameStep = 1.0 / 60;
-constexpr double shortestFrameStep = 1.0 / 240;
-constexpr double longestFrameStep = 1.0 / 15;
 // How much less of its way per frame the column's bottom covers than its top.
 constexpr double columnLagSpread = 0.52;
 
@@ -48,10 +42,7 @@ void StackController::startStackDragTicker(NoteStack &stack)
             if (!controller || !target || !target->drag.dragSession)
                 return false;
             NoteStackDragState &state = target->drag;
-            const double dt = state.dragLinkLastTimestamp == 0
-                                  ? firstFrameStep
-                                  : std::clamp(timestamp - state.dragLinkLastTimestamp,
-                                               shortestFrameStep, longestFrameStep);
+            const double dt = DisplayLinkProxy::frameStep(state.dragLinkLastTimestamp, timestamp);
             state.dragLinkLastTimestamp = timestamp;
             controller->stepStackDrag(*target, dt);
             return true;
