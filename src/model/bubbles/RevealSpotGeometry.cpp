@@ -31,8 +31,8 @@ Rect usableArea(const ScreenInfo &screen)
 
 Point edgeOrigin(const Rect &area, bool leftSide, double y)
 {
-    const double x = leftSide ? area.minX() + edgeInset
-                              : area.maxX() - BubbleGeometry::footprint - edgeInset;
+    const double x =
+        leftSide ? area.minX() + edgeInset : area.maxX() - BubbleGeometry::footprint - edgeInset;
     return {x, y};
 }
 

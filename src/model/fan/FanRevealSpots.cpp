@@ -5,8 +5,7 @@
 
 Point fanCornerOrigin(const ScreenInfo &screen, bool leftSide)
 {
-    return RevealSpotGeometry::bottomCornerOrigin(RevealSpotGeometry::usableArea(screen),
-                                                  leftSide);
+    return RevealSpotGeometry::bottomCornerOrigin(RevealSpotGeometry::usableArea(screen), leftSide);
 }
 
 bool fanRevealOnLeftSide(const Rect &homeVisibleFrame, const Rect &panelFrame)
@@ -19,10 +18,10 @@ SpringRevealSpot fanRevealSpot(const FanRevealDisplay &display, bool leftSide,
 {
     const double s = display.pillScale;
     const Point corner = fanCornerOrigin(display.screen, leftSide);
-    const RevealSpotGeometry::PillArea pill = RevealSpotGeometry::pillArea(
-        RevealSpotGeometry::usableArea(display.screen), leftSide,
-        RevealSpotGeometry::pillBottomBeside(corner.y, s), s,
-        SpringPillGeometry::zoneLengthFactor(pillSize));
+    const RevealSpotGeometry::PillArea pill =
+        RevealSpotGeometry::pillArea(RevealSpotGeometry::usableArea(display.screen), leftSide,
+                                     RevealSpotGeometry::pillBottomBeside(corner.y, s), s,
+                                     SpringPillGeometry::zoneLengthFactor(pillSize));
     return {corner, pill.zone, pill.trigger, display.screen.frame};
 }
 

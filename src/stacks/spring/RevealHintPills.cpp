@@ -22,8 +22,7 @@ constexpr double shownAlpha = 0.99;
 
 void stopFade(QObject &owner, QLatin1StringView fadeName)
 {
-    if (auto *fade =
-            owner.findChild<QVariantAnimation *>(fadeName, Qt::FindDirectChildrenOnly))
+    if (auto *fade = owner.findChild<QVariantAnimation *>(fadeName, Qt::FindDirectChildrenOnly))
         fade->stop();
 }
 

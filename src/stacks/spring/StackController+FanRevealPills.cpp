@@ -26,8 +26,7 @@ RevealHintPills::Rule fanPillRule(StackController &controller, bool showPills)
         const qsizetype index = spring.fanRevealHintPanels.indexOf(&pill);
         if (index < 0 || index >= spring.fanRevealSpots.size())
             return false;
-        return RevealHintPills::shows(spring.fanRevealedByHover,
-                                      spring.fanRevealPresentation.phase,
+        return RevealHintPills::shows(spring.fanRevealedByHover, spring.fanRevealPresentation.phase,
                                       spring.fanRevealSpots[index],
                                       controller.fanRevealCurrentScreenFrame(), showPills);
     };

@@ -71,7 +71,8 @@ void StackController::rebuildSpringRevealSpots()
 
     // The side the anchor stands on becomes the side the Spring keeps.
     const bool right = !(area.midX() > frame.midX());
-    const FanBubbleCorner corner = right ? FanBubbleCorner::BottomRight : FanBubbleCorner::BottomLeft;
+    const FanBubbleCorner corner =
+        right ? FanBubbleCorner::BottomRight : FanBubbleCorner::BottomLeft;
     AppPreferences preferences = windows.store().preferences();
     if (preferences.fanBubbleCorner != corner) {
         preferences.fanBubbleCorner = corner;
@@ -111,8 +112,8 @@ void StackController::updateSpringRevealHintVisibility(bool showPills)
     if (spring.revealHintPanels.isEmpty())
         return;
     RevealHintPills::updateVisibility(*this, springPillFadeName, spring.revealHintPanels,
-                                      spring.revealSpots.size(),
-                                      springPillRule(*this, showPills), flights.reduceMotion());
+                                      spring.revealSpots.size(), springPillRule(*this, showPills),
+                                      flights.reduceMotion());
 }
 
 void StackController::removeSpringRevealHintPanels()
