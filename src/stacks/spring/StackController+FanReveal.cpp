@@ -4,14 +4,12 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/spring/EdgeRevealPoll.h"
+#include "stacks/spring/RevealHintPills.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
-#include "widgets/spring/SpringRevealHintPanel.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 #include <cmath>
 
 namespace {
@@ -50,18 +48,6 @@ std::optional<ScreenInfo> fanRevealOverlappedScreen(const StackWindowServices &w
             return screen;
     }
     return fanRevealFallbackScreen(windows);
-}
-
-// The pill scale of the Qt screen behind the display; 1 when none carries its name.
-double fanRevealPillScale(const ScreenInfo &screen)
-{
-    if (!screen.name.isEmpty()) {
-        for (const QScreen *candidate : QGuiApplication::screens()) {
-            if (candidate->name() == screen.name)
-                return SpringRevealHintPanel::screenPillScale(*candidate);
-        }
-    }
-    return 1;
 }
 
 // Parked, the bubble stays unseen and lets every click through to what lies below.
@@ -194,7 +180,7 @@ void StackController::rebuildFanRevealSpots()
     spring.fanRevealCornerOrigin = panel->origin();
     QList<FanRevealDisplay> displays;
     for (const ScreenInfo &screen : windows.connectedScreens())
-        displays.append({screen, fanRevealPillScale(screen)});
+        displays.append({screen, RevealHintPills::pillScale(screen)});
     spring.fanRevealSpots =
         fanRevealSpots(displays, left, windows.store().preferences().revealPillSize);
 }

@@ -1,16 +1,135 @@
 #include "stacks/StackController.h"
 
+#include "model/bubbles/RevealSpotGeometry.h"
+#include "model/bubbles/SpringPillGeometry.h"
+#include "model/fan/FanBubbleColor.h"
+#include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackValues.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/spring/RevealHintPills.h"
+#include "stacks/spring/SpringAnchorPanels.h"
+#include "stacks/spring/SpringController.h"
+#include "store/NoteStore.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/spring/SpringRevealHintPanel.h"
+#include "windows/services/StackWindowServices.h"
 
-// Skeleton: the reveal pills come next.
-SpringRevealSpot StackController::springRevealSpot(bool, const ScreenInfo &, double, double) const
+#include <QtCore/QPointer>
+
+// The Spring waiting behind its pills: one reveal spot per display on the Spring's side, at the
+// anchor's height, and one pill for each.
+
+namespace {
+
+constexpr QLatin1StringView springPillFadeName("springRevealPillFade");
+
+// Whether the Spring's pill shows now: by its spot's display, the anchor's and the reveal's
+// state.
+RevealHintPills::Rule springPillRule(StackController &controller, bool showPills)
 {
-    return {};
+    return [&controller, showPills](SpringRevealHintPanel &pill) {
+        const SpringController &spring = controller.springState();
+        const qsizetype index = spring.revealHintPanels.indexOf(&pill);
+        if (index < 0 || index >= spring.revealSpots.size())
+            return false;
+        return RevealHintPills::shows(spring.isRevealedByHover, spring.revealPresentation.phase,
+                                      spring.revealSpots[index],
+                                      controller.activeSpringRevealScreenFrame(), showPills);
+    };
 }
 
-void StackController::rebuildSpringRevealSpots() {}
-void StackController::syncSpringRevealHintPanels() {}
-void StackController::updateSpringRevealHintVisibility(bool) {}
-void StackController::removeSpringRevealHintPanels() {}
-void StackController::springPillSizePreferenceDidChange() {}
+// The first display holding the anchor's centre, else the one its frame overlaps most.
+std::optional<ScreenInfo> anchorScreen(const StackController &controller, const Rect &frame)
+{
+    const Point centre{frame.midX(), frame.midY()};
+    for (const ScreenInfo &screen : controller.windows.connectedScreens()) {
+        if (screen.frame.contains(centre))
+            return screen;
+    }
+    return SpringAnchorPanels::screenOf(controller, frame);
+}
+
+} // namespace
+
+SpringRevealSpot StackController::springRevealSpot(bool rightEdge, const ScreenInfo &screen,
+                                                   double verticalFraction,
+                                                   double lengthFactor) const
+{
+    return RevealSpotGeometry::springSpot(screen, rightEdge, verticalFraction,
+                                          RevealHintPills::pillScale(screen), lengthFactor);
+}
+
+void StackController::rebuildSpringRevealSpots()
+{
+    SpringController &spring = springState();
+    if (!spring.panel)
+        return;
+    const Rect frame = spring.panel->frame();
+    const ScreenInfo screen = anchorScreen(*this, frame).value_or(springScreen());
+    const Rect area = RevealSpotGeometry::usableArea(screen);
+    spring.revealCornerOrigin = frame.origin;
+
+    // The side the anchor stands on becomes the side the Spring keeps.
+    const bool right = !(area.midX() > frame.midX());
+    const FanBubbleCorner corner =
+        right ? FanBubbleCorner::BottomRight : FanBubbleCorner::BottomLeft;
+    AppPreferences preferences = windows.store().preferences();
+    if (preferences.fanBubbleCorner != corner) {
+        preferences.fanBubbleCorner = corner;
+        windows.store().setPreferences(preferences);
+    }
+
+    const double fraction = RevealSpotGeometry::heightFraction(area, frame.minY());
+    const double factor = SpringPillGeometry::zoneLengthFactor(preferences.revealPillSize);
+    QList<SpringRevealSpot> spots;
+    for (const ScreenInfo &display : windows.connectedScreens())
+        spots.append(springRevealSpot(right, display, fraction, factor));
+    spring.revealSpots = std::move(spots);
+}
+
+void StackController::syncSpringRevealHintPanels()
+{
+    SpringController &spring = springState();
+    if (!spring.panel || !spring.revealOnHover)
+        return;
+    RevealHintPills::matchCount(*this, spring.revealHintPanels, spring.revealSpots.size(),
+                                windows.scheduler(), tr("Expand Spring"),
+                                [self = QPointer(this)](SpringRevealHintPanel &pill) {
+                                    if (self)
+                                        self->revealSpringFromPill(pill);
+                                });
+    // New pills join a running emphasis; the others keep theirs.
+    setSpringRevealHintTourEmphasis(spring.revealHintTourEmphasis);
+    RevealHintPills::arrangeAtOnce(*this, springPillFadeName, spring.revealHintPanels,
+                                   spring.revealSpots, windows.fanBubbleColor(),
+                                   windows.store().preferences().isDarkMode,
+                                   springPillRule(*this, true));
+}
+
+void StackController::updateSpringRevealHintVisibility(bool showPills)
+{
+    const SpringController &spring = springState();
+    if (spring.revealHintPanels.isEmpty())
+        return;
+    RevealHintPills::updateVisibility(*this, springPillFadeName, spring.revealHintPanels,
+                                      spring.revealSpots.size(), springPillRule(*this, showPills),
+                                      flights.reduceMotion());
+}
+
+void StackController::removeSpringRevealHintPanels()
+{
+    RevealHintPills::removeAll(*this, springPillFadeName, springState().revealHintPanels);
+}
+
+void StackController::springPillSizePreferenceDidChange()
+{
+    SpringController &spring = springState();
+    if (!spring.revealOnHover)
+        return;
+    rebuildSpringRevealSpots();
+    const QList<QPointer<SpringRevealHintPanel>> &pills = spring.revealHintPanels;
+    for (qsizetype i = 0; i < pills.size() && i < spring.revealSpots.size(); ++i) {
+        if (pills[i])
+            pills[i]->placePill(spring.revealSpots[i].zone);
+    }
+}
