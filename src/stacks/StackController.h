@@ -1053,6 +1053,9 @@ public:
     void adoptSpringRevealOnHoverPreference();
     void disableSpringRevealOnHover();
     void placeSpringForRevealOnHover();
+    // The hover reveal: where an anchor at `anchorOrigin` waits on `screen`, keeping its side and
+    // its height within the usable area; none when no display holds the anchor's centre.
+    std::optional<Point> springRevealTarget(const ScreenInfo &screen, Point anchorOrigin) const;
     // The reveal side (spring/behaviour/StackController+SpringRevealSide.cpp): the menu's side
     // switch folds the Spring into the other side's corner.
     void actionMoveSpringRevealSide();

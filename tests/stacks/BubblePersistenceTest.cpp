@@ -93,11 +93,13 @@ TEST_F(BubblePersistenceTest, LaunchReopensTheWindowOfEachBubbledNote)
     writeFileWithBubbles({{closed.id, 1600, 300, std::nullopt, std::nullopt}});
     launch();
     ASSERT_TRUE(manager->hasNoteWindow(closed.id));
-    // Collapsed again without a fade: the window is out of sight and the bubble shows at once,
-    // its stored origin remembered.
+    // Collapsed again without a fade: the window is out of sight and the bubble is made, its
+    // stored origin remembered. The Spring gathers it at once and waits behind its pill, so the
+    // bubble is folded away out of sight.
     EXPECT_FALSE(manager->noteWindowWidget(closed.id)->isVisible());
     StackBubblePanel *panel = controller().bubbles.noteBubblePanels.value(closed.id);
     ASSERT_TRUE(panel);
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(closed.id), Point(1600, 300));
-    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(controller().isSpringMember(SpringMemberRef::note(closed.id)));
+    EXPECT_FALSE(panel->isVisible());
 }

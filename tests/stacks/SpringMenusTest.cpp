@@ -110,8 +110,10 @@ TEST_F(SpringMenusTest, EveryMenuKeepsItsSeparatorsBetweenItems)
     const QString hide = u"Hide Spring"_s;
     const QString settings = u"Spring Settings…"_s;
     const QList<Case> cases{
-        // The menus form one from the free bubbles.
-        {"no Spring", false, false, false, Reveal::none, {hide, QString(), settings}},
+        // The menus form one from the free bubbles; formed by hand, it waits behind its pill in
+        // the bottom-left corner.
+        {"no Spring", false, false, false, Reveal::none,
+         {hide, QString(), u"Move Spring to Right Side"_s, QString(), settings}},
         {"plain", true, false, false, Reveal::none, {hide, QString(), settings}},
         {"arranged", true, true, false, Reveal::none,
          {cleanUp, hide, QString(), settings}},

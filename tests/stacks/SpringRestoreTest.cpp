@@ -247,11 +247,13 @@ TEST_F(SpringRestoreTest, TheFormedSpringTakesTheSavedArrangementOnlyFromAReveal
         {"no reveal flag", std::nullopt, 40, 60, false, std::nullopt},
         {"reveal off", false, 40, 60, false, std::nullopt},
     };
+    // Saved at its reveal corner: placing it there keeps whatever arrangement it restored.
+    const Point corner = controller().springRevealCorner(controller().springScreen(), true);
     for (const auto &c : cases) {
         takeSpringDown();
         SpringRecord record;
-        record.x = 400;
-        record.y = 30;
+        record.x = corner.x;
+        record.y = corner.y;
         record.arranged = true;
         record.revealOnHover = c.revealOnHover;
         record.fanX = c.fanX;
@@ -264,20 +266,21 @@ TEST_F(SpringRestoreTest, TheFormedSpringTakesTheSavedArrangementOnlyFromAReveal
 
         EXPECT_EQ(spring().membersArranged, c.arranged) << c.name;
         EXPECT_EQ(spring().fanArrangedOrigin, c.fanOrigin) << c.name;
-        EXPECT_FALSE(spring().revealOnHover) << c.name;
+        EXPECT_TRUE(spring().revealOnHover) << c.name << ": whatever the record says";
         EXPECT_TRUE(log.lines().contains(u"Spring restored: 2 members, 0 pinned, arranged=true"))
             << c.name;
         EXPECT_FALSE(controller().persistence.keptSpring) << c.name;
     }
 }
 
-TEST_F(SpringRestoreTest, TheFormedSpringShowsItsAnchorFoldedAndItsPinnedBubblesInPlace)
+TEST_F(SpringRestoreTest, TheFormedSpringWaitsFoldedBehindItsPillWithItsPinnedBubblesInPlace)
 {
     launch();
     bubbleNotes(3);
+    const Point corner = controller().springRevealCorner(controller().springScreen(), true);
     SpringRecord record;
-    record.x = 400;
-    record.y = 30;
+    record.x = corner.x;
+    record.y = corner.y;
     record.includesFan = false;
     record.members = {savedNoteMember(notes.at(0).id), savedNoteMember(notes.at(1).id, true),
                       savedNoteMember(notes.at(2).id)};
@@ -288,11 +291,12 @@ TEST_F(SpringRestoreTest, TheFormedSpringShowsItsAnchorFoldedAndItsPinnedBubbles
 
     EXPECT_TRUE(log.lines().contains(u"Spring restored: 3 members, 1 pinned, arranged=false"));
     EXPECT_TRUE(spring().isCollapsed);
-    EXPECT_EQ(spring().panel->origin(), Point(400, 30));
-    EXPECT_TRUE(spring().panel->isOrderedIn());
+    EXPECT_EQ(spring().panel->origin(), corner);
+    EXPECT_EQ(spring().revealPresentation.phase, SpringRevealPresentationState::Phase::Pill);
+    EXPECT_DOUBLE_EQ(spring().panel->alpha(), 0);
     for (const qsizetype docked : {0, 2}) {
         StackBubblePanel *bubble = controller().bubbles.noteBubblePanels.value(notes.at(docked).id);
-        EXPECT_EQ(bubble->origin(), Point(400, 30)) << docked;
+        EXPECT_EQ(bubble->origin(), corner) << docked;
         EXPECT_FALSE(bubble->isVisible()) << docked;
     }
     StackBubblePanel *pinned = controller().bubbles.noteBubblePanels.value(notes.at(1).id);

@@ -242,17 +242,23 @@ void StackController::collapseSpring()
     if (!spring.exists() || spring.isCollapsed)
         return;
     const quint64 generation = ++spring.motionGeneration;
+    const qsizetype columnWindows = springColumnPanels().size();
     stopSpringDragTimers();
     cancelSpringDragSettle();
     spring.isCollapsed = true;
     spring.autoHideCheck.cancel();
     // Revealed by hover, the anchor keeps its caret until its pill takes the edge back.
-    if (!(spring.revealOnHover && spring.isRevealedByHover))
+    const bool revealedByHover = spring.revealOnHover && spring.isRevealedByHover;
+    if (!revealedByHover)
         spring.panel->bubbleView().setCaret(false, true);
     applyDockedLook();
     foldSpringColumn(generation, false, spring.panel->origin());
     refreshSpringChrome();
     scheduleStackPersistence();
+    // Revealed by hover, the edge goes back to its pill once the fold has landed.
+    if (revealedByHover)
+        setSpringRevealedByHover(false, columnMotionSeconds(columnWindows, springFoldMoveSeconds,
+                                                            flights.reduceMotion()));
 }
 
 void StackController::foldSpringColumn(quint64 generation, bool bumpGeneration, Point target)

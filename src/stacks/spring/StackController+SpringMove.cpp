@@ -1,5 +1,6 @@
 #include "stacks/StackController.h"
 
+#include "model/fan/FanRevealSpots.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/BubbleGeometry.h"
 #include "model/values/Logging.h"
@@ -15,24 +16,10 @@
 // The Spring follows the bubbles to the display where a note collapses, keeping the side of
 // the screen it stood on.
 
-namespace {
-
-constexpr double springEdgeInset = 10;
-// A visible frame whose bottom stands this far above the full frame's leaves room for a dock
-// there, so the anchor keeps to the full frame's bottom instead.
-constexpr double visibleBottomSlack = 12;
-
-} // namespace
-
+// The Spring waits where the fan bubble would: the same corner rule serves both.
 Point StackController::springRevealCorner(const ScreenInfo &screen, bool leftSide) const
 {
-    const Rect &visible = screen.visibleFrame;
-    const double bottom = visible.minY() - screen.frame.minY() > visibleBottomSlack
-                              ? screen.frame.minY()
-                              : visible.minY();
-    const double x = leftSide ? visible.minX() + springEdgeInset
-                              : visible.maxX() - BubbleGeometry::footprint - springEdgeInset;
-    return {x, bottom + springEdgeInset};
+    return fanCornerOrigin(screen, leftSide);
 }
 
 void StackController::moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide)

@@ -118,8 +118,8 @@ void StackController::restoreSpring(const SpringRecord &record)
         if (record.fanX && record.fanY)
             spring.fanArrangedOrigin = Point{*record.fanX, *record.fanY};
     }
-    // The hover reveal is not built yet: the Spring stays shown instead of waiting for it.
-    spring.revealOnHover = false;
+    // A restored Spring always waits behind its pills, whatever the record says.
+    spring.revealOnHover = true;
 
     std::optional<Date> snoozedUntil;
     if (record.snoozedUntil)

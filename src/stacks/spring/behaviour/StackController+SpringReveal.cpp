@@ -1,30 +1,328 @@
 #include "stacks/StackController.h"
 
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/BubbleGeometry.h"
+#include "model/stacks/StackValues.h"
+#include "model/values/ScreenLayout.h"
+#include "model/values/TimingCurves.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/spring/SpringAnchorPanels.h"
+#include "stacks/spring/SpringColumnPanel.h"
+#include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
+#include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+#include "windows/services/StackWindowServices.h"
 
-// Skeleton: the hover reveal comes next; a Spring that would wait for it shows its anchor where
-// it stands.
-void StackController::setSpringRevealedByHover(bool, double) {}
-void StackController::scheduleSpringRevealHide() {}
+#include <QtCore/QPointer>
+#include <QtCore/QVariantAnimation>
+#include <algorithm>
+#include <cmath>
 
-void StackController::enableSpringRevealOnHover()
+// The hover reveal: the Spring waits unseen at its edge corner behind its pills, shows when the
+// pointer reaches a pill and fades back behind it once folded. The edge belongs to one
+// presentation at a time; every change of it raises the presentation's generation, and a step
+// still on its way does nothing once that moved on.
+
+namespace {
+
+using Phase = SpringRevealPresentationState::Phase;
+
+constexpr int anchorFadeMilliseconds = 260;
+constexpr double edgeInset = 10;
+// A visible frame whose bottom stands this far above the full frame's leaves room for a Dock.
+constexpr double dockSlack = 12;
+// A placement this close to where the anchor stands keeps the hand-made arrangement.
+constexpr double placementTolerance = 1;
+// A hand-off this close to its end finishes now.
+constexpr double handOffSlackSeconds = 0.001;
+
+void enterPhase(SpringController &spring, Phase phase)
 {
-    placeSpringForRevealOnHover();
+    spring.revealPresentation.phase = phase;
+    ++spring.revealPresentation.generation;
 }
 
-void StackController::adoptSpringRevealOnHoverPreference()
+void dropArrangement(SpringController &spring)
 {
-    placeSpringForRevealOnHover();
+    spring.fanArrangedOrigin.reset();
+    spring.arrangedHomesTemporarilyTranslated = false;
+    spring.columnUserMoved = false;
+    spring.membersArranged = false;
 }
 
-void StackController::disableSpringRevealOnHover() {}
+// The area a waiting Spring keeps to: the visible frame, reaching down over a Dock at the bottom.
+Rect usableArea(const ScreenInfo &screen)
+{
+    const Rect &visible = screen.visibleFrame;
+    const double bottom = screen.frame.minY();
+    if (visible.minY() - bottom <= dockSlack)
+        return visible;
+    return {visible.minX(), bottom, visible.width(), visible.maxY() - bottom};
+}
 
-void StackController::placeSpringForRevealOnHover()
+bool springShowsOnMouseover(const StackController &stacks)
+{
+    return stacks.windows.store().preferences().springShowOnMouseover;
+}
+
+bool revealStillHidden(const SpringController &spring)
+{
+    return spring.revealOnHover && !spring.isRevealedByHover;
+}
+
+// The end of a hide: once the rest of its delay has passed, the pill takes the edge, unless the
+// Spring was shown again, the mode went off or a newer presentation took over.
+void handOffToPill(StackController &stacks, const QPointer<FanBubblePanel> &anchor,
+                   quint64 generation, double remaining)
+{
+    SpringController &spring = stacks.springState();
+    if (!anchor || spring.panel != anchor || !revealStillHidden(spring))
+        return;
+    if (remaining > handOffSlackSeconds) {
+        stacks.windows.scheduler().schedule(
+            Clock::seconds(remaining), anchor.data(),
+            [self = QPointer<StackController>(&stacks), anchor, generation] {
+                if (self)
+                    handOffToPill(*self, anchor, generation, 0);
+            });
+        return;
+    }
+    if (spring.revealPresentation.phase != Phase::HandingOffToPill ||
+        spring.revealPresentation.generation != generation)
+        return;
+    // The final step of a hand-off keeps the generation it checked.
+    spring.revealPresentation.phase = Phase::Pill;
+    stacks.updateSpringRevealHintVisibility(true);
+}
+
+} // namespace
+
+void StackController::setSpringRevealedByHover(bool show, double delay)
 {
     SpringController &spring = springState();
     if (!spring.panel)
         return;
-    spring.panel->setAlpha(1);
-    spring.panel->orderFront();
+    FanBubblePanel &anchor = *spring.panel;
+    if (show) {
+        ++spring.revealHideGeneration;
+        spring.revealHidePending = false;
+        spring.isRevealedByHover = true;
+        enterPhase(spring, Phase::Spring);
+        spring.revealIntentGate.reset();
+        if (spring.isCollapsed) {
+            anchor.setOrigin(spring.revealCornerOrigin);
+            for (const SpringColumnPanel &panel : springColumnPanels())
+                panel.setOrigin(spring.revealCornerOrigin);
+        }
+        anchor.setIgnoresMouseEvents(false);
+        updateSpringRevealHintVisibility(false);
+        anchor.setAlpha(1);
+        anchor.bubbleView().setCaret(true, false);
+        anchor.orderFront();
+        return;
+    }
+
+    spring.isRevealedByHover = false;
+    enterPhase(spring, Phase::HandingOffToPill);
+    const quint64 generation = spring.revealPresentation.generation;
+    const double startedAt = mediaTime();
+    spring.revealIntentGate.reset();
+    anchor.bubbleView().resetHoverState();
+    anchor.setIgnoresMouseEvents(true);
+    const Point pointer = windows.pointerLocation();
+    if (std::ranges::any_of(spring.revealSpots, [pointer](const SpringRevealSpot &spot) {
+            return spot.trigger.contains(pointer);
+        }))
+        spring.revealSuppressReopen = true;
+
+    const QPointer<FanBubblePanel> held(&anchor);
+    // What is left of the delay once the fade is over; a clock that went back waits it all.
+    const auto afterFade = [self = QPointer<StackController>(this), held, generation, startedAt,
+                            delay] {
+        if (!self)
+            return;
+        const double now = self->mediaTime();
+        const double remaining = std::max(now >= startedAt ? delay - (now - startedAt) : delay, 0.0);
+        handOffToPill(*self, held, generation, remaining);
+    };
+    if (flights.reduceMotion()) {
+        anchor.setAlpha(0);
+        afterFade();
+        return;
+    }
+    auto *fade = new QVariantAnimation(&anchor);
+    fade->setStartValue(anchor.alpha());
+    fade->setEndValue(0.0);
+    fade->setDuration(anchorFadeMilliseconds);
+    fade->setEasingCurve(easeInEaseOutCurve());
+    // A later show or hide owns the alpha from then on.
+    connect(fade, &QVariantAnimation::valueChanged, &anchor,
+            [self = QPointer<StackController>(this), held, generation](const QVariant &alpha) {
+                if (self && held && self->springState().panel == held &&
+                    self->springState().revealPresentation.generation == generation)
+                    held->setAlpha(alpha.toDouble());
+            });
+    // Shown again meanwhile, the anchor ends opaque.
+    connect(fade, &QVariantAnimation::finished, &anchor,
+            [self = QPointer<StackController>(this), held, afterFade] {
+                if (!self || !held || self->springState().panel != held)
+                    return;
+                held->setAlpha(revealStillHidden(self->springState()) ? 0 : 1);
+                afterFade();
+            });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void StackController::scheduleSpringRevealHide()
+{
+    SpringController &spring = springState();
+    if (!spring.revealOnHover || !spring.isCollapsed || !spring.isRevealedByHover ||
+        spring.revealHidePending || !spring.panel)
+        return;
+    const quint64 generation = ++spring.revealHideGeneration;
+    spring.revealHidePending = true;
+    // As long as the fold of the column takes.
+    const double delay =
+        flights.reduceMotion()
+            ? 0
+            : springColumnMotionSeconds(springColumnPanels().size(), springFoldMoveSeconds);
+    const QPointer<FanBubblePanel> anchor = spring.panel;
+    windows.scheduler().schedule(Clock::seconds(delay), anchor.data(), [this, anchor, generation] {
+        SpringController &current = springState();
+        if (current.panel != anchor || current.revealHideGeneration != generation)
+            return;
+        current.revealHidePending = false;
+        if (current.revealOnHover && current.isCollapsed && current.isRevealedByHover)
+            setSpringRevealedByHover(false, 0);
+    });
+}
+
+void StackController::enableSpringRevealOnHover()
+{
+    SpringController &spring = springState();
+    if (!springShowsOnMouseover(*this) || !isSpringShown() || !spring.panel)
+        return;
+    ++spring.revealHideGeneration;
+    spring.revealHidePending = false;
+    ++spring.motionGeneration;
+    spring.revealOnHover = true;
+    dropArrangement(spring);
+
+    FanBubblePanel &anchor = *spring.panel;
+    const ScreenInfo screen =
+        SpringAnchorPanels::screenOf(*this, anchor.frame()).value_or(springScreen());
+    const bool onLeft =
+        windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
+    const Point corner = springRevealCorner(screen, onLeft);
+    anchor.setOrigin(corner);
+    for (const SpringColumnPanel &panel : springColumnPanels())
+        panel.park(corner);
+    rebuildSpringRevealSpots();
+
+    spring.isRevealedByHover = true;
+    enterPhase(spring, Phase::Spring);
+    spring.revealIntentGate.reset();
+    anchor.setAlpha(1);
+    anchor.setIgnoresMouseEvents(false);
+    anchor.orderFront();
+
+    startSpringRevealMonitoring();
+    syncSpringRevealHintPanels();
+    updateSpringRevealHintVisibility(false);
+    refreshSpringChrome();
+}
+
+void StackController::adoptSpringRevealOnHoverPreference()
+{
+    SpringController &spring = springState();
+    if (!springShowsOnMouseover(*this) || !spring.panel || spring.revealOnHover)
+        return;
+    spring.revealOnHover = true;
+    tuckSpringIntoRevealPill();
+    scheduleStackPersistence();
+}
+
+void StackController::disableSpringRevealOnHover()
+{
+    SpringController &spring = springState();
+    ++spring.revealHideGeneration;
+    spring.revealHidePending = false;
+    stopSpringRevealMonitoring();
+    removeSpringRevealHintPanels();
+    spring.revealOnHover = false;
+    spring.isRevealedByHover = false;
+    enterPhase(spring, Phase::Inactive);
+    spring.revealIntentGate.reset();
+    spring.revealSuppressReopen = false;
+    spring.revealSpots.clear();
+    spring.revealCornerOrigin = {};
+}
+
+void StackController::placeSpringForRevealOnHover()
+{
+    SpringController &spring = springState();
+    if (!spring.revealOnHover || !spring.panel)
+        return;
+    ++spring.motionGeneration;
+    FanBubblePanel &anchor = *spring.panel;
+    const Rect frame = anchor.frame();
+    const QList<ScreenInfo> screens = windows.connectedScreens();
+    const auto overlapped = std::ranges::find_if(
+        screens, [&frame](const ScreenInfo &screen) { return screen.frame.intersects(frame); });
+    const bool found = overlapped != screens.cend();
+    const ScreenInfo screen = found ? *overlapped : springScreen();
+    // Off every display, the side comes from the preferences rather than from where it stood.
+    const bool onLeft =
+        found ? screen.visibleFrame.midX() > frame.midX()
+              : windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
+    const Point current = anchor.origin();
+    const Point target =
+        springRevealTarget(screen, current).value_or(springRevealCorner(screen, onLeft));
+    if (std::hypot(target.x - current.x, target.y - current.y) > placementTolerance)
+        dropArrangement(spring);
+
+    anchor.setOrigin(target);
+    if (spring.isCollapsed) {
+        for (const SpringColumnPanel &panel : springColumnPanels())
+            panel.park(target);
+    } else {
+        relayoutSpring();
+    }
+    rebuildSpringRevealSpots();
+    spring.revealIntentGate.reset();
+
+    if (!spring.isCollapsed || spring.isRevealedByHover) {
+        enterPhase(spring, Phase::Spring);
+    } else {
+        anchor.setAlpha(0);
+        anchor.setIgnoresMouseEvents(true);
+        enterPhase(spring, Phase::Pill);
+    }
+    syncSpringRevealHintPanels();
+}
+
+std::optional<Point> StackController::springRevealTarget(const ScreenInfo &screen,
+                                                         Point anchorOrigin) const
+{
+    const Point centre{anchorOrigin.x + BubbleGeometry::centerOffset,
+                       anchorOrigin.y + BubbleGeometry::centerOffset};
+    const QList<ScreenInfo> screens = windows.connectedScreens();
+    const auto home = std::ranges::find_if(
+        screens, [&centre](const ScreenInfo &candidate) { return candidate.frame.contains(centre); });
+    if (home == screens.cend())
+        return std::nullopt;
+    // The bubble keeps its side and its relative height, carried over to the target screen.
+    const Rect from = usableArea(*home);
+    const Rect to = usableArea(screen);
+    const double fraction = std::clamp(
+        (anchorOrigin.y - from.minY()) / std::max(from.height() - BubbleGeometry::footprint, 1.0),
+        0.0, 1.0);
+    const bool rightSide = !(centre.x < from.midX());
+    const double x = rightSide ? to.maxX() - edgeInset - BubbleGeometry::footprint
+                               : to.minX() + edgeInset;
+    return Point{x, to.minY() + fraction * std::max(to.height() - BubbleGeometry::footprint, 1.0)};
 }

@@ -1,5 +1,77 @@
 #include "stacks/StackController.h"
 
-// Skeleton: the side switch comes next.
-void StackController::actionMoveSpringRevealSide() {}
-void StackController::moveSpringRevealCorner(Point) {}
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/StackValues.h"
+#include "model/values/ScreenLayout.h"
+#include "stacks/spring/SpringAnchorPanels.h"
+#include "stacks/spring/SpringColumnPanel.h"
+#include "stacks/spring/SpringController.h"
+#include "store/NoteStore.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+#include "windows/services/StackWindowServices.h"
+
+// The Spring's menu flips a Spring that reveals on hover to the other bottom corner of its
+// display; whatever it was doing, it ends folded and hidden behind the pills there.
+
+void StackController::actionMoveSpringRevealSide()
+{
+    SpringController &spring = springState();
+    if (!spring.revealOnHover || !spring.panel)
+        return;
+    const Rect frame = spring.panel->frame();
+    const ScreenInfo screen =
+        SpringAnchorPanels::screenOf(*this, frame).value_or(springScreen());
+    // Exactly at the middle counts as the right half: it moves left.
+    const bool toRight = screen.visibleFrame.midX() > frame.midX();
+    const FanBubbleCorner side = toRight ? FanBubbleCorner::BottomRight : FanBubbleCorner::BottomLeft;
+    NoteStore &store = windows.store();
+    if (AppPreferences preferences = store.preferences(); preferences.fanBubbleCorner != side) {
+        preferences.fanBubbleCorner = side;
+        store.setPreferences(preferences);
+    }
+    moveSpringRevealCorner(springRevealCorner(screen, !toRight));
+}
+
+void StackController::moveSpringRevealCorner(Point origin)
+{
+    SpringController &spring = springState();
+    if (!spring.revealOnHover || !spring.panel)
+        return;
+    // A return to the pill and the fan-out or fold still running belong to the old corner.
+    ++spring.revealHideGeneration;
+    spring.revealHidePending = false;
+    ++spring.motionGeneration;
+    spring.membersArranged = false;
+    spring.fanArrangedOrigin.reset();
+    spring.arrangedHomesTemporarilyTranslated = false;
+    spring.isCollapsed = true;
+    spring.columnUserMoved = false;
+    spring.autoHideCheck.cancel();
+
+    FanBubblePanel &anchor = *spring.panel;
+    anchor.bubbleView().setCaret(false, false);
+    applyDockedLook();
+    anchor.setOrigin(origin);
+    for (const SpringColumnPanel &panel : springColumnPanels())
+        panel.park(origin);
+
+    // Hidden for a time, it only remembers where it will come back.
+    if (isSpringSnoozed()) {
+        spring.revealCornerOrigin = origin;
+        hideSpringWindows();
+        scheduleStackPersistence();
+        return;
+    }
+    rebuildSpringRevealSpots();
+    spring.isRevealedByHover = false;
+    spring.revealPresentation.phase = SpringRevealPresentationState::Phase::Pill;
+    ++spring.revealPresentation.generation;
+    spring.revealIntentGate.reset();
+    anchor.bubbleView().resetHoverState();
+    anchor.setAlpha(0);
+    anchor.setIgnoresMouseEvents(true);
+    syncSpringRevealHintPanels();
+    refreshSpringChrome();
+    scheduleStackPersistence();
+}
