@@ -171,6 +171,7 @@ void StackController::expandSpring()
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
     spring.isCollapsed = false;
+    startSpringAutoHideTimer();
     spring.columnUserMoved = spring.membersArranged;
 
     const QPointer<FanBubblePanel> anchor = spring.panel;
@@ -253,6 +254,7 @@ void StackController::collapseSpring()
     foldSpringColumn(generation, false, spring.panel->origin());
     refreshSpringChrome();
     scheduleStackPersistence();
+    scheduleSpringIdleDim();
 }
 
 void StackController::foldSpringColumn(quint64 generation, bool bumpGeneration, Point target)
