@@ -171,6 +171,7 @@ void StackController::expandSpring()
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
     spring.isCollapsed = false;
+    startSpringAutoHideTimer();
     spring.columnUserMoved = spring.membersArranged;
 
     const QPointer<FanBubblePanel> anchor = spring.panel;
@@ -255,6 +256,7 @@ void StackController::collapseSpring()
     foldSpringColumn(generation, false, spring.panel->origin());
     refreshSpringChrome();
     scheduleStackPersistence();
+    scheduleSpringIdleDim();
     // Revealed by hover, the edge goes back to its pill once the fold has landed.
     if (revealedByHover)
         setSpringRevealedByHover(false, columnMotionSeconds(columnWindows, springFoldMoveSeconds,
