@@ -263,10 +263,17 @@ TEST_F(SpringRevealPillsTest, PillsShowByThePhaseAndFadeInOnlyWhenNotYetWhole)
     controller().updateSpringRevealHintVisibility(true);
     EXPECT_TRUE(hidden(pills()[0]) && hidden(pills()[1]));
 
-    // Revealed with its display not told, the Spring leaves every pill in view.
+    // Revealed, the Spring takes the pill of its own display away and leaves the other.
     spring.isRevealedByHover = true;
     controller().updateSpringRevealHintVisibility(false);
-    EXPECT_TRUE(shownWhole(pills()[0]) && shownWhole(pills()[1]));
+    const std::optional<Rect> active = controller().activeSpringRevealScreenFrame();
+    ASSERT_TRUE(active);
+    for (qsizetype i = 0; i < pills().size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool ownDisplay = spring.revealSpots.at(i).screenFrame == *active;
+        EXPECT_EQ(shownWhole(pills()[i]), !ownDisplay);
+        EXPECT_EQ(hidden(pills()[i]), ownDisplay);
+    }
 }
 
 TEST_F(SpringRevealPillsTest, AFadeEndsByThePhaseAsItStandsThen)

@@ -3,6 +3,7 @@
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/fan/FanRevealPointer.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/stacks/EdgeRevealPointer.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/spring/SpringController.h"
@@ -110,7 +111,7 @@ void StackController::springAutoHideTick()
     });
     double distance = std::numeric_limits<double>::max();
     for (const Rect &frame : frames)
-        distance = std::min(distance, FanRevealPointer::distance(pointer, frame));
+        distance = std::min(distance, EdgeRevealPointer::distance(pointer, frame));
     const std::optional<double> previous = spring.autoHideCursorDistance;
     spring.autoHideCursorDistance = distance;
 
