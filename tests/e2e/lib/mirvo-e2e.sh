@@ -891,3 +891,55 @@ e2e_paste_png()
         e2e_fail "the picture is not on the clipboard"
     xdotool key --delay 80 ctrl+v
 }
+
+# Note bubbles and the Spring. Screens here are 900 pixels high, one point to a pixel.
+e2e_stacks_file() { echo "$(e2e_data_folder)/stacks.json"; }
+e2e_stacks() { cat "$(e2e_stacks_file)" 2>/dev/null || echo "(no stacks.json)"; }
+e2e_window_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# "x bottom" of a window: its left edge and its distance from the screen's bottom.
+e2e_window_place() { local x y _w h; read -r x y _w h <<<"$(e2e_window_geometry "$1")"; echo "$x $((900 - y - h))"; }
+e2e_note_bubbles() { e2e_windows_named '^Mirvo note bubble'; }
+e2e_title_rails() { e2e_windows_named '^Mirvo title rail'; }
+# "x bottom id" of every shown note bubble, lowest first.
+e2e_bubble_places() { local b; for b in $(e2e_note_bubbles); do echo "$(e2e_window_place "$b") $b"; done | sort -n -k2; }
+e2e_bubble_places_line() { e2e_bubble_places | cut -d' ' -f1,2 | paste -sd,; }
+
+# e2e_spring_column_of N X BOTTOM: N bubbles shown above an anchor placed at "X BOTTOM", in its
+# x, 64.2 points apart, the first one step above the anchor (each edge rounds to the pixel apart).
+e2e_spring_column_of()
+{
+    e2e_bubble_places | awk -v n="$1" -v x="$2" -v bottom="$3" '
+        { if ($1 != x) bad = 1; want = bottom + 64.2 * NR; if ($2 < want - 1 || $2 > want + 1) bad = 1 }
+        END { exit (NR == n && !bad) ? 0 : 1 }'
+}
+
+# Rests the pointer on the note window's title until its rail shows beside it, and clicks the
+# rail's collapse chip, the lowest of its column.
+e2e_click_collapse_chip()
+{
+    local window=$1 rail="" rail_x rail_y rail_h
+    xdotool mousemove --window "$window" 150 16
+    e2e_wait_for 'rail=$(e2e_title_rails | head -n 1); [ -n "$rail" ]' ||
+        e2e_fail "no title rail beside note $(xdotool getwindowname "$window")"
+    e2e_wait_for_window_at_rest "$rail"
+    read -r rail_x rail_y _ rail_h <<<"$(e2e_window_geometry "$rail")"
+    xdotool mousemove $((rail_x + 23)) $((rail_y + rail_h - 22)) click 1
+}
+
+# e2e_collapse_note TITLE X Y: collapses the note titled TITLE to its bubble, rests the pointer
+# at X Y and waits until the note's window has gone and its rail with it, so that the next
+# hover finds only its own note's rail.
+e2e_collapse_note()
+{
+    local window collapsed
+    window=$(e2e_note_window_titled "$1")
+    [ -n "$window" ] || e2e_fail "no open note $1 (notes: $(e2e_note_windows | wc -l))"
+    collapsed=$(e2e_launch_log_count "Announced: Note collapsed to bubble")
+    e2e_click_collapse_chip "$window"
+    e2e_wait_for "[ \"\$(e2e_launch_log_count 'Announced: Note collapsed to bubble')\" -gt $collapsed ] &&
+                  ! e2e_window_shown $window" ||
+        e2e_fail "note $1 did not collapse to a bubble (its window shown:" \
+                 "$(e2e_window_shown "$window" && echo yes || echo no))"
+    xdotool mousemove "$2" "$3"
+    e2e_wait_for '[ -z "$(e2e_title_rails)" ]' || e2e_fail "the rail stayed after note $1 collapsed: $(e2e_title_rails)"
+}
