@@ -14,6 +14,7 @@ settle_seconds=2
 target_percent=1
 bench_dir=$(cd "$(dirname "$0")" && pwd)
 source "$bench_dir/../tests/e2e/lib/mirvo-e2e.sh"
+source "$bench_dir/lib/idle-cpu.sh"
 e2e_setup "$build_dir/mirvo"
 
 mkdir -p "$(e2e_data_folder)"
@@ -24,10 +25,6 @@ xdotool mousemove 720 300
 # The fan bubble's window, mapped or (parked, without a compositor) not.
 fan_bubble_window() { e2e_made_windows_named '^Mirvo fan bubble$'; }
 
-# User and system time of the program so far, in clock ticks (fields 14 and 15; the command
-# name before them may hold spaces).
-cpu_ticks() { sed 's/.*) //' "/proc/$MIRVO_PID/stat" | awk '{print $12 + $13}'; }
-
 e2e_start_mirvo
 e2e_wait_for_log "window manager started"
 e2e_wait_for '[ -n "$(fan_bubble_window)" ] || e2e_mirvo_ended' || true
@@ -35,16 +32,4 @@ e2e_fail_if_mirvo_ended "it ended before the fan bubble showed"
 [ -n "$(fan_bubble_window)" ] || e2e_fail "no fan bubble window"
 sleep "$settle_seconds"
 
-shown=$(xdotool search --onlyvisible --pid "$MIRVO_PID" 2>/dev/null | grep -cx '[0-9]\+' || true)
-started_us=$(e2e_now_us) started_ticks=$(cpu_ticks)
-sleep "$sample_seconds"
-ended_us=$(e2e_now_us) ended_ticks=$(cpu_ticks)
-e2e_fail_if_mirvo_ended "it ended while it was sampled"
-e2e_stop_mirvo TERM
-
-percent=$(awk -v ticks=$((ended_ticks - started_ticks)) -v hz="$(getconf CLK_TCK)" \
-    -v us=$((ended_us - started_us)) 'BEGIN { printf "%.2f", ticks / hz * 100 / (us / 1000000) }')
-verdict=$(awk -v p="$percent" -v t="$target_percent" 'BEGIN { print (p < t ? "met" : "NOT met") }')
-printf 'idle with the fan reveal running (%d windows shown): %s %% of one core over %d s' \
-    "$shown" "$percent" "$sample_seconds"
-printf ' (target < %d %%: %s)\n' "$target_percent" "$verdict"
+bench_report_idle_cpu "with the fan reveal running" "$sample_seconds" "$target_percent"
