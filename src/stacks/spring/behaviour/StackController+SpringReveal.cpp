@@ -1,5 +1,6 @@
 #include "stacks/StackController.h"
 
+#include "model/bubbles/RevealSpotGeometry.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/BubbleGeometry.h"
 #include "model/stacks/StackValues.h"
@@ -32,9 +33,6 @@ namespace {
 using Phase = SpringRevealPresentationState::Phase;
 
 constexpr int anchorFadeMilliseconds = 260;
-constexpr double edgeInset = 10;
-// A visible frame whose bottom stands this far above the full frame's leaves room for a Dock.
-constexpr double dockSlack = 12;
 // A placement this close to where the anchor stands keeps the hand-made arrangement.
 constexpr double placementTolerance = 1;
 // A hand-off this close to its end finishes now.
@@ -52,16 +50,6 @@ void dropArrangement(SpringController &spring)
     spring.arrangedHomesTemporarilyTranslated = false;
     spring.columnUserMoved = false;
     spring.membersArranged = false;
-}
-
-// The area a waiting Spring keeps to: the visible frame, reaching down over a Dock at the bottom.
-Rect usableArea(const ScreenInfo &screen)
-{
-    const Rect &visible = screen.visibleFrame;
-    const double bottom = screen.frame.minY();
-    if (visible.minY() - bottom <= dockSlack)
-        return visible;
-    return {visible.minX(), bottom, visible.width(), visible.maxY() - bottom};
 }
 
 bool springShowsOnMouseover(const StackController &stacks)
@@ -316,13 +304,10 @@ std::optional<Point> StackController::springRevealTarget(const ScreenInfo &scree
     if (home == screens.cend())
         return std::nullopt;
     // The bubble keeps its side and its relative height, carried over to the target screen.
-    const Rect from = usableArea(*home);
-    const Rect to = usableArea(screen);
-    const double fraction = std::clamp(
-        (anchorOrigin.y - from.minY()) / std::max(from.height() - BubbleGeometry::footprint, 1.0),
-        0.0, 1.0);
-    const bool rightSide = !(centre.x < from.midX());
-    const double x = rightSide ? to.maxX() - edgeInset - BubbleGeometry::footprint
-                               : to.minX() + edgeInset;
-    return Point{x, to.minY() + fraction * std::max(to.height() - BubbleGeometry::footprint, 1.0)};
+    const Rect from = RevealSpotGeometry::usableArea(*home);
+    const Rect to = RevealSpotGeometry::usableArea(screen);
+    const double fraction = RevealSpotGeometry::heightFraction(from, anchorOrigin.y);
+    const bool leftSide = centre.x < from.midX();
+    const double span = std::max(to.height() - BubbleGeometry::footprint, 1.0);
+    return RevealSpotGeometry::edgeOrigin(to, leftSide, to.minY() + fraction * span);
 }
