@@ -61,12 +61,8 @@ void placeAtOnce(QWidget &window, Point origin)
 // Each slot's home recorded and its window standing there.
 void placeSlotsAtOnce(const QList<SpringColumnSlot> &slots)
 {
-    for (const SpringColumnSlot &slot : slots) {
-        if (slot.recordHome)
-            slot.recordHome(slot.origin);
-        if (slot.window)
-            placeAtOnce(*slot.window, slot.origin);
-    }
+    for (const SpringColumnSlot &slot : slots)
+        standInSlotAtOnce(slot);
 }
 
 Point originOf(QWidget &window)
