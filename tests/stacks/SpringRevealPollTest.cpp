@@ -1,5 +1,6 @@
 #include "StackFanBubbleFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/popovers/BubbleTooltipController.h"
@@ -264,10 +265,37 @@ TEST_F(SpringRevealPollTest, RestingAtAnotherDisplaysTriggerTakesTheRevealedSpri
     EXPECT_FALSE(state.revealHidePending);
     EXPECT_GT(state.revealHideGeneration, hideGeneration);
 
+    // The column unfolds on R with its anchor.
+    for (const SpringColumnPanel &panel : controller().springColumnPanels()) {
+        SCOPED_TRACE(panel.frame().minX());
+        EXPECT_TRUE(rightDisplay.frame.contains(centreOf(panel.frame())));
+    }
+
     // Resting on, it stays there.
     ticks(20);
     EXPECT_EQ(anchor->origin(), spot(1).corner);
     EXPECT_TRUE(unfolded());
+}
+
+TEST_F(SpringRevealPollTest, ARevealedSpringLeftFoldedGoesBackBehindItsPillOnce)
+{
+    revealedOnTheLeft();
+    // The return waits as long as a fold takes, so the ticks meanwhile find it pending.
+    controller().flights.reduceMotion = [] { return false; };
+    SpringController &state = spring();
+    // Folded without handing the edge to its pill.
+    state.isCollapsed = true;
+    ticks(1);
+    ASSERT_TRUE(state.revealHidePending);
+    const quint64 hideGeneration = state.revealHideGeneration;
+    ticks(3);
+    EXPECT_EQ(state.revealHideGeneration, hideGeneration);
+
+    scheduler.advanceSeconds(2);
+    EXPECT_FALSE(state.isRevealedByHover);
+    EXPECT_FALSE(state.revealHidePending);
+    // The pointer rests where the anchor was, in no trigger: reopening is not held back.
+    EXPECT_FALSE(state.revealSuppressReopen);
 }
 
 TEST_F(SpringRevealPollTest, AMoveToASpotWhoseDisplayHasGoneOrToItsOwnDisplayDoesNothing)

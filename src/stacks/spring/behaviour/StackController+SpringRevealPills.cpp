@@ -6,6 +6,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackValues.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/RevealHintPills.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringController.h"
@@ -127,9 +128,5 @@ void StackController::springPillSizePreferenceDidChange()
     if (!spring.revealOnHover)
         return;
     rebuildSpringRevealSpots();
-    const QList<QPointer<SpringRevealHintPanel>> &pills = spring.revealHintPanels;
-    for (qsizetype i = 0; i < pills.size() && i < spring.revealSpots.size(); ++i) {
-        if (pills[i])
-            pills[i]->placePill(spring.revealSpots[i].zone);
-    }
+    EdgeRevealPoll::placePills(spring.revealHintPanels, spring.revealSpots);
 }
