@@ -202,6 +202,29 @@ TEST_F(SpringRevealTest, ShownAgainDuringTheFadeTheAnchorEndsOpaqueAndThePillSta
     EXPECT_EQ(phase(), Phase::Spring);
 }
 
+TEST_F(SpringRevealTest, AnEarlierFadeEndingDoesNotCutShortTheFadeOfANewerHide)
+{
+    SpringController &spring = revealedSpring();
+    StackController &stacks = controller();
+    stacks.setSpringRevealedByHover(false, 0.37);
+    stacks.setSpringRevealedByHover(true);
+    stacks.setSpringRevealedByHover(false, 0.37);
+    const QList<QVariantAnimation *> fades = anchor->findChildren<QVariantAnimation *>();
+    ASSERT_EQ(fades.size(), 2);
+    // The newer fade stands a quarter of the way; the earlier one ends now.
+    fades[1]->setCurrentTime(65);
+    const double newerAlpha = anchor->alpha();
+    ASSERT_GT(newerAlpha, 0);
+    ASSERT_LT(newerAlpha, 1);
+    fades[0]->setCurrentTime(fades[0]->duration());
+    EXPECT_DOUBLE_EQ(anchor->alpha(), newerAlpha);
+    fades[1]->setCurrentTime(fades[1]->duration());
+    EXPECT_DOUBLE_EQ(anchor->alpha(), 0);
+    scheduler.advanceSeconds(0.5);
+    EXPECT_EQ(phase(), Phase::Pill);
+    EXPECT_FALSE(spring.isRevealedByHover);
+}
+
 TEST_F(SpringRevealTest, HidingWithThePointerInATriggerKeepsTheSpringFromReopening)
 {
     reduceMotion = true;

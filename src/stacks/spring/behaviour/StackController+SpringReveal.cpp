@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/bubbles/RevealSpotGeometry.h"
+#include "model/fan/FanRevealSpots.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/BubbleGeometry.h"
 #include "model/stacks/StackValues.h"
@@ -154,12 +155,17 @@ void StackController::setSpringRevealedByHover(bool show, double delay)
                     self->springState().revealPresentation.generation == generation)
                     held->setAlpha(alpha.toDouble());
             });
-    // Shown again meanwhile, the anchor ends opaque.
+    // Shown again meanwhile, the anchor ends opaque. Hidden again since, the newer hide owns
+    // the alpha: landing at 0 would cut its fade short.
     connect(fade, &QVariantAnimation::finished, &anchor,
-            [self = QPointer<StackController>(this), held, afterFade] {
+            [self = QPointer<StackController>(this), held, generation, afterFade] {
                 if (!self || !held || self->springState().panel != held)
                     return;
-                held->setAlpha(revealStillHidden(self->springState()) ? 0 : 1);
+                const SpringController &spring = self->springState();
+                if (!revealStillHidden(spring))
+                    held->setAlpha(1);
+                else if (spring.revealPresentation.generation == generation)
+                    held->setAlpha(0);
                 afterFade();
             });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
@@ -179,14 +185,18 @@ void StackController::scheduleSpringRevealHide()
             ? 0
             : springColumnMotionSeconds(springColumnPanels().size(), springFoldMoveSeconds);
     const QPointer<FanBubblePanel> anchor = spring.panel;
-    windows.scheduler().schedule(Clock::seconds(delay), anchor.data(), [this, anchor, generation] {
-        SpringController &current = springState();
-        if (current.panel != anchor || current.revealHideGeneration != generation)
-            return;
-        current.revealHidePending = false;
-        if (current.revealOnHover && current.isCollapsed && current.isRevealedByHover)
-            setSpringRevealedByHover(false, 0);
-    });
+    windows.scheduler().schedule(
+        Clock::seconds(delay), anchor.data(),
+        [self = QPointer<StackController>(this), anchor, generation] {
+            if (!self)
+                return;
+            SpringController &current = self->springState();
+            if (!anchor || current.panel != anchor || current.revealHideGeneration != generation)
+                return;
+            current.revealHidePending = false;
+            if (current.revealOnHover && current.isCollapsed && current.isRevealedByHover)
+                self->setSpringRevealedByHover(false, 0);
+        });
 }
 
 void StackController::enableSpringRevealOnHover()
@@ -265,7 +275,7 @@ void StackController::placeSpringForRevealOnHover()
     const ScreenInfo screen = found ? *overlapped : springScreen();
     // Off every display, the side comes from the preferences rather than from where it stood.
     const bool onLeft =
-        found ? screen.visibleFrame.midX() > frame.midX()
+        found ? fanRevealOnLeftSide(screen.visibleFrame, frame)
               : windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
     const Point current = anchor.origin();
     const Point target =
