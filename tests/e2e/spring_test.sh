@@ -2,11 +2,10 @@
 # Eleven notes collapse one by one with the collapse chip of their title rail. The first three
 # gather in a Spring hidden behind a pill at the screen's left edge; resting the pointer on the
 # pill shows its anchor 10 px in from the bottom-left corner and fans the bubbles out in a column
-# above it. Seven more dock in the open
-# column; the eleventh is refused (the Spring is full) and its note stays open, and stacks.json
-# lists the ten members. After a quit and a relaunch with a second monitor plugged in, the log
-# reports the restored Spring, hidden and folded; revealed, its anchor is back at its corner and a
-# mirror of it stands at the same place of the other monitor.
+# above it. Seven more dock in the open column; the eleventh is refused (the Spring is full) and
+# its note stays open, and stacks.json lists the ten members. After a quit and a relaunch with a second monitor plugged in, the log
+# reports the restored Spring, hidden and folded; revealed, its anchor is back at its corner, and a
+# pill on the other monitor brings it to the same place there.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup_two_monitors "$1"
 # One display while the Spring forms; the second comes for the relaunch.
@@ -101,13 +100,12 @@ e2e_wait_for_log "Spring restored: 10 members, 0 pinned, arranged=false"
 reveal_anchor_at_corner
 e2e_wait_for 'column_of 10' ||
     e2e_fail "the reveal did not fan the restored ten bubbles out above the anchor; shown at: $(e2e_bubble_places_line)"
-# The mirror stands where the anchor does, on the other monitor's bottom-left corner.
-mirror=""
-e2e_wait_for 'mirror=$(e2e_windows_named "^Mirvo Spring mirror$" | head -n 1); [ -n "$mirror" ]' ||
-    e2e_fail "no Spring mirror shows with monitors L and R (made: '$(e2e_made_windows_named "^Mirvo Spring mirror$")')"
-e2e_wait_for_window_at_rest "$mirror"
-[ "$(e2e_window_place "$mirror")" = "1450 10" ] ||
-    e2e_fail "the mirror stands at $(e2e_window_geometry "$mirror"), not 10 px in from R's bottom-left corner"
+# Behind pills the Spring has no mirrors: R shows a pill of its own, and resting there brings
+# the Spring to the same place of R's bottom-left corner.
+[ -z "$(e2e_made_windows_named '^Mirvo Spring mirror$')" ] || e2e_fail "a mirror is made beside the pills"
+e2e_reveal_spring 1440 2880
+e2e_wait_for '[ "$(e2e_window_place "$anchor")" = "1450 10" ]' ||
+    e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not 10 px in from R's bottom-left corner"
 e2e_wait_for '[ -n "$(e2e_note_window_titled n11)" ]' ||
     e2e_fail "the eleventh note did not open again after the relaunch (notes open: $(e2e_note_windows | wc -l))"
 
