@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On the right of two monitors, a note's collapse chip on its title rail folds the note into a
-# round bubble, which gathers in a Spring whose anchor stands in the right monitor's bottom-right
-# corner. A click on the anchor fans the bubble out above it; a click on the bubble brings the
+# round bubble, which gathers in a Spring hidden behind a pill at the right monitor's edge.
+# Resting the pointer on the pill shows the anchor in the right monitor's bottom-right corner
+# and fans the bubble out above it; a click on the bubble brings the
 # note back on the right monitor while the bubble keeps its slot, and a second click folds it
 # back.
 # stacks.json lists the note as the Spring's member.
@@ -44,24 +45,19 @@ collapse_from_rail()
 }
 
 collapse_from_rail
-anchor=""
-e2e_wait_for 'anchor=$(anchors | head -n 1); [ -n "$anchor" ]' ||
-    e2e_fail "no Spring anchor shows after the collapse (bubbles shown: '$(bubbles)')"
-e2e_wait_for_window_at_rest "$anchor"
+# Folded and hidden: neither the bubble nor the anchor shows until the pill is rested on.
+e2e_wait_for '[ -z "$(bubbles)" ] && [ -z "$(anchors)" ]' ||
+    e2e_fail "the hidden Spring shows windows (bubbles: '$(bubbles)', anchors: '$(anchors)')"
+e2e_reveal_spring 1440 2880
 read -r ax ay aw ah <<<"$(e2e_window_geometry "$anchor")"
-# 9 points from the right monitor's bottom-right corner, its 53.2-point disc at the left.
-[ $((ax + 53)) -ge 2870 ] && [ $((ax + 53)) -le 2872 ] && [ $((900 - ay - ah)) -eq 9 ] ||
-    e2e_fail "the anchor stands at $ax $ay ${aw}x$ah, not 9 px from the right monitor's bottom-right corner"
-# Folded: the bubble waits inside the anchor.
-e2e_wait_for '[ -z "$(bubbles)" ]' || e2e_fail "a bubble shows beside the folded Spring"
-
-# A click on the anchor's disc fans the bubble out one slot above it.
-unfold() {
-    xdotool mousemove --window "$anchor" 27 41 click 1
-    e2e_wait_for 'bubble=$(bubbles | head -n 1); [ -n "$bubble" ]' || e2e_fail "the click on the anchor showed no bubble"
-    e2e_wait_for_window_at_rest "$bubble"
-}
-unfold
+# At the reveal corner, 10 points in from the right monitor's bottom and right edges, its
+# 53.2-point disc at the left.
+[ $((ax + 53)) -ge 2870 ] && [ $((ax + 53)) -le 2872 ] && [ $((900 - ay - ah)) -eq 10 ] ||
+    e2e_fail "the anchor stands at $ax $ay ${aw}x$ah, not 10 px in from the right monitor's bottom-right corner"
+# The reveal fans the bubble out one slot above the anchor.
+bubble=""
+e2e_wait_for 'bubble=$(bubbles | head -n 1); [ -n "$bubble" ]' || e2e_fail "the reveal showed no bubble"
+e2e_wait_for_window_at_rest "$bubble"
 read -r bx by bw bh <<<"$(e2e_window_geometry "$bubble")"
 [ "$bw" -eq 67 ] && [ "$bh" -eq 67 ] || e2e_fail "the bubble is $bw x $bh, not 67 x 67"
 [ "$bx" -eq "$ax" ] && [ "$by" -lt "$ay" ] || e2e_fail "the bubble at $bx $by is not above the anchor at $ax $ay"

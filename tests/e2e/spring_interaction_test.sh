@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Three notes on the left of two monitors collapse into a Spring, which a click on its anchor
-# unfolds. The top bubble dragged 300 px out onto the desktop stays a member, pinned there; the
+# Three notes on the left of two monitors collapse into a Spring hidden behind a pill at L's
+# edge; resting the pointer on the pill shows its anchor and unfolds it. The top bubble dragged 300 px out onto the desktop stays a member, pinned there; the
 # anchor's "Clean Up Bubbles" docks it back into the column. A bubble's "Remove Bubble" takes
 # it out of the Spring and closes its note in notes.json. A fourth note collapsed on the right
 # monitor brings the Spring over to that monitor, on the same (left) side.
@@ -10,8 +10,9 @@ e2e_start_window_manager
 neutral_spot() { xdotool mousemove 720 300; }
 neutral_spot
 
-# The fan bubble would head the Spring's column; the column here is the notes' alone.
-jq -n '{hasShownWelcomeNote: true, alwaysShowFanBubble: false}' >"$(e2e_data_folder)/preferences.json"
+# The fan bubble would head the Spring's column; the column here is the notes' alone. With no
+# auto-hide limit the revealed Spring stays unfolded while the pointer works away from it.
+jq -n '{hasShownWelcomeNote: true, alwaysShowFanBubble: false, springAutoHideSeconds: 0}' >"$(e2e_data_folder)/preferences.json"
 note_id() { printf '0B7E3D1A-5C2F-4E8B-9A61-2D4F6B8C0E%02d' "$1"; }
 # n1 to n3 on L, clear of its bottom-left corner's column; n4 on R.
 jq -n --arg a "$(note_id 1)" --arg b "$(note_id 2)" --arg c "$(note_id 3)" --arg d "$(note_id 4)" \
@@ -77,16 +78,14 @@ e2e_wait_for_log "window manager started: 4 notes, 4 open"
 e2e_wait_for_note_windows 4 || e2e_fail "the four notes did not open: $(e2e_note_windows | wc -l) did"
 for n in 1 2 3 4; do e2e_wait_for_window_at_rest "$(e2e_note_window_titled "n$n")"; done
 
-# 1. Three notes in the Spring, unfolded by a click on the anchor's disc.
+# 1. Three notes in the Spring, hidden behind its pill until the pointer rests there; then the
+# anchor shows at L's reveal corner with the column unfolded above it.
 for n in 1 2 3; do collapse_note "n$n"; done
-anchor=""
-e2e_wait_for 'anchor=$(anchors | head -n 1); [ -n "$anchor" ]' || e2e_fail "no Spring anchor shows"
-e2e_wait_for_window_at_rest "$anchor"
-[ "$(e2e_window_place "$anchor")" = "9 9" ] || e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not at L's corner"
-# Folded first: the bubbles wait inside the anchor.
-e2e_wait_for '[ -z "$(e2e_note_bubbles)" ]' || e2e_fail "bubbles show beside the folded Spring at: $(e2e_bubble_places_line)"
-xdotool mousemove --window "$anchor" 27 41 click 1
-e2e_wait_for 'e2e_spring_column_of 3 9 9' || e2e_fail "the anchor's click fanned out no column of three: $(e2e_bubble_places_line)"
+e2e_wait_for '[ -z "$(e2e_note_bubbles)" ] && [ -z "$(anchors)" ]' ||
+    e2e_fail "the hidden Spring shows windows (bubbles at: $(e2e_bubble_places_line), anchors: '$(anchors)')"
+e2e_reveal_spring 0 1440
+[ "$(e2e_window_place "$anchor")" = "10 10" ] || e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not at L's corner"
+e2e_wait_for 'e2e_spring_column_of 3 10 10' || e2e_fail "the reveal fanned out no column of three: $(e2e_bubble_places_line)"
 
 # 2. The top bubble dragged 300 px to the right, away from the column, stays there pinned.
 read -r _ _ top <<<"$(e2e_bubble_places | tail -n 1)"
@@ -104,7 +103,7 @@ e2e_wait_for '[ "$(spring_pins)" = "1 of 3" ]' || e2e_fail "stacks.json does not
 cleaned=$(e2e_launch_log_count "Clean Up docked 1 pinned bubbles")
 menu_row "$anchor" 27 41 first
 e2e_wait_for_log_after "$cleaned" "Clean Up docked 1 pinned bubbles"
-e2e_wait_for 'e2e_spring_column_of 3 9 9' || e2e_fail "Clean Up laid out no column of three: $(e2e_bubble_places_line)"
+e2e_wait_for 'e2e_spring_column_of 3 10 10' || e2e_fail "Clean Up laid out no column of three: $(e2e_bubble_places_line)"
 e2e_wait_for '[ "$(spring_pins)" = "0 of 3" ]' || e2e_fail "stacks.json keeps a pin after Clean Up: $(e2e_stacks)"
 neutral_spot
 
@@ -123,7 +122,9 @@ closed_is_gone()
 e2e_wait_for closed_is_gone ||
     e2e_fail "the removed bubble's note is not the one closed; closed: '$(closed_notes | paste -sd,)'," \
              "members: '$(spring_members | paste -sd,)'"
-e2e_wait_for 'e2e_spring_column_of 2 9 9' || e2e_fail "the column did not close up to two bubbles: $(e2e_bubble_places_line)"
+# The removal puts the Spring back behind its pill; resting there again shows what is left.
+e2e_reveal_spring 0 1440
+e2e_wait_for 'e2e_spring_column_of 2 10 10' || e2e_fail "the column did not close up to two bubbles: $(e2e_bubble_places_line) (anchors shown: '$(anchors)', pills shown: '$(e2e_windows_named "^Mirvo reveal pill$")')"
 
 # 5. A collapse on R brings the Spring to R's bottom-left corner, 10 points in from its edges.
 moved=$(e2e_launch_log_count "Spring moved to display R (left side)")

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Eleven notes collapse one by one with the collapse chip of their title rail. The first three
-# gather in a Spring whose anchor stands 9 px from the bottom-left corner, their bubbles folded
-# into it; a click on the anchor fans them out in a column above it. Seven more dock in the open
-# column; the eleventh is refused (the Spring is full) and its note stays open, and stacks.json
-# lists the ten members. After a quit and a relaunch with a second monitor plugged in, the log
-# reports the restored Spring, its anchor is back at its corner and a mirror of it stands at the
-# same place of the other monitor.
+# gather in a Spring hidden behind a pill at the screen's left edge; resting the pointer on the
+# pill shows its anchor 10 px in from the bottom-left corner and fans the bubbles out in a column
+# above it. Seven more dock in the open column; the eleventh is refused (the Spring is full) and
+# its note stays open, and stacks.json lists the ten members. After a quit and a relaunch with a second monitor plugged in, the log
+# reports the restored Spring, hidden and folded; revealed, its anchor is back at its corner, and a
+# pill on the other monitor brings it to the same place there.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup_two_monitors "$1"
 # One display while the Spring forms; the second comes for the relaunch.
@@ -15,8 +15,9 @@ neutral_spot() { xdotool mousemove 720 880; }
 neutral_spot
 
 # The fan bubble would head the Spring's column; the column here is the notes' alone.
-# fanBubbleCorner keeps its default, the bottom-left corner.
-jq -n '{hasShownWelcomeNote: true, alwaysShowFanBubble: false}' >"$(e2e_data_folder)/preferences.json"
+# fanBubbleCorner keeps its default, the bottom-left corner. With no auto-hide limit the revealed
+# Spring stays unfolded while the pointer collapses notes away from it.
+jq -n '{hasShownWelcomeNote: true, alwaysShowFanBubble: false, springAutoHideSeconds: 0}' >"$(e2e_data_folder)/preferences.json"
 # The ids of notes n1 to nN, as a JSON list.
 note_ids()
 {
@@ -30,22 +31,20 @@ jq -n --argjson ids "$(note_ids 11)" '{formatVersion: 3, notes: [range(11) as $i
         frame: [[260 + ($i % 4) * 300, 620 - (($i / 4) | floor) * 240], [220, 180]], isOpen: true}]}' \
     >"$(e2e_notes_file)"
 side() { local _x _y w h; read -r _x _y w h <<<"$(e2e_window_geometry "$1")"; echo "$w x $h"; }
-# The column above the anchor at "9 9".
-column_of() { e2e_spring_column_of "$1" 9 9; }
+# The column above the anchor at "10 10".
+column_of() { e2e_spring_column_of "$1" 10 10; }
 collapse_note() { e2e_collapse_note "n$1" 720 880; }
 
-# Waits for the Spring's anchor, shown and at rest at the bottom-left corner: its id goes to
-# anchor.
-wait_for_anchor_at_corner()
+# Waits for the hidden Spring (no anchor, no bubble shown), reveals it from its pill on the left
+# display and checks its anchor at rest at the bottom-left corner: its id goes to anchor.
+reveal_anchor_at_corner()
 {
-    anchor=""
-    e2e_wait_for 'anchor=$(e2e_windows_named "^Mirvo Spring$" | head -n 1); [ -n "$anchor" ]' ||
-        e2e_fail "no Spring anchor shows (made: '$(e2e_made_windows_named "^Mirvo Spring$")'," \
-                 "note bubbles shown at: $(e2e_bubble_places_line))"
-    e2e_wait_for_window_at_rest "$anchor"
+    e2e_wait_for '[ -z "$(e2e_note_bubbles)" ] && [ -z "$(e2e_windows_named "^Mirvo Spring$")" ]' ||
+        e2e_fail "the hidden Spring shows windows (bubbles at: $(e2e_bubble_places_line))"
+    e2e_reveal_spring 0 1440
     [ "$(side "$anchor")" = "67 x 67" ] || e2e_fail "the anchor is $(side "$anchor"), not 67 x 67"
-    [ "$(e2e_window_place "$anchor")" = "9 9" ] ||
-        e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not 9 px from the bottom-left corner"
+    [ "$(e2e_window_place "$anchor")" = "10 10" ] ||
+        e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not 10 px in from the bottom-left corner"
 }
 
 e2e_start_mirvo
@@ -54,15 +53,12 @@ e2e_wait_for_note_windows 11 || e2e_fail "the eleven notes did not open: $(e2e_n
 for n in $(seq 11); do e2e_wait_for_window_at_rest "$(e2e_note_window_titled "n$n")"; done
 
 for n in 1 2 3; do collapse_note "$n"; done
-wait_for_anchor_at_corner
-# Folded: the three bubbles wait inside the anchor; one display has no mirror.
-e2e_wait_for '[ -z "$(e2e_note_bubbles)" ]' || e2e_fail "bubbles show beside a folded Spring at: $(e2e_bubble_places_line)"
+# One display has no mirror.
 [ -z "$(e2e_windows_named '^Mirvo Spring mirror$')" ] || e2e_fail "a mirror shows with one display"
-
-# A click on the anchor's disc (the lower 53 px of its window) unfolds the column.
-xdotool mousemove --window "$anchor" 27 41 click 1
+reveal_anchor_at_corner
 e2e_wait_for 'column_of 3' ||
-    e2e_fail "the click did not fan three bubbles out above the anchor; shown at: $(e2e_bubble_places_line)"
+    e2e_fail "the reveal did not fan three bubbles out above the anchor; shown at: $(e2e_bubble_places_line)"
+[ -z "$(e2e_windows_named '^Mirvo Spring mirror$')" ] || e2e_fail "a mirror shows with one display"
 
 for n in $(seq 4 10); do
     collapse_note "$n"
@@ -100,16 +96,16 @@ lists_ten >/dev/null || e2e_fail "the quit lost the Spring's members: $(e2e_stac
 e2e_plug_monitor_r
 e2e_start_mirvo
 e2e_wait_for_log "Spring restored: 10 members, 0 pinned, arranged=false"
-wait_for_anchor_at_corner
-# A restored Spring starts folded, its column hidden inside the anchor.
-[ -z "$(e2e_note_bubbles)" ] || e2e_fail "bubbles show beside the restored, folded Spring at: $(e2e_bubble_places_line)"
-# The mirror stands where the anchor does, on the other monitor's bottom-left corner.
-mirror=""
-e2e_wait_for 'mirror=$(e2e_windows_named "^Mirvo Spring mirror$" | head -n 1); [ -n "$mirror" ]' ||
-    e2e_fail "no Spring mirror shows with monitors L and R (made: '$(e2e_made_windows_named "^Mirvo Spring mirror$")')"
-e2e_wait_for_window_at_rest "$mirror"
-[ "$(e2e_window_place "$mirror")" = "1449 9" ] ||
-    e2e_fail "the mirror stands at $(e2e_window_geometry "$mirror"), not 9 px from R's bottom-left corner"
+# A restored Spring starts folded, its column hidden with the anchor behind the pill.
+reveal_anchor_at_corner
+e2e_wait_for 'column_of 10' ||
+    e2e_fail "the reveal did not fan the restored ten bubbles out above the anchor; shown at: $(e2e_bubble_places_line)"
+# Behind pills the Spring has no mirrors: R shows a pill of its own, and resting there brings
+# the Spring to the same place of R's bottom-left corner.
+[ -z "$(e2e_made_windows_named '^Mirvo Spring mirror$')" ] || e2e_fail "a mirror is made beside the pills"
+e2e_reveal_spring 1440 2880
+e2e_wait_for '[ "$(e2e_window_place "$anchor")" = "1450 10" ]' ||
+    e2e_fail "the anchor stands at $(e2e_window_geometry "$anchor"), not 10 px in from R's bottom-left corner"
 e2e_wait_for '[ -n "$(e2e_note_window_titled n11)" ]' ||
     e2e_fail "the eleventh note did not open again after the relaunch (notes open: $(e2e_note_windows | wc -l))"
 

@@ -943,3 +943,36 @@ e2e_collapse_note()
     xdotool mousemove "$2" "$3"
     e2e_wait_for '[ -z "$(e2e_title_rails)" ]' || e2e_fail "the rail stayed after note $1 collapsed: $(e2e_title_rails)"
 }
+
+# e2e_spring_pills_between MIN_X MAX_X: the shown Spring reveal pills whose centre lies between
+# those x.
+e2e_spring_pills_between()
+{
+    local window x _y w _h
+    for window in $(e2e_windows_named '^Mirvo reveal pill$'); do
+        read -r x _y w _h <<<"$(e2e_window_geometry "$window")"
+        [ $((x + w / 2)) -ge "$1" ] && [ $((x + w / 2)) -le "$2" ] && echo "$window"
+    done
+    return 0
+}
+
+# e2e_reveal_spring [MIN_X MAX_X]: a formed Spring waits hidden behind a pill at its screen
+# edge; the pointer rests on the shown pill (the one whose centre lies between MIN_X and MAX_X)
+# until the anchor maps, as a hand reveals it. The anchor's id goes to anchor; the pointer stays
+# on the pill, beside the anchor, where the Spring stays revealed.
+e2e_reveal_spring()
+{
+    local min_x=${1:-0} max_x=${2:-100000} pill="" x y w h
+    e2e_wait_for 'pill=$(e2e_spring_pills_between "$min_x" "$max_x" | head -n 1); [ -n "$pill" ]' ||
+        e2e_fail "no Spring reveal pill shows between x $min_x and $max_x" \
+                 "(made: '$(e2e_made_windows_named '^Mirvo reveal pill$')')"
+    e2e_wait_for_window_at_rest "$pill"
+    read -r x y w h <<<"$(e2e_window_geometry "$pill")"
+    # Resting, not sweeping: one move onto the pill's middle, then the pointer stays.
+    xdotool mousemove $((x + w / 2)) $((y + h / 2))
+    anchor=""
+    e2e_wait_for 'anchor=$(e2e_windows_named "^Mirvo Spring$" | head -n 1); [ -n "$anchor" ]' ||
+        e2e_fail "resting on the pill at $x $y ${w}x$h revealed no Spring anchor" \
+                 "(made: '$(e2e_made_windows_named '^Mirvo Spring$')')"
+    e2e_wait_for_window_at_rest "$anchor"
+}
