@@ -18,3 +18,10 @@ void SpringController::setMembers(QList<SpringMemberRef> members)
             << QStringLiteral("Spring bubble left the Spring while pinned (%1 pinned)")
                    .arg(pinnedMembers.size());
 }
+
+void SpringController::resetArrangement()
+{
+    columnUserMoved = false;
+    membersArranged = false;
+    fanArrangedOrigin.reset();
+}

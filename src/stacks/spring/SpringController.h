@@ -47,6 +47,8 @@ public:
     bool membersArranged = false;
     // The fan bubble's origin when the column was arranged; none without a fan bubble.
     std::optional<Point> fanArrangedOrigin;
+    // The column is laid out from its anchor again: neither moved nor arranged by hand.
+    void resetArrangement();
     // The arranged homes moved along with a relocated folded anchor for the time being.
     bool arrangedHomesTemporarilyTranslated = false;
     // The fan bubble leads the column.

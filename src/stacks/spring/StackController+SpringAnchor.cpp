@@ -104,9 +104,7 @@ void StackController::formSpring(bool animated, bool visible, Point origin)
 
     // Born folded: the caller folds the members into the anchor.
     state.isCollapsed = true;
-    state.columnUserMoved = false;
-    state.membersArranged = false;
-    state.fanArrangedOrigin.reset();
+    state.resetArrangement();
 
     const bool fade = animated && visible && persistence.hasFinishedInitialRestore &&
                       !flights.reduceMotion() && !state.tourPreparationActive &&

@@ -102,9 +102,7 @@ void StackController::cleanUpBubbles()
             scheduleStackPersistence();
             return;
         }
-        spring.fanArrangedOrigin.reset();
-        spring.columnUserMoved = false;
-        spring.membersArranged = false;
+        spring.resetArrangement();
         relayoutSpring();
         scheduleCleanUpFold(*this);
         scheduleStackPersistence();

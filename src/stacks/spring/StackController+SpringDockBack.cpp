@@ -25,13 +25,6 @@ namespace {
 // The fan bubble the user put half a pitch or more from slot 0 keeps the column arranged.
 constexpr double arrangedFanReach = BubbleGeometry::slotStep / 2;
 
-void resetArrangement(SpringController &spring)
-{
-    spring.columnUserMoved = false;
-    spring.membersArranged = false;
-    spring.fanArrangedOrigin.reset();
-}
-
 } // namespace
 
 bool StackController::completeSpringBubblePlacement(const std::optional<SpringMemberRef> &member)
@@ -91,7 +84,7 @@ bool StackController::dockSpringBubbleBack(const SpringMemberRef &member, qsizet
     const bool arranged = SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged);
     if (!drag.beganAsMember) {
         if (!arranged) {
-            resetArrangement(spring);
+            spring.resetArrangement();
             if (dockBubbleInSpring(member, index, false, SpringDockPlacement::relayout))
                 return true;
             restoreSpringPlacementHomes(drag);
@@ -147,7 +140,7 @@ bool StackController::dockSpringBubbleBack(const SpringMemberRef &member, qsizet
                springMemberBubblePanel(m);
     });
     if (!fanKeepsArrangement && !looseBubbleOutside)
-        resetArrangement(spring);
+        spring.resetArrangement();
 
     if (spring.isCollapsed) {
         if (spring.exists() && panel) {

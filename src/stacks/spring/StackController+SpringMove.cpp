@@ -64,10 +64,8 @@ void StackController::moveSpringToScreen(const ScreenInfo &screen, bool keepTime
         spring.flourishActive = false;
     }
     interruptSpringMotion(true);
-    spring.fanArrangedOrigin.reset();
+    spring.resetArrangement();
     spring.arrangedHomesTemporarilyTranslated = false;
-    spring.columnUserMoved = false;
-    spring.membersArranged = false;
 
     spring.revealCornerOrigin = origin;
     spring.panel->setOrigin(origin);

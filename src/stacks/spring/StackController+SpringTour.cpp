@@ -108,9 +108,7 @@ void StackController::tuckSpringIntoRevealPill()
     }
 
     dropPendingRevealHide(spring);
-    spring.fanArrangedOrigin.reset();
-    spring.columnUserMoved = false;
-    spring.membersArranged = false;
+    spring.resetArrangement();
     if (!spring.isCollapsed)
         collapseSpring();
     // The fold's own steps would land the column at the anchor's old place.
