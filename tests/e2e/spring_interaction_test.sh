@@ -99,15 +99,20 @@ e2e_wait_for_window_at_rest "$top"
 neutral_spot
 e2e_wait_for '[ "$(spring_pins)" = "1 of 3" ]' || e2e_fail "stacks.json does not keep one of three members pinned: $(e2e_stacks)"
 
-# 3. The anchor's "Clean Up Bubbles" docks it back: the column of three again.
+# 3. The anchor's "Clean Up Bubbles" docks it back; a moment later the hover-revealed Spring
+# folds behind its pill, and resting there shows the column of three again.
 cleaned=$(e2e_launch_log_count "Clean Up docked 1 pinned bubbles")
 menu_row "$anchor" 27 41 first
 e2e_wait_for_log_after "$cleaned" "Clean Up docked 1 pinned bubbles"
-e2e_wait_for 'e2e_spring_column_of 3 10 10' || e2e_fail "Clean Up laid out no column of three: $(e2e_bubble_places_line)"
 e2e_wait_for '[ "$(spring_pins)" = "0 of 3" ]' || e2e_fail "stacks.json keeps a pin after Clean Up: $(e2e_stacks)"
 neutral_spot
+e2e_wait_for '[ -z "$(e2e_note_bubbles)" ] && [ -z "$(anchors)" ]' ||
+    e2e_fail "the Spring did not fold away after Clean Up (bubbles at: $(e2e_bubble_places_line), anchors: '$(anchors)')"
+e2e_reveal_spring 0 1440
+e2e_wait_for 'e2e_spring_column_of 3 10 10' || e2e_fail "Clean Up laid out no column of three: $(e2e_bubble_places_line)"
 
-# 4. A bubble's "Remove Bubble": it goes, and its note, no longer a member, is closed.
+# 4. A bubble's "Remove Bubble": it goes, and its note, no longer a member, is closed; the
+# column, still revealed, closes up to two.
 read -r _ _ removed <<<"$(e2e_bubble_places | head -n 1)"
 [ -z "$(closed_notes)" ] || e2e_fail "notes closed before Remove Bubble: $(closed_notes | paste -sd,)"
 menu_row "$removed" 33 33 last
@@ -122,9 +127,7 @@ closed_is_gone()
 e2e_wait_for closed_is_gone ||
     e2e_fail "the removed bubble's note is not the one closed; closed: '$(closed_notes | paste -sd,)'," \
              "members: '$(spring_members | paste -sd,)'"
-# The removal puts the Spring back behind its pill; resting there again shows what is left.
-e2e_reveal_spring 0 1440
-e2e_wait_for 'e2e_spring_column_of 2 10 10' || e2e_fail "the column did not close up to two bubbles: $(e2e_bubble_places_line) (anchors shown: '$(anchors)', pills shown: '$(e2e_windows_named "^Mirvo reveal pill$")')"
+e2e_wait_for 'e2e_spring_column_of 2 10 10' || e2e_fail "the column did not close up to two bubbles: $(e2e_bubble_places_line)"
 
 # 5. A collapse on R brings the Spring to R's bottom-left corner, 10 points in from its edges.
 moved=$(e2e_launch_log_count "Spring moved to display R (left side)")

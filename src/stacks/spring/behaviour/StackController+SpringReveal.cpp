@@ -4,6 +4,7 @@
 #include "model/fan/FanRevealSpots.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/BubbleGeometry.h"
+#include "model/stacks/EdgeRevealPointer.h"
 #include "model/stacks/StackValues.h"
 #include "model/values/ScreenLayout.h"
 #include "model/values/TimingCurves.h"
@@ -47,10 +48,8 @@ void enterPhase(SpringController &spring, Phase phase)
 
 void dropArrangement(SpringController &spring)
 {
-    spring.fanArrangedOrigin.reset();
+    spring.resetArrangement();
     spring.arrangedHomesTemporarilyTranslated = false;
-    spring.columnUserMoved = false;
-    spring.membersArranged = false;
 }
 
 bool springShowsOnMouseover(const StackController &stacks)
@@ -122,10 +121,7 @@ void StackController::setSpringRevealedByHover(bool show, double delay)
     spring.revealIntentGate.reset();
     anchor.bubbleView().resetHoverState();
     anchor.setIgnoresMouseEvents(true);
-    const Point pointer = windows.pointerLocation();
-    if (std::ranges::any_of(spring.revealSpots, [pointer](const SpringRevealSpot &spot) {
-            return spot.trigger.contains(pointer);
-        }))
+    if (EdgeRevealPointer::triggeredSpot(spring.revealSpots, windows.pointerLocation()))
         spring.revealSuppressReopen = true;
 
     const QPointer<FanBubblePanel> held(&anchor);

@@ -114,10 +114,8 @@ void StackController::revealSpringAtSpot(const SpringRevealSpot &spot)
     if (!EdgeRevealPointer::cornerIsOnSpotDisplay(spot, spring.revealCornerOrigin,
                                                   EdgeRevealPoll::screenFrames(*this))) {
         spring.revealCornerOrigin = spot.corner;
-        spring.fanArrangedOrigin.reset();
+        spring.resetArrangement();
         spring.arrangedHomesTemporarilyTranslated = false;
-        spring.columnUserMoved = false;
-        spring.membersArranged = false;
     }
     spring.revealSuppressReopen = false;
     setSpringRevealedByHover(true);

@@ -42,11 +42,9 @@ void StackController::moveSpringRevealCorner(Point origin)
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
     ++spring.motionGeneration;
-    spring.membersArranged = false;
-    spring.fanArrangedOrigin.reset();
+    spring.resetArrangement();
     spring.arrangedHomesTemporarilyTranslated = false;
     spring.isCollapsed = true;
-    spring.columnUserMoved = false;
     spring.autoHideCheck.cancel();
 
     FanBubblePanel &anchor = *spring.panel;
