@@ -69,3 +69,6 @@ void StackController::clearForcedTitleVisibility(const QList<QUuid> &noteIDs)
     for (const QUuid &noteID : noteIDs)
         windows.setForceTitleVisible(false, noteID);
 }
+
+// Skeleton: detaching the members' child windows comes next.
+void StackController::detachMemberChildWindows(NoteStack &) {}

@@ -18,37 +18,12 @@ void StackController::tearDownCustomSort(NoteStack &stack)
 }
 
 // Chrome: bar, action rail, strips, catchers.
-void StackController::refreshStackChrome(NoteStack &, bool, bool) {}
-void StackController::applyStackChromeSpaces(NoteStack &) {}
 StackHealthIssues StackController::detectCatcherIssues(const NoteStack &) const
 {
     return {};
 }
 void StackController::presentCatchersAgain(NoteStack &) {}
-void StackController::finishDecompressionCatcherHandoff(NoteStack &) {}
-void StackController::updateHandleStrip(NoteStack &, bool, bool) {}
-void StackController::updateMemberStrips(NoteStack &, bool, bool) {}
 void StackController::snapCatchersToLayout(NoteStack &) {}
-
-// Collapsing. Until bubbles exist a collapsed stack has nothing on screen that stands for it.
-void StackController::collapseStack(NoteStack &stack, bool)
-{
-    if (!isLive(&stack) || stack.isCollapsed)
-        return;
-    stack.isCollapsed = true;
-    for (const QUuid &member : std::as_const(stack.orderedNoteIDs))
-        windows.orderNoteWindowOut(member);
-    scheduleStackPersistence();
-}
-
-void StackController::expandStack(NoteStack &stack, bool, bool activate)
-{
-    if (!isLive(&stack) || !stack.isCollapsed)
-        return;
-    stack.isCollapsed = false;
-    peek().showLiveStack(stack, !activate);
-    scheduleStackPersistence();
-}
 
 // A released member of a collapsed stack. A single note's peek, which would end here for a
 // window out of sight, comes with peeking.

@@ -37,7 +37,7 @@ bool StackController::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
     }
     applyStackZOrder(stack, false, sendBack);
     installHoverTrackers(stack);
-    refreshStackChrome(stack, false, false);
+    refreshStackChrome(stack, 0, false);
     return regular;
 }
 

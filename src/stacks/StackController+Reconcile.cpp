@@ -78,7 +78,7 @@ bool StackController::reconcileMovedMembers(NoteStack &stack)
         return false;
     }
     if (!closed.isEmpty())
-        refreshStackChrome(stack, false, false);
+        refreshStackChrome(stack, 0, false);
     settleMemberWindows(stack);
     return true;
 }
@@ -136,7 +136,7 @@ void StackController::settleMemberWindows(NoteStack &stack)
                 layout.insert(frame.key(), frame->offsetBy(reference->x, reference->y));
         }
         setLayout(std::move(layout));
-        refreshStackChrome(stack, false, false);
+        refreshStackChrome(stack, 0, false);
     } else {
         for (auto frame = stored.cbegin(); frame != stored.cend(); ++frame) {
             const std::optional<Rect> window = windows.noteWindowFrame(frame.key());

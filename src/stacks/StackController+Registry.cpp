@@ -156,7 +156,7 @@ void StackController::detachStacksFromDeletedFolder(const QUuid &folderID)
             continue;
         // Its name no longer falls back to the folder's.
         stack->folderID.reset();
-        refreshStackChrome(*stack, false, true);
+        refreshStackChrome(*stack, 0, true);
         configureStackBubbleView(*stack);
         changed = true;
     }

@@ -55,7 +55,7 @@ void StackController::setMembersFloatOnTop(NoteStack *stack, bool on)
             if (changed.isCollapsed)
                 return;
             applyStackZOrder(changed, false, false);
-            refreshStackChrome(changed, false, true);
+            refreshStackChrome(changed, 0, true);
         });
 }
 
@@ -81,7 +81,7 @@ void StackController::setMembersGluedToDesktop(NoteStack *stack, bool on)
                 changed.ordering.lastZOrderPassSignature.reset();
                 applyStackZOrder(changed, false, true);
             }
-            refreshStackChrome(changed, false, true);
+            refreshStackChrome(changed, 0, true);
         });
 }
 
@@ -94,11 +94,11 @@ void StackController::setMembersShowOnAllSpaces(NoteStack *stack, bool on)
     commitStackSetting(
         *stack, [on](NoteStack &changed) { changed.membersShowOnAllSpaces = on; },
         [this](NoteStack &changed) {
-            applyStackChromeSpaces(changed);
+            applyChromeSpacesBehaviour(changed);
             if (changed.isCollapsed)
                 return;
             applyStackZOrder(changed, false, false);
-            refreshStackChrome(changed, false, true);
+            refreshStackChrome(changed, 0, true);
         });
 }
 

@@ -65,6 +65,7 @@ class QVariant;
 struct SpringDockedPanel;
 class SpringColumnPanel;
 class StackBubblePanel;
+class QColor;
 class StackBubbleView;
 class StackBubbleViewOwner;
 // Hiding the Spring for a time
@@ -256,8 +257,6 @@ public:
     void stackFlightDidEnd(NoteStack &stack);
     // The note's text back to its start and the top while the window settles.
     void resetNoteEditorAfterFlight(QWidget &window);
-    void updateHandleStrip(NoteStack &stack, bool animated, bool keepPlacement);
-    void updateMemberStrips(NoteStack &stack, bool animated, bool keepPlacement);
 
     // Member decorations (hover/): the open-hand trackers and the badge strips of members
     // whose title is hidden.
@@ -280,26 +279,86 @@ public:
     // yet; the rail's placement and reveal will make it here.
     std::unique_ptr<StackActionRailPanel> makeStackActionRailPanel(NoteStack &stack);
 
+    // Chrome around a pile (chrome/StackController+ChromeRefresh.cpp, +StackBarPlacement.cpp,
+    // +StackColours.cpp, StackController+StackNames.cpp). A refresh with `immediate` applies at
+    // once; otherwise the bar slides and the rail follows over `duration` seconds.
+    void refreshStackChrome(NoteStack &stack, double duration, bool immediate);
+    void removeStackChrome(NoteStack &stack);
+    void fadeOutStackBar(NoteStack &stack);
+    QColor stackBubbleAccentColor(const NoteStack &stack) const;
+    QColor stackBarTintColor(const NoteStack &stack) const;
+    bool isDarkAppearance() const;
+    bool stackMatchesExistingFolder(const NoteStack &stack) const;
+    // The action rail's reveal and hover poll come later (chrome/StackController+RailSeams.cpp):
+    // hiding is alpha 0 and ordered out; the rest does nothing while no rail is revealed.
+    void hideActionRail(NoteStack &stack);
+    void followPileWithRail(NoteStack &stack, double duration);
+    void syncActionRailWithPile(NoteStack &stack, const std::optional<Rect> &pileFrame,
+                                bool animated);
+    void repositionActionRail(NoteStack &stack);
+    void startBarHoverPoll();
+
+    // Strips, chrome panels and pile geometry (chrome/StackController+StackStrips.cpp,
+    // +ChromePanels.cpp, geometry/StackController+PileGeometry.cpp). Columns list (member,
+    // frame) in stack order; `live` reads the windows' frames rather than the resting layout.
+    QList<QList<std::pair<QUuid, Rect>>> pileColumns(const NoteStack &stack, bool live) const;
+    QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const;
+    std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const;
+    QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack) const;
+    void updateHandleStrip(NoteStack &stack, double duration, bool immediate);
+    void updateMemberStrips(NoteStack &stack, double duration, bool immediate);
+    void removeHandleStrip(NoteStack &stack);
+    void removeMemberStrips(NoteStack &stack);
+    void ensureActionRailPanel(NoteStack &stack);
+    void discardActionRail(NoteStack &stack);
+    void applyChromeSpacesBehaviour(NoteStack &stack);
+    void beginDecompressionCatcherHandoff(NoteStack &stack);
+    void cancelDecompressionCatcherHandoff(NoteStack &stack);
+    // Ends a decompression's hand-off to the strips once they all show.
+    void finishDecompressionCatcherHandoff(NoteStack &stack);
+    bool confirmHandleStripPress(NoteStack &stack, Point location);
+    void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack);
+    std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const;
+    std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const;
+    bool pointerOnStackChrome(const NoteStack &stack, Point point) const;
+    std::optional<Rect> pileHoverRect(const NoteStack &stack) const;
+    // The zero rectangle when the note's window is missing or hidden.
+    Rect peekChipZone(const QUuid &noteID) const;
+
+    // A pile folded into its round bubble and back (bubbles/StackController+StackCollapse.cpp,
+    // +StackExpand.cpp, +StackBubble.cpp). The completion runs once, only if the collapse it
+    // belongs to was carried through and still holds. `screen` shows the pile on that display;
+    // none keeps it where its frames are.
+    void collapseStack(NoteStack &stack, bool animated, std::function<void()> completion = {});
+    void expandStack(NoteStack &stack, bool focusFront, bool activateApp,
+                     const ScreenInfo *screen = nullptr);
+    void makeStackBubblePanel(NoteStack &stack, bool show, Point origin);
+    void stackBubbleDidMove(NoteStack &stack);
+    void toggleStackCollapse(NoteStack &stack);
+    void keepCollapsedStackMembersOut(NoteStack &stack);
+    void hideStackChromeImmediately(NoteStack &stack);
+    bool isStackFullyShown(const NoteStack &stack) const;
+
+    // Piles that end (StackController+Dissolve.cpp, members/StackController+Departures.cpp,
+    // +SpaceSplit.cpp).
+    void detachMemberChildWindows(NoteStack &stack);
+    bool orderingSuppressedFor(const QUuid &noteID, const NoteStack &stack) const;
+    bool detachMemberMovedToOtherSpace(const QUuid &noteID, NoteStack &stack);
+    bool detachMembersSplitAcrossSpaces(NoteStack &stack, const QSet<QUuid> &movedIDs);
+    static QSet<QUuid> membersLeavingSplitPile(const QSet<QUuid> &all, const QSet<QUuid> &onActive,
+                                               const QSet<QUuid> &moved);
+
     // Entry points of the later stack features (StackController+Features.cpp); each does
     // nothing until its feature is built.
     void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
     void drainPendingGeometryTransition(NoteStack &stack);
-    void refreshStackChrome(NoteStack &stack, bool animated, bool keepPlacement);
     void configureStackBubbleView(NoteStack &stack);
-    void applyStackChromeSpaces(NoteStack &stack);
     void forgetClosedStackSnapshot(const QUuid &stackID);
-    // The members' windows leave the screen; the bubble that stands for them comes later.
-    void collapseStack(NoteStack &stack, bool animated);
-    // The members' windows come back on screen, the front one taking the keyboard with
-    // `activate`.
-    void expandStack(NoteStack &stack, bool animated, bool activate);
     // Said on the note's window (StackController+Announcements.cpp).
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
     // The handle strip and member strips: their faults, and the two repairs of them.
     StackHealthIssues detectCatcherIssues(const NoteStack &stack) const;
     void presentCatchersAgain(NoteStack &stack);
-    // Ends a decompression's hand-off to the strips once they all show.
-    void finishDecompressionCatcherHandoff(NoteStack &stack);
     void snapCatchersToLayout(NoteStack &stack);
     // The tucked members laid out as a pile and flown there (geometry/+PileLayout.cpp). The
     // focus note is the reason for the reflow and may overshoot by `recoil` points.

@@ -39,6 +39,6 @@ void StackController::flyNewStackIntoPile(NoteStack &stack, const QList<QUuid> &
     const QPointer<NoteStack> landed(&stack);
     windows.scheduler().schedule(Clock::seconds(newStackChromeRefreshDelay), this, [self, landed] {
         if (self && landed && self->isLive(landed) && !self->hasFlightsOtherThanLifts(*landed))
-            self->refreshStackChrome(*landed, true, false);
+            self->refreshStackChrome(*landed, newStackFlyInSeconds, false);
     });
 }

@@ -161,6 +161,6 @@ void StackController::refreshStackAfterRecolor(const QPointer<StackController> &
 {
     if (!controller || !stack || !controller->isLive(stack))
         return;
-    controller->refreshStackChrome(*stack, false, false);
+    controller->refreshStackChrome(*stack, 0, false);
     controller->configureStackBubbleView(*stack);
 }

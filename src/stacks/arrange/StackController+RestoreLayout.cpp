@@ -128,6 +128,6 @@ void StackController::finishRebuiltStack(NoteStack &stack)
         }
     }
     installHoverTrackers(stack);
-    refreshStackChrome(stack, false, false);
+    refreshStackChrome(stack, 0, false);
     applyStackZOrder(stack, false, false);
 }

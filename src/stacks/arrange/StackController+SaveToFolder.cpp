@@ -29,7 +29,7 @@ void fileMembersInNewFolder(const QPointer<StackController> &controller,
         return;
     stack->folderID = folder.id;
     stack->name.reset();
-    controller->refreshStackChrome(*stack, false, false);
+    controller->refreshStackChrome(*stack, 0, false);
     controller->scheduleStackPersistence();
 }
 

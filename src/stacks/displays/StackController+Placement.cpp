@@ -44,8 +44,8 @@ void StackController::applyStackPlacement(const QHash<QUuid, Rect> &columnFrames
     stack.ordering.pendingMoveBatchWork.cancel();
     stack.ordering.pendingMoveBatchWork = {};
 
-    updateHandleStrip(stack, false, true);
-    updateMemberStrips(stack, false, true);
+    updateHandleStrip(stack, 0, true);
+    updateMemberStrips(stack, 0, true);
     if (isPileOnActiveSpace(stack))
         applyStackZOrder(stack, false, true);
 }

@@ -165,8 +165,8 @@ void StackController::resetStackDragState(NoteStack &stack)
     stack.absorb.absorbFrozenForSettle = false;
     stack.drag.barHiddenForDrag = false;
     releaseStackDragHolds(stack);
-    updateHandleStrip(stack, false, false);
-    updateMemberStrips(stack, false, false);
+    updateHandleStrip(stack, 0, false);
+    updateMemberStrips(stack, 0, false);
     clearStackAbsorbState(stack);
     releaseMemberOrderFrontSuppression(stack);
 }

@@ -34,8 +34,8 @@ void StackController::stackFlightDidEnd(NoteStack &stack)
     if (settled && flights.orderStackWindows)
         flights.orderStackWindows(stack);
     if (!stack.isCollapsed && !hasOpenStackDrag(stack) && !stack.drag.dragSettleWork.isPending()) {
-        updateHandleStrip(stack, false, true);
-        updateMemberStrips(stack, false, true);
+        updateHandleStrip(stack, 0, true);
+        updateMemberStrips(stack, 0, true);
     }
     hover.lastMemberHoverCursor = windows.pointerLocation();
     stack.hover.memberHoverSuppressedUntil =

@@ -127,7 +127,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
     applyStackZOrder(stack, false, false);
     if (animated)
         flyFrames(flights, compressSeconds, std::nullopt, {}, compressRecoil);
-    refreshStackChrome(stack, animated, false);
+    refreshStackChrome(stack, animated ? compressSeconds : 0, false);
 
     windows.scheduler().schedule(
         Clock::seconds(animated ? compressHoverPause : instantCompressSettleDelay), this,
@@ -225,7 +225,7 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
         applyStackZOrder(stack, false, false);
         if (animated)
             flyFrames(flights, compressSeconds, std::nullopt, {}, decompressRecoil);
-        refreshStackChrome(stack, animated, false);
+        refreshStackChrome(stack, animated ? compressSeconds : 0, false);
     }
 
     windows.scheduler().schedule(
@@ -293,5 +293,5 @@ void StackController::recallPeekedNotes(NoteStack &stack)
     if (!isLive(&stack))
         return;
     applyStackZOrder(stack, false, false);
-    refreshStackChrome(stack, true, false);
+    refreshStackChrome(stack, recallSeconds, false);
 }

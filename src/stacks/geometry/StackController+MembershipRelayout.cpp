@@ -124,7 +124,7 @@ void StackController::scheduleChromeRefreshAfterMembershipChange(NoteStack &stac
             if (!self || !target || !self->isLive(target) ||
                 target->hover.memberLiftInFlight < target->inFlightAnimations)
                 return;
-            self->refreshStackChrome(*target, false, false);
+            self->refreshStackChrome(*target, 0, false);
             target->ordering.lastZOrderPassSignature.reset();
             self->applyStackZOrder(*target, false, true);
         });

@@ -68,5 +68,5 @@ void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> 
         suppressMemberHover(stack, duration);
     applyStackZOrder(stack, false, false);
     flyFrames(moves, duration, focusNoteID, {}, recoil);
-    refreshStackChrome(stack, duration > 0, false);
+    refreshStackChrome(stack, duration, false);
 }

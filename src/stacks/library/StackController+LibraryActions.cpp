@@ -299,7 +299,7 @@ storeStackName(StackController &controller, const QUuid &stackID,
         return std::unexpected(SavedStackError::save(*error));
     }
     if (live) {
-        controller.refreshStackChrome(*live, false, true);
+        controller.refreshStackChrome(*live, 0, true);
         controller.configureStackBubbleView(*live);
     }
     return before.name;

@@ -150,7 +150,7 @@ void StackController::relayOutRemainingPile(NoteStack &stack, const Rect &anchor
     }
     flyFrames(flights, seconds, std::nullopt, {}, 0);
     setLayout(std::move(layout));
-    refreshStackChrome(stack, seconds > 0, false);
+    refreshStackChrome(stack, seconds, false);
     configureStackBubbleView(stack);
     scheduleStackPersistence();
 

@@ -101,7 +101,7 @@ void StackController::performStackOrderingRetry(const QPointer<StackController> 
         ordering.orderingRetryAttempts = 0;
         return;
     }
-    controller->refreshStackChrome(*stack, false, false);
+    controller->refreshStackChrome(*stack, 0, false);
     // A failed pass keeps its spent retries, so an order the window system always refuses
     // stops after the same number of tries as a lasting block.
     if (controller->applyStackZOrder(*stack, false, false) != ZOrderPass::failed) {

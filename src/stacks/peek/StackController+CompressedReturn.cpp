@@ -77,7 +77,7 @@ void StackController::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &
             windows.applyWindowLevel(member);
         applyStackZOrder(stack, false, false);
         flyFrames(flights, retuckSeconds, noteID, {}, retuckRecoil);
-        refreshStackChrome(stack, true, false);
+        refreshStackChrome(stack, retuckSeconds, false);
         windows.bumpStateRevision(members);
     }
     scheduleStackPersistence();

@@ -183,8 +183,8 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
                     captured->isCollapsed || captured->drag.dragSession ||
                     captured->drag.dragSettleWork.isPending())
                     return;
-                controller->updateHandleStrip(*captured, false, false);
-                controller->updateMemberStrips(*captured, false, false);
+                controller->updateHandleStrip(*captured, 0, false);
+                controller->updateMemberStrips(*captured, 0, false);
             });
         }
     }

@@ -45,7 +45,7 @@ void StackController::setSpringEnabled(bool enabled)
     const auto refreshExpandedStacks = [this] {
         for (NoteStack *stack : std::as_const(stacks))
             if (!stack->isCollapsed)
-                refreshStackChrome(*stack, false, false);
+                refreshStackChrome(*stack, 0, false);
     };
     if (enabled) {
         refreshExpandedStacks();
