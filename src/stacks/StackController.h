@@ -66,6 +66,7 @@ struct SpringDockedPanel;
 class SpringColumnPanel;
 class StackBubblePanel;
 class QColor;
+class StackStripPanel; // Strips, chrome panels and pile geometry
 class StackBubbleView;
 class StackBubbleViewOwner;
 // Hiding the Spring for a time
@@ -324,6 +325,14 @@ public:
     std::optional<Rect> pileHoverRect(const NoteStack &stack) const;
     // The zero rectangle when the note's window is missing or hidden.
     Rect peekChipZone(const QUuid &noteID) const;
+    // Strips and pile geometry: the union of the tucked members' frames (live: their windows'),
+    // the button the decompression hand-off waits for (the system's unless set).
+    std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const;
+    PointerButtons *catcherHandoffButtons = nullptr;
+    // A strip at its frame (over `duration` unless `immediate`), alpha 1, and ordered right
+    // above the anchor member's window when there is one.
+    void presentStrip(StackStripPanel &strip, const Rect &frame, double duration, bool immediate,
+                      const std::optional<QUuid> &anchorID, NoteStack &stack);
 
     // A pile folded into its round bubble and back (bubbles/StackController+StackCollapse.cpp,
     // +StackExpand.cpp, +StackBubble.cpp). The completion runs once, only if the collapse it
@@ -1525,7 +1534,6 @@ public:
     bool overlapShowsNoteWindow(quint64 draggedWindow, const QSet<quint64> &skippedWindows,
                                 const Rect &draggedFrame, const Rect &targetFrame) const;
     bool isEligibleDropTargetWindow(const QUuid &noteID, bool ignoreOcclusion) const;
-    std::optional<Rect> pileFrame(const NoteStack &stack) const;
     QList<Rect> pileColumnRects(const NoteStack &stack) const;
     void advanceDropIntent(StackDropSession &session,
                            const std::optional<StackDropMath::Candidate> &candidate,

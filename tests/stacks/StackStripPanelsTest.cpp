@@ -18,10 +18,11 @@
 class StackStripPanelsTest : public StacksFixture
 {
 protected:
-    // Front first; compressed, the members' tops stand 8 pt apart, the front's lowest.
+    // Front first, one column; compressed, the members' tops stand 8 pt apart, the front's
+    // lowest.
     NoteRecord a = note(QStringLiteral("a"), {100, 300, 300, 400});
-    NoteRecord b = note(QStringLiteral("b"), {110, 350, 280, 400});
-    NoteRecord c = note(QStringLiteral("c"), {120, 420, 320, 380});
+    NoteRecord b = note(QStringLiteral("b"), {100, 350, 280, 400});
+    NoteRecord c = note(QStringLiteral("c"), {100, 420, 320, 380});
     NoteRecord loose = note(QStringLiteral("loose"), {600, 200, 300, 400});
     NoteStack *stack = nullptr;
 
@@ -74,7 +75,8 @@ TEST_F(StackStripPanelsTest, APressOnAnyBandProbesUntilItsReleaseAndADragMovesTh
 {
     const auto handle = StackStripPanels::makeHandleStrip(controller(), *stack);
     StackHandleStripView &view = handle->stripView();
-    for (const NoteRecord *record : {&a, &b, &c}) {
+    // The front member's band lies below the handle strip, which begins at its top.
+    for (const NoteRecord *record : {&b, &c}) {
         SCOPED_TRACE(record->title.toStdString());
         press(view, bandPoint(*record));
         EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 1);

@@ -1,5 +1,7 @@
 #include "model/stacks/StackMemberLists.h"
 
+#include "model/stacks/PileColumns.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,29 +42,10 @@ QList<QUuid> uuidsKeepingMembers(const QList<QUuid> &ids, const QSet<QUuid> &kee
 QList<QList<QUuid>> memberColumnsByX(const QList<QUuid> &ids, const QHash<QUuid, Rect> &frames,
                                      double tolerance)
 {
-    struct Column
-    {
-        double x;
-        QList<QUuid> ids;
-    };
-    QList<Column> columns;
-    for (const QUuid &id : ids) {
-        const auto frame = frames.constFind(id);
-        if (frame == frames.cend() || !isFinite(*frame))
-            continue;
-        const double left = frame->x();
-        const auto joined = std::find_if(columns.begin(), columns.end(), [&](const Column &c) {
-            return std::abs(c.x - left) < tolerance;
+    QList<QList<QUuid>> columns = PileColumns::groupByLeftEdge(ids, frames, tolerance);
+    std::stable_sort(
+        columns.begin(), columns.end(), [&](const QList<QUuid> &a, const QList<QUuid> &b) {
+            return frames.value(a.constFirst()).minX() < frames.value(b.constFirst()).minX();
         });
-        if (joined != columns.end())
-            joined->ids.append(id);
-        else
-            columns.append({left, {id}});
-    }
-    std::stable_sort(columns.begin(), columns.end(),
-                     [](const Column &a, const Column &b) { return a.x < b.x; });
-    QList<QList<QUuid>> grouped;
-    for (const Column &column : columns)
-        grouped.append(column.ids);
-    return grouped;
+    return columns;
 }

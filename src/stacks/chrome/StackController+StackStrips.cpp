@@ -1,22 +1,193 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
-// Skeleton: columns, column heads and strips come next.
-QList<QList<std::pair<QUuid, Rect>>> StackController::pileColumns(const NoteStack &, bool) const
+#include "model/stacks/PileColumns.h"
+#include "model/values/TimingCurves.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackStripPanels.h"
+#include "widgets/ScheduledTween.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QRectF>
+
+namespace {
+
+constexpr auto stripFrameTweenName = "stripFrameTween";
+
+Rect frameBetween(const Rect &from, const Rect &to, double progress)
 {
-    return {};
+    const auto mix = [progress](double a, double b) {
+        return a + (b - a) * progress;
+    };
+    return {mix(from.x(), to.x()), mix(from.y(), to.y()), mix(from.width(), to.width()),
+            mix(from.height(), to.height())};
 }
-QSet<QUuid> StackController::columnHeadMemberIDs(const NoteStack &) const
+
+// At most one frame motion per strip: a new one starts from where the strip stands now.
+void stopFrameMotion(QWidget &strip)
 {
-    return {};
+    if (auto *tween = strip.findChild<ScheduledTween *>(QLatin1String(stripFrameTweenName),
+                                                        Qt::FindDirectChildrenOnly)) {
+        tween->stop();
+        tween->setObjectName(QString());
+        tween->deleteLater();
+    }
 }
-std::optional<Rect> StackController::handleStripFrame(const NoteStack &, bool) const
+
+void slideStrip(Scheduler &scheduler, QWidget &strip, const Rect &to, double seconds)
 {
-    return std::nullopt;
+    stopFrameMotion(strip);
+    const Rect from = ScreenSpace::fromQt(QRectF(strip.geometry()));
+    auto *tween = new ScheduledTween(
+        scheduler,
+        [&strip, from, to](double progress) {
+            ChromePanelUpkeep::placeAt(strip, frameBetween(from, to, progress));
+        },
+        &strip);
+    tween->setObjectName(QLatin1String(stripFrameTweenName));
+    tween->startOrJump(0, 1, seconds, slideCurve());
 }
-QHash<QUuid, Rect> StackController::memberStripFrames(const NoteStack &) const
+
+template<typename Panel> void deleteWithStack(NoteStack &stack, Panel &panel)
 {
-    return {};
+    QObject::connect(&stack, &QObject::destroyed, &panel, &QObject::deleteLater);
 }
-void StackController::updateHandleStrip(NoteStack &, double, bool) {}
-void StackController::updateMemberStrips(NoteStack &, double, bool) {}
+
+} // namespace
+
+QList<QList<std::pair<QUuid, Rect>>> StackController::pileColumns(const NoteStack &stack,
+                                                                  bool live) const
+{
+    QList<QUuid> tucked;
+    QHash<QUuid, Rect> resting;
+    for (const QUuid &id : stack.orderedNoteIDs) {
+        if (stack.peekedOutIDs.contains(id))
+            continue;
+        if (const std::optional<Rect> frame = memberFrame(id, false)) {
+            tucked.append(id);
+            resting.insert(id, *frame);
+        }
+    }
+    // Grouped by where the members rest, so a pile in flight keeps its columns.
+    QList<QList<std::pair<QUuid, Rect>>> columns;
+    for (const QList<QUuid> &ids :
+         PileColumns::groupByLeftEdge(tucked, resting, PileColumns::columnTolerance)) {
+        QList<std::pair<QUuid, Rect>> column;
+        for (const QUuid &id : ids)
+            column.append(
+                {id, live ? memberFrame(id, true).value_or(resting.value(id)) : resting.value(id)});
+        columns.append(column);
+    }
+    return columns;
+}
+
+QSet<QUuid> StackController::columnHeadMemberIDs(const NoteStack &stack) const
+{
+    return PileColumns::columnHeads(pileColumns(stack, false));
+}
+
+std::optional<Rect> StackController::handleStripFrame(const NoteStack &stack, bool live) const
+{
+    const std::optional<QUuid> last = lastTuckedMemberID(stack);
+    if (!last)
+        return std::nullopt;
+    const bool spansColumn = stack.isCompressed || stack.compress.decompressionCatcherHandoffActive;
+    return PileColumns::handleStripFrame(pileColumns(stack, live), *last, spansColumn,
+                                         {hover.hoveredMemberID, hoveredMemberLift(stack)});
+}
+
+QHash<QUuid, Rect> StackController::memberStripFrames(const NoteStack &stack) const
+{
+    if (stack.isCompressed)
+        return {};
+    return PileColumns::memberStripFrames(pileColumns(stack, false), lastTuckedMemberID(stack),
+                                          {hover.hoveredMemberID, hoveredMemberLift(stack)});
+}
+
+void StackController::updateHandleStrip(NoteStack &stack, double duration, bool immediate)
+{
+    const std::optional<Rect> frame =
+        stack.isCollapsed ? std::nullopt : handleStripFrame(stack, false);
+    // A column's handle hangs off its front member, a pile's off the member it is the band of.
+    const std::optional<QUuid> anchorID =
+        stack.isCompressed || stack.compress.decompressionCatcherHandoffActive
+            ? stack.frontMemberID()
+            : lastTuckedMemberID(stack);
+    if (!frame || !anchorID || !windows.hasNoteWindow(*anchorID)) {
+        removeHandleStrip(stack);
+        return;
+    }
+    QPointer<StackHandleStripPanel> &handle = stack.chrome.handleStripPanel;
+    if (!handle) {
+        handle = StackStripPanels::makeHandleStrip(*this, stack).release();
+        deleteWithStack(stack, *handle);
+    }
+    presentStrip(*handle, *frame, duration, immediate, anchorID, stack);
+}
+
+void StackController::updateMemberStrips(NoteStack &stack, double duration, bool immediate)
+{
+    if (stack.isCollapsed || stack.isCompressed) {
+        removeMemberStrips(stack);
+        return;
+    }
+    const QHash<QUuid, Rect> frames = memberStripFrames(stack);
+    QHash<QUuid, QPointer<StackMemberStripPanel>> &strips = stack.chrome.memberStripPanels;
+    for (auto it = strips.begin(); it != strips.end();) {
+        if (it.value() && frames.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        if (it.value())
+            ChromePanelUpkeep::discard(*it.value());
+        it = strips.erase(it);
+    }
+    std::optional<QUuid> frontID = stack.frontMemberID();
+    if (frontID && !windows.hasNoteWindow(*frontID))
+        frontID.reset();
+    for (auto it = frames.cbegin(); it != frames.cend(); ++it) {
+        if (!windows.hasNoteWindow(it.key()))
+            continue;
+        QPointer<StackMemberStripPanel> &strip = strips[it.key()];
+        if (!strip) {
+            strip = StackStripPanels::makeMemberStrip(*this, stack, it.key()).release();
+            deleteWithStack(stack, *strip);
+        }
+        presentStrip(*strip, it.value(), duration, immediate, frontID, stack);
+    }
+    finishDecompressionCatcherHandoff(stack);
+}
+
+void StackController::presentStrip(StackStripPanel &strip, const Rect &frame, double duration,
+                                   bool immediate, const std::optional<QUuid> &anchorID,
+                                   NoteStack &stack)
+{
+    ChromePanelUpkeep::giveBehaviour(
+        windows, strip, ChromePanelUpkeep::panelBehaviour(stack.membersShowOnAllSpaces));
+    if (immediate || duration <= 0 || !strip.isVisible() ||
+        ChromePanelUpkeep::standsAt(strip, frame)) {
+        stopFrameMotion(strip);
+        ChromePanelUpkeep::placeAt(strip, frame);
+    } else {
+        slideStrip(windows.scheduler(), strip, frame, duration);
+    }
+    // A strip is never faded: it is see-through by its own drawing.
+    strip.setWindowOpacity(1);
+    if (QWidget *anchor = anchorID ? windows.noteWindowWidget(*anchorID) : nullptr) {
+        windows.matchNoteWindowLevel(strip, *anchorID);
+        if (hasFlightsOtherThanLifts(stack)) {
+            // Never ordered against windows that are still moving.
+            requestStackOrderingRefresh(stack, orderingRetryDelay);
+        } else if (!strip.isVisible()) {
+            strip.show();
+            enqueueCatcherFirstOrder(strip, true, *anchor, stack);
+        } else {
+            orderStackWindow(strip, true, *anchor, &stack, nullptr);
+        }
+    }
+    strip.refreshShape();
+}

@@ -156,9 +156,10 @@ public:
         return isStackLive() ? m_controller->lastTuckedMemberID(*m_stack) : std::nullopt;
     }
 
-    // The upkeep that places the strip keeps no frame of its own to hold a press against yet:
-    // every press on the strip counts.
-    bool acceptsPress(Point) override { return isStackLive(); }
+    bool acceptsPress(Point point) override
+    {
+        return isStackLive() && m_controller->confirmHandleStripPress(*m_stack, point);
+    }
 
     void beginDragProbe() override
     {

@@ -175,18 +175,6 @@ bool StackController::isEligibleDropTargetWindow(const QUuid &noteID, bool ignor
     return windows.store().noteExists(noteID);
 }
 
-std::optional<Rect> StackController::pileFrame(const NoteStack &stack) const
-{
-    std::optional<Rect> pile;
-    for (const QUuid &id : stack.orderedNoteIDs) {
-        if (stack.peekedOutIDs.contains(id))
-            continue;
-        if (const std::optional<Rect> frame = windows.noteWindowFrame(id))
-            pile = pile ? pile->united(*frame) : *frame;
-    }
-    return pile;
-}
-
 QList<Rect> StackController::pileColumnRects(const NoteStack &stack) const
 {
     QList<QUuid> tucked;

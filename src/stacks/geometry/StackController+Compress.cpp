@@ -95,8 +95,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
     for (const QUuid &noteID : members)
         stack.compress.compressedContentRevisions.insert(noteID,
                                                          windows.store().contentRevision(noteID));
-    stack.compress.decompressionCatcherHandoffWork.cancel();
-    stack.compress.decompressionCatcherHandoffActive = false;
+    cancelDecompressionCatcherHandoff(stack);
     stack.isCompressed = true;
 
     QHash<QUuid, Rect> layout = m_layout;
@@ -152,9 +151,7 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
     stack.compress.pendingCompressWork = {};
     if (!stack.isCompressed)
         return;
-    stack.compress.decompressionCatcherHandoffWork.cancel();
-    stack.compress.decompressionCatcherHandoffActive =
-        stack.chrome.handleStripPanel && stack.chrome.handleStripPanel->isVisible();
+    beginDecompressionCatcherHandoff(stack);
     stack.isCompressed = false;
     const double seconds = animated ? compressSeconds : 0;
     suppressMemberHover(stack, decompressHoverPause + seconds);

@@ -2209,6 +2209,11 @@ public:
     static constexpr double fanBubbleFadeSeconds = 0.22;
     static constexpr double fullPictureCollapseFadeSeconds = 0.3;
 
+    // Strips, chrome panels and pile geometry: the desktops of a stack's chrome panels
+    // (windows/services/NoteWindowManager+StackChromeSpaceServices.cpp).
+    quint64 chromePanelCollectionBehavior(const QWidget &panel) const override;
+    void setChromePanelCollectionBehavior(QWidget &panel, quint64 behavior) override;
+
 private:
     void installDarkModeBubbleRepaint();
     void installFanBubbleWakeObserver();

@@ -383,4 +383,10 @@ public:
     // button in the Spring), and letting that hold go.
     virtual bool fanBubbleHeldByCollapse() const = 0;
     virtual void setFanBubbleHeldByCollapse(bool held) = 0;
+
+    // Strips, chrome panels and pile geometry: a stack chrome panel's collection bits
+    // (CollectionBehavior), kept as a note window keeps its own; of them only joining every
+    // desktop reaches the window manager.
+    virtual quint64 chromePanelCollectionBehavior(const QWidget &panel) const = 0;
+    virtual void setChromePanelCollectionBehavior(QWidget &panel, quint64 behavior) = 0;
 };

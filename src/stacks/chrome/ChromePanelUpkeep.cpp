@@ -1,0 +1,39 @@
+#include "stacks/chrome/ChromePanelUpkeep.h"
+
+#include "model/values/Geometry.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QRectF>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+
+namespace ChromePanelUpkeep {
+
+bool giveBehaviour(StackWindowServices &windows, QWidget &panel, quint64 behaviour)
+{
+    const bool wasEverywhere = windows.chromePanelCollectionBehavior(panel) & joinsAllDesktops;
+    windows.setChromePanelCollectionBehavior(panel, behaviour);
+    return wasEverywhere != bool(behaviour & joinsAllDesktops);
+}
+
+bool standsAt(const QWidget &panel, const Rect &frame)
+{
+    return panel.geometry() == ScreenSpace::toQt(frame).toRect();
+}
+
+void placeAt(QWidget &panel, const Rect &frame)
+{
+    if (!standsAt(panel, frame))
+        panel.setGeometry(ScreenSpace::toQt(frame).toRect());
+}
+
+void discard(QWidget &panel)
+{
+    if (QWindow *handle = panel.windowHandle())
+        handle->setTransientParent(nullptr);
+    panel.hide();
+    panel.deleteLater();
+}
+
+} // namespace ChromePanelUpkeep
