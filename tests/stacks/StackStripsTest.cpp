@@ -64,6 +64,14 @@ protected:
 
 TEST_F(StackStripsTest, BuriedBandsGetStripsFirstOrderedAboveTheirPileAndThinBandsNone)
 {
+    // Over a hidden member a strip would catch presses on nothing: it waits.
+    manager->window(c.id)->hide();
+    controller().updateHandleStrip(*stack, 0, true);
+    ASSERT_TRUE(handle());
+    EXPECT_FALSE(handle()->isVisible());
+    EXPECT_FALSE(firstOrderQueued(*handle()));
+    manager->window(c.id)->show();
+
     updateStrips();
     ASSERT_TRUE(handle());
     EXPECT_EQ(frameOf(*handle()), Rect(100, 750, 320, 50));

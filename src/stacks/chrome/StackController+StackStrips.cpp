@@ -183,8 +183,13 @@ void StackController::presentStrip(StackStripPanel &strip, const Rect &frame, do
             // Never ordered against windows that are still moving.
             requestStackOrderingRefresh(stack, orderingRetryDelay);
         } else if (!strip.isVisible()) {
-            strip.show();
-            enqueueCatcherFirstOrder(strip, true, *anchor, stack);
+            // Ordering shows no window here: the strip shows, and goes right above its anchor
+            // with the next first orders. Over a hidden anchor it would catch presses on
+            // nothing, so it waits for the next update.
+            if (anchor->isVisible()) {
+                strip.show();
+                enqueueCatcherFirstOrder(strip, true, *anchor, stack);
+            }
         } else {
             orderStackWindow(strip, true, *anchor, &stack, nullptr);
         }
