@@ -1,5 +1,202 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
-// Skeleton: the chrome refresh comes next.
-void StackController::refreshStackChrome(NoteStack &, double, bool) {}
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/StackBarPlacement.h"
+#include "model/values/Rgb.h"
+#include "model/values/ScreenLayout.h"
+#include "model/values/TimingCurves.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/desktop/VirtualDesktops.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/chrome/ChromePanelParenting.h"
+#include "stacks/flight/StackFlights.h"
+#include "store/NoteStore.h"
+#include "widgets/ScheduledTween.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "widgets/stackbar/StackBarView.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/services/StackWindowServices.h"
+#include "windows/window/CollectionBehavior.h"
+#include "windows/window/WindowLevelFlags.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPalette>
+#include <algorithm>
+
+namespace {
+
+// A recall change alone slides the bar this long.
+constexpr double recallSlideSeconds = 0.28;
+constexpr auto frameTweenName = "stackBarFrame";
+
+using namespace CollectionBehavior;
+constexpr quint64 newBarBehaviour = transient | fullScreenAuxiliary;
+constexpr quint64 allDesktopsBehaviour =
+    canJoinAllSpaces | transient | fullScreenAuxiliary | canJoinAllApplications;
+constexpr quint64 ownDesktopBehaviour = managed | fullScreenAuxiliary;
+
+void giveChromeBehaviour(QWidget &panel, const NoteStack &stack)
+{
+    WindowLevelFlags::setCollectionBehavior(
+        panel, stack.membersShowOnAllSpaces ? allDesktopsBehaviour : ownDesktopBehaviour,
+        VirtualDesktops::system());
+}
+
+// A custom sort made for other members, or for a pile that cannot be sorted now, ends before
+// the chrome is rebuilt around it.
+bool customSortStillFits(const NoteStack &stack)
+{
+    if (!stack.customSort.isCustomSortActive)
+        return true;
+    const QSet<QUuid> members(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend());
+    return !stack.isCollapsed && !stack.isCompressed && stack.orderedNoteIDs.size() > 1 &&
+           members.size() == stack.orderedNoteIDs.size() &&
+           members == stack.customSort.customSortMembershipSnapshot;
+}
+
+std::optional<Rect> restingPileFrame(const StackController &controller, const NoteStack &stack)
+{
+    std::optional<Rect> pile;
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        if (stack.peekedOutIDs.contains(noteID))
+            continue;
+        if (const std::optional<Rect> frame = controller.restingFrame(noteID))
+            pile = pile ? pile->united(*frame) : *frame;
+    }
+    return pile;
+}
+
+// The window of the only tucked member with one open; none when more or fewer have one.
+QWidget *soleTuckedWindow(const NoteStack &stack, const StackWindowServices &windows)
+{
+    QWidget *sole = nullptr;
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        if (stack.peekedOutIDs.contains(noteID) || !windows.hasNoteWindow(noteID))
+            continue;
+        if (sole)
+            return nullptr;
+        sole = windows.noteWindowWidget(noteID);
+    }
+    return sole;
+}
+
+StackBarPanel &ensureBar(StackController &controller, NoteStack &stack)
+{
+    if (StackBarPanel *bar = stack.chrome.stackBarPanel)
+        return *bar;
+    StackBarPanel *bar = controller.makeStackBarPanel(stack).release();
+    // Kept while the stack lives unless the chrome is taken down first.
+    QObject::connect(&stack, &QObject::destroyed, bar, &QObject::deleteLater);
+    WindowLevelFlags::setCollectionBehavior(*bar, newBarBehaviour, VirtualDesktops::system());
+    stack.chrome.stackBarPanel = bar;
+    return *bar;
+}
+
+QRect qtFrame(const Rect &frame)
+{
+    return ScreenSpace::toQt(frame).toRect();
+}
+
+void slideBar(StackBarPanel &bar, const QRect &to, double seconds, Scheduler &scheduler)
+{
+    delete bar.findChild<ScheduledTween *>(QLatin1String(frameTweenName),
+                                           Qt::FindDirectChildrenOnly);
+    const QRectF from(bar.geometry());
+    const QPointer<StackBarPanel> panel(&bar);
+    auto *tween = new ScheduledTween(
+        scheduler,
+        [panel, from, to = QRectF(to)](double t) {
+            if (panel)
+                panel->setGeometry(QRectF(from.x() + (to.x() - from.x()) * t,
+                                          from.y() + (to.y() - from.y()) * t,
+                                          from.width() + (to.width() - from.width()) * t,
+                                          from.height() + (to.height() - from.height()) * t)
+                                       .toRect());
+        },
+        &bar);
+    tween->setObjectName(QLatin1String(frameTweenName));
+    tween->start(0, 1, seconds, slideCurve(), [tween] { tween->deleteLater(); });
+}
+
+} // namespace
+
+void StackController::refreshStackChrome(NoteStack &stack, double duration, bool immediate)
+{
+    if (!customSortStillFits(stack))
+        finishCustomSort(stack, false, false);
+    if (stack.isCollapsed)
+        return;
+    if (stack.orderedNoteIDs.size() < 2) {
+        removeStackChrome(stack);
+        return;
+    }
+
+    StackBarPanel &bar = ensureBar(*this, stack);
+    giveChromeBehaviour(bar, stack);
+    if (!restingPileFrame(*this, stack))
+        return;
+    QWidget *const sole = soleTuckedWindow(stack, windows);
+    const bool peeked = !stack.peekedOutIDs.isEmpty();
+
+    if (StackActionRailPanel *rail = stack.chrome.stackActionRailPanel)
+        ChromePanelParenting::detachUnlessParentIs(*rail, sole);
+    ensureActionRailPanel(stack);
+    StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
+    if (rail)
+        giveChromeBehaviour(*rail, stack);
+    if (!immediate && rail && rail->isVisible() && !stack.chrome.stackActionRailIsHiding) {
+        if (!rail->isCoordinatingPileReflow())
+            followPileWithRail(stack, duration);
+        repositionActionRail(stack);
+    } else {
+        syncActionRailWithPile(stack, std::nullopt, true);
+    }
+
+    const AppPreferences &preferences = windows.store().preferences();
+    const bool inFolder =
+        stack.folderID && std::ranges::any_of(preferences.folders, [&](const NoteFolder &folder) {
+            return folder.id == *stack.folderID;
+        });
+    StackBarView &view = bar.barView();
+    view.applyStyle(Rgb::fromQColor(QGuiApplication::palette().color(QPalette::WindowText)),
+                    Rgb::fromQColor(stackBarTintColor(stack)), isDarkAppearance(), inFolder,
+                    !preferences.chromeBadgesOnLeft);
+    ChromePanelParenting::detachUnlessParentIs(bar, sole);
+
+    if (const std::optional<Rect> pile = restingPileFrame(*this, stack)) {
+        const StackBarPlacement::Placement placement =
+            stackBarPlacement(bar, screenForStack(stack), false, *pile);
+        const bool turned = view.isVertical() != placement.vertical;
+        view.setVertical(placement.vertical);
+        stack.chrome.stackBarPlacedVertical = placement.vertical;
+        const bool atOnce = !bar.isVisible() || (immediate && view.isRecallShown() == peeked) ||
+                            flights.reduceMotion() || turned;
+        // The recall button changes the bar's length, so the size is read after it.
+        view.setRecallShown(peeked);
+        const QSizeF size = view.cachedFittingSize(placement.vertical);
+        const QRect target =
+            qtFrame(Rect(placement.origin, Size{size.width(), size.height()}));
+        if (target != bar.geometry()) {
+            if (atOnce)
+                bar.setGeometry(target);
+            else
+                slideBar(bar, target, immediate ? recallSlideSeconds : duration,
+                         windows.scheduler());
+        }
+    }
+
+    // The bar hover poll shows the bar; a refresh always leaves it away and click-through.
+    if (!bar.isVisible())
+        bar.setWindowOpacity(0);
+    ChromePanelParenting::stow(bar);
+    bar.setWindowOpacity(0);
+    bar.setIgnoresMouseEvents(true);
+
+    updateHandleStrip(stack, duration, immediate);
+    updateMemberStrips(stack, duration, immediate);
+    applyChromeSpacesBehaviour(stack);
+    startBarHoverPoll();
+}
