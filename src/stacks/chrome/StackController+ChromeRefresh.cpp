@@ -167,18 +167,18 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
     ChromePanelParenting::detachUnlessParentIs(bar, sole);
 
     if (const std::optional<Rect> pile = restingPileFrame(*this, stack)) {
-        const StackBarPlacement::Placement placement =
-            stackBarPlacement(bar, screenForStack(stack), false, *pile);
-        const bool turned = view.isVertical() != placement.vertical;
-        view.setVertical(placement.vertical);
-        stack.chrome.stackBarPlacedVertical = placement.vertical;
+        const std::optional<ScreenInfo> screen = screenForStack(stack);
+        const bool vertical = stackBarPlacement(bar, screen, false, *pile).vertical;
         const bool atOnce = !bar.isVisible() || (immediate && view.isRecallShown() == peeked) ||
-                            flights.reduceMotion() || turned;
-        // The recall button changes the bar's length, so the size is read after it.
+                            flights.reduceMotion() || view.isVertical() != vertical;
+        view.setVertical(vertical);
+        stack.chrome.stackBarPlacedVertical = vertical;
+        // The recall button changes the bar's length: the bar is placed again at its new size.
         view.setRecallShown(peeked);
+        const StackBarPlacement::Placement placement =
+            stackBarPlacement(bar, screen, false, *pile);
         const QSizeF size = view.cachedFittingSize(placement.vertical);
-        const QRect target =
-            qtFrame(Rect(placement.origin, Size{size.width(), size.height()}));
+        const QRect target = qtFrame(Rect(placement.origin, Size{size.width(), size.height()}));
         if (target != bar.geometry()) {
             if (atOnce)
                 bar.setGeometry(target);

@@ -40,10 +40,10 @@ QColor StackController::stackBubbleAccentColor(const NoteStack &stack) const
     if (const std::optional<QString> custom = note->validCustomColorHex())
         return colourOf(NoteTheme::fromCustomHex(*custom).borderHex);
     if (windows.store().preferences().isDarkMode) {
-        if (const std::optional<QString> paper = darkPaperHex(note->color))
-            return colourOf(darkHeaderHex(note->color).value_or(*paper));
+        if (const std::optional<QString> paper = StickyPalette::darkPaperHex(note->color))
+            return colourOf(StickyPalette::darkHeaderHex(note->color).value_or(*paper));
     }
-    return colourOf(accentHex(note->color));
+    return colourOf(StickyPalette::accentHex(note->color));
 }
 
 QColor StackController::stackBarTintColor(const NoteStack &stack) const
@@ -56,10 +56,10 @@ QColor StackController::stackBarTintColor(const NoteStack &stack) const
     if (const std::optional<QString> custom = note->validCustomColorHex())
         return colourOf(NoteTheme::fromCustomHex(*custom).topHex);
     if (windows.store().preferences().isDarkMode) {
-        if (const std::optional<QString> paper = darkPaperHex(note->color))
+        if (const std::optional<QString> paper = StickyPalette::darkPaperHex(note->color))
             return colourOf(*paper);
     }
-    return colourOf(topHex(note->color));
+    return colourOf(StickyPalette::topHex(note->color));
 }
 
 bool StackController::isDarkAppearance() const
