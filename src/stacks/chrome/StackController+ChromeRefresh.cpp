@@ -1,13 +1,13 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
+#include "model/note/NoteFolder.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackBarPlacement.h"
 #include "model/values/Rgb.h"
 #include "model/values/ScreenLayout.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/chrome/ChromePanelParenting.h"
 #include "stacks/flight/StackFlights.h"
@@ -16,11 +16,12 @@
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/services/StackChromeSpaces.h"
 #include "windows/services/StackWindowServices.h"
-#include "windows/window/CollectionBehavior.h"
-#include "windows/window/WindowLevelFlags.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QRect>
+#include <QtCore/QSizeF>
 #include <QtCore/QSet>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>
@@ -32,17 +33,10 @@ namespace {
 constexpr double recallSlideSeconds = 0.28;
 constexpr auto frameTweenName = "stackBarFrame";
 
-using namespace CollectionBehavior;
-constexpr quint64 newBarBehaviour = transient | fullScreenAuxiliary;
-constexpr quint64 allDesktopsBehaviour =
-    canJoinAllSpaces | transient | fullScreenAuxiliary | canJoinAllApplications;
-constexpr quint64 ownDesktopBehaviour = managed | fullScreenAuxiliary;
-
 void giveChromeBehaviour(QWidget &panel, const NoteStack &stack)
 {
-    WindowLevelFlags::setCollectionBehavior(
-        panel, stack.membersShowOnAllSpaces ? allDesktopsBehaviour : ownDesktopBehaviour,
-        VirtualDesktops::system());
+    StackChromeSpaces::setBehaviour(panel,
+                                    StackChromeSpaces::panelBehaviour(stack.membersShowOnAllSpaces));
 }
 
 // A custom sort made for other members, or for a pile that cannot be sorted now, ends before
@@ -90,7 +84,7 @@ StackBarPanel &ensureBar(StackController &controller, NoteStack &stack)
     StackBarPanel *bar = controller.makeStackBarPanel(stack).release();
     // Kept while the stack lives unless the chrome is taken down first.
     QObject::connect(&stack, &QObject::destroyed, bar, &QObject::deleteLater);
-    WindowLevelFlags::setCollectionBehavior(*bar, newBarBehaviour, VirtualDesktops::system());
+    StackChromeSpaces::setBehaviour(*bar, StackChromeSpaces::newBarBehaviour());
     stack.chrome.stackBarPanel = bar;
     return *bar;
 }
@@ -100,10 +94,16 @@ QRect qtFrame(const Rect &frame)
     return ScreenSpace::toQt(frame).toRect();
 }
 
-void slideBar(StackBarPanel &bar, const QRect &to, double seconds, Scheduler &scheduler)
+void stopSliding(StackBarPanel &bar)
 {
     delete bar.findChild<ScheduledTween *>(QLatin1String(frameTweenName),
                                            Qt::FindDirectChildrenOnly);
+}
+
+// A new slide starts from where a running one has brought the bar.
+void slideBar(StackBarPanel &bar, const QRect &to, double seconds, Scheduler &scheduler)
+{
+    stopSliding(bar);
     const QRectF from(bar.geometry());
     const QPointer<StackBarPanel> panel(&bar);
     auto *tween = new ScheduledTween(
@@ -136,7 +136,8 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
 
     StackBarPanel &bar = ensureBar(*this, stack);
     giveChromeBehaviour(bar, stack);
-    if (!restingPileFrame(*this, stack))
+    const std::optional<Rect> pile = restingPileFrame(*this, stack);
+    if (!pile)
         return;
     QWidget *const sole = soleTuckedWindow(stack, windows);
     const bool peeked = !stack.peekedOutIDs.isEmpty();
@@ -166,31 +167,26 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
                     !preferences.chromeBadgesOnLeft);
     ChromePanelParenting::detachUnlessParentIs(bar, sole);
 
-    if (const std::optional<Rect> pile = restingPileFrame(*this, stack)) {
-        const std::optional<ScreenInfo> screen = screenForStack(stack);
-        const bool vertical = stackBarPlacement(bar, screen, false, *pile).vertical;
-        const bool atOnce = !bar.isVisible() || (immediate && view.isRecallShown() == peeked) ||
-                            flights.reduceMotion() || view.isVertical() != vertical;
-        view.setVertical(vertical);
-        stack.chrome.stackBarPlacedVertical = vertical;
-        // The recall button changes the bar's length: the bar is placed again at its new size.
-        view.setRecallShown(peeked);
-        const StackBarPlacement::Placement placement =
-            stackBarPlacement(bar, screen, false, *pile);
-        const QSizeF size = view.cachedFittingSize(placement.vertical);
-        const QRect target = qtFrame(Rect(placement.origin, Size{size.width(), size.height()}));
-        if (target != bar.geometry()) {
-            if (atOnce)
-                bar.setGeometry(target);
-            else
-                slideBar(bar, target, immediate ? recallSlideSeconds : duration,
-                         windows.scheduler());
-        }
+    const std::optional<ScreenInfo> screen = screenForStack(stack);
+    const bool vertical = stackBarPlacement(bar, screen, false, *pile).vertical;
+    const bool atOnce = !bar.isVisible() || (immediate && view.isRecallShown() == peeked) ||
+                        flights.reduceMotion() || view.isVertical() != vertical;
+    view.setVertical(vertical);
+    stack.chrome.stackBarPlacedVertical = vertical;
+    // The recall button changes the bar's length: the bar is placed again at its new size.
+    view.setRecallShown(peeked);
+    const StackBarPlacement::Placement placement = stackBarPlacement(bar, screen, false, *pile);
+    const QSizeF size = view.cachedFittingSize(placement.vertical);
+    const QRect target = qtFrame(Rect(placement.origin, Size{size.width(), size.height()}));
+    if (atOnce) {
+        stopSliding(bar);
+        if (target != bar.geometry())
+            bar.setGeometry(target);
+    } else if (target != bar.geometry()) {
+        slideBar(bar, target, immediate ? recallSlideSeconds : duration, windows.scheduler());
     }
 
     // The bar hover poll shows the bar; a refresh always leaves it away and click-through.
-    if (!bar.isVisible())
-        bar.setWindowOpacity(0);
     ChromePanelParenting::stow(bar);
     bar.setWindowOpacity(0);
     bar.setIgnoresMouseEvents(true);

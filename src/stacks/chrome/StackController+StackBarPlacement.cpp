@@ -12,6 +12,9 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QSizeF>
+#include <functional>
+#include <utility>
 #include <cmath>
 
 namespace {
