@@ -1,9 +1,9 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
 #include "model/note/NoteFolder.h"
 #include "model/note/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/NoteStack.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 

@@ -27,7 +27,9 @@ protected:
 
     void reduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] { return on; };
+        controller().flights.reduceMotion = [on] {
+            return on;
+        };
     }
     StackBarPanel *bar() const { return stack->chrome.stackBarPanel; }
     Rect barFrame() const { return ScreenSpace::fromQt(QRectF(bar()->geometry())); }

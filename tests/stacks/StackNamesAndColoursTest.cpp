@@ -111,8 +111,8 @@ TEST_F(StackNamesAndColoursTest, TheChromeTakesTheLastTuckedMembersColour)
     check(fromTable(accentHex(StickyColor::Yellow)), fromTable(topHex(StickyColor::Yellow)),
           "blue peeked out");
     stack->peekedOutIDs = {a.id, b.id};
-    check(fromTable(accentHex(StickyColor::Blue)), QGuiApplication::palette().color(QPalette::Window),
-          "all peeked out");
+    check(fromTable(accentHex(StickyColor::Blue)),
+          QGuiApplication::palette().color(QPalette::Window), "all peeked out");
     stack->peekedOutIDs.clear();
 
     setDarkMode(true);
@@ -120,7 +120,8 @@ TEST_F(StackNamesAndColoursTest, TheChromeTakesTheLastTuckedMembersColour)
           fromTable(darkPaperHex(StickyColor::Blue).value()), "dark paper");
     // A theme has no dark paper: the light tables.
     NoteStack *themed = registeredStack({a.id, c.id});
-    EXPECT_EQ(controller().stackBubbleAccentColor(*themed), fromTable(accentHex(StickyColor::Nord)));
+    EXPECT_EQ(controller().stackBubbleAccentColor(*themed),
+              fromTable(accentHex(StickyColor::Nord)));
     EXPECT_EQ(controller().stackBarTintColor(*themed), fromTable(topHex(StickyColor::Nord)));
 
     // A valid custom colour wins whatever the dark mode; five digits are no colour.

@@ -1,4 +1,3 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
 #include "model/note/NoteFolder.h"
@@ -9,6 +8,7 @@
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelParenting.h"
 #include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
@@ -21,8 +21,8 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
-#include <QtCore/QSizeF>
 #include <QtCore/QSet>
+#include <QtCore/QSizeF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>
 #include <algorithm>
@@ -35,8 +35,8 @@ constexpr auto frameTweenName = "stackBarFrame";
 
 void giveChromeBehaviour(QWidget &panel, const NoteStack &stack)
 {
-    StackChromeSpaces::setBehaviour(panel,
-                                    StackChromeSpaces::panelBehaviour(stack.membersShowOnAllSpaces));
+    StackChromeSpaces::setBehaviour(
+        panel, StackChromeSpaces::panelBehaviour(stack.membersShowOnAllSpaces));
 }
 
 // A custom sort made for other members, or for a pile that cannot be sorted now, ends before

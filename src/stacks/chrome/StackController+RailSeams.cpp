@@ -1,6 +1,6 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
+#include "stacks/NoteStack.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 
 // The rail is never revealed yet, so there is nothing for it to follow, place or poll for; hiding

@@ -1,9 +1,9 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
 #include "model/stacks/StackBarPlacement.h"
 #include "model/values/ScreenLayout.h"
 #include "model/values/TimingCurves.h"
+#include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelParenting.h"
 #include "stacks/flight/StackFlights.h"
 #include "widgets/ScheduledTween.h"
@@ -13,9 +13,9 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QSizeF>
+#include <cmath>
 #include <functional>
 #include <utility>
-#include <cmath>
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
 #include "model/appearance/ColorMath.h"
@@ -8,6 +7,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/values/Rgb.h"
 #include "platform/desktop/DesktopAppearance.h"
+#include "stacks/NoteStack.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 

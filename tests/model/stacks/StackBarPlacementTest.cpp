@@ -14,14 +14,26 @@ TEST(StackBarPlacementTest, AboveThePileElseBesideItInsideTheScreen)
         StackBarPlacement::Placement placement;
     };
     const Case cases[] = {
-        {"room above: centred, 8 pt over the top", {500, 100, 300, 400}, false, {false, {550, 508}}},
+        {"room above: centred, 8 pt over the top",
+         {500, 100, 300, 400},
+         false,
+         {false, {550, 508}}},
         {"centred past the left edge: 4 pt in", {0, 100, 100, 400}, false, {false, {4, 508}}},
-        {"centred past the right edge: 4 pt in", {1340, 100, 100, 400}, false, {false, {1236, 508}}},
+        {"centred past the right edge: 4 pt in",
+         {1340, 100, 100, 400},
+         false,
+         {false, {1236, 508}}},
         {"no room above: standing at the right", {500, 480, 300, 400}, false, {true, {806, 729.5}}},
         {"at the right edge: the left side", {1120, 480, 300, 400}, false, {true, {1086.1, 729.5}}},
-        {"neither side fits: right, clamped in", {0, 480, 1440, 400}, false, {true, {1408.1, 729.5}}},
+        {"neither side fits: right, clamped in",
+         {0, 480, 1440, 400},
+         false,
+         {true, {1408.1, 729.5}}},
         {"locked: standing though there is room", {500, 100, 300, 400}, true, {true, {806, 349.5}}},
-        {"a low pile's bar stays 4 pt above the bottom", {500, -100, 300, 120}, true, {true, {806, 4}}},
+        {"a low pile's bar stays 4 pt above the bottom",
+         {500, -100, 300, 120},
+         true,
+         {true, {806, 4}}},
     };
     for (const Case &c : cases) {
         const StackBarPlacement::Placement placed =
