@@ -124,7 +124,10 @@ QList<FanNoteOrder::StackMembers> StackController::liveStackMembers() const
 
 QString StackController::stackDisplayName(const NoteStack &stack) const
 {
-    return savedStackDisplayName(stack.name.value_or(QString()), stack.folderID, stack.ordinal,
+    // A stack without a number of its own counts by its place among the live stacks.
+    const qsizetype position = stacks.indexOf(&stack);
+    const int number = stack.ordinal > 0 ? stack.ordinal : position >= 0 ? int(position + 1) : 1;
+    return savedStackDisplayName(stack.name.value_or(QString()), stack.folderID, number,
                                  folderNameLookup());
 }
 

@@ -67,6 +67,9 @@ class SpringColumnPanel;
 class StackBubblePanel;
 class QColor;
 class StackStripPanel; // Strips, chrome panels and pile geometry
+namespace StackBarPlacement {
+struct Placement;
+}
 class StackBubbleView;
 class StackBubbleViewOwner;
 // Hiding the Spring for a time
@@ -290,6 +293,14 @@ public:
     QColor stackBarTintColor(const NoteStack &stack) const;
     bool isDarkAppearance() const;
     bool stackMatchesExistingFolder(const NoteStack &stack) const;
+    // The stack bar's place and fade (chrome/StackController+StackBarPlacement.cpp). The
+    // placement is for the bar's fitted sizes on the screen's visible frame (the main screen's
+    // without one, the pile's without either). The fade takes the bar's opacity to 0 over
+    // `seconds`, ease-in, a horizontal bar sinking 6 pt as it goes; `done` runs at its end.
+    StackBarPlacement::Placement stackBarPlacement(const StackBarPanel &bar,
+                                                   const std::optional<ScreenInfo> &screen,
+                                                   bool verticalLock, const Rect &pile) const;
+    void fadeStackBar(StackBarPanel &bar, double seconds, std::function<void()> done);
     // The action rail's reveal and hover poll come later (chrome/StackController+RailSeams.cpp):
     // hiding is alpha 0 and ordered out; the rest does nothing while no rail is revealed.
     void hideActionRail(NoteStack &stack);

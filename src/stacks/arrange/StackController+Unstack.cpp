@@ -74,6 +74,7 @@ void StackController::unstack(NoteStack &stack)
 
     // The notes keep their stacked look while they fly; the stack itself ends now.
     deferredStackChromeBumpIDs.unite(QSet<QUuid>(order.cbegin(), order.cend()));
+    fadeOutStackBar(stack);
     dissolveStack(&stack, true, true, false);
 
     if (!screen || released.size() <= 1) {

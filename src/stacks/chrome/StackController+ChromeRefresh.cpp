@@ -1,5 +1,198 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
-// Skeleton: the chrome refresh comes next.
-void StackController::refreshStackChrome(NoteStack &, double, bool) {}
+#include "model/note/NoteFolder.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/StackBarPlacement.h"
+#include "model/values/Rgb.h"
+#include "model/values/ScreenLayout.h"
+#include "model/values/TimingCurves.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/ChromePanelParenting.h"
+#include "stacks/flight/StackFlights.h"
+#include "store/NoteStore.h"
+#include "widgets/ScheduledTween.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "widgets/stackbar/StackBarView.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/services/StackChromeSpaces.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QRect>
+#include <QtCore/QSet>
+#include <QtCore/QSizeF>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPalette>
+#include <algorithm>
+
+namespace {
+
+// A recall change alone slides the bar this long.
+constexpr double recallSlideSeconds = 0.28;
+constexpr auto frameTweenName = "stackBarFrame";
+
+void giveChromeBehaviour(QWidget &panel, const NoteStack &stack)
+{
+    StackChromeSpaces::setBehaviour(
+        panel, StackChromeSpaces::panelBehaviour(stack.membersShowOnAllSpaces));
+}
+
+// A custom sort made for other members, or for a pile that cannot be sorted now, ends before
+// the chrome is rebuilt around it.
+bool customSortStillFits(const NoteStack &stack)
+{
+    if (!stack.customSort.isCustomSortActive)
+        return true;
+    const QSet<QUuid> members(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend());
+    return !stack.isCollapsed && !stack.isCompressed && stack.orderedNoteIDs.size() > 1 &&
+           members.size() == stack.orderedNoteIDs.size() &&
+           members == stack.customSort.customSortMembershipSnapshot;
+}
+
+std::optional<Rect> restingPileFrame(const StackController &controller, const NoteStack &stack)
+{
+    std::optional<Rect> pile;
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        if (stack.peekedOutIDs.contains(noteID))
+            continue;
+        if (const std::optional<Rect> frame = controller.restingFrame(noteID))
+            pile = pile ? pile->united(*frame) : *frame;
+    }
+    return pile;
+}
+
+// The window of the only tucked member with one open; none when more or fewer have one.
+QWidget *soleTuckedWindow(const NoteStack &stack, const StackWindowServices &windows)
+{
+    QWidget *sole = nullptr;
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        if (stack.peekedOutIDs.contains(noteID) || !windows.hasNoteWindow(noteID))
+            continue;
+        if (sole)
+            return nullptr;
+        sole = windows.noteWindowWidget(noteID);
+    }
+    return sole;
+}
+
+StackBarPanel &ensureBar(StackController &controller, NoteStack &stack)
+{
+    if (StackBarPanel *bar = stack.chrome.stackBarPanel)
+        return *bar;
+    StackBarPanel *bar = controller.makeStackBarPanel(stack).release();
+    // Kept while the stack lives unless the chrome is taken down first.
+    QObject::connect(&stack, &QObject::destroyed, bar, &QObject::deleteLater);
+    StackChromeSpaces::setBehaviour(*bar, StackChromeSpaces::newBarBehaviour());
+    stack.chrome.stackBarPanel = bar;
+    return *bar;
+}
+
+QRect qtFrame(const Rect &frame)
+{
+    return ScreenSpace::toQt(frame).toRect();
+}
+
+void stopSliding(StackBarPanel &bar)
+{
+    delete bar.findChild<ScheduledTween *>(QLatin1String(frameTweenName),
+                                           Qt::FindDirectChildrenOnly);
+}
+
+// A new slide starts from where a running one has brought the bar.
+void slideBar(StackBarPanel &bar, const QRect &to, double seconds, Scheduler &scheduler)
+{
+    stopSliding(bar);
+    const QRectF from(bar.geometry());
+    const QPointer<StackBarPanel> panel(&bar);
+    auto *tween = new ScheduledTween(
+        scheduler,
+        [panel, from, to = QRectF(to)](double t) {
+            if (panel)
+                panel->setGeometry(QRectF(from.x() + (to.x() - from.x()) * t,
+                                          from.y() + (to.y() - from.y()) * t,
+                                          from.width() + (to.width() - from.width()) * t,
+                                          from.height() + (to.height() - from.height()) * t)
+                                       .toRect());
+        },
+        &bar);
+    tween->setObjectName(QLatin1String(frameTweenName));
+    tween->start(0, 1, seconds, slideCurve(), [tween] { tween->deleteLater(); });
+}
+
+} // namespace
+
+void StackController::refreshStackChrome(NoteStack &stack, double duration, bool immediate)
+{
+    if (!customSortStillFits(stack))
+        finishCustomSort(stack, false, false);
+    if (stack.isCollapsed)
+        return;
+    if (stack.orderedNoteIDs.size() < 2) {
+        removeStackChrome(stack);
+        return;
+    }
+
+    StackBarPanel &bar = ensureBar(*this, stack);
+    giveChromeBehaviour(bar, stack);
+    const std::optional<Rect> pile = restingPileFrame(*this, stack);
+    if (!pile)
+        return;
+    QWidget *const sole = soleTuckedWindow(stack, windows);
+    const bool peeked = !stack.peekedOutIDs.isEmpty();
+
+    if (StackActionRailPanel *rail = stack.chrome.stackActionRailPanel)
+        ChromePanelParenting::detachUnlessParentIs(*rail, sole);
+    ensureActionRailPanel(stack);
+    StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
+    if (rail)
+        giveChromeBehaviour(*rail, stack);
+    if (!immediate && rail && rail->isVisible() && !stack.chrome.stackActionRailIsHiding) {
+        if (!rail->isCoordinatingPileReflow())
+            followPileWithRail(stack, duration);
+        repositionActionRail(stack);
+    } else {
+        syncActionRailWithPile(stack, std::nullopt, true);
+    }
+
+    const AppPreferences &preferences = windows.store().preferences();
+    const bool inFolder =
+        stack.folderID && std::ranges::any_of(preferences.folders, [&](const NoteFolder &folder) {
+            return folder.id == *stack.folderID;
+        });
+    StackBarView &view = bar.barView();
+    view.applyStyle(Rgb::fromQColor(QGuiApplication::palette().color(QPalette::WindowText)),
+                    Rgb::fromQColor(stackBarTintColor(stack)), isDarkAppearance(), inFolder,
+                    !preferences.chromeBadgesOnLeft);
+    ChromePanelParenting::detachUnlessParentIs(bar, sole);
+
+    const std::optional<ScreenInfo> screen = screenForStack(stack);
+    const bool vertical = stackBarPlacement(bar, screen, false, *pile).vertical;
+    const bool atOnce = !bar.isVisible() || (immediate && view.isRecallShown() == peeked) ||
+                        flights.reduceMotion() || view.isVertical() != vertical;
+    view.setVertical(vertical);
+    stack.chrome.stackBarPlacedVertical = vertical;
+    // The recall button changes the bar's length: the bar is placed again at its new size.
+    view.setRecallShown(peeked);
+    const StackBarPlacement::Placement placement = stackBarPlacement(bar, screen, false, *pile);
+    const QSizeF size = view.cachedFittingSize(placement.vertical);
+    const QRect target = qtFrame(Rect(placement.origin, Size{size.width(), size.height()}));
+    if (atOnce) {
+        stopSliding(bar);
+        if (target != bar.geometry())
+            bar.setGeometry(target);
+    } else if (target != bar.geometry()) {
+        slideBar(bar, target, immediate ? recallSlideSeconds : duration, windows.scheduler());
+    }
+
+    // The bar hover poll shows the bar; a refresh always leaves it away and click-through.
+    ChromePanelParenting::stow(bar);
+    bar.setWindowOpacity(0);
+    bar.setIgnoresMouseEvents(true);
+
+    updateHandleStrip(stack, duration, immediate);
+    updateMemberStrips(stack, duration, immediate);
+    applyChromeSpacesBehaviour(stack);
+    startBarHoverPoll();
+}

@@ -1,6 +1,100 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
-// Skeleton: the bar's placement and removal come next.
-void StackController::removeStackChrome(NoteStack &) {}
-void StackController::fadeOutStackBar(NoteStack &) {}
+#include "model/stacks/StackBarPlacement.h"
+#include "model/values/ScreenLayout.h"
+#include "model/values/TimingCurves.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/ChromePanelParenting.h"
+#include "stacks/flight/StackFlights.h"
+#include "widgets/ScheduledTween.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "widgets/stackbar/StackBarView.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QSizeF>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr double unstackFadeSeconds = 0.18;
+// A horizontal bar sinks this far (points) as it fades.
+constexpr double fadeSink = 6;
+constexpr auto fadeTweenName = "stackBarFade";
+
+Size sizeOf(const QSizeF &size)
+{
+    return {size.width(), size.height()};
+}
+
+} // namespace
+
+StackBarPlacement::Placement
+StackController::stackBarPlacement(const StackBarPanel &bar,
+                                   const std::optional<ScreenInfo> &screen, bool verticalLock,
+                                   const Rect &pile) const
+{
+    const std::optional<ScreenInfo> shown = screen ? screen : windows.mainScreen();
+    const Rect visible = shown ? shown->visibleFrame : pile;
+    const StackBarView &view = bar.barView();
+    return StackBarPlacement::place(pile, visible, sizeOf(view.cachedFittingSize(false)),
+                                    sizeOf(view.cachedFittingSize(true)), verticalLock);
+}
+
+void StackController::removeStackChrome(NoteStack &stack)
+{
+    discardActionRail(stack);
+    if (StackBarPanel *bar = std::exchange(stack.chrome.stackBarPanel, nullptr)) {
+        ChromePanelParenting::stow(*bar);
+        bar->deleteLater();
+    }
+    removeHandleStrip(stack);
+    removeMemberStrips(stack);
+}
+
+void StackController::fadeOutStackBar(NoteStack &stack)
+{
+    discardActionRail(stack);
+    // A refresh during the fade makes a new bar beside this one.
+    const QPointer<StackBarPanel> bar = std::exchange(stack.chrome.stackBarPanel, nullptr);
+    if (!bar)
+        return;
+    ChromePanelParenting::detachUnlessParentIs(*bar);
+    const auto putAway = [bar] {
+        if (bar) {
+            bar->hide();
+            bar->deleteLater();
+        }
+    };
+    if (flights.reduceMotion())
+        putAway();
+    else
+        fadeStackBar(*bar, unstackFadeSeconds, putAway);
+}
+
+void StackController::fadeStackBar(StackBarPanel &bar, double seconds, std::function<void()> done)
+{
+    // A new fade replaces a running one where it stands.
+    delete bar.findChild<ScheduledTween *>(QLatin1String(fadeTweenName),
+                                           Qt::FindDirectChildrenOnly);
+    const QPointer<StackBarPanel> panel(&bar);
+    const double fromOpacity = bar.windowOpacity();
+    const double fromSink = bar.barView().y();
+    const double toSink = bar.barView().isVertical() ? 0 : fadeSink;
+    const auto apply = [panel, fromOpacity, fromSink, toSink](double progress) {
+        if (!panel)
+            return;
+        panel->setWindowOpacity(fromOpacity * (1 - progress));
+        // Screen space is y-up: sinking moves the view down inside its panel.
+        panel->barView().move(0, int(std::lround(fromSink + (toSink - fromSink) * progress)));
+    };
+    auto *tween = new ScheduledTween(windows.scheduler(), apply, &bar);
+    tween->setObjectName(QLatin1String(fadeTweenName));
+    tween->start(0, 1, seconds, easeInCurve(), [tween, done = std::move(done)] {
+        tween->deleteLater();
+        if (done)
+            done();
+    });
+}

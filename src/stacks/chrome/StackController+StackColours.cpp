@@ -1,18 +1,68 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
-#include <QtGui/QColor>
+#include "model/appearance/ColorMath.h"
+#include "model/appearance/NoteTheme.h"
+#include "model/appearance/StickyColor.h"
+#include "model/note/NoteRecord.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/values/Rgb.h"
+#include "platform/desktop/DesktopAppearance.h"
+#include "stacks/NoteStack.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
 
-// Skeleton: the bubble and bar colours come next.
-QColor StackController::stackBubbleAccentColor(const NoteStack &) const
+#include <QtGui/QColor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPalette>
+
+// The chrome takes its colour from the note at the end of the pile's order, in the appearance
+// the notes are drawn in (the dark-mode preference, not the desktop's).
+
+namespace {
+
+QColor colourOf(const QString &hex)
 {
-    return {};
+    return ColorMath::colorFromHex(hex).toQColor();
 }
-QColor StackController::stackBarTintColor(const NoteStack &) const
+
+} // namespace
+
+QColor StackController::stackBubbleAccentColor(const NoteStack &stack) const
 {
-    return {};
+    // With every member peeked out the bubble still wears the pile's last member's colour.
+    std::optional<QUuid> memberID = lastTuckedMemberID(stack);
+    if (!memberID && !stack.orderedNoteIDs.isEmpty())
+        memberID = stack.orderedNoteIDs.last();
+    const std::optional<NoteRecord> note =
+        memberID ? windows.store().noteByID(*memberID) : std::nullopt;
+    if (!note)
+        return QGuiApplication::palette().color(QPalette::Highlight);
+    if (const std::optional<QString> custom = note->validCustomColorHex())
+        return colourOf(NoteTheme::fromCustomHex(*custom).borderHex);
+    if (windows.store().preferences().isDarkMode) {
+        if (const std::optional<QString> paper = StickyPalette::darkPaperHex(note->color))
+            return colourOf(StickyPalette::darkHeaderHex(note->color).value_or(*paper));
+    }
+    return colourOf(StickyPalette::accentHex(note->color));
 }
+
+QColor StackController::stackBarTintColor(const NoteStack &stack) const
+{
+    const std::optional<QUuid> memberID = lastTuckedMemberID(stack);
+    const std::optional<NoteRecord> note =
+        memberID ? windows.store().noteByID(*memberID) : std::nullopt;
+    if (!note)
+        return QGuiApplication::palette().color(QPalette::Window);
+    if (const std::optional<QString> custom = note->validCustomColorHex())
+        return colourOf(NoteTheme::fromCustomHex(*custom).topHex);
+    if (windows.store().preferences().isDarkMode) {
+        if (const std::optional<QString> paper = StickyPalette::darkPaperHex(note->color))
+            return colourOf(*paper);
+    }
+    return colourOf(StickyPalette::topHex(note->color));
+}
+
 bool StackController::isDarkAppearance() const
 {
-    return false;
+    return DesktopAppearance::isDark();
 }

@@ -2,14 +2,13 @@
 
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "model/values/Logging.h"
+#include "platform/desktop/DesktopAppearance.h"
 #include "store/NoteStore.h"
 #include "windows/window/AppearanceCrossfade.h"
 #include "windows/services/FullPictureShortcut.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/window/NoteWindow.h"
 
-#include <QtGui/QGuiApplication>
-#include <QtGui/QPalette>
 
 namespace {
 
@@ -83,8 +82,7 @@ void NoteWindowManager::syncDarkModeWithSystem()
 {
     if (!m_store.preferences().themeFollowsSystem)
         return;
-    // The desktop's palette is the appearance this toolkit version can read.
-    const bool systemIsDark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    const bool systemIsDark = DesktopAppearance::isDark();
     if (m_store.preferences().isDarkMode == systemIsDark)
         return;
     QList<QWidget *> noteWindows;
