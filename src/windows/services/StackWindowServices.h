@@ -383,4 +383,7 @@ public:
     // button in the Spring), and letting that hold go.
     virtual bool fanBubbleHeldByCollapse() const = 0;
     virtual void setFanBubbleHeldByCollapse(bool held) = 0;
+
+    // Collapsing a pile into its bubble: buried members show flat paper while they fade.
+    virtual void showNoteContentCover(const QUuid &noteID) = 0;
 };
