@@ -11,7 +11,6 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/HexColorText.h"
 #include "model/values/ScreenLayout.h"
-#include "platform/desktop/VirtualDesktops.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
@@ -23,8 +22,6 @@
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
-#include "windows/window/CollectionBehavior.h"
-#include "windows/window/WindowLevelFlags.h"
 
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
@@ -34,11 +31,6 @@
 
 namespace {
 
-// The bubble joins every desktop and fullscreen space, and stays out of window cycling.
-constexpr quint64 transientBehaviour = 0x8;
-constexpr quint64 bubbleCollectionBehaviour =
-    CollectionBehavior::canJoinAllSpaces | transientBehaviour |
-    CollectionBehavior::fullScreenAuxiliary | CollectionBehavior::canJoinAllApplications;
 constexpr double fadeInSeconds = 0.22;
 constexpr double fullAlpha = 0.99;
 
@@ -87,10 +79,9 @@ void StackController::makeStackBubblePanel(NoteStack &stack, bool show, Point or
 {
     if (stack.chrome.bubblePanel)
         return;
+    // A frameless tool window on top of the notes and on every desktop, never activated.
     auto *panel = new StackBubblePanel(
         StackBubbleView::makeStackBubble(bubbleViewOwner(), stack, windows.scheduler()));
-    WindowLevelFlags::setCollectionBehavior(*panel, bubbleCollectionBehaviour,
-                                            VirtualDesktops::system());
     // Nothing else owns a bubble's window: it goes with its stack or the controller.
     connect(this, &QObject::destroyed, panel, [panel] { delete panel; });
     connect(&stack, &QObject::destroyed, panel, &QObject::deleteLater);
@@ -192,16 +183,16 @@ void StackController::toggleStackCollapse(NoteStack &stack)
     QList<QPointer<QWidget>> fading;
     for (const QUuid &noteID : uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs)) {
         QWidget *window = windows.noteWindowWidget(noteID);
-        if (window && !windows.isNoteWindowShowing(noteID)) {
-            windows.setWindowAlpha(*window, 0);
+        if (window && !windows.isNoteWindowShowing(noteID))
             fading.append(window);
-        }
     }
     peek().showLiveStack(stack, false);
-    if (flights.reduceMotion()) {
-        for (const QPointer<QWidget> &window : std::as_const(fading))
-            windows.setWindowAlpha(*window, 1);
-    } else {
+    // Showing a window makes it opaque: the fade starts from nothing within the same turn.
+    if (!flights.reduceMotion()) {
+        for (const QPointer<QWidget> &window : std::as_const(fading)) {
+            if (window)
+                windows.setWindowAlpha(*window, 0);
+        }
         BubbleWindowFade::fade(*this, fading, 1, fadeInSeconds, QEasingCurve::OutQuad,
                                [] { return true; }, {});
     }
