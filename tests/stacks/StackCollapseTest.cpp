@@ -219,6 +219,9 @@ TEST_F(StackCollapseTest, UnderReduceMotionTheMembersGoAtOnceAndTheCompletionOnT
     EXPECT_EQ(completions, 0);
     scheduler.advanceSeconds(0);
     EXPECT_EQ(completions, 1);
+    // Without a Spring the hidden bubble waits for the Spring that forms around it.
+    scheduler.advanceSeconds(0.5);
+    EXPECT_TRUE(controller().isSpringMember(SpringMemberRef::stack(stack)));
 }
 
 TEST_F(StackCollapseTest, ARememberedOriginThatCannotBeAPlaceCountsAsNone)
