@@ -7,9 +7,6 @@
 // built there is nothing of it to update or take down; each feature moves its part into its
 // own StackController+Feature.cpp.
 
-// Bubbles.
-void StackController::configureStackBubbleView(NoteStack &) {}
-
 // Custom sort.
 void StackController::finishCustomSort(NoteStack &, bool, bool) {}
 void StackController::tearDownCustomSort(NoteStack &stack)
@@ -35,12 +32,4 @@ void StackController::reshowReleasedMember(const QUuid &noteID, bool hidden)
         windows.userHiddenNotes().insert(noteID);
     else
         windows.orderNoteWindowFront(noteID);
-}
-
-// The Spring and stack bubbles. Until the Spring exists on screen its record is what the
-// stacks file keeps writing, nothing docks in it, and a stack's bubble is only its origin.
-void StackController::ensureStackBubblePanel(NoteStack &stack, Point origin)
-{
-    if (stack.chrome.bubblePanel.isNull())
-        stack.bubbleOrigin = origin;
 }

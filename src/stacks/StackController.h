@@ -358,6 +358,8 @@ public:
     void keepCollapsedStackMembersOut(NoteStack &stack);
     void hideStackChromeImmediately(NoteStack &stack);
     bool isStackFullyShown(const NoteStack &stack) const;
+    // Collapsing a pile into its bubble: Ctrl+M on a member folds its stack away.
+    bool collapseStackOfNote(const QUuid &noteID) override;
 
     // Piles that end (StackController+Dissolve.cpp, members/StackController+Departures.cpp,
     // +SpaceSplit.cpp).
@@ -565,11 +567,9 @@ public:
                              const QSet<QUuid> &peekedStackIDs);
     // The Spring and stack bubbles as the reopening meets them: rebuilding the Spring from a
     // record (spring/StackController+SpringRestore.cpp), pinning a member at an origin
-    // (spring/StackController+SpringPinMember.cpp), and a stack's bubble made at an origin
-    // unless it has one (StackController+Features.cpp).
+    // (spring/StackController+SpringPinMember.cpp).
     void restoreSpring(const StackPersistenceFile::SpringRecord &record);
     void pinSpringMember(const SpringMemberRef &member, Point origin, bool keepPlace);
-    void ensureStackBubblePanel(NoteStack &stack, Point origin);
 
     // The library's stack actions (library/StackController+LibraryActions.cpp,
     // +LibraryMembers.cpp). Each computes the whole new catalogue first, then commits it.

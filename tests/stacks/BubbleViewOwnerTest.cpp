@@ -40,9 +40,13 @@ TEST_F(BubbleViewOwnerTest, ClickingAStackBubbleTogglesTheStackOnceForADoubleCli
     StackBubblePanel panel(
         StackBubbleView::makeStackBubble(controller().bubbleViewOwner(), *stack, scheduler));
 
+    // The first click on this bubble brings the shown stack forward; the next one folds it.
     clickOnce(panel.bubbleView());
-    EXPECT_TRUE(stack->isCollapsed);
+    EXPECT_FALSE(stack->isCollapsed);
     scheduler.advanceSeconds(0.2);
+    clickOnce(panel.bubbleView());
+    EXPECT_FALSE(stack->isCollapsed);
+    scheduler.advanceSeconds(1);
     clickOnce(panel.bubbleView());
     EXPECT_TRUE(stack->isCollapsed);
     scheduler.advanceSeconds(1);

@@ -2,6 +2,8 @@
 
 #include "model/stacks/BubbleGeometry.h"
 
+#include <cmath>
+
 using namespace BubbleGeometry;
 
 namespace {
@@ -33,4 +35,13 @@ Point validBubbleOrigin(const ScreenLayout &screens, Point origin, FanBubbleCorn
                          ? visible.maxX() - screenMargin - footprint
                          : visible.minX() + screenMargin;
     return {x, visible.minY() + screenMargin};
+}
+
+std::optional<Point> usableRememberedOrigin(const std::optional<Point> &origin)
+{
+    constexpr double reach = 1'000'000;
+    if (!origin || !isFinite(*origin) || std::abs(origin->x) > reach ||
+        std::abs(origin->y) > reach)
+        return std::nullopt;
+    return origin;
 }

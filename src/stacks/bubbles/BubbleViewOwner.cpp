@@ -38,13 +38,8 @@ void BubbleViewOwner::expandNoteBubble(const QUuid &noteID)
 
 void BubbleViewOwner::toggleStackCollapse(QObject &stack)
 {
-    auto *noteStack = qobject_cast<NoteStack *>(&stack);
-    if (!noteStack)
-        return;
-    if (noteStack->isCollapsed)
-        m_stacks.expandStack(*noteStack, true, true);
-    else
-        m_stacks.collapseStack(*noteStack, true);
+    if (auto *noteStack = qobject_cast<NoteStack *>(&stack))
+        m_stacks.toggleStackCollapse(*noteStack);
 }
 
 bool BubbleViewOwner::isFreshTap()
@@ -75,6 +70,12 @@ bool BubbleViewOwner::dropDraggedBubble(const std::optional<QUuid> &noteID, QObj
 void BubbleViewOwner::noteBubbleDidMove(const QUuid &noteID)
 {
     m_stacks.finishNoteBubbleMove(noteID);
+}
+
+void BubbleViewOwner::stackBubbleDidMove(QObject &stack)
+{
+    if (auto *noteStack = qobject_cast<NoteStack *>(&stack))
+        m_stacks.stackBubbleDidMove(*noteStack);
 }
 
 void BubbleViewOwner::showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view)

@@ -24,6 +24,7 @@ public:
     void clearBubbleDragTarget() override;
     bool dropDraggedBubble(const std::optional<QUuid> &noteID, QObject *stack) override;
     void noteBubbleDidMove(const QUuid &noteID) override;
+    void stackBubbleDidMove(QObject &stack) override;
     void showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view) override;
     void setBubbleMenuTracking(bool tracking) override;
     double bubbleHoverSuppressionLeft() const override;

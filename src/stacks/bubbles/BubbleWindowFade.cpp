@@ -4,7 +4,6 @@
 #include "widgets/ScheduledTween.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 namespace BubbleWindowFade {
@@ -13,19 +12,41 @@ void fadeOut(StackController &controller, QWidget &window, double seconds,
              QEasingCurve::Type easing, std::function<bool()> isCurrent,
              std::function<void()> finished)
 {
-    // Held by the controller, not the window: the end may close the window.
+    fade(controller, {&window}, 0, seconds, easing, std::move(isCurrent), std::move(finished));
+}
+
+void fade(StackController &controller, const QList<QPointer<QWidget>> &windows, double to,
+          double seconds, QEasingCurve::Type easing, std::function<bool()> isCurrent,
+          std::function<void()> finished)
+{
+    struct Faded
+    {
+        QPointer<QWidget> window;
+        double from;
+    };
+    QList<Faded> faded;
+    for (const QPointer<QWidget> &window : windows) {
+        if (window)
+            faded.append({window, window->windowOpacity()});
+    }
+    // Held by the controller, not a window: the end may close the windows.
     auto *tween = new ScheduledTween(
         controller.windows.scheduler(),
-        [&controller, held = QPointer<QWidget>(&window), isCurrent](double alpha) {
-            if (held && isCurrent())
-                controller.windows.setWindowAlpha(*held, alpha);
+        [&controller, faded, to, isCurrent = std::move(isCurrent)](double progress) {
+            if (!isCurrent())
+                return;
+            for (const Faded &entry : faded) {
+                if (entry.window)
+                    controller.windows.setWindowAlpha(
+                        *entry.window, entry.from + (to - entry.from) * progress);
+            }
         },
         &controller);
-    tween->start(window.windowOpacity(), 0, seconds, easing,
-                 [tween, finished = std::move(finished)] {
-                     tween->deleteLater();
-                     finished();
-                 });
+    tween->start(0, 1, seconds, easing, [tween, finished = std::move(finished)] {
+        tween->deleteLater();
+        if (finished)
+            finished();
+    });
 }
 
 } // namespace BubbleWindowFade

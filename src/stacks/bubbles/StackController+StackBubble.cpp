@@ -1,13 +1,238 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
-// Skeleton: the stack bubble comes next.
-void StackController::makeStackBubblePanel(NoteStack &, bool, Point) {}
-void StackController::stackBubbleDidMove(NoteStack &) {}
-void StackController::toggleStackCollapse(NoteStack &) {}
-void StackController::keepCollapsedStackMembersOut(NoteStack &) {}
-void StackController::hideStackChromeImmediately(NoteStack &) {}
-bool StackController::isStackFullyShown(const NoteStack &) const
+#include "model/appearance/ColorMath.h"
+#include "model/appearance/NoteTheme.h"
+#include "model/appearance/StickyColor.h"
+#include "model/note/NoteRecord.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/BubbleOrigin.h"
+#include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/StackMemberLists.h"
+#include "model/values/HexColorText.h"
+#include "model/values/ScreenLayout.h"
+#include "stacks/bubbles/BubbleWindowFade.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/peek/PeekController.h"
+#include "stacks/spring/SpringController.h"
+#include "store/NoteStore.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/bubbles/StackBubbleView.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtGui/QColor>
+#include <QtWidgets/QWidget>
+
+// The controller's side of a collapsed stack's round bubble: its window, its face, a drag's
+// end and the click that toggles the pile.
+
+namespace {
+
+constexpr double fadeInSeconds = 0.22;
+constexpr double fullAlpha = 0.99;
+
+// The note's own text colour first, then its custom theme's, then its colour's.
+QString bubbleAccentHex(const NoteRecord &record, bool darkMode)
 {
-    return false;
+    if (const std::optional<QString> text = normalizedSixDigitHex(record.customTextColorHex))
+        return *text;
+    if (const std::optional<QString> custom = record.validCustomColorHex())
+        return NoteTheme::fromCustomHex(*custom).textHex;
+    if (darkMode) {
+        if (const std::optional<QString> accent = StickyPalette::darkAccentHex(record.color))
+            return *accent;
+    }
+    return StickyPalette::textHex(record.color);
+}
+
+struct BubblePaper
+{
+    QString topHex;
+    QString bottomHex;
+};
+
+BubblePaper bubblePaper(const NoteRecord &record, bool darkMode)
+{
+    if (const std::optional<QString> custom = record.validCustomColorHex()) {
+        const NoteTheme theme = NoteTheme::fromCustomHex(*custom);
+        return {theme.topHex, theme.bottomHex};
+    }
+    if (darkMode) {
+        const std::optional<QString> dark = StickyPalette::darkPaperHex(record.color);
+        return {dark.value_or(StickyPalette::topHex(record.color)),
+                dark.value_or(StickyPalette::bottomHex(record.color))};
+    }
+    return {StickyPalette::topHex(record.color), StickyPalette::bottomHex(record.color)};
+}
+
+Rgb rgbOf(const QColor &color)
+{
+    return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
+}
+
+} // namespace
+
+void StackController::makeStackBubblePanel(NoteStack &stack, bool show, Point origin)
+{
+    if (stack.chrome.bubblePanel)
+        return;
+    // A frameless tool window on top of the notes and on every desktop, never activated.
+    auto *panel = new StackBubblePanel(
+        StackBubbleView::makeStackBubble(bubbleViewOwner(), stack, windows.scheduler()));
+    // Nothing else owns a bubble's window: it goes with its stack or the controller.
+    connect(this, &QObject::destroyed, panel, [panel] { delete panel; });
+    connect(&stack, &QObject::destroyed, panel, &QObject::deleteLater);
+    stack.chrome.bubblePanel = panel;
+
+    const ScreenLayout layout = bubbleScreenLayout();
+    const bool onScreen = screenContainingBubble(layout, origin).has_value();
+    panel->setOrigin(
+        validBubbleOrigin(layout, origin, windows.store().preferences().fanBubbleCorner));
+    if (!onScreen && isFinite(origin))
+        bubbles.displacedBubbleHomes.insert(panel, origin);
+    configureStackBubbleView(stack);
+    if (show)
+        panel->orderFront();
+    else
+        panel->orderOut();
+}
+
+void StackController::configureStackBubbleView(NoteStack &stack)
+{
+    std::optional<QUuid> source = lastTuckedMemberID(stack);
+    if (!source && !stack.orderedNoteIDs.isEmpty())
+        source = stack.orderedNoteIDs.constLast();
+    const std::optional<NoteRecord> record =
+        source ? windows.store().noteByID(*source) : std::nullopt;
+    StackBubblePanel *panel = stack.chrome.bubblePanel;
+    if (!panel)
+        return;
+    StackBubbleView &view = panel->bubbleView();
+    const bool darkMode = windows.store().preferences().isDarkMode;
+    std::optional<Rgb> top;
+    std::optional<Rgb> bottom;
+    Rgb accent;
+    if (record) {
+        accent = ColorMath::colorFromHex(bubbleAccentHex(*record, darkMode));
+        const BubblePaper paper = bubblePaper(*record, darkMode);
+        top = ColorMath::colorFromHex(paper.topHex);
+        bottom = ColorMath::colorFromHex(paper.bottomHex);
+    } else {
+        accent = rgbOf(stackBubbleAccentColor(stack));
+    }
+    view.applyAppearance(int(stack.orderedNoteIDs.size()), accent, darkMode, top, bottom,
+                         std::nullopt);
+    view.setBubbleTitle(stackDisplayName(stack));
+    view.setBaseLabel(!stack.isCollapsed && isStackFullyShown(stack) ? tr("Collapse Stack")
+                                                                     : tr("Expand Stack"));
+}
+
+void StackController::stackBubbleDidMove(NoteStack &stack)
+{
+    if (StackBubblePanel *panel = stack.chrome.bubblePanel) {
+        const Point valid = validBubbleOrigin(bubbleScreenLayout(), panel->origin(),
+                                              windows.store().preferences().fanBubbleCorner);
+        if (!(valid == panel->origin()))
+            panel->setOrigin(valid);
+        stack.bubbleOrigin = valid;
+    }
+    const SpringController *spring = springStateIfMade();
+    const SpringMemberRef member = SpringMemberRef::stack(stack);
+    if (spring && spring->exists() && isSpringMember(member) && stack.bubbleOrigin)
+        pinSpringMember(member, *stack.bubbleOrigin, true);
+    scheduleStackPersistence();
+}
+
+void StackController::toggleStackCollapse(NoteStack &stack)
+{
+    if (stack.orderedNoteIDs.isEmpty() || !isLive(&stack))
+        return;
+    const StackBubblePanel *panel = stack.chrome.bubblePanel;
+    const std::optional<ScreenInfo> bubbleScreen =
+        panel ? screenForWindow(*panel) : std::nullopt;
+    const bool sameAsLast = peek().recordBubbleInteraction(BubblePeekTarget::stack(stack.id),
+                                                           stack.orderedNoteIDs.constFirst());
+    if (stack.isCollapsed) {
+        expandStack(stack, true, true, bubbleScreen ? &*bubbleScreen : nullptr);
+        return;
+    }
+    const std::optional<ScreenInfo> pileScreen = screenForStack(stack);
+    if (bubbleScreen && pileScreen && pileScreen->name != bubbleScreen->name) {
+        // The pile comes over to the bubble's display: folded here, unfolded there.
+        const QPointer<StackController> self(this);
+        const QPointer<NoteStack> target(&stack);
+        collapseStack(stack, true, [self, target, screen = *bubbleScreen] {
+            if (self && target)
+                self->expandStack(*target, true, true, &screen);
+        });
+        return;
+    }
+    if (sameAsLast && isStackFullyShown(stack)) {
+        collapseStack(stack, true);
+        return;
+    }
+    windows.userHiddenStacks().remove(stack.id);
+    if (stack.isCollapsed) {
+        peek().showCollapsedStack(stack);
+        return;
+    }
+    // Until peeking comes, the pile comes front and the members out of sight fade in.
+    QList<QPointer<QWidget>> fading;
+    for (const QUuid &noteID : uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs)) {
+        QWidget *window = windows.noteWindowWidget(noteID);
+        if (window && !windows.isNoteWindowShowing(noteID))
+            fading.append(window);
+    }
+    peek().showLiveStack(stack, false);
+    // Showing a window makes it opaque: the fade starts from nothing within the same turn.
+    if (!flights.reduceMotion()) {
+        for (const QPointer<QWidget> &window : std::as_const(fading)) {
+            if (window)
+                windows.setWindowAlpha(*window, 0);
+        }
+        BubbleWindowFade::fade(*this, fading, 1, fadeInSeconds, QEasingCurve::OutQuad,
+                               [] { return true; }, {});
+    }
+    configureStackBubbleView(stack);
+}
+
+void StackController::keepCollapsedStackMembersOut(NoteStack &stack)
+{
+    if (!stack.isCollapsed)
+        return;
+    for (const QUuid &noteID : uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs)) {
+        if (windows.isNoteWindowVisible(noteID) && !windows.isNoteWindowSurfacingReminder(noteID))
+            windows.orderNoteWindowOut(noteID);
+    }
+}
+
+void StackController::hideStackChromeImmediately(NoteStack &stack)
+{
+    hideActionRail(stack);
+    if (StackBarPanel *bar = stack.chrome.stackBarPanel) {
+        bar->hide();
+        bar->setWindowOpacity(1);
+    }
+    if (StackHandleStripPanel *strip = stack.chrome.handleStripPanel)
+        strip->hide();
+    for (const QPointer<StackMemberStripPanel> &strip :
+         std::as_const(stack.chrome.memberStripPanels)) {
+        if (strip)
+            strip->hide();
+    }
+}
+
+// Occlusion is not known here: a shown member counts as seen.
+bool StackController::isStackFullyShown(const NoteStack &stack) const
+{
+    if (stack.orderedNoteIDs.isEmpty() || (peekIfMade() && peekIfMade()->isWholeStackPeekedOut(stack)))
+        return false;
+    return std::ranges::all_of(stack.orderedNoteIDs, [this](const QUuid &noteID) {
+        const QWidget *window = windows.noteWindowWidget(noteID);
+        return window && window->isVisible() && !window->isMinimized() &&
+               windows.isNoteWindowOnActiveDesktop(noteID) && window->windowOpacity() > fullAlpha;
+    });
 }

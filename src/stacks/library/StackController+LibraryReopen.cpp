@@ -73,7 +73,10 @@ void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
             continue;
         const Point origin(entry.bubbleX.value_or(defaultBubbleCoordinate),
                            entry.bubbleY.value_or(defaultBubbleCoordinate));
-        ensureStackBubblePanel(*stack, origin);
+        // The Spring docks the bubble where the entry had it.
+        if (stack->chrome.bubblePanel.isNull())
+            stack->bubbleOrigin = origin;
+        makeStackBubblePanel(*stack, false, origin);
         if (!spring || !isSpringShown())
             continue;
         const SpringSlot slot = springSlotOf(*spring, entry.id);

@@ -5,8 +5,10 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "store/NoteStore.h"
+#include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtCore/QSet>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -130,7 +132,7 @@ NoteStack *PeekController::restoreClosedStack(const ClosedStackSnapshot &snapsho
     // Ordered once its flights have landed.
     m_stacks.finishRebuiltStack(*stack);
     if (peekedOut)
-        wholeStackPeek[stack->id].isPeekedOut = true;
+        changeWholeStackPeek([id = stack->id](auto &peeks) { peeks[id].isPeekedOut = true; });
     m_stacks.scheduleStackPersistence();
     return stack;
 }
@@ -150,9 +152,53 @@ void PeekController::showLiveStack(NoteStack &stack, bool quiet)
     m_stacks.applyStackZOrder(stack, false, false);
 }
 
-void PeekController::showCollapsedStack(NoteStack &)
+// Until peeking comes, the bubble only comes front as it stands.
+void PeekController::showCollapsedStack(NoteStack &stack)
 {
-    // A collapsed stack has nothing on screen that stands for it until bubbles exist.
+    if (!m_stacks.isLive(&stack) || !stack.isCollapsed)
+        return;
+    if (StackBubblePanel *panel = stack.chrome.bubblePanel) {
+        panel->setAlpha(1);
+        panel->orderFront();
+    }
+    m_stacks.configureStackBubbleView(stack);
+}
+
+void PeekController::changeWholeStackPeek(
+    const std::function<void(QHash<QUuid, WholeStackPeekState> &)> &change)
+{
+    const QHash<QUuid, WholeStackPeekState> previous = wholeStackPeek;
+    change(wholeStackPeek);
+    wholeStackPeekDidChange(previous);
+}
+
+void PeekController::wholeStackPeekDidChange(const QHash<QUuid, WholeStackPeekState> &previous)
+{
+    const auto peekedOut = [](const QHash<QUuid, WholeStackPeekState> &peeks) {
+        QSet<QUuid> ids;
+        for (auto peek = peeks.cbegin(); peek != peeks.cend(); ++peek) {
+            if (peek->isPeekedOut)
+                ids.insert(peek.key());
+        }
+        return ids;
+    };
+    const QSet<QUuid> before = peekedOut(previous);
+    const QSet<QUuid> now = peekedOut(wholeStackPeek);
+    // The library lists peeked-out stacks as hidden.
+    if (before != now)
+        Q_EMIT m_stacks.savedStacks.entriesChanged();
+    QSet<QUuid> &userHidden = m_stacks.windows.userHiddenStacks();
+    for (const QUuid &id : before - now)
+        userHidden.remove(id);
+}
+
+void PeekController::cancelWholeStackPeekTransition(const QUuid &stackID)
+{
+    if (!wholeStackPeek.contains(stackID))
+        return;
+    // Unsigned: the generation wraps past its largest value.
+    changeWholeStackPeek([&](auto &peeks) { ++peeks[stackID].transitionGeneration; });
+    changeWholeStackPeek([&](auto &peeks) { peeks[stackID].isPeekedOut = false; });
 }
 
 void StackController::forgetClosedStackSnapshot(const QUuid &stackID)

@@ -5,6 +5,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
+#include <functional>
 #include <optional>
 
 class NoteStack;
@@ -33,6 +34,8 @@ public:
     struct WholeStackPeekState
     {
         bool isPeekedOut = false;
+        // Bumped by every transition; delayed steps of an older one do nothing.
+        quint64 transitionGeneration = 0;
     };
 
     explicit PeekController(StackController &stacks, QObject *parent = nullptr);
@@ -70,6 +73,15 @@ public:
     void showLiveStack(NoteStack &stack, bool quiet);
     // A collapsed stack's bubble fades in and comes front.
     void showCollapsedStack(NoteStack &stack);
+
+    // Whole-stack peek records as collapsing and expanding meet them. Every change of
+    // `wholeStackPeek` goes through `changeWholeStackPeek`, which then tells the library when
+    // the set of peeked-out stacks changed and lets go of the user's hide of every stack that
+    // is no longer peeked out.
+    void changeWholeStackPeek(const std::function<void(QHash<QUuid, WholeStackPeekState> &)> &change);
+    void wholeStackPeekDidChange(const QHash<QUuid, WholeStackPeekState> &previous);
+    // An open hide or show of the stack's members goes stale and the stack counts as shown.
+    void cancelWholeStackPeekTransition(const QUuid &stackID);
 
 private:
     StackController &m_stacks;

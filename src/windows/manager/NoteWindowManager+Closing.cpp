@@ -80,6 +80,9 @@ void NoteWindowManager::minimizeNote(const QUuid &noteID)
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow || !noteWindow->isVisible() || minimizedNoteIDs.contains(noteID))
         return;
+    // A stack member goes with its pile, into the pile's bubble.
+    if (stack().collapseStackOfNote(noteID))
+        return;
     finishFloatingObjectEdits(noteID, true, false);
     flushEditorContent(noteID);
     noteWindow->orderOut();

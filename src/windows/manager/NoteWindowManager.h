@@ -2203,6 +2203,8 @@ public:
     void fadeOutFanBubbleForFullPicture();
     bool fanBubbleHeldByCollapse() const override { return m_fanBubbleHeldByCollapse; }
     void setFanBubbleHeldByCollapse(bool held) override { m_fanBubbleHeldByCollapse = held; }
+    // Collapsing a pile into its bubble (NoteWindowManager+StackWindowServices.cpp).
+    void showNoteContentCover(const QUuid &noteID) override;
     void clearCachedRandomFanBubbleHex() { m_cachedRandomFanBubbleHex.reset(); }
     // Where wakes from sleep are heard; a random bubble colour is drawn anew after each.
     void setFanBubbleWakeMonitor(SystemSleepMonitor *monitor);

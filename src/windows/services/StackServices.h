@@ -263,4 +263,8 @@ public:
     virtual void fanBubbleCornerDidChange() {}
     virtual void refreshFanRevealPillColors() {}
     virtual void syncFanRevealHintPanels() {}
+
+    // Collapsing a pile into its bubble: the note's stack folds away (true) while the Desktop
+    // Spring is on; false for a note in no stack or with the Spring off.
+    virtual bool collapseStackOfNote(const QUuid & /*noteID*/) { return false; }
 };

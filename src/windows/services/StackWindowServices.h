@@ -389,4 +389,6 @@ public:
     // desktop reaches the window manager.
     virtual quint64 chromePanelCollectionBehavior(const QWidget &panel) const = 0;
     virtual void setChromePanelCollectionBehavior(QWidget &panel, quint64 behavior) = 0;
+    // Collapsing a pile into its bubble: buried members show flat paper while they fade.
+    virtual void showNoteContentCover(const QUuid &noteID) = 0;
 };

@@ -1,0 +1,364 @@
+#include "BubblesFixture.h"
+#include "FormedSpring.h"
+#include "stacks/peek/PeekController.h"
+#include "stacks/spring/SpringController.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "windows/window/NoteContentCoverState.h"
+
+#include <QtTest/QSignalSpy>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+// Folding a pile into its round bubble and the bubble's toggle, on the real controller and
+// window manager with offscreen windows and the manual scheduler; one screen of 1440 by 900.
+namespace {
+
+class StackCollapseTest : public BubblesFixture
+{
+protected:
+    NoteRecord a = note(u"a"_s, {200, 300, 300, 250});
+    NoteRecord b = note(u"b"_s, {200, 330, 300, 250});
+    NoteRecord c = note(u"c"_s, {200, 360, 300, 250});
+
+    void SetUp() override
+    {
+        BubblesFixture::SetUp();
+        openNotes({a, b, c});
+        controller().flights.reduceMotion = [this] { return reduceMotion; };
+        scheduler.advanceSeconds(10);
+    }
+
+    void TearDown() override
+    {
+        if (stack)
+            delete stack->chrome.bubblePanel.data();
+        BubblesFixture::TearDown();
+    }
+
+    NoteStack &pile()
+    {
+        stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
+        return *stack;
+    }
+
+    void setSpringEnabled(bool on)
+    {
+        AppPreferences preferences = store->preferences();
+        preferences.springEnabled = on;
+        store->setPreferences(preferences);
+    }
+
+    bool shown(const NoteRecord &record) { return manager->isNoteWindowVisible(record.id); }
+    double alpha(const NoteRecord &record) { return manager->window(record.id)->windowOpacity(); }
+
+    bool reduceMotion = false;
+    QPointer<NoteStack> stack;
+};
+
+} // namespace
+
+TEST_F(StackCollapseTest, WithTheSpringOffNothingChangesAndTheCompletionNeverRuns)
+{
+    setSpringEnabled(false);
+    NoteStack &stack = pile();
+    int completions = 0;
+    const quint64 generation = stack.presentationTransitionGeneration;
+
+    controller().collapseStack(stack, true, [&completions] { ++completions; });
+    scheduler.advanceSeconds(2);
+
+    EXPECT_FALSE(stack.isCollapsed);
+    EXPECT_EQ(stack.presentationTransitionGeneration, generation);
+    EXPECT_TRUE(stack.chrome.bubblePanel.isNull());
+    EXPECT_TRUE(shown(a) && shown(b) && shown(c));
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(StackCollapseTest, ATenMemberSpringRefusesAnEleventhButTakesBackAMember)
+{
+    QList<SpringMemberRef> members;
+    for (int i = 0; i < 9; ++i)
+        members.append(noteMember({700, 100 + 60.0 * i}));
+    NoteStack &stack = pile();
+    const SpringMemberRef own = SpringMemberRef::stack(stack);
+    FormedSpring spring(controller(), scheduler, members << noteMember({900, 100}));
+    QSignalSpy announced(&controller(), &StackController::announced);
+    int completions = 0;
+
+    controller().collapseStack(stack, true, [&completions] { ++completions; });
+    scheduler.advanceSeconds(2);
+    EXPECT_FALSE(stack.isCollapsed);
+    EXPECT_TRUE(shown(a) && shown(b) && shown(c));
+    EXPECT_EQ(completions, 0);
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.at(0).at(0).toString(), u"Spring is full"_s);
+
+    // A stack the Spring already lists folds back into its place there.
+    members.removeLast();
+    stackBubble(stack, {1000, 100});
+    stack.isCollapsed = false;
+    controller().springState().setMembers(members << own);
+    controller().collapseStack(stack, false, [&completions] { ++completions; });
+    scheduler.advanceSeconds(0.1);
+    EXPECT_TRUE(stack.isCollapsed);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAndTheBubbleStays)
+{
+    NoteStack &stack = pile();
+    QSignalSpy announced(&controller(), &StackController::announced);
+    int completions = 0;
+
+    controller().collapseStack(stack, true, [&completions] { ++completions; });
+    EXPECT_TRUE(stack.isCollapsed);
+    ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
+    EXPECT_EQ(stack.chrome.bubblePanel->alpha(), 1);
+    ASSERT_GE(announced.size(), 1);
+    EXPECT_EQ(announced.at(0).at(0).toString(), u"Stack collapsed, 3 notes"_s);
+    // Buried members hide their text while they fade; the front one keeps it.
+    EXPECT_TRUE(manager->contentCoverState(b.id)->isVisible());
+    EXPECT_TRUE(manager->contentCoverState(c.id)->isVisible());
+    EXPECT_FALSE(manager->contentCoverState(a.id)->isVisible());
+
+    scheduler.advanceSeconds(0.1);
+    EXPECT_LT(alpha(b), 1);
+    EXPECT_EQ(alpha(a), 1);
+    scheduler.advanceSeconds(0.12);
+    EXPECT_FALSE(shown(b));
+    EXPECT_FALSE(shown(c));
+    EXPECT_EQ(alpha(b), 1) << "ordered out at full alpha";
+    EXPECT_TRUE(shown(a));
+    EXPECT_EQ(completions, 0);
+
+    scheduler.advanceSeconds(0.3);
+    EXPECT_FALSE(shown(a));
+    EXPECT_EQ(alpha(a), 1);
+    EXPECT_FALSE(manager->contentCoverState(b.id)->isVisible());
+    EXPECT_FALSE(manager->contentCoverState(c.id)->isVisible());
+    EXPECT_EQ(completions, 1);
+
+    // Collapsing again changes nothing and completes nothing.
+    controller().collapseStack(stack, true, [&completions] { ++completions; });
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(StackCollapseTest, ExpandingDuringTheFirstFadeOrdersNothingOutAndRestoresEveryAlpha)
+{
+    NoteStack &stack = pile();
+    auto bar = controller().makeStackBarPanel(stack);
+    stack.chrome.stackBarPanel = bar.get();
+    bar->show();
+    int completions = 0;
+
+    controller().collapseStack(stack, true, [&completions] { ++completions; });
+    scheduler.advanceSeconds(0.1);
+    ASSERT_LT(alpha(b), 1);
+    ASSERT_LT(bar->windowOpacity(), 1);
+    // As expanding leaves the stack while the fade runs.
+    stack.isCollapsed = false;
+    stack.chrome.bubblePanel->setAlpha(0.5);
+    scheduler.advanceSeconds(1);
+
+    EXPECT_TRUE(shown(a) && shown(b) && shown(c));
+    for (const NoteRecord &member : {a, b, c})
+        EXPECT_EQ(alpha(member), 1) << member.title.toStdString();
+    EXPECT_EQ(bar->windowOpacity(), 1);
+    EXPECT_EQ(stack.chrome.bubblePanel->alpha(), 1);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(StackCollapseTest, TheCompletionRunsOnceAndOnlyForTheCollapseStillInForce)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(StackController &, NoteStack &)> meanwhile;
+        int completions;
+    };
+    const Case cases[] = {
+        {"carried through", [](StackController &, NoteStack &) {}, 1},
+        {"expanded again", [](StackController &, NoteStack &s) {
+             ++s.presentationTransitionGeneration;
+             s.isCollapsed = false;
+         }, 0},
+        {"no longer listed", [](StackController &stacks, NoteStack &s) {
+             stacks.stacks.removeAll(&s);
+         }, 0},
+    };
+    for (const bool animated : {true, false}) {
+        for (const Case &kase : cases) {
+            SCOPED_TRACE(testing::Message() << kase.name << (animated ? ", animated" : ", at once"));
+            NoteStack &stack = pile();
+            int completions = 0;
+            controller().collapseStack(stack, animated, [&completions] { ++completions; });
+            kase.meanwhile(controller(), stack);
+            scheduler.advanceSeconds(1);
+            EXPECT_EQ(completions, kase.completions);
+            controller().stacks.removeAll(&stack);
+            delete stack.chrome.bubblePanel.data();
+            for (const NoteRecord &member : {a, b, c})
+                manager->orderNoteWindowFront(member.id);
+        }
+    }
+}
+
+TEST_F(StackCollapseTest, UnderReduceMotionTheMembersGoAtOnceAndTheCompletionOnTheNextTurn)
+{
+    reduceMotion = true;
+    NoteStack &stack = pile();
+    int completions = 0;
+
+    controller().collapseStack(stack, true, [&completions] { ++completions; });
+    EXPECT_FALSE(shown(a) || shown(b) || shown(c));
+    EXPECT_FALSE(manager->contentCoverState(b.id)->isVisible());
+    EXPECT_EQ(completions, 0);
+    scheduler.advanceSeconds(0);
+    EXPECT_EQ(completions, 1);
+    // Without a Spring the hidden bubble waits for the Spring that forms around it.
+    scheduler.advanceSeconds(0.5);
+    EXPECT_TRUE(controller().isSpringMember(SpringMemberRef::stack(stack)));
+}
+
+TEST_F(StackCollapseTest, ARememberedOriginThatCannotBeAPlaceCountsAsNone)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char *name;
+        Point remembered;
+    } cases[] = {
+        {"not a number", {nan, 400}},
+        {"infinite", {300, -inf}},
+        {"beyond a million points", {1'000'001, 400}},
+    };
+    reduceMotion = true;
+    Point freeSlot;
+    {
+        NoteStack &plain = pile();
+        controller().collapseStack(plain, false);
+        ASSERT_FALSE(plain.chrome.bubblePanel.isNull());
+        freeSlot = plain.chrome.bubblePanel->origin();
+        controller().stacks.removeAll(&plain);
+        delete plain.chrome.bubblePanel.data();
+    }
+    for (const auto &kase : cases) {
+        SCOPED_TRACE(kase.name);
+        for (const NoteRecord &member : {a, b, c})
+            manager->orderNoteWindowFront(member.id);
+        NoteStack &stack = pile();
+        stack.bubbleOrigin = kase.remembered;
+        controller().collapseStack(stack, false);
+        ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
+        const Point origin = stack.chrome.bubblePanel->origin();
+        EXPECT_EQ(origin, freeSlot);
+        EXPECT_FALSE(controller().bubbles.displacedBubbleHomes.contains(
+            stack.chrome.bubblePanel.data()));
+        controller().stacks.removeAll(&stack);
+        delete stack.chrome.bubblePanel.data();
+    }
+}
+
+TEST_F(StackCollapseTest, ARememberedOriginOnAGoneDisplayIsTheBubblesHomeToReturnTo)
+{
+    NoteStack &stack = pile();
+    stack.bubbleOrigin = Point{3000, 400};
+    controller().collapseStack(stack, false);
+    ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
+    StackBubblePanel *panel = stack.chrome.bubblePanel;
+    EXPECT_LT(panel->origin().x, 1440);
+    EXPECT_EQ(controller().bubbles.displacedBubbleHomes.value(panel), Point(3000, 400));
+    EXPECT_EQ(stack.bubbleOrigin, Point(3000, 400)) << "not written back";
+}
+
+TEST_F(StackCollapseTest, CtrlMOnAMemberFoldsItsStackWhileTheSpringIsOn)
+{
+    NoteStack &stack = pile();
+    manager->minimizeNote(b.id);
+    EXPECT_TRUE(stack.isCollapsed);
+    EXPECT_FALSE(manager->minimizedNoteIDs.contains(b.id));
+
+    stack.isCollapsed = false;
+    for (const NoteRecord &member : {a, b, c})
+        manager->orderNoteWindowFront(member.id);
+    setSpringEnabled(false);
+    manager->minimizeNote(b.id);
+    EXPECT_FALSE(stack.isCollapsed);
+    EXPECT_TRUE(manager->minimizedNoteIDs.contains(b.id)) << "the window alone, as before";
+}
+
+TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThenUnfoldsIt)
+{
+    NoteStack &stack = pile();
+    controller().makeStackBubblePanel(stack, true, {900, 100});
+    StackBubblePanel *panel = stack.chrome.bubblePanel;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->size(), QSize(67, 67));
+    manager->orderNoteWindowOut(c.id);
+    controller().peek().recordBubbleInteraction(BubblePeekTarget::note(a.id), a.id);
+
+    // Another bubble was pressed last: the pile comes forward, the hidden member fading in.
+    controller().toggleStackCollapse(stack);
+    EXPECT_FALSE(stack.isCollapsed);
+    EXPECT_TRUE(shown(c));
+    EXPECT_LT(alpha(c), 1);
+    scheduler.advanceSeconds(0.3);
+    EXPECT_EQ(alpha(c), 1);
+    EXPECT_TRUE(controller().isStackFullyShown(stack));
+
+    controller().toggleStackCollapse(stack);
+    EXPECT_TRUE(stack.isCollapsed);
+    scheduler.advanceSeconds(1);
+    EXPECT_FALSE(shown(a) || shown(b) || shown(c));
+    EXPECT_FALSE(controller().isStackFullyShown(stack));
+
+    controller().toggleStackCollapse(stack);
+    EXPECT_FALSE(stack.isCollapsed);
+}
+
+TEST_F(StackCollapseTest, ACollapsedStackKeepsItsMembersOutButNotItsPeekedOutOnes)
+{
+    NoteStack &stack = pile();
+    stack.peekedOutIDs = {c.id};
+    stack.isCollapsed = true;
+    controller().keepCollapsedStackMembersOut(stack);
+    EXPECT_FALSE(shown(a) || shown(b));
+    EXPECT_TRUE(shown(c));
+
+    stack.isCollapsed = false;
+    manager->orderNoteWindowFront(a.id);
+    controller().keepCollapsedStackMembersOut(stack);
+    EXPECT_TRUE(shown(a));
+}
+
+TEST_F(StackCollapseTest, CancellingAWholeStackPeekShowsTheStackAndLetsTheUsersHideGo)
+{
+    PeekController &peek = controller().peek();
+    const QUuid hidden = QUuid::createUuid();
+    const QUuid wrapping = QUuid::createUuid();
+    peek.wholeStackPeek.insert(hidden, {true, 5});
+    peek.wholeStackPeek.insert(wrapping, {false, std::numeric_limits<quint64>::max()});
+    manager->userHiddenStacks() = {hidden, wrapping};
+    QSignalSpy libraryChanged(&controller().savedStacks, &SavedStackLibrary::entriesChanged);
+
+    peek.cancelWholeStackPeekTransition(hidden);
+    EXPECT_FALSE(peek.wholeStackPeek.value(hidden).isPeekedOut);
+    EXPECT_EQ(peek.wholeStackPeek.value(hidden).transitionGeneration, 6u);
+    EXPECT_EQ(manager->userHiddenStacks(), QSet<QUuid>{wrapping});
+    EXPECT_EQ(libraryChanged.size(), 1);
+
+    // A stack already shown keeps the user's hide; its generation wraps.
+    peek.cancelWholeStackPeekTransition(wrapping);
+    EXPECT_EQ(peek.wholeStackPeek.value(wrapping).transitionGeneration, 0u);
+    EXPECT_EQ(manager->userHiddenStacks(), QSet<QUuid>{wrapping});
+    EXPECT_EQ(libraryChanged.size(), 1);
+
+    const QUuid unknown = QUuid::createUuid();
+    peek.cancelWholeStackPeekTransition(unknown);
+    EXPECT_FALSE(peek.wholeStackPeek.contains(unknown));
+}
