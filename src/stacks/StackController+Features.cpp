@@ -25,18 +25,6 @@ StackHealthIssues StackController::detectCatcherIssues(const NoteStack &) const
 void StackController::presentCatchersAgain(NoteStack &) {}
 void StackController::snapCatchersToLayout(NoteStack &) {}
 
-// A released member of a collapsed stack. A single note's peek, which would end here for a
-// window out of sight, comes with peeking.
-void StackController::reshowReleasedMember(const QUuid &noteID, bool hidden)
-{
-    if (!windows.hasNoteWindow(noteID))
-        return;
-    if (hidden)
-        windows.userHiddenNotes().insert(noteID);
-    else
-        windows.orderNoteWindowFront(noteID);
-}
-
 // The Spring and stack bubbles. Until the Spring exists on screen its record is what the
 // stacks file keeps writing, nothing docks in it, and a stack's bubble is only its origin.
 void StackController::ensureStackBubblePanel(NoteStack &stack, Point origin)

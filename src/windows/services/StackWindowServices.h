@@ -383,4 +383,8 @@ public:
     // button in the Spring), and letting that hold go.
     virtual bool fanBubbleHeldByCollapse() const = 0;
     virtual void setFanBubbleHeldByCollapse(bool held) = 0;
+
+    // Stack, Spring and peek announcements: told to assistive technology on the element's
+    // window, else on the active window, else on the application.
+    virtual void announce(const QString &text, const QWidget *element) = 0;
 };
