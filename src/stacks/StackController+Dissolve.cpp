@@ -66,7 +66,9 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         bubbles.displacedBubbleHomes.remove(panel);
         panel->deleteLater();
     }
-    refreshSpringMembership();
+    // Without a Spring there is nothing to refresh; the teardown below asks for the save.
+    if (isSpringFormed())
+        refreshSpringMembership();
     clearConfirmGlow(*stack);
 
     const bool reshowMembers = !preserveSavedEntry && !suppressCollapsedReshowOnDissolve;
