@@ -1,15 +1,12 @@
 #include "stacks/StackController.h"
 
-#include <QtCore/QLoggingCategory>
+#include "windows/services/StackWindowServices.h"
 
-Q_LOGGING_CATEGORY(lcStacks, "com.mirvo.app.Stacks")
-
-// Qt has no announcement event of its own, so what would be spoken is logged and signalled for
-// whatever speaks it.
+// The one announcer of stacks, the Spring and peek, spoken on the note's window when it has one.
 void StackController::announceForAccessibility(const QString &text,
                                                const std::optional<QUuid> &noteID)
 {
-    qCInfo(lcStacks).noquote() << "Announced:" << text
-                               << (noteID ? noteID->toString(QUuid::WithoutBraces) : QString());
-    Q_EMIT announced(text);
+    QWidget *window = noteID ? windows.noteWindowWidget(*noteID) : nullptr;
+    windows.announce(text, window);
+    Q_EMIT announced(text, window);
 }

@@ -1,8 +1,44 @@
+#include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/peek/PeekController.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+// A drag onto this stack's members, or of one of them, has nothing left to drop on or from.
+bool dropSessionInvolves(const StackDropSession &session, const NoteStack &stack)
+{
+    if (stack.orderedNoteIDs.contains(session.draggedID))
+        return true;
+    const std::optional<QUuid> target = session.phase.target();
+    return target && stack.orderedNoteIDs.contains(*target);
+}
+
+bool isNoteWindow(QWidget *window)
+{
+    const NoteFlightWindow *note = FlightWindowFrames::noteWindow(window);
+    return note && note->flightNoteID();
+}
+
+// A window taken out of its parent stays a window where it stands, shown as it was.
+void detachFromParent(QWidget &window)
+{
+    const bool shown = window.isVisible();
+    const QRect geometry = window.geometry();
+    window.setParent(nullptr, window.windowFlags());
+    window.setGeometry(geometry);
+    if (shown)
+        window.show();
+}
+
+} // namespace
 
 void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
                                     bool keepForcedTitles, bool preserveSavedEntry)
@@ -15,6 +51,25 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     tearDownCustomSort(*stack);
     tearDownTitleEditor(*stack);
     resetStackDragState(*stack);
+    if (dropSession && dropSessionInvolves(*dropSession, *stack))
+        endDropSession();
+    if (hover.hoveredMemberID && stack->orderedNoteIDs.contains(*hover.hoveredMemberID))
+        clearMemberHoverLift();
+    for (const QMetaObject::Connection &monitor : std::exchange(stack->peek.peekedReleaseMonitors, {}))
+        disconnect(monitor);
+
+    removeStackChrome(*stack);
+    if (const SpringMemberRef member = SpringMemberRef::stack(*stack); isSpringMember(member))
+        removeSpringMember(member);
+    if (StackBubblePanel *panel = std::exchange(stack->chrome.bubblePanel, nullptr)) {
+        panel->orderOut();
+        bubbles.displacedBubbleHomes.remove(panel);
+        panel->deleteLater();
+    }
+    // Without a Spring there is nothing to refresh; the teardown below asks for the save.
+    if (isSpringFormed())
+        refreshSpringMembership();
+    clearConfirmGlow(*stack);
 
     const bool reshowMembers = !preserveSavedEntry && !suppressCollapsedReshowOnDissolve;
     if (stack->isCollapsed) {
@@ -24,11 +79,24 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
                 windows.orderNoteWindowFront(member);
         }
     }
+    detachMemberChildWindows(*stack);
+    stopObservingMemberWindows(*stack);
+    tearDownMemberDecorations(*stack);
+    stack->peek.peekedOutDragSettleWork.cancel();
+    stack->peek.peekedOutDragSettleWork = {};
+
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
         windows.setStackTitleChromePinned(false, member);
         windows.updateStackTitleHover(false, member);
     }
     clearMemberWindowFlags(stack->orderedNoteIDs);
+    if (stack->isCompressed) {
+        stack->isCompressed = false;
+        stack->compress.compressedRestore.reset();
+        stack->compress.compressedFrames.reset();
+    }
+    // Cover work keyed by the old generation finds it stale.
+    nextContentCoverGeneration(stack->id);
 
     QHash<QUuid, Rect> layout = m_layout;
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
@@ -42,16 +110,21 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     setLayout(std::move(layout));
 
     const QList<QUuid> members = std::exchange(stack->orderedNoteIDs, {});
+    const QList<QUuid> peeked = std::exchange(stack->peekedOutIDs, {});
     stack->preStackFrames.clear();
-    stack->peekedOutIDs.clear();
     stack->peekedOutFrames.clear();
     stack->peekSizes.clear();
     stack->dragPoppedIDs.clear();
+    if (PeekController *peeks = peekIfMade())
+        peeks->wholeStackPeek.remove(stack->id);
     if (!keepForcedTitles)
         clearForcedTitleVisibility(members);
 
     const QUuid stackID = stack->id;
     unregisterStack(stack);
+    // Their views redraw without the peek state.
+    if (!peeked.isEmpty())
+        windows.bumpStateRevision(peeked);
     if (stacks.isEmpty())
         removeEventMonitors();
     if (!skipLevelRefresh) {
@@ -70,5 +143,19 @@ void StackController::clearForcedTitleVisibility(const QList<QUuid> &noteIDs)
         windows.setForceTitleVisible(false, noteID);
 }
 
-// Skeleton: detaching the members' child windows comes next.
-void StackController::detachMemberChildWindows(NoteStack &) {}
+// Only note windows are taken apart; chrome panels stay attached to the members they serve.
+void StackController::detachMemberChildWindows(NoteStack &stack)
+{
+    for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
+        QWidget *window = windows.noteWindowWidget(member);
+        if (!window)
+            continue;
+        if (isNoteWindow(window->parentWidget()))
+            detachFromParent(*window);
+        for (QObject *child : QObjectList(window->children())) {
+            auto *childWindow = qobject_cast<QWidget *>(child);
+            if (childWindow && childWindow->isWindow() && isNoteWindow(childWindow))
+                detachFromParent(*childWindow);
+        }
+    }
+}

@@ -21,15 +21,3 @@ StackHealthIssues StackController::detectCatcherIssues(const NoteStack &) const
 }
 void StackController::presentCatchersAgain(NoteStack &) {}
 void StackController::snapCatchersToLayout(NoteStack &) {}
-
-// A released member of a collapsed stack. A single note's peek, which would end here for a
-// window out of sight, comes with peeking.
-void StackController::reshowReleasedMember(const QUuid &noteID, bool hidden)
-{
-    if (!windows.hasNoteWindow(noteID))
-        return;
-    if (hidden)
-        windows.userHiddenNotes().insert(noteID);
-    else
-        windows.orderNoteWindowFront(noteID);
-}

@@ -56,21 +56,3 @@ void StackController::removeNoteFromStack(const QUuid &noteID, NoteStack &stack,
     stack.dragPoppedIDs.remove(noteID);
     reflowAfterMemberRemoval(noteID, stack, duration, std::nullopt, asClosedMember);
 }
-
-void StackController::dissolveShrunkStack(NoteStack *stack, const std::optional<QUuid> &departedID)
-{
-    if (!isLive(stack))
-        return;
-    // A collapsed stack hid its members; the one left would otherwise stay out of sight.
-    QList<QUuid> hidden;
-    if (stack->isCollapsed && !suppressCollapsedReshowOnDissolve) {
-        for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
-            if (member != departedID)
-                hidden.append(member);
-        }
-    }
-    // The saved stack stays in the catalogue, with the closed member it records.
-    dissolveStack(stack, false, false, true);
-    for (const QUuid &member : std::as_const(hidden))
-        windows.orderNoteWindowFront(member);
-}

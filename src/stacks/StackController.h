@@ -364,7 +364,15 @@ public:
     // Piles that end (StackController+Dissolve.cpp, members/StackController+Departures.cpp,
     // +SpaceSplit.cpp).
     void detachMemberChildWindows(NoteStack &stack);
+    // A stack left with fewer than two members after one left: a saved stack keeps its entry,
+    // and a collapsed one's remaining members show again one by one, as the user hid them or
+    // not. `departingID` is the note that left, none when the caller took it out already.
+    void dissolveAfterDeparture(NoteStack *stack, const std::optional<QUuid> &departingID);
+    // Members split across desktops: the member shows on the desktop in view while the rest of
+    // its pile is on another (a member raised for a reminder never counts as stranded there).
+    // Detaching takes such members out of the stack, one pressed or a batch that moved.
     bool orderingSuppressedFor(const QUuid &noteID, const NoteStack &stack) const;
+    bool isMemberStrandedOnActiveSpace(const QUuid &noteID, const NoteStack &stack) const;
     bool detachMemberMovedToOtherSpace(const QUuid &noteID, NoteStack &stack);
     bool detachMembersSplitAcrossSpaces(NoteStack &stack, const QSet<QUuid> &movedIDs);
     static QSet<QUuid> membersLeavingSplitPile(const QSet<QUuid> &all, const QSet<QUuid> &onActive,
@@ -557,7 +565,8 @@ public:
     // The stacks file at once, with `springOverride` as its Spring when given.
     void persistStacksNow(const std::optional<StackPersistenceFile::SpringRecord> &springOverride);
     // A member of a collapsed stack that was taken apart: kept out of sight as a note the user
-    // hid, or brought front.
+    // hid, or brought front, onto a display when it stood on none
+    // (members/StackController+Departures.cpp).
     void reshowReleasedMember(const QUuid &noteID, bool hidden);
     // Puts back on the desktop the entries' stacks that are to show
     // (library/StackController+LibraryReopen.cpp).
@@ -822,12 +831,10 @@ public:
     bool pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint);
     // The title field in-place editing of the member uses; null without one.
     QWidget *memberTitleField(const QUuid &noteID);
-    // Answered in their least form until their features exist: no custom sort, no stranded
-    // members, no title accessory or peek badge under a press.
+    // Answered in their least form until their features exist: no custom sort, no title
+    // accessory or peek badge under a press.
     bool beginCustomSort(NoteStack &stack);
     bool customSortTap(const QUuid &noteID, NoteStack &stack);
-    bool isMemberStrandedOnActiveSpace(const QUuid &noteID, const NoteStack &stack) const;
-    bool detachStrandedMember(const QUuid &noteID, NoteStack &stack);
     bool pressHitsTitleAccessory(const QUuid &noteID, const QPointF &windowPoint) const;
     bool pressHitsPeekBadge(const QUuid &noteID, const QPointF &windowPoint) const;
 
@@ -1605,7 +1612,6 @@ public:
     std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const;
     void removeNoteFromStack(const QUuid &noteID, NoteStack &stack, double duration,
                              bool asClosedMember);
-    void dissolveShrunkStack(NoteStack *stack, const std::optional<QUuid> &departedNoteID);
     void reflowAfterMemberRemoval(const std::optional<QUuid> &removedNoteID, NoteStack &stack,
                                   std::optional<double> duration, std::optional<Rect> anchor,
                                   bool asClosedMember);
@@ -1698,8 +1704,9 @@ public:
 Q_SIGNALS:
     // Before a stack window setting changes.
     void stackSettingsWillChange();
-    // A text spoken for assistive technology, also written to the log.
-    void announced(const QString &text);
+    // A text spoken for assistive technology on the note's window (null without one); the
+    // window manager logs it while assistive technology listens.
+    void announced(const QString &text, QWidget *window);
 
 private:
     // One step of taking a stack down; unregistering runs them in teardownSteps' order.

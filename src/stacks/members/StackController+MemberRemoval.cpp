@@ -175,7 +175,7 @@ void StackController::releaseLastMember(NoteStack &stack, const QList<QUuid> &re
                                         double seconds)
 {
     if (remaining.isEmpty()) {
-        dissolveShrunkStack(&stack, removedNoteID);
+        dissolveAfterDeparture(&stack, removedNoteID);
         return;
     }
     const QUuid last = remaining.first();
@@ -183,7 +183,7 @@ void StackController::releaseLastMember(NoteStack &stack, const QList<QUuid> &re
     std::optional<Rect> release;
     if (window && windows.isNoteWindowOnActiveDesktop(last))
         release = releaseFrame(last);
-    dissolveShrunkStack(&stack, removedNoteID);
+    dissolveAfterDeparture(&stack, removedNoteID);
     if (!window || !release)
         return;
     const Rect noted = FlightWindowFrames::frameOf(*window);

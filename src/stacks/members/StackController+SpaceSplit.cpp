@@ -1,21 +1,128 @@
+#include "platform/input/PointerButtons.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "windows/services/StackWindowServices.h"
 
-// Skeleton: members split across desktops come next.
-bool StackController::orderingSuppressedFor(const QUuid &, const NoteStack &) const
+#include <QtCore/QCoreApplication>
+#include <algorithm>
+
+namespace {
+
+QString removedFromStackText()
 {
-    return false;
+    return QCoreApplication::translate("Stacks", "Removed from stack");
 }
-bool StackController::detachMemberMovedToOtherSpace(const QUuid &, NoteStack &)
+
+// A window counts on either side of a split only while it shows, is not raised for a due
+// reminder and is not on every desktop anyway.
+bool countsForSplit(const StackWindowServices &windows, const QUuid &noteID)
 {
-    return false;
+    return windows.isNoteWindowVisible(noteID) && !windows.isNoteWindowSurfacingReminder(noteID) &&
+           !windows.isNoteWindowJoiningAllDesktops(noteID);
 }
-bool StackController::detachMembersSplitAcrossSpaces(NoteStack &, const QSet<QUuid> &)
+
+} // namespace
+
+bool StackController::orderingSuppressedFor(const QUuid &noteID, const NoteStack &stack) const
 {
-    return false;
+    if (mediaTime() < monitors.activeSpaceOrderingSuppressedUntil)
+        return false;
+    if (!windows.isNoteWindowVisible(noteID) || !windows.isNoteWindowOnlyOnActiveDesktop(noteID))
+        return false;
+    bool othersShown = false;
+    for (const QUuid &other : stack.orderedNoteIDs) {
+        if (other == noteID || stack.peekedOutIDs.contains(other) ||
+            !countsForSplit(windows, other))
+            continue;
+        if (windows.isNoteWindowOnlyOnActiveDesktop(other))
+            return false;
+        othersShown = true;
+    }
+    // Here on its own, its pile on another desktop.
+    return othersShown;
 }
-QSet<QUuid> StackController::membersLeavingSplitPile(const QSet<QUuid> &, const QSet<QUuid> &,
-                                                     const QSet<QUuid> &)
+
+bool StackController::isMemberStrandedOnActiveSpace(const QUuid &noteID,
+                                                    const NoteStack &stack) const
 {
+    return !windows.isNoteWindowSurfacingReminder(noteID) && orderingSuppressedFor(noteID, stack);
+}
+
+bool StackController::detachMemberMovedToOtherSpace(const QUuid &noteID, NoteStack &stack)
+{
+    const double now = mediaTime();
+    if (now < monitors.activeSpaceOrderingSuppressedUntil || stack.isCollapsed ||
+        now < stack.ordering.spaceDetachSuppressedUntil ||
+        !isMemberStrandedOnActiveSpace(noteID, stack))
+        return false;
+    removeNoteFromStack(noteID, stack, 0, false);
+    announceForAccessibility(removedFromStackText(), noteID);
+    return true;
+}
+
+bool StackController::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSet<QUuid> &movedIDs)
+{
+    const double now = mediaTime();
+    if (now < monitors.activeSpaceOrderingSuppressedUntil || stack.isCollapsed ||
+        now < stack.ordering.spaceDetachSuppressedUntil)
+        return false;
+    QSet<QUuid> all;
+    QSet<QUuid> onActive;
+    for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
+        if (stack.peekedOutIDs.contains(member) || !windows.hasNoteWindow(member) ||
+            !countsForSplit(windows, member))
+            continue;
+        all.insert(member);
+        if (windows.isNoteWindowOnlyOnActiveDesktop(member))
+            onActive.insert(member);
+    }
+    const QSet<QUuid> leaving = membersLeavingSplitPile(all, onActive, movedIDs);
+    if (leaving.isEmpty())
+        return false;
+    if (PointerButtons::system().primaryButtonPressed()) {
+        // Still being dragged: judged again once the reconcile runs.
+        requestSystemReconcile(stack);
+        return true;
+    }
+    if (hover.hoveredMemberID && leaving.contains(*hover.hoveredMemberID))
+        clearMemberHoverLift();
+    displacedStackDisplayHomes.remove(stack.id);
+    stack.ordering.pendingMovedIDs.clear();
+    stack.ordering.pendingMoveBatchWork.cancel();
+    stack.ordering.pendingMoveBatchWork = {};
+    const QPointer<NoteStack> alive(&stack);
+    for (const QUuid &member : QList(stack.orderedNoteIDs)) {
+        // An earlier removal may have dissolved the stack or taken this member along.
+        if (!alive || !isLive(alive) || !leaving.contains(member) ||
+            !alive->orderedNoteIDs.contains(member) || !windows.hasNoteWindow(member))
+            continue;
+        removeNoteFromStack(member, *alive, 0, false);
+        announceForAccessibility(removedFromStackText(), member);
+    }
+    return true;
+}
+
+QSet<QUuid> StackController::membersLeavingSplitPile(const QSet<QUuid> &all,
+                                                     const QSet<QUuid> &onActive,
+                                                     const QSet<QUuid> &moved)
+{
+    if (all.size() < 2)
+        return {};
+    const QSet<QUuid> on = all & onActive;
+    const QSet<QUuid> off = all - on;
+    if (on.isEmpty() || off.isEmpty())
+        return {};
+    const QSet<QUuid> movedOn = on & moved;
+    const QSet<QUuid> movedOff = off & moved;
+    // The windows that just moved went their own way.
+    if (!movedOn.isEmpty() && movedOff.isEmpty())
+        return movedOn;
+    if (!movedOff.isEmpty() && movedOn.isEmpty())
+        return movedOff;
+    // Moves on both sides, or none to go by: the smaller side leaves, a tie keeps everyone.
+    if (on.size() < off.size())
+        return on;
+    if (off.size() < on.size())
+        return off;
     return {};
 }

@@ -153,11 +153,11 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     }
     if (peeked && isMemberStrandedOnActiveSpace(noteID, *stack)) {
         removeNoteFromStack(noteID, *stack, 0, false);
-        announceForAccessibility(
-            QCoreApplication::translate("StackController", "Removed from stack"), noteID);
+        announceForAccessibility(QCoreApplication::translate("Stacks", "Removed from stack"),
+                                 noteID);
         return pass;
     }
-    if (!peeked && detachStrandedMember(noteID, *stack))
+    if (!peeked && detachMemberMovedToOtherSpace(noteID, *stack))
         return pass;
 
     // The window manager raises a clicked window: the hold keeps this one where it lies, and
@@ -300,16 +300,6 @@ bool StackController::beginCustomSort(NoteStack &)
 }
 
 bool StackController::customSortTap(const QUuid &, NoteStack &)
-{
-    return false;
-}
-
-bool StackController::isMemberStrandedOnActiveSpace(const QUuid &, const NoteStack &) const
-{
-    return false;
-}
-
-bool StackController::detachStrandedMember(const QUuid &, NoteStack &)
 {
     return false;
 }

@@ -988,6 +988,8 @@ public:
                                              std::function<void()> completion = {});
     // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
     void announce(const QString &text);
+    // Stack, Spring and peek announcements: the same, on the element's window.
+    void announce(const QString &text, const QWidget *element) override;
     // Removed for good, without a copy, only while it still has a placeholder title and no content.
     void deleteNoteIfStillBlank(const QUuid &noteID);
     // Deletes one note at the user's request, asking first unless nothing in its body would be

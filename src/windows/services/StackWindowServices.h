@@ -391,4 +391,7 @@ public:
     virtual void setChromePanelCollectionBehavior(QWidget &panel, quint64 behavior) = 0;
     // Collapsing a pile into its bubble: buried members show flat paper while they fade.
     virtual void showNoteContentCover(const QUuid &noteID) = 0;
+    // Stack, Spring and peek announcements: told to assistive technology on the element's
+    // window, else on the active window, else on the application.
+    virtual void announce(const QString &text, const QWidget *element) = 0;
 };

@@ -1,0 +1,185 @@
+#include "LogCapture.h"
+#include "MonitoredStacksFixture.h"
+#include "stacks/monitoring/StackApplicationEvents.h"
+#include "stacks/peek/PeekController.h"
+#include "store/NoteStore.h"
+
+#include <QtTest/QSignalSpy>
+
+class StackDissolveTest : public MonitoredStacksFixture
+{
+protected:
+    bool monitorsGone()
+    {
+        const StackMonitorRegistry &m = controller().monitors;
+        return m.eventMonitors.isEmpty() && !m.spaceChangeObserver && !m.screenChangeObserver &&
+               !m.appOcclusionObserver && !m.sheetEndObserver && !m.windowOcclusionObserver &&
+               m.wakeObservers.isEmpty() && !controller().applicationEvents;
+    }
+};
+
+TEST_F(StackDissolveTest, TheLastDissolveLeavesNoFilterTimerOrObserverBehind)
+{
+    NoteStack *stack = startWithStack();
+    const QPointer<StackApplicationEvents> filter = controller().applicationEvents;
+    ASSERT_TRUE(filter);
+    int ran = 0;
+    const auto later = [&] { return scheduler.schedule(Clock::seconds(1), stack, [&] { ++ran; }); };
+    stack->ordering.orderingRetryWork = later();
+    stack->ordering.pendingMoveBatchWork = later();
+    stack->ordering.systemReconcileWork = later();
+    stack->peek.peekedOutDragSettleWork = later();
+    stack->drag.dragSettleWork = later();
+    int released = 0;
+    QObject releaseSource;
+    stack->peek.peekedReleaseMonitors.append(
+        QObject::connect(&releaseSource, &QObject::objectNameChanged, [&] { ++released; }));
+    controller().observeMemberWindows(*stack);
+    const NoteStackOrderingState &ordering = stack->ordering;
+    ASSERT_EQ(ordering.moveObservers.size() + ordering.occlusionObservers.size() +
+                  ordering.keyObservers.size(),
+              6);
+
+    controller().dissolveStack(stack, false, false, false);
+
+    EXPECT_TRUE(monitorsGone());
+    EXPECT_EQ(ordering.moveObservers.size() + ordering.occlusionObservers.size() +
+                  ordering.keyObservers.size(),
+              0);
+    EXPECT_TRUE(stack->peek.peekedReleaseMonitors.isEmpty());
+    releaseSource.setObjectName(QStringLiteral("released"));
+    EXPECT_EQ(released, 0) << "the peeked-release monitor is disconnected";
+    scheduler.advanceSeconds(2);
+    EXPECT_EQ(ran, 0) << "every timer of the stack was cancelled";
+    // The application's event filter goes a turn later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(filter.isNull());
+}
+
+TEST_F(StackDissolveTest, FormerMembersLoseTheirWindowFlagsAndUntouchedRecordsAreNotWritten)
+{
+    NoteRecord floating = note(QStringLiteral("floating"), {500, 100, 300, 400});
+    floating.isFloating = true;
+    NoteRecord glued = note(QStringLiteral("glued"), {500, 120, 300, 400});
+    glued.isGluedToDesktop = true;
+    NoteRecord everywhere = note(QStringLiteral("everywhere"), {500, 140, 300, 400});
+    everywhere.showsOnAllSpaces = true;
+    startWithStack({floating, glued, everywhere});
+    NoteStack *stack = stackAt({{floating.id, floating.frame},
+                                {glued.id, glued.frame},
+                                {everywhere.id, everywhere.frame},
+                                {front.id, {500, 160, 300, 400}}});
+    const NoteRecord plainBefore = stored(front.id);
+    QSignalSpy writes(store.get(), &NoteStore::notesChanged);
+
+    controller().dissolveStack(stack, false, false, false);
+
+    for (const QUuid &id : {floating.id, glued.id, everywhere.id}) {
+        const NoteRecord record = stored(id);
+        EXPECT_FALSE(record.isFloating || record.isGluedToDesktop || record.showsOnAllSpaces)
+            << record.text.toStdString();
+    }
+    EXPECT_EQ(writes.size(), 3) << "one write for each flagged member, none for the plain one";
+    EXPECT_EQ(stored(front.id), plainBefore);
+}
+
+TEST_F(StackDissolveTest, APeekedStackComesOutOfTheWholeStackPeekAndItsPeeksRedraw)
+{
+    NoteStack *stack = startWithStack();
+    stack->peekedOutIDs = {back.id};
+    stack->isCompressed = true;
+    controller().peek().wholeStackPeek[stack->id].isPeekedOut = true;
+    const int revisionBefore = manager->viewModel(back.id)->nwmStateRevision();
+
+    controller().dissolveStack(stack, false, false, false);
+
+    EXPECT_FALSE(controller().peek().wholeStackPeek.contains(stack->id));
+    EXPECT_GT(manager->viewModel(back.id)->nwmStateRevision(), revisionBefore);
+    EXPECT_FALSE(stack->isCompressed);
+}
+
+TEST_F(StackDissolveTest, AfterADepartureACollapsedStacksOthersShowAsTheUserHidThem)
+{
+    const NoteRecord peeked = note(QStringLiteral("peeked"), {600, 100, 300, 400});
+    struct Case
+    {
+        const char *name;
+        bool saved;
+        bool hiddenByUser;
+    };
+    startWithStack({peeked});
+    for (const Case &c : {Case{"saved", true, false}, Case{"saved and hidden", true, true},
+                          Case{"not saved", false, false}}) {
+        SCOPED_TRACE(c.name);
+        NoteStack *stack = controller().stackHolding(front.id);
+        if (!stack)
+            stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
+        stack->orderedNoteIDs.append(peeked.id);
+        stack->peekedOutIDs = {peeked.id};
+        if (c.saved) {
+            StackPersistenceFile::Entry entry = savedEntry(stack->orderedNoteIDs);
+            entry.id = stack->id;
+            controller().savedStacks.upsert(entry);
+        }
+        if (c.hiddenByUser)
+            manager->userHiddenStacks().insert(stack->id);
+        stack->isCollapsed = true;
+        for (const QUuid &id : stack->orderedNoteIDs)
+            manager->window(id)->hide();
+
+        controller().dissolveAfterDeparture(stack, front.id);
+
+        EXPECT_FALSE(controller().isLive(stack));
+        EXPECT_EQ(controller().savedStacks.entryWithID(stack->id).has_value(), c.saved);
+        EXPECT_EQ(manager->window(back.id)->isVisible(), !c.hiddenByUser);
+        EXPECT_EQ(manager->userHiddenNotes().contains(back.id), c.hiddenByUser);
+        // Only an unsaved stack's dissolve brings every member back itself, the departed one
+        // and the peeked one too.
+        EXPECT_EQ(manager->window(front.id)->isVisible(), !c.saved);
+        EXPECT_EQ(manager->window(peeked.id)->isVisible(), !c.saved);
+
+        manager->userHiddenNotes().clear();
+        manager->userHiddenStacks().clear();
+        controller().savedStacks.setEntries({});
+        for (const QUuid &id : {front.id, back.id, peeked.id})
+            manager->window(id)->show();
+    }
+}
+
+TEST_F(StackDissolveTest, AMemberLeavingACollapsedPairShowsTheOtherOnly)
+{
+    NoteStack *stack = startWithStack();
+    StackPersistenceFile::Entry entry = savedEntry(stack->orderedNoteIDs);
+    entry.id = stack->id;
+    controller().savedStacks.upsert(entry);
+    stack->isCollapsed = true;
+    manager->window(front.id)->hide();
+    manager->window(back.id)->hide();
+
+    controller().removeNoteFromStack(front.id, *stack, 0, false);
+
+    EXPECT_FALSE(controller().isLive(stack));
+    EXPECT_TRUE(controller().savedStacks.entryWithID(entry.id));
+    EXPECT_TRUE(manager->window(back.id)->isVisible());
+    EXPECT_FALSE(manager->window(front.id)->isVisible());
+}
+
+TEST_F(StackDissolveTest, TheAnnouncementIsMadeOnceOnTheFirstMembersWindow)
+{
+    NoteStack *heard = startWithStack();
+    QSignalSpy announced(&controller(), &StackController::announced);
+    LogCapture log("com.mirvo.app.Windows");
+
+    controller().dissolveStack(heard, false, false, false);
+
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.first().at(0).toString(), QStringLiteral("Stack dissolved"));
+    EXPECT_EQ(announced.first().at(1).value<QWidget *>(), manager->window(front.id));
+    // Nothing listens under the offscreen platform, so nothing is logged as spoken.
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("announce:")).isEmpty());
+
+    // A stack without members says nothing.
+    NoteStack *empty = registeredStack({});
+    controller().dissolveStack(empty, false, false, false);
+    EXPECT_EQ(announced.size(), 1);
+}
