@@ -339,6 +339,11 @@ public:
     void hideStackChromeImmediately(NoteStack &stack);
     bool isStackFullyShown(const NoteStack &stack) const;
 
+    // Expanding a collapsed stack (bubbles/StackController+StackExpand.cpp): the bubble it
+    // takes down goes out of sight and is deleted, nothing else keeping a bubble's window
+    // (bubbles/StackController+NoteBubbleRemoval.cpp).
+    void dismissBubblePanel(StackBubblePanel &panel);
+
     // Piles that end (StackController+Dissolve.cpp, members/StackController+Departures.cpp,
     // +SpaceSplit.cpp).
     void detachMemberChildWindows(NoteStack &stack);
@@ -1460,7 +1465,7 @@ public:
     bool bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
                             std::function<void()> continuation);
     static void expandAfterScreenMove(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack,
+                                      const QPointer<NoteStack> &stack, const ScreenInfo &target,
                                       const std::function<void()> &continuation);
 
     // Presses on members' close buttons and strips (press/). One close press is pending at a

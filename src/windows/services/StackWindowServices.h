@@ -383,4 +383,19 @@ public:
     // button in the Spring), and letting that hold go.
     virtual bool fanBubbleHeldByCollapse() const = 0;
     virtual void setFanBubbleHeldByCollapse(bool held) = 0;
+
+    // Expanding a collapsed stack (windows/services/NoteWindowManager+StackExpandServices.cpp).
+    virtual void showNoteContentCover(const QUuid &noteID) = 0;
+    // The note's text does not scroll to its selection for that long.
+    virtual void holdNoteTextScrollPosition(const QUuid &noteID, double seconds) = 0;
+    // A window on another desktop is pulled onto the one in view and shown there; `arrived`
+    // runs once it is there. False, doing nothing, for a window on the desktop in view or on
+    // every desktop.
+    virtual bool pullNoteWindowToActiveDesktop(const QUuid &noteID,
+                                               std::function<void()> arrived) = 0;
+    // Whether a front order brings the window to the desktop in view; a window on every
+    // desktop never takes it.
+    virtual void setNoteWindowFollowsActiveDesktop(const QUuid &noteID, bool follows) = 0;
+    // The window takes the keyboard and the note counts as the one last seen.
+    virtual void makeNoteWindowKeyAsShown(const QUuid &noteID) = 0;
 };
