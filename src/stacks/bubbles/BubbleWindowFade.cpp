@@ -40,9 +40,8 @@ void fadeOut(StackController &controller, QWidget &window, double seconds,
     fadeTo(controller, window, 0, seconds, easing, std::move(isCurrent), std::move(finished));
 }
 
-void fadeIn(StackController &controller, QWidget &window, double seconds,
-            QEasingCurve::Type easing, std::function<bool()> isCurrent,
-            std::function<void()> finished)
+void fadeIn(StackController &controller, QWidget &window, double seconds, QEasingCurve::Type easing,
+            std::function<bool()> isCurrent, std::function<void()> finished)
 {
     fadeTo(controller, window, 1, seconds, easing, std::move(isCurrent), std::move(finished));
 }

@@ -15,8 +15,7 @@ namespace BubbleWindowFade {
 void fadeOut(StackController &controller, QWidget &window, double seconds,
              QEasingCurve::Type easing, std::function<bool()> isCurrent,
              std::function<void()> finished);
-void fadeIn(StackController &controller, QWidget &window, double seconds,
-            QEasingCurve::Type easing, std::function<bool()> isCurrent,
-            std::function<void()> finished = {});
+void fadeIn(StackController &controller, QWidget &window, double seconds, QEasingCurve::Type easing,
+            std::function<bool()> isCurrent, std::function<void()> finished = {});
 
 } // namespace BubbleWindowFade

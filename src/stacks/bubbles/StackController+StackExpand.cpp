@@ -72,8 +72,7 @@ void endWholeStackPeek(StackController &controller, const QUuid &stackID)
 
 // The members back on their pile frames, the pile carried to `screen` when it stood on another
 // display, or back onto a display when its own went away.
-void placePile(StackController &controller, const QList<QUuid> &visible,
-               const ScreenInfo *screen)
+void placePile(StackController &controller, const QList<QUuid> &visible, const ScreenInfo *screen)
 {
     StackWindowServices &windows = controller.windows;
     QHash<QUuid, Rect> layout = controller.layout();
@@ -218,8 +217,13 @@ void StackController::expandStack(NoteStack &stack, bool focusFront, bool activa
     const bool reduceMotion = flights.reduceMotion();
     const QList<QUuid> others = visible.mid(1);
     const double stagger = staggerFor(others.size());
-    if (!reduceMotion && front)
+    if (!reduceMotion && front) {
         coverMembers(*this, stack, others, stagger);
+    } else {
+        // A cover left by a transition cut short would hide the content for good.
+        for (const QUuid &other : others)
+            windows.hideNoteContentCover(other);
+    }
 
     // Back to front, so that the front member ends on top.
     const ExpandHold hold{this, &stack, generation};

@@ -46,8 +46,9 @@ Point translation(const Rect &pile, const QList<ScreenInfo> &screens, const Scre
 {
     if (!fallback)
         return {};
-    const auto source = std::ranges::find_if(
-        screens, [&pile](const ScreenInfo &screen) { return screen.visibleFrame.intersects(pile); });
+    const auto source = std::ranges::find_if(screens, [&pile](const ScreenInfo &screen) {
+        return screen.visibleFrame.intersects(pile);
+    });
     if (source != screens.cend()) {
         if (!target || isSameDisplay(*source, *target))
             return {};
