@@ -4,32 +4,7 @@
 #include "widgets/ScheduledTween.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
-
-namespace {
-
-void fadeTo(StackController &controller, QWidget &window, double alpha, double seconds,
-            QEasingCurve::Type easing, std::function<bool()> isCurrent,
-            std::function<void()> finished)
-{
-    // Held by the controller, not the window: the end may close the window.
-    auto *tween = new ScheduledTween(
-        controller.windows.scheduler(),
-        [&controller, held = QPointer<QWidget>(&window), isCurrent](double value) {
-            if (held && isCurrent())
-                controller.windows.setWindowAlpha(*held, value);
-        },
-        &controller);
-    tween->start(window.windowOpacity(), alpha, seconds, easing,
-                 [tween, finished = std::move(finished)] {
-                     tween->deleteLater();
-                     if (finished)
-                         finished();
-                 });
-}
-
-} // namespace
 
 namespace BubbleWindowFade {
 
@@ -37,13 +12,41 @@ void fadeOut(StackController &controller, QWidget &window, double seconds,
              QEasingCurve::Type easing, std::function<bool()> isCurrent,
              std::function<void()> finished)
 {
-    fadeTo(controller, window, 0, seconds, easing, std::move(isCurrent), std::move(finished));
+    fade(controller, {&window}, 0, seconds, easing, std::move(isCurrent), std::move(finished));
 }
 
-void fadeIn(StackController &controller, QWidget &window, double seconds, QEasingCurve::Type easing,
-            std::function<bool()> isCurrent, std::function<void()> finished)
+void fade(StackController &controller, const QList<QPointer<QWidget>> &windows, double to,
+          double seconds, QEasingCurve::Type easing, std::function<bool()> isCurrent,
+          std::function<void()> finished)
 {
-    fadeTo(controller, window, 1, seconds, easing, std::move(isCurrent), std::move(finished));
+    struct Faded
+    {
+        QPointer<QWidget> window;
+        double from;
+    };
+    QList<Faded> faded;
+    for (const QPointer<QWidget> &window : windows) {
+        if (window)
+            faded.append({window, window->windowOpacity()});
+    }
+    // Held by the controller, not a window: the end may close the windows.
+    auto *tween = new ScheduledTween(
+        controller.windows.scheduler(),
+        [&controller, faded, to, isCurrent = std::move(isCurrent)](double progress) {
+            if (!isCurrent())
+                return;
+            for (const Faded &entry : faded) {
+                if (entry.window)
+                    controller.windows.setWindowAlpha(
+                        *entry.window, entry.from + (to - entry.from) * progress);
+            }
+        },
+        &controller);
+    tween->start(0, 1, seconds, easing, [tween, finished = std::move(finished)] {
+        tween->deleteLater();
+        if (finished)
+            finished();
+    });
 }
 
 } // namespace BubbleWindowFade

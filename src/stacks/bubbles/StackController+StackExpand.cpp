@@ -167,8 +167,8 @@ void fadeInOthers(StackController &controller, NoteStack &stack, const QList<QUu
         };
         const auto fade = [hold, window, isCurrent] {
             if (isCurrent())
-                BubbleWindowFade::fadeIn(*hold.controller, *window, fadeInSeconds,
-                                         QEasingCurve::OutQuad, isCurrent);
+                BubbleWindowFade::fade(*hold.controller, {window}, 1, fadeInSeconds,
+                                       QEasingCurve::OutQuad, isCurrent, {});
         };
         if (index == 0)
             fade();

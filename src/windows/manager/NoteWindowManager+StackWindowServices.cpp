@@ -30,6 +30,11 @@ void NoteWindowManager::hideNoteContentCover(const QUuid &noteID)
     contentCoverState(noteID)->setVisible(false);
 }
 
+void NoteWindowManager::showNoteContentCover(const QUuid &noteID)
+{
+    contentCoverState(noteID)->setVisible(true);
+}
+
 std::optional<double> NoteWindowManager::titleBandHeight(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = window(noteID);

@@ -2168,7 +2168,6 @@ public:
                                   const std::optional<QPointF> &globalPoint) override;
     void writeEditedNoteTitle(const QUuid &noteID, const QString &title) override;
     // Expanding a collapsed stack (windows/services/NoteWindowManager+StackExpandServices.cpp).
-    void showNoteContentCover(const QUuid &noteID) override;
     void holdNoteTextScrollPosition(const QUuid &noteID, double seconds) override;
     bool pullNoteWindowToActiveDesktop(const QUuid &noteID,
                                        std::function<void()> arrived) override;
@@ -2210,6 +2209,8 @@ public:
     void fadeOutFanBubbleForFullPicture();
     bool fanBubbleHeldByCollapse() const override { return m_fanBubbleHeldByCollapse; }
     void setFanBubbleHeldByCollapse(bool held) override { m_fanBubbleHeldByCollapse = held; }
+    // Collapsing a pile into its bubble (NoteWindowManager+StackWindowServices.cpp).
+    void showNoteContentCover(const QUuid &noteID) override;
     void clearCachedRandomFanBubbleHex() { m_cachedRandomFanBubbleHex.reset(); }
     // Where wakes from sleep are heard; a random bubble colour is drawn anew after each.
     void setFanBubbleWakeMonitor(SystemSleepMonitor *monitor);

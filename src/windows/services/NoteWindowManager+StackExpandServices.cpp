@@ -2,13 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "windows/window/CollectionBehavior.h"
-#include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
-
-void NoteWindowManager::showNoteContentCover(const QUuid &noteID)
-{
-    contentCoverState(noteID)->setVisible(true);
-}
 
 void NoteWindowManager::holdNoteTextScrollPosition(const QUuid &noteID, double seconds)
 {
