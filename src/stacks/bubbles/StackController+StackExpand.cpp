@@ -20,14 +20,14 @@
 
 namespace {
 
-constexpr double fadeInSeconds = 0.22;
+constexpr double memberFadeInSeconds = 0.22;
 // The others fade in one after another, all of them within this much.
-constexpr double staggerSpan = 0.32;
-constexpr double staggerStep = 0.04;
+constexpr double fadeStaggerSpan = 0.32;
+constexpr double fadeStaggerStep = 0.04;
 // A cover comes off a little after its member's fade has ended.
-constexpr double coverMarginSeconds = 0.06;
+constexpr double coverAfterFadeSeconds = 0.06;
 // The text keeps still while its window comes back, and its scrollers stay hidden.
-constexpr double scrollHoldSeconds = fadeInSeconds + 0.3;
+constexpr double textScrollHoldSeconds = memberFadeInSeconds + 0.3;
 constexpr double scrollerMuteSeconds = 1.6;
 
 // Deferred steps of one expand act only while it still holds: the controller and stack alive,
@@ -56,9 +56,9 @@ struct ExpandHold
     }
 };
 
-double staggerFor(qsizetype others)
+double fadeStaggerFor(qsizetype others)
 {
-    return others >= 2 ? std::min(staggerSpan / double(others - 1), staggerStep) : 0.0;
+    return others >= 2 ? std::min(fadeStaggerSpan / double(others - 1), fadeStaggerStep) : 0.0;
 }
 
 void endWholeStackPeek(StackController &controller, const QUuid &stackID)
@@ -72,7 +72,8 @@ void endWholeStackPeek(StackController &controller, const QUuid &stackID)
 
 // The members back on their pile frames, the pile carried to `screen` when it stood on another
 // display, or back onto a display when its own went away.
-void placePile(StackController &controller, const QList<QUuid> &visible, const ScreenInfo *screen)
+void placeExpandingPile(StackController &controller, const QList<QUuid> &visible,
+                        const ScreenInfo *screen)
 {
     StackWindowServices &windows = controller.windows;
     QHash<QUuid, Rect> layout = controller.layout();
@@ -93,7 +94,7 @@ void placePile(StackController &controller, const QList<QUuid> &visible, const S
         if (!window)
             continue;
         if (NoteFlightWindow *note = FlightWindowFrames::noteWindow(window)) {
-            windows.holdNoteTextScrollPosition(member, scrollHoldSeconds);
+            windows.holdNoteTextScrollPosition(member, textScrollHoldSeconds);
             note->muteTextScrollers(scrollerMuteSeconds);
         }
         const auto frame = layout.find(member);
@@ -113,8 +114,8 @@ void placePile(StackController &controller, const QList<QUuid> &visible, const S
 
 // The covered members hide their content while they fade in; each cover comes off after its
 // member's fade.
-void coverMembers(StackController &controller, NoteStack &stack, const QList<QUuid> &others,
-                  double stagger)
+void coverFadingMembers(StackController &controller, NoteStack &stack, const QList<QUuid> &others,
+                        double stagger)
 {
     const QSet<QUuid> heads = controller.columnHeadMemberIDs(stack);
     const qint64 coverGeneration = controller.nextContentCoverGeneration(stack.id);
@@ -124,7 +125,7 @@ void coverMembers(StackController &controller, NoteStack &stack, const QList<QUu
         if (heads.contains(member))
             continue;
         controller.windows.showNoteContentCover(member);
-        const double delay = double(index) * stagger + fadeInSeconds + coverMarginSeconds;
+        const double delay = double(index) * stagger + memberFadeInSeconds + coverAfterFadeSeconds;
         controller.windows.scheduler().schedule(
             Clock::seconds(delay), &controller, [hold, member, coverGeneration] {
                 if (hold.holdsMember(member) &&
@@ -136,7 +137,7 @@ void coverMembers(StackController &controller, NoteStack &stack, const QList<QUu
 
 // The pile's chrome comes back in place at once; the bar stays clear until the pointer asks
 // for it.
-void rebuildChrome(StackController &controller, NoteStack &stack, bool reduceMotion)
+void rebuildExpandedChrome(StackController &controller, NoteStack &stack, bool reduceMotion)
 {
     NoteStackChromeState &chrome = stack.chrome;
     const bool heldForGlow = chrome.barRevealHeldForGlow;
@@ -153,8 +154,8 @@ void rebuildChrome(StackController &controller, NoteStack &stack, bool reduceMot
 }
 
 // The first of the others fades in at once, each next one `stagger` later.
-void fadeInOthers(StackController &controller, NoteStack &stack, const QList<QUuid> &others,
-                  double stagger)
+void fadeInOtherMembers(StackController &controller, NoteStack &stack, const QList<QUuid> &others,
+                        double stagger)
 {
     const ExpandHold hold{&controller, &stack, stack.presentationTransitionGeneration};
     for (qsizetype index = 0; index < others.size(); ++index) {
@@ -167,7 +168,7 @@ void fadeInOthers(StackController &controller, NoteStack &stack, const QList<QUu
         };
         const auto fade = [hold, window, isCurrent] {
             if (isCurrent())
-                BubbleWindowFade::fade(*hold.controller, {window}, 1, fadeInSeconds,
+                BubbleWindowFade::fade(*hold.controller, {window}, 1, memberFadeInSeconds,
                                        QEasingCurve::OutQuad, isCurrent, {});
         };
         if (index == 0)
@@ -210,15 +211,15 @@ void StackController::expandStack(NoteStack &stack, bool focusFront, bool activa
         visible.isEmpty() ? std::nullopt : std::optional(visible.constFirst());
     announceForAccessibility(tr("Stack expanded"), front);
 
-    placePile(*this, visible, screen);
+    placeExpandingPile(*this, visible, screen);
     if (focusFront && front)
         windows.raiseNoteWindowInTransaction(*front, activateApp);
 
     const bool reduceMotion = flights.reduceMotion();
     const QList<QUuid> others = visible.mid(1);
-    const double stagger = staggerFor(others.size());
+    const double stagger = fadeStaggerFor(others.size());
     if (!reduceMotion && front) {
-        coverMembers(*this, stack, others, stagger);
+        coverFadingMembers(*this, stack, others, stagger);
     } else {
         // A cover left by a transition cut short would hide the content for good.
         for (const QUuid &other : others)
@@ -263,8 +264,8 @@ void StackController::expandStack(NoteStack &stack, bool focusFront, bool activa
     if (focusFront && activateApp && front && !stack.membersGluedToDesktop)
         windows.makeNoteWindowKeyAsShown(*front);
 
-    rebuildChrome(*this, stack, reduceMotion);
+    rebuildExpandedChrome(*this, stack, reduceMotion);
     if (!reduceMotion)
-        fadeInOthers(*this, stack, others, stagger);
+        fadeInOtherMembers(*this, stack, others, stagger);
     scheduleStackPersistence();
 }
