@@ -66,7 +66,9 @@ if e2e_window_shown "$window_one" || e2e_window_shown "$window_two"; then
     e2e_fail "a member came back before the bubble was clicked"
 fi
 
+expanded=$(e2e_launch_log_count "Announced: Stack expanded")
 xdotool mousemove --window "$bubble" 33 33 click 1
+e2e_wait_for_log_after "$expanded" "Announced: Stack expanded"
 e2e_wait_for 'e2e_window_shown "$window_one" && e2e_window_shown "$window_two"' ||
     e2e_fail "the click on the bubble did not bring both members back"
 for window in "$window_one" "$window_two"; do e2e_wait_for_window_at_rest "$window"; done
