@@ -361,6 +361,11 @@ public:
     // Collapsing a pile into its bubble: Ctrl+M on a member folds its stack away.
     bool collapseStackOfNote(const QUuid &noteID) override;
 
+    // Expanding a collapsed stack (bubbles/StackController+StackExpand.cpp): the bubble it
+    // takes down goes out of sight and is deleted, nothing else keeping a bubble's window
+    // (bubbles/StackController+NoteBubbleRemoval.cpp).
+    void dismissBubblePanel(StackBubblePanel &panel);
+
     // Piles that end (StackController+Dissolve.cpp, members/StackController+Departures.cpp,
     // +SpaceSplit.cpp).
     void detachMemberChildWindows(NoteStack &stack);
@@ -1487,7 +1492,7 @@ public:
     bool bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
                             std::function<void()> continuation);
     static void expandAfterScreenMove(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack,
+                                      const QPointer<NoteStack> &stack, const ScreenInfo &target,
                                       const std::function<void()> &continuation);
 
     // Presses on members' close buttons and strips (press/). One close press is pending at a

@@ -9,17 +9,12 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
-namespace {
-
-// Out of sight, then gone: nothing else keeps a bubble's window.
-void dismissBubblePanel(StackController &stacks, StackBubblePanel &panel)
+void StackController::dismissBubblePanel(StackBubblePanel &panel)
 {
-    stacks.bubbles.displacedBubbleHomes.remove(&panel);
+    bubbles.displacedBubbleHomes.remove(&panel);
     panel.orderOut();
     panel.deleteLater();
 }
-
-} // namespace
 
 void StackController::removeNoteBubble(const QUuid &noteID, bool relayout, bool force)
 {
@@ -51,7 +46,7 @@ std::optional<TakenNoteBubble> StackController::takeDownNoteBubble(const QUuid &
         peeks->peekedBubbledNoteID.reset();
     TakenNoteBubble taken{bubbles.noteBubbleOrigins.value(noteID, panel->origin()),
                           screenForWindow(*panel).or_else([this] { return windows.mainScreen(); })};
-    dismissBubblePanel(*this, *panel);
+    dismissBubblePanel(*panel);
     return taken;
 }
 
@@ -63,7 +58,7 @@ void StackController::discardNoteBubble(const QUuid &noteID)
     bubbles.noteBubbleAllSpaces.remove(noteID);
     bubbles.expandedBubbleSlots.remove(noteID);
     if (StackBubblePanel *panel = bubbles.noteBubblePanels.take(noteID))
-        dismissBubblePanel(*this, *panel);
+        dismissBubblePanel(*panel);
     refreshSpringMembership();
 }
 

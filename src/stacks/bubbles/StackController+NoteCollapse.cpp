@@ -7,6 +7,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackLimits.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/displays/PileDisplayTranslation.h"
 #include "stacks/displays/SameDisplay.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
@@ -261,17 +262,10 @@ void StackController::moveWindowToScreenKeepingPlace(QWidget &window,
     const std::optional<ScreenInfo> current = screenForWindow(window);
     if (!current || isSameDisplay(*current, *target))
         return;
-    const Rect from = current->visibleFrame;
-    const Rect to = target->visibleFrame;
     const Rect frame = windowFrame(window);
-    const auto fraction = [](double offset, double room) {
-        return room > 0 ? std::clamp(offset / room, 0.0, 1.0) : 0.0;
-    };
-    const double fx = fraction(frame.minX() - from.minX(), from.width() - frame.width());
-    const double fy = fraction(frame.minY() - from.minY(), from.height() - frame.height());
-    const Rect moved(to.minX() + fx * std::max(0.0, to.width() - frame.width()),
-                     to.minY() + fy * std::max(0.0, to.height() - frame.height()), frame.width(),
-                     frame.height());
+    const Rect moved(PileDisplayTranslation::originKeepingRelativePlace(
+                         frame, current->visibleFrame, target->visibleFrame),
+                     frame.size);
     const Rect fitted = windows.frameOnVisibleScreen(moved);
     // A bubble keeps its origin exactly, not rounded to the window's pixels.
     if (auto *panel = qobject_cast<StackBubblePanel *>(&window))

@@ -94,23 +94,25 @@ bool StackController::bringStackToScreen(NoteStack &stack, const ScreenInfo &tar
     collapseStack(stack, true);
     if (!stack.isCollapsed)
         return false;
-    // The collapse has ended when it returns.
+    // The expand takes over from the collapse's fades, wherever they are.
     windows.scheduler().schedule(Clock::seconds(expandAfterCollapseSeconds), this,
                                  [controller = QPointer<StackController>(this),
-                                  weakStack = QPointer<NoteStack>(&stack),
+                                  weakStack = QPointer<NoteStack>(&stack), target,
                                   continuation = std::move(continuation)] {
-                                     expandAfterScreenMove(controller, weakStack, continuation);
+                                     expandAfterScreenMove(controller, weakStack, target,
+                                                           continuation);
                                  });
     return true;
 }
 
 void StackController::expandAfterScreenMove(const QPointer<StackController> &controller,
                                             const QPointer<NoteStack> &stack,
+                                            const ScreenInfo &target,
                                             const std::function<void()> &continuation)
 {
     if (!isCollapsedAndLive(controller, stack))
         return;
-    controller->expandStack(*stack, true, true);
+    controller->expandStack(*stack, true, true, &target);
     if (stack->isCollapsed || !continuation)
         return;
     const quint64 generation = stack->presentationTransitionGeneration;

@@ -2169,6 +2169,12 @@ public:
     void placeStackTitleEditCaret(QLineEdit &field, bool singleClick,
                                   const std::optional<QPointF> &globalPoint) override;
     void writeEditedNoteTitle(const QUuid &noteID, const QString &title) override;
+    // Expanding a collapsed stack (windows/services/NoteWindowManager+StackExpandServices.cpp).
+    void holdNoteTextScrollPosition(const QUuid &noteID, double seconds) override;
+    bool pullNoteWindowToActiveDesktop(const QUuid &noteID,
+                                       std::function<void()> arrived) override;
+    void setNoteWindowFollowsActiveDesktop(const QUuid &noteID, bool follows) override;
+    void makeNoteWindowKeyAsShown(const QUuid &noteID) override;
 
 public:
     // The fan bubble (windows/fan/NoteWindowManager+FanBubble*.cpp): the round button over the

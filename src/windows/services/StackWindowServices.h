@@ -355,6 +355,20 @@ public:
     // the note's window shows it.
     virtual void writeEditedNoteTitle(const QUuid &noteID, const QString &title) = 0;
 
+    // Expanding a collapsed stack (windows/services/NoteWindowManager+StackExpandServices.cpp).
+    // The note's text does not scroll to its selection for that long.
+    virtual void holdNoteTextScrollPosition(const QUuid &noteID, double seconds) = 0;
+    // A window on another desktop is pulled onto the one in view and shown there; `arrived`
+    // runs once it is there. False, doing nothing, for a window on the desktop in view or on
+    // every desktop.
+    virtual bool pullNoteWindowToActiveDesktop(const QUuid &noteID,
+                                               std::function<void()> arrived) = 0;
+    // Whether a front order brings the window to the desktop in view; a window on every
+    // desktop never takes it.
+    virtual void setNoteWindowFollowsActiveDesktop(const QUuid &noteID, bool follows) = 0;
+    // The window takes the keyboard and the note counts as the one last seen.
+    virtual void makeNoteWindowKeyAsShown(const QUuid &noteID) = 0;
+
     // The fan bubble (windows/fan/NoteWindowManager+FanBubble*.cpp). Its panel while it exists.
     virtual FanBubblePanel *fanBubblePanel() const = 0;
     // Brings the bubble into the state the preferences, the Spring and the Full Picture call
