@@ -24,10 +24,10 @@ notes_order() { e2e_stacking_order | grep -x -e "$one" -e "$two" -e "$three" | p
 [ "$(notes_order)" = "$three $two $one" ] ||
     e2e_fail "the pile's order before the click: $(notes_order) (bottom to top)"
 
-# The back note's band, which the notes in front never cover.
+# The back note's band, which the notes in front never cover; its catcher strip takes the press.
 read -r left top _ <<<"$(e2e_window_geometry "$three")"
 xdotool mousemove $((left + 40)) $((top + 12)) click 1
-e2e_wait_for_log "Stack press reached buried member 1A2B"
+e2e_wait_for_log "Announced: Peeked note out of stack ${id_three,,}"
 beside_pile() {
     local x front_x front_width
     read -r x _ _ _ <<<"$(e2e_window_geometry "$three")"
