@@ -289,6 +289,7 @@ public:
     void refreshStackChrome(NoteStack &stack, double duration, bool immediate);
     void removeStackChrome(NoteStack &stack);
     void fadeOutStackBar(NoteStack &stack);
+    std::optional<NoteRecord> lastTuckedNote(const NoteStack &stack) const;
     QColor stackBubbleAccentColor(const NoteStack &stack) const;
     QColor stackBarTintColor(const NoteStack &stack) const;
     bool isDarkAppearance() const;

@@ -111,7 +111,7 @@ TEST_F(StackNamesAndColoursTest, TheChromeTakesTheLastTuckedMembersColour)
     check(fromTable(accentHex(StickyColor::Yellow)), fromTable(topHex(StickyColor::Yellow)),
           "blue peeked out");
     stack->peekedOutIDs = {a.id, b.id};
-    check(fromTable(accentHex(StickyColor::Blue)),
+    check(QGuiApplication::palette().color(QPalette::Highlight),
           QGuiApplication::palette().color(QPalette::Window), "all peeked out");
     stack->peekedOutIDs.clear();
 

@@ -61,15 +61,6 @@ double fadeStaggerFor(qsizetype others)
     return others >= 2 ? std::min(fadeStaggerSpan / double(others - 1), fadeStaggerStep) : 0.0;
 }
 
-void endWholeStackPeek(StackController &controller, const QUuid &stackID)
-{
-    PeekController *peeks = controller.peekIfMade();
-    if (!peeks)
-        return;
-    if (const auto peek = peeks->wholeStackPeek.find(stackID); peek != peeks->wholeStackPeek.end())
-        peek->isPeekedOut = false;
-}
-
 // The members back on their pile frames, the pile carried to `screen` when it stood on another
 // display, or back onto a display when its own went away.
 void placeExpandingPile(StackController &controller, const QList<QUuid> &visible,
@@ -197,7 +188,7 @@ void StackController::expandStack(NoteStack &stack, bool focusFront, bool activa
 
     const quint64 generation = ++stack.presentationTransitionGeneration;
     stack.isCollapsed = false;
-    endWholeStackPeek(*this, stack.id);
+    peek().cancelWholeStackPeekTransition(stack.id);
     // A Spring member keeps its bubble in the column.
     if (!isSpringMember(SpringMemberRef::stack(stack))) {
         if (StackBubblePanel *bubble = stack.chrome.bubblePanel) {

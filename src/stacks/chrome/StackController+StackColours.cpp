@@ -27,14 +27,16 @@ QColor colourOf(const QString &hex)
 
 } // namespace
 
+// The record of the last member not peeked out; none when every member is out.
+std::optional<NoteRecord> StackController::lastTuckedNote(const NoteStack &stack) const
+{
+    const std::optional<QUuid> memberID = lastTuckedMemberID(stack);
+    return memberID ? windows.store().noteByID(*memberID) : std::nullopt;
+}
+
 QColor StackController::stackBubbleAccentColor(const NoteStack &stack) const
 {
-    // With every member peeked out the bubble still wears the pile's last member's colour.
-    std::optional<QUuid> memberID = lastTuckedMemberID(stack);
-    if (!memberID && !stack.orderedNoteIDs.isEmpty())
-        memberID = stack.orderedNoteIDs.last();
-    const std::optional<NoteRecord> note =
-        memberID ? windows.store().noteByID(*memberID) : std::nullopt;
+    const std::optional<NoteRecord> note = lastTuckedNote(stack);
     if (!note)
         return QGuiApplication::palette().color(QPalette::Highlight);
     if (const std::optional<QString> custom = note->validCustomColorHex())
@@ -48,9 +50,7 @@ QColor StackController::stackBubbleAccentColor(const NoteStack &stack) const
 
 QColor StackController::stackBarTintColor(const NoteStack &stack) const
 {
-    const std::optional<QUuid> memberID = lastTuckedMemberID(stack);
-    const std::optional<NoteRecord> note =
-        memberID ? windows.store().noteByID(*memberID) : std::nullopt;
+    const std::optional<NoteRecord> note = lastTuckedNote(stack);
     if (!note)
         return QGuiApplication::palette().color(QPalette::Window);
     if (const std::optional<QString> custom = note->validCustomColorHex())

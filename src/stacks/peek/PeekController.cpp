@@ -196,9 +196,12 @@ void PeekController::cancelWholeStackPeekTransition(const QUuid &stackID)
 {
     if (!wholeStackPeek.contains(stackID))
         return;
-    // Unsigned: the generation wraps past its largest value.
-    changeWholeStackPeek([&](auto &peeks) { ++peeks[stackID].transitionGeneration; });
-    changeWholeStackPeek([&](auto &peeks) { peeks[stackID].isPeekedOut = false; });
+    changeWholeStackPeek([&](auto &peeks) {
+        WholeStackPeekState &peek = peeks[stackID];
+        // Unsigned: the generation wraps past its largest value.
+        ++peek.transitionGeneration;
+        peek.isPeekedOut = false;
+    });
 }
 
 void StackController::forgetClosedStackSnapshot(const QUuid &stackID)
