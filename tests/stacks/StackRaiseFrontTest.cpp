@@ -4,6 +4,7 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMessageBox>
+#include <algorithm>
 
 class StackRaiseFrontTest : public MonitoredStacksFixture
 {
@@ -13,6 +14,15 @@ protected:
     NoteStack *startWithStack() { return MonitoredStacksFixture::startWithStack({loose}); }
 
     NoteWindow &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
+
+    // The orders of the pile's own windows: its strips are ordered with them.
+    qsizetype memberRestacks() const
+    {
+        return std::ranges::count_if(stacking.restacks, [this](const auto &restack) {
+            return restack.window == manager->window(front.id)->windowHandle() ||
+                   restack.window == manager->window(back.id)->windowHandle();
+        });
+    }
 
     // The loose note holds the keyboard, so that a raise taking it shows.
     void focusLooseNote()
@@ -120,6 +130,6 @@ TEST_F(StackRaiseFrontTest, ASheetPutsTheRaiseOffToTheOrderingRefresh)
     // The sheet's end pays the owed ordering on the next turn, before the retry is due.
     EXPECT_TRUE(stacking.restacks.isEmpty());
     scheduler.advanceSeconds(0);
-    EXPECT_EQ(stacking.restacks.size(), 1);
+    EXPECT_EQ(memberRestacks(), 1);
     EXPECT_FALSE(stack->ordering.orderingRefreshPending);
 }

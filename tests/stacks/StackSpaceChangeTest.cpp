@@ -1,6 +1,8 @@
 #include "MonitoredStacksFixture.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 
+#include <algorithm>
+
 class StackSpaceChangeTest : public MonitoredStacksFixture
 {
 protected:
@@ -8,6 +10,15 @@ protected:
     {
         return controller().monitors.activeSpaceOrderingSuppressedUntil == 0 &&
                !controller().monitors.activeSpaceOrderingSettleWork.isPending();
+    }
+
+    // The orders of the pile's own windows: its strips are ordered with them.
+    qsizetype memberRestacks() const
+    {
+        return std::ranges::count_if(stacking.restacks, [this](const auto &restack) {
+            return restack.window == manager->window(front.id)->windowHandle() ||
+                   restack.window == manager->window(back.id)->windowHandle();
+        });
     }
 };
 
@@ -54,7 +65,7 @@ TEST_F(StackSpaceChangeTest, WhileASwitchSettlesOrderingWaitsThenRunsOnce)
 
     scheduler.advanceSeconds(0.001);
     EXPECT_FALSE(stack->ordering.orderingRefreshPending);
-    EXPECT_EQ(stacking.restacks.size(), 1) << "the back member ordered below the front once";
+    EXPECT_EQ(memberRestacks(), 1) << "the back member ordered below the front once";
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(backIsInPile());
 }

@@ -12,6 +12,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>
+#include <algorithm>
 #include <memory>
 
 using StackWindowOrderingPolicy::BlockReason;
@@ -56,6 +57,20 @@ protected:
     {
         scheduler.advanceSeconds(seconds);
         return stacking.restacks.size();
+    }
+
+    // The orders of the notes' own windows: a pass orders the pile's strips with them.
+    qsizetype memberRestacks() const
+    {
+        return std::ranges::count_if(stacking.restacks, [this](const auto &restack) {
+            return restack.window == manager->window(front.id)->windowHandle() ||
+                   restack.window == manager->window(back.id)->windowHandle();
+        });
+    }
+    qsizetype memberRestacksAfter(double seconds)
+    {
+        scheduler.advanceSeconds(seconds);
+        return memberRestacks();
     }
 
     RecordingWindowStacking stacking;
@@ -160,7 +175,7 @@ TEST_F(StackWindowOrderingTest, ALaterRequestNeverMovesTheQueuedRetry)
     controller().requestStackOrderingRefresh(*stack, 0.5);
     controller().requestStackOrderingRefresh(*stack, 0);
     EXPECT_EQ(restacksAfter(0.49), 0);
-    EXPECT_EQ(restacksAfter(0.01), 1);
+    EXPECT_EQ(memberRestacksAfter(0.01), 1);
     EXPECT_FALSE(stack->ordering.orderingRefreshPending);
 }
 
@@ -186,7 +201,7 @@ TEST_F(StackWindowOrderingTest, ALastingSheetSpendsEightRetriesThenLeavesTheRefr
     // Once the sheet is gone, the next request finishes the owed refresh.
     closeSheet(sheet);
     controller().requestStackOrderingRefresh(*stack, 0);
-    EXPECT_EQ(restacksAfter(0), 1);
+    EXPECT_EQ(memberRestacksAfter(0), 1);
     EXPECT_FALSE(stack->ordering.orderingRefreshPending);
     EXPECT_EQ(stack->ordering.orderingRetryAttempts, 0);
 }
@@ -199,7 +214,7 @@ TEST_F(StackWindowOrderingTest, AnOrderTheWindowSystemAlwaysRefusesStopsAfterEig
     controller().requestStackOrderingRefresh(*stack, 0);
     scheduler.advanceSeconds(5);
     // The first try and eight retries, then the refresh stays owed without a retry.
-    EXPECT_EQ(stacking.restacks.size(), 9);
+    EXPECT_EQ(memberRestacks(), 9);
     EXPECT_EQ(stack->ordering.orderingRetryAttempts, 8);
     EXPECT_TRUE(stack->ordering.orderingRefreshPending);
     EXPECT_FALSE(stack->ordering.orderingRetryWork.isPending());
@@ -217,7 +232,7 @@ TEST_F(StackWindowOrderingTest, AFlightPostponesTheRetryWithoutSpendingAnAttempt
     EXPECT_EQ(stack->ordering.orderingRetryAttempts, 0);
     EXPECT_TRUE(stack->ordering.orderingRetryWork.isPending());
     stack->inFlightAnimations = 0;
-    EXPECT_EQ(restacksAfter(0.12), 1);
+    EXPECT_EQ(memberRestacksAfter(0.12), 1);
 }
 
 TEST_F(StackWindowOrderingTest, ADissolvedStackIsNeitherMarkedNorRetried)

@@ -12,6 +12,7 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMessageBox>
+#include <algorithm>
 
 using ZOrderPass = StackController::ZOrderPass;
 
@@ -62,6 +63,19 @@ protected:
                                                          names.value(restack.anchor)));
         stacking.restacks.clear();
         return orders;
+    }
+
+    // The orders of the notes' own windows since the last call; the pile's strips, which the
+    // ordering refresh makes and orders with them, are left out.
+    QStringList takeMemberOrders()
+    {
+        stacking.restacks.removeIf([this](const RecordingWindowStacking::Restack &restack) {
+            return std::ranges::none_of(
+                QList<const NoteRecord *>{&front, &middle, &back}, [&](const NoteRecord *record) {
+                    return restack.window == windowOf(*record).windowHandle();
+                });
+        });
+        return takeOrders();
     }
 
     // The windows as the window system lists them, front first.
@@ -119,13 +133,13 @@ TEST_F(StackZOrderPassTest, AFlightPutsThePassOffToARefreshWhileAHoverLiftAloneD
     scheduler.advanceSeconds(0.119);
     EXPECT_TRUE(takeOrders().isEmpty());
     scheduler.advanceSeconds(0.001);
-    EXPECT_EQ(takeOrders(), pileOrders);
+    EXPECT_EQ(takeMemberOrders(), pileOrders);
 
     stack->inFlightAnimations = 1;
     stack->hover.memberLiftInFlight = 1;
     stack->ordering.lastZOrderPassSignature.reset();
     EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::ordered);
-    EXPECT_EQ(takeOrders(), pileOrders);
+    EXPECT_EQ(takeMemberOrders(), pileOrders);
 }
 
 TEST_F(StackZOrderPassTest, AnUnchangedRepeatWithinOneFrameOrdersNothing)
@@ -264,7 +278,7 @@ TEST_F(StackZOrderPassTest, ASheetHoldsThePassBackUntilItsRefresh)
     EXPECT_FALSE(stack->ordering.zOrderPassActive);
     closeSheet(sheet);
     scheduler.advanceSeconds(0.12);
-    EXPECT_EQ(takeOrders(), pileOrders);
+    EXPECT_EQ(takeMemberOrders(), pileOrders);
 }
 
 TEST_F(StackZOrderPassTest, OneStepOrdersOnlyWhatItMayAndTurnsABlockIntoARefresh)

@@ -102,6 +102,10 @@ void StackController::performStackOrderingRetry(const QPointer<StackController> 
         return;
     }
     controller->refreshStackChrome(*stack, 0, false);
+    // The pass orders the strips again and alone spends the retries: a strip order the
+    // refresh saw refused must not queue a retry of its own, or a window system that always
+    // refuses is asked forever.
+    controller->tearDownOrderingRetry(*stack);
     // A failed pass keeps its spent retries, so an order the window system always refuses
     // stops after the same number of tries as a lasting block.
     if (controller->applyStackZOrder(*stack, false, false) != ZOrderPass::failed) {
