@@ -7,6 +7,7 @@
 #include "platform/session/ManualSessionEvents.h"
 #include "windows/window/NoteWindow.h"
 
+#include <algorithm>
 #include <chrono>
 
 // A stack of two notes whose controller hears desktop switches and the session from the
@@ -32,6 +33,14 @@ protected:
 
     void strayBack() { manager->window(back.id)->setFrame(back.frame.offsetBy(60, 0)); }
     bool backIsInPile() const { return manager->window(back.id)->frame() == back.frame; }
+    // The members' own orders, without the catcher strips ordered beside them.
+    qsizetype memberRestacks() const
+    {
+        return std::ranges::count_if(stacking.restacks, [this](const auto &restack) {
+            return restack.window == manager->window(front.id)->windowHandle() ||
+                   restack.window == manager->window(back.id)->windowHandle();
+        });
+    }
     void sendToOtherDesktop(const QUuid &noteID)
     {
         desktops.elsewhere.insert(manager->window(noteID)->windowHandle());

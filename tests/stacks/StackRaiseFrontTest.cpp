@@ -15,14 +15,6 @@ protected:
 
     NoteWindow &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
 
-    // The orders of the pile's own windows: its strips are ordered with them.
-    qsizetype memberRestacks() const
-    {
-        return std::ranges::count_if(stacking.restacks, [this](const auto &restack) {
-            return restack.window == manager->window(front.id)->windowHandle() ||
-                   restack.window == manager->window(back.id)->windowHandle();
-        });
-    }
 
     // The loose note holds the keyboard, so that a raise taking it shows.
     void focusLooseNote()

@@ -11,15 +11,6 @@ protected:
         return controller().monitors.activeSpaceOrderingSuppressedUntil == 0 &&
                !controller().monitors.activeSpaceOrderingSettleWork.isPending();
     }
-
-    // The orders of the pile's own windows: its strips are ordered with them.
-    qsizetype memberRestacks() const
-    {
-        return std::ranges::count_if(stacking.restacks, [this](const auto &restack) {
-            return restack.window == manager->window(front.id)->windowHandle() ||
-                   restack.window == manager->window(back.id)->windowHandle();
-        });
-    }
 };
 
 TEST_F(StackSpaceChangeTest, QuickSwitchesSettleOnceAfterTheLast)
