@@ -61,11 +61,8 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     removeStackChrome(*stack);
     if (const SpringMemberRef member = SpringMemberRef::stack(*stack); isSpringMember(member))
         removeSpringMember(member);
-    if (StackBubblePanel *panel = std::exchange(stack->chrome.bubblePanel, nullptr)) {
-        panel->orderOut();
-        bubbles.displacedBubbleHomes.remove(panel);
-        panel->deleteLater();
-    }
+    if (StackBubblePanel *panel = std::exchange(stack->chrome.bubblePanel, nullptr))
+        dismissBubblePanel(*panel);
     // Without a Spring there is nothing to refresh; the teardown below asks for the save.
     if (isSpringFormed())
         refreshSpringMembership();

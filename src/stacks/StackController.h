@@ -1710,8 +1710,8 @@ public:
 Q_SIGNALS:
     // Before a stack window setting changes.
     void stackSettingsWillChange();
-    // A text spoken for assistive technology on the note's window (null without one); the
-    // window manager logs it while assistive technology listens.
+    // A text handed to the window manager to be spoken on the note's window (null without
+    // one); emitted whether or not assistive technology listens.
     void announced(const QString &text, QWidget *window);
 
 private:

@@ -1,8 +1,12 @@
+#include "FormedSpring.h"
 #include "LogCapture.h"
 #include "MonitoredStacksFixture.h"
+#include "model/stacks/SpringMemberRef.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "windows/window/NoteContentCoverState.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -182,4 +186,102 @@ TEST_F(StackDissolveTest, TheAnnouncementIsMadeOnceOnTheFirstMembersWindow)
     NoteStack *empty = registeredStack({});
     controller().dissolveStack(empty, false, false, false);
     EXPECT_EQ(announced.size(), 1);
+}
+
+TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShowsItsMembersAsAsked)
+{
+    struct Case
+    {
+        const char *name;
+        bool preserveSavedEntry;
+        bool suppressReshow;
+        bool membersShown;
+    };
+    startWithStack();
+    controller().flights.reduceMotion = [] { return true; };
+    FormedSpring spring(controller(), scheduler);
+    for (const Case &c : {Case{"plain", false, false, true},
+                          Case{"saved entry kept", true, false, false},
+                          Case{"re-show suppressed", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        NoteStack *stack = controller().stackHolding(front.id);
+        if (!stack)
+            stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
+        const SpringMemberRef member = SpringMemberRef::stack(*stack);
+        controller().collapseStack(*stack, false);
+        scheduler.advanceSeconds(0.5);
+        const QPointer<StackBubblePanel> bubble = stack->chrome.bubblePanel.data();
+        ASSERT_TRUE(bubble);
+        // A home remembered for the panel, as a display that went away leaves one.
+        const void *bubbleKey = bubble.data();
+        controller().bubbles.displacedBubbleHomes.insert(bubbleKey, Point{300, 300});
+        ASSERT_TRUE(controller().isSpringMember(member));
+        ASSERT_FALSE(manager->isNoteWindowVisible(front.id) || manager->isNoteWindowVisible(back.id));
+        controller().suppressCollapsedReshowOnDissolve = c.suppressReshow;
+
+        controller().dissolveStack(stack, false, false, c.preserveSavedEntry);
+        scheduler.advanceSeconds(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_TRUE(bubble.isNull()) << "the bubble panel went with the stack";
+        EXPECT_FALSE(controller().bubbles.displacedBubbleHomes.contains(bubbleKey));
+        EXPECT_FALSE(controller().springState().members().contains(member));
+        for (const NoteRecord &record : {front, back}) {
+            EXPECT_EQ(manager->isNoteWindowVisible(record.id), c.membersShown)
+                << record.title.toStdString();
+            EXPECT_EQ(manager->window(record.id)->windowOpacity(), 1)
+                << record.title.toStdString();
+        }
+        controller().suppressCollapsedReshowOnDissolve = false;
+        for (const NoteRecord &record : {front, back})
+            manager->orderNoteWindowFront(record.id);
+    }
+}
+
+TEST_F(StackDissolveTest, ADissolveDuringTheCollapseFadeLeavesEveryMemberShownAndOpaque)
+{
+    NoteStack *stack = startWithStack();
+    controller().flights.reduceMotion = [] { return false; };
+    controller().collapseStack(*stack, true);
+    scheduler.advanceSeconds(0.1);
+    ASSERT_LT(manager->window(back.id)->windowOpacity(), 1);
+
+    controller().dissolveStack(stack, false, false, false);
+    // Past both fades and the covers: nothing of the collapse is left to run.
+    scheduler.advanceSeconds(2);
+
+    for (const NoteRecord &record : {front, back}) {
+        EXPECT_TRUE(manager->isNoteWindowVisible(record.id)) << record.title.toStdString();
+        EXPECT_EQ(manager->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
+        EXPECT_FALSE(manager->contentCoverState(record.id)->isVisible())
+            << record.title.toStdString();
+    }
+}
+
+TEST_F(StackDissolveTest, NoteWindowsHeldAsChildWindowsComeLooseWhereTheyStandButChromeStays)
+{
+    const NoteRecord loose = note(QStringLiteral("loose"), {600, 100, 300, 400});
+    NoteStack *stack = startWithStack({loose});
+    NoteWindow *frontWindow = manager->window(front.id);
+    NoteWindow *looseWindow = manager->window(loose.id);
+    NoteWindow *backWindow = manager->window(back.id);
+    // A note window held by a member, and a member held by that note window.
+    looseWindow->setParent(frontWindow, looseWindow->windowFlags());
+    looseWindow->show();
+    backWindow->setParent(looseWindow, backWindow->windowFlags());
+    backWindow->show();
+    QWidget panel(frontWindow, Qt::Tool);
+    panel.show();
+    const QRect looseGeometry = looseWindow->geometry();
+    const QRect backGeometry = backWindow->geometry();
+
+    controller().dissolveStack(stack, false, false, false);
+
+    for (NoteWindow *window : {looseWindow, backWindow}) {
+        EXPECT_EQ(window->parentWidget(), nullptr) << window->noteID->toString().toStdString();
+        EXPECT_TRUE(window->isVisible()) << window->noteID->toString().toStdString();
+    }
+    EXPECT_EQ(looseWindow->geometry(), looseGeometry);
+    EXPECT_EQ(backWindow->geometry(), backGeometry);
+    EXPECT_EQ(panel.parentWidget(), frontWindow);
 }

@@ -1,4 +1,8 @@
 #include "MonitoredStacksFixture.h"
+#include "windows/window/CollectionBehavior.h"
+
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
 
 #include <QtTest/QSignalSpy>
 
@@ -91,6 +95,15 @@ TEST_F(StackSpaceSplitTest, MembersThatDoNotCountAndPausesKeepThePileWhole)
          [&] { manager->window(fourth.id)->reminderSurfacingActive = false; }},
         {"hidden", [&] { manager->window(fourth.id)->hide(); },
          [&] { manager->window(fourth.id)->show(); }},
+        {"on every desktop",
+         [&] {
+             manager->window(fourth.id)->updateCollectionBehavior(
+                 CollectionBehavior::canJoinAllSpaces, 0);
+         },
+         [&] {
+             manager->window(fourth.id)->updateCollectionBehavior(
+                 0, CollectionBehavior::canJoinAllSpaces);
+         }},
     };
     for (const Case &c : cases) {
         c.arrange();
@@ -119,4 +132,23 @@ TEST_F(StackSpaceSplitTest, WhereDesktopsAreUnknownNothingSplits)
     EXPECT_FALSE(controller().detachMemberMovedToOtherSpace(fourth.id, *stack));
     EXPECT_FALSE(controller().orderingSuppressedFor(fourth.id, *stack));
     EXPECT_EQ(stack->orderedNoteIDs, all());
+}
+
+TEST_F(StackSpaceSplitTest, WhileTheButtonIsHeldNobodyLeavesAndTheReconcileJudgesLater)
+{
+    NoteStack *stack = pileOfFour();
+    sendToOtherDesktop(fourth.id);
+    // A press elsewhere holds the primary button down.
+    QWindow elsewhere;
+    elsewhere.resize(50, 50);
+    elsewhere.show();
+    QTest::mousePress(&elsewhere, Qt::LeftButton);
+
+    EXPECT_TRUE(controller().detachMembersSplitAcrossSpaces(*stack, {fourth.id}));
+    EXPECT_EQ(stack->orderedNoteIDs, all());
+    EXPECT_TRUE(stack->ordering.systemReconcileWork.isPending());
+
+    QTest::mouseRelease(&elsewhere, Qt::LeftButton);
+    EXPECT_TRUE(controller().detachMembersSplitAcrossSpaces(*stack, {fourth.id}));
+    EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{front.id, back.id, third.id}));
 }
