@@ -100,7 +100,13 @@ TEST_F(StackStripsTest, BuriedBandsGetStripsFirstOrderedAboveTheirPileAndThinBan
 TEST_F(StackStripsTest, ACompressedColumnHasOneHandleStripOverItPlusSevenPoints)
 {
     updateStrips();
+    const QPointer<StackMemberStripPanel> pileStrip = stack->chrome.memberStripPanels.value(b.id);
+    ASSERT_TRUE(pileStrip);
     controller().compressStack(*stack, false);
+    // The pile's own strips go with the compression, not only with the stack.
+    EXPECT_TRUE(!pileStrip || !pileStrip->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pileStrip.isNull());
     updateStrips();
     // Compressed tops 784, 792 and 800 at the deepest member's left edge.
     ASSERT_TRUE(handle());

@@ -28,11 +28,23 @@ void placeAt(QWidget &panel, const Rect &frame)
         panel.setGeometry(ScreenSpace::toQt(frame).toRect());
 }
 
+void detachUnlessParentIs(QWidget &panel, const QWidget *keep)
+{
+    QWindow *native = panel.windowHandle();
+    QWindow *parent = native ? native->transientParent() : nullptr;
+    if (parent && (!keep || keep->windowHandle() != parent))
+        native->setTransientParent(nullptr);
+}
+
+void stow(QWidget &panel)
+{
+    detachUnlessParentIs(panel);
+    panel.hide();
+}
+
 void discard(QWidget &panel)
 {
-    if (QWindow *handle = panel.windowHandle())
-        handle->setTransientParent(nullptr);
-    panel.hide();
+    stow(panel);
     panel.deleteLater();
 }
 

@@ -6,9 +6,10 @@ class QWidget;
 class StackWindowServices;
 struct Rect;
 
-// The window side of a stack's chrome panels: the desktops they join, as collection bits (on
-// every desktop with the stack's members, else managed on the one in view; the title editor is
-// transient instead), and taking a panel off screen.
+// The window side of a stack's chrome panels (bar, rail, strips, title editor): the desktops
+// they join, as collection bits (on every desktop with the stack's members, else managed on the
+// one in view; the title editor is transient instead), their frames, the member window they
+// hang off, and taking them off screen.
 namespace ChromePanelUpkeep {
 
 // The bits as the window manager's collection behaviour names them: can join all desktops
@@ -18,6 +19,8 @@ inline constexpr quint64 joinsAllDesktops = 0x1;
 inline constexpr quint64 everywhere = 0x40109;
 inline constexpr quint64 panelOnOneDesktop = 0x104;
 inline constexpr quint64 titleEditorOnOneDesktop = 0x108;
+// A bar as it is made, before its stack's setting reaches it.
+inline constexpr quint64 barAsMade = 0x108;
 
 inline quint64 panelBehaviour(bool onAllSpaces)
 {
@@ -36,7 +39,12 @@ bool giveBehaviour(StackWindowServices &windows, QWidget &panel, quint64 behavio
 bool standsAt(const QWidget &panel, const Rect &frame);
 void placeAt(QWidget &panel, const Rect &frame);
 
-// Lets go of the window it hangs off, hides, and goes once control returns to the event loop.
+// A panel hangs off a member window (its transient parent) so it moves and orders with it:
+// off any parent window other than `keep` (none: off every parent).
+void detachUnlessParentIs(QWidget &panel, const QWidget *keep = nullptr);
+// Off its parent window and off screen.
+void stow(QWidget &panel);
+// Stowed, and gone once control returns to the event loop.
 void discard(QWidget &panel);
 
 } // namespace ChromePanelUpkeep

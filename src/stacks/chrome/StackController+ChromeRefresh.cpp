@@ -9,14 +9,13 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/chrome/ChromePanelParenting.h"
+#include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
-#include "windows/services/StackChromeSpaces.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -33,12 +32,6 @@ namespace {
 constexpr double recallSlideSeconds = 0.28;
 constexpr auto frameTweenName = "stackBarFrame";
 
-void giveChromeBehaviour(QWidget &panel, const NoteStack &stack)
-{
-    StackChromeSpaces::setBehaviour(
-        panel, StackChromeSpaces::panelBehaviour(stack.membersShowOnAllSpaces));
-}
-
 // A custom sort made for other members, or for a pile that cannot be sorted now, ends before
 // the chrome is rebuilt around it.
 bool customSortStillFits(const NoteStack &stack)
@@ -49,18 +42,6 @@ bool customSortStillFits(const NoteStack &stack)
     return !stack.isCollapsed && !stack.isCompressed && stack.orderedNoteIDs.size() > 1 &&
            members.size() == stack.orderedNoteIDs.size() &&
            members == stack.customSort.customSortMembershipSnapshot;
-}
-
-std::optional<Rect> restingPileFrame(const StackController &controller, const NoteStack &stack)
-{
-    std::optional<Rect> pile;
-    for (const QUuid &noteID : stack.orderedNoteIDs) {
-        if (stack.peekedOutIDs.contains(noteID))
-            continue;
-        if (const std::optional<Rect> frame = controller.restingFrame(noteID))
-            pile = pile ? pile->united(*frame) : *frame;
-    }
-    return pile;
 }
 
 // The window of the only tucked member with one open; none when more or fewer have one.
@@ -77,14 +58,15 @@ QWidget *soleTuckedWindow(const NoteStack &stack, const StackWindowServices &win
     return sole;
 }
 
-StackBarPanel &ensureBar(StackController &controller, NoteStack &stack)
+StackBarPanel &ensureBar(StackController &controller, StackWindowServices &windows,
+                         NoteStack &stack)
 {
     if (StackBarPanel *bar = stack.chrome.stackBarPanel)
         return *bar;
     StackBarPanel *bar = controller.makeStackBarPanel(stack).release();
     // Kept while the stack lives unless the chrome is taken down first.
     QObject::connect(&stack, &QObject::destroyed, bar, &QObject::deleteLater);
-    StackChromeSpaces::setBehaviour(*bar, StackChromeSpaces::newBarBehaviour());
+    ChromePanelUpkeep::giveBehaviour(windows, *bar, ChromePanelUpkeep::barAsMade);
     stack.chrome.stackBarPanel = bar;
     return *bar;
 }
@@ -134,22 +116,21 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
         return;
     }
 
-    StackBarPanel &bar = ensureBar(*this, stack);
-    giveChromeBehaviour(bar, stack);
-    const std::optional<Rect> pile = restingPileFrame(*this, stack);
+    StackBarPanel &bar = ensureBar(*this, windows, stack);
+    ChromePanelUpkeep::giveBehaviour(
+        windows, bar, ChromePanelUpkeep::panelBehaviour(stack.membersShowOnAllSpaces));
+    const std::optional<Rect> pile = pileFrame(stack, false);
     if (!pile)
         return;
     QWidget *const sole = soleTuckedWindow(stack, windows);
     const bool peeked = !stack.peekedOutIDs.isEmpty();
 
     if (StackActionRailPanel *rail = stack.chrome.stackActionRailPanel)
-        ChromePanelParenting::detachUnlessParentIs(*rail, sole);
+        ChromePanelUpkeep::detachUnlessParentIs(*rail, sole);
     ensureActionRailPanel(stack);
-    StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
-    if (rail)
-        giveChromeBehaviour(*rail, stack);
-    if (!immediate && rail && rail->isVisible() && !stack.chrome.stackActionRailIsHiding) {
-        if (!rail->isCoordinatingPileReflow())
+    const StackActionRailPanel &rail = *stack.chrome.stackActionRailPanel;
+    if (!immediate && rail.isVisible() && !stack.chrome.stackActionRailIsHiding) {
+        if (!rail.isCoordinatingPileReflow())
             followPileWithRail(stack, duration);
         repositionActionRail(stack);
     } else {
@@ -165,7 +146,7 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
     view.applyStyle(Rgb::fromQColor(QGuiApplication::palette().color(QPalette::WindowText)),
                     Rgb::fromQColor(stackBarTintColor(stack)), isDarkAppearance(), inFolder,
                     !preferences.chromeBadgesOnLeft);
-    ChromePanelParenting::detachUnlessParentIs(bar, sole);
+    ChromePanelUpkeep::detachUnlessParentIs(bar, sole);
 
     const std::optional<ScreenInfo> screen = screenForStack(stack);
     const bool vertical = stackBarPlacement(bar, screen, false, *pile).vertical;
@@ -187,7 +168,7 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
     }
 
     // The bar hover poll shows the bar; a refresh always leaves it away and click-through.
-    ChromePanelParenting::stow(bar);
+    ChromePanelUpkeep::stow(bar);
     bar.setWindowOpacity(0);
     bar.setIgnoresMouseEvents(true);
 

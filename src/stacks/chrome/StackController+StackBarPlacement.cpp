@@ -4,7 +4,7 @@
 #include "model/values/ScreenLayout.h"
 #include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
-#include "stacks/chrome/ChromePanelParenting.h"
+#include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/flight/StackFlights.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -46,10 +46,8 @@ StackController::stackBarPlacement(const StackBarPanel &bar,
 void StackController::removeStackChrome(NoteStack &stack)
 {
     discardActionRail(stack);
-    if (StackBarPanel *bar = std::exchange(stack.chrome.stackBarPanel, nullptr)) {
-        ChromePanelParenting::stow(*bar);
-        bar->deleteLater();
-    }
+    if (StackBarPanel *bar = std::exchange(stack.chrome.stackBarPanel, nullptr))
+        ChromePanelUpkeep::discard(*bar);
     removeHandleStrip(stack);
     removeMemberStrips(stack);
 }
@@ -61,12 +59,10 @@ void StackController::fadeOutStackBar(NoteStack &stack)
     const QPointer<StackBarPanel> bar = std::exchange(stack.chrome.stackBarPanel, nullptr);
     if (!bar)
         return;
-    ChromePanelParenting::detachUnlessParentIs(*bar);
+    ChromePanelUpkeep::detachUnlessParentIs(*bar);
     const auto putAway = [bar] {
-        if (bar) {
-            bar->hide();
-            bar->deleteLater();
-        }
+        if (bar)
+            ChromePanelUpkeep::discard(*bar);
     };
     if (flights.reduceMotion())
         putAway();

@@ -6,12 +6,9 @@
 #include "stacks/NoteStack.h"
 #include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
-#include "widgets/stackstrips/StackHandleStripPanel.h"
-#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 #include <cmath>
 
@@ -32,14 +29,6 @@ constexpr double expandedScreenInset = 28;
 // The front member of a compressed stack is never resized below this content height.
 constexpr double minimumFrontContentHeight = 130;
 constexpr double recallSeconds = 0.26;
-
-// A chrome panel taken off screen and out of its parent window's group.
-void stowPanel(QWidget &panel)
-{
-    if (QWindow *handle = panel.windowHandle())
-        handle->setTransientParent(nullptr);
-    panel.hide();
-}
 
 } // namespace
 
@@ -118,11 +107,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
     setLayout(std::move(layout));
     stack.compress.compressedFrames = compressed;
     // The strips are made anew for the compressed form by the chrome refresh.
-    for (const QPointer<StackMemberStripPanel> &strip :
-         std::exchange(stack.chrome.memberStripPanels, {})) {
-        if (strip)
-            stowPanel(*strip);
-    }
+    removeMemberStrips(stack);
     applyStackZOrder(stack, false, false);
     if (animated)
         flyFrames(flights, compressSeconds, std::nullopt, {}, compressRecoil);

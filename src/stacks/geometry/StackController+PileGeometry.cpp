@@ -38,11 +38,7 @@ void unite(std::optional<Rect> &into, const Rect &frame)
 
 std::optional<Rect> StackController::memberFrame(const QUuid &noteID, bool live) const
 {
-    if (!live) {
-        if (const auto resting = m_layout.constFind(noteID); resting != m_layout.cend())
-            return *resting;
-    }
-    return windows.noteWindowFrame(noteID);
+    return live ? windows.noteWindowFrame(noteID) : restingFrame(noteID);
 }
 
 std::optional<Rect> StackController::pileFrame(const NoteStack &stack, bool live) const

@@ -5,6 +5,7 @@
 #include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackLimits.h"
+#include "model/values/ScreenLayout.h"
 #include "platform/input/HapticFeedback.h"
 #include "stacks/spring/SpringController.h"
 

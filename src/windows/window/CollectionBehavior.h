@@ -8,8 +8,6 @@ namespace CollectionBehavior {
 
 inline constexpr quint64 canJoinAllSpaces = 0x1;
 inline constexpr quint64 moveToActiveSpace = 0x2;
-inline constexpr quint64 managed = 0x4;
-inline constexpr quint64 transient = 0x8;
 inline constexpr quint64 fullScreenPrimary = 0x80;
 inline constexpr quint64 fullScreenAuxiliary = 0x100;
 inline constexpr quint64 fullScreenNone = 0x200;
