@@ -159,7 +159,7 @@ TEST_F(StackCollapseTest, ExpandingDuringTheFirstFadeOrdersNothingOutAndRestores
     scheduler.advanceSeconds(0.1);
     ASSERT_LT(alpha(b), 1);
     ASSERT_LT(bar->windowOpacity(), 1);
-    // As expanding leaves the stack while the fade runs.
+    // Marked expanded under the same transition.
     stack.isCollapsed = false;
     stack.chrome.bubblePanel->setAlpha(0.5);
     scheduler.advanceSeconds(1);
@@ -170,6 +170,52 @@ TEST_F(StackCollapseTest, ExpandingDuringTheFirstFadeOrdersNothingOutAndRestores
     EXPECT_EQ(bar->windowOpacity(), 1);
     EXPECT_EQ(stack.chrome.bubblePanel->alpha(), 1);
     EXPECT_EQ(completions, 0);
+}
+
+// A collapse and an expand cut short by each other, or by the stack's end, leave every member
+// where the later one puts it, at full alpha and with its cover off.
+TEST_F(StackCollapseTest, ACollapseAndAnExpandCutEachOtherShortCleanly)
+{
+    NoteStack &stack = pile();
+    const auto settlesAs = [this](bool seen) {
+        scheduler.advanceSeconds(2);
+        for (const NoteRecord &member : {a, b, c}) {
+            SCOPED_TRACE(member.title.toStdString());
+            EXPECT_EQ(shown(member), seen);
+            EXPECT_EQ(alpha(member), 1);
+            EXPECT_FALSE(manager->contentCoverState(member.id)->isVisible());
+        }
+    };
+    // Expanded during the first fade, then during the second; the Spring keeps the bubble.
+    {
+        const FormedSpring spring(controller(), scheduler, {SpringMemberRef::stack(stack)});
+        for (const double after : {0.1, 0.25}) {
+            SCOPED_TRACE(after);
+            controller().collapseStack(stack, true);
+            scheduler.advanceSeconds(after);
+            ASSERT_TRUE(stack.isCollapsed);
+            controller().expandStack(stack, false, false);
+            settlesAs(true);
+            ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
+            EXPECT_EQ(stack.chrome.bubblePanel->alpha(), 1);
+        }
+    }
+
+    controller().collapseStack(stack, true);
+    scheduler.advanceSeconds(1);
+    controller().expandStack(stack, false, false);
+    scheduler.advanceSeconds(0.05);
+    ASSERT_LT(alpha(c), 1) << "collapsed again during the fade-in";
+    controller().collapseStack(stack, true);
+    settlesAs(false);
+
+    controller().expandStack(stack, false, false);
+    scheduler.advanceSeconds(1);
+    controller().collapseStack(stack, true);
+    scheduler.advanceSeconds(0.1);
+    ASSERT_LT(alpha(b), 1) << "dissolved during the first fade";
+    controller().dissolveStack(&stack, false, false, false);
+    settlesAs(true);
 }
 
 TEST_F(StackCollapseTest, TheCompletionRunsOnceAndOnlyForTheCollapseStillInForce)
@@ -319,6 +365,21 @@ TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThe
 
     controller().toggleStackCollapse(stack);
     EXPECT_FALSE(stack.isCollapsed);
+
+    // Folded while a member brought forward still fades in: the fold alone moves its alpha.
+    scheduler.advanceSeconds(1);
+    manager->orderNoteWindowOut(c.id);
+    controller().peek().recordBubbleInteraction(BubblePeekTarget::note(a.id), a.id);
+    controller().toggleStackCollapse(stack);
+    scheduler.advanceSeconds(0.05);
+    const double fadingIn = alpha(c);
+    ASSERT_LT(fadingIn, 1);
+    controller().collapseStack(stack, true);
+    for (int step = 0; step < 3; ++step) {
+        const double before = alpha(c);
+        scheduler.advanceSeconds(0.04);
+        EXPECT_LT(alpha(c), before) << step;
+    }
 }
 
 TEST_F(StackCollapseTest, ACollapsedStackKeepsItsMembersOutButNotItsPeekedOutOnes)

@@ -317,4 +317,16 @@ TEST_F(StackExpandTest, HandingAPileToAnotherDisplayExpandsItThere)
     EXPECT_TRUE(shown(ids[0]));
     EXPECT_EQ(controller().layout().value(ids[0]), frontBefore.offsetBy(1560, 36));
     EXPECT_EQ(manager->window(ids[0])->frame(), frontBefore.offsetBy(1560, 36));
+
+    // A click on the stack's bubble on the first display brings the pile back over there.
+    controller().makeStackBubblePanel(*stack, true, Point(600, 500));
+    const QPointer<StackBubblePanel> bubble = stack->chrome.bubblePanel.data();
+    controller().toggleStackCollapse(*stack);
+    EXPECT_TRUE(stack->isCollapsed) << "folded where it stood";
+    scheduler.advanceSeconds(1);
+    EXPECT_FALSE(stack->isCollapsed);
+    EXPECT_TRUE(shown(ids[0]));
+    EXPECT_NEAR(manager->window(ids[0])->frame().x(), frontBefore.x(), 1e-9);
+    EXPECT_NEAR(manager->window(ids[0])->frame().y(), frontBefore.y(), 1e-9);
+    delete bubble.data();
 }

@@ -23,6 +23,7 @@
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
@@ -159,26 +160,14 @@ void StackController::toggleStackCollapse(NoteStack &stack)
         expandStack(stack, true, true, bubbleScreen ? &*bubbleScreen : nullptr);
         return;
     }
-    const std::optional<ScreenInfo> pileScreen = screenForStack(stack);
-    if (bubbleScreen && pileScreen && pileScreen->name != bubbleScreen->name) {
-        // The pile comes over to the bubble's display: folded here, unfolded there.
-        const QPointer<StackController> self(this);
-        const QPointer<NoteStack> target(&stack);
-        collapseStack(stack, true, [self, target, screen = *bubbleScreen] {
-            if (self && target)
-                self->expandStack(*target, true, true, &screen);
-        });
+    // A pile on another display folds where it is and unfolds on the bubble's display.
+    if (bubbleScreen && bringStackToScreen(stack, *bubbleScreen, {}))
         return;
-    }
     if (sameAsLast && isStackFullyShown(stack)) {
         collapseStack(stack, true);
         return;
     }
     windows.userHiddenStacks().remove(stack.id);
-    if (stack.isCollapsed) {
-        peek().showCollapsedStack(stack);
-        return;
-    }
     // Until peeking comes, the pile comes front and the members out of sight fade in.
     QList<QPointer<QWidget>> fading;
     for (const QUuid &noteID : uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs)) {
@@ -193,8 +182,14 @@ void StackController::toggleStackCollapse(NoteStack &stack)
             if (window)
                 windows.setWindowAlpha(*window, 0);
         }
+        // A collapse or expand meanwhile takes the windows over.
         BubbleWindowFade::fade(*this, fading, 1, fadeInSeconds, QEasingCurve::OutQuad,
-                               [] { return true; }, {});
+                               [this, target = QPointer<NoteStack>(&stack),
+                                generation = stack.presentationTransitionGeneration] {
+                                   return !isLive(target) ||
+                                          target->presentationTransitionGeneration == generation;
+                               },
+                               {});
     }
     configureStackBubbleView(stack);
 }

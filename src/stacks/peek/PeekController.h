@@ -71,7 +71,7 @@ public:
                                   bool wholeStackPeek);
     // The member windows of a live, uncollapsed stack come on screen.
     void showLiveStack(NoteStack &stack, bool quiet);
-    // A collapsed stack's bubble fades in and comes front.
+    // A collapsed stack's bubble comes front at full alpha.
     void showCollapsedStack(NoteStack &stack);
 
     // Whole-stack peek records as collapsing and expanding meet them. Every change of
@@ -79,11 +79,12 @@ public:
     // the set of peeked-out stacks changed and lets go of the user's hide of every stack that
     // is no longer peeked out.
     void changeWholeStackPeek(const std::function<void(QHash<QUuid, WholeStackPeekState> &)> &change);
-    void wholeStackPeekDidChange(const QHash<QUuid, WholeStackPeekState> &previous);
     // An open hide or show of the stack's members goes stale and the stack counts as shown.
     void cancelWholeStackPeekTransition(const QUuid &stackID);
 
 private:
+    void wholeStackPeekDidChange(const QHash<QUuid, WholeStackPeekState> &previous);
+
     StackController &m_stacks;
     std::optional<BubblePeekTarget> m_lastBubbleInteractionTarget;
     std::optional<QUuid> m_lastBubbleInteractionNoteID;
