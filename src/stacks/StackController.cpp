@@ -1,7 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/note/NoteFolder.h"
-#include "model/stacks/SavedStackDisplayName.h"
+#include "model/stacks/saved/SavedStackDisplayName.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleViewOwner.h"

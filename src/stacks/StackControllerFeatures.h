@@ -5,7 +5,7 @@
 // member hover. Each feature reads and writes only its own group.
 
 #include "model/stacks/EdgeRevealIntentGate.h"
-#include "model/stacks/StackPersistenceFile.h"
+#include "model/stacks/saved/StackPersistenceFile.h"
 #include "model/stacks/StackValues.h"
 #include "model/values/Geometry.h"
 #include "platform/process/TerminationGuard.h"

@@ -1,6 +1,6 @@
 #include "stacks/StackUpdateErrorAlert.h"
 
-#include "model/stacks/SavedStackError.h"
+#include "model/stacks/saved/SavedStackError.h"
 #include "widgets/popovers/AnchoredAlert.h"
 
 #include <QtCore/QCoreApplication>

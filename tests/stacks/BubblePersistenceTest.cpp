@@ -1,5 +1,5 @@
 #include "BubblesFixture.h"
-#include "model/stacks/StackPersistenceFileJson.h"
+#include "model/stacks/saved/StackPersistenceFileJson.h"
 
 #include <QtCore/QFile>
 

@@ -1,7 +1,7 @@
 #include "LibraryActionsFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/stacks/SavedStackDisplayName.h"
+#include "model/stacks/saved/SavedStackDisplayName.h"
 
 #include <QtTest/QTest>
 

@@ -1,6 +1,6 @@
 #include "StacksFixture.h"
 #include "model/stacks/StackLimits.h"
-#include "model/stacks/StackPersistenceFileJson.h"
+#include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/peek/PeekController.h"
 
 #include <QtCore/QFile>

@@ -1,6 +1,6 @@
 #include "SpringAnchorFixture.h"
 #include "model/preferences/PrefsTab.h"
-#include "model/stacks/StackPersistenceFile.h"
+#include "model/stacks/saved/StackPersistenceFile.h"
 
 #include <gtest/gtest.h>
 

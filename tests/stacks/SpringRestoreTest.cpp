@@ -1,7 +1,7 @@
 #include "BubblesFixture.h"
 #include "FormedSpring.h"
 #include "LogCapture.h"
-#include "model/stacks/StackPersistenceFileJson.h"
+#include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/spring/SpringController.h"
 
 #include <QtCore/QDateTime>

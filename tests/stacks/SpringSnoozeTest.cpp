@@ -1,6 +1,6 @@
 #include "SpringDockingFixture.h"
 #include "TestSupport.h"
-#include "model/stacks/StackPersistenceFileJson.h"
+#include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/SystemSleepMonitor.h"
 #include "store/FinishAlarm.h"

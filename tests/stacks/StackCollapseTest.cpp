@@ -117,6 +117,8 @@ TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAnd
     EXPECT_TRUE(stack.isCollapsed);
     ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
     EXPECT_EQ(stack.chrome.bubblePanel->alpha(), 1);
+    EXPECT_EQ(manager->chromePanelCollectionBehavior(*stack.chrome.bubblePanel), 0x40109u)
+        << "the bubble stands for the pile on every desktop";
     ASSERT_GE(announced.size(), 1);
     EXPECT_EQ(announced.at(0).at(0).toString(), u"Stack collapsed, 3 notes"_s);
     // Buried members hide their text while they fade; the front one keeps it.

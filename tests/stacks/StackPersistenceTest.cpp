@@ -1,5 +1,5 @@
 #include "StacksFixture.h"
-#include "model/stacks/StackPersistenceFileJson.h"
+#include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "store/stacks/StacksFile.h"
 
 #include <QtCore/QDir>

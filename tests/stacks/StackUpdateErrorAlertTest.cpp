@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "model/stacks/SavedStackError.h"
+#include "model/stacks/saved/SavedStackError.h"
 #include "stacks/StackUpdateErrorAlert.h"
 
 #include <QtCore/QPointer>

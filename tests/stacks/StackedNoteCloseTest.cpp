@@ -1,7 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "app/menus/WindowManagerMenuSource.h"
-#include "model/stacks/StackPersistenceFileJson.h"
+#include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>

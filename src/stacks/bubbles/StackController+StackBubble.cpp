@@ -12,6 +12,7 @@
 #include "model/values/HexColorText.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
+#include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
@@ -87,6 +88,8 @@ void StackController::makeStackBubblePanel(NoteStack &stack, bool show, Point or
     connect(this, &QObject::destroyed, panel, [panel] { delete panel; });
     connect(&stack, &QObject::destroyed, panel, &QObject::deleteLater);
     stack.chrome.bubblePanel = panel;
+    // Whatever the stack's own setting: the bubble stands for the pile on every desktop.
+    ChromePanelUpkeep::giveBehaviour(windows, *panel, ChromePanelUpkeep::everywhere);
 
     const ScreenLayout layout = bubbleScreenLayout();
     const bool onScreen = screenContainingBubble(layout, origin).has_value();

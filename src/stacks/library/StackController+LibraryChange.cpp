@@ -1,7 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/stacks/StackDropMath.h"
-#include "model/stacks/StackRestoreSanitizer.h"
+#include "model/stacks/saved/StackRestoreSanitizer.h"
 #include "stacks/NoteStack.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/library/LibraryStackUndoCommand.h"

@@ -1,7 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/stacks/StackLimits.h"
-#include "model/stacks/UpdatedStackEntries.h"
+#include "model/stacks/saved/UpdatedStackEntries.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackUpdateErrorAlert.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/stacks/ClosedStackSnapshot.h"
+#include "model/stacks/saved/ClosedStackSnapshot.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>

@@ -1,6 +1,6 @@
 #include "StackEntryTestSupport.h"
-#include "model/stacks/SavedStackDisplayName.h"
-#include "model/stacks/SavedStackLibrary.h"
+#include "model/stacks/saved/SavedStackDisplayName.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>

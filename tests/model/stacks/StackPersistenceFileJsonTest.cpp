@@ -1,5 +1,5 @@
-#include "model/stacks/StackPersistenceFileJson.h"
-#include "model/stacks/StackRestoreSanitizer.h"
+#include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "model/stacks/saved/StackRestoreSanitizer.h"
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/RestoredPileGeometry.h"
 

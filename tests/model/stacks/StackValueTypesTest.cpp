@@ -1,7 +1,7 @@
 #include "model/chrome/PeekSide.h"
 #include "model/stacks/EdgeRevealIntentGate.h"
 #include "model/stacks/SpringMemberRef.h"
-#include "model/stacks/StackDisplayHomeSnapshot.h"
+#include "model/stacks/saved/StackDisplayHomeSnapshot.h"
 #include "model/stacks/StackDragSession.h"
 #include "model/stacks/StackValues.h"
 

@@ -1,5 +1,5 @@
 #include "StackEntryTestSupport.h"
-#include "model/stacks/UpdatedStackEntries.h"
+#include "model/stacks/saved/UpdatedStackEntries.h"
 
 #include <gtest/gtest.h>
 

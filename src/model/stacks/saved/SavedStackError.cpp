@@ -1,4 +1,4 @@
-#include "model/stacks/SavedStackError.h"
+#include "model/stacks/saved/SavedStackError.h"
 
 #include <QtCore/QCoreApplication>
 

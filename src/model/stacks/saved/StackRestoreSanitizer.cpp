@@ -1,4 +1,4 @@
-#include "model/stacks/StackRestoreSanitizer.h"
+#include "model/stacks/saved/StackRestoreSanitizer.h"
 
 #include <algorithm>
 

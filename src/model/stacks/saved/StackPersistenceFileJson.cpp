@@ -1,4 +1,4 @@
-#include "model/stacks/StackPersistenceFileJson.h"
+#include "model/stacks/saved/StackPersistenceFileJson.h"
 
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"

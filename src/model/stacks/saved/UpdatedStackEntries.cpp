@@ -1,4 +1,4 @@
-#include "model/stacks/UpdatedStackEntries.h"
+#include "model/stacks/saved/UpdatedStackEntries.h"
 
 #include "model/stacks/StackLimits.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/stacks/SavedStackError.h"
-#include "model/stacks/StackPersistenceFile.h"
+#include "model/stacks/saved/SavedStackError.h"
+#include "model/stacks/saved/StackPersistenceFile.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>

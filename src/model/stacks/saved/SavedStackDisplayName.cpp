@@ -1,4 +1,4 @@
-#include "model/stacks/SavedStackDisplayName.h"
+#include "model/stacks/saved/SavedStackDisplayName.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "model/stacks/SavedStackLibrary.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 
 #include "model/stacks/StackMemberLists.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/stacks/StackPersistenceFile.h"
+#include "model/stacks/saved/StackPersistenceFile.h"
 #include "model/values/Geometry.h"
 
 #include <QtCore/QList>

@@ -1,4 +1,4 @@
-#include "model/stacks/StackDisplayHomeSnapshot.h"
+#include "model/stacks/saved/StackDisplayHomeSnapshot.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "model/stacks/StackPersistenceFile.h"
+#include "model/stacks/saved/StackPersistenceFile.h"
 
 #include <cmath>
 
