@@ -66,7 +66,9 @@ as_user() { "${user_prefix[@]}" "$@"; }
 # --- The policy, installed as a package would install it, in the one place polkitd reads.
 cmake --install "$build_folder" --prefix "$E2E_ROOT/prefix" >"$E2E_ROOT/install.log" 2>&1 ||
     e2e_fail "cmake --install failed: $(cat "$E2E_ROOT/install.log")"
-outside=$(grep -v "^$E2E_ROOT/prefix/" "$build_folder/install_manifest.txt" || true)
+# From the install's own log: the build folder's install_manifest.txt is shared with the other
+# tests that install at the same time.
+outside=$(sed -n 's/^-- \(Installing\|Up-to-date\): //p' "$E2E_ROOT/install.log" | grep -v "^$E2E_ROOT/prefix/" || true)
 [ -z "$outside" ] || e2e_fail "cmake --install wrote outside its prefix: $outside"
 policy="$E2E_ROOT/prefix/share/polkit-1/actions/com.mirvo.app.policy"
 [ -f "$policy" ] || e2e_fail "cmake --install put no policy at $policy"
