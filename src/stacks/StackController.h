@@ -354,6 +354,8 @@ public:
     void expandStack(NoteStack &stack, bool focusFront, bool activateApp,
                      const ScreenInfo *screen = nullptr);
     void makeStackBubblePanel(NoteStack &stack, bool show, Point origin);
+    // The bubble's face from the pile's last tucked member; nothing without a bubble.
+    void configureStackBubbleView(NoteStack &stack);
     void stackBubbleDidMove(NoteStack &stack);
     void toggleStackCollapse(NoteStack &stack);
     void keepCollapsedStackMembersOut(NoteStack &stack);
@@ -366,6 +368,14 @@ public:
     // takes down goes out of sight and is deleted, nothing else keeping a bubble's window
     // (bubbles/StackController+NoteBubbleRemoval.cpp).
     void dismissBubblePanel(StackBubblePanel &panel);
+
+    // Said on the note's window, and logged (StackController+Announcements.cpp).
+    void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
+    // The queued geometry transition of a stack runs once nothing holds it
+    // (geometry/StackController+GeometryGuard.cpp); a stack's closed snapshot is dropped
+    // (peek/PeekController.cpp).
+    void drainPendingGeometryTransition(NoteStack &stack);
+    void forgetClosedStackSnapshot(const QUuid &stackID);
 
     // Piles that end (StackController+Dissolve.cpp, members/StackController+Departures.cpp,
     // +SpaceSplit.cpp).
@@ -384,15 +394,10 @@ public:
     static QSet<QUuid> membersLeavingSplitPile(const QSet<QUuid> &all, const QSet<QUuid> &onActive,
                                                const QSet<QUuid> &moved);
 
-    // Entry points of the later stack features (StackController+Features.cpp); each does
-    // nothing until its feature is built.
+    // Entry points of the later stack features (StackController+Features.cpp), which do
+    // nothing until their feature is built: the custom sort, the catchers' faults and their two
+    // repairs.
     void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
-    void drainPendingGeometryTransition(NoteStack &stack);
-    void configureStackBubbleView(NoteStack &stack);
-    void forgetClosedStackSnapshot(const QUuid &stackID);
-    // Said on the note's window (StackController+Announcements.cpp).
-    void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
-    // The handle strip and member strips: their faults, and the two repairs of them.
     StackHealthIssues detectCatcherIssues(const NoteStack &stack) const;
     void presentCatchersAgain(NoteStack &stack);
     void snapCatchersToLayout(NoteStack &stack);
