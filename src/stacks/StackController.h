@@ -310,6 +310,11 @@ public:
                                 bool animated);
     void repositionActionRail(NoteStack &stack);
     void startBarHoverPoll();
+    // The rail put in the window order before it shows (chrome/StackController+StackRail.cpp):
+    // right below the first peeked-out member that can be seen, else right above its anchor
+    // window. False when it could not be ordered now; a sheet or a flight asks the stack's
+    // ordering refresh to try again.
+    bool orderActionRail(StackActionRailPanel &rail, QWidget &anchorWindow, NoteStack &stack);
 
     // Strips, chrome panels and pile geometry (chrome/StackController+StackStrips.cpp,
     // +ChromePanels.cpp, geometry/StackController+PileGeometry.cpp). Columns list (member,
@@ -1663,8 +1668,8 @@ public:
     // below the other and never against itself. Inside a pass (`failure` given) it orders at
     // once and a refusal sets the flag; for a stack it waits out flights and asks the ordering
     // gate first, a block or refusal turning into the stack's ordering refresh; with neither it
-    // orders only when the two windows are clear.
-    void orderStackWindow(QWidget &window, bool above, QWidget &other, NoteStack *stack,
+    // orders only when the two windows are clear. True when the window now stands there.
+    bool orderStackWindow(QWidget &window, bool above, QWidget &other, NoteStack *stack,
                           bool *failure);
     // The shown ones, in order.
     static QList<QWidget *> visibleWindowsOf(const QList<QWidget *> &windows);

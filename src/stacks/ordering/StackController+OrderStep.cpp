@@ -8,11 +8,11 @@
 
 // A note window's own front-order hold is not consulted here: the restack goes to the window
 // system directly, so a held window is ordered and keeps its hold.
-void StackController::orderStackWindow(QWidget &window, bool above, QWidget &other,
+bool StackController::orderStackWindow(QWidget &window, bool above, QWidget &other,
                                        NoteStack *stack, bool *failure)
 {
     if (&window == &other)
-        return;
+        return false;
     WindowStacking &stacking = windows.windowStacking();
     if (failure) {
         // The pass was cleared as a whole; only the window system may still refuse.
@@ -20,28 +20,29 @@ void StackController::orderStackWindow(QWidget &window, bool above, QWidget &oth
         StackWindowOrderingRuntime::orderWindow(stacking, window, above, other, step);
         if (step.encounteredSystemPresentationException)
             *failure = true;
-        return;
+        return !step.encounteredSystemPresentationException;
     }
     if (stack) {
         if (hasFlightsOtherThanLifts(*stack)) {
             requestStackOrderingRefresh(*stack, orderingRetryDelay);
-            return;
+            return false;
         }
         const StackWindowOrderingRuntime::Verdict verdict =
             StackWindowOrderingRuntime::validateRelativeOrder(stacking, window, other,
                                                               memberWindows(*stack));
         if (verdict.isAllowed()) {
-            if (!StackWindowOrderingRuntime::orderRelative(stacking, window, above, other))
-                requestStackOrderingRefresh(*stack, orderingRetryDelay);
+            if (StackWindowOrderingRuntime::orderRelative(stacking, window, above, other))
+                return true;
+            requestStackOrderingRefresh(*stack, orderingRetryDelay);
         } else if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
             requestStackOrderingRefresh(*stack, orderingRetryDelay);
         }
-        return;
+        return false;
     }
-    if (StackWindowOrderingRuntime::validateRelativeOrder(stacking, window, other,
-                                                          {&window, &other})
-            .isAllowed())
-        StackWindowOrderingRuntime::orderRelative(stacking, window, above, other);
+    return StackWindowOrderingRuntime::validateRelativeOrder(stacking, window, other,
+                                                             {&window, &other})
+               .isAllowed() &&
+           StackWindowOrderingRuntime::orderRelative(stacking, window, above, other);
 }
 
 QList<QWidget *> StackController::visibleWindowsOf(const QList<QWidget *> &windows)

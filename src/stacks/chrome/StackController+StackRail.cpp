@@ -1,0 +1,27 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/StackActionRailLayerPolicy.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/ChromePanelUpkeep.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/services/StackWindowServices.h"
+
+bool StackController::orderActionRail(StackActionRailPanel &rail, QWidget &anchorWindow,
+                                      NoteStack &stack)
+{
+    // Ordered as a window of its own, not carried by a member's.
+    ChromePanelUpkeep::detachUnlessParentIs(rail);
+
+    QSet<QUuid> visible;
+    for (const QUuid &noteID : std::as_const(stack.peekedOutIDs)) {
+        if (windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID) &&
+            windows.isNoteWindowOnActiveDesktop(noteID))
+            visible.insert(noteID);
+    }
+    const StackActionRailLayerPolicy::Placement placement =
+        StackActionRailLayerPolicy::placement(stack.peekedOutIDs, visible);
+    if (!placement.belowEditNote)
+        return orderStackWindow(rail, true, anchorWindow, &stack, nullptr);
+    QWidget *editNote = windows.noteWindowWidget(*placement.belowEditNote);
+    return editNote && orderStackWindow(rail, false, *editNote, &stack, nullptr);
+}
