@@ -1,7 +1,5 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
-#include "stacks/peek/PeekController.h"
-#include "windows/services/StackWindowServices.h"
 
 // The entry points the stack core calls into the later stack features. Until a feature is
 // built there is nothing of it to update or take down; each feature moves its part into its

@@ -289,7 +289,6 @@ public:
     void refreshStackChrome(NoteStack &stack, double duration, bool immediate);
     void removeStackChrome(NoteStack &stack);
     void fadeOutStackBar(NoteStack &stack);
-    std::optional<NoteRecord> lastTuckedNote(const NoteStack &stack) const;
     QColor stackBubbleAccentColor(const NoteStack &stack) const;
     QColor stackBarTintColor(const NoteStack &stack) const;
     bool isDarkAppearance() const;

@@ -393,6 +393,11 @@ TEST_F(StackCollapseTest, ACollapsedStackKeepsItsMembersOutButNotItsPeekedOutOne
     EXPECT_FALSE(shown(a) || shown(b));
     EXPECT_TRUE(shown(c));
 
+    // A member another path showed goes out again at the next z-order pass.
+    manager->orderNoteWindowFront(b.id);
+    controller().applyStackZOrder(stack, false, false);
+    EXPECT_FALSE(shown(b));
+
     stack.isCollapsed = false;
     manager->orderNoteWindowFront(a.id);
     controller().keepCollapsedStackMembersOut(stack);

@@ -109,7 +109,11 @@ TEST_F(StackZOrderPassTest, ACollapsedStackOrdersNothingAndAnOpenOneStepsItsPile
     EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::skipped);
     EXPECT_TRUE(takeOrders().isEmpty());
 
+    // The collapsed pass kept the members out; expanded, they show again.
     stack->isCollapsed = false;
+    for (const NoteRecord *member : {&front, &middle, &back})
+        manager->orderNoteWindowFront(member->id);
+    takeOrders();
     EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::ordered);
     EXPECT_EQ(takeOrders(), pileOrders);
 

@@ -25,18 +25,18 @@ QColor colourOf(const QString &hex)
     return ColorMath::colorFromHex(hex).toQColor();
 }
 
-} // namespace
-
 // The record of the last member not peeked out; none when every member is out.
-std::optional<NoteRecord> StackController::lastTuckedNote(const NoteStack &stack) const
+std::optional<NoteRecord> lastTuckedNote(const StackController &controller, const NoteStack &stack)
 {
-    const std::optional<QUuid> memberID = lastTuckedMemberID(stack);
-    return memberID ? windows.store().noteByID(*memberID) : std::nullopt;
+    const std::optional<QUuid> memberID = controller.lastTuckedMemberID(stack);
+    return memberID ? controller.windows.store().noteByID(*memberID) : std::nullopt;
 }
+
+} // namespace
 
 QColor StackController::stackBubbleAccentColor(const NoteStack &stack) const
 {
-    const std::optional<NoteRecord> note = lastTuckedNote(stack);
+    const std::optional<NoteRecord> note = lastTuckedNote(*this, stack);
     if (!note)
         return QGuiApplication::palette().color(QPalette::Highlight);
     if (const std::optional<QString> custom = note->validCustomColorHex())
@@ -50,7 +50,7 @@ QColor StackController::stackBubbleAccentColor(const NoteStack &stack) const
 
 QColor StackController::stackBarTintColor(const NoteStack &stack) const
 {
-    const std::optional<NoteRecord> note = lastTuckedNote(stack);
+    const std::optional<NoteRecord> note = lastTuckedNote(*this, stack);
     if (!note)
         return QGuiApplication::palette().color(QPalette::Window);
     if (const std::optional<QString> custom = note->validCustomColorHex())

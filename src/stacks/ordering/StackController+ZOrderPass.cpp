@@ -107,9 +107,14 @@ std::optional<QUuid> railBelowPeekedMember(const QList<QUuid> &peekedOutIDs,
 StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, bool skipHidden,
                                                               bool keepKey)
 {
-    // A collapsed stack's windows are out; its content covers are refreshed with its bubble.
-    if (!isLive(&stack) || stack.isCollapsed)
+    if (!isLive(&stack))
         return ZOrderPass::skipped;
+    // A collapsed stack's windows stay out, even one another path showed; its content covers
+    // are refreshed with its bubble.
+    if (stack.isCollapsed) {
+        keepCollapsedStackMembersOut(stack);
+        return ZOrderPass::skipped;
+    }
     NoteStackOrderingState &ordering = stack.ordering;
     const bool dragOrKeep = keepKey || stack.drag.dragSession.has_value();
     if (isOrderingSuppressed()) {

@@ -25,3 +25,9 @@ void SpringController::resetArrangement()
     membersArranged = false;
     fanArrangedOrigin.reset();
 }
+
+void SpringController::forgetArrangement()
+{
+    resetArrangement();
+    arrangedHomesTemporarilyTranslated = false;
+}

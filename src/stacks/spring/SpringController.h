@@ -51,6 +51,8 @@ public:
     void resetArrangement();
     // The arranged homes moved along with a relocated folded anchor for the time being.
     bool arrangedHomesTemporarilyTranslated = false;
+    // At a new place: the arrangement goes, and with it the homes carried along.
+    void forgetArrangement();
     // The fan bubble leads the column.
     bool includesFan = false;
 

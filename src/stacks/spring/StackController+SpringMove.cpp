@@ -64,8 +64,7 @@ void StackController::moveSpringToScreen(const ScreenInfo &screen, bool keepTime
         spring.flourishActive = false;
     }
     interruptSpringMotion(true);
-    spring.resetArrangement();
-    spring.arrangedHomesTemporarilyTranslated = false;
+    spring.forgetArrangement();
 
     spring.revealCornerOrigin = origin;
     spring.panel->setOrigin(origin);

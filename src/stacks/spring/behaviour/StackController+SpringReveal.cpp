@@ -46,12 +46,6 @@ void enterPhase(SpringController &spring, Phase phase)
     ++spring.revealPresentation.generation;
 }
 
-void dropArrangement(SpringController &spring)
-{
-    spring.resetArrangement();
-    spring.arrangedHomesTemporarilyTranslated = false;
-}
-
 bool springShowsOnMouseover(const StackController &stacks)
 {
     return stacks.windows.store().preferences().springShowOnMouseover;
@@ -204,7 +198,7 @@ void StackController::enableSpringRevealOnHover()
     spring.revealHidePending = false;
     ++spring.motionGeneration;
     spring.revealOnHover = true;
-    dropArrangement(spring);
+    spring.forgetArrangement();
 
     FanBubblePanel &anchor = *spring.panel;
     const ScreenInfo screen =
@@ -277,7 +271,7 @@ void StackController::placeSpringForRevealOnHover()
     const Point target =
         springRevealTarget(screen, current).value_or(springRevealCorner(screen, onLeft));
     if (std::hypot(target.x - current.x, target.y - current.y) > placementTolerance)
-        dropArrangement(spring);
+        spring.forgetArrangement();
 
     anchor.setOrigin(target);
     if (spring.isCollapsed) {

@@ -114,8 +114,7 @@ void StackController::revealSpringAtSpot(const SpringRevealSpot &spot)
     if (!EdgeRevealPointer::cornerIsOnSpotDisplay(spot, spring.revealCornerOrigin,
                                                   EdgeRevealPoll::screenFrames(*this))) {
         spring.revealCornerOrigin = spot.corner;
-        spring.resetArrangement();
-        spring.arrangedHomesTemporarilyTranslated = false;
+        spring.forgetArrangement();
     }
     spring.revealSuppressReopen = false;
     setSpringRevealedByHover(true);

@@ -42,8 +42,7 @@ void StackController::moveSpringRevealCorner(Point origin)
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
     ++spring.motionGeneration;
-    spring.resetArrangement();
-    spring.arrangedHomesTemporarilyTranslated = false;
+    spring.forgetArrangement();
     spring.isCollapsed = true;
     spring.autoHideCheck.cancel();
 
