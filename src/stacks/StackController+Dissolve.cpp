@@ -54,7 +54,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     if (dropSession && dropSessionInvolves(*dropSession, *stack))
         endDropSession();
     if (hover.hoveredMemberID && stack->orderedNoteIDs.contains(*hover.hoveredMemberID))
-        clearMemberHoverLift();
+        clearMemberHoverLift(false, true, false);
     for (const QMetaObject::Connection &monitor : std::exchange(stack->peek.peekedReleaseMonitors, {}))
         disconnect(monitor);
 

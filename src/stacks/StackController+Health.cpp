@@ -46,7 +46,7 @@ bool StackController::repairStackHealthBeforePress(NoteStack *stack,
     if (!isLive(stack))
         return false;
     // Before detection, which sees nothing while lift counters run.
-    if (settleOverdueHoverLifts(*stack, now))
+    if (settleOverdueMemberHoverFlights(*stack, now))
         issues.insert(StackHealthIssues::overdueLift);
     issues.insert(detectStackHealthIssues(*stack));
     if (issues.isEmpty())

@@ -95,7 +95,7 @@ StackController::memberColumnFrames(const NoteStack &stack) const
     return columns;
 }
 
-double StackController::hoveredMemberLift(const NoteStack &stack) const
+double StackController::memberHoverLiftAmount(const NoteStack &stack) const
 {
     if (stack.isCompressed)
         return compressedMemberLift;

@@ -107,7 +107,7 @@ void StackController::forgetClosedMember(NoteStack &stack, const QUuid &noteID)
 void StackController::settleMemberWindows(NoteStack &stack)
 {
     const QHash<QUuid, Rect> stored = memberFrames(stack);
-    const double lift = hoveredMemberLift(stack);
+    const double lift = memberHoverLiftAmount(stack);
     const auto liftOf = [&](const QUuid &member) {
         return hover.hoveredMemberID == member ? lift : 0.0;
     };

@@ -51,6 +51,8 @@ class QUndoStack;
 class QWidget;
 class SpringMemberRef;
 class StackHoverTracker;
+class StackHoverEnvironment;
+class WindowStack;
 struct ScreenInfo;
 struct ScreenLayout;
 class StackWindowServices;
@@ -202,7 +204,7 @@ public:
     void setNoteChromeFlag(bool isSliding, const QUuid &noteID);
     void setChipSuppressedNoteID(const std::optional<QUuid> &noteID);
     qint64 nextContentCoverGeneration(const QUuid &stackID);
-    double hoveredMemberLift(const NoteStack &stack) const;
+    double memberHoverLiftAmount(const NoteStack &stack) const;
     QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const;
     void cancelPendingStackTitleTap();
     bool isFreshStackTap();
@@ -226,13 +228,7 @@ public:
     // peeked out has a visible window, and every such window is on that desktop or on all.
     bool isPileOnActiveSpace(const NoteStack &stack) const;
     void repairStackHealth(StackHealthIssues issues, NoteStack &stack);
-    // Member hover flights (StackController+HoverFlights.cpp). Finishing one takes it off the
-    // list and out of its stack's flight counters. Settling finishes the stack's lifts that ran
-    // past their end and brings its lift counters down to the lifts still running; true when
-    // it did either.
-    void finishMemberHoverFlight(const QUuid &noteID);
     QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const;
-    bool settleOverdueHoverLifts(NoteStack &stack, double now);
 
     // Brings a stack back in step with its member windows: members whose windows closed
     // leave it (a stack left with one dissolves), windows that strayed go back to the layout
@@ -301,19 +297,133 @@ public:
                                                    const std::optional<ScreenInfo> &screen,
                                                    bool verticalLock, const Rect &pile) const;
     void fadeStackBar(StackBarPanel &bar, double seconds, std::function<void()> done);
-    // The action rail's reveal and hover poll come later (chrome/StackController+RailSeams.cpp):
-    // hiding is alpha 0 and ordered out; the rest does nothing while no rail is revealed.
-    void hideActionRail(NoteStack &stack);
+    // The action rail beside a pile (chrome/StackController+RailReveal.cpp, +RailHide.cpp).
+    // One pointer sample reveals, keeps, re-sides or schedules the hide of the stack's rail;
+    // `hoveredNoteID` is given by callers that already know the pointer is over that member.
+    void updateActionRailForPointer(NoteStack &stack, const std::optional<QUuid> &hoveredNoteID,
+                                    Point point);
+    // How a hide runs: a fade of `duration` (0.24 s unless given) or at once; `fadeOnly` leaves
+    // the content where it stands, `keepOrdered` leaves the panel in the window list.
+    struct RailHide
+    {
+        bool animated = false;
+        std::optional<double> duration;
+        bool honourReduceMotion = true;
+        bool fadeOnly = false;
+        bool keepOrdered = false;
+
+        static RailHide atOnce() { return {}; }
+        static RailHide faded() { return {.animated = true}; }
+    };
+    void hideActionRail(NoteStack &stack, const RailHide &how);
+    void repositionActionRail(NoteStack &stack);
+    void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID);
+    // The rail's anchor, pile frame, screen and place (chrome/StackController+RailPlacement.cpp).
+    // The anchor stays the same note while it can; the pile frame is the tucked members' union
+    // (resting frames unless flights other than lifts move them); placing returns the frame
+    // and whether the rail stands on the left.
+    std::optional<QUuid> chooseActionRailAnchor(const NoteStack &stack,
+                                                const std::optional<QUuid> &excluded) const;
+    bool isEligibleRailAnchor(const QUuid &noteID, const std::optional<QUuid> &excluded,
+                              const NoteStack &stack) const;
+    std::optional<Rect> actionRailPileFrame(const NoteStack &stack) const;
+    std::optional<ScreenInfo> screenForPile(const QUuid &anchorNoteID, const Rect &rect) const;
+    std::pair<Rect, bool> placeActionRail(StackActionRailPanel &rail, bool preferLeft,
+                                          bool animated, const Rect &pile,
+                                          const Rect &visibleFrame);
+    // The hide 0.1 s after the pointer left, its cancel and the fade's guarded end
+    // (chrome/StackController+RailHiding.cpp).
+    void scheduleActionRailHide(NoteStack &stack);
+    void cancelActionRailHide(NoteStack &stack);
+    static void finishActionRailHide(const QPointer<StackController> &controller,
+                                     const QPointer<StackActionRailPanel> &rail,
+                                     const QPointer<NoteStack> &stack, quint64 generation);
+    // Where the pointer stands against a shown rail (chrome/StackController+RailZones.cpp).
+    std::optional<ScreenInfo> screenOfActionRail(const StackActionRailPanel &rail,
+                                                 const std::optional<Rect> &rect = {}) const;
+    bool isPointerAtRailScreenEdge(const StackActionRailPanel &rail, Point point) const;
+    bool isPointerInRailZone(const StackActionRailPanel &rail, Point point) const;
+    // A shown rail kept with its pile (chrome/StackController+RailFollow.cpp): a transition of
+    // `duration` flies it along; a sync re-anchors and re-places it against `pileFrame` (the
+    // pile's present frame when none).
     void followPileWithRail(NoteStack &stack, double duration);
     void syncActionRailWithPile(NoteStack &stack, const std::optional<Rect> &pileFrame,
                                 bool animated);
-    void repositionActionRail(NoteStack &stack);
-    void startBarHoverPoll();
+    // The rail during a whole-stack drag (drag/StackController+RailDrag.cpp).
+    void actionRailWholeStackDragBegan(NoteStack &stack);
+    void followDraggedPileWithRail(NoteStack &stack, const Rect &pileFrame);
+    void actionRailWholeStackDragEnded(NoteStack &stack);
     // The rail put in the window order before it shows (chrome/StackController+StackRail.cpp):
     // right below the first peeked-out member that can be seen, else right above its anchor
     // window. False when it could not be ordered now; a sheet or a flight asks the stack's
     // ordering refresh to try again.
     bool orderActionRail(StackActionRailPanel &rail, QWidget &anchorWindow, NoteStack &stack);
+
+    // The pointer over piles (hover/). What the desktop tells of the pointer, its buttons and
+    // the application (replaceable by tests); present: the application is active or a note
+    // window shows on the desktop in view (hover/StackController+HoverEnvironment.cpp).
+    StackHoverEnvironment &hoverEnvironment() const;
+    void setHoverEnvironment(StackHoverEnvironment *environment);
+    bool isApplicationPresent() const;
+    // Which member the pointer is on (hover/StackController+MemberHitTests.cpp): a strip or a
+    // column head's title band; a buried member's exposed band; column heads.
+    std::optional<QUuid> memberUnderPointer(const NoteStack &stack, Point point) const;
+    std::optional<QUuid> buriedTitleBandMember(const NoteStack &stack, bool live,
+                                               Point point) const;
+    bool isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const;
+    std::optional<QUuid> firstMemberInColumn(const QList<std::pair<QUuid, Rect>> &column,
+                                             const NoteStack &stack) const;
+    // Whether the pointer reaches the pile unobstructed (hover/StackController+HoverHitTests.cpp):
+    // live, walking the windows at the point, or against the window list read at most every
+    // 0.25 s.
+    bool hoverHitTest(const NoteStack &stack, Point point) const;
+    bool pileHoverHitTestByWindowList(const NoteStack &stack, Point point) const;
+    bool windowBelongsToStack(const QWidget &window, const NoteStack &stack) const;
+    // None where the window stack cannot be read (no window manager, Wayland).
+    const std::optional<WindowStack> &hoverWindowSnapshots() const;
+    // Strips left on another desktop (chrome/StackController+OffDesktopCatchers.cpp).
+    QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const;
+    bool representOffSpaceCatchers(NoteStack &stack);
+    // The bar hover poll (hover/StackController+BarHoverPoll.cpp): one repeating tick, 1/60 s
+    // while anything moves, 0.25 s idle, stopped while no stack may show hover chrome.
+    void startBarHoverPoll();
+    void scheduleBarHoverPollRevival(double delay);
+    bool isHoverChromeEligible(const NoteStack &stack) const;
+    // Which buried member the pointer hovers (hover/StackController+PileHoverEvaluation.cpp).
+    void evaluateMemberHover(Point point);
+    void sweepMemberHoverExit(const QList<NoteStack *> &eligible, Point point);
+    void refitCatchersOnApproach(NoteStack &stack);
+    // The hovered member's lift and its flights (hover/StackController+MemberHoverLift.cpp,
+    // StackController+HoverFlights.cpp): flights are stepped by the poll, counted in their
+    // stack and settled by a watchdog 1 s after their planned end.
+    void applyMemberHoverLift(NoteStack *stack, const std::optional<QUuid> &memberID);
+    void setMemberTitleHover(const QUuid &noteID, bool hovered, bool keepCloseButton);
+    void flyMemberHoverFrame(const QUuid &noteID, const Rect &target, double duration);
+    void stepMemberHoverFlights(double now);
+    void finishMemberHoverFlight(const QUuid &noteID);
+    static void memberHoverFlightWatchdog(const QPointer<StackController> &controller,
+                                          const QUuid &noteID, double startedAt);
+    // The pile back in its quiet state (hover/StackController+HoverLiftDrop.cpp).
+    void clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool keepCloseButton);
+    void endMemberHoverFlights(NoteStack &stack, bool snapToRest);
+    bool settleOverdueMemberHoverFlights(NoteStack &stack, double now);
+    void hideBuriedCloseButtons(NoteStack &stack);
+    void refreshColumnHeadTitleHover(NoteStack &stack);
+    // Chrome kept with windows others move (monitoring/StackController+ChromeAroundMoves.cpp).
+    void hideAllStackChrome();
+    void hideStackBarAndRail(NoteStack &stack);
+    void memberWindowMoved(const QUuid &noteID);
+    void memberWindowMoveEnded(const QUuid &noteID);
+    void followPileWithStripsAndEditor(NoteStack &stack);
+    void handOffCatchersAfterStackDrag(NoteStack &stack);
+    // A member resized by the user (geometry/StackController+MemberResize.cpp).
+    void memberWindowDidResize(const QUuid &noteID);
+
+private:
+    void barHoverPollTick();
+    void scheduleBarHoverPollTick(double delay);
+
+public:
 
     // Strips, chrome panels and pile geometry (chrome/StackController+StackStrips.cpp,
     // +ChromePanels.cpp, geometry/StackController+PileGeometry.cpp). Columns list (member,
@@ -784,8 +894,6 @@ public:
                                  const MemberTitlePress &press);
     // A stack operation commits the stack's open title editor (chrome/+TitleEdit.cpp).
     void finishTitleEditing(NoteStack &stack);
-    // The hovered member settles back at its resting frame and no member counts as hovered.
-    void clearMemberHoverLift();
 
     // Presses on stack members (press/). A press the routing does not decide at once is
     // followed by a tracker until it becomes a tap, a whole-stack drag, a long press or
@@ -1358,10 +1466,6 @@ private:
     // A note that cannot rejoin its pile on the desktop in view leaves the stack.
     void leaveStackInsteadOfReturning(const QUuid &noteID);
     void leaveCompressedState(NoteStack &stack);
-    // Chrome in its least form until the stack chrome exists: buried members' close buttons
-    // hide, and the bar stays down until the pointer has left it.
-    void hideBuriedCloseButtons(NoteStack &stack);
-    void hideBarUntilPointerExit(NoteStack &stack);
 
 public:
     // The fan edge reveal (spring/StackController+FanReveal.cpp, +FanRevealTick.cpp): while the
@@ -1484,14 +1588,13 @@ public:
     static void settleActiveSpaceOrdering(const QPointer<StackController> &controller,
                                           quint64 generation);
     // Lifted members snap back to their resting frames, unless peeked out, and every hover
-    // flight ends.
+    // flight of every stack ends.
     void endMemberHoverFlights();
     // The members' windows (monitoring/StackController+MemberWindowObservers.cpp): moved,
     // exposed and key, one observer of each per member with a window. Stopping also drops the
     // stack's pending move batch and reconcile.
     void observeMemberWindows(NoteStack &stack);
     void stopObservingMemberWindows(NoteStack &stack);
-    void memberWindowMoved(const QUuid &noteID);
     void memberWindowDidChangeOcclusion(const QPointer<QWidget> &window, const QUuid &noteID);
     void memberWindowDidBecomeKey(const QUuid &noteID);
     // Bringing an expanded stack to another screen (monitoring/StackController+DisplayMove.cpp):

@@ -8,6 +8,7 @@
 #include "model/stacks/saved/StackPersistenceFile.h"
 #include "model/stacks/StackValues.h"
 #include "model/values/Geometry.h"
+#include "platform/desktop/WindowStack.h"
 #include "platform/process/TerminationGuard.h"
 #include "platform/time/ScheduledWork.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
@@ -24,6 +25,7 @@
 #include <optional>
 
 class ArrangeEscapeMonitor;
+class StackHoverEnvironment;
 class QWidget;
 class SpringRevealHintPanel;
 class StackBubblePanel;
@@ -88,7 +90,9 @@ struct StackChromeRegistry
     bool stackActionRailOwnsActiveDrag = false;
     bool stackActionRailMenuIsOpen = false;
     double stackActionRailMenuClosedAt = 0;
-    QPointer<QTimer> barHoverPoll;
+    // Pending while the poll runs; idle ticks come every 0.25 s instead of every 1/60 s.
+    ScheduledWork barHoverPoll;
+    bool barHoverPollIdle = false;
     ScheduledWork barHoverPollRevivalWork;
     double barAlphaLastRun = 0;
     QHash<QUuid, std::function<void(PeekSide)>> peekChipDirectionSinks;
@@ -128,6 +132,11 @@ struct StackHoverRegistry
     QHash<QUuid, StackMemberHoverFrameFlight> memberHoverFrameFlights;
     std::optional<QUuid> hoveredMemberID;
     double hoveredMemberAppliedLift = 0;
+    // None: the desktop's own.
+    StackHoverEnvironment *environment = nullptr;
+    // The window list the hover tests walk, and when it was read (seconds, media time).
+    mutable std::optional<WindowStack> windowList;
+    mutable std::optional<double> windowListReadAt;
 };
 
 // Saves of the stacks file asked for; the stacks file itself is written elsewhere.

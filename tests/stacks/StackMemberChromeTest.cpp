@@ -77,25 +77,25 @@ TEST_F(StackMemberChromeTest, TheHoveredMemberLiftsUntilItsTitleBandShows)
     manager->window(behind.id)->currentTitleBandHeight = 40;
     manager->window(farBehind.id)->currentTitleBandHeight = 40;
 
-    EXPECT_EQ(controller().hoveredMemberLift(*stack), 6);
+    EXPECT_EQ(controller().memberHoverLiftAmount(*stack), 6);
     controller().hover.hoveredMemberID = front.id;
-    EXPECT_EQ(controller().hoveredMemberLift(*stack), 6);
+    EXPECT_EQ(controller().memberHoverLiftAmount(*stack), 6);
     // Its top stands 10 points above the member in front of it.
     controller().hover.hoveredMemberID = behind.id;
-    EXPECT_EQ(controller().hoveredMemberLift(*stack), 32);
+    EXPECT_EQ(controller().memberHoverLiftAmount(*stack), 32);
     // 40 or 50 points above the one in front: the band already shows.
     controller().hover.hoveredMemberID = farBehind.id;
     for (const double above : {40.0, 50.0}) {
         QHash<QUuid, Rect> layout = controller().layout();
         layout.insert(farBehind.id, behind.frame.offsetBy(0, above));
         controller().setLayout(layout);
-        EXPECT_EQ(controller().hoveredMemberLift(*stack), 6) << above;
+        EXPECT_EQ(controller().memberHoverLiftAmount(*stack), 6) << above;
     }
     manager->window(behind.id)->currentTitleBandHeight.reset();
     controller().hover.hoveredMemberID = behind.id;
-    EXPECT_EQ(controller().hoveredMemberLift(*stack), 34.5);
+    EXPECT_EQ(controller().memberHoverLiftAmount(*stack), 34.5);
     stack->isCompressed = true;
-    EXPECT_EQ(controller().hoveredMemberLift(*stack), 7);
+    EXPECT_EQ(controller().memberHoverLiftAmount(*stack), 7);
 }
 
 TEST_F(StackMemberChromeTest, ATapSoonAfterAnotherAtTheSameSpotContinuesItsClickSequence)

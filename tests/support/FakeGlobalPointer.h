@@ -9,5 +9,5 @@ public:
     std::optional<State> current;
 
     std::optional<State> state() const override { return current; }
-    void moveTo(Point location, bool pressed = false) { current = State{location, pressed}; }
+    void moveTo(Point location, bool pressed = false) { current = State{location, pressed, pressed}; }
 };

@@ -40,8 +40,11 @@ std::optional<GlobalPointer::State> queryRootPointer(xcb_connection_t *connectio
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root->root), nullptr);
     if (!reply)
         return std::nullopt;
+    constexpr int anyButtonMask = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 |
+                                  XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
     const GlobalPointer::State now{ScreenSpace::fromQt(QPointF(reply->root_x, reply->root_y)),
-                                   bool(reply->mask & XCB_BUTTON_MASK_1)};
+                                   bool(reply->mask & XCB_BUTTON_MASK_1),
+                                   bool(reply->mask & anyButtonMask)};
     std::free(reply);
     return now;
 }
@@ -52,8 +55,9 @@ GlobalPointer::State read(xcb_connection_t *connection)
         if (const std::optional<GlobalPointer::State> now = queryRootPointer(connection))
             return *now;
     // Qt asks the X server for the position and scales it to its own coordinates.
-    return {ScreenSpace::fromQt(QPointF(QCursor::pos())),
-            PointerButtons::system().primaryButtonPressed()};
+    const bool primary = PointerButtons::system().primaryButtonPressed();
+    return {ScreenSpace::fromQt(QPointF(QCursor::pos())), primary,
+            primary || QGuiApplication::mouseButtons() != Qt::NoButton};
 }
 
 class XcbGlobalPointer final : public GlobalPointer

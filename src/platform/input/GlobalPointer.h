@@ -15,6 +15,8 @@ public:
     {
         Point location;
         bool primaryButtonPressed = false;
+        // Any of the five buttons, over any program's window.
+        bool anyButtonPressed = false;
 
         bool operator==(const State &) const = default;
     };

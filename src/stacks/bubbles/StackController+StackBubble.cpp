@@ -209,7 +209,7 @@ void StackController::keepCollapsedStackMembersOut(NoteStack &stack)
 
 void StackController::hideStackChromeImmediately(NoteStack &stack)
 {
-    hideActionRail(stack);
+    hideActionRail(stack, RailHide::atOnce());
     if (StackBarPanel *bar = stack.chrome.stackBarPanel) {
         bar->hide();
         bar->setWindowOpacity(1);

@@ -140,7 +140,7 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
                                                                                 : std::nullopt);
     const ChosenOrigin chosen = chooseCollapsedBubbleOrigin(*this, stack, stackScreen);
 
-    hideActionRail(stack);
+    hideActionRail(stack, {.animated = true, .fadeOnly = true});
     // The bar fades with the members; the strips go at once.
     const QPointer<QWidget> bar = stack.chrome.stackBarPanel.data();
     if (StackHandleStripPanel *strip = stack.chrome.handleStripPanel)

@@ -140,7 +140,7 @@ void rebuildExpandedChrome(StackController &controller, NoteStack &stack, bool r
     chrome.barRevealHeldForGlow = heldForGlow;
     if (QWidget *bar = chrome.stackBarPanel)
         controller.windows.setWindowAlpha(*bar, 0);
-    controller.hideActionRail(stack);
+    controller.hideActionRail(stack, StackController::RailHide::atOnce());
     chrome.barRevealGraceUntil = 0;
 }
 

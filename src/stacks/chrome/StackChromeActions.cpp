@@ -42,7 +42,7 @@ void followStackDrag(NoteStack &stack, Point pointer)
 
 void beginDragProbe(StackController &stacks)
 {
-    stacks.clearMemberHoverLift();
+    stacks.clearMemberHoverLift(true, false, true);
     ++stacks.dragDrop.manualStackDragProbeCount;
 }
 

@@ -97,7 +97,7 @@ std::optional<Rect> StackController::handleStripFrame(const NoteStack &stack, bo
         return std::nullopt;
     const bool spansColumn = stack.isCompressed || stack.compress.decompressionCatcherHandoffActive;
     return PileColumns::handleStripFrame(pileColumns(stack, live), *last, spansColumn,
-                                         {hover.hoveredMemberID, hoveredMemberLift(stack)});
+                                         {hover.hoveredMemberID, memberHoverLiftAmount(stack)});
 }
 
 QHash<QUuid, Rect> StackController::memberStripFrames(const NoteStack &stack) const
@@ -105,7 +105,7 @@ QHash<QUuid, Rect> StackController::memberStripFrames(const NoteStack &stack) co
     if (stack.isCompressed)
         return {};
     return PileColumns::memberStripFrames(pileColumns(stack, false), lastTuckedMemberID(stack),
-                                          {hover.hoveredMemberID, hoveredMemberLift(stack)});
+                                          {hover.hoveredMemberID, memberHoverLiftAmount(stack)});
 }
 
 void StackController::updateHandleStrip(NoteStack &stack, double duration, bool immediate)

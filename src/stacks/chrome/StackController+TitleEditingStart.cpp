@@ -15,6 +15,6 @@ void StackController::beginMemberTitleEditing(const QUuid &noteID, NoteStack &st
         return;
     // The editor lies over the title where it rests, not where the lift holds it.
     if (hover.hoveredMemberID == noteID)
-        clearMemberHoverLift();
+        clearMemberHoverLift(true, false, true);
     handMemberTitlePressToEditor(noteID, stack, *titleField, press);
 }

@@ -261,7 +261,7 @@ bool StackController::isStackBusyForPlacement(const NoteStack &stack) const
 
 bool StackController::releaseLeakedFlightCounts(NoteStack &stack)
 {
-    settleOverdueHoverLifts(stack, mediaTime());
+    settleOverdueMemberHoverFlights(stack, mediaTime());
     const qint64 lifts = hoverFlightsOf(stack).size();
     qint64 held = lifts + (stack.resizeMutationDrainWork.isPending() ? 1 : 0);
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {

@@ -38,7 +38,7 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     }
     if (!isLive(&stack))
         return;
-    clearMemberHoverLift();
+    clearMemberHoverLift(true, false, false);
     stack.drag.dragSettleWork.cancel();
     stack.drag.dragSettleWork = {};
     stack.compress.pendingCompressWork.cancel();

@@ -149,3 +149,5 @@ void StackController::scheduleResizeMutationDrain(NoteStack &stack)
                 self->drainPendingGeometryTransition(*target);
         });
 }
+
+void StackController::memberWindowDidResize(const QUuid &) {}

@@ -23,7 +23,7 @@ void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> 
     if (!frontFrame)
         return;
     if (hover.hoveredMemberID && stack.orderedNoteIDs.contains(*hover.hoveredMemberID))
-        clearMemberHoverLift();
+        clearMemberHoverLift(true, false, false);
 
     QList<std::optional<Rect>> laidOut;
     for (const QUuid &noteID : tucked) {

@@ -85,7 +85,7 @@ bool StackController::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSe
         return true;
     }
     if (hover.hoveredMemberID && leaving.contains(*hover.hoveredMemberID))
-        clearMemberHoverLift();
+        clearMemberHoverLift(false, true, false);
     displacedStackDisplayHomes.remove(stack.id);
     stack.ordering.pendingMovedIDs.clear();
     stack.ordering.pendingMoveBatchWork.cancel();

@@ -46,9 +46,6 @@ void StackController::observeMemberWindows(NoteStack &stack)
     }
 }
 
-// The move batch judges member moves; until it exists a move changes nothing.
-void StackController::memberWindowMoved(const QUuid &) {}
-
 void StackController::memberWindowDidChangeOcclusion(const QPointer<QWidget> &window,
                                                      const QUuid &noteID)
 {

@@ -5,8 +5,6 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <QtCore/QTimer>
-
 void StackController::handleActiveSpaceChange()
 {
     // While the window manager moves windows for the switch, the stacks keep their hands off.
@@ -16,11 +14,8 @@ void StackController::handleActiveSpaceChange()
     chrome.barHoverPollRevivalWork.cancel();
     chrome.barHoverPollRevivalWork = {};
     endMemberHoverFlights();
-    if (chrome.barHoverPoll) {
-        chrome.barHoverPoll->stop();
-        chrome.barHoverPoll->deleteLater();
-    }
-    chrome.barHoverPoll = nullptr;
+    chrome.barHoverPoll.cancel();
+    chrome.barHoverPoll = {};
     chrome.barAlphaLastRun = 0;
     for (NoteStack *stack : std::as_const(stacks)) {
         if (stack->chrome.stackActionRailPanel)

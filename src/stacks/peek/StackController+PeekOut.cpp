@@ -119,7 +119,7 @@ void StackController::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool 
         peekOutPlacement(noteID, stack, stack.sizeOutsidePile(noteID), *pileFrame);
     windows.pinPeekedTitleCloseButton(noteID);
     if (hover.hoveredMemberID == noteID)
-        clearMemberHoverLift();
+        clearMemberHoverLift(true, false, false);
     stack.peek.peekedOutSide = side;
     stack.peekedOutIDs.append(noteID);
     stack.peekedOutFrames.insert(noteID, frame);

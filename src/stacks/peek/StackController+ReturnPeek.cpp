@@ -84,7 +84,7 @@ void StackController::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bo
     if (silent)
         return;
 
-    hideBarUntilPointerExit(stack);
+    hideStackBarAndRail(stack);
     stack.ordering.spaceDetachSuppressedUntil =
         std::max(stack.ordering.spaceDetachSuppressedUntil, mediaTime() + spaceDetachHoldSeconds);
     if (anchor && stack.isCompressed)
@@ -191,22 +191,4 @@ void StackController::leaveCompressedState(NoteStack &stack)
     stack.compress.pendingCompressWork = {};
     hideBuriedCloseButtons(stack);
     windows.bumpStateRevision(stack.orderedNoteIDs);
-}
-
-void StackController::hideBuriedCloseButtons(NoteStack &stack)
-{
-    for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
-        if (stack.peekedOutIDs.contains(noteID) || isColumnHead(noteID, stack) ||
-            windows.isNoteContextPopoverShown(noteID))
-            continue;
-        windows.hideNoteTitleCloseButton(noteID);
-    }
-}
-
-void StackController::hideBarUntilPointerExit(NoteStack &stack)
-{
-    stack.chrome.barRevealGraceUntil = 0;
-    stack.chrome.barRevealSuppressedUntilPointerExit = true;
-    if (StackActionRailPanel *rail = stack.chrome.stackActionRailPanel)
-        rail->orderOut();
 }

@@ -214,7 +214,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     QWidget *closeButton = closeButtonUnderEvent(noteID, location);
     if (stack->isCompressed && stack->frontMemberID() == noteID && !peeked && !closeButton &&
         inTitleBand(pressTitleBandFallback)) {
-        clearMemberHoverLift();
+        clearMemberHoverLift(true, false, true);
         trackMemberPress(noteID, *stack, pressPoint, {true, false, onTitle, onTitle}, {},
                          [controller, captured] {
                              if (!controller || !captured || !controller->isFreshStackTap())

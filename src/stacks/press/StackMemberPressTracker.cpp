@@ -59,7 +59,7 @@ void StackMemberPressTracker::start(const Point &pressPoint)
     m_pressTime = now();
     m_pressPoint = pressPoint;
     if (m_settings.allowsStackDrag) {
-        controller.clearMemberHoverLift();
+        controller.clearMemberHoverLift(true, false, true);
         ++controller.dragDrop.manualStackDragProbeCount;
     }
     m_windowGeneration = windows.suppressNoteWindowOrderFront(m_noteID);

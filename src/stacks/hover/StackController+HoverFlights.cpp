@@ -7,13 +7,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// A lift flight still counts as running this long after its planned end.
-constexpr double overdueLiftGrace = 0.25;
-
-} // namespace
-
 void StackController::finishMemberHoverFlight(const QUuid &noteID)
 {
     const auto flight = hover.memberHoverFrameFlights.constFind(noteID);
@@ -49,35 +42,12 @@ void StackController::tearDownHoverFlights(NoteStack &stack)
         finishMemberHoverFlight(flight.noteID);
 }
 
-bool StackController::settleOverdueHoverLifts(NoteStack &stack, double now)
+void StackController::flyMemberHoverFrame(const QUuid &noteID, const Rect &target, double)
 {
-    bool settled = false;
-    for (const StackMemberHoverFrameFlight &flight : hoverFlightsOf(stack)) {
-        if (now <= flight.startedAt + flight.duration + overdueLiftGrace)
-            continue;
-        windows.placeNoteWindow(flight.noteID, flight.targetFrame);
-        finishMemberHoverFlight(flight.noteID);
-        settled = true;
-    }
-    const qint64 running = hoverFlightsOf(stack).size();
-    if (stack.hover.memberLiftInFlight > running) {
-        const qint64 excess = stack.hover.memberLiftInFlight - running;
-        stack.hover.memberLiftInFlight = running;
-        stack.inFlightAnimations = std::max<qint64>(stack.inFlightAnimations - excess, 0);
-        settled = true;
-    }
-    return settled;
+    windows.placeNoteWindow(noteID, target);
 }
 
-void StackController::clearMemberHoverLift()
-{
-    const std::optional<QUuid> hovered = std::exchange(hover.hoveredMemberID, std::nullopt);
-    hover.hoveredMemberAppliedLift = 0;
-    if (!hovered)
-        return;
-    finishMemberHoverFlight(*hovered);
-    QWidget *window = windows.noteWindowWidget(*hovered);
-    const auto laidOut = m_layout.constFind(*hovered);
-    if (window && laidOut != m_layout.cend())
-        animateWindowFrame(*window, std::nullopt, {}, *laidOut, 0);
-}
+void StackController::stepMemberHoverFlights(double) {}
+void StackController::memberHoverFlightWatchdog(const QPointer<StackController> &, const QUuid &,
+                                                double)
+{}
