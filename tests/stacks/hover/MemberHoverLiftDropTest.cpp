@@ -156,3 +156,20 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     EXPECT_EQ(closeButton(back.id).alphaValue(), 0);
     EXPECT_EQ(closeButton(middle.id).alphaValue(), 1);
 }
+
+TEST_F(MemberHoverLiftDropTest, CompressingAndExpandingDropTheLiftAndHideTheBuriedCloseButtons)
+{
+    openPile(true);
+    for (const bool compress : {true, false}) {
+        hoverOver(middle.id);
+        showCloseButton(back.id);
+        if (compress)
+            controller().compressStack(*stack, false);
+        else
+            controller().decompressStack(*stack, false);
+        EXPECT_EQ(stack->isCompressed, compress);
+        EXPECT_FALSE(controller().hover.hoveredMemberID) << compress;
+        EXPECT_EQ(closeButton(middle.id).alphaValue(), 0) << compress;
+        EXPECT_EQ(closeButton(back.id).alphaValue(), 0) << compress;
+    }
+}
