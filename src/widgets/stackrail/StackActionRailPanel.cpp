@@ -66,6 +66,12 @@ Rect StackActionRailPanel::frame() const
     return ScreenSpace::fromQt(QRectF(geometry()));
 }
 
+Rect StackActionRailPanel::visualFrame() const
+{
+    const Point offset = m_view->contentOffset();
+    return frame().offsetBy(offset.x, offset.y);
+}
+
 bool StackActionRailPanel::isOrderedIn() const
 {
     return isVisible() || m_fadedOut;

@@ -47,6 +47,9 @@ public:
     StackActionRailView &railView() const { return *m_view; }
 
     Rect frame() const;
+    // Where the rail is drawn now: its frame moved by the content's painted offset while the
+    // content slides in or out.
+    Rect visualFrame() const;
     double alpha() const { return m_alpha; }
     void setAlpha(double alpha);
     // The fade of the content while the whole stack is dragged.
