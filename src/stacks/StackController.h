@@ -275,8 +275,8 @@ public:
     std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack);
 
     // Stack action rail (chrome/StackController+ActionRail.cpp): a new rail panel for the
-    // stack, its chips and tray drag wired to this controller. Nothing creates or shows a rail
-    // yet; the rail's placement and reveal will make it here.
+    // stack, its chips and tray drag wired to this controller. The chrome refresh keeps one,
+    // hidden, for every pile; pointer samples over the pile reveal and hide it.
     std::unique_ptr<StackActionRailPanel> makeStackActionRailPanel(NoteStack &stack);
 
     // Chrome around a pile (chrome/StackController+ChromeRefresh.cpp, +StackBarPlacement.cpp,
@@ -962,8 +962,6 @@ public:
     // Whether the keyboard is in one of the stack's member windows, and in any of ours.
     bool stackOwnsKeyWindow(const NoteStack &stack) const;
     static bool applicationHoldsKeyboard();
-    // The member comes first in its column of the pile and keeps its full title.
-    bool isColumnHead(const QUuid &noteID, const NoteStack &stack) const;
     // Pile hit tests (press/StackController+PileHitTests.cpp). Something other than what the
     // pile shows covers it: another program's window above the front member, or a member of the
     // stack itself; our own chrome never counts.

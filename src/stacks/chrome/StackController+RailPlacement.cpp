@@ -9,13 +9,14 @@
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/services/StackWindowServices.h"
 
-std::optional<QUuid> StackController::chooseActionRailAnchor(
-    const NoteStack &stack, const std::optional<QUuid> &excluded) const
+std::optional<QUuid>
+StackController::chooseActionRailAnchor(const NoteStack &stack,
+                                        const std::optional<QUuid> &excluded) const
 {
     const StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
-    const QList<QUuid> candidates = actionRailAnchorCandidates(
-        rail ? rail->anchorNoteID : std::nullopt, stack.frontMemberID(), lastTuckedMemberID(stack),
-        stack.orderedNoteIDs);
+    const QList<QUuid> candidates =
+        actionRailAnchorCandidates(rail ? rail->anchorNoteID : std::nullopt, stack.frontMemberID(),
+                                   lastTuckedMemberID(stack), stack.orderedNoteIDs);
     for (const QUuid &noteID : candidates) {
         // The present anchor may have left the stack.
         if (stack.orderedNoteIDs.contains(noteID) && isEligibleRailAnchor(noteID, excluded, stack))
@@ -61,9 +62,9 @@ std::pair<Rect, bool> StackController::placeActionRail(StackActionRailPanel &rai
 {
     const bool shown = rail.isOrderedIn();
     const double height = StackActionRailView::railHeight(rail.railView().presentedChipCount());
-    const ActionRailPlacement::Placement placement = ActionRailPlacement::place(
-        pile, visibleFrame, height, preferLeft,
-        shown ? std::optional(rail.displayedOnLeft()) : std::nullopt);
+    const ActionRailPlacement::Placement placement =
+        ActionRailPlacement::place(pile, visibleFrame, height, preferLeft,
+                                   shown ? std::optional(rail.displayedOnLeft()) : std::nullopt);
     if (shown)
         rail.place(placement.onLeft, animated && !flights.reduceMotion(), placement.frame,
                    placement.shownSideFrame);

@@ -22,8 +22,7 @@ std::optional<ScreenInfo> StackController::screenOfActionRail(const StackActionR
     return std::nullopt;
 }
 
-bool StackController::isPointerAtRailScreenEdge(const StackActionRailPanel &rail,
-                                                Point point) const
+bool StackController::isPointerAtRailScreenEdge(const StackActionRailPanel &rail, Point point) const
 {
     const std::optional<ScreenInfo> screen = screenOfActionRail(rail);
     if (!screen)

@@ -50,7 +50,7 @@ void StackController::clearMemberHoverLift(bool, bool, bool)
 void StackController::hideBuriedCloseButtons(NoteStack &stack)
 {
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
-        if (stack.peekedOutIDs.contains(noteID) || isColumnHead(noteID, stack) ||
+        if (stack.peekedOutIDs.contains(noteID) || isColumnHeadMember(noteID, stack) ||
             windows.isNoteContextPopoverShown(noteID))
             continue;
         windows.hideNoteTitleCloseButton(noteID);

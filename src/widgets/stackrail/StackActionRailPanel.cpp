@@ -378,6 +378,11 @@ void StackActionRailPanel::prepareHide(bool animated, bool plainFade, double sec
     m_view->slideContent({towardNote, 0}, seconds, easeInCurve());
 }
 
+void StackActionRailPanel::fadeOut(double seconds, std::function<void()> done)
+{
+    fadeAlpha(0, seconds, easeInCurve(), std::move(done));
+}
+
 void StackActionRailPanel::resetTransientState()
 {
     cancelWholeStackDragReveal();

@@ -94,6 +94,9 @@ public:
     // Stops reveal and drag return and slides the content back toward the note; the owner
     // fades the window out over the same time.
     void prepareHide(bool animated, bool plainFade, double seconds);
+    // The owner's fade of a hide: the alpha to 0 over `seconds`, ease-in. `done` runs at its
+    // end, not when a newer fade or an alpha set replaces it.
+    void fadeOut(double seconds, std::function<void()> done);
     void resetTransientState();
 
     // The pile's notes reflow over `seconds`: the next same-side placement flies there with

@@ -29,7 +29,9 @@ TEST_F(StackRailPlacementTest, ThePileFrameRestsWhileOnlyHoverLiftsFly)
 {
     // b is lifted 20 points; its resting frame stays in the layout.
     manager->placeNoteWindow(b.id, b.frame.offsetBy(0, 20));
-    const auto pileTop = [this] { return controller().actionRailPileFrame(*stack)->maxY(); };
+    const auto pileTop = [this] {
+        return controller().actionRailPileFrame(*stack)->maxY();
+    };
 
     stack->inFlightAnimations = 1;
     stack->hover.memberLiftInFlight = 1;
@@ -66,7 +68,8 @@ TEST_F(StackRailPlacementTest, AHiddenRailIsPutInPlaceAtOnceOnTheSideThatFits)
 {
     const Rect visible{0, 0, 1440, 875};
     const Rect nearLeft{30, 100, 300, 430};
-    const auto [frame, onLeft] = controller().placeActionRail(rail(), true, true, nearLeft, visible);
+    const auto [frame, onLeft] =
+        controller().placeActionRail(rail(), true, true, nearLeft, visible);
     EXPECT_FALSE(onLeft);
     EXPECT_EQ(frame, Rect(335.5, 369, 40, 160));
     EXPECT_EQ(rail().restingFrame(), frame);

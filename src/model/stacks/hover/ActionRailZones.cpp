@@ -6,10 +6,9 @@ bool isAtOuterScreenEdge(const Rect &railFrame, bool onLeft, const Rect &railScr
                          const QList<ScreenInfo> &screens, Point pointer)
 {
     const double edge = onLeft ? railScreenFrame.minX() : railScreenFrame.maxX();
-    const bool pressed = onLeft ? railFrame.minX() <= edge + edgeTolerance &&
-                                      pointer.x <= edge + edgeTolerance
-                                : railFrame.maxX() >= edge - edgeTolerance &&
-                                      pointer.x >= edge - edgeTolerance;
+    const bool pressed =
+        onLeft ? railFrame.minX() <= edge + edgeTolerance && pointer.x <= edge + edgeTolerance
+               : railFrame.maxX() >= edge - edgeTolerance && pointer.x >= edge - edgeTolerance;
     if (!pressed)
         return false;
     // Another display beyond the edge makes it a way across, not an edge.

@@ -6,8 +6,9 @@
 #include <QtCore/QList>
 #include <optional>
 
-// Of a list of screens, the one whose frame a rectangle overlaps with the largest area; a later screen
-// takes over only with a strictly larger area, so without any overlap the first one is chosen.
+// Of a list of screens, the one whose frame a rectangle overlaps with the largest area; a later
+// screen takes over only with a strictly larger area, so without any overlap the first one is
+// chosen.
 struct MostOverlappedScreen
 {
     qsizetype index = 0;

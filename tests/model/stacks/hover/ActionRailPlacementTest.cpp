@@ -20,7 +20,10 @@ TEST(ActionRailPlacementTest, TheRailTakesTheSideThatFitsElseTheOneWithMoreRoom)
         bool expectedLeft;
         const char *what;
     } cases[] = {
-        {{30, 200, 910, 400}, railPlacementScreen, true, false,
+        {{30, 200, 910, 400},
+         railPlacementScreen,
+         true,
+         false,
          "30 from the left edge, 500 from the right"},
         {{40, 200, 300, 400}, railPlacementScreen, true, true, "both fit: the preferred left"},
         {{40, 200, 300, 400}, railPlacementScreen, false, false, "both fit: the preferred right"},
@@ -63,9 +66,8 @@ TEST(ActionRailPlacementTest, AShownRailKeepsItsSideWhile33PointsStayOnScreen)
         const ActionRailPlacement::Placement placed =
             ActionRailPlacement::place(pile, railPlacementScreen, fourChips, false, c.shownSide);
         EXPECT_EQ(placed.onLeft, c.expectedLeft) << c.what;
-        EXPECT_EQ(placed.frame,
-                  ActionRailPlacement::frameOnSide(c.expectedLeft, pile, railPlacementScreen,
-                                                   fourChips))
+        EXPECT_EQ(placed.frame, ActionRailPlacement::frameOnSide(c.expectedLeft, pile,
+                                                                 railPlacementScreen, fourChips))
             << c.what;
     }
 
@@ -86,14 +88,26 @@ TEST(ActionRailPlacementTest, TheTopFollowsThePileInsideTheVisibleFrame)
         double expectedY;
         const char *what;
     } cases[] = {
-        {{200, 200, 300, 400}, railPlacementScreen, fourChips, 599 - fourChips,
+        {{200, 200, 300, 400},
+         railPlacementScreen,
+         fourChips,
+         599 - fourChips,
          "1 point below the pile's top"},
         {{200, 200, 300, 400}, railPlacementScreen, 197, 599 - 197, "five chips, top kept"},
-        {{200, 500, 300, 500}, railPlacementScreen, fourChips, 873 - fourChips,
+        {{200, 500, 300, 500},
+         railPlacementScreen,
+         fourChips,
+         873 - fourChips,
          "a pile above the visible frame: 2 points below its top"},
-        {{200, -300, 300, 350}, railPlacementScreen, fourChips, 2,
+        {{200, -300, 300, 350},
+         railPlacementScreen,
+         fourChips,
+         2,
          "a low pile: 2 points above the bottom"},
-        {{200, 0, 300, 120}, {0, 40, 1440, 150}, fourChips, 42,
+        {{200, 0, 300, 120},
+         {0, 40, 1440, 150},
+         fourChips,
+         42,
          "a visible frame lower than the rail: 2 points above its bottom"},
     };
     for (const auto &c : cases)
