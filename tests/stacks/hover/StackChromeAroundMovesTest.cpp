@@ -1,9 +1,9 @@
 #include "DropFixture.h"
+#include "FakeStackHoverEnvironment.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
-#include "stacks/hover/StackHoverEnvironment.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "widgets/stackrail/RailMotion.h"
@@ -14,15 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-
-// The pointer's left button as the X server would tell it.
-class MovesHoverEnvironment final : public StackHoverEnvironment
-{
-public:
-    bool leftButtonPressed = false;
-    Pointer pointer() const override { return {{}, leftButtonPressed, leftButtonPressed}; }
-    bool applicationIsActive() const override { return true; }
-};
 
 // The stack chrome kept with windows that something other than the chrome moves, on the real
 // controller and window manager: a pile's one tucked window dragged by the user carries its
@@ -36,7 +27,7 @@ protected:
     NoteRecord c = note(QStringLiteral("c"), {300, 160, 300, 400});
     NoteRecord loose = note(QStringLiteral("loose"), {900, 100, 300, 400});
     NoteStack *stack = nullptr;
-    MovesHoverEnvironment environment;
+    FakeStackHoverEnvironment environment;
     RecordingWindowStacking stacking;
 
     void SetUp() override
@@ -100,7 +91,7 @@ protected:
 
 TEST_F(StackChromeAroundMovesTest, DraggingThePilesOnlyTuckedWindowMovesItsRestingFrame)
 {
-    environment.leftButtonPressed = true;
+    environment.current.leftButtonPressed = true;
     leaveOnlyTheFrontTucked();
     const Rect moved = a.frame.offsetBy(40, -20);
     window(a.id).setFrame(moved);
@@ -115,7 +106,7 @@ TEST_F(StackChromeAroundMovesTest, TheRailRidesAlongFadedAndClickThroughThenCome
 {
     leaveOnlyTheFrontTucked();
     showRail(1);
-    environment.leftButtonPressed = true;
+    environment.current.leftButtonPressed = true;
     const Rect moved = a.frame.offsetBy(40, -20);
     window(a.id).setFrame(moved);
     EXPECT_EQ(rail().alpha(), 1);
@@ -133,7 +124,7 @@ TEST_F(StackChromeAroundMovesTest, TheRailRidesAlongFadedAndClickThroughThenCome
     EXPECT_NEAR(rail().frame().minX(), further.minX() - 45.5, 1);
 
     // The last move comes after the release; the drag's end brings the chips back.
-    environment.leftButtonPressed = false;
+    environment.current.leftButtonPressed = false;
     window(a.id).setFrame(further.offsetBy(2, 0));
     EXPECT_FALSE(ChromePanelUpkeep::hangsOff(rail(), window(a.id)));
     EXPECT_FALSE(rail().isFollowingAuthoritativeDrag);

@@ -1,4 +1,5 @@
 #include "DropFixture.h"
+#include "FakeStackHoverEnvironment.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
@@ -21,12 +22,14 @@ protected:
     NoteRecord b = note(QStringLiteral("b"), {300, 360, 300, 300});
     NoteRecord c = note(QStringLiteral("c"), {300, 400, 300, 300});
     NoteStack *stack = nullptr;
+    FakeStackHoverEnvironment environment;
 
     void SetUp() override
     {
         DropFixture::SetUp();
         startDrops({a, b, c});
         reduceMotion(false);
+        controller().setHoverEnvironment(&environment);
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         controller().refreshStackChrome(*stack, 0, true);
         controller().ensureActionRailPanel(*stack);
@@ -111,8 +114,7 @@ TEST_F(StackRailDragTest, ADragByTheHandleFadesTheChipsTheRailFollowsAndTheChips
     const double dropped = now();
     expectBesidePile();
     EXPECT_FALSE(rail().isFollowingAuthoritativeDrag);
-    EXPECT_DOUBLE_EQ(stack->chrome.stackActionRailDragRevealUntil, dropped + 0.75)
-        << "the rail stays shown whatever the pointer does";
+    EXPECT_DOUBLE_EQ(stack->chrome.stackActionRailDragRevealUntil, dropped + 0.75);
     EXPECT_TRUE(rail().isAwaitingWholeStackDragReveal());
     scheduler.advanceSeconds(0.09);
     EXPECT_EQ(rail().contentOpacity(), 0);
@@ -188,4 +190,23 @@ TEST_F(StackRailDragTest, ATrayDragStartedWhileTheLastDropStillSettlesKeepsItsCh
     ASSERT_TRUE(stack->drag.dragSession);
     EXPECT_FALSE(rail().isSuppressedForWholeStackDrag);
     EXPECT_EQ(rail().contentOpacity(), 1);
+}
+
+TEST_F(StackRailDragTest, ForThreeQuartersOfASecondAfterTheDropTheRailStaysWhereverThePointerIs)
+{
+    dragTo({560, 470});
+    dropAt({560, 470});
+    const Point away{1300, 880};
+    environment.current.location = away;
+    scheduler.advanceSeconds(0.7);
+    controller().updateActionRailForPointer(*stack, std::nullopt, away);
+    scheduler.advanceSeconds(0.04);
+    EXPECT_FALSE(stack->chrome.stackActionRailHideWork.isPending());
+    EXPECT_FALSE(stack->chrome.stackActionRailIsHiding);
+
+    scheduler.advanceSeconds(0.02);
+    controller().updateActionRailForPointer(*stack, std::nullopt, away);
+    scheduler.advanceSeconds(0.11);
+    EXPECT_TRUE(stack->chrome.stackActionRailIsHiding || !rail().isOrderedIn())
+        << "past the window the pointer away hides it";
 }
