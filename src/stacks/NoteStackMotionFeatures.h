@@ -29,6 +29,8 @@ struct NoteStackDragState
     // The monotonic time of the ticker's last frame; 0 before its first.
     double dragLinkLastTimestamp = 0;
     ScheduledWork dragSettleWork;
+    // The rail's own tray started this drag (the rail's chips stay in sight) until it ends.
+    bool railOwnsDrag = false;
     // What the drag's start took hold of, given back once: the closed-hand cursor and the
     // member windows whose content it froze.
     bool holdsClosedHandCursor = false;

@@ -292,7 +292,8 @@ public:
     // The stack bar's place and fade (chrome/StackController+StackBarPlacement.cpp). The
     // placement is for the bar's fitted sizes on the screen's visible frame (the main screen's
     // without one, the pile's without either). The fade takes the bar's opacity to 0 over
-    // `seconds`, ease-in, a horizontal bar sinking 6 pt as it goes; `done` runs at its end.
+    // `seconds` (at once for none), ease-in, a horizontal bar sinking 6 pt as it goes; `done`
+    // runs at its end.
     StackBarPlacement::Placement stackBarPlacement(const StackBarPanel &bar,
                                                    const std::optional<ScreenInfo> &screen,
                                                    bool verticalLock, const Rect &pile) const;
@@ -410,14 +411,29 @@ public:
     void hideBuriedCloseButtons(NoteStack &stack);
     void refreshColumnHeadTitleHover(NoteStack &stack);
     // Chrome kept with windows others move (monitoring/StackController+ChromeAroundMoves.cpp).
+    // A note drag hides every bar and rail; a pile of one tucked window carries its rail while
+    // the user drags that window; the strips and title editor follow a dragged pile and the
+    // strips go back above its windows once the drag ends.
     void hideAllStackChrome();
     void hideStackBarAndRail(NoteStack &stack);
+    // The bar's fade to nothing over `seconds`, at once under Reduce Motion.
+    void hideStackBar(StackBarPanel &bar, double seconds);
+    void noteWindowDragDidBegin(const QUuid &noteID) override;
+    void noteWindowDragDidEnd(const QUuid &noteID) override;
     void memberWindowMoved(const QUuid &noteID);
+    void carryActionRailWithMember(NoteStack &stack, StackActionRailPanel &rail,
+                                   const QUuid &noteID, QWidget &window, const Rect &frame);
+    void releaseActionRailFromMember(NoteStack &stack, StackActionRailPanel &rail,
+                                     QWidget &window, const Rect &frame);
     void memberWindowMoveEnded(const QUuid &noteID);
     void followPileWithStripsAndEditor(NoteStack &stack);
     void handOffCatchersAfterStackDrag(NoteStack &stack);
-    // A member resized by the user (geometry/StackController+MemberResize.cpp).
-    void memberWindowDidResize(const QUuid &noteID);
+    // A member resized by the user (geometry/StackController+MemberResize.cpp): a peeked-out
+    // member keeps its new size for its peeks, the pile's front carries the pile along, a
+    // collapsed or dragged stack takes no notice.
+    void memberWindowDidResize(const QUuid &noteID) override;
+    void keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID, const Rect &frame);
+    void reflowPileAfterResize(NoteStack &stack, const QUuid &noteID, const Rect &frame);
 
 private:
     void barHoverPollTick();
@@ -459,6 +475,10 @@ public:
     // above the anchor member's window when there is one.
     void presentStrip(StackStripPanel &strip, const Rect &frame, double duration, bool immediate,
                       const std::optional<QUuid> &anchorID, NoteStack &stack);
+    // The strip's part of that: alpha 1, the anchor's level and right above its window (first
+    // shown through the queue of first orders); put off while the pile flies.
+    void raiseCatcher(StackStripPanel &strip, const std::optional<QUuid> &anchorID,
+                      NoteStack &stack);
 
     // A pile folded into its round bubble and back (bubbles/StackController+StackCollapse.cpp,
     // +StackExpand.cpp, +StackBubble.cpp). The completion runs once, only if the collapse it
@@ -525,10 +545,8 @@ public:
     // its left edge and size and keeps its rise. A resize counts as one flight of the stack
     // until its end or 0.1 s after its last step, so its geometry transitions wait.
     void refitPileTitleBand(NoteStack &stack);
-    bool isPileFrontMember(const QUuid &noteID) const override;
-    void resizePileAlongMember(const QUuid &noteID, const Rect &frame) override;
+    bool isPileFrontMember(const QUuid &noteID) const;
     void finishMemberResize(const QUuid &noteID) override;
-    void resizePeekedMember(const QUuid &noteID, const Rect &frame) override;
     void finishPeekedMemberResize(const QUuid &noteID) override;
     void scheduleResizeMutationDrain(NoteStack &stack);
 

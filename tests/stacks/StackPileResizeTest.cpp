@@ -1,8 +1,11 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "model/stacks/StackDragSession.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
+
+#include <functional>
 
 // Resizing stacked members on the real controller and window manager: the front carries its
 // pile, a peeked-out member keeps its peek in step, and a resize holds the stack's geometry
@@ -30,6 +33,12 @@ protected:
     }
 
     Rect laidOut(const NoteRecord &record) { return controller().layout().value(record.id); }
+    // The user sized the member's window: the window takes the frame, then tells its stack.
+    void resize(const NoteRecord &record, const Rect &frame)
+    {
+        manager->placeNoteWindow(record.id, frame);
+        controller().memberWindowDidResize(record.id);
+    }
     Rect frameOf(const NoteRecord &record) { return manager->window(record.id)->frame(); }
     NoteResizeCornerOverlay &cornerOf(const NoteRecord &record)
     {
@@ -47,7 +56,7 @@ TEST_F(StackPileResizeTest, TheFrontTakesTheLeastSizeKeepingItsTopAndThePileFoll
 {
     controller().displacedStackDisplayHomes.insert(stack->id, {});
     ASSERT_TRUE(controller().isPileFrontMember(a.id));
-    controller().resizePileAlongMember(a.id, {100.4, 400, 150, 100});
+    resize(a, {100.4, 400, 150, 100});
 
     EXPECT_EQ(laidOut(a), Rect(100, 370, 220, 130)) << "its top edge stays at 500";
     EXPECT_EQ(laidOut(b), Rect(100, 415, 220, 130));
@@ -61,11 +70,11 @@ TEST_F(StackPileResizeTest, TheFrontTakesTheLeastSizeKeepingItsTopAndThePileFoll
 
 TEST_F(StackPileResizeTest, StepsWithinATenthOfASecondCountOnceUntilTheLastHasSettled)
 {
-    controller().resizePileAlongMember(a.id, {100, 100, 320, 400});
+    resize(a, {100, 100, 320, 400});
     int runs = 0;
     EXPECT_FALSE(askTransition(runs));
     scheduler.advanceSeconds(0.05);
-    controller().resizePileAlongMember(a.id, {100, 100, 340, 400});
+    resize(a, {100, 100, 340, 400});
     EXPECT_EQ(stack->inFlightAnimations, 1);
 
     scheduler.advanceSeconds(0.06);
@@ -87,7 +96,7 @@ TEST_F(StackPileResizeTest, FinishingRightAfterAStepDropsTheCountAndRefitsATight
         manager->placeNoteWindow(id, tall.value(id));
     }
     controller().setLayout(tall);
-    controller().resizePileAlongMember(a.id, {100, 100, 300, 400});
+    resize(a, {100, 100, 300, 400});
     EXPECT_EQ(laidOut(b), Rect(100, 117, 300, 400)) << "its rise kept";
     int runs = 0;
     EXPECT_FALSE(askTransition(runs));
@@ -124,23 +133,54 @@ TEST_F(StackPileResizeTest, OnlyTheFrontsCornerCarriesThePile)
     EXPECT_TRUE(controller().isPileFrontMember(b.id)) << "the first tucked member is the front";
 }
 
-TEST_F(StackPileResizeTest, APeekedOutMemberKeepsItsPeekInStepAndLeavesThePile)
+TEST_F(StackPileResizeTest, APeekedOutMemberKeepsItsNewSizeAndLeavesThePile)
 {
     stack->peekedOutIDs = {c.id};
     const Rect peek{900, 100, 300, 400};
     stack->peekedOutFrames.insert(c.id, peek);
+    stack->preStackFrames.insert(c.id, {40, 60, 200, 250});
     manager->placeNoteWindow(c.id, peek);
     const QHash<QUuid, Rect> pile = controller().layout();
+    const qint64 saves = controller().persistence.scheduledSaveRequests;
 
-    controller().resizePeekedMember(c.id, {900, 50, 350, 450});
-    EXPECT_EQ(frameOf(c), Rect(900, 50, 350, 450));
-    EXPECT_EQ(stack->peekedOutFrames.value(c.id), frameOf(c));
+    resize(c, {900, 50, 350, 450});
+    EXPECT_EQ(stack->peekedOutFrames.value(c.id), Rect(900, 50, 350, 450));
     EXPECT_EQ(stack->peekSizes.value(c.id), (Size{350, 450}));
+    EXPECT_TRUE(stack->dragPoppedIDs.contains(c.id)) << "the user placed it";
+    EXPECT_EQ(stack->preStackFrames.value(c.id), Rect(40, 60, 350, 450))
+        << "the frame from before the stack keeps its place and takes the size";
+    EXPECT_EQ(controller().persistence.scheduledSaveRequests, saves + 1);
     EXPECT_EQ(stack->inFlightAnimations, 1);
     EXPECT_EQ(controller().layout(), pile);
 
     controller().finishPeekedMemberResize(c.id);
     EXPECT_EQ(stack->inFlightAnimations, 0);
-    controller().resizePeekedMember(a.id, {100, 100, 500, 400});
-    EXPECT_EQ(frameOf(a), a.frame) << "a tucked member is no peek";
+}
+
+// A collapsed stack, a dragged one and the resizes a re-layout makes itself are no user's.
+TEST_F(StackPileResizeTest, ACollapsedOrDraggedStackOrARelayoutsOwnResizeChangesNothing)
+{
+    stack->peekedOutIDs = {c.id};
+    manager->placeNoteWindow(c.id, {900, 100, 300, 400});
+    const QList<std::pair<const char *, std::function<void(bool)>>> cases = {
+        {"collapsed", [this](bool on) { stack->isCollapsed = on; }},
+        {"dragged",
+         [this](bool on) {
+             stack->drag.dragSession = on ? std::optional(StackDragSession{}) : std::nullopt;
+         }},
+        {"re-laying out", [this](bool on) { controller().monitors.isReflowingStackResize = on; }},
+    };
+    for (const auto &[name, hold] : cases) {
+        SCOPED_TRACE(name);
+        const QHash<QUuid, Rect> pile = controller().layout();
+        hold(true);
+        resize(a, {100, 100, 340, 400});
+        resize(c, {900, 100, 350, 400});
+        hold(false);
+        EXPECT_EQ(controller().layout(), pile);
+        EXPECT_EQ(frameOf(b), b.frame);
+        EXPECT_TRUE(stack->peekSizes.isEmpty());
+        EXPECT_EQ(stack->inFlightAnimations, 0);
+        manager->placeNoteWindow(a.id, a.frame);
+    }
 }

@@ -36,6 +36,20 @@ void detachUnlessParentIs(QWidget &panel, const QWidget *keep)
         native->setTransientParent(nullptr);
 }
 
+void hangOff(QWidget &panel, QWidget &window)
+{
+    panel.winId();
+    window.winId();
+    if (QWindow *native = panel.windowHandle())
+        native->setTransientParent(window.windowHandle());
+}
+
+bool hangsOff(const QWidget &panel, const QWidget &window)
+{
+    const QWindow *native = panel.windowHandle();
+    return native && window.windowHandle() && native->transientParent() == window.windowHandle();
+}
+
 void stow(QWidget &panel)
 {
     detachUnlessParentIs(panel);

@@ -42,6 +42,10 @@ void placeAt(QWidget &panel, const Rect &frame);
 // A panel hangs off a member window (its transient parent) so it moves and orders with it:
 // off any parent window other than `keep` (none: off every parent).
 void detachUnlessParentIs(QWidget &panel, const QWidget *keep = nullptr);
+// Hangs the panel off the window, which the window system then keeps it above (its frame
+// stays the caller's to keep), and whether it hangs off that window now.
+void hangOff(QWidget &panel, QWidget &window);
+bool hangsOff(const QWidget &panel, const QWidget &window);
 // Off its parent window and off screen.
 void stow(QWidget &panel);
 // Stowed, and gone once control returns to the event loop.

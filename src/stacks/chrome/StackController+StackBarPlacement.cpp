@@ -86,6 +86,12 @@ void StackController::fadeStackBar(StackBarPanel &bar, double seconds, std::func
         // Screen space is y-up: sinking moves the view down inside its panel.
         panel->barView().move(0, int(std::lround(fromSink + (toSink - fromSink) * progress)));
     };
+    if (seconds <= 0) {
+        apply(1);
+        if (done)
+            done();
+        return;
+    }
     auto *tween = new ScheduledTween(windows.scheduler(), apply, &bar);
     tween->setObjectName(QLatin1String(fadeTweenName));
     tween->start(0, 1, seconds, easeInCurve(), [tween, done = std::move(done)] {

@@ -175,24 +175,31 @@ void StackController::presentStrip(StackStripPanel &strip, const Rect &frame, do
     } else {
         slideStrip(windows.scheduler(), strip, frame, duration);
     }
+    raiseCatcher(strip, anchorID, stack);
+    strip.refreshShape();
+}
+
+void StackController::raiseCatcher(StackStripPanel &strip, const std::optional<QUuid> &anchorID,
+                                   NoteStack &stack)
+{
     // A strip is never faded: it is see-through by its own drawing.
     strip.setWindowOpacity(1);
-    if (QWidget *anchor = anchorID ? windows.noteWindowWidget(*anchorID) : nullptr) {
-        windows.matchNoteWindowLevel(strip, *anchorID);
-        if (hasFlightsOtherThanLifts(stack)) {
-            // Never ordered against windows that are still moving.
-            requestStackOrderingRefresh(stack, orderingRetryDelay);
-        } else if (!strip.isVisible()) {
-            // Ordering shows no window here: the strip shows, and goes right above its anchor
-            // with the next first orders. Over a hidden anchor it would catch presses on
-            // nothing, so it waits for the next update.
-            if (anchor->isVisible()) {
-                strip.show();
-                enqueueCatcherFirstOrder(strip, true, *anchor, stack);
-            }
-        } else {
-            orderStackWindow(strip, true, *anchor, &stack, nullptr);
+    QWidget *anchor = anchorID ? windows.noteWindowWidget(*anchorID) : nullptr;
+    if (!anchor)
+        return;
+    windows.matchNoteWindowLevel(strip, *anchorID);
+    if (hasFlightsOtherThanLifts(stack)) {
+        // Never ordered against windows that are still moving.
+        requestStackOrderingRefresh(stack, orderingRetryDelay);
+    } else if (!strip.isVisible()) {
+        // Ordering shows no window here: the strip shows, and goes right above its anchor
+        // with the next first orders. Over a hidden anchor it would catch presses on
+        // nothing, so it waits for the next update.
+        if (anchor->isVisible()) {
+            strip.show();
+            enqueueCatcherFirstOrder(strip, true, *anchor, stack);
         }
+    } else {
+        orderStackWindow(strip, true, *anchor, &stack, nullptr);
     }
-    strip.refreshShape();
 }

@@ -85,6 +85,10 @@ void StackController::stepStackDrag(NoteStack &stack, double dt)
         session.actualFrames.insert(noteID, Rect(origin, current.size));
         moveMemberWindowOrigin(noteID, origin);
     }
+    // The chrome keeps up with the windows where they stand now.
+    if (const std::optional<Rect> pile = pileFrame(stack, true))
+        followDraggedPileWithRail(stack, *pile);
+    followPileWithStripsAndEditor(stack);
     if (frozen)
         return;
     scanStackAbsorbTarget(stack, session.restingUnit

@@ -48,8 +48,8 @@ void StackController::settleStackDrag(NoteStack &stack)
     dragDrop.manualStackDragProbeCount = 0;
     releaseStackDragHolds(stack);
     applyStackZOrder(stack, false, false);
-    updateHandleStrip(stack, 0, true);
-    updateMemberStrips(stack, 0, true);
+    handOffCatchersAfterStackDrag(stack);
+    actionRailWholeStackDragEnded(stack);
     if (stack.drag.barHiddenForDrag) {
         stack.drag.barHiddenForDrag = false;
         stack.drag.barRevealGraceUntil = mediaTime() + barRevealGrace;

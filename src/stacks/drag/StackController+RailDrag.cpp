@@ -1,7 +1,111 @@
 #include "stacks/StackController.h"
 
+#include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/ChromePanelUpkeep.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
+#include "widgets/stackrail/StackActionRailView.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::actionRailWholeStackDragBegan(NoteStack &) {}
-void StackController::followDraggedPileWithRail(NoteStack &, const Rect &) {}
-void StackController::actionRailWholeStackDragEnded(NoteStack &) {}
+#include <utility>
+
+namespace {
+
+// The rail's content comes back this long after the drop.
+constexpr double dragRailRestoreDelay = 0.1;
+// The rail stays shown through that wait, the content's return and its settling.
+constexpr double dragRailRevealSeconds =
+    dragRailRestoreDelay + StackActionRailPanel::dragReturnSeconds + 0.1;
+
+bool dragRailHeadsLeft(const StackActionRailPanel &rail)
+{
+    return rail.transitionTargetOnLeft().value_or(rail.displayedOnLeft());
+}
+
+} // namespace
+
+void StackController::actionRailWholeStackDragBegan(NoteStack &stack)
+{
+    // Kept with the drag: an earlier drag settling meanwhile must not take it for its own.
+    stack.drag.railOwnsDrag = chrome.stackActionRailOwnsActiveDrag;
+    stack.chrome.stackActionRailHoverIntent.reset();
+    stack.chrome.stackActionRailDragRevealUntil = 0;
+    StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
+    if (!rail || !rail->isOrderedIn() || !rail->anchorNoteID)
+        return;
+    rail->railView().hideChipTooltips();
+    cancelActionRailHide(stack);
+    ChromePanelUpkeep::detachUnlessParentIs(*rail);
+    rail->cancelWholeStackDragReveal();
+    if (!rail->isFollowingAuthoritativeDrag) {
+        rail->settleAtRest(true);
+        rail->isFollowingAuthoritativeDrag = true;
+    }
+    rail->setIgnoresMouseEvents(true);
+    // The rail's own tray carries the pile: its chips stay in sight under the pointer.
+    const bool railOwnsDrag = stack.drag.railOwnsDrag;
+    rail->isSuppressedForWholeStackDrag = !railOwnsDrag;
+    rail->setWholeStackDragFade(!railOwnsDrag && !flights.reduceMotion(), railOwnsDrag ? 1 : 0);
+}
+
+void StackController::followDraggedPileWithRail(NoteStack &stack, const Rect &pileFrame)
+{
+    StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
+    if (!rail || !rail->isOrderedIn() || !rail->anchorNoteID)
+        return;
+    const QUuid anchorID = *rail->anchorNoteID;
+    if (!windows.noteWindowWidget(anchorID))
+        return;
+    const std::optional<ScreenInfo> screen = screenForPile(anchorID, pileFrame);
+    if (!screen)
+        return;
+    rail->requestRecallSlot(!stack.peekedOutIDs.isEmpty(), false);
+    windows.matchNoteWindowLevel(*rail, anchorID);
+    // The side holds for the drag while it still fits.
+    placeActionRail(*rail, dragRailHeadsLeft(*rail), false, pileFrame, screen->visibleFrame);
+}
+
+void StackController::actionRailWholeStackDragEnded(NoteStack &stack)
+{
+    const bool railOwnedDrag = std::exchange(stack.drag.railOwnsDrag, false);
+    stack.chrome.stackActionRailHoverIntent.reset();
+    StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
+    if (!rail || !rail->isOrderedIn())
+        return;
+    if (railOwnedDrag) {
+        if (std::exchange(rail->isFollowingAuthoritativeDrag, false))
+            rail->settleAtRest(false);
+        rail->setIgnoresMouseEvents(false);
+        rail->setWholeStackDragFade(false, 1);
+    }
+    const std::optional<Rect> pile = actionRailPileFrame(stack);
+    if (!pile) {
+        rail->endWholeStackDragSuppression(true, dragRailRestoreDelay);
+        return;
+    }
+    std::optional<QUuid> anchorID;
+    for (const std::optional<QUuid> &candidate :
+         {rail->anchorNoteID, stack.frontMemberID(), lastTuckedMemberID(stack)}) {
+        if (candidate && !stack.peekedOutIDs.contains(*candidate) &&
+            windows.noteWindowWidget(*candidate)) {
+            anchorID = candidate;
+            break;
+        }
+    }
+    const std::optional<ScreenInfo> screen =
+        anchorID ? screenForPile(*anchorID, *pile) : std::nullopt;
+    if (!screen) {
+        // The pile the rail stood beside is gone (taken in by another, say).
+        hideActionRail(stack, RailHide::faded());
+        rail->endWholeStackDragSuppression(false, dragRailRestoreDelay);
+        return;
+    }
+    rail->anchorNoteID = anchorID;
+    windows.matchNoteWindowLevel(*rail, *anchorID);
+    placeActionRail(*rail, dragRailHeadsLeft(*rail), false, *pile, screen->visibleFrame);
+    cancelActionRailHide(stack);
+    // Whatever the pointer does meanwhile, the rail stays for its content's return.
+    stack.chrome.stackActionRailDragRevealUntil = mediaTime() + dragRailRevealSeconds;
+    applyStackZOrder(stack, false, true);
+    rail->endWholeStackDragSuppression(true, dragRailRestoreDelay);
+}

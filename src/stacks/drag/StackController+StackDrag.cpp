@@ -79,6 +79,7 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
         stack.dragPoppedIDs.insert(id);
     }
     stack.drag.dragSession = std::move(session);
+    actionRailWholeStackDragBegan(stack);
 
     clearConfirmGlow(stack);
     stack.absorb.absorbFrozenForSettle = false;
@@ -154,7 +155,8 @@ bool StackController::flushFrozenDragSettle(NoteStack &stack)
 
 void StackController::resetStackDragState(NoteStack &stack)
 {
-    if (stack.drag.dragSession) {
+    const bool dragged = stack.drag.dragSession.has_value();
+    if (dragged) {
         dragDrop.draggingStackActive = false;
         dragDrop.manualStackDragProbeCount = 0;
     }
@@ -165,8 +167,10 @@ void StackController::resetStackDragState(NoteStack &stack)
     stack.absorb.absorbFrozenForSettle = false;
     stack.drag.barHiddenForDrag = false;
     releaseStackDragHolds(stack);
-    updateHandleStrip(stack, 0, false);
-    updateMemberStrips(stack, 0, false);
+    if (dragged) {
+        handOffCatchersAfterStackDrag(stack);
+        actionRailWholeStackDragEnded(stack);
+    }
     clearStackAbsorbState(stack);
     releaseMemberOrderFrontSuppression(stack);
 }

@@ -56,27 +56,61 @@ bool StackController::isPileFrontMember(const QUuid &noteID) const
     return !members.isEmpty() && members.constFirst() == noteID;
 }
 
-void StackController::resizePileAlongMember(const QUuid &noteID, const Rect &frame)
+void StackController::memberWindowDidResize(const QUuid &noteID)
 {
-    const ResizeStepMark mark(monitors.isReflowingStackResize);
-    NoteStack *stack = stackHolding(noteID);
-    if (!stack)
+    // The windows a re-layout sizes are not the user's resizes.
+    if (monitors.isReflowingStackResize)
         return;
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack || stack->isCollapsed || stack->drag.dragSession)
+        return;
+    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    if (!frame)
+        return;
+    if (stack->peekedOutIDs.contains(noteID)) {
+        keepPeekedMemberSize(*stack, noteID, *frame);
+        return;
+    }
+    // A buried member's size is its own; only the front carries the pile.
+    if (!isPileFrontMember(noteID))
+        return;
+    const ResizeStepMark mark(monitors.isReflowingStackResize);
+    reflowPileAfterResize(*stack, noteID, *frame);
+}
+
+void StackController::keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID,
+                                           const Rect &frame)
+{
+    scheduleResizeMutationDrain(stack);
+    // The peek keeps the window where and as large as the user left it; the stacks file keeps
+    // the size.
+    stack.peekedOutFrames.insert(noteID, frame);
+    stack.dragPoppedIDs.insert(noteID);
+    stack.peekSizes.insert(noteID, frame.size);
+    // The frame remembered from before the note joined keeps its place and takes the new size.
+    if (const auto before = stack.preStackFrames.find(noteID); before != stack.preStackFrames.end())
+        before->size = frame.size;
+    scheduleStackPersistence();
+}
+
+void StackController::reflowPileAfterResize(NoteStack &stack, const QUuid &noteID,
+                                            const Rect &frame)
+{
     // The user chose this size: a display coming back no longer takes the stack home.
-    displacedStackDisplayHomes.remove(stack->id);
+    displacedStackDisplayHomes.remove(stack.id);
     if (!windows.noteWindowScreen(noteID) && !windows.arrangeTargetScreen())
         return;
-    const QHash<QUuid, Rect> frames = memberFrames(*stack);
-    const QList<QUuid> members = framedTuckedMembers(*stack, frames);
+    const QHash<QUuid, Rect> frames = memberFrames(stack);
+    const QList<QUuid> members = framedTuckedMembers(stack, frames);
     if (!members.contains(noteID))
         return;
-    if (stack->isCompressed) {
-        refitCompressedStack(noteID, *stack, frame);
+    if (stack.isCompressed) {
+        refitCompressedStack(noteID, stack, frame);
         return;
     }
     const QHash<QUuid, Rect> resized = PileLayoutMath::pileFramesFollowingFront(
         members, frames, PileLayoutMath::clampedPileFrontFrame(frame));
-    scheduleResizeMutationDrain(*stack);
+    scheduleResizeMutationDrain(stack);
 
     QList<QUuid> changed;
     for (auto target = resized.cbegin(); target != resized.cend(); ++target) {
@@ -107,21 +141,6 @@ void StackController::finishMemberResize(const QUuid &noteID)
     drainPendingGeometryTransition(*stack);
 }
 
-void StackController::resizePeekedMember(const QUuid &noteID, const Rect &frame)
-{
-    NoteStack *stack = stackHolding(noteID);
-    if (!stack || !stack->peekedOutIDs.contains(noteID))
-        return;
-    const ResizeStepMark mark(monitors.isReflowingStackResize);
-    scheduleResizeMutationDrain(*stack);
-    windows.placeNoteWindow(noteID, frame);
-    // The peek keeps the window where and as large as the user left it.
-    if (const std::optional<Rect> placed = windows.noteWindowFrame(noteID)) {
-        stack->peekedOutFrames.insert(noteID, *placed);
-        stack->peekSizes.insert(noteID, placed->size);
-    }
-}
-
 void StackController::finishPeekedMemberResize(const QUuid &noteID)
 {
     NoteStack *stack = stackHolding(noteID);
@@ -149,5 +168,3 @@ void StackController::scheduleResizeMutationDrain(NoteStack &stack)
                 self->drainPendingGeometryTransition(*target);
         });
 }
-
-void StackController::memberWindowDidResize(const QUuid &) {}

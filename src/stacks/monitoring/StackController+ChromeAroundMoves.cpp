@@ -1,19 +1,224 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/hover/StackHoverEnvironment.h"
+#include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "widgets/stackrail/StackActionRailView.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "widgets/stacktitle/StackTitleEditorPanel.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::hideAllStackChrome() {}
+#include <QtWidgets/QWidget>
+#include <algorithm>
+
+namespace {
+
+// The bar's fade when a note drag or the Full Picture takes the stage, and when a peeked note
+// returns to its pile.
+constexpr double movesStageBarFadeSeconds = 0.14;
+constexpr double movesReturnBarFadeSeconds = 0.12;
+// After a member's drag the rail may reveal while its content comes back and settles.
+constexpr double movesMemberDragRevealSeconds =
+    StackActionRailPanel::dragReturnSeconds + 0.1;
+
+bool movesBarShows(const NoteStack &stack)
+{
+    const StackBarPanel *bar = stack.chrome.stackBarPanel;
+    return bar && bar->windowOpacity() > StackChromePanel::fadedOutAlpha;
+}
+
+bool movesRailShows(const NoteStack &stack)
+{
+    const StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
+    return rail && rail->alpha() > StackChromePanel::fadedOutAlpha;
+}
+
+} // namespace
+
+void StackController::hideAllStackChrome()
+{
+    if (std::ranges::none_of(stacks, [](const NoteStack *stack) {
+            return movesBarShows(*stack) || movesRailShows(*stack);
+        }))
+        return;
+    for (NoteStack *stack : QList(stacks)) {
+        hideActionRail(*stack, RailHide::faded());
+        if (!movesBarShows(*stack))
+            continue;
+        stack->chrome.barRevealGraceUntil = 0;
+        hideStackBar(*stack->chrome.stackBarPanel, movesStageBarFadeSeconds);
+    }
+}
 
 void StackController::hideStackBarAndRail(NoteStack &stack)
 {
     stack.chrome.barRevealGraceUntil = 0;
+    // The bar stays away until the pointer has left the pile once.
     stack.chrome.barRevealSuppressedUntilPointerExit = true;
-    if (StackActionRailPanel *rail = stack.chrome.stackActionRailPanel)
-        rail->orderOut();
+    hideActionRail(stack, RailHide::faded());
+    if (StackBarPanel *bar = stack.chrome.stackBarPanel)
+        hideStackBar(*bar, movesReturnBarFadeSeconds);
 }
 
-void StackController::memberWindowMoved(const QUuid &) {}
-void StackController::memberWindowMoveEnded(const QUuid &) {}
-void StackController::followPileWithStripsAndEditor(NoteStack &) {}
-void StackController::handOffCatchersAfterStackDrag(NoteStack &) {}
+void StackController::hideStackBar(StackBarPanel &bar, double seconds)
+{
+    fadeStackBar(bar, flights.reduceMotion() ? 0 : seconds, {});
+}
+
+void StackController::noteWindowDragDidBegin(const QUuid &)
+{
+    hideAllStackChrome();
+}
+
+void StackController::noteWindowDragDidEnd(const QUuid &noteID)
+{
+    memberWindowMoveEnded(noteID);
+}
+
+void StackController::memberWindowMoved(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    QWidget *window = windows.noteWindowWidget(noteID);
+    if (!stack || !window)
+        return;
+    const bool dragged = hoverEnvironment().pointer().leftButtonPressed;
+    // A window the user takes hold of leaves its hover lift behind where it stands.
+    if (dragged && stack->hover.memberLiftInFlight > 0 && !hasFlightsOtherThanLifts(*stack))
+        clearMemberHoverLift(false, false, true);
+    // Only a pile of one tucked window moves with it; other piles are the reconcile's.
+    if (stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID) ||
+        stack->drag.dragSession || hasFlightsOtherThanLifts(*stack))
+        return;
+    for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
+        if (member != noteID && !stack->peekedOutIDs.contains(member) &&
+            windows.noteWindowWidget(member))
+            return;
+    }
+    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    if (!frame)
+        return;
+    QHash<QUuid, Rect> layout = m_layout;
+    layout.insert(noteID, *frame);
+    setLayout(std::move(layout));
+
+    StackActionRailPanel *rail = stack->chrome.stackActionRailPanel;
+    if (!rail || !rail->isOrderedIn())
+        return;
+    if (dragged)
+        carryActionRailWithMember(*stack, *rail, noteID, *window, *frame);
+    else
+        releaseActionRailFromMember(*stack, *rail, *window, *frame);
+}
+
+void StackController::carryActionRailWithMember(NoteStack &stack, StackActionRailPanel &rail,
+                                                const QUuid &noteID, QWidget &window,
+                                                const Rect &frame)
+{
+    stack.chrome.stackActionRailDragRevealUntil = 0;
+    if (!rail.isSuppressedForWholeStackDrag) {
+        rail.cancelWholeStackDragReveal();
+        if (!rail.isFollowingAuthoritativeDrag) {
+            rail.settleAtRest(true);
+            rail.isFollowingAuthoritativeDrag = true;
+        }
+        rail.isSuppressedForWholeStackDrag = true;
+        rail.railView().hideChipTooltips();
+        rail.setIgnoresMouseEvents(true);
+        rail.setWholeStackDragFade(!flights.reduceMotion(), 0);
+    }
+    cancelActionRailHide(stack);
+    rail.setAlpha(1);
+    rail.anchorNoteID = noteID;
+    windows.matchNoteWindowLevel(rail, noteID);
+    // Hung off the window already: the rail only keeps up with its moves.
+    if (ChromePanelUpkeep::hangsOff(rail, window)) {
+        syncActionRailWithPile(stack, frame, false);
+        return;
+    }
+    WindowStacking &stacking = windows.windowStacking();
+    const StackWindowOrderingRuntime::Verdict verdict =
+        StackWindowOrderingRuntime::validateAnchoredTransaction(stacking, window,
+                                                                memberWindows(stack));
+    if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
+        requestStackOrderingRefresh(stack, orderingRetryDelay);
+        return;
+    }
+    if (!verdict.isAllowed())
+        return;
+    rail.settleAtRest(true);
+    rail.railView().hideChipTooltips();
+    ChromePanelUpkeep::detachUnlessParentIs(rail);
+    syncActionRailWithPile(stack, frame, false);
+    // The window system carries no panel along: the rail hangs off the window to stay above
+    // it, and each move re-places it.
+    StackWindowOrderingRuntime::orderWindow(stacking, rail, true, window, *verdict.transaction);
+    if (!verdict.transaction->encounteredSystemPresentationException)
+        ChromePanelUpkeep::hangOff(rail, window);
+}
+
+void StackController::releaseActionRailFromMember(NoteStack &stack, StackActionRailPanel &rail,
+                                                  QWidget &window, const Rect &frame)
+{
+    if (ChromePanelUpkeep::hangsOff(rail, window))
+        ChromePanelUpkeep::detachUnlessParentIs(rail);
+    syncActionRailWithPile(stack, frame, false);
+    if (std::exchange(rail.isFollowingAuthoritativeDrag, false))
+        rail.settleAtRest(false);
+}
+
+void StackController::memberWindowMoveEnded(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    StackActionRailPanel *rail = stack ? stack->chrome.stackActionRailPanel.data() : nullptr;
+    // A release seen by the last move already stopped the following; the content still waits
+    // for this end to come back.
+    if (!rail || (!rail->isFollowingAuthoritativeDrag && !rail->isSuppressedForWholeStackDrag))
+        return;
+    if (QWidget *window = windows.noteWindowWidget(noteID)) {
+        if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID))
+            syncActionRailWithPile(*stack, *frame, false);
+        if (ChromePanelUpkeep::hangsOff(*rail, *window))
+            ChromePanelUpkeep::detachUnlessParentIs(*rail);
+    }
+    cancelActionRailHide(*stack);
+    applyStackZOrder(*stack, false, true);
+    stack->chrome.stackActionRailDragRevealUntil = mediaTime() + movesMemberDragRevealSeconds;
+    rail->endWholeStackDragSuppression(rail->isOrderedIn(), 0);
+}
+
+void StackController::followPileWithStripsAndEditor(NoteStack &stack)
+{
+    if (StackHandleStripPanel *handle = stack.chrome.handleStripPanel) {
+        if (const std::optional<Rect> frame = handleStripFrame(stack, true))
+            ChromePanelUpkeep::placeAt(*handle, *frame);
+    }
+    const QHash<QUuid, Rect> stripFrames = memberStripFrames(stack, true);
+    for (auto it = stripFrames.cbegin(); it != stripFrames.cend(); ++it) {
+        if (StackMemberStripPanel *strip = stack.chrome.memberStripPanels.value(it.key()))
+            ChromePanelUpkeep::placeAt(*strip, *it);
+    }
+    // An editor whose field can no longer be followed keeps what was typed.
+    if (StackTitleEditorPanel *editor = stack.chrome.titleEditorPanel.data();
+        editor && !editor->syncToSourceField())
+        editor->finishEditing(true);
+}
+
+void StackController::handOffCatchersAfterStackDrag(NoteStack &stack)
+{
+    followPileWithStripsAndEditor(stack);
+    if (StackHandleStripPanel *handle = stack.chrome.handleStripPanel)
+        raiseCatcher(*handle, stack.isCompressed ? stack.frontMemberID() : lastTuckedMemberID(stack),
+                     stack);
+    const std::optional<QUuid> frontID = stack.frontMemberID();
+    if (!frontID || !windows.noteWindowWidget(*frontID))
+        return;
+    for (const QPointer<StackMemberStripPanel> &strip :
+         std::as_const(stack.chrome.memberStripPanels)) {
+        if (strip)
+            raiseCatcher(*strip, *frontID, stack);
+    }
+}

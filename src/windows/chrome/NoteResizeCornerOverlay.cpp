@@ -143,25 +143,22 @@ void NoteResizeCornerOverlay::applyFrame(const Rect &frame, bool singleStep)
     }
     const std::optional<StackMemberPlacement> placement = stackPlacement();
     StackServices *stack = placement ? &note->windowManager->stack() : nullptr;
+    note->setFrame(frame);
+    if (stack)
+        stack->memberWindowDidResize(*note->noteID);
     if (stack && placement->peekedOut) {
-        stack->resizePeekedMember(*note->noteID, frame);
         if (singleStep)
             stack->finishPeekedMemberResize(*note->noteID);
         return;
     }
-    // The front of a pile is sized by its stack, which carries the other members along.
-    const bool carriesPile = stack && stack->isPileFrontMember(*note->noteID);
-    if (carriesPile)
-        stack->resizePileAlongMember(*note->noteID, frame);
     if (note->isHotspotResizing) {
-        note->setHotspotResizeFrame(carriesPile ? note->frame() : frame);
+        // The stack may have sized a pile's front again: the gesture ends where it stands.
+        note->setHotspotResizeFrame(note->frame());
         return;
     }
     // A step outside a gesture is final at once.
-    if (!carriesPile)
-        note->setFrame(frame);
     if (note->noteID && note->windowManager)
         note->windowManager->noteWindowFrameDidChange(*note->noteID, note->frame());
-    if (carriesPile)
+    if (stack)
         stack->finishMemberResize(*note->noteID);
 }

@@ -48,13 +48,12 @@ public:
     // Whether the note belongs to a stack. No note does where there are no stacks.
     virtual bool isStackMember(const QUuid & /*noteID*/) const { return false; }
     virtual bool isDraggingAnyStack() const { return false; }
-    // A peeked-out member's window is resized through its stack, which keeps its peek in step.
-    virtual void resizePeekedMember(const QUuid & /*noteID*/, const Rect & /*frame*/) {}
+    // A stacked member's window took a new size from the user, one call per step: a peeked-out
+    // member's stack keeps its peek in step, a pile's front carries the pile along (and may
+    // size the front again). Then the end of the resize, for a peeked-out member or one in the
+    // pile. Nothing is stacked without stacks.
+    virtual void memberWindowDidResize(const QUuid & /*noteID*/) {}
     virtual void finishPeekedMemberResize(const QUuid & /*noteID*/) {}
-    // The front member of a pile is resized through its stack, which carries the pile along:
-    // one call per step, then the end of the resize. No note is a pile's front without stacks.
-    virtual bool isPileFrontMember(const QUuid & /*noteID*/) const { return false; }
-    virtual void resizePileAlongMember(const QUuid & /*noteID*/, const Rect & /*frame*/) {}
     virtual void finishMemberResize(const QUuid & /*noteID*/) {}
     // The arrangement commands of a note's resize corner. Without stacks none is available;
     // `hasArrangementSnapshot` tells whether "Restore Previous Layout" has anything to restore.
@@ -152,6 +151,10 @@ public:
     // A note was unlocked: the stack that holds it comes to the front, and the note takes the
     // keyboard when it peeks out. False for a note in no stack, which shows on its own.
     virtual bool raiseStackHolding(const QUuid & /*noteID*/) { return false; }
+    // The user began, or ended, carrying a note window: the stacks' bars and rails step aside,
+    // and a rail carried along with its pile's one window comes back. Nothing without stacks.
+    virtual void noteWindowDragDidBegin(const QUuid & /*noteID*/) {}
+    virtual void noteWindowDragDidEnd(const QUuid & /*noteID*/) {}
     // A note window moved under a user drag, its drag ended, or every drop session ends. Nothing
     // is dropped where there are no stacks.
     virtual void updateDropSession(const QUuid & /*noteID*/) {}

@@ -50,8 +50,11 @@ void NoteWindow::reportFrameChange(bool moved)
 void NoteWindow::beginDragPause()
 {
     hasIssuedDragPause = true;
-    if (windowManager && !liveResizePauseActive)
+    if (windowManager && !liveResizePauseActive) {
         windowManager->setDraggingNoteID(noteID);
+        if (noteID)
+            windowManager->stack().noteWindowDragDidBegin(*noteID);
+    }
     if (liveResizePauseActive)
         Q_EMIT liveResizeDidBegin();
     else
@@ -107,8 +110,10 @@ void NoteWindow::endDragPause()
         Q_EMIT dragDidEnd();
         // Stands for the release the window system keeps to itself; the stacks' own poll
         // catches one this misses.
-        if (windowManager)
+        if (windowManager) {
+            windowManager->stack().noteWindowDragDidEnd(*noteID);
             windowManager->stack().finishDropSession(*noteID);
+        }
     }
     if (wasPaused && wasResize)
         Q_EMIT liveResizeDidEnd();

@@ -10,6 +10,8 @@
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -121,58 +123,67 @@ TEST_F(NoteResizeCornerTest, AStackMemberStopsAt130AndNeverCollapses)
     EXPECT_EQ(noteWindow.frame().size, (Size{300, 130}));
 }
 
-// A stack whose member peeks out: its frames are the stack's to apply.
-class ResizeCornerPeekStack final : public PlacedStacks
+// A stack holding the note: it hears each step once the window took it, and may size the
+// window again, as a pile's front is.
+class ResizeCornerStack final : public PlacedStacks
 {
 public:
-    void resizePeekedMember(const QUuid &, const Rect &frame) override { frames.append(frame); }
-    void finishPeekedMemberResize(const QUuid &) override { ++finished; }
-    QList<Rect> frames;
-    int finished = 0;
+    void memberWindowDidResize(const QUuid &noteID) override
+    {
+        if (onResize)
+            onResize(noteID);
+    }
+    void finishPeekedMemberResize(const QUuid &) override { ++peekFinishes; }
+    void finishMemberResize(const QUuid &) override { ++pileFinishes; }
+
+    std::function<void(const QUuid &)> onResize;
+    int peekFinishes = 0;
+    int pileFinishes = 0;
 };
 
-TEST_F(NoteResizeCornerTest, APeekedOutMemberIsResizedThroughItsStackUpToTheLargestSide)
+TEST_F(NoteResizeCornerTest, APeekedOutMembersStepsReachItsStackOnceTheWindowTookThem)
 {
-    adjustShell = PlacedStacks::install<ResizeCornerPeekStack>;
+    adjustShell = PlacedStacks::install<ResizeCornerStack>;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    auto &peekStack = PlacedStacks::of<ResizeCornerPeekStack>(*manager);
+    auto &stack = PlacedStacks::of<ResizeCornerStack>(*manager);
     StackMemberPlacement placement;
     placement.peekedOut = true;
-    peekStack.place(noteID, placement);
+    stack.place(noteID, placement);
+    QList<Rect> frames;
+    stack.onResize = [&](const QUuid &) { frames.append(noteWindow.frame()); };
     dragCorner({{0, -390}, {3000, 0}});
-    ASSERT_EQ(peekStack.frames.size(), 2);
-    EXPECT_EQ(peekStack.frames.at(0), Rect(100, 470, 300, 130)) << "no collapse in a stack";
-    EXPECT_EQ(peekStack.frames.at(1), Rect(100, 200, 3300, 400)) << "beyond the screen";
-    EXPECT_EQ(noteWindow.frame(), Rect(100, 200, 300, 400));
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_EQ(frames.first(), Rect(100, 470, 300, 130)) << "no collapse in a stack";
+    EXPECT_EQ(frames.last(), noteWindow.frame());
+    EXPECT_GT(frames.last().width(), 300);
     EXPECT_TRUE(corner->resizeBy(40, 0));
-    EXPECT_EQ(peekStack.finished, 2) << "a step finishes its resize, as does the release";
+    EXPECT_EQ(stack.peekFinishes, 2) << "a step finishes its resize, as does the release";
+    EXPECT_EQ(stack.pileFinishes, 0);
 }
 
-// A stack whose pile front is the note: the pile is the stack's to size.
-class ResizeCornerPileStack final : public PlacedStacks
+TEST_F(NoteResizeCornerTest, APilesFrontEndsItsGestureWhereItsStackSizedIt)
 {
-public:
-    bool isPileFrontMember(const QUuid &) const override { return true; }
-    void resizePileAlongMember(const QUuid &, const Rect &frame) override { frames.append(frame); }
-    void finishMemberResize(const QUuid &) override { ++finished; }
-    QList<Rect> frames;
-    int finished = 0;
-};
-
-TEST_F(NoteResizeCornerTest, APilesFrontIsResizedThroughItsStackWhichEndsEachResizeOnce)
-{
-    adjustShell = PlacedStacks::install<ResizeCornerPileStack>;
+    adjustShell = PlacedStacks::install<ResizeCornerStack>;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    auto &pileStack = PlacedStacks::of<ResizeCornerPileStack>(*manager);
-    pileStack.place(noteID, StackMemberPlacement{});
+    auto &stack = PlacedStacks::of<ResizeCornerStack>(*manager);
+    stack.place(noteID, StackMemberPlacement{});
+    QList<Rect> frames;
+    // The pile's front never gets narrower than 400 here.
+    stack.onResize = [&](const QUuid &) {
+        const Rect taken = noteWindow.frame();
+        frames.append(taken);
+        noteWindow.setFrame({taken.x(), taken.y(), std::max(taken.width(), 400.0), taken.height()});
+    };
     dragCorner({{20, 0}, {40, 10}}, false);
-    EXPECT_EQ(pileStack.frames, (QList<Rect>{{100, 200, 320, 400}, {100, 190, 340, 410}}));
-    EXPECT_EQ(pileStack.finished, 0) << "the gesture is still under way";
+    EXPECT_EQ(frames, (QList<Rect>{{100, 200, 320, 400}, {100, 190, 340, 410}}));
+    EXPECT_EQ(stack.pileFinishes, 0) << "the gesture is still under way";
     QTest::mouseRelease(corner, Qt::LeftButton, {}, QPoint(17, 17));
-    EXPECT_EQ(pileStack.finished, 1);
-    EXPECT_EQ(noteWindow.frame(), Rect(100, 200, 300, 400)) << "the stack did not size it";
+    EXPECT_EQ(stack.pileFinishes, 1);
+    scheduler.advanceSeconds(0.3);
+    EXPECT_EQ(stored(noteID).frame, Rect(100, 190, 400, 410));
     EXPECT_TRUE(corner->resizeBy(40, 0));
-    EXPECT_EQ(pileStack.finished, 2);
+    EXPECT_EQ(stack.pileFinishes, 2);
+    EXPECT_EQ(stack.peekFinishes, 0);
 }
 
 TEST_F(NoteResizeCornerTest, AccessibilityStepsBy40WithinTheLimitsAndReadsTheSize)
