@@ -102,7 +102,7 @@ double StackController::memberHoverLiftAmount(const NoteStack &stack) const
     if (!hover.hoveredMemberID)
         return restingMemberLift;
     const QUuid hovered = *hover.hoveredMemberID;
-    for (const QList<std::pair<QUuid, Rect>> &column : memberColumnFrames(stack)) {
+    for (const QList<std::pair<QUuid, Rect>> &column : pileColumns(stack, false)) {
         const auto at = std::find_if(column.cbegin(), column.cend(),
                                      [&](const auto &member) { return member.first == hovered; });
         if (at == column.cend())

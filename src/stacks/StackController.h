@@ -434,7 +434,7 @@ public:
     QList<QList<std::pair<QUuid, Rect>>> pileColumns(const NoteStack &stack, bool live) const;
     QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const;
     std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const;
-    QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack) const;
+    QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack, bool live = false) const;
     void updateHandleStrip(NoteStack &stack, double duration, bool immediate);
     void updateMemberStrips(NoteStack &stack, double duration, bool immediate);
     void removeHandleStrip(NoteStack &stack);
@@ -947,8 +947,6 @@ public:
     // Whether the keyboard is in one of the stack's member windows, and in any of ours.
     bool stackOwnsKeyWindow(const NoteStack &stack) const;
     static bool applicationHoldsKeyboard();
-    // The member comes first in its column of the pile and keeps its full title.
-    bool isColumnHead(const QUuid &noteID, const NoteStack &stack) const;
     // Pile hit tests (press/StackController+PileHitTests.cpp). Something other than what the
     // pile shows covers it: another program's window above the front member, or a member of the
     // stack itself; our own chrome never counts.

@@ -43,10 +43,8 @@ TEST_F(StackTitleEditingStartTest, AnEditableMemberDropsItsHoverLiftBeforeEditin
     beginEditing(back.id, *stack);
     EXPECT_TRUE(liftDropped());
     EXPECT_EQ(controller().hover.hoveredMemberAppliedLift, 0);
-    ASSERT_EQ(animator->legs.size(), 1);
-    ASSERT_EQ(animator->legs.at(0).moves.size(), 1);
-    EXPECT_EQ(animator->legs.at(0).moves.at(0).window, manager->window(back.id));
-    EXPECT_EQ(animator->legs.at(0).moves.at(0).to, backRest);
+    EXPECT_EQ(manager->window(back.id)->frame(), backRest) << "at once, before the editor opens";
+    EXPECT_TRUE(animator->legs.isEmpty());
 }
 
 TEST_F(StackTitleEditingStartTest, OnlyAMemberWhoseTitleMayBeEditedGetsAnEditor)
@@ -61,5 +59,5 @@ TEST_F(StackTitleEditingStartTest, OnlyAMemberWhoseTitleMayBeEditedGetsAnEditor)
     field->setAllowsTitleEditing(false);
     beginEditing(back.id, *stack);
     EXPECT_FALSE(liftDropped());
-    EXPECT_TRUE(animator->legs.isEmpty());
+    EXPECT_NE(manager->window(back.id)->frame(), backRest);
 }

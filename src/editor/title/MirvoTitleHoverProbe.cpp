@@ -14,18 +14,27 @@ MirvoTitleHoverProbe::MirvoTitleHoverProbe(QWidget *parent)
             &MirvoTitleHoverProbe::followApplicationState);
 }
 
-bool MirvoTitleHoverProbe::pointerIsInside() const
+QPoint MirvoTitleHoverProbe::currentPointer() const
+{
+    return pointerLocation ? pointerLocation() : QCursor::pos();
+}
+
+bool MirvoTitleHoverProbe::pointerIsInside(QPoint globalPointer) const
 {
     const QWidget *window = this->window();
     if (!window || !window->isVisible() || !isVisible())
         return false;
-    const QPoint global = pointerLocation ? pointerLocation() : QCursor::pos();
-    return rect().contains(mapFromGlobal(global));
+    return rect().contains(mapFromGlobal(globalPointer));
 }
 
 bool MirvoTitleHoverProbe::refreshMouseInside()
 {
-    m_mouseInside = pointerIsInside();
+    return refreshMouseInside(currentPointer());
+}
+
+bool MirvoTitleHoverProbe::refreshMouseInside(QPoint globalPointer)
+{
+    m_mouseInside = pointerIsInside(globalPointer);
     return m_mouseInside;
 }
 
@@ -41,7 +50,7 @@ void MirvoTitleHoverProbe::setMouseInside(bool inside)
 
 void MirvoTitleHoverProbe::syncHoverState()
 {
-    setMouseInside(pointerIsInside());
+    setMouseInside(pointerIsInside(currentPointer()));
 }
 
 void MirvoTitleHoverProbe::showEvent(QShowEvent *event)

@@ -19,8 +19,10 @@ public:
     std::function<QPoint()> pointerLocation;
 
     bool isMouseInside() const { return m_mouseInside; }
-    // The pointer test alone, stored without calling anyone.
+    // The pointer test alone, stored without calling anyone; for the pointer's place now, or
+    // for a given place on screen.
     bool refreshMouseInside();
+    bool refreshMouseInside(QPoint globalPointer);
     // The pointer test, reported through the callbacks when it changed; a probe that is hidden
     // or without a visible window counts the pointer outside.
     void syncHoverState();
@@ -33,7 +35,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    bool pointerIsInside() const;
+    bool pointerIsInside(QPoint globalPointer) const;
+    QPoint currentPointer() const;
 
     bool m_mouseInside = false;
     bool m_applicationActive;

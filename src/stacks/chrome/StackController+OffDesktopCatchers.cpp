@@ -1,15 +1,70 @@
 #include "stacks/StackController.h"
 
+#include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/ChromePanelUpkeep.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
+#include <algorithm>
 
-QList<QWidget *> StackController::offSpaceCatchers(const NoteStack &) const
+namespace {
+
+// After the chrome's desktops change, the window system takes this long to move the catchers.
+constexpr double catcherScopeSettleSeconds = 1.5;
+
+} // namespace
+
+QList<QWidget *> StackController::offSpaceCatchers(const NoteStack &stack) const
 {
-    return {};
+    const double now = mediaTime();
+    if (stack.isCollapsed || stack.membersShowOnAllSpaces ||
+        stack.compress.decompressionCatcherHandoffActive || stack.drag.dragSession ||
+        stack.drag.dragSettleWork.isPending() ||
+        now - stack.chrome.chromeScopeChangedAt <= catcherScopeSettleSeconds ||
+        now < monitors.activeSpaceOrderingSuppressedUntil)
+        return {};
+    // A queued first order puts the catchers with their pile itself.
+    const QList<StackCatcherFirstOrderRequest> &queued = chrome.pendingCatcherFirstOrders;
+    if (std::any_of(queued.cbegin(), queued.cend(),
+                    [&](const auto &request) { return request.stack.data() == &stack; }))
+        return {};
+    // A pile shown elsewhere keeps its catchers there.
+    if (!isPileOnActiveSpace(stack))
+        return {};
+    QList<QWidget *> candidates;
+    if (stack.chrome.handleStripPanel)
+        candidates.append(stack.chrome.handleStripPanel.data());
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        if (QWidget *strip = stack.chrome.memberStripPanels.value(noteID).data())
+            candidates.append(strip);
+    }
+    QList<QWidget *> stray;
+    for (QWidget *catcher : std::as_const(candidates)) {
+        if (catcher->isVisible() && !chrome.stackChromeIsOnActiveSpace(*catcher) &&
+            !(windows.chromePanelCollectionBehavior(*catcher) &
+              ChromePanelUpkeep::joinsAllDesktops))
+            stray.append(catcher);
+    }
+    return stray;
 }
 
-bool StackController::representOffSpaceCatchers(NoteStack &)
+bool StackController::representOffSpaceCatchers(NoteStack &stack)
 {
-    return false;
+    const QList<QWidget *> stray = offSpaceCatchers(stack);
+    if (stray.isEmpty())
+        return false;
+    for (QWidget *catcher : stray)
+        ChromePanelUpkeep::stow(*catcher);
+    qCInfo(lcWindows).noquote()
+        << QStringLiteral(
+               "Stack catchers were on another desktop; presenting %1 again with their pile")
+               .arg(stray.size());
+    if (!stack.isCollapsed && !stack.drag.dragSession && !stack.drag.dragSettleWork.isPending()) {
+        updateHandleStrip(stack, 0, true);
+        updateMemberStrips(stack, 0, true);
+    }
+    return true;
 }

@@ -100,11 +100,11 @@ std::optional<Rect> StackController::handleStripFrame(const NoteStack &stack, bo
                                          {hover.hoveredMemberID, memberHoverLiftAmount(stack)});
 }
 
-QHash<QUuid, Rect> StackController::memberStripFrames(const NoteStack &stack) const
+QHash<QUuid, Rect> StackController::memberStripFrames(const NoteStack &stack, bool live) const
 {
     if (stack.isCompressed)
         return {};
-    return PileColumns::memberStripFrames(pileColumns(stack, false), lastTuckedMemberID(stack),
+    return PileColumns::memberStripFrames(pileColumns(stack, live), lastTuckedMemberID(stack),
                                           {hover.hoveredMemberID, memberHoverLiftAmount(stack)});
 }
 

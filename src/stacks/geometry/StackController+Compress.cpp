@@ -66,6 +66,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
     const QList<QUuid> members = liveCompressionMembers(stack);
     if (members.size() < 2)
         return;
+    hideBuriedCloseButtons(stack);
     suppressMemberHover(stack, animated ? compressHoverPause : instantCompressHoverPause);
     // The deepest member keeps its top edge; every member in front of it stands lower.
     const auto anchor = m_layout.constFind(members.last());
@@ -138,6 +139,7 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
         return;
     beginDecompressionCatcherHandoff(stack);
     stack.isCompressed = false;
+    hideBuriedCloseButtons(stack);
     const double seconds = animated ? compressSeconds : 0;
     suppressMemberHover(stack, decompressHoverPause + seconds);
 

@@ -1,28 +1,121 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/hover/MemberHoverFlightMath.h"
+#include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/flight/StackFlights.h"
+#include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <QtWidgets/QWidget>
 #include <algorithm>
-#include <utility>
+
+namespace {
+
+NoteFlightWindow *hoverFlightWindow(const StackWindowServices &windows, const QUuid &noteID)
+{
+    return FlightWindowFrames::noteWindow(windows.noteWindowWidget(noteID));
+}
+
+void lowerHoverFlightDepth(NoteFlightWindow *window)
+{
+    if (window && window->flightDepth() > 0)
+        window->endProgrammaticFrameFlight();
+}
+
+} // namespace
+
+void StackController::flyMemberHoverFrame(const QUuid &noteID, const Rect &target, double duration)
+{
+    NoteStack *stack = stackHolding(noteID);
+    NoteFlightWindow *window = hoverFlightWindow(windows, noteID);
+    if (!stack || !window) {
+        windows.placeNoteWindow(noteID, target);
+        return;
+    }
+    if (flights.reduceMotion() || duration <= 0) {
+        finishMemberHoverFlight(noteID);
+        window->beginProgrammaticFrameFlight();
+        windows.placeNoteWindow(noteID, target);
+        lowerHoverFlightDepth(window);
+        return;
+    }
+    // A running flight is retargeted from where the window stands, still counted once.
+    if (!hover.memberHoverFrameFlights.contains(noteID)) {
+        ++stack->inFlightAnimations;
+        ++stack->hover.memberLiftInFlight;
+        window->beginProgrammaticFrameFlight();
+    }
+    const double now = mediaTime();
+    hover.memberHoverFrameFlights.insert(
+        noteID, {noteID, stack->id, window->frame(), target, now, duration});
+    startBarHoverPoll();
+    const QPointer<StackController> controller(this);
+    windows.scheduler().schedule(
+        Clock::seconds(duration + MemberHoverFlightMath::watchdogDelay), this,
+        [controller, noteID, now] { memberHoverFlightWatchdog(controller, noteID, now); });
+}
+
+void StackController::stepMemberHoverFlights(double now)
+{
+    const QHash<QUuid, StackMemberHoverFrameFlight> running = hover.memberHoverFrameFlights;
+    for (const StackMemberHoverFrameFlight &flight : running) {
+        if (!windows.hasNoteWindow(flight.noteID)) {
+            finishMemberHoverFlight(flight.noteID);
+            continue;
+        }
+        const double progress = MemberHoverFlightMath::progress(flight, now);
+        if (progress < 1) {
+            windows.placeNoteWindow(flight.noteID,
+                                    MemberHoverFlightMath::frameAt(flight, progress));
+            continue;
+        }
+        windows.placeNoteWindow(flight.noteID, flight.targetFrame);
+        finishMemberHoverFlight(flight.noteID);
+    }
+}
 
 void StackController::finishMemberHoverFlight(const QUuid &noteID)
 {
-    const auto flight = hover.memberHoverFrameFlights.constFind(noteID);
-    if (flight == hover.memberHoverFrameFlights.cend())
+    const auto found = hover.memberHoverFrameFlights.constFind(noteID);
+    if (found == hover.memberHoverFrameFlights.cend())
         return;
-    const QUuid stackID = flight->stackID;
-    hover.memberHoverFrameFlights.erase(flight);
+    const QUuid stackID = found->stackID;
+    hover.memberHoverFrameFlights.erase(found);
+    NoteStack *stack = liveStack(stackID);
     // The counters stay balanced only when every flight ends here.
-    if (NoteStack *stack = liveStack(stackID)) {
+    if (stack) {
         stack->inFlightAnimations = std::max<qint64>(stack->inFlightAnimations - 1, 0);
         stack->hover.memberLiftInFlight = std::max<qint64>(stack->hover.memberLiftInFlight - 1, 0);
-        // The reconcile that waited for this flight asks again; a pending seal runs it itself.
-        if (stack->inFlightAnimations == 0 && !stack->hover.sealPendingBehindLift &&
-            std::exchange(stack->hover.reconcileWaitingForFlights, false))
-            requestSystemReconcile(*stack);
     }
+    lowerHoverFlightDepth(hoverFlightWindow(windows, noteID));
+    if (!stack || stack->inFlightAnimations != 0)
+        return;
+    if (stack->hover.sealPendingBehindLift) {
+        // On the next turn: the caller may still be moving the pile's windows.
+        const QPointer<StackController> controller(this);
+        const QPointer<NoteStack> sealed(stack);
+        windows.scheduler().post(this, [controller, sealed] {
+            if (controller && sealed && sealed->hover.sealPendingBehindLift)
+                controller->stackFlightDidEnd(*sealed);
+        });
+    } else if (std::exchange(stack->hover.reconcileWaitingForFlights, false)) {
+        requestSystemReconcile(*stack);
+    }
+}
+
+void StackController::memberHoverFlightWatchdog(const QPointer<StackController> &controller,
+                                                const QUuid &noteID, double startedAt)
+{
+    if (!controller)
+        return;
+    const auto found = controller->hover.memberHoverFrameFlights.constFind(noteID);
+    // A newer flight of the member has its own watchdog.
+    if (found == controller->hover.memberHoverFrameFlights.cend() || found->startedAt != startedAt)
+        return;
+    controller->windows.placeNoteWindow(noteID, found->targetFrame);
+    controller->finishMemberHoverFlight(noteID);
+    if (NoteStack *stack = controller->stackHolding(noteID))
+        controller->requestSystemReconcile(*stack);
 }
 
 QList<StackMemberHoverFrameFlight> StackController::hoverFlightsOf(const NoteStack &stack) const
@@ -41,13 +134,3 @@ void StackController::tearDownHoverFlights(NoteStack &stack)
     for (const StackMemberHoverFrameFlight &flight : hoverFlightsOf(stack))
         finishMemberHoverFlight(flight.noteID);
 }
-
-void StackController::flyMemberHoverFrame(const QUuid &noteID, const Rect &target, double)
-{
-    windows.placeNoteWindow(noteID, target);
-}
-
-void StackController::stepMemberHoverFlights(double) {}
-void StackController::memberHoverFlightWatchdog(const QPointer<StackController> &, const QUuid &,
-                                                double)
-{}

@@ -1,26 +1,168 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/hover/HoverHitStep.h"
 #include "platform/desktop/WindowStack.h"
 #include "stacks/NoteStack.h"
+#include "widgets/chips/StackPeekActionsPanel.h"
+#include "widgets/opacity/FadedWindow.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "widgets/stacktitle/StackTitleEditorPanel.h"
+#include "windows/services/StackWindowServices.h"
 
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 
-bool StackController::hoverHitTest(const NoteStack &, Point) const
+namespace {
+
+// The live walk looks through at most this many of our windows that let the pointer through.
+constexpr int hoverMostPassThroughWindows = 16;
+// A window list younger than this is used as it is; an older one is read again.
+constexpr double hoverWindowListFreshSeconds = 0.25;
+
+// No program here is known to lay an overlay over the desktop that the pointer passes through.
+bool hoverKnowsNoPassThroughOverlays(const StackedWindow &)
 {
-    return true;
+    return false;
 }
 
-bool StackController::pileHoverHitTestByWindowList(const NoteStack &, Point) const
+QWidget *hoverTopLevelWidgetWithId(quint64 id)
 {
-    return true;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    const auto found = std::find_if(topLevels.cbegin(), topLevels.cend(), [id](QWidget *widget) {
+        return widget->internalWinId() && quint64(widget->internalWinId()) == id;
+    });
+    return found == topLevels.cend() ? nullptr : *found;
 }
 
-bool StackController::windowBelongsToStack(const QWidget &, const NoteStack &) const
+bool hoverLetsPointerThrough(const QWidget &window)
 {
+    return window.testAttribute(Qt::WA_TransparentForMouseEvents) ||
+           window.windowFlags().testFlag(Qt::WindowTransparentForInput);
+}
+
+// One of our windows at the pointer. The list test passes unseen over a window that is hidden,
+// minimised or faded to nothing: the list may have been read before it went.
+std::optional<HoverHitStep> hoverStepOfOwnWindow(const StackController &controller,
+                                                 const StackedWindow &listed,
+                                                 const NoteStack &stack, bool fromList)
+{
+    const QWidget *window = hoverTopLevelWidgetWithId(listed.id);
+    if (fromList && window &&
+        (!window->isVisible() || window->isMinimized() ||
+         window->windowOpacity() <= FadedWindow::fadedOutAlpha))
+        return std::nullopt;
+    if (listed.kind == StackedWindow::Kind::Ignored || (window && hoverLetsPointerThrough(*window)))
+        return HoverHitStep::PassThrough;
+    return window && controller.windowBelongsToStack(*window, stack) ? HoverHitStep::StackWindow
+                                                                     : HoverHitStep::Blocked;
+}
+
+bool hoverIsOwnWindow(const StackedWindow &window)
+{
+    return window.kind == StackedWindow::Kind::Own || window.kind == StackedWindow::Kind::Ignored;
+}
+
+} // namespace
+
+bool StackController::hoverHitTest(const NoteStack &stack, Point point) const
+{
+    if (!isApplicationPresent())
+        return false;
+    const std::optional<WindowStack> desktop = windows.desktopWindowStack();
+    if (!desktop)
+        return true;
+    QList<HoverHitStep> steps;
+    int passedThrough = 0;
+    for (const StackedWindow &window : desktop->windows()) {
+        if (!window.frame.contains(point))
+            continue;
+        HoverHitStep step = HoverHitStep::Blocked;
+        if (window.kind == StackedWindow::Kind::Desktop)
+            step = HoverHitStep::Desktop;
+        else if (hoverIsOwnWindow(window))
+            step = *hoverStepOfOwnWindow(*this, window, stack, false);
+        steps.append(step);
+        if (step != HoverHitStep::PassThrough || ++passedThrough == hoverMostPassThroughWindows)
+            break;
+    }
+    return hoverStepsReachStack(steps);
+}
+
+bool StackController::pileHoverHitTestByWindowList(const NoteStack &stack, Point point) const
+{
+    if (!isApplicationPresent())
+        return false;
+    if (const std::optional<Rect> area = pileHoverRect(stack); area && !area->contains(point))
+        return false;
+    const std::optional<WindowStack> &list = hoverWindowSnapshots();
+    if (!list)
+        return true;
+    // A list without even our own windows tells nothing; the live test decides then.
+    if (list->windows().isEmpty())
+        return false;
+    QList<HoverHitStep> steps;
+    for (const StackedWindow &window : list->windows()) {
+        if (!window.frame.contains(point))
+            continue;
+        const std::optional<HoverHitStep> step =
+            hoverIsOwnWindow(window)
+                ? hoverStepOfOwnWindow(*this, window, stack, true)
+                : classifyForeignHoverWindow(window, hoverKnowsNoPassThroughOverlays);
+        if (!step)
+            continue;
+        steps.append(*step);
+        if (*step != HoverHitStep::PassThrough)
+            break;
+    }
+    return hoverStepsReachStack(steps);
+}
+
+bool StackController::windowBelongsToStack(const QWidget &window, const NoteStack &stack) const
+{
+    const auto isMemberWindow = [&](const QWindow *native) {
+        return std::any_of(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(),
+                           [&](const QUuid &noteID) {
+                               const QWidget *member = windows.noteWindowWidget(noteID);
+                               return member && member->windowHandle() == native;
+                           });
+    };
+    const NoteStackChromeState &chrome = stack.chrome;
+    const QList<const QWidget *> panels = {
+        chrome.stackActionRailPanel.data(), chrome.stackBarPanel.data(),
+        chrome.handleStripPanel.data(), chrome.titleEditorPanel.data()};
+    if (panels.contains(&window) ||
+        std::any_of(chrome.memberStripPanels.cbegin(), chrome.memberStripPanels.cend(),
+                    [&](const auto &strip) { return strip.data() == &window; }))
+        return true;
+    const QWindow *native = window.windowHandle();
+    if (!native)
+        return false;
+    if (isMemberWindow(native))
+        return true;
+    // A chip or title rail beside a member hangs off that member's window, perhaps through
+    // other windows.
+    if (!qobject_cast<const StackPeekActionsPanel *>(&window))
+        return false;
+    for (const QWindow *ancestor = native->transientParent(); ancestor;
+         ancestor = ancestor->transientParent()) {
+        if (isMemberWindow(ancestor))
+            return true;
+    }
     return false;
 }
 
 const std::optional<WindowStack> &StackController::hoverWindowSnapshots() const
 {
+    const double now = mediaTime();
+    // Read on this thread in one round trip, so no older list is ever used.
+    if (!hover.windowListReadAt || now - *hover.windowListReadAt >= hoverWindowListFreshSeconds) {
+        hover.windowList = windows.desktopWindowStack();
+        hover.windowListReadAt = now;
+    }
     return hover.windowList;
 }

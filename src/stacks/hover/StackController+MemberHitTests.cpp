@@ -1,24 +1,85 @@
 #include "stacks/StackController.h"
 
+#include "model/chrome/CursorBox.h"
+#include "model/stacks/hover/BuriedTitleBands.h"
 #include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
 
-std::optional<QUuid> StackController::memberUnderPointer(const NoteStack &, Point) const
+#include <algorithm>
+
+namespace {
+
+// The band a window that has recorded none is taken to show.
+constexpr double memberHitFallbackTitleBand = 30;
+
+// The title band along the top of a member's frame.
+Rect memberHitTitleBand(const Rect &frame, std::optional<double> recordedHeight)
 {
+    const double height = std::min(
+        std::max(recordedHeight.value_or(memberHitFallbackTitleBand), 1.0), frame.height());
+    return {frame.minX(), frame.maxY() - height, frame.width(), height};
+}
+
+} // namespace
+
+std::optional<QUuid> StackController::memberUnderPointer(const NoteStack &stack, Point point) const
+{
+    const std::optional<QUuid> front = stack.frontMemberID();
+    // Where members are now first, then where they will rest: a member in flight is found
+    // where it stands.
+    for (const bool live : {true, false}) {
+        if (const std::optional<Rect> handle = handleStripFrame(stack, live);
+            handle && cursorBoxTouchesBand(false, *handle, point))
+            return lastTuckedMemberID(stack);
+        const QHash<QUuid, Rect> strips = memberStripFrames(stack, live);
+        for (const QUuid &noteID : stack.orderedNoteIDs) {
+            const auto strip = strips.constFind(noteID);
+            if (strip != strips.cend() && cursorBoxTouchesBand(false, *strip, point))
+                return noteID;
+        }
+        // Only a column's head shows its whole title; the front member's band reaches lower.
+        for (const QList<std::pair<QUuid, Rect>> &column : pileColumns(stack, live)) {
+            const std::optional<QUuid> head = firstMemberInColumn(column, stack);
+            if (!head || !windows.hasNoteWindow(*head))
+                continue;
+            const auto entry =
+                std::find_if(column.cbegin(), column.cend(),
+                             [&](const auto &member) { return member.first == *head; });
+            const Rect band = memberHitTitleBand(entry->second, windows.titleBandHeight(*head));
+            if (cursorBoxTouchesBand(head == front, band, point))
+                return head;
+        }
+    }
     return std::nullopt;
 }
 
-std::optional<QUuid> StackController::buriedTitleBandMember(const NoteStack &, bool, Point) const
+std::optional<QUuid> StackController::buriedTitleBandMember(const NoteStack &stack, bool live,
+                                                            Point point) const
 {
-    return std::nullopt;
+    if (const std::optional<QUuid> member = BuriedTitleBands::memberAt(
+            pileColumns(stack, live), point, BuriedTitleBands::deepestBandReach))
+        return member;
+    return lastTuckedMemberID(stack);
 }
 
-bool StackController::isColumnHeadMember(const QUuid &, const NoteStack &) const
+bool StackController::isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const
 {
+    for (const QList<std::pair<QUuid, Rect>> &column : pileColumns(stack, false)) {
+        if (std::any_of(column.cbegin(), column.cend(),
+                        [&](const auto &member) { return member.first == noteID; }))
+            return firstMemberInColumn(column, stack) == noteID;
+    }
     return false;
 }
 
 std::optional<QUuid>
-StackController::firstMemberInColumn(const QList<std::pair<QUuid, Rect>> &, const NoteStack &) const
+StackController::firstMemberInColumn(const QList<std::pair<QUuid, Rect>> &column,
+                                     const NoteStack &stack) const
 {
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        if (std::any_of(column.cbegin(), column.cend(),
+                        [&](const auto &member) { return member.first == noteID; }))
+            return noteID;
+    }
     return std::nullopt;
 }

@@ -49,17 +49,6 @@ void StackController::settleActiveSpaceOrdering(const QPointer<StackController> 
 
 void StackController::endMemberHoverFlights()
 {
-    for (NoteStack *stack : std::as_const(stacks)) {
-        for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
-            if (!hover.memberHoverFrameFlights.contains(member))
-                continue;
-            const auto resting = m_layout.constFind(member);
-            if (!stack->peekedOutIDs.contains(member) && resting != m_layout.cend()) {
-                if (const std::optional<Rect> frame =
-                        windows.sanitizedNoteWindowFrame(member, *resting))
-                    windows.placeNoteWindow(member, *frame);
-            }
-            finishMemberHoverFlight(member);
-        }
-    }
+    for (NoteStack *stack : QList(stacks))
+        endMemberHoverFlights(*stack, true);
 }

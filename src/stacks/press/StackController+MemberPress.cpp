@@ -70,14 +70,6 @@ bool StackController::stackOwnsKeyWindow(const NoteStack &stack) const
                               });
 }
 
-bool StackController::isColumnHead(const QUuid &noteID, const NoteStack &stack) const
-{
-    const QList<QList<std::pair<QUuid, Rect>>> columns = memberColumnFrames(stack);
-    return std::any_of(columns.cbegin(), columns.cend(), [&](const auto &column) {
-        return !column.isEmpty() && column.first().first == noteID;
-    });
-}
-
 bool StackController::routeStackMemberPress(QWindow &window, QMouseEvent &event)
 {
     MemberPressHistory &last = lastMemberPress;
@@ -126,7 +118,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     const double height = frame->size.height;
     const bool peeked = stack->peekedOutIDs.contains(noteID);
     const bool tucked = !peeked && m_layout.contains(noteID);
-    const bool columnHead = isColumnHead(noteID, *stack);
+    const bool columnHead = isColumnHeadMember(noteID, *stack);
     const std::optional<double> shownBand = windows.titleBandHeight(noteID);
     const auto inTitleBand = [&](double fallback) {
         return location.y() <= shownBand.value_or(fallback);

@@ -87,7 +87,7 @@ bool StackController::pressIsOnMemberTitle(const QUuid &noteID, const Point &scr
 {
     // Only column heads show their title text in a compressed stack.
     if (const NoteStack *stack = stackHolding(noteID);
-        stack && stack->isCompressed && !isColumnHead(noteID, *stack))
+        stack && stack->isCompressed && !isColumnHeadMember(noteID, *stack))
         return false;
     const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
     if (!frame)

@@ -460,6 +460,8 @@ public:
     std::optional<QRectF> noteVisibleTitleTextRect(const QUuid &noteID) override;
     void setNoteChromePressed(const QUuid &noteID, bool pressed) override;
     void hideNoteTitleCloseButton(const QUuid &noteID) override;
+    void revealNoteTitleCloseButton(const QUuid &noteID, double seconds) override;
+    std::optional<bool> refreshNoteTitleHoverProbe(const QUuid &noteID, Point pointer) override;
     void showNoteCloseMenu(const QUuid &noteID) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).

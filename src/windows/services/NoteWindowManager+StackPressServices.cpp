@@ -2,6 +2,8 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
+#include "editor/title/MirvoTitleHoverProbe.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteWindow.h"
@@ -54,6 +56,22 @@ void NoteWindowManager::hideNoteTitleCloseButton(const QUuid &noteID)
 {
     if (MirvoTextView *text = shownTextView(noteID))
         text->hideTitleCloseButton();
+}
+
+void NoteWindowManager::revealNoteTitleCloseButton(const QUuid &noteID, double seconds)
+{
+    if (MirvoTextView *text = shownTextView(noteID))
+        text->revealTitleCloseButton(true, seconds);
+}
+
+std::optional<bool> NoteWindowManager::refreshNoteTitleHoverProbe(const QUuid &noteID,
+                                                                  Point pointer)
+{
+    const MirvoTextView *text = shownTextView(noteID);
+    MirvoTitleHoverProbe *probe = text ? text->embeddedTitleHoverProbe() : nullptr;
+    if (!probe)
+        return std::nullopt;
+    return probe->refreshMouseInside(ScreenSpace::toQt(pointer).toPoint());
 }
 
 void NoteWindowManager::showNoteCloseMenu(const QUuid &noteID)

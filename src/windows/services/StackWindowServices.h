@@ -276,6 +276,12 @@ public:
     // The member's pressed look.
     virtual void setNoteChromePressed(const QUuid &noteID, bool pressed) = 0;
     virtual void hideNoteTitleCloseButton(const QUuid &noteID) = 0;
+    // The title close button shows, at once on a stack member, else fading in over `seconds`,
+    // unless a drag holds it back or the application is away.
+    virtual void revealNoteTitleCloseButton(const QUuid &noteID, double seconds) = 0;
+    // Whether the desktop point lies on the note's title band, stored on its hover probe (a
+    // hidden probe or window counts it outside); none without a probe.
+    virtual std::optional<bool> refreshNoteTitleHoverProbe(const QUuid &noteID, Point pointer) = 0;
     // The title close button's style menu; nothing without the button.
     virtual void showNoteCloseMenu(const QUuid &noteID) = 0;
 

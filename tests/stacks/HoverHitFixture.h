@@ -1,0 +1,60 @@
+#pragma once
+
+#include "FakeWindowStackProbe.h"
+#include "StacksFixture.h"
+#include "stacks/hover/StackHoverEnvironment.h"
+#include "windows/window/NoteWindow.h"
+
+// A pile in two columns on the real controller, in stack order front, head, middle, back: the
+// front note with two buried members behind it at the left, another column's head at the
+// right. Each window shows a 20-point title band. The window stack and whether the program is
+// active are the test's.
+class HoverHitFixture : public StacksFixture
+{
+protected:
+    class Environment final : public StackHoverEnvironment
+    {
+    public:
+        Pointer at;
+        bool active = true;
+        Pointer pointer() const override { return at; }
+        bool applicationIsActive() const override { return active; }
+    };
+
+    static constexpr double titleBand = 20;
+
+    // Tops at 500, 500, 530 and 570.
+    NoteRecord front = note(QStringLiteral("front"), {100, 100, 300, 400});
+    NoteRecord head = note(QStringLiteral("head"), {500, 100, 300, 400});
+    NoteRecord middle = note(QStringLiteral("middle"), {100, 130, 300, 400});
+    NoteRecord back = note(QStringLiteral("back"), {100, 170, 300, 400});
+
+    NoteStack *startPile()
+    {
+        const QList<NoteRecord> members = {front, head, middle, back};
+        seedNotes(members);
+        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStackProbe = &probe; });
+        controller().setHoverEnvironment(&environment);
+        QList<std::pair<QUuid, Rect>> pile;
+        for (const NoteRecord &record : members) {
+            EXPECT_TRUE(noteWindowExposed(record.id));
+            manager->window(record.id)->currentTitleBandHeight = titleBand;
+            pile.append({record.id, record.frame});
+        }
+        return stackAt(pile);
+    }
+
+    StackedWindow listed(const QUuid &noteID) const
+    {
+        return {manager->noteWindowNumber(noteID), StackedWindow::Kind::Own,
+                *manager->noteWindowFrame(noteID)};
+    }
+    // The members as the window system stacks them, front first.
+    QList<StackedWindow> pileWindows() const
+    {
+        return {listed(front.id), listed(head.id), listed(middle.id), listed(back.id)};
+    }
+
+    FakeWindowStackProbe probe;
+    Environment environment;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "StackTestDesktops.h"
+#include "StacksFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/title/MirvoTitleCloseButton.h"
+#include "stacks/hover/StackHoverEnvironment.h"
+#include "windows/window/NoteWindow.h"
+
+#include <algorithm>
+
+// A pile of three open notes in one column on the real controller, whose hover lift the tests
+// move themselves and whose flights they step with times of their choosing. Reduce Motion is off
+// and the pointer stands where the test puts it.
+class MemberLiftFixture : public StacksFixture
+{
+protected:
+    class TestPointer final : public StackHoverEnvironment
+    {
+    public:
+        Point location{-1000, -1000};
+        Pointer pointer() const override { return {location}; }
+        bool applicationIsActive() const override { return true; }
+    };
+
+    // Front first, tops at 700, 750 and 800: each buried member shows a 50 pt band, so its lift
+    // is the least one, 6 pt.
+    NoteRecord front = note(QStringLiteral("front"), {100, 300, 300, 400});
+    NoteRecord middle = note(QStringLiteral("middle"), {100, 350, 280, 400});
+    NoteRecord back = note(QStringLiteral("back"), {100, 420, 320, 380});
+    NoteStack *stack = nullptr;
+    TestPointer pointer;
+    StackTestDesktops desktops;
+
+    // `titled` shows each title with its close button and hover probe.
+    void openPile(bool titled = false)
+    {
+        if (titled) {
+            front.title = QStringLiteral("Front");
+            middle.title = QStringLiteral("Middle");
+            back.title = QStringLiteral("Back");
+        }
+        seedNotes({front, middle, back});
+        startStacks();
+        installFakeAnimator();
+        controller().setHoverEnvironment(&pointer);
+        for (const NoteRecord *record : members()) {
+            ASSERT_TRUE(noteWindowExposed(record->id));
+            manager->window(record->id)->virtualDesktops = &desktops;
+            if (titled)
+                store->setTitleVisible(record->id, true);
+        }
+        if (titled) {
+            scheduler.advanceSeconds(1);
+            ASSERT_TRUE(processEventsUntil([this] {
+                return std::ranges::all_of(members(), [this](const NoteRecord *record) {
+                    const MirvoTextView *text = manager->noteTextView(record->id);
+                    return text && text->embeddedTitleCloseButton() &&
+                           text->embeddedTitleHoverProbe();
+                });
+            }));
+        }
+        stack =
+            stackAt({{front.id, front.frame}, {middle.id, middle.frame}, {back.id, back.frame}});
+    }
+
+    QList<const NoteRecord *> members() const { return {&front, &middle, &back}; }
+
+    void hoverOver(const QUuid &noteID) { controller().applyMemberHoverLift(stack, noteID); }
+    void hoverOff() { controller().applyMemberHoverLift(nullptr, std::nullopt); }
+
+    Rect frameOf(const QUuid &noteID) { return manager->window(noteID)->frame(); }
+    const StackMemberHoverFrameFlight *flightOf(const QUuid &noteID)
+    {
+        const auto &flights = controller().hover.memberHoverFrameFlights;
+        const auto found = flights.constFind(noteID);
+        return found == flights.cend() ? nullptr : &*found;
+    }
+    int flightDepthOf(const QUuid &noteID)
+    {
+        return manager->window(noteID)->programmaticFrameFlightDepth;
+    }
+
+    // A moment just past the flight's planned end.
+    static double endOf(const StackMemberHoverFrameFlight &flight)
+    {
+        return flight.startedAt + flight.duration + 0.001;
+    }
+    // Steps every flight to the end of the member's flight.
+    void landFlightOf(const QUuid &noteID)
+    {
+        const StackMemberHoverFrameFlight *flight = flightOf(noteID);
+        ASSERT_TRUE(flight);
+        controller().stepMemberHoverFlights(endOf(*flight));
+    }
+
+    MirvoTitleCloseButton &closeButton(const QUuid &noteID)
+    {
+        return *manager->noteTextView(noteID)->embeddedTitleCloseButton();
+    }
+};

@@ -1,0 +1,158 @@
+#include "MemberLiftFixture.h"
+#include "editor/title/MirvoTitleHoverProbe.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "windows/window/NoteChromeState.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QMenu>
+
+// The pile back in its quiet state: the lift dropped, flights ended or settled, the buried close
+// buttons hidden and the column heads' title hover kept with the pointer.
+class MemberHoverLiftDropTest : public MemberLiftFixture
+{
+protected:
+    bool titleHovered(const QUuid &noteID)
+    {
+        return manager->chromeState(noteID)->stackTitleHovered();
+    }
+    void showCloseButton(const QUuid &noteID)
+    {
+        manager->revealNoteTitleCloseButton(noteID, 0.18);
+        ASSERT_EQ(closeButton(noteID).alphaValue(), 1);
+    }
+    // The centre of the note's title band, on screen.
+    Point onTitleOf(const QUuid &noteID)
+    {
+        const QWidget &probe = *manager->noteTextView(noteID)->embeddedTitleHoverProbe();
+        return ScreenSpace::fromQt(QPointF(probe.mapToGlobal(probe.rect().center())));
+    }
+};
+
+TEST_F(MemberHoverLiftDropTest, SnappingBackFallsBackOnTheLiftAndSparesAPeekedOutMember)
+{
+    openPile();
+    hoverOver(middle.id);
+    landFlightOf(middle.id);
+    // Without a resting frame it drops by the lift it was given.
+    QHash<QUuid, Rect> layout = controller().layout();
+    layout.remove(middle.id);
+    controller().setLayout(layout);
+    const Rect moved(150, 500, 280, 400);
+    manager->placeNoteWindow(middle.id, moved);
+    controller().clearMemberHoverLift(true, false, false);
+    EXPECT_EQ(frameOf(middle.id), moved.offsetBy(0, -6));
+    EXPECT_FALSE(controller().hover.hoveredMemberID);
+    EXPECT_EQ(controller().hover.hoveredMemberAppliedLift, 0);
+
+    hoverOver(back.id);
+    landFlightOf(back.id);
+    stack->peekedOutIDs.append(back.id);
+    const Rect peeked(700, 300, 320, 380);
+    manager->placeNoteWindow(back.id, peeked);
+    controller().clearMemberHoverLift(true, true, false);
+    EXPECT_EQ(frameOf(back.id), peeked);
+    EXPECT_FALSE(controller().hover.hoveredMemberID);
+}
+
+TEST_F(MemberHoverLiftDropTest, DroppingTheLiftEndsThePilesFlightsSnappingThemOnlyWhenAsked)
+{
+    openPile();
+    struct Case
+    {
+        bool snapToRest;
+        bool refreshStrips;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        hoverOver(middle.id);
+        landFlightOf(middle.id);
+        hoverOver(back.id);
+        const double startedAt = flightOf(back.id)->startedAt;
+        controller().stepMemberHoverFlights(startedAt + 0.05);
+        const Rect middlePartway = frameOf(middle.id);
+        const Rect backPartway = frameOf(back.id);
+
+        controller().clearMemberHoverLift(c.snapToRest, c.refreshStrips, false);
+        EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty()) << c.snapToRest;
+        EXPECT_EQ(stack->inFlightAnimations, 0);
+        EXPECT_EQ(stack->hover.memberLiftInFlight, 0);
+        EXPECT_EQ(flightDepthOf(middle.id), 0);
+        EXPECT_EQ(flightDepthOf(back.id), 0);
+        EXPECT_EQ(frameOf(middle.id), c.snapToRest ? middle.frame : middlePartway);
+        EXPECT_EQ(frameOf(back.id), c.snapToRest ? back.frame : backPartway);
+        manager->placeNoteWindow(middle.id, middle.frame);
+        manager->placeNoteWindow(back.id, back.frame);
+    }
+}
+
+TEST_F(MemberHoverLiftDropTest, OnlyFlightsPastTheirEndByMoreThanAQuarterSecondAreSettled)
+{
+    openPile();
+    hoverOver(middle.id);
+    const StackMemberHoverFrameFlight flight = *flightOf(middle.id);
+    const double plannedEnd = flight.startedAt + flight.duration;
+
+    EXPECT_FALSE(controller().settleOverdueMemberHoverFlights(*stack, plannedEnd + 0.2));
+    EXPECT_TRUE(flightOf(middle.id));
+    EXPECT_EQ(frameOf(middle.id), middle.frame);
+
+    EXPECT_TRUE(controller().settleOverdueMemberHoverFlights(*stack, plannedEnd + 0.3));
+    EXPECT_FALSE(flightOf(middle.id));
+    EXPECT_EQ(frameOf(middle.id), flight.targetFrame);
+    EXPECT_EQ(stack->inFlightAnimations, 0);
+
+    // A count no flight holds any more is given back.
+    stack->inFlightAnimations = 3;
+    stack->hover.memberLiftInFlight = 2;
+    EXPECT_TRUE(controller().settleOverdueMemberHoverFlights(*stack, plannedEnd + 0.3));
+    EXPECT_EQ(stack->inFlightAnimations, 1);
+    EXPECT_EQ(stack->hover.memberLiftInFlight, 0);
+    EXPECT_FALSE(controller().settleOverdueMemberHoverFlights(*stack, plannedEnd + 0.3));
+}
+
+TEST_F(MemberHoverLiftDropTest, AnOpenTitleMenuKeepsItsCloseButtonWhileTheOthersHide)
+{
+    openPile(true);
+    showCloseButton(middle.id);
+    showCloseButton(back.id);
+    manager->updateStackTitleHover(true, back.id);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Rename"));
+    bool middleKept = false;
+    bool backHidden = false;
+    QTimer::singleShot(0, &menu, [&] {
+        controller().hideBuriedCloseButtons(*stack);
+        middleKept = closeButton(middle.id).alphaTarget() == 1;
+        backHidden = closeButton(back.id).alphaValue() == 0;
+        menu.close();
+    });
+    manager->noteTextView(middle.id)->popUpTitleMenu(menu);
+    EXPECT_TRUE(middleKept);
+    EXPECT_TRUE(backHidden);
+    EXPECT_FALSE(titleHovered(back.id));
+}
+
+TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOnItsTitle)
+{
+    openPile(true);
+    hoverOver(middle.id);
+    showCloseButton(back.id);
+    controller().pendingStackTitleTapNoteID = back.id;
+    pointer.location = onTitleOf(front.id);
+
+    controller().refreshColumnHeadTitleHover(*stack);
+    EXPECT_TRUE(titleHovered(front.id));
+    EXPECT_EQ(closeButton(front.id).alphaValue(), 1);
+    EXPECT_TRUE(manager->noteTextView(front.id)->embeddedTitleHoverProbe()->isMouseInside());
+    // The lifted member and the one whose tap is being decided are left as they are.
+    EXPECT_EQ(closeButton(middle.id).alphaValue(), 1);
+    EXPECT_EQ(closeButton(back.id).alphaValue(), 1);
+
+    pointer.location = Point(1000, 100);
+    controller().pendingStackTitleTapNoteID.reset();
+    controller().refreshColumnHeadTitleHover(*stack);
+    EXPECT_FALSE(titleHovered(front.id));
+    EXPECT_EQ(closeButton(front.id).alphaValue(), 0) << "at once";
+    EXPECT_FALSE(manager->noteTextView(front.id)->embeddedTitleHoverProbe()->isMouseInside());
+    EXPECT_EQ(closeButton(back.id).alphaValue(), 0);
+    EXPECT_EQ(closeButton(middle.id).alphaValue(), 1);
+}

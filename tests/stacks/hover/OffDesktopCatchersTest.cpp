@@ -1,0 +1,114 @@
+#include "HoverHitFixture.h"
+#include "LogCapture.h"
+#include "stacks/chrome/ChromePanelUpkeep.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
+
+#include <chrono>
+
+// A pile's catcher strips that the window system left on another desktop come back with it.
+class OffDesktopCatchersTest : public HoverHitFixture
+{
+protected:
+    void SetUp() override
+    {
+        HoverHitFixture::SetUp();
+        stack = startPile();
+        installFakeAnimator();
+        controller().updateHandleStrip(*stack, 0, true);
+        controller().updateMemberStrips(*stack, 0, true);
+        ASSERT_TRUE(stack->chrome.handleStripPanel);
+        ASSERT_TRUE(stack->chrome.memberStripPanels.value(middle.id));
+        settleFirstOrders();
+        // Both strips stand on another desktop now.
+        controller().chrome.stackChromeIsOnActiveSpace = [](const QWidget &) {
+            return false;
+        };
+        stack->chrome.chromeScopeChangedAt = now();
+    }
+
+    double now() const
+    {
+        return std::chrono::duration<double>(scheduler.clock().monotonicNow().time_since_epoch())
+            .count();
+    }
+    void settleFirstOrders()
+    {
+        for (int turn = 0; turn < 20 && !controller().chrome.pendingCatcherFirstOrders.isEmpty();
+             ++turn)
+            scheduler.advanceSeconds(0.1);
+        ASSERT_TRUE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
+    }
+    QList<QWidget *> catchers() const
+    {
+        return {stack->chrome.handleStripPanel.data(),
+                stack->chrome.memberStripPanels.value(middle.id).data()};
+    }
+    QList<QWidget *> stray() { return controller().offSpaceCatchers(*stack); }
+    QStringList reports() const { return log.lines().filter(QStringLiteral("Stack catchers")); }
+
+    NoteStack *stack = nullptr;
+    LogCapture log{"com.mirvo.app.Windows"};
+};
+
+TEST_F(OffDesktopCatchersTest, StrayCatchersArePresentedAgainOnceTheScopeChangeHasSettled)
+{
+    EXPECT_TRUE(stray().isEmpty());
+    scheduler.advanceSeconds(1.5);
+    EXPECT_TRUE(stray().isEmpty());
+    scheduler.advanceSeconds(0.01);
+    EXPECT_EQ(stray(), catchers());
+
+    ASSERT_TRUE(controller().representOffSpaceCatchers(*stack));
+    EXPECT_EQ(reports(), QStringList{QStringLiteral(
+                             "Stack catchers were on another desktop; presenting 2 again "
+                             "with their pile")});
+    for (const QWidget *catcher : catchers())
+        EXPECT_TRUE(catcher->isVisible());
+    // Their first orders are queued: they take them with the pile, nothing is found twice.
+    EXPECT_FALSE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
+    EXPECT_TRUE(stray().isEmpty());
+    EXPECT_FALSE(controller().representOffSpaceCatchers(*stack));
+    EXPECT_EQ(reports().size(), 1);
+}
+
+TEST_F(OffDesktopCatchersTest, NothingIsPresentedAgainWhileDraggedQueuedOrOnEveryDesktop)
+{
+    scheduler.advanceSeconds(2);
+    ASSERT_EQ(stray().size(), 2);
+
+    stack->drag.dragSession =
+        StackDragSession::begin({200, 300}, std::nullopt, stack->orderedNoteIDs, {});
+    EXPECT_TRUE(stray().isEmpty()) << "dragged";
+    EXPECT_FALSE(controller().representOffSpaceCatchers(*stack));
+    stack->drag.dragSession.reset();
+
+    stack->membersShowOnAllSpaces = true;
+    EXPECT_TRUE(stray().isEmpty()) << "on every desktop";
+    stack->membersShowOnAllSpaces = false;
+
+    // A strip waiting for its first order is put with the pile by it.
+    stack->chrome.memberStripPanels.value(middle.id)->hide();
+    controller().updateMemberStrips(*stack, 0, true);
+    ASSERT_FALSE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
+    EXPECT_TRUE(stray().isEmpty()) << "first order queued";
+    settleFirstOrders();
+    EXPECT_EQ(stray().size(), 2);
+
+    EXPECT_TRUE(reports().isEmpty());
+}
+
+TEST_F(OffDesktopCatchersTest, OnlyVisibleCatchersNotJoiningEveryDesktopStray)
+{
+    scheduler.advanceSeconds(2);
+    controller().chrome.stackChromeIsOnActiveSpace = [this](const QWidget &window) {
+        return &window == stack->chrome.handleStripPanel.data();
+    };
+    QWidget *strip = catchers().at(1);
+    EXPECT_EQ(stray(), QList<QWidget *>{strip});
+    manager->setChromePanelCollectionBehavior(*strip, ChromePanelUpkeep::everywhere);
+    EXPECT_TRUE(stray().isEmpty()) << "joins every desktop";
+    manager->setChromePanelCollectionBehavior(*strip, ChromePanelUpkeep::panelOnOneDesktop);
+    strip->hide();
+    EXPECT_TRUE(stray().isEmpty()) << "hidden";
+}
