@@ -275,8 +275,8 @@ public:
     std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack);
 
     // Stack action rail (chrome/StackController+ActionRail.cpp): a new rail panel for the
-    // stack, its chips and tray drag wired to this controller. Nothing creates or shows a rail
-    // yet; the rail's placement and reveal will make it here.
+    // stack, its chips and tray drag wired to this controller. The chrome refresh keeps one,
+    // hidden, for every pile; pointer samples over the pile reveal and hide it.
     std::unique_ptr<StackActionRailPanel> makeStackActionRailPanel(NoteStack &stack);
 
     // Chrome around a pile (chrome/StackController+ChromeRefresh.cpp, +StackBarPlacement.cpp,

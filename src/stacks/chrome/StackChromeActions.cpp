@@ -16,11 +16,13 @@ void recallPeekedNotes(StackController &stacks, NoteStack &stack, QObject &reque
 {
     if (!stacks.isLive(&stack))
         return;
+    // The put-off step asks the guard again when it runs, so a new block puts it off again.
+    const QPointer<StackController> controller(&stacks);
     const QPointer<NoteStack> target(&stack);
     const QPointer<QObject> guard(&requester);
-    const auto retry = [&stacks, target, guard] {
-        if (target && guard)
-            recallPeekedNotes(stacks, *target, *guard);
+    const auto retry = [controller, target, guard] {
+        if (controller && target && guard)
+            recallPeekedNotes(*controller, *target, *guard);
     };
     if (stacks.runGeometryTransition(stack, QStringLiteral("recall-peeks"), retry))
         stacks.recallPeekedNotes(stack);

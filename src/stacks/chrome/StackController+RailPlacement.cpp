@@ -1,33 +1,74 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/hover/ActionRailAnchorCandidates.h"
+#include "model/stacks/hover/ActionRailPlacement.h"
+#include "model/stacks/hover/MostOverlappedScreen.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "widgets/stackrail/StackActionRailView.h"
+#include "windows/services/StackWindowServices.h"
 
-std::optional<QUuid> StackController::chooseActionRailAnchor(const NoteStack &,
-                                                             const std::optional<QUuid> &) const
+std::optional<QUuid>
+StackController::chooseActionRailAnchor(const NoteStack &stack,
+                                        const std::optional<QUuid> &excluded) const
 {
+    const StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
+    const QList<QUuid> candidates =
+        actionRailAnchorCandidates(rail ? rail->anchorNoteID : std::nullopt, stack.frontMemberID(),
+                                   lastTuckedMemberID(stack), stack.orderedNoteIDs);
+    for (const QUuid &noteID : candidates) {
+        // The present anchor may have left the stack.
+        if (stack.orderedNoteIDs.contains(noteID) && isEligibleRailAnchor(noteID, excluded, stack))
+            return noteID;
+    }
     return std::nullopt;
 }
 
-bool StackController::isEligibleRailAnchor(const QUuid &, const std::optional<QUuid> &,
-                                           const NoteStack &) const
+bool StackController::isEligibleRailAnchor(const QUuid &noteID,
+                                           const std::optional<QUuid> &excluded,
+                                           const NoteStack &stack) const
 {
-    return false;
+    return noteID != excluded && !stack.peekedOutIDs.contains(noteID) &&
+           windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID);
 }
 
-std::optional<Rect> StackController::actionRailPileFrame(const NoteStack &) const
+std::optional<Rect> StackController::actionRailPileFrame(const NoteStack &stack) const
 {
-    return std::nullopt;
+    // Live frames only while members fly on their own: a reflow the rail follows, a transition
+    // just announced or a lifted member would pull the rail away from where the pile rests.
+    const StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
+    const bool membersFly = stack.inFlightAnimations > stack.hover.memberLiftInFlight;
+    const bool live = membersFly && !(rail && rail->isCoordinatingPileReflow()) &&
+                      !stack.chrome.stackActionRailPileTransitionPending;
+    return pileFrame(stack, live);
 }
 
-std::optional<ScreenInfo> StackController::screenForPile(const QUuid &, const Rect &) const
+std::optional<ScreenInfo> StackController::screenForPile(const QUuid &anchorNoteID,
+                                                         const Rect &rect) const
 {
-    return std::nullopt;
+    const QList<ScreenInfo> screens = windows.connectedScreens();
+    if (const std::optional<MostOverlappedScreen> most = MostOverlappedScreen::among(screens, rect);
+        most && most->area > 0)
+        return screens.at(most->index);
+    if (std::optional<ScreenInfo> own = windows.noteWindowScreen(anchorNoteID))
+        return own;
+    return windows.mainScreen();
 }
 
-std::pair<Rect, bool> StackController::placeActionRail(StackActionRailPanel &rail, bool, bool,
-                                                       const Rect &, const Rect &)
+std::pair<Rect, bool> StackController::placeActionRail(StackActionRailPanel &rail, bool preferLeft,
+                                                       bool animated, const Rect &pile,
+                                                       const Rect &visibleFrame)
 {
-    return {rail.frame(), rail.displayedOnLeft()};
+    const bool shown = rail.isOrderedIn();
+    const double height = StackActionRailView::railHeight(rail.railView().presentedChipCount());
+    const ActionRailPlacement::Placement placement =
+        ActionRailPlacement::place(pile, visibleFrame, height, preferLeft,
+                                   shown ? std::optional(rail.displayedOnLeft()) : std::nullopt);
+    if (shown)
+        rail.place(placement.onLeft, animated && !flights.reduceMotion(), placement.frame,
+                   placement.shownSideFrame);
+    else
+        rail.placeImmediately(placement.onLeft, placement.frame);
+    return {placement.frame, placement.onLeft};
 }

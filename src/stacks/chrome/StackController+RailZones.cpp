@@ -1,20 +1,38 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/hover/ActionRailZones.h"
+#include "model/stacks/hover/MostOverlappedScreen.h"
 #include "model/values/ScreenLayout.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/services/StackWindowServices.h"
 
-std::optional<ScreenInfo> StackController::screenOfActionRail(const StackActionRailPanel &,
-                                                              const std::optional<Rect> &) const
+std::optional<ScreenInfo> StackController::screenOfActionRail(const StackActionRailPanel &rail,
+                                                              const std::optional<Rect> &rect) const
 {
+    const QList<ScreenInfo> screens = windows.connectedScreens();
+    // The display the panel lies on, as the window system counts it; off every display, the
+    // one the rectangle overlaps most.
+    if (const std::optional<MostOverlappedScreen> own =
+            MostOverlappedScreen::among(screens, rail.frame());
+        own && own->area > 0)
+        return screens.at(own->index);
+    if (const std::optional<MostOverlappedScreen> most =
+            MostOverlappedScreen::among(screens, rect.value_or(rail.visualFrame())))
+        return screens.at(most->index);
     return std::nullopt;
 }
 
-bool StackController::isPointerAtRailScreenEdge(const StackActionRailPanel &, Point) const
+bool StackController::isPointerAtRailScreenEdge(const StackActionRailPanel &rail, Point point) const
 {
-    return false;
+    const std::optional<ScreenInfo> screen = screenOfActionRail(rail);
+    if (!screen)
+        return false;
+    return ActionRailZones::isAtOuterScreenEdge(rail.visualFrame(), rail.displayedOnLeft(),
+                                                screen->frame, windows.connectedScreens(), point);
 }
 
-bool StackController::isPointerInRailZone(const StackActionRailPanel &, Point) const
+bool StackController::isPointerInRailZone(const StackActionRailPanel &rail, Point point) const
 {
-    return false;
+    return !isPointerAtRailScreenEdge(rail, point) &&
+           ActionRailZones::hoverZone(rail.visualFrame(), rail.displayedOnLeft()).contains(point);
 }

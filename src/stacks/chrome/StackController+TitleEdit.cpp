@@ -49,7 +49,8 @@ void StackController::handMemberTitlePressToEditor(const QUuid &noteID, NoteStac
         const QWidget *clip = nullptr;
         // A tucked member of a compressed stack shows its title only through a strip.
         if (isLive(stackOfPanel) && stackOfPanel->isCompressed &&
-            !stackOfPanel->peekedOutIDs.contains(noteID) && !isColumnHeadMember(noteID, *stackOfPanel)) {
+            !stackOfPanel->peekedOutIDs.contains(noteID) &&
+            !isColumnHeadMember(noteID, *stackOfPanel)) {
             if (lastTuckedMemberID(*stackOfPanel) == noteID)
                 clip = stackOfPanel->chrome.handleStripPanel.data();
             else

@@ -3,6 +3,7 @@
 #include "model/stacks/hover/HoverHitStep.h"
 #include "platform/desktop/WindowStack.h"
 #include "stacks/NoteStack.h"
+#include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "widgets/opacity/FadedWindow.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -13,7 +14,6 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QWindow>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 #include <algorithm>
 
@@ -30,15 +30,6 @@ bool hoverKnowsNoPassThroughOverlays(const StackedWindow &)
     return false;
 }
 
-QWidget *hoverTopLevelWidgetWithId(quint64 id)
-{
-    const QWidgetList topLevels = QApplication::topLevelWidgets();
-    const auto found = std::find_if(topLevels.cbegin(), topLevels.cend(), [id](QWidget *widget) {
-        return widget->internalWinId() && quint64(widget->internalWinId()) == id;
-    });
-    return found == topLevels.cend() ? nullptr : *found;
-}
-
 bool hoverLetsPointerThrough(const QWidget &window)
 {
     return window.testAttribute(Qt::WA_TransparentForMouseEvents) ||
@@ -51,7 +42,7 @@ std::optional<HoverHitStep> hoverStepOfOwnWindow(const StackController &controll
                                                  const StackedWindow &listed,
                                                  const NoteStack &stack, bool fromList)
 {
-    const QWidget *window = hoverTopLevelWidgetWithId(listed.id);
+    const QWidget *window = StackWindowInspector::windowWithNativeID(listed.id);
     if (fromList && window &&
         (!window->isVisible() || window->isMinimized() ||
          window->windowOpacity() <= FadedWindow::fadedOutAlpha))
@@ -65,6 +56,17 @@ std::optional<HoverHitStep> hoverStepOfOwnWindow(const StackController &controll
 bool hoverIsOwnWindow(const StackedWindow &window)
 {
     return window.kind == StackedWindow::Kind::Own || window.kind == StackedWindow::Kind::Ignored;
+}
+
+// In the live walk another program's window covers however high it is raised; the desktop never
+// does.
+HoverHitStep hoverLiveStep(const StackController &controller, const StackedWindow &window,
+                           const NoteStack &stack)
+{
+    if (hoverIsOwnWindow(window))
+        return *hoverStepOfOwnWindow(controller, window, stack, false);
+    return window.kind == StackedWindow::Kind::Desktop ? HoverHitStep::Desktop
+                                                       : HoverHitStep::Blocked;
 }
 
 } // namespace
@@ -81,11 +83,7 @@ bool StackController::hoverHitTest(const NoteStack &stack, Point point) const
     for (const StackedWindow &window : desktop->windows()) {
         if (!window.frame.contains(point))
             continue;
-        HoverHitStep step = HoverHitStep::Blocked;
-        if (window.kind == StackedWindow::Kind::Desktop)
-            step = HoverHitStep::Desktop;
-        else if (hoverIsOwnWindow(window))
-            step = *hoverStepOfOwnWindow(*this, window, stack, false);
+        const HoverHitStep step = hoverLiveStep(*this, window, stack);
         steps.append(step);
         if (step != HoverHitStep::PassThrough || ++passedThrough == hoverMostPassThroughWindows)
             break;

@@ -63,6 +63,8 @@ void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &remov
         anchor = stack.pendingMemberRemovalReflow->anchor;
     if (!anchor)
         anchor = pileFrontAnchor(stack);
+    if (removedNoteID)
+        handOffActionRailAnchor(stack, *removedNoteID);
     stack.orderedNoteIDs = remaining;
     if (removedNoteID) {
         QHash<QUuid, Rect> layout = m_layout;

@@ -14,6 +14,15 @@ QList<QWidget *> windows()
     return QApplication::topLevelWidgets();
 }
 
+QWidget *windowWithNativeID(quint64 id)
+{
+    const QList<QWidget *> all = windows();
+    const auto found = std::find_if(all.cbegin(), all.cend(), [id](const QWidget *window) {
+        return window->internalWinId() && quint64(window->internalWinId()) == id;
+    });
+    return found == all.cend() ? nullptr : *found;
+}
+
 bool isSheet(const QWidget &window)
 {
     return window.isVisible() && window.windowModality() != Qt::NonModal;

@@ -120,6 +120,7 @@ void StackController::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool 
     windows.pinPeekedTitleCloseButton(noteID);
     if (hover.hoveredMemberID == noteID)
         clearMemberHoverLift(true, false, false);
+    handOffActionRailAnchor(stack, noteID);
     stack.peek.peekedOutSide = side;
     stack.peekedOutIDs.append(noteID);
     stack.peekedOutFrames.insert(noteID, frame);

@@ -66,6 +66,12 @@ Rect StackActionRailPanel::frame() const
     return ScreenSpace::fromQt(QRectF(geometry()));
 }
 
+Rect StackActionRailPanel::visualFrame() const
+{
+    const Point offset = m_view->contentOffset();
+    return frame().offsetBy(offset.x, offset.y);
+}
+
 bool StackActionRailPanel::isOrderedIn() const
 {
     return isVisible() || m_fadedOut;
@@ -370,6 +376,11 @@ void StackActionRailPanel::prepareHide(bool animated, bool plainFade, double sec
     m_view->cascadeChipsOut(m_displayedOnLeft, seconds);
     const double towardNote = m_displayedOnLeft ? revealDistance : -revealDistance;
     m_view->slideContent({towardNote, 0}, seconds, easeInCurve());
+}
+
+void StackActionRailPanel::fadeOut(double seconds, std::function<void()> done)
+{
+    fadeAlpha(0, seconds, easeInCurve(), std::move(done));
 }
 
 void StackActionRailPanel::resetTransientState()

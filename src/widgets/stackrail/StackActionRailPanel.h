@@ -47,6 +47,9 @@ public:
     StackActionRailView &railView() const { return *m_view; }
 
     Rect frame() const;
+    // Where the rail is drawn now: its frame moved by the content's painted offset while the
+    // content slides in or out.
+    Rect visualFrame() const;
     double alpha() const { return m_alpha; }
     void setAlpha(double alpha);
     // The fade of the content while the whole stack is dragged.
@@ -91,6 +94,9 @@ public:
     // Stops reveal and drag return and slides the content back toward the note; the owner
     // fades the window out over the same time.
     void prepareHide(bool animated, bool plainFade, double seconds);
+    // The owner's fade of a hide: the alpha to 0 over `seconds`, ease-in. `done` runs at its
+    // end, not when a newer fade or an alpha set replaces it.
+    void fadeOut(double seconds, std::function<void()> done);
     void resetTransientState();
 
     // The pile's notes reflow over `seconds`: the next same-side placement flies there with

@@ -1,5 +1,6 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
+#include "model/chrome/TravelCorridor.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
@@ -92,8 +93,8 @@ bool TitleRailCoordinator::pointerInTravelCorridor(Point p) const
     if (!m_travelCorridorOrigin || p == *m_travelCorridorOrigin || !m_panel ||
         !m_panel->isVisible() || pointerPinnedAtScreenEdge(p))
         return false;
-    if (!TitleRailGeometry::travelCorridorContains(p, *m_travelCorridorOrigin, m_panelFrame,
-                                                   TitleRailGeometry::nearRailMargin))
+    if (!travelCorridorContains(p, *m_travelCorridorOrigin, m_panelFrame,
+                                TitleRailGeometry::nearRailMargin))
         return false;
     return m_parentWindow && isUnoccluded(p);
 }

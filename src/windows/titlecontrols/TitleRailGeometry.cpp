@@ -18,11 +18,6 @@ std::optional<Rect> intersection(const Rect &a, const Rect &b)
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-double cross(Point a, Point b, Point p)
-{
-    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
-
 } // namespace
 
 Rect titleBand(const Rect &window)
@@ -161,41 +156,6 @@ bool chooseLeftSide(const Rect &window, const std::optional<Rect> &visible, bool
         !columnRect(window, visible, !left, titleShown).intersects(*popover))
         left = !left;
     return left;
-}
-
-bool travelCorridorContains(Point point, Point origin, const Rect &target, double margin)
-{
-    if (!isFinite(point) || !isFinite(origin) || !std::isfinite(target.width()) ||
-        !std::isfinite(target.height()) || target.width() <= 0 || target.height() <= 0 ||
-        !std::isfinite(margin))
-        return false;
-    const double grow = std::max(margin, 0.0);
-    if (target.insetBy(-grow, -grow).contains(point))
-        return true;
-    Point a;
-    Point b;
-    if (target.maxX() < origin.x) {
-        a = {target.maxX(), target.minY()};
-        b = {target.maxX(), target.maxY()};
-    } else if (target.minX() > origin.x) {
-        a = {target.minX(), target.minY()};
-        b = {target.minX(), target.maxY()};
-    } else if (target.minY() > origin.y) {
-        a = {target.minX(), target.minY()};
-        b = {target.maxX(), target.minY()};
-    } else if (target.maxY() < origin.y) {
-        a = {target.minX(), target.maxY()};
-        b = {target.maxX(), target.maxY()};
-    } else {
-        return false;
-    }
-    constexpr double tolerance = 0.001;
-    const double sides[] = {cross(origin, a, point), cross(a, b, point), cross(b, origin, point)};
-    const bool negative =
-        std::any_of(std::begin(sides), std::end(sides), [](double c) { return c < -tolerance; });
-    const bool positive =
-        std::any_of(std::begin(sides), std::end(sides), [](double c) { return c > tolerance; });
-    return !(negative && positive);
 }
 
 std::optional<Point> pinnedEdgeProbe(const Rect &panel, const Rect &screen, bool railLeft,

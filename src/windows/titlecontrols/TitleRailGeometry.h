@@ -76,10 +76,6 @@ SideFit sideFit(const Rect &window, const std::optional<Rect> &visible);
 bool chooseLeftSide(const Rect &window, const std::optional<Rect> &visible, bool preferLeft,
                     bool titleShown, const std::optional<Rect> &popover);
 
-// The triangle from where the pointer left the title to the facing edge of the rail, plus the
-// rail grown by the margin.
-bool travelCorridorContains(Point point, Point origin, const Rect &target, double margin);
-
 // A rail flush with the screen edge on its side, and the pointer pressed into that edge: the
 // probe point just beyond the edge, or none when the pointer is not pinned there.
 std::optional<Point> pinnedEdgeProbe(const Rect &panel, const Rect &screen, bool railLeft,

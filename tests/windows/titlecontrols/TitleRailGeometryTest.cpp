@@ -99,25 +99,6 @@ TEST(TitleRailGeometryTest, TitleBandHitZonesAndSideStrips)
     EXPECT_FALSE(TitleRailGeometry::titleHits(flat, {105, 110}).inHitZone);
 }
 
-TEST(TitleRailGeometryTest, TravelCorridorFromTheTitleToTheRail)
-{
-    const Rect rail(50, 400, 46, 121.5);
-    const Point origin(200, 520);
-    EXPECT_TRUE(TitleRailGeometry::travelCorridorContains({150, 490}, origin, rail, 10))
-        << "diagonal toward it";
-    EXPECT_TRUE(TitleRailGeometry::travelCorridorContains({100, 450}, origin, rail, 10))
-        << "inside the margin";
-    EXPECT_FALSE(TitleRailGeometry::travelCorridorContains({250, 520}, origin, rail, 10))
-        << "away from the rail";
-    EXPECT_FALSE(TitleRailGeometry::travelCorridorContains({150, 300}, origin, rail, 10));
-    EXPECT_FALSE(
-        TitleRailGeometry::travelCorridorContains({70, 450}, {70, 450}, Rect(0, 0, 0, 10), 10));
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_FALSE(TitleRailGeometry::travelCorridorContains({nan, 0}, origin, rail, 10));
-    EXPECT_FALSE(TitleRailGeometry::travelCorridorContains({73, 460}, {73, 460},
-                                                           Rect(70, 450, 46, 121.5), nan));
-}
-
 TEST(TitleRailGeometryTest, PinnedAgainstTheScreenEdge)
 {
     const Rect screen(0, 0, 1000, 800);
