@@ -390,8 +390,11 @@ public:
     void startBarHoverPoll();
     void scheduleBarHoverPollRevival(double delay);
     bool isHoverChromeEligible(const NoteStack &stack) const;
-    // Which buried member the pointer hovers (hover/StackController+PileHoverEvaluation.cpp).
-    void evaluateMemberHover(Point point);
+    // A move over a member's window wakes the poll and gives its rail the sample.
+    void notePointerMoved(const QUuid &noteID, Point point) override;
+    // Which buried member the pointer hovers (hover/StackController+PileHoverEvaluation.cpp);
+    // with a button held nothing changes.
+    void evaluateMemberHover(Point point, bool buttonPressed);
     void sweepMemberHoverExit(const QList<NoteStack *> &eligible, Point point);
     void refitCatchersOnApproach(NoteStack &stack);
     // The hovered member's lift and its flights (hover/StackController+MemberHoverLift.cpp,

@@ -119,6 +119,7 @@ struct StackMonitorRegistry
     ScheduledWork activeSpaceOrderingSettleWork;
     QMetaObject::Connection screenChangeObserver;
     QMetaObject::Connection appOcclusionObserver;
+    QMetaObject::Connection appActivationObserver;
     QMetaObject::Connection sheetEndObserver;
     QMetaObject::Connection windowOcclusionObserver;
     QList<QMetaObject::Connection> wakeObservers;

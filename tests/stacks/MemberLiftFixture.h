@@ -66,8 +66,17 @@ protected:
 
     QList<const NoteRecord *> members() const { return {&front, &middle, &back}; }
 
-    void hoverOver(const QUuid &noteID) { controller().applyMemberHoverLift(stack, noteID); }
-    void hoverOff() { controller().applyMemberHoverLift(nullptr, std::nullopt); }
+    // The bar hover poll a flight starts is held off: the tests step the flights themselves.
+    void hoverOver(const QUuid &noteID)
+    {
+        controller().applyMemberHoverLift(stack, noteID);
+        controller().chrome.barHoverPoll.cancel();
+    }
+    void hoverOff()
+    {
+        controller().applyMemberHoverLift(nullptr, std::nullopt);
+        controller().chrome.barHoverPoll.cancel();
+    }
 
     Rect frameOf(const QUuid &noteID) { return manager->window(noteID)->frame(); }
     const StackMemberHoverFrameFlight *flightOf(const QUuid &noteID)

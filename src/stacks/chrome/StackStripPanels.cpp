@@ -64,8 +64,11 @@ public:
     }
     void hoverAt(const std::optional<QUuid> &member, Point point) override
     {
-        if (isStackLive())
-            m_controller->updateBuriedHoverCloseButton(point, false, member, *m_stack);
+        if (!isStackLive())
+            return;
+        m_controller->updateBuriedHoverCloseButton(point, false, member, *m_stack);
+        m_controller->startBarHoverPoll();
+        m_controller->updateActionRailForPointer(*m_stack, std::nullopt, point);
     }
     void clearHover() override
     {

@@ -1,14 +1,171 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/hover/BarHoverPollPace.h"
+#include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/hover/StackHoverEnvironment.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::startBarHoverPoll() {}
-void StackController::scheduleBarHoverPollRevival(double) {}
+#include <QtCore/QPointer>
+#include <algorithm>
 
-bool StackController::isHoverChromeEligible(const NoteStack &) const
+namespace {
+
+// The pointer is engaged with the stack's rail, or the rail waits to hide or fades out: it
+// follows every tick, not only those where the pointer moved.
+bool barHoverPollRailIsBusy(const NoteStack &stack)
 {
-    return false;
+    const NoteStackChromeState &chrome = stack.chrome;
+    return chrome.stackActionRailHoverIntent.enteredAt.has_value() ||
+           chrome.stackActionRailHideWork.isPending() || chrome.stackActionRailIsHiding;
 }
 
-void StackController::barHoverPollTick() {}
-void StackController::scheduleBarHoverPollTick(double) {}
+// The stack bar never shows while the poll runs; each is set only when it changed.
+void keepStackBarAway(StackBarPanel &bar)
+{
+    if (bar.windowOpacity() != 0)
+        bar.setWindowOpacity(0);
+    if (!bar.ignoresMouseEvents())
+        bar.setIgnoresMouseEvents(true);
+}
+
+bool anyStackDragged(const QList<NoteStack *> &stacks)
+{
+    return std::any_of(stacks.cbegin(), stacks.cend(),
+                       [](const NoteStack *stack) { return stack->drag.dragSession.has_value(); });
+}
+
+// The poll comes back after a system event only while the program is present and a stack may
+// show hover chrome; the next tick counts as a pointer move.
+void reviveBarHoverPoll(StackController &controller)
+{
+    controller.chrome.barHoverPollRevivalWork = {};
+    const bool anyEligible = std::any_of(
+        controller.stacks.cbegin(), controller.stacks.cend(),
+        [&](const NoteStack *stack) { return controller.isHoverChromeEligible(*stack); });
+    if (!controller.isApplicationPresent() || !anyEligible)
+        return;
+    controller.hover.lastMemberHoverCursor = {};
+    controller.startBarHoverPoll();
+}
+
+} // namespace
+
+void StackController::startBarHoverPoll()
+{
+    if (chrome.barHoverPoll.isPending() && !chrome.barHoverPollIdle)
+        return;
+    // A new poll waits one fast interval; an idle one is woken to tick at once.
+    const bool wasIdle = chrome.barHoverPoll.isPending();
+    chrome.barHoverPollIdle = false;
+    scheduleBarHoverPollTick(wasIdle ? 0 : BarHoverPollPace::fastInterval);
+}
+
+void StackController::scheduleBarHoverPollRevival(double delay)
+{
+    chrome.barHoverPollRevivalWork.cancel();
+    chrome.barHoverPollRevivalWork = windows.scheduler().schedule(
+        Clock::seconds(delay), this, [controller = QPointer<StackController>(this)] {
+            if (controller)
+                reviveBarHoverPoll(*controller);
+        });
+}
+
+bool StackController::isHoverChromeEligible(const NoteStack &stack) const
+{
+    if (stack.isCollapsed || stack.orderedNoteIDs.size() < 2)
+        return false;
+    return std::any_of(
+        stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(), [&](const QUuid &member) {
+            return !stack.peekedOutIDs.contains(member) && windows.isNoteWindowVisible(member) &&
+                   windows.isNoteWindowOnActiveDesktop(member);
+        });
+}
+
+void StackController::notePointerMoved(const QUuid &noteID, Point point)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack)
+        return;
+    startBarHoverPoll();
+    updateActionRailForPointer(*stack, noteID, point);
+}
+
+void StackController::barHoverPollTick()
+{
+    // Copies: a rail or a lift may change the stacks while the tick walks them.
+    const QList<NoteStack *> all = stacks;
+    QList<NoteStack *> eligible;
+    for (NoteStack *stack : all) {
+        if (isHoverChromeEligible(*stack))
+            eligible.append(stack);
+    }
+    for (NoteStack *stack : all) {
+        if (isLive(stack) && !eligible.contains(stack))
+            hideActionRail(*stack, RailHide::atOnce());
+    }
+
+    if (eligible.isEmpty()) {
+        // Nothing may show hover chrome: every member goes back to rest and the poll stops.
+        clearMemberHoverLift(true, true, false);
+        endMemberHoverFlights();
+        chrome.barHoverPoll.cancel();
+        chrome.barHoverPoll = {};
+        chrome.barHoverPollIdle = false;
+        chrome.barAlphaLastRun = 0;
+        return;
+    }
+    // The drag code drives the chrome meanwhile; the poll keeps its pace.
+    if (dragDrop.manualStackDragProbeCount != 0 || anyStackDragged(stacks)) {
+        scheduleBarHoverPollTick(chrome.barHoverPollIdle ? BarHoverPollPace::idleInterval
+                                                         : BarHoverPollPace::fastInterval);
+        return;
+    }
+
+    // One question to the desktop serves every stack this tick.
+    const StackHoverEnvironment::Pointer pointer = hoverEnvironment().pointer();
+    const double now = mediaTime();
+    stepMemberHoverFlights(now);
+    const BarHoverPollPace::Tick tick = BarHoverPollPace::tickAt(
+        chrome.barAlphaLastRun, now, pointer.location, hover.lastMemberHoverCursor);
+    if (tick.newSlot)
+        chrome.barAlphaLastRun = now;
+
+    for (NoteStack *stack : std::as_const(eligible)) {
+        if (!isLive(stack))
+            continue;
+        if (StackBarPanel *bar = stack->chrome.stackBarPanel)
+            keepStackBarAway(*bar);
+        if (tick.refreshes() || barHoverPollRailIsBusy(*stack))
+            updateActionRailForPointer(*stack, std::nullopt, pointer.location);
+    }
+    if (tick.refreshes()) {
+        hover.lastMemberHoverCursor = pointer.location;
+        evaluateMemberHover(pointer.location, pointer.anyButtonPressed);
+    }
+    if (tick.newSlot && !pointer.anyButtonPressed)
+        sweepMemberHoverExit(eligible, pointer.location);
+
+    const bool railBusy = std::any_of(eligible.cbegin(), eligible.cend(), [this](NoteStack *stack) {
+        return isLive(stack) && barHoverPollRailIsBusy(*stack);
+    });
+    const double interval =
+        BarHoverPollPace::nextInterval({.pointerMoved = tick.pointerMoved,
+                                        .hoverFlightsRun = !hover.memberHoverFrameFlights.isEmpty(),
+                                        .railBusy = railBusy,
+                                        .titleTapPending = pendingStackTitleTapNoteID.has_value()});
+    chrome.barHoverPollIdle = interval == BarHoverPollPace::idleInterval;
+    scheduleBarHoverPollTick(interval);
+}
+
+void StackController::scheduleBarHoverPollTick(double delay)
+{
+    // One tick is ever pending: a start from inside a tick is replaced by the tick's own pace.
+    chrome.barHoverPoll.cancel();
+    chrome.barHoverPoll = windows.scheduler().schedule(
+        Clock::seconds(delay), this, [controller = QPointer<StackController>(this)] {
+            if (controller)
+                controller->barHoverPollTick();
+        });
+}

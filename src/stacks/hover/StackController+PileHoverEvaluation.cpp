@@ -1,7 +1,159 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/hover/MemberHoverZones.h"
 #include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
 
-void StackController::evaluateMemberHover(Point) {}
-void StackController::sweepMemberHoverExit(const QList<NoteStack *> &, Point) {}
-void StackController::refitCatchersOnApproach(NoteStack &) {}
+#include <optional>
+
+namespace {
+
+// A live window test that found the pile unobstructed is trusted this long.
+constexpr double validatedHoverSeconds = 0.24;
+// A pile's catchers are refitted on approach at most once in this many seconds.
+constexpr double approachRefitInterval = 20;
+
+// Where the member windows stand now, peeked-out members included; none without any window.
+std::optional<Rect> memberWindowsUnion(const StackWindowServices &windows, const NoteStack &stack)
+{
+    std::optional<Rect> pile;
+    for (const QUuid &member : stack.orderedNoteIDs) {
+        if (const std::optional<Rect> frame = windows.noteWindowFrame(member))
+            pile = pile ? pile->united(*frame) : *frame;
+    }
+    return pile;
+}
+
+bool isNearPile(const Rect &pile, Point point)
+{
+    const double margin = MemberHoverZones::pileNeighbourhood;
+    return pile.insetBy(-margin, -margin).contains(point);
+}
+
+// Another flight than a hover lift moves the stack: its hover stays as it is.
+bool isMovedByOtherFlights(const NoteStack &stack)
+{
+    return stack.hover.memberLiftInFlight < stack.inFlightAnimations;
+}
+
+} // namespace
+
+void StackController::evaluateMemberHover(Point point, bool buttonPressed)
+{
+    if (buttonPressed)
+        return;
+    if (pendingStackTitleTapNoteID) {
+        if (hover.hoveredMemberID)
+            clearMemberHoverLift(true, false, false);
+        return;
+    }
+    const double now = mediaTime();
+    const QList<NoteStack *> all = stacks;
+    for (NoteStack *stack : all) {
+        bool &suppressed = stack->customSort.customSortMemberHoverSuppressedUntilPointerExit;
+        if (suppressed)
+            suppressed = memberUnderPointer(*stack, point).has_value();
+    }
+
+    std::optional<Rect> piles;
+    for (NoteStack *stack : all) {
+        if (!isLive(stack) || !isHoverChromeEligible(*stack))
+            continue;
+        const std::optional<Rect> pile = memberWindowsUnion(windows, *stack);
+        if (!pile)
+            continue;
+        const bool near = isNearPile(*pile, point);
+        if (near && !stack->chrome.pointerNearPile)
+            refitCatchersOnApproach(*stack);
+        stack->chrome.pointerNearPile = near;
+        piles = piles ? piles->united(*pile) : *pile;
+    }
+    if (!piles || !isNearPile(*piles, point)) {
+        if (hover.hoveredMemberID)
+            clearMemberHoverLift(true, true, false);
+        return;
+    }
+
+    // The lifted member keeps its lift while the pointer stays on its raised title.
+    if (NoteStack *lifted =
+            hover.hoveredMemberID ? stackHolding(*hover.hoveredMemberID) : nullptr) {
+        const QUuid liftedID = *hover.hoveredMemberID;
+        if (!pileHoverHitTestByWindowList(*lifted, point)) {
+            const bool stillValidated = now < lifted->chrome.stackActionRailValidatedHoverUntil;
+            if (!memberUnderPointer(*lifted, point) ||
+                (!stillValidated && !hoverHitTest(*lifted, point))) {
+                clearMemberHoverLift(true, true, false);
+                return;
+            }
+            if (!stillValidated)
+                lifted->chrome.stackActionRailValidatedHoverUntil = now + validatedHoverSeconds;
+        }
+        if (isMovedByOtherFlights(*lifted))
+            return;
+        if (layout().contains(liftedID)) {
+            const std::optional<Rect> keep = MemberHoverZones::keepZone(
+                pileColumns(*lifted, false), liftedID, memberHoverLiftAmount(*lifted));
+            if (keep && keep->contains(point))
+                return;
+        }
+    }
+
+    for (NoteStack *stack : all) {
+        if (!isLive(stack) || !isHoverChromeEligible(*stack) ||
+            stack->drag.dragSession.has_value() || stack->drag.dragSettleWork.isPending() ||
+            stack->customSort.customSortMemberHoverSuppressedUntilPointerExit ||
+            now < stack->hover.memberHoverSuppressedUntil || isMovedByOtherFlights(*stack))
+            continue;
+        const std::optional<QUuid> candidate =
+            MemberHoverZones::stripMemberAt(pileColumns(*stack, false), point);
+        if (!candidate)
+            continue;
+        if (!pileHoverHitTestByWindowList(*stack, point) &&
+            now >= stack->chrome.stackActionRailValidatedHoverUntil) {
+            // Another program's window covers the pile here.
+            if (!hoverHitTest(*stack, point))
+                continue;
+            stack->chrome.stackActionRailValidatedHoverUntil = now + validatedHoverSeconds;
+        }
+        applyMemberHoverLift(stack, candidate);
+        return;
+    }
+    applyMemberHoverLift(nullptr, std::nullopt);
+}
+
+void StackController::sweepMemberHoverExit(const QList<NoteStack *> &eligible, Point point)
+{
+    if (hover.hoveredMemberID) {
+        const NoteStack *lifted = stackHolding(*hover.hoveredMemberID);
+        const std::optional<Rect> pile =
+            lifted ? memberWindowsUnion(windows, *lifted) : std::nullopt;
+        if (!lifted || (pile && !isNearPile(*pile, point)))
+            clearMemberHoverLift(true, true, false);
+    }
+    const NoteStack *lifted =
+        hover.hoveredMemberID ? stackHolding(*hover.hoveredMemberID) : nullptr;
+    for (NoteStack *stack : eligible) {
+        if (stack != lifted && isLive(stack))
+            refreshColumnHeadTitleHover(*stack);
+    }
+}
+
+void StackController::refitCatchersOnApproach(NoteStack &stack)
+{
+    if (representOffSpaceCatchers(stack))
+        return;
+    const double now = mediaTime();
+    // 0: never refitted.
+    const double last = stack.chrome.catcherApproachRefitAt;
+    if (last != 0 && now - last <= approachRefitInterval)
+        return;
+    if (now < monitors.activeSpaceOrderingSuppressedUntil || isMovedByOtherFlights(stack) ||
+        !isPileOnActiveSpace(stack))
+        return;
+    stack.chrome.catcherApproachRefitAt = now;
+    if (stack.isCollapsed || stack.drag.dragSession.has_value() ||
+        stack.drag.dragSettleWork.isPending())
+        return;
+    updateHandleStrip(stack, 0, true);
+    updateMemberStrips(stack, 0, true);
+}

@@ -24,6 +24,11 @@ StackApplicationEvents::StackApplicationEvents(Scheduler &scheduler, QObject *pa
                 &StackApplicationEvents::noteScreenChange);
         connect(application, &QGuiApplication::primaryScreenChanged, this,
                 &StackApplicationEvents::noteScreenChange);
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive)
+                        Q_EMIT applicationBecameActive();
+                });
         application->installEventFilter(this);
     }
 }

@@ -13,8 +13,8 @@ class Scheduler;
 // What the stacks hear of the whole program while stacks exist, as one application event
 // filter: left presses on top-level windows before anything receives them, our windows turning
 // exposed or unexposed (and the program turning visible: its first window exposed after none),
-// window-modal dialogs closing (a sheet ends), and the screens being added, removed, made
-// primary or resized, coalesced into one report per turn.
+// window-modal dialogs closing (a sheet ends), the program becoming the active one, and the
+// screens being added, removed, made primary or resized, coalesced into one report per turn.
 class StackApplicationEvents final : public QObject
 {
     Q_OBJECT
@@ -32,6 +32,7 @@ Q_SIGNALS:
     void leftPressed(QWindow *window, QMouseEvent &event, bool &swallow);
     void windowExposureChanged();
     void applicationBecameVisible();
+    void applicationBecameActive();
     void sheetEnded();
     void screenParametersChanged();
 

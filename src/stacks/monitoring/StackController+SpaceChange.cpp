@@ -1,5 +1,6 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/hover/BarHoverPollPace.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -43,6 +44,7 @@ void StackController::settleActiveSpaceOrdering(const QPointer<StackController> 
     controller->refreshPendingStackOrdering();
     // As after a change of the screens, every stack is offered a reconcile.
     controller->handleScreenParametersChange();
+    controller->scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
 }
 
 void StackController::endMemberHoverFlights()

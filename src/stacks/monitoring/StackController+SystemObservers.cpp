@@ -1,5 +1,6 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/hover/BarHoverPollPace.h"
 #include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/session/SessionEvents.h"
 #include "platform/time/Scheduler.h"
@@ -60,7 +61,7 @@ void StackController::installSystemObservers()
 {
     StackMonitorRegistry &m = monitors;
     if (m.spaceChangeObserver || m.screenChangeObserver || m.appOcclusionObserver ||
-        m.sheetEndObserver || m.windowOcclusionObserver)
+        m.appActivationObserver || m.sheetEndObserver || m.windowOcclusionObserver)
         return;
     StackApplicationEvents *events = &applicationEventsOf(*this);
     if (!workspaceEvents)
@@ -73,6 +74,9 @@ void StackController::installSystemObservers()
                                      &StackController::handleScreenParametersChange);
     m.appOcclusionObserver = connect(events, &StackApplicationEvents::applicationBecameVisible,
                                      this, &StackController::handleApplicationOcclusionChange);
+    m.appActivationObserver =
+        connect(events, &StackApplicationEvents::applicationBecameActive, this,
+                [this] { scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay); });
     m.sheetEndObserver = connect(events, &StackApplicationEvents::sheetEnded, this,
                                  &StackController::handleSheetEnd);
     for (const auto wake : {&SessionEvents::didWake, &SessionEvents::screensDidWake,
@@ -97,7 +101,7 @@ void StackController::removeSystemObservers()
     m.activeSpaceOrderingSettleWork = {};
     for (QMetaObject::Connection *observer :
          {&m.spaceChangeObserver, &m.screenChangeObserver, &m.appOcclusionObserver,
-          &m.sheetEndObserver, &m.windowOcclusionObserver})
+          &m.appActivationObserver, &m.sheetEndObserver, &m.windowOcclusionObserver})
         disconnect(std::exchange(*observer, {}));
     for (const QMetaObject::Connection &observer : std::as_const(m.wakeObservers))
         disconnect(observer);
@@ -122,6 +126,7 @@ void StackController::handleApplicationOcclusionChange()
 {
     // Only ever heard as the program turns visible.
     handleScreenParametersChange();
+    scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
 }
 
 void StackController::handleSheetEnd()

@@ -27,7 +27,8 @@ public:
     // Arrow over a buried member's title controls, a pointing hand in custom sort, else an open
     // hand.
     virtual Qt::CursorShape cursorAt(const std::optional<QUuid> &member, Point point) const = 0;
-    // A buried member's title close button under the pointer shows hovered; and none does.
+    // The pointer moved over the strip: a buried member's title close button under it shows
+    // hovered and the stack's hover chrome follows it; and none does.
     virtual void hoverAt(const std::optional<QUuid> &member, Point point) = 0;
     virtual void clearHover() = 0;
 

@@ -132,6 +132,9 @@ public:
     // placed, then the bubbles follow.
     virtual void gatherStacks(const ScreenInfo & /*screen*/, int /*placedNotes*/) {}
     virtual void gatherBubbles(const ScreenInfo & /*screen*/) {}
+    // The pointer moved over the note's window, at a desktop point, no matter the buttons: the
+    // pile of a stacked note follows it. Nothing follows where there are no stacks.
+    virtual void notePointerMoved(const QUuid & /*noteID*/, Point /*point*/) {}
     // Hides the stack bars and action rails that show, for a note's title rail.
     virtual void retractStackChromeForNoteRail() {}
     // The stack that holds the note leaves its windows where they are for a while (a popover

@@ -2,6 +2,7 @@
 
 #include "model/appearance/NoteLivePreviewState.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "platform/security/OwnerReasons.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -366,6 +367,8 @@ void NoteRootView::paintEvent(QPaintEvent *)
 
 void NoteRootView::trackPointer(const QPointF &local, bool inside, Qt::MouseButtons buttons)
 {
+    if (inside && m_model)
+        m_manager.stack().notePointerMoved(m_model->id(), ScreenSpace::fromQt(mapToGlobal(local)));
     // A held button is a drag or a selection under way: the hover stays as it was.
     if (inside && buttons != Qt::NoButton)
         return;

@@ -79,6 +79,7 @@ protected:
 
 private:
     void placeChildren();
+    // The hover look of the title band and body; a stacked note's pile hears of each move.
     void trackPointer(const QPointF &local, bool inside, Qt::MouseButtons buttons);
     // Moves the window for a press on the note's chrome: the window system runs the move where
     // it can, else the window follows the pointer's offset from the press.

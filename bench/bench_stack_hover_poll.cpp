@@ -1,0 +1,88 @@
+#include "../tests/support/FakeWindowStackProbe.h"
+#include "BenchStackDesktop.h"
+#include "model/stacks/hover/BarHoverPollPace.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackController.h"
+#include "stacks/hover/StackHoverEnvironment.h"
+
+#include <QtCore/QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+
+constexpr int stackCount = 10;
+constexpr int membersPerStack = 5;
+
+// A pointer that goes round a small circle over the first pile's title strips, one step a read.
+class CirclingPointer final : public StackHoverEnvironment
+{
+public:
+    Pointer pointer() const override
+    {
+        const double angle = 0.3 * ++m_steps;
+        return {{160 + 40 * std::cos(angle), 350 + 30 * std::sin(angle)}};
+    }
+    bool applicationIsActive() const override { return true; }
+
+private:
+    mutable int m_steps = 0;
+};
+
+// One tick of the bar hover poll over 10 piles of 5 members in two rows, each member 24 pt above
+// the one in front of it, with the pointer moving and the window stack read from a stand-in
+// listing every note window. Target: median under 0.3 ms.
+void BM_BarHoverPollTickPointerMoving(benchmark::State &state)
+{
+    QList<QList<NoteRecord>> piles;
+    QList<NoteRecord> notes;
+    for (int pile = 0; pile < stackCount; ++pile) {
+        QList<NoteRecord> members;
+        const double x = 20 + 280 * (pile % 5);
+        const double y = 50 + 420 * (pile / 5);
+        for (int member = 0; member < membersPerStack; ++member)
+            members.append(
+                BenchStackDesktop::openNote(QStringLiteral("Pile %1 note %2").arg(pile).arg(member),
+                                            Rect(x, y + 24 * member, 260, 250)));
+        piles.append(members);
+        notes.append(members);
+    }
+    FakeWindowStackProbe probe;
+    NoteWindowManager::Shell shell;
+    shell.windowStackProbe = &probe;
+    BenchStackDesktop desktop;
+    if (!desktop.start(notes, shell)) {
+        state.SkipWithError("the notes did not open");
+        return;
+    }
+    StackController &controller = desktop.controller();
+    QHash<QUuid, Rect> layout;
+    for (const QList<NoteRecord> &members : std::as_const(piles)) {
+        auto *stack = new NoteStack(Identifier::make(), *desktop.manager, &controller);
+        for (const NoteRecord &note : members) {
+            stack->orderedNoteIDs.append(note.id);
+            layout.insert(note.id, note.frame);
+        }
+        controller.registerStack(stack);
+    }
+    controller.setLayout(layout);
+    for (const NoteRecord &note : std::as_const(notes)) {
+        const NoteWindow *window = desktop.manager->window(note.id);
+        probe.topmostFirst.append(
+            {quint64(window->winId()), StackedWindow::Kind::Own, window->frame()});
+    }
+    CirclingPointer pointer;
+    controller.setHoverEnvironment(&pointer);
+    QCoreApplication::processEvents();
+
+    controller.startBarHoverPoll();
+    ManualScheduler &scheduler = desktop.bench.scheduler;
+    for (auto _ : state)
+        scheduler.advanceSeconds(BarHoverPollPace::fastInterval);
+    if (!controller.chrome.barHoverPoll.isPending() || controller.chrome.barHoverPollIdle)
+        state.SkipWithError("the poll did not keep ticking fast");
+    controller.setHoverEnvironment(nullptr);
+}
+BENCHMARK(BM_BarHoverPollTickPointerMoving)->Unit(benchmark::kMicrosecond);
+
+} // namespace

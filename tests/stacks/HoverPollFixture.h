@@ -1,0 +1,82 @@
+#pragma once
+
+#include "StackTestDesktops.h"
+#include "StacksFixture.h"
+#include "model/stacks/hover/BarHoverPollPace.h"
+#include "platform/desktop/WindowStackProbe.h"
+#include "stacks/hover/StackHoverEnvironment.h"
+
+#include <chrono>
+
+// The pointer, its buttons and the application's state as the test sets them; counts the
+// pointer queries.
+class PollHoverEnvironment final : public StackHoverEnvironment
+{
+public:
+    Pointer current{{1000, 800}};
+    bool active = true;
+    mutable int pointerReads = 0;
+
+    Pointer pointer() const override
+    {
+        ++pointerReads;
+        return current;
+    }
+    bool applicationIsActive() const override { return active; }
+
+    void moveTo(Point location, bool pressed = false) { current = {location, pressed, pressed}; }
+};
+
+// A pile of two open notes, front at (100, 100) and back 30 pt higher, on the real controller
+// with the test's pointer and desktops; the bar hover poll runs on the manual clock.
+class HoverPollFixture : public StacksFixture
+{
+protected:
+    NoteRecord front = note(QStringLiteral("front"), {100, 100, 300, 400});
+    NoteRecord back = note(QStringLiteral("back"), {100, 130, 300, 400});
+    // The part of back's title above the front member.
+    static constexpr Point onBackStrip{250, 515};
+    PollHoverEnvironment environment;
+    StackTestDesktops desktops;
+    NoteStack *stack = nullptr;
+
+    // `probe` stands in for the desktop's window stack when given.
+    void startPile(const QList<NoteRecord> &loose = {}, WindowStackProbe *probe = nullptr)
+    {
+        seedNotes(QList<NoteRecord>{front, back} + loose);
+        startStacks([probe](NoteWindowManager::Shell &shell) {
+            if (probe)
+                shell.windowStackProbe = probe;
+        });
+        controller().setHoverEnvironment(&environment);
+        for (const NoteRecord &record : QList<NoteRecord>{front, back} + loose) {
+            ASSERT_TRUE(noteWindowExposed(record.id));
+            manager->window(record.id)->virtualDesktops = &desktops;
+        }
+        stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
+    }
+
+    void sendToOtherDesktop(const QUuid &noteID)
+    {
+        desktops.elsewhere.insert(manager->window(noteID)->windowHandle());
+    }
+
+    // The poll as though nothing had started it.
+    void stopPoll()
+    {
+        controller().chrome.barHoverPoll.cancel();
+        controller().chrome.barHoverPoll = {};
+        controller().chrome.barHoverPollIdle = false;
+    }
+
+    // One fast interval of the clock: a running poll ticks once.
+    void tick() { scheduler.advanceSeconds(BarHoverPollPace::fastInterval); }
+    bool pollRuns() { return controller().chrome.barHoverPoll.isPending(); }
+    bool pollIdles() { return pollRuns() && controller().chrome.barHoverPollIdle; }
+
+    double now() const
+    {
+        return std::chrono::duration<double>(scheduler.clock().monotonicNow().time_since_epoch())
+            .count();
+    }
+};

@@ -1,0 +1,266 @@
+#include "HoverPollFixture.h"
+#include "stacks/monitoring/StackApplicationEvents.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
+
+#include <QtTest/QTest>
+
+// The bar hover poll on the real controller: when it stops, how it paces itself, what wakes and
+// revives it, and what each tick does to the bars and rails of the stacks.
+class BarHoverPollTest : public HoverPollFixture
+{
+protected:
+    void SetUp() override
+    {
+        HoverPollFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startPile({third, fourth}));
+        other = stackAt({{third.id, third.frame}, {fourth.id, fourth.frame}});
+    }
+
+    // Started and brought to rest: the first tick sees the pointer move, the second idles.
+    void idlePoll()
+    {
+        controller().startBarHoverPoll();
+        tick();
+        tick();
+        ASSERT_TRUE(pollIdles());
+    }
+
+    void addHoverFlight(const QUuid &noteID, const Rect &target)
+    {
+        controller().hover.memberHoverFrameFlights.insert(
+            noteID, {noteID, stack->id, manager->window(noteID)->frame(), target, now(), 10});
+        ++stack->inFlightAnimations;
+        ++stack->hover.memberLiftInFlight;
+    }
+
+    NoteRecord third = note(QStringLiteral("third"), {700, 100, 300, 400});
+    NoteRecord fourth = note(QStringLiteral("fourth"), {700, 130, 300, 400});
+    NoteStack *other = nullptr;
+};
+
+TEST_F(BarHoverPollTest, WithNoEligibleStackTheFirstTickSettlesEveryFlightAndStops)
+{
+    // Back is lifted on its way up; front is peeked out at the screen side.
+    const Rect lifted = back.frame.offsetBy(0, 6);
+    const Rect peeked(1200, 300, 300, 400);
+    manager->placeNoteWindow(back.id, lifted);
+    manager->placeNoteWindow(front.id, peeked);
+    stack->peekedOutIDs = {front.id};
+    addHoverFlight(back.id, lifted.offsetBy(0, 2));
+    addHoverFlight(front.id, peeked);
+    stack->isCollapsed = true;
+    other->orderedNoteIDs = {third.id};
+    controller().chrome.barAlphaLastRun = now();
+
+    controller().startBarHoverPoll();
+    tick();
+    EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty());
+    EXPECT_EQ(manager->window(back.id)->frame(), back.frame) << "settled at its resting frame";
+    EXPECT_EQ(manager->window(front.id)->frame(), peeked) << "a peeked member only ends its flight";
+    EXPECT_EQ(stack->inFlightAnimations, 0);
+    EXPECT_EQ(stack->hover.memberLiftInFlight, 0);
+    EXPECT_FALSE(pollRuns());
+    EXPECT_EQ(controller().chrome.barAlphaLastRun, 0);
+
+    const int reads = environment.pointerReads;
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(environment.pointerReads, reads) << "stopped";
+}
+
+TEST_F(BarHoverPollTest, AStillPointerIdlesAtFourTicksASecondUntilItMoves)
+{
+    controller().startBarHoverPoll();
+    tick();
+    EXPECT_TRUE(pollRuns());
+    EXPECT_FALSE(pollIdles()) << "the first tick counts as a move";
+    tick();
+    ASSERT_TRUE(pollIdles());
+
+    int reads = environment.pointerReads;
+    scheduler.advanceSeconds(0.24);
+    EXPECT_EQ(environment.pointerReads, reads) << "the next firing is 0.25 s away";
+    scheduler.advanceSeconds(0.011);
+    EXPECT_GT(environment.pointerReads, reads);
+    EXPECT_TRUE(pollIdles());
+
+    // The idle tick that sees the move runs fast again, the one after at 1/60 s.
+    environment.moveTo({1010, 800});
+    scheduler.advanceSeconds(0.25);
+    EXPECT_FALSE(pollIdles());
+    reads = environment.pointerReads;
+    tick();
+    EXPECT_GT(environment.pointerReads, reads);
+    EXPECT_TRUE(pollIdles());
+}
+
+TEST_F(BarHoverPollTest, StartingWakesAnIdlePollAtOnceAndLeavesAFastOneAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(idlePoll());
+    const int reads = environment.pointerReads;
+    controller().startBarHoverPoll();
+    scheduler.runDue();
+    EXPECT_GT(environment.pointerReads, reads);
+
+    environment.moveTo({1010, 800});
+    controller().startBarHoverPoll();
+    scheduler.runDue();
+    ASSERT_FALSE(pollIdles()) << "the tick saw the move";
+    const qsizetype pending = scheduler.pendingCount();
+    controller().startBarHoverPoll();
+    controller().startBarHoverPoll();
+    EXPECT_EQ(scheduler.pendingCount(), pending) << "still one tick pending";
+}
+
+TEST_F(BarHoverPollTest, MovesOverAStackedNoteWakeTheIdlePoll)
+{
+    controller().dissolveStack(other, false, false, false);
+    ASSERT_NO_FATAL_FAILURE(idlePoll());
+    const auto moveOver = [&](const QUuid &noteID) {
+        for (const QPoint point : {QPoint(60, 30), QPoint(70, 30)})
+            QTest::mouseMove(manager->window(noteID)->windowHandle(), point);
+        scheduler.runDue();
+    };
+    // The platform reports the pointer entering only once it comes from another window.
+    moveOver(third.id);
+    int reads = environment.pointerReads;
+    moveOver(back.id);
+    EXPECT_GT(environment.pointerReads, reads);
+
+    ASSERT_NO_FATAL_FAILURE(idlePoll());
+    reads = environment.pointerReads;
+    moveOver(third.id);
+    EXPECT_EQ(environment.pointerReads, reads) << "a loose note's moves leave the poll alone";
+}
+
+TEST_F(BarHoverPollTest, AnEngagedRailAPendingTapOrAFlightKeepsThePollFast)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> keepers = {
+        {"a rail fading out",
+         [&] {
+             stack->chrome.stackActionRailIsHiding = true;
+         }},
+        {"a title tap waiting",
+         [&] {
+             controller().pendingStackTitleTapNoteID = back.id;
+         }},
+        {"a member hover flight",
+         [&] {
+             addHoverFlight(back.id, back.frame.offsetBy(0, 6));
+         }},
+    };
+    for (const auto &[what, keepBusy] : keepers) {
+        SCOPED_TRACE(what);
+        ASSERT_NO_FATAL_FAILURE(idlePoll());
+        keepBusy();
+        scheduler.advanceSeconds(BarHoverPollPace::idleInterval);
+        EXPECT_FALSE(pollIdles());
+        tick();
+        EXPECT_FALSE(pollIdles());
+        stack->chrome.stackActionRailIsHiding = false;
+        controller().pendingStackTitleTapNoteID.reset();
+        controller().endMemberHoverFlights();
+    }
+}
+
+TEST_F(BarHoverPollTest, ARevivalRestartsThePollOnlyWhileTheApplicationIsPresent)
+{
+    stopPoll();
+    environment.active = false;
+    for (const QUuid &id : manager->noteWindowIDs())
+        manager->setWindowAlpha(*manager->window(id), 0);
+    controller().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+    scheduler.advanceSeconds(BarHoverPollPace::revivalDelay);
+    EXPECT_FALSE(controller().chrome.barHoverPollRevivalWork.isPending());
+    EXPECT_FALSE(pollRuns()) << "inactive, and no note shows on the desktop";
+
+    // A note showing on the desktop is enough; a second revival replaces the first.
+    manager->setWindowAlpha(*manager->window(third.id), 1);
+    controller().hover.lastMemberHoverCursor = {5, 5};
+    controller().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+    scheduler.advanceSeconds(0.1);
+    controller().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+    scheduler.advanceSeconds(0.17);
+    EXPECT_FALSE(pollRuns());
+    scheduler.advanceSeconds(0.01);
+    EXPECT_TRUE(pollRuns());
+    EXPECT_EQ(controller().hover.lastMemberHoverCursor, (Point{0, 0}));
+}
+
+TEST_F(BarHoverPollTest, SystemEventsReviveThePollAMomentLater)
+{
+    const std::vector<std::tuple<const char *, std::function<void()>, double>> events = {
+        {"the application became active",
+         [&] { Q_EMIT controller().applicationEvents->applicationBecameActive(); }, 0},
+        {"the application became visible",
+         [&] { Q_EMIT controller().applicationEvents->applicationBecameVisible(); }, 0},
+        {"a desktop switch settled", [&] { controller().handleActiveSpaceChange(); },
+         StackController::activeSpaceSettleDelay},
+    };
+    ASSERT_TRUE(controller().applicationEvents);
+    for (const auto &[what, happen, settle] : events) {
+        SCOPED_TRACE(what);
+        stopPoll();
+        happen();
+        scheduler.advanceSeconds(settle + BarHoverPollPace::revivalDelay - 0.01);
+        EXPECT_FALSE(pollRuns());
+        scheduler.advanceSeconds(0.01);
+        EXPECT_TRUE(pollRuns());
+    }
+}
+
+TEST_F(BarHoverPollTest, EachTickPutsAShownBarAwayClickThrough)
+{
+    controller().refreshStackChrome(*stack, 0, true);
+    StackBarPanel *bar = stack->chrome.stackBarPanel;
+    ASSERT_TRUE(bar);
+    bar->setWindowOpacity(1);
+    bar->setIgnoresMouseEvents(false);
+    tick();
+    EXPECT_EQ(bar->windowOpacity(), 0);
+    EXPECT_TRUE(bar->ignoresMouseEvents());
+}
+
+TEST_F(BarHoverPollTest, AStackThatMayShowNoHoverChromeHasItsRailHiddenOnEveryTick)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> cases = {
+        {"collapsed",
+         [&] {
+             other->isCollapsed = true;
+         }},
+        {"of one member",
+         [&] {
+             other->orderedNoteIDs = {third.id};
+         }},
+        {"peeked out as a whole",
+         [&] {
+             other->peekedOutIDs = {third.id, fourth.id};
+         }},
+        {"on another desktop",
+         [&] {
+             sendToOtherDesktop(third.id);
+             sendToOtherDesktop(fourth.id);
+         }},
+    };
+    controller().startBarHoverPoll();
+    for (const auto &[what, makeIneligible] : cases) {
+        SCOPED_TRACE(what);
+        other->isCollapsed = false;
+        other->orderedNoteIDs = {third.id, fourth.id};
+        other->peekedOutIDs.clear();
+        desktops.elsewhere.clear();
+        makeIneligible();
+        EXPECT_FALSE(controller().isHoverChromeEligible(*other));
+        controller().ensureActionRailPanel(*other);
+        StackActionRailPanel *rail = other->chrome.stackActionRailPanel;
+        ASSERT_TRUE(rail);
+        for (int round = 0; round < 2; ++round) {
+            rail->setAlpha(1);
+            rail->orderFront();
+            scheduler.advanceSeconds(BarHoverPollPace::idleInterval);
+            EXPECT_EQ(rail->alpha(), 0) << "round " << round;
+            EXPECT_FALSE(rail->isOrderedIn()) << "round " << round;
+        }
+        EXPECT_TRUE(pollRuns()) << "the eligible pile keeps it going";
+    }
+}
