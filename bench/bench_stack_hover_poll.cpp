@@ -8,31 +8,31 @@
 #include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <functional>
 
 namespace {
 
 constexpr int stackCount = 10;
 constexpr int membersPerStack = 5;
 
-// A pointer that goes round a small circle over the first pile's title strips, one step a read.
-class CirclingPointer final : public StackHoverEnvironment
+// A pointer that takes one step along its path at each read.
+class SteppingPointer final : public StackHoverEnvironment
 {
 public:
-    Pointer pointer() const override
-    {
-        const double angle = 0.3 * ++m_steps;
-        return {{160 + 40 * std::cos(angle), 350 + 30 * std::sin(angle)}};
-    }
+    explicit SteppingPointer(std::function<Point(int)> path) : m_path(std::move(path)) {}
+
+    Pointer pointer() const override { return {m_path(++m_steps)}; }
     bool applicationIsActive() const override { return true; }
 
 private:
+    std::function<Point(int)> m_path;
     mutable int m_steps = 0;
 };
 
-// One tick of the bar hover poll over 10 piles of 5 members in two rows, each member 24 pt above
-// the one in front of it, with the pointer moving and the window stack read from a stand-in
-// listing every note window. Target: median under 0.3 ms.
-void BM_BarHoverPollTickPointerMoving(benchmark::State &state)
+// Ticks of the bar hover poll over 10 piles of 5 members in two rows, each member 24 pt above
+// the one in front of it, the pointer following `path` and the window stack read from a stand-in
+// listing every note window.
+void runPollTicks(benchmark::State &state, std::function<Point(int)> path)
 {
     QList<QList<NoteRecord>> piles;
     QList<NoteRecord> notes;
@@ -71,7 +71,7 @@ void BM_BarHoverPollTickPointerMoving(benchmark::State &state)
         probe.topmostFirst.append(
             {quint64(window->winId()), StackedWindow::Kind::Own, window->frame()});
     }
-    CirclingPointer pointer;
+    SteppingPointer pointer(std::move(path));
     controller.setHoverEnvironment(&pointer);
     QCoreApplication::processEvents();
 
@@ -83,6 +83,25 @@ void BM_BarHoverPollTickPointerMoving(benchmark::State &state)
         state.SkipWithError("the poll did not keep ticking fast");
     controller.setHoverEnvironment(nullptr);
 }
+
+// One tick with the pointer moving to and fro along the title strip of the first pile's deepest
+// member, which stays lifted: every pile's rail and the member hover are looked at again.
+// Target: median under 0.3 ms.
+void BM_BarHoverPollTickPointerMoving(benchmark::State &state)
+{
+    runPollTicks(state, [](int step) { return Point{60 + 4.0 * (step % 40), 384}; });
+}
 BENCHMARK(BM_BarHoverPollTickPointerMoving)->Unit(benchmark::kMicrosecond);
+
+// The same with the pointer circling across the first pile's four title strips, so the lift
+// moves from member to member every few ticks and their flights run.
+void BM_BarHoverPollTickPointerCrossingStrips(benchmark::State &state)
+{
+    runPollTicks(state, [](int step) {
+        const double angle = 0.3 * step;
+        return Point{160 + 40 * std::cos(angle), 350 + 30 * std::sin(angle)};
+    });
+}
+BENCHMARK(BM_BarHoverPollTickPointerCrossingStrips)->Unit(benchmark::kMicrosecond);
 
 } // namespace

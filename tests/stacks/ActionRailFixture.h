@@ -36,6 +36,7 @@ protected:
         }
         stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
         controller().refreshStackChrome(*stack, 0, true);
+        controller().chrome.barHoverPoll.cancel();
         ASSERT_TRUE(stack->chrome.stackActionRailPanel);
     }
 
@@ -60,10 +61,11 @@ protected:
 
     static void finish(RailMotion &motion) { motion.setCurrentTime(motion.duration()); }
 
-    // One sample of the pointer at `point`, as the poll takes it.
+    // One sample of the pointer at `point`, as the poll takes it; the poll itself is held off.
     void sample(Point point, std::optional<QUuid> hovered = std::nullopt)
     {
         environment.current.location = point;
         controller().updateActionRailForPointer(*stack, hovered, point);
+        controller().chrome.barHoverPoll.cancel();
     }
 };

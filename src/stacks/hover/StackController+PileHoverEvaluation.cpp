@@ -104,6 +104,10 @@ void StackController::evaluateMemberHover(Point point, bool buttonPressed)
             stack->customSort.customSortMemberHoverSuppressedUntilPointerExit ||
             now < stack->hover.memberHoverSuppressedUntil || isMovedByOtherFlights(*stack))
             continue;
+        // Every strip lies inside the bounds of the members' resting frames.
+        const std::optional<Rect> resting = pileFrame(*stack, false);
+        if (!resting || !resting->contains(point))
+            continue;
         const std::optional<QUuid> candidate =
             MemberHoverZones::stripMemberAt(pileColumns(*stack, false), point);
         if (!candidate)

@@ -115,22 +115,24 @@ TEST_F(BarHoverPollTest, StartingWakesAnIdlePollAtOnceAndLeavesAFastOneAlone)
 TEST_F(BarHoverPollTest, MovesOverAStackedNoteWakeTheIdlePoll)
 {
     controller().dissolveStack(other, false, false, false);
-    ASSERT_NO_FATAL_FAILURE(idlePoll());
-    const auto moveOver = [&](const QUuid &noteID) {
+    const auto moveOver = [&](QWidget &window) {
         for (const QPoint point : {QPoint(60, 30), QPoint(70, 30)})
-            QTest::mouseMove(manager->window(noteID)->windowHandle(), point);
+            QTest::mouseMove(window.windowHandle(), point);
         scheduler.runDue();
     };
-    // The platform reports the pointer entering only once it comes from another window.
-    moveOver(third.id);
-    int reads = environment.pointerReads;
-    moveOver(back.id);
-    EXPECT_GT(environment.pointerReads, reads);
+    // The platform reports the pointer entering a window only once it comes from another one.
+    QWidget elsewhere;
+    elsewhere.setGeometry(1200, 600, 100, 100);
+    elsewhere.show();
+    ASSERT_TRUE(waitUntilExposed(elsewhere));
+    moveOver(elsewhere);
 
     ASSERT_NO_FATAL_FAILURE(idlePoll());
-    reads = environment.pointerReads;
-    moveOver(third.id);
+    int reads = environment.pointerReads;
+    moveOver(*manager->window(third.id));
     EXPECT_EQ(environment.pointerReads, reads) << "a loose note's moves leave the poll alone";
+    moveOver(*manager->window(back.id));
+    EXPECT_GT(environment.pointerReads, reads);
 }
 
 TEST_F(BarHoverPollTest, AnEngagedRailAPendingTapOrAFlightKeepsThePollFast)
