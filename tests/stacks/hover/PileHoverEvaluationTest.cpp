@@ -105,7 +105,13 @@ TEST_F(PileHoverEvaluationTest, WithAButtonHeldNothingChanges)
         evaluate(point, true);
         EXPECT_EQ(lifted(), back.id);
     }
-    // Through the poll: the sweep waits for the release as well.
+    // Through the poll, once the lift has landed (a held button while the lift still moves
+    // the window reads as the start of a drag, which drops it): the sweep waits for the
+    // release as well.
+    environment.moveTo(onBackStrip, false);
+    controller().startBarHoverPoll();
+    scheduler.advanceSeconds(0.3);
+    ASSERT_EQ(lifted(), back.id);
     environment.moveTo(farAway, true);
     controller().startBarHoverPoll();
     scheduler.advanceSeconds(0.3);
