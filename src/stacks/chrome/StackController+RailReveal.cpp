@@ -189,6 +189,10 @@ void StackController::updateActionRailForPointer(NoteStack &stack,
                 chrome.stackActionRailValidatedHoverUntil = now + railValidatedHoverSeconds;
         }
         if (!over) {
+            // Off the pile the pointer is no candidate: a hidden rail's gate starts again when
+            // it comes back, and the poll may slow down meanwhile.
+            if (!railShown)
+                chrome.stackActionRailHoverIntent.reset();
             scheduleActionRailHide(stack);
             return;
         }

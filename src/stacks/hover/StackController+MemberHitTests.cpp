@@ -24,6 +24,10 @@ Rect memberHitTitleBand(const Rect &frame, std::optional<double> recordedHeight)
 
 std::optional<QUuid> StackController::memberUnderPointer(const NoteStack &stack, Point point) const
 {
+    // Every strip and band lies well inside the pile's hover area: the other piles of a busy
+    // desktop cost one union of frames each.
+    if (const std::optional<Rect> area = pileHoverRect(stack); area && !area->contains(point))
+        return std::nullopt;
     const std::optional<QUuid> front = stack.frontMemberID();
     // Where members are now first, then where they will rest: a member in flight is found
     // where it stands.

@@ -266,3 +266,18 @@ TEST_F(BarHoverPollTest, AStackThatMayShowNoHoverChromeHasItsRailHiddenOnEveryTi
         EXPECT_TRUE(pollRuns()) << "the eligible pile keeps it going";
     }
 }
+
+TEST_F(BarHoverPollTest, APointerThatCrossedATitleBandAndLeftLetsThePollIdle)
+{
+    controller().startBarHoverPoll();
+    // On the front note's title band the hidden rail starts weighing the pointer's intent...
+    environment.moveTo({front.frame.midX(), front.frame.maxY() - 10});
+    tick();
+    ASSERT_FALSE(stack->chrome.stackActionRailHoverIntent.isEmpty());
+    // ...and forgets it once the pointer is off the pile, so a still pointer idles.
+    environment.moveTo({1400, 850});
+    tick();
+    EXPECT_TRUE(stack->chrome.stackActionRailHoverIntent.isEmpty());
+    tick();
+    EXPECT_TRUE(pollIdles());
+}
