@@ -93,6 +93,8 @@ e2e_wait_for '[ "$(origins | tail -1)" = "$back_carried" ]' ||
     e2e_fail "the pile did not follow the pointer: $(geometries)"
 e2e_stop_mirvo TERM
 xdotool mouseup 1
+# Off the pile: a pointer resting on a buried note's band would lift it 6 px at the relaunch.
+xdotool mousemove 5 5
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
 expected_stored=$(moved_by 200 60 <<<"$stored_before_quit")
 [ "$(stored_origins)" = "$expected_stored" ] ||

@@ -2,7 +2,7 @@
 # Under openbox, three open notes stacked with "Stack Open Notes". Resting the pointer on the
 # exposed title band of a buried note lifts that note by at least 6 px and brings the stack's
 # action rail up beside the pile. An xclock opened over the pile, with the pointer moved onto
-# it, takes both back: the rail unmaps and the note returns to its place.
+# it over the front note, takes both back: the rail unmaps and the note returns to its place.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -67,12 +67,13 @@ above_notes() {
 named_order() { local id; for id in $(e2e_stacking_order); do echo -n "$id:$(xdotool getwindowname "$id" 2>/dev/null | tr ' ' _) "; done; }
 e2e_wait_for above_notes || e2e_fail "xclock is not above the pile: $(named_order)"
 started=$(e2e_now_us)
-xdotool mousemove "$((left + width / 2 + 10))" "$band_y"
+xdotool mousemove "$((left + width / 2 + 10))" "$((front_y + front_height / 2))"
 back() {
     [ "$(xwininfo -id "$rail" | awk '/Map State/ {print $NF}')" != IsViewable ] &&
         [ "$(top_of "$buried")" -eq "$buried_top" ]
 }
-e2e_wait_for back || e2e_fail "the rail or the lift stayed under xclock: $(geometries)"
+e2e_wait_for back ||
+    e2e_fail "the rail or the lift stayed under xclock: $(geometries), rail $(xwininfo -id "$rail" | awk '/Map State/ {print $NF}') at $(e2e_window_geometry "$rail"), pointer $(xdotool getmouselocation), windows $(named_order)"
 echo "covered by xclock: rail gone and the note back after $((($(e2e_now_us) - started) / 1000)) ms"
 
 kill "$clock_pid" 2>/dev/null || true
