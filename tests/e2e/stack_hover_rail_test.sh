@@ -55,8 +55,9 @@ read -r front_left front_y front_width front_height <<<"$(e2e_window_geometry "$
 xclock -geometry "$((front_width + 40))x$((front_y + front_height - buried_top + 60))+$((front_left - 20))+$((buried_top - 40))" &
 clock_pid=$!
 trap 'kill "$clock_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-e2e_wait_for '[ -n "$(xdotool search --onlyvisible --pid "$clock_pid" 2>/dev/null)" ]' || e2e_fail "xclock did not map"
-clock=$(xdotool search --onlyvisible --pid "$clock_pid" | head -1)
+# A search can meet a window that is going away; it is asked again until it answers.
+e2e_wait_for 'clock=$(xdotool search --onlyvisible --pid "$clock_pid" 2>/dev/null | head -1); [ -n "$clock" ]' ||
+    e2e_fail "xclock did not map"
 xdotool windowraise "$clock"
 # Above the notes; the stack's own chrome beside and over them may stay above it.
 position_of() { e2e_stacking_order | grep -nx "$1" | cut -d: -f1; }
@@ -67,7 +68,7 @@ above_notes() {
 named_order() { local id; for id in $(e2e_stacking_order); do echo -n "$id:$(xdotool getwindowname "$id" 2>/dev/null | tr ' ' _) "; done; }
 e2e_wait_for above_notes || e2e_fail "xclock is not above the pile: $(named_order)"
 started=$(e2e_now_us)
-xdotool mousemove "$((left + width / 2 + 10))" "$((front_y + front_height / 2))"
+xdotool mousemove "$((left + width / 2 + 10))" "$band_y"
 back() {
     [ "$(xwininfo -id "$rail" | awk '/Map State/ {print $NF}')" != IsViewable ] &&
         [ "$(top_of "$buried")" -eq "$buried_top" ]

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackStripPanels.h"
+#include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -15,6 +16,21 @@
 #include <QtCore/QRectF>
 
 namespace {
+
+// A window manager may take "right above" as a raise over every window (openbox does), which
+// would lift the strip over another program's window lying on the pile: a strip already above
+// its anchor stays where it stands.
+bool standsAboveAmongOurWindows(const StackWindowServices &windows, const QWidget &window,
+                                const QWidget &anchor)
+{
+    const QList<quint64> frontFirst = windows.onScreenWindowNumbers();
+    const WindowStacking &stacking = windows.windowStacking();
+    const qsizetype at =
+        frontFirst.indexOf(StackWindowOrderingRuntime::windowNumber(stacking, window));
+    const qsizetype anchorAt =
+        frontFirst.indexOf(StackWindowOrderingRuntime::windowNumber(stacking, anchor));
+    return at >= 0 && anchorAt >= 0 && at < anchorAt;
+}
 
 constexpr auto stripFrameTweenName = "stripFrameTween";
 
@@ -199,7 +215,7 @@ void StackController::raiseCatcher(StackStripPanel &strip, const std::optional<Q
             strip.show();
             enqueueCatcherFirstOrder(strip, true, *anchor, stack);
         }
-    } else {
+    } else if (!standsAboveAmongOurWindows(windows, strip, *anchor)) {
         orderStackWindow(strip, true, *anchor, &stack, nullptr);
     }
 }
