@@ -1,8 +1,8 @@
 #pragma once
 
+#include "FakeStackHoverEnvironment.h"
 #include "FakeWindowStackProbe.h"
 #include "StacksFixture.h"
-#include "stacks/hover/StackHoverEnvironment.h"
 #include "windows/window/NoteWindow.h"
 
 // A pile in two columns on the real controller, in stack order front, head, middle, back: the
@@ -12,15 +12,6 @@
 class HoverHitFixture : public StacksFixture
 {
 protected:
-    class Environment final : public StackHoverEnvironment
-    {
-    public:
-        Pointer at;
-        bool active = true;
-        Pointer pointer() const override { return at; }
-        bool applicationIsActive() const override { return active; }
-    };
-
     static constexpr double titleBand = 20;
 
     // Tops at 500, 500, 530 and 570.
@@ -56,5 +47,5 @@ protected:
     }
 
     FakeWindowStackProbe probe;
-    Environment environment;
+    FakeStackHoverEnvironment environment;
 };

@@ -1,31 +1,12 @@
 #pragma once
 
+#include "FakeStackHoverEnvironment.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "model/stacks/hover/BarHoverPollPace.h"
 #include "platform/desktop/WindowStackProbe.h"
-#include "stacks/hover/StackHoverEnvironment.h"
 
 #include <chrono>
-
-// The pointer, its buttons and the application's state as the test sets them; counts the
-// pointer queries.
-class PollHoverEnvironment final : public StackHoverEnvironment
-{
-public:
-    Pointer current{{1000, 800}};
-    bool active = true;
-    mutable int pointerReads = 0;
-
-    Pointer pointer() const override
-    {
-        ++pointerReads;
-        return current;
-    }
-    bool applicationIsActive() const override { return active; }
-
-    void moveTo(Point location, bool pressed = false) { current = {location, pressed, pressed}; }
-};
 
 // A pile of two open notes, front at (100, 100) and back 30 pt higher, on the real controller
 // with the test's pointer and desktops; the bar hover poll runs on the manual clock.
@@ -36,7 +17,7 @@ protected:
     NoteRecord back = note(QStringLiteral("back"), {100, 130, 300, 400});
     // The part of back's title above the front member.
     static constexpr Point onBackStrip{250, 515};
-    PollHoverEnvironment environment;
+    FakeStackHoverEnvironment environment = FakeStackHoverEnvironment::at({1000, 800});
     StackTestDesktops desktops;
     NoteStack *stack = nullptr;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "FakeStackHoverEnvironment.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
-#include "stacks/hover/StackHoverEnvironment.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -15,21 +15,13 @@
 class MemberLiftFixture : public StacksFixture
 {
 protected:
-    class TestPointer final : public StackHoverEnvironment
-    {
-    public:
-        Point location{-1000, -1000};
-        Pointer pointer() const override { return {location}; }
-        bool applicationIsActive() const override { return true; }
-    };
-
     // Front first, tops at 700, 750 and 800: each buried member shows a 50 pt band, so its lift
     // is the least one, 6 pt.
     NoteRecord front = note(QStringLiteral("front"), {100, 300, 300, 400});
     NoteRecord middle = note(QStringLiteral("middle"), {100, 350, 280, 400});
     NoteRecord back = note(QStringLiteral("back"), {100, 420, 320, 380});
     NoteStack *stack = nullptr;
-    TestPointer pointer;
+    FakeStackHoverEnvironment pointer = FakeStackHoverEnvironment::at({-1000, -1000});
     StackTestDesktops desktops;
 
     // `titled` shows each title with its close button and hover probe.

@@ -137,7 +137,7 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     hoverOver(middle.id);
     showCloseButton(back.id);
     controller().pendingStackTitleTapNoteID = back.id;
-    pointer.location = onTitleOf(front.id);
+    pointer.moveTo(onTitleOf(front.id));
 
     controller().refreshColumnHeadTitleHover(*stack);
     EXPECT_TRUE(titleHovered(front.id));
@@ -147,7 +147,7 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     EXPECT_EQ(closeButton(middle.id).alphaValue(), 1);
     EXPECT_EQ(closeButton(back.id).alphaValue(), 1);
 
-    pointer.location = Point(1000, 100);
+    pointer.moveTo(Point(1000, 100));
     controller().pendingStackTitleTapNoteID.reset();
     controller().refreshColumnHeadTitleHover(*stack);
     EXPECT_FALSE(titleHovered(front.id));
