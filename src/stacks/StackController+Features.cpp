@@ -11,11 +11,3 @@ void StackController::tearDownCustomSort(NoteStack &stack)
 {
     finishCustomSort(stack, false, false);
 }
-
-// Chrome: bar, action rail, strips, catchers.
-StackHealthIssues StackController::detectCatcherIssues(const NoteStack &) const
-{
-    return {};
-}
-void StackController::presentCatchersAgain(NoteStack &) {}
-void StackController::snapCatchersToLayout(NoteStack &) {}

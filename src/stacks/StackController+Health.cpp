@@ -3,6 +3,9 @@
 #include "model/stacks/StackHealthRules.h"
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
+#include "stacks/flight/StackFlights.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QSet>
@@ -192,9 +195,35 @@ void StackController::repairStackHealth(StackHealthIssues issues, NoteStack &sta
         stack.drag.dragSettleWork.isPending())
         return;
     if (issues.contains(StackHealthIssues::catcherOffDesktop))
-        presentCatchersAgain(stack);
+        representOffSpaceCatchers(stack);
     if (!isLive(&stack))
         return;
     if (issues.intersects(catcherSnaps))
-        snapCatchersToLayout(stack);
+        followPileWithStripsAndEditor(stack);
+}
+
+StackHealthIssues StackController::detectCatcherIssues(const NoteStack &stack) const
+{
+    constexpr double catcherTolerance = 2.0;
+    const auto strayed = [](const QWidget *panel, const std::optional<Rect> &expected) {
+        return panel && panel->isVisible() && expected &&
+               !framesMatch(FlightWindowFrames::frameOf(*panel), *expected, catcherTolerance);
+    };
+    StackHealthIssues issues;
+    if (!stack.isCompressed) {
+        const QHash<QUuid, Rect> expected = memberStripFrames(stack, true);
+        for (auto strip = stack.chrome.memberStripPanels.cbegin();
+             strip != stack.chrome.memberStripPanels.cend(); ++strip) {
+            const auto frame = expected.constFind(strip.key());
+            if (frame != expected.cend() && strayed(strip.value().data(), *frame)) {
+                issues.insert(StackHealthIssues::catcherDrift);
+                break;
+            }
+        }
+    }
+    if (strayed(stack.chrome.handleStripPanel.data(), handleStripFrame(stack, true)))
+        issues.insert(StackHealthIssues::catcherDrift);
+    if (!offSpaceCatchers(stack).isEmpty())
+        issues.insert(StackHealthIssues::catcherOffDesktop);
+    return issues;
 }

@@ -532,12 +532,11 @@ public:
                                                const QSet<QUuid> &moved);
 
     // Entry points of the later stack features (StackController+Features.cpp), which do
-    // nothing until their feature is built: the custom sort, the catchers' faults and their two
-    // repairs.
+    // nothing until their feature is built: the custom sort.
     void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
+    // The catchers' faults: a visible strip away from where the pile puts it, or left on
+    // another desktop (StackController+Health.cpp).
     StackHealthIssues detectCatcherIssues(const NoteStack &stack) const;
-    void presentCatchersAgain(NoteStack &stack);
-    void snapCatchersToLayout(NoteStack &stack);
     // The tucked members laid out as a pile and flown there (geometry/+PileLayout.cpp). The
     // focus note is the reason for the reflow and may overshoot by `recoil` points.
     void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,

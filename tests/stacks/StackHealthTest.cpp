@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
 
@@ -328,4 +329,21 @@ TEST_F(StackHealthTest, APressOnABuriedMemberWindowRepairsItsStackFirst)
                                                         "frame-drift members=2 compressed=0 "
                                                         "dissolved=0")});
     EXPECT_TRUE(controller().isLive(stack));
+}
+
+TEST_F(StackHealthTest, ACatcherStripAwayFromItsBandIsFoundAndPutBack)
+{
+    NoteStack *stack = startWithStack({front, middle, back});
+    listOnScreen({front.id, middle.id, back.id});
+    controller().updateMemberStrips(*stack, 0, true);
+    QWidget *strip = stack->chrome.memberStripPanels.value(middle.id).data();
+    ASSERT_TRUE(strip && strip->isVisible());
+    EXPECT_FALSE(controller().detectCatcherIssues(*stack).contains(StackHealthIssues::catcherDrift));
+
+    const QRect placed = strip->geometry();
+    strip->move(placed.topLeft() + QPoint(3, 0));
+    const StackHealthIssues issues = controller().detectCatcherIssues(*stack);
+    ASSERT_TRUE(issues.contains(StackHealthIssues::catcherDrift));
+    controller().repairStackHealth(issues, *stack);
+    EXPECT_EQ(strip->geometry(), placed);
 }

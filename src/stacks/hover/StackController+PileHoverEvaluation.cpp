@@ -30,12 +30,6 @@ bool isNearPile(const Rect &pile, Point point)
     return pile.insetBy(-margin, -margin).contains(point);
 }
 
-// Another flight than a hover lift moves the stack: its hover stays as it is.
-bool isMovedByOtherFlights(const NoteStack &stack)
-{
-    return stack.hover.memberLiftInFlight < stack.inFlightAnimations;
-}
-
 } // namespace
 
 void StackController::evaluateMemberHover(Point point, bool buttonPressed)
@@ -88,7 +82,8 @@ void StackController::evaluateMemberHover(Point point, bool buttonPressed)
             if (!stillValidated)
                 lifted->chrome.stackActionRailValidatedHoverUntil = now + validatedHoverSeconds;
         }
-        if (isMovedByOtherFlights(*lifted))
+        // Another flight than a hover lift moves the stack: its hover stays as it is.
+        if (hasFlightsOtherThanLifts(*lifted))
             return;
         if (layout().contains(liftedID)) {
             const std::optional<Rect> keep = MemberHoverZones::keepZone(
@@ -102,7 +97,7 @@ void StackController::evaluateMemberHover(Point point, bool buttonPressed)
         if (!isLive(stack) || !isHoverChromeEligible(*stack) ||
             stack->drag.dragSession.has_value() || stack->drag.dragSettleWork.isPending() ||
             stack->customSort.customSortMemberHoverSuppressedUntilPointerExit ||
-            now < stack->hover.memberHoverSuppressedUntil || isMovedByOtherFlights(*stack))
+            now < stack->hover.memberHoverSuppressedUntil || hasFlightsOtherThanLifts(*stack))
             continue;
         // Every strip lies inside the bounds of the members' resting frames.
         const std::optional<Rect> resting = pileFrame(*stack, false);
@@ -151,7 +146,7 @@ void StackController::refitCatchersOnApproach(NoteStack &stack)
     const double last = stack.chrome.catcherApproachRefitAt;
     if (last != 0 && now - last <= approachRefitInterval)
         return;
-    if (now < monitors.activeSpaceOrderingSuppressedUntil || isMovedByOtherFlights(stack) ||
+    if (now < monitors.activeSpaceOrderingSuppressedUntil || hasFlightsOtherThanLifts(stack) ||
         !isPileOnActiveSpace(stack))
         return;
     stack.chrome.catcherApproachRefitAt = now;

@@ -85,9 +85,10 @@ void StackController::memberWindowMoved(const QUuid &noteID)
     QWidget *window = windows.noteWindowWidget(noteID);
     if (!stack || !window)
         return;
-    const bool dragged = hoverEnvironment().pointer().leftButtonPressed;
+    // The buttons are a question to the X server: asked only where the answer matters.
+    const auto dragged = [this] { return hoverEnvironment().pointer().leftButtonPressed; };
     // A window the user takes hold of leaves its hover lift behind where it stands.
-    if (dragged && stack->hover.memberLiftInFlight > 0 && !hasFlightsOtherThanLifts(*stack))
+    if (stack->hover.memberLiftInFlight > 0 && !hasFlightsOtherThanLifts(*stack) && dragged())
         clearMemberHoverLift(false, false, true);
     // Only a pile of one tucked window moves with it; other piles are the reconcile's.
     if (stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID) ||
@@ -108,7 +109,7 @@ void StackController::memberWindowMoved(const QUuid &noteID)
     StackActionRailPanel *rail = stack->chrome.stackActionRailPanel;
     if (!rail || !rail->isOrderedIn())
         return;
-    if (dragged)
+    if (dragged())
         carryActionRailWithMember(*stack, *rail, noteID, *window, *frame);
     else
         releaseActionRailFromMember(*stack, *rail, *window, *frame);

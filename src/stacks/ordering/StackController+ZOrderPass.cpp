@@ -1,5 +1,6 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/StackActionRailLayerPolicy.h"
 #include "stacks/NoteStack.h"
 #include "platform/desktop/WindowStacking.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -92,15 +93,6 @@ private:
     const WindowStacking &m_stacking;
     std::optional<QList<quint64>> m_numbers;
 };
-
-// The action rail stands below the first peeked member on show, else above the pile.
-std::optional<QUuid> railBelowPeekedMember(const QList<QUuid> &peekedOutIDs,
-                                           const QSet<QUuid> &peekedShown)
-{
-    const auto found = std::find_if(peekedOutIDs.cbegin(), peekedOutIDs.cend(),
-                                    [&](const QUuid &id) { return peekedShown.contains(id); });
-    return found == peekedOutIDs.cend() ? std::nullopt : std::optional(*found);
-}
 
 } // namespace
 
@@ -258,8 +250,10 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
 
     // The rail carries the stack's desktops, so a shown rail is on the desktop in view.
     if (isShown(rail)) {
+        // Below the first peeked member on show, else above the pile.
         if (const std::optional<QUuid> peeked =
-                railBelowPeekedMember(stack.peekedOutIDs, peekedShown)) {
+                StackActionRailLayerPolicy::placement(stack.peekedOutIDs, peekedShown)
+                    .belowEditNote) {
             if (QWidget *window = windows.noteWindowWidget(*peeked))
                 order(*rail, false, *window);
         } else {
