@@ -329,6 +329,11 @@ public:
                               const NoteStack &stack) const;
     std::optional<Rect> actionRailPileFrame(const NoteStack &stack) const;
     std::optional<ScreenInfo> screenForPile(const QUuid &anchorNoteID, const Rect &rect) const;
+    // Of the screens, the one the rectangle overlaps most as the window manager decides it for
+    // notes; a tie or no overlap goes to the screen at `hint`, none without a valid hint.
+    std::optional<ScreenInfo> screenOverlappedMost(const QList<ScreenInfo> &screens,
+                                                   const Rect &rect,
+                                                   std::optional<qsizetype> hint) const;
     std::pair<Rect, bool> placeActionRail(StackActionRailPanel &rail, bool preferLeft,
                                           bool animated, const Rect &pile,
                                           const Rect &visibleFrame);

@@ -69,6 +69,33 @@ protected:
     {
         mouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
     }
+
+    void handOverToPile()
+    {
+        controller().decompressStack(*stack, false);
+        scheduler.advanceSeconds(1);
+        stack->compress.decompressionCatcherHandoffActive = true;
+    }
+
+    // Handing over to a pile, a click at the point off c's title words peeks c out once no
+    // second click came.
+    void expectHandoffClickPeeksOutC(Point point)
+    {
+        const auto handle = StackStripPanels::makeHandleStrip(controller(), *stack);
+        StackHandleStripView &view = handle->stripView();
+        ASSERT_FALSE(controller().pressIsOnMemberTitle(c.id, point));
+
+        press(view, point);
+        scheduler.advanceSeconds(0.2);
+        release(view, point);
+        // Due 0.5 − 0.08 + 0.03 s after the press.
+        scheduler.advanceSeconds(0.23);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
+        scheduler.advanceSeconds(0.04);
+        ASSERT_TRUE(processEventsUntil([&] { return !stack->peekedOutIDs.isEmpty(); }));
+        EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{c.id});
+    }
 };
 
 TEST_F(StackStripPanelsTest, APressOnAnyBandProbesUntilItsReleaseAndADragMovesTheStack)
@@ -134,26 +161,17 @@ TEST_F(StackStripPanelsTest, InHandoffADoubleClickCompressesAgainAndAClickPeeksT
 
 TEST_F(StackStripPanelsTest, InHandoffAClickOffTheTitlePeeksOutTheIntervalLessALeadAfterItsPress)
 {
-    controller().decompressStack(*stack, false);
-    scheduler.advanceSeconds(1);
-    stack->compress.decompressionCatcherHandoffActive = true;
-    const auto handle = StackStripPanels::makeHandleStrip(controller(), *stack);
-    StackHandleStripView &view = handle->stripView();
+    handOverToPile();
     // c's top stands above the members in front of it; this is below its title.
     const Rect cFrame = controller().layout().value(c.id);
-    const Point offTitle(cFrame.midX(), cFrame.maxY() - 40);
-    ASSERT_FALSE(controller().pressIsOnMemberTitle(c.id, offTitle));
+    expectHandoffClickPeeksOutC({cFrame.midX(), cFrame.maxY() - 40});
+}
 
-    press(view, offTitle);
-    scheduler.advanceSeconds(0.2);
-    release(view, offTitle);
-    // Due 0.5 − 0.08 + 0.03 s after the press.
-    scheduler.advanceSeconds(0.23);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
-    scheduler.advanceSeconds(0.04);
-    ASSERT_TRUE(processEventsUntil([&] { return !stack->peekedOutIDs.isEmpty(); }));
-    EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{c.id});
+TEST_F(StackStripPanelsTest, InHandoffTheDeepestBandReachesAboveItsMembersTop)
+{
+    handOverToPile();
+    const Rect cFrame = controller().layout().value(c.id);
+    expectHandoffClickPeeksOutC({cFrame.midX(), cFrame.maxY() + 5});
 }
 
 TEST_F(StackStripPanelsTest, AMemberStripOfANoteOutsideTheStackTakesNoPress)

@@ -2,7 +2,6 @@
 
 #include "model/stacks/hover/ActionRailAnchorCandidates.h"
 #include "model/stacks/hover/ActionRailPlacement.h"
-#include "model/stacks/hover/MostOverlappedScreen.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -47,13 +46,23 @@ std::optional<Rect> StackController::actionRailPileFrame(const NoteStack &stack)
 std::optional<ScreenInfo> StackController::screenForPile(const QUuid &anchorNoteID,
                                                          const Rect &rect) const
 {
-    const QList<ScreenInfo> screens = windows.connectedScreens();
-    if (const std::optional<MostOverlappedScreen> most = MostOverlappedScreen::among(screens, rect);
-        most && most->area > 0)
-        return screens.at(most->index);
+    if (std::optional<ScreenInfo> most =
+            screenOverlappedMost(windows.connectedScreens(), rect, std::nullopt))
+        return most;
     if (std::optional<ScreenInfo> own = windows.noteWindowScreen(anchorNoteID))
         return own;
     return windows.mainScreen();
+}
+
+std::optional<ScreenInfo> StackController::screenOverlappedMost(const QList<ScreenInfo> &screens,
+                                                                const Rect &rect,
+                                                                std::optional<qsizetype> hint) const
+{
+    QList<Rect> frames;
+    for (const ScreenInfo &screen : screens)
+        frames.append(screen.frame);
+    const std::optional<qsizetype> index = windows.screenIndexForFrame(frames, hint, rect);
+    return index ? std::optional(screens.at(*index)) : std::nullopt;
 }
 
 std::pair<Rect, bool> StackController::placeActionRail(StackActionRailPanel &rail, bool preferLeft,

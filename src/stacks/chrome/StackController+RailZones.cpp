@@ -1,7 +1,6 @@
 #include "stacks/StackController.h"
 
 #include "model/stacks/hover/ActionRailZones.h"
-#include "model/stacks/hover/MostOverlappedScreen.h"
 #include "model/values/ScreenLayout.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -12,14 +11,9 @@ std::optional<ScreenInfo> StackController::screenOfActionRail(const StackActionR
     const QList<ScreenInfo> screens = windows.connectedScreens();
     // The display the panel lies on, as the window system counts it; off every display, the
     // one the rectangle overlaps most.
-    if (const std::optional<MostOverlappedScreen> own =
-            MostOverlappedScreen::among(screens, rail.frame());
-        own && own->area > 0)
-        return screens.at(own->index);
-    if (const std::optional<MostOverlappedScreen> most =
-            MostOverlappedScreen::among(screens, rect.value_or(rail.visualFrame())))
-        return screens.at(most->index);
-    return std::nullopt;
+    if (std::optional<ScreenInfo> own = screenOverlappedMost(screens, rail.frame(), std::nullopt))
+        return own;
+    return screenOverlappedMost(screens, rect.value_or(rail.visualFrame()), 0);
 }
 
 bool StackController::isPointerAtRailScreenEdge(const StackActionRailPanel &rail, Point point) const

@@ -144,14 +144,7 @@ public:
             return std::nullopt;
         if (!m_stack->isCompressed && !isInCatcherHandoff())
             return lastTuckedMember();
-        // The front of overlapping strip bands lies on top.
-        const QHash<QUuid, Rect> &layout = m_controller->layout();
-        for (const QUuid &noteID : std::as_const(m_stack->orderedNoteIDs)) {
-            if (!m_stack->peekedOutIDs.contains(noteID) && layout.contains(noteID) &&
-                layout.value(noteID).contains(point))
-                return noteID;
-        }
-        return std::nullopt;
+        return m_controller->buriedTitleBandMember(*m_stack, false, point);
     }
 
     std::optional<QUuid> lastTuckedMember() const override

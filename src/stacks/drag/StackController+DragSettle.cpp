@@ -61,6 +61,8 @@ void StackController::settleStackDrag(NoteStack &stack)
     schedulePostSettleZOrderPass(stack);
     releaseMemberOrderFrontSuppression(stack);
     dragDrop.draggingStackActive = false;
+    // The pointer usually rests on the title it dragged by.
+    refreshColumnHeadTitleHover(stack);
 }
 
 void StackController::schedulePostSettleZOrderPass(NoteStack &stack)

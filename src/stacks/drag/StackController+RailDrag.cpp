@@ -37,10 +37,7 @@ void StackController::actionRailWholeStackDragBegan(NoteStack &stack)
     cancelActionRailHide(stack);
     ChromePanelUpkeep::detachUnlessParentIs(*rail);
     rail->cancelWholeStackDragReveal();
-    if (!rail->isFollowingAuthoritativeDrag) {
-        rail->settleAtRest(true);
-        rail->isFollowingAuthoritativeDrag = true;
-    }
+    rail->beginFollowingDrag();
     rail->setIgnoresMouseEvents(true);
     // The rail's own tray carries the pile: its chips stay in sight under the pointer.
     const bool railOwnsDrag = stack.drag.railOwnsDrag;
@@ -73,8 +70,7 @@ void StackController::actionRailWholeStackDragEnded(NoteStack &stack)
     if (!rail || !rail->isOrderedIn())
         return;
     if (railOwnedDrag) {
-        if (std::exchange(rail->isFollowingAuthoritativeDrag, false))
-            rail->settleAtRest(false);
+        rail->stopFollowingDrag();
         rail->setIgnoresMouseEvents(false);
         rail->setWholeStackDragFade(false, 1);
     }

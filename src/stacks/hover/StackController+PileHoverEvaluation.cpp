@@ -1,5 +1,6 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/hover/BuriedTitleBands.h"
 #include "model/stacks/hover/MemberHoverZones.h"
 #include "stacks/NoteStack.h"
 #include "windows/services/StackWindowServices.h"
@@ -104,7 +105,7 @@ void StackController::evaluateMemberHover(Point point, bool buttonPressed)
         if (!resting || !resting->contains(point))
             continue;
         const std::optional<QUuid> candidate =
-            MemberHoverZones::stripMemberAt(pileColumns(*stack, false), point);
+            BuriedTitleBands::memberAt(pileColumns(*stack, false), point, 0);
         if (!candidate)
             continue;
         if (!pileHoverHitTestByWindowList(*stack, point) &&

@@ -122,10 +122,7 @@ void StackController::carryActionRailWithMember(NoteStack &stack, StackActionRai
     stack.chrome.stackActionRailDragRevealUntil = 0;
     if (!rail.isSuppressedForWholeStackDrag) {
         rail.cancelWholeStackDragReveal();
-        if (!rail.isFollowingAuthoritativeDrag) {
-            rail.settleAtRest(true);
-            rail.isFollowingAuthoritativeDrag = true;
-        }
+        rail.beginFollowingDrag();
         rail.isSuppressedForWholeStackDrag = true;
         rail.railView().hideChipTooltips();
         rail.setIgnoresMouseEvents(true);
@@ -167,8 +164,7 @@ void StackController::releaseActionRailFromMember(NoteStack &stack, StackActionR
     if (ChromePanelUpkeep::hangsOff(rail, window))
         ChromePanelUpkeep::detachUnlessParentIs(rail);
     syncActionRailWithPile(stack, frame, false);
-    if (std::exchange(rail.isFollowingAuthoritativeDrag, false))
-        rail.settleAtRest(false);
+    rail.stopFollowingDrag();
 }
 
 void StackController::memberWindowMoveEnded(const QUuid &noteID)

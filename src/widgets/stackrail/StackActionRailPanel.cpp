@@ -15,6 +15,7 @@
 #include <QtGui/QRegion>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -241,20 +242,34 @@ void StackActionRailPanel::settleAtRest(bool showFully)
 {
     cancelReveal(showFully);
     cancelPileReflow(false);
-    if (!sideChangeRuns()) {
-        snapTo(m_restingFrame);
-        return;
+    const bool endsSideChange = sideChangeRuns();
+    if (endsSideChange) {
+        ++m_placementGeneration;
+        const bool side = m_targetOnLeft.value_or(m_displayedOnLeft);
+        m_targetOnLeft.reset();
+        m_sidePhase.reset();
+        if (side != m_displayedOnLeft)
+            giveChipsSide(side);
     }
-    ++m_placementGeneration;
-    const bool side = m_targetOnLeft.value_or(m_displayedOnLeft);
-    m_targetOnLeft.reset();
-    m_sidePhase.reset();
-    if (side != m_displayedOnLeft)
-        giveChipsSide(side);
     snapTo(m_restingFrame);
     if (showFully)
         setAlpha(1);
-    applyPendingSlotHeight(false);
+    if (endsSideChange)
+        applyPendingSlotHeight(false);
+}
+
+void StackActionRailPanel::beginFollowingDrag()
+{
+    if (isFollowingAuthoritativeDrag)
+        return;
+    settleAtRest(true);
+    isFollowingAuthoritativeDrag = true;
+}
+
+void StackActionRailPanel::stopFollowingDrag()
+{
+    if (std::exchange(isFollowingAuthoritativeDrag, false))
+        settleAtRest(false);
 }
 
 // The content's own motions end: no offset, full opacity.

@@ -84,6 +84,10 @@ public:
     void placeImmediately(bool onLeft, const Rect &frame);
     // Ends a reveal and a side change at the resting frame.
     void settleAtRest(bool showFully);
+    // A drag carries the rail from where it rests, fully shown; at its end the rail rests
+    // again as it stands.
+    void beginFollowingDrag();
+    void stopFollowingDrag();
 
     // Slides in from `source` (the resting frame moved toward the note) with the chips in a
     // cascade.

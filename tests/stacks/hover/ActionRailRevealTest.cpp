@@ -186,6 +186,15 @@ TEST_F(ActionRailRevealTest, AShownRailFliesWithAReflowingPile)
     EXPECT_EQ(rail().restingFrame(), before.offsetBy(0, -100));
     EXPECT_TRUE(rail().frameMotion().isRunning()) << "it flies there with the pile";
     EXPECT_NEAR(rail().frame().y(), before.y(), 1);
+
+    // With no pile left to stand by, the rail lands where it was heading, fully shown.
+    ASSERT_TRUE(rail().isCoordinatingPileReflow());
+    rail().setAlpha(0.5);
+    stack->peekedOutIDs = {front.id, back.id};
+    controller().repositionActionRail(*stack);
+    EXPECT_FALSE(rail().frameMotion().isRunning());
+    EXPECT_NEAR(rail().frame().y(), before.y() - 100, 1);
+    EXPECT_EQ(rail().alpha(), 1);
 }
 
 TEST_F(ActionRailRevealTest, PushingAgainstTheScreenEdgeByTheRailHidesItUntilThePointerLeaves)

@@ -1,5 +1,6 @@
 #include "MemberLiftFixture.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
+#include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/window/NoteChromeState.h"
 
@@ -155,6 +156,25 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     EXPECT_FALSE(manager->noteTextView(front.id)->embeddedTitleHoverProbe()->isMouseInside());
     EXPECT_EQ(closeButton(back.id).alphaValue(), 0);
     EXPECT_EQ(closeButton(middle.id).alphaValue(), 1);
+}
+
+TEST_F(MemberHoverLiftDropTest, AStackDragEndsWithTheTitleHoverWhereThePointerRests)
+{
+    openPile(true);
+    showCloseButton(back.id);
+    // Let go without travel, the pointer on the front's title.
+    const Point title = onTitleOf(front.id);
+    QHash<QUuid, Rect> frames;
+    for (const NoteRecord *record : members())
+        frames.insert(record->id, controller().layout().value(record->id));
+    stack->drag.dragSession =
+        StackDragSession::begin(title, std::nullopt, stack->orderedNoteIDs, frames);
+    pointer.moveTo(title);
+
+    controller().settleStackDrag(*stack);
+    EXPECT_TRUE(titleHovered(front.id));
+    EXPECT_EQ(closeButton(front.id).alphaValue(), 1);
+    EXPECT_EQ(closeButton(back.id).alphaValue(), 0);
 }
 
 TEST_F(MemberHoverLiftDropTest, CompressingAndExpandingDropTheLiftAndHideTheBuriedCloseButtons)

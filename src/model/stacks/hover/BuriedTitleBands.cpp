@@ -4,16 +4,18 @@
 
 namespace BuriedTitleBands {
 
+Rect bandAbove(const Rect &member, const Rect &inFront, double reach)
+{
+    return {member.minX(), inFront.maxY(), member.width(),
+            std::max(member.maxY() - inFront.maxY() + reach, 0.0)};
+}
+
 QList<Band> ofColumn(const PileColumns::Column &column, double deepestReach)
 {
     QList<Band> bands;
     for (qsizetype j = 1; j < column.size(); ++j) {
-        const Rect &inFront = column[j - 1].second;
-        const Rect &member = column[j].second;
         const double reach = j == column.size() - 1 ? deepestReach : 0;
-        const double height = std::max(member.maxY() - inFront.maxY() + reach, 0.0);
-        bands.append(
-            {column[j].first, Rect(member.minX(), inFront.maxY(), member.width(), height)});
+        bands.append({column[j].first, bandAbove(column[j].second, column[j - 1].second, reach)});
     }
     return bands;
 }

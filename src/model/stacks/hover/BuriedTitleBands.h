@@ -22,6 +22,10 @@ struct Band
     bool operator==(const Band &) const = default;
 };
 
+// The part of `member` above the top of `inFront`, as wide as `member`, `reach` higher; 0 high
+// when nothing shows.
+Rect bandAbove(const Rect &member, const Rect &inFront, double reach = 0);
+
 // For each member after the first, in column order: the band from the top of the member in
 // front of it up to its own top, as wide as the member, `deepestReach` higher for the last
 // member; a band whose height comes out negative is 0 high.

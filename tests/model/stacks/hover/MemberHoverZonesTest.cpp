@@ -1,4 +1,5 @@
 #include "../StackEntryTestSupport.h"
+#include "model/stacks/hover/BuriedTitleBands.h"
 #include "model/stacks/hover/MemberHoverZones.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,7 @@ const QList<Column> columns = {
 
 } // namespace
 
-TEST(MemberHoverZonesTest, AStripIsTheMembersPartAboveTheOneInFront)
-{
-    EXPECT_EQ(MemberHoverZones::titleStrip({100, 130, 280, 400}, {100, 100, 300, 400}),
-              Rect(100, 500, 280, 30));
-    // A member lower than the one in front shows nothing.
-    EXPECT_EQ(MemberHoverZones::titleStrip({100, 90, 300, 400}, {100, 100, 300, 400}).height(), 0);
-}
-
-TEST(MemberHoverZonesTest, ThePointerFindsTheBuriedMemberWhoseStripItIsOn)
+TEST(MemberHoverZonesTest, ThePointerLiftsTheBuriedMemberWhoseBandItIsOnWithoutReach)
 {
     const std::vector<std::pair<Point, std::optional<QUuid>>> cases = {
         {{250, 515}, middle},       {{250, 540}, back},
@@ -40,7 +33,7 @@ TEST(MemberHoverZonesTest, ThePointerFindsTheBuriedMemberWhoseStripItIsOn)
     };
     for (const auto &[point, expected] : cases) {
         SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
-        EXPECT_EQ(MemberHoverZones::stripMemberAt(columns, point), expected);
+        EXPECT_EQ(BuriedTitleBands::memberAt(columns, point, 0), expected);
     }
 }
 
