@@ -45,14 +45,3 @@ std::optional<QUuid> StackController::lastTuckedMemberID(const NoteStack &stack)
         [&](const QUuid &noteID) { return !stack.peekedOutIDs.contains(noteID); });
     return tucked == stack.orderedNoteIDs.crend() ? std::nullopt : std::optional(*tucked);
 }
-
-void StackController::removeNoteFromStack(const QUuid &noteID, NoteStack &stack, double duration,
-                                          bool asClosedMember)
-{
-    if (!isLive(&stack) || !stack.orderedNoteIDs.contains(noteID))
-        return;
-    stack.peekedOutIDs.removeAll(noteID);
-    stack.peekedOutFrames.remove(noteID);
-    stack.dragPoppedIDs.remove(noteID);
-    reflowAfterMemberRemoval(noteID, stack, duration, std::nullopt, asClosedMember);
-}

@@ -1751,7 +1751,10 @@ public:
     // visible frame, top-left corner kept; none without a window or a remembered size.
     std::optional<Rect> releaseFrame(const QUuid &noteID) const;
     std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const;
-    void removeNoteFromStack(const QUuid &noteID, NoteStack &stack, double duration,
+    // The one way a note leaves a live stack. `keepRemaining`: two or more members left stay a
+    // stack without the release step; `asClosedMember`: the note closes, its saved stack keeps
+    // it as a closed member (members/StackController+StackMembers.cpp).
+    void removeNoteFromStack(const QUuid &noteID, NoteStack &stack, bool keepRemaining,
                              bool asClosedMember);
     void reflowAfterMemberRemoval(const std::optional<QUuid> &removedNoteID, NoteStack &stack,
                                   std::optional<double> duration, std::optional<Rect> anchor,
@@ -1841,6 +1844,50 @@ public:
     // Brings the stack's flight counts down to what its running flights hold (hover lifts,
     // member windows' flights, a pending resize drain); true when a count leaked.
     bool releaseLeakedFlightCounts(NoteStack &stack);
+
+    // The stack menu (actions/StackController+StackMenu.cpp): the full menu of a stack, from
+    // its bar, rail, strips or a member's title, and the limits of its "New Note".
+    void buildStackMenu(NoteStack &stack, QWidget *anchorView, const std::optional<QUuid> &noteID);
+    bool canAddNoteToStack(const NoteStack &stack) const;
+
+    // Popping the stack menus up and putting the pile back after
+    // (actions/StackController+StackMenuPresentation.cpp).
+    void popUpStackMenu(QMenu &menu, QWidget *anchorView, const std::optional<QUuid> &noteID);
+    void restoreStackAfterMenu(NoteStack *stack);
+    void showPeekedMemberMenu(const QUuid &noteID);
+
+    // The stack menu's commands (actions/StackController+StackActions.cpp). Each reads what
+    // its item names (StackMenuItemData) and does nothing when that is gone.
+    NoteStack *stackForMenuItem(const QAction &item) const;
+    void actionNewNoteInStack(const QAction &item);
+    void actionExpandStack(const QAction &item);
+    void actionToggleStackBubble(const QAction &item);
+    void actionRenameStack(const QAction &item);
+    void actionSaveStackBookmark(const QAction &item);
+    void actionMakeFolder(const QAction &item);
+    void actionToggleCompress(const QAction &item);
+    void actionToggleStackGlue(const QAction &item);
+    void actionToggleStackFloat(const QAction &item);
+    void actionToggleStackAllSpaces(const QAction &item);
+    void actionUnstackAll(const QAction &item);
+    void actionCloseStack(const QAction &item);
+    void actionClosePeekedNote(const QAction &item);
+    void actionRemovePeekedFromStack(const QAction &item);
+
+    // Recolouring a stack's notes (actions/StackController+Recolor.cpp).
+    void actionRecolor(const QAction &item);
+    void actionSpectrum(const QAction &item);
+    void actionSpectrumColor(const QAction &item);
+    void actionColorAll(const QAction &item);
+
+    // Sorting a stack (actions/StackController+StackSort.cpp).
+    void actionSortByTitle(const QAction &item);
+    void actionSortByTitleDescending(const QAction &item);
+    void actionSortByRecent(const QAction &item);
+    void relayoutPileAfterReorder(NoteStack &stack);
+
+    // Reordering by hand (actions/StackController+CustomSort.cpp, +CustomSortFinish.cpp).
+    void actionToggleCustomSort(const QAction &item);
 
 Q_SIGNALS:
     // Before a stack window setting changes.

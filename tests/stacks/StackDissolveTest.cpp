@@ -160,7 +160,7 @@ TEST_F(StackDissolveTest, AMemberLeavingACollapsedPairShowsTheOtherOnly)
     manager->window(front.id)->hide();
     manager->window(back.id)->hide();
 
-    controller().removeNoteFromStack(front.id, *stack, 0, false);
+    controller().removeNoteFromStack(front.id, *stack, false, false);
 
     EXPECT_FALSE(controller().isLive(stack));
     EXPECT_TRUE(controller().savedStacks.entryWithID(entry.id));

@@ -139,7 +139,7 @@ TEST_F(StackMemberRemovalTest, TheMemberLeftByACollapsedStackIsShownAgain)
     NoteStack *stack = pile({a.id, b.id});
     controller().collapseStack(*stack, false);
     ASSERT_FALSE(window(a).isVisible());
-    controller().removeNoteFromStack(b.id, *stack, 0, false);
+    controller().removeNoteFromStack(b.id, *stack, false, false);
     EXPECT_TRUE(controller().stacks.isEmpty());
     EXPECT_TRUE(window(a).isVisible());
 }
@@ -246,7 +246,7 @@ TEST_F(StackMemberRemovalTest, AReflowParkedBehindAFlightRunsOnceItLandsAndLeave
     controller().flyFrames({{&window(c), Rect(100, 200, 300, 400)}}, 0.5, std::nullopt, {}, 0);
     ASSERT_EQ(stack->inFlightAnimations, 1);
 
-    controller().removeNoteFromStack(b.id, *stack, 0.3, false);
+    controller().removeNoteFromStack(b.id, *stack, false, false);
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
     EXPECT_FALSE(controller().layout().contains(b.id));
     ASSERT_TRUE(stack->pendingMemberRemovalReflow);
@@ -258,7 +258,7 @@ TEST_F(StackMemberRemovalTest, AReflowParkedBehindAFlightRunsOnceItLandsAndLeave
     animator->land(0);
     EXPECT_FALSE(stack->pendingMemberRemovalReflow);
     ASSERT_EQ(animator->legs.size(), 2);
-    EXPECT_DOUBLE_EQ(animator->legs[1].seconds, 0.3);
+    EXPECT_DOUBLE_EQ(animator->legs[1].seconds, 0);
     EXPECT_EQ(controller().savedStacks.entries(), saved);
 }
 
@@ -267,7 +267,7 @@ TEST_F(StackMemberRemovalTest, AStackWhoseRemainingMembersAllPeekOutDissolves)
     start();
     NoteStack *stack = pile({a.id, b.id, c.id});
     stack->peekedOutIDs = {a.id, c.id};
-    controller().removeNoteFromStack(b.id, *stack, 0.3, false);
+    controller().removeNoteFromStack(b.id, *stack, false, false);
     EXPECT_TRUE(controller().stacks.isEmpty());
 }
 

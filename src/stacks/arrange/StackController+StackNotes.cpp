@@ -113,7 +113,7 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
     if (detachOneByOne) {
         for (const QUuid &member : std::as_const(members)) {
             if (NoteStack *holder = stackHolding(member)) {
-                removeNoteFromStack(member, *holder, 0, false);
+                removeNoteFromStack(member, *holder, false, false);
             } else {
                 savedStacks.removeNotesFromOtherEntries({member}, QUuid::createUuid());
                 scheduleStackPersistence();

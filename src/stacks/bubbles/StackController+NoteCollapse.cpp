@@ -120,7 +120,7 @@ void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Po
                 signalSpringFull();
                 return;
             }
-            removeNoteFromStack(noteID, *holder, 0, false);
+            removeNoteFromStack(noteID, *holder, false, false);
         }
     }
     if (hasBubbleForNote(noteID) || !windows.store().noteByID(noteID))

@@ -55,7 +55,7 @@ bool StackController::detachMemberMovedToOtherSpace(const QUuid &noteID, NoteSta
         now < stack.ordering.spaceDetachSuppressedUntil ||
         !isMemberStrandedOnActiveSpace(noteID, stack))
         return false;
-    removeNoteFromStack(noteID, stack, 0, false);
+    removeNoteFromStack(noteID, stack, true, false);
     announceForAccessibility(removedFromStackText(), noteID);
     return true;
 }
@@ -96,7 +96,7 @@ bool StackController::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSe
         if (!alive || !isLive(alive) || !leaving.contains(member) ||
             !alive->orderedNoteIDs.contains(member) || !windows.hasNoteWindow(member))
             continue;
-        removeNoteFromStack(member, *alive, 0, false);
+        removeNoteFromStack(member, *alive, true, false);
         announceForAccessibility(removedFromStackText(), member);
     }
     return true;

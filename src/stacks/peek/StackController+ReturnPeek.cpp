@@ -177,7 +177,7 @@ void StackController::leaveStackInsteadOfReturning(const QUuid &noteID)
     // A stack dissolved meanwhile leaves nothing to leave; its saved entry stays as it is.
     if (!holder)
         return;
-    removeNoteFromStack(noteID, *holder, 0, false);
+    removeNoteFromStack(noteID, *holder, false, false);
     announceForAccessibility(QCoreApplication::translate("Stacks", "Removed from stack"), noteID);
 }
 

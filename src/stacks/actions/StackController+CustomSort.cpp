@@ -1,0 +1,3 @@
+#include "stacks/StackController.h"
+
+void StackController::actionToggleCustomSort(const QAction &) {}
