@@ -977,10 +977,8 @@ public:
     bool pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint);
     // The title field in-place editing of the member uses; null without one.
     QWidget *memberTitleField(const QUuid &noteID);
-    // Answered in their least form until their features exist: no custom sort, no title
-    // accessory or peek badge under a press.
-    bool beginCustomSort(NoteStack &stack);
-    bool customSortTap(const QUuid &noteID, NoteStack &stack);
+    // Answered in their least form until their features exist: no title accessory or peek
+    // badge under a press.
     bool pressHitsTitleAccessory(const QUuid &noteID, const QPointF &windowPoint) const;
     bool pressHitsPeekBadge(const QUuid &noteID, const QPointF &windowPoint) const;
 
@@ -1888,6 +1886,8 @@ public:
 
     // Reordering by hand (actions/StackController+CustomSort.cpp, +CustomSortFinish.cpp).
     void actionToggleCustomSort(const QAction &item);
+    bool beginCustomSort(NoteStack &stack);
+    bool customSortTap(const QUuid &noteID, NoteStack &stack);
 
 Q_SIGNALS:
     // Before a stack window setting changes.
