@@ -616,9 +616,10 @@ public:
 
     // Recolouring (arrange/StackController+Recolour.cpp). A sweep gives its notes new colours
     // one every 45 ms, the first on the next turn, and runs its final action right after the
-    // last; overlapping sweeps interleave note by note. A sweep over a stack stops once the
-    // stack has gone. Shuffles, offsets and random hues draw on `recolourRandom` (null: the
-    // system's generator); the dark flag is read once, as a sweep starts.
+    // last; overlapping sweeps interleave note by note. A sweep runs to its end while the
+    // controller lives, also when its stack has gone meanwhile. Shuffles, offsets and random
+    // hues draw on `recolourRandom` (null: the system's generator); the dark flag is read once,
+    // as a sweep starts.
     QRandomGenerator *recolourRandom = nullptr;
     QList<QUuid> membersTopToBottom(const NoteStack &stack) const;
     // The store's notes in the set, by the top edge of their open window; notes without one
@@ -626,23 +627,20 @@ public:
     QList<QUuid> notesTopToBottom(const QSet<QUuid> &noteIDs) const;
     QList<QUuid> membersByColumnTopToBottom(const NoteStack &stack) const;
     using StaggeredRecolour = std::pair<QUuid, NoteRecolourPlan::NoteRecolour>;
-    void applyStaggered(const QList<StaggeredRecolour> &changes, std::function<void()> finalAction,
-                        NoteStack *heldStack = nullptr);
+    void applyStaggered(const QList<StaggeredRecolour> &changes, std::function<void()> finalAction);
     // Unique colours: the shuffled basic palette, then extra hues.
-    void recolorNotesWithPalette(const QList<QUuid> &noteIDs, std::function<void()> finalAction,
-                                 NoteStack *heldStack = nullptr);
+    void recolorNotesWithPalette(const QList<QUuid> &noteIDs, std::function<void()> finalAction);
     // Shades of the hue, or of a random one.
     void recolorNotesWithSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue,
                                   std::function<void()> finalAction);
     void recolorNotesWithColor(const QList<QUuid> &noteIDs, StickyColor color,
-                               std::function<void()> finalAction, NoteStack *heldStack = nullptr);
+                               std::function<void()> finalAction);
     // Shades in column order, the front member changed last; the chrome follows.
     void spectrumRecolorStack(NoteStack &stack, std::optional<double> hue);
     void uniqueRecolorStack(NoteStack &stack, std::function<void()> finalAction);
-    void sameColorRecolorStack(NoteStack &stack, StickyColor color,
-                               std::function<void()> finalAction);
-    static void refreshStackAfterRecolor(const QPointer<StackController> &controller,
-                                         const QPointer<NoteStack> &stack);
+    // The final action of a stack's sweep: its chrome and bubble take the new colours, unless
+    // the stack or the controller has gone.
+    std::function<void()> refreshAfterRecolor(NoteStack &stack);
 
     // Peek (peek/PeekController): made on first use.
     PeekController &peek();
@@ -1877,11 +1875,25 @@ public:
     void actionSpectrum(const QAction &item);
     void actionSpectrumColor(const QAction &item);
     void actionColorAll(const QAction &item);
+    // "Same Color": every member top down takes the paper colour, its custom colour cleared.
+    void colorAllMembers(NoteStack &stack, StickyColor color);
 
     // Sorting a stack (actions/StackController+StackSort.cpp).
     void actionSortByTitle(const QAction &item);
     void actionSortByTitleDescending(const QAction &item);
     void actionSortByRecent(const QAction &item);
+    // Whether member `a` comes before member `b`; false once the controller that made it has
+    // gone. A sort put off (by a peeked member's popover, by a busy pile) keeps its comparator.
+    using MemberComparator = std::function<bool(const QUuid &a, const QUuid &b)>;
+    // Display titles in the user's collation: A to Z with `expected` -1, Z to A with +1. A note
+    // the store no longer holds has the empty title.
+    MemberComparator titleOrderComparator(int expected);
+    // The most recently viewed first; a note never viewed last.
+    MemberComparator lastViewedOrderComparator();
+    // Ends a custom sort, brings the peeked members back and lays the pile out in the new
+    // order. Waits for a peeked member's popover to close and for the pile to be free to move.
+    void sortStackMembers(NoteStack &stack, const MemberComparator &comparator);
+    // The pile laid out again in its new order, anchored where its lowest member rests.
     void relayoutPileAfterReorder(NoteStack &stack);
 
     // Reordering by hand (actions/StackController+CustomSort.cpp, +CustomSortFinish.cpp).

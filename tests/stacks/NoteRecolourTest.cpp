@@ -144,7 +144,7 @@ TEST_F(NoteRecolourTest, SameColourClearsTheCustomOne)
 {
     start(2);
     NoteStack *stack = layOut({0, 1}, {500, 600});
-    controller().sameColorRecolorStack(*stack, StickyColor::Green, {});
+    controller().colorAllMembers(*stack, StickyColor::Green);
     scheduler.advanceSeconds(0.1);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(stored(id(i)).color, StickyColor::Green);
@@ -152,17 +152,19 @@ TEST_F(NoteRecolourTest, SameColourClearsTheCustomOne)
     }
 }
 
-TEST_F(NoteRecolourTest, ASweepWhoseStackWentAwayStops)
+TEST_F(NoteRecolourTest, ASweepWhoseStackWentAwayStillRecoloursItsNotes)
 {
     start(3);
     NoteStack *stack = layOut({0, 1, 2}, {700, 600, 500});
     controller().spectrumRecolorStack(*stack, 0.0);
+    // The front member, 0, comes last.
     scheduler.runDue();
-    EXPECT_NE(hex(1), QStringLiteral("123456"));
+    EXPECT_EQ(hex(1), NoteRecolourPlan::spectrumColorHex(1, 3, false, 0));
     controller().unregisterStack(stack);
+    // The chrome refresh after the last finds no stack and does nothing.
     scheduler.advanceSeconds(0.5);
-    EXPECT_EQ(hex(2), QStringLiteral("123456"));
-    EXPECT_EQ(hex(0), QStringLiteral("123456"));
+    EXPECT_EQ(hex(2), NoteRecolourPlan::spectrumColorHex(2, 3, false, 0));
+    EXPECT_EQ(hex(0), NoteRecolourPlan::spectrumColorHex(0, 3, false, 0));
 }
 
 TEST_F(NoteRecolourTest, FolderNotesGoByTheirOpenWindowsTopFirst)

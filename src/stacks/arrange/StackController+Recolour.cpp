@@ -60,32 +60,28 @@ QList<QUuid> StackController::membersByColumnTopToBottom(const NoteStack &stack)
 }
 
 void StackController::applyStaggered(const QList<StaggeredRecolour> &changes,
-                                     std::function<void()> finalAction, NoteStack *heldStack)
+                                     std::function<void()> finalAction)
 {
     if (changes.isEmpty())
         return;
     const QPointer<StackController> self(this);
-    const QPointer<NoteStack> stack(heldStack);
-    const bool holdsStack = heldStack != nullptr;
     const auto finish = std::make_shared<std::function<void()>>(std::move(finalAction));
     for (qsizetype i = 0; i < changes.size(); ++i) {
         const bool last = i == changes.size() - 1;
         const StaggeredRecolour change = changes.at(i);
-        windows.scheduler().schedule(
-            Clock::seconds(NoteRecolourPlan::staggerDelay(i)), this,
-            [self, stack, holdsStack, change, last, finish] {
-                if (!self || (holdsStack && (!stack || !self->isLive(stack))))
-                    return;
-                self->windows.recolourNote(change.first, change.second);
-                if (last && *finish)
-                    (*finish)();
-            });
+        windows.scheduler().schedule(Clock::seconds(NoteRecolourPlan::staggerDelay(i)), this,
+                                     [self, change, last, finish] {
+                                         if (!self)
+                                             return;
+                                         self->windows.recolourNote(change.first, change.second);
+                                         if (last && *finish)
+                                             (*finish)();
+                                     });
     }
 }
 
 void StackController::recolorNotesWithPalette(const QList<QUuid> &noteIDs,
-                                              std::function<void()> finalAction,
-                                              NoteStack *heldStack)
+                                              std::function<void()> finalAction)
 {
     if (noteIDs.isEmpty())
         return;
@@ -95,7 +91,7 @@ void StackController::recolorNotesWithPalette(const QList<QUuid> &noteIDs,
     const bool dark = windows.store().preferences().isDarkMode;
     applyStaggered(
         paired(noteIDs, NoteRecolourPlan::paletteRecolours(noteIDs.size(), palette, offset, dark)),
-        std::move(finalAction), heldStack);
+        std::move(finalAction));
 }
 
 void StackController::recolorNotesWithSpectrum(const QList<QUuid> &noteIDs,
@@ -113,13 +109,12 @@ void StackController::recolorNotesWithSpectrum(const QList<QUuid> &noteIDs,
 }
 
 void StackController::recolorNotesWithColor(const QList<QUuid> &noteIDs, StickyColor color,
-                                            std::function<void()> finalAction,
-                                            NoteStack *heldStack)
+                                            std::function<void()> finalAction)
 {
     QList<StaggeredRecolour> changes;
     for (const QUuid &id : noteIDs)
         changes.append({id, {color, std::nullopt}});
-    applyStaggered(changes, std::move(finalAction), heldStack);
+    applyStaggered(changes, std::move(finalAction));
 }
 
 void StackController::spectrumRecolorStack(NoteStack &stack, std::optional<double> hue)
@@ -139,28 +134,20 @@ void StackController::spectrumRecolorStack(NoteStack &stack, std::optional<doubl
     QList<StaggeredRecolour> changes;
     for (const QUuid &id : NoteRecolourPlan::frontMemberLast(order, stack.frontMemberID()))
         changes.append({id, shades.value(id)});
-    const QPointer<StackController> self(this);
-    const QPointer<NoteStack> target(&stack);
-    applyStaggered(
-        changes, [self, target] { refreshStackAfterRecolor(self, target); }, &stack);
+    applyStaggered(changes, refreshAfterRecolor(stack));
 }
 
 void StackController::uniqueRecolorStack(NoteStack &stack, std::function<void()> finalAction)
 {
-    recolorNotesWithPalette(membersTopToBottom(stack), std::move(finalAction), &stack);
+    recolorNotesWithPalette(membersTopToBottom(stack), std::move(finalAction));
 }
 
-void StackController::sameColorRecolorStack(NoteStack &stack, StickyColor color,
-                                            std::function<void()> finalAction)
+std::function<void()> StackController::refreshAfterRecolor(NoteStack &stack)
 {
-    recolorNotesWithColor(membersTopToBottom(stack), color, std::move(finalAction), &stack);
-}
-
-void StackController::refreshStackAfterRecolor(const QPointer<StackController> &controller,
-                                               const QPointer<NoteStack> &stack)
-{
-    if (!controller || !stack || !controller->isLive(stack))
-        return;
-    controller->refreshStackChrome(*stack, 0, false);
-    controller->configureStackBubbleView(*stack);
+    return [self = QPointer<StackController>(this), target = QPointer<NoteStack>(&stack)] {
+        if (!self || !target || !self->isLive(target))
+            return;
+        self->refreshStackChrome(*target, 0, false);
+        self->configureStackBubbleView(*target);
+    };
 }
