@@ -230,10 +230,12 @@ public:
     void repairStackHealth(StackHealthIssues issues, NoteStack &stack);
     QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const;
 
-    // Brings a stack back in step with its member windows: members whose windows closed
-    // leave it (a stack left with one dissolves), windows that strayed go back to the layout
-    // and a pile moved as a whole keeps its new place (StackController+Reconcile.cpp). A stack
-    // left settled gets its z-order pass.
+    // Brings a stack back in step with its member windows
+    // (members/StackController+Reconcile.cpp): members whose windows closed leave it (a stack
+    // left with one dissolves), a member left alone on the desktop in view leaves it, a pile
+    // owed a re-layout gets it, windows that strayed go back to the layout and a pile moved as
+    // a whole keeps its new place. It does nothing while a drag, drop, move batch or resize
+    // runs. A stack left settled gets its z-order pass.
     void processMovedMembers(NoteStack &stack);
     // The same without the z-order pass; true when the stack is settled and due one.
     bool reconcileMovedMembers(NoteStack &stack);
@@ -1752,6 +1754,16 @@ public:
     // it as a closed member (members/StackController+StackMembers.cpp).
     void removeNoteFromStack(const QUuid &noteID, NoteStack &stack, bool keepRemaining,
                              bool asClosedMember);
+    // The window manager's ways out of a stack, each ending in removeNoteFromStack: a note
+    // deleted, archived, discarded or gone from the store leaves its live stack, or in none every
+    // saved stack; a note closing outside a pile leaves as a closed member; the close shortcut on
+    // a member pulled out of its pile leaves it open as a loose note.
+    void removeNoteFromStacks(const QUuid &noteID) override;
+    void removeClosingNoteFromStacks(const QUuid &noteID) override;
+    bool releasePulledOutMember(const QUuid &noteID) override;
+    // The stack chrome lets go of a departing member: its title hover ends and a shown rail
+    // anchored to it moves to another member.
+    void handleMemberDeparture(const QUuid &noteID, NoteStack &stack);
     void reflowAfterMemberRemoval(const std::optional<QUuid> &removedNoteID, NoteStack &stack,
                                   std::optional<double> duration, std::optional<Rect> anchor,
                                   bool asClosedMember);
@@ -1948,10 +1960,27 @@ private:
     bool memberLevelsDiffer(const QList<QUuid> &liveMembers) const;
     bool membersOutOfFrontToBackOrder(const NoteStack &stack,
                                       const QList<QUuid> &liveMembers) const;
+    // The reconcile's steps (members/StackController+Reconcile.cpp, +ClosedMembers.cpp,
+    // +MemberWindowSettle.cpp). It waits for a drag, a drop (asking again later), a move batch
+    // or a member being resized.
+    bool reconcileMustWait(NoteStack &stack);
+    // Members whose windows closed leave the stack, their saved stack keeping them as closed
+    // members (deleted ones leave every saved stack); a compressed stack becomes a plain pile.
+    struct ClosedMembers
+    {
+        bool any = false;
+        // One of them still had a place in the layout: the pile is laid out again.
+        bool laidOut = false;
+    };
+    ClosedMembers forgetClosedMembers(NoteStack &stack);
     // A member whose window closed leaves every table of the stack.
     void forgetClosedMember(NoteStack &stack, const QUuid &noteID);
+    // The first member left alone on the desktop in view while the rest of its pile is on
+    // another leaves the stack, or with the button still down the reconcile asks again later;
+    // true when it found one.
+    bool releaseMemberLeftBehind(NoteStack &stack);
     // The windows go back to the layout, unless the whole pile moved by one offset, which the
-    // layout then follows.
+    // layout then follows; peeked-out members go back to their peek frames.
     void settleMemberWindows(NoteStack &stack);
 
     // The run both kinds of flight share (flight/StackController+FrameFlight.cpp).
@@ -1974,7 +2003,19 @@ private:
     void tearDownMemberDecorations(NoteStack &stack);
 
     // Members leaving a stack (members/): the pile closes ranks at the front's place, a stack
-    // left with one member lets it glide to its release frame.
+    // left with one member lets it glide to its release frame. A departing member's entries:
+    // its peek out of the pile; its window observers, hover tracker and peek badge; its place in
+    // the layout with its remembered frames, sliding flag and forced title. The saved stacks
+    // keep it as a closed member or forget it, the file written first while the stack still
+    // lists it. Losing a member ends a compressed state without a flight. A stack kept without
+    // the note is laid out again by the next reconcile.
+    void keepRemainingAsStack(const QUuid &noteID, NoteStack &stack, const QList<QUuid> &remaining,
+                              bool asClosedMember);
+    void forgetPeekedOutMember(NoteStack &stack, const QUuid &noteID);
+    void removeMemberDecorations(NoteStack &stack, const QUuid &noteID);
+    void forgetMemberPlacement(NoteStack &stack, const QUuid &noteID);
+    void recordDepartureInSavedStacks(const QUuid &noteID, bool asClosedMember);
+    void dropCompressedState(NoteStack &stack, const QList<QUuid> &remaining);
     Rect pileFrontAnchor(const NoteStack &stack) const;
     void relayOutRemainingPile(NoteStack &stack, const Rect &anchor, double seconds);
     void releaseLastMember(NoteStack &stack, const QList<QUuid> &remaining,

@@ -258,7 +258,8 @@ TEST_F(StackMemberRemovalTest, AReflowParkedBehindAFlightRunsOnceItLandsAndLeave
     animator->land(0);
     EXPECT_FALSE(stack->pendingMemberRemovalReflow);
     ASSERT_EQ(animator->legs.size(), 2);
-    EXPECT_DOUBLE_EQ(animator->legs[1].seconds, 0);
+    // The release's own pace: a removal names none.
+    EXPECT_DOUBLE_EQ(animator->legs[1].seconds, 0.48);
     EXPECT_EQ(controller().savedStacks.entries(), saved);
 }
 

@@ -4,6 +4,7 @@
 #include "model/stacks/BubbleOrigin.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/NoteStack.h"
 #include "stacks/bubbles/LooseBubbles.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"

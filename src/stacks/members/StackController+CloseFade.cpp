@@ -33,9 +33,7 @@ bool StackController::closeStackMemberWithFade(const QUuid &noteID)
     const qint64 generation = ++closeFadeSequence;
     closeFadeGenerations.insert(noteID, generation);
     if (stack) {
-        stack->peekedOutIDs.removeAll(noteID);
-        stack->peekedOutFrames.remove(noteID);
-        stack->dragPoppedIDs.remove(noteID);
+        forgetPeekedOutMember(*stack, noteID);
         reflowAfterMemberRemoval(noteID, *stack, closeReflowSeconds, std::nullopt, true);
     }
 

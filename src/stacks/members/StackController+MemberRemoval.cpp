@@ -24,11 +24,7 @@ void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &remov
     if (!isLive(&stack))
         return;
     if (removedNoteID) {
-        persistStacksNow();
-        if (asClosedMember)
-            savedStacks.markMemberClosed(*removedNoteID);
-        else
-            savedStacks.removeNotesFromOtherEntries({*removedNoteID}, QUuid::createUuid());
+        recordDepartureInSavedStacks(*removedNoteID, asClosedMember);
         finishCustomSort(stack, false, false);
         stack.clearPendingGeometryTransition();
     }
@@ -66,15 +62,8 @@ void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &remov
     if (removedNoteID)
         handOffActionRailAnchor(stack, *removedNoteID);
     stack.orderedNoteIDs = remaining;
-    if (removedNoteID) {
-        QHash<QUuid, Rect> layout = m_layout;
-        layout.remove(*removedNoteID);
-        setLayout(std::move(layout));
-        stack.preStackFrames.remove(*removedNoteID);
-        stack.peekSizes.remove(*removedNoteID);
-        setNoteChromeFlag(false, *removedNoteID);
-        clearForcedTitleVisibility({*removedNoteID});
-    }
+    if (removedNoteID)
+        forgetMemberPlacement(stack, *removedNoteID);
     if (stack.inFlightAnimations > 0) {
         // The pile closes ranks once the flights running now have landed.
         stack.pendingMemberRemovalReflow = NoteStack::MemberRemovalReflow{*anchor, seconds};
@@ -83,12 +72,7 @@ void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &remov
         return;
     }
     stack.pendingMemberRemovalReflow.reset();
-    if (stack.isCompressed) {
-        stack.isCompressed = false;
-        stack.compress.compressedRestore.reset();
-        stack.compress.compressedFrames.reset();
-        windows.bumpStateRevision(remaining);
-    }
+    dropCompressedState(stack, remaining);
     relayOutRemainingPile(stack, *anchor, seconds);
 }
 

@@ -144,7 +144,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         return swallow;
     }
     if (peeked && isMemberStrandedOnActiveSpace(noteID, *stack)) {
-        removeNoteFromStack(noteID, *stack, false, false);
+        removeNoteFromStack(noteID, *stack, true, false);
         announceForAccessibility(QCoreApplication::translate("Stacks", "Removed from stack"),
                                  noteID);
         return pass;

@@ -20,6 +20,8 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
             recordLastViewed(noteID);
         return;
     }
+    // Without a place in a pile it still leaves its stack, which keeps it as a closed member.
+    stack().removeClosingNoteFromStacks(noteID);
     // What the window still holds reaches the record before it leaves; the blank check needs
     // the typed text at once, tear-down saves the rest.
     flushPendingFrames();
@@ -55,6 +57,9 @@ void NoteWindowManager::finishClosingNote(const QUuid &noteID)
 
 void NoteWindowManager::closeNoteFromShortcut(const QUuid &noteID)
 {
+    // A member pulled out of its pile is let go of rather than closed.
+    if (stack().releasePulledOutMember(noteID))
+        return;
     NoteWindow *noteWindow = window(noteID);
     if (noteWindow && noteWindow->isKeyWindow())
         keyHandoffOnCloseNoteIDs.insert(noteID);

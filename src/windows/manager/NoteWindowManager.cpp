@@ -114,8 +114,10 @@ void NoteWindowManager::closeWindowsOfMissingNotes()
         existing.insert(note.id);
     const QList<QUuid> registered = m_windowOrder;
     for (const QUuid &id : registered) {
-        if (!existing.contains(id))
-            tearDownNoteWindow(id);
+        if (existing.contains(id))
+            continue;
+        stack().removeNoteFromStacks(id);
+        tearDownNoteWindow(id);
     }
 }
 
@@ -131,6 +133,7 @@ StackServices &NoteWindowManager::stack()
 void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs)
 {
     for (const QUuid &id : noteIDs) {
+        stack().removeNoteFromStacks(id);
         forgetUnlockState(id);
         launchVeiledAlphas.remove(id);
         userHiddenNoteIDs.remove(id);

@@ -116,9 +116,17 @@ public:
     virtual bool setNoteBubbleShown(const QUuid & /*noteID*/, bool /*shown*/) { return false; }
     // Re-applies the window order of the stack that holds the note.
     virtual void applyStackZOrderOf(const QUuid & /*noteID*/) {}
-    // A note is being deleted: it leaves the live stack that holds it, or, in none, every
-    // saved stack, before its window goes; once its record is gone its bubble goes too.
+    // A note is being deleted, archived or discarded, or is gone from the store: it leaves the
+    // live stack that holds it, or, in none, every saved stack, before its window goes; once its
+    // record is gone its bubble goes too.
     virtual void removeNoteFromStacks(const QUuid & /*noteID*/) {}
+    // A note closes without a place in a pile: it leaves the live stacks that list it, their
+    // saved stacks keeping it as a closed member.
+    virtual void removeClosingNoteFromStacks(const QUuid & /*noteID*/) {}
+    // The close shortcut on a member pulled out of its pile (peeked out, with no place in the
+    // layout): the note leaves its stack and every saved one and stays open as a loose note.
+    // False for any other note, which closes as usual; none is pulled out without stacks.
+    virtual bool releasePulledOutMember(const QUuid & /*noteID*/) { return false; }
     virtual void discardNoteBubble(const QUuid & /*noteID*/) {}
     // The displays changed and the note windows have been placed: stacks follow their
     // displays, displaced bubbles return home and bubbles leave displays that are gone; then,

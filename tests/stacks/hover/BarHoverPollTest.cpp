@@ -200,6 +200,10 @@ TEST_F(BarHoverPollTest, SystemEventsReviveThePollAMomentLater)
          StackController::activeSpaceSettleDelay},
     };
     ASSERT_TRUE(controller().applicationEvents);
+    // A stack's reconcile, asked for by the same events, starts the poll itself once it has
+    // settled the stack; only the revival is measured here.
+    for (NoteStack *stack : controller().stacks)
+        stack->ordering.reconcileSuppressedUntil = 1e12;
     for (const auto &[what, happen, settle] : events) {
         SCOPED_TRACE(what);
         stopPoll();

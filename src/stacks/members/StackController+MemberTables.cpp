@@ -1,0 +1,59 @@
+#include "stacks/StackController.h"
+
+#include "stacks/NoteStack.h"
+#include "stacks/hover/StackHoverTracker.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QObject>
+#include <QtWidgets/QWidget>
+
+void StackController::forgetPeekedOutMember(NoteStack &stack, const QUuid &noteID)
+{
+    stack.peekedOutIDs.removeAll(noteID);
+    stack.peekedOutFrames.remove(noteID);
+    stack.dragPoppedIDs.remove(noteID);
+}
+
+void StackController::removeMemberDecorations(NoteStack &stack, const QUuid &noteID)
+{
+    for (QHash<QUuid, QMetaObject::Connection> *observers :
+         {&stack.ordering.moveObservers, &stack.ordering.occlusionObservers,
+          &stack.ordering.keyObservers})
+        QObject::disconnect(observers->take(noteID));
+    // The tracker pops a cursor it pushed as it goes.
+    delete stack.hover.hoverTrackers.take(noteID).data();
+    delete stack.peek.peekBadgeOverlays.take(noteID).data();
+}
+
+void StackController::forgetMemberPlacement(NoteStack &stack, const QUuid &noteID)
+{
+    if (m_layout.contains(noteID)) {
+        QHash<QUuid, Rect> layout = m_layout;
+        layout.remove(noteID);
+        setLayout(std::move(layout));
+    }
+    stack.preStackFrames.remove(noteID);
+    stack.peekSizes.remove(noteID);
+    setNoteChromeFlag(false, noteID);
+    clearForcedTitleVisibility({noteID});
+}
+
+void StackController::recordDepartureInSavedStacks(const QUuid &noteID, bool asClosedMember)
+{
+    // Written while the stack still lists the note, so the file knows where it came from.
+    persistStacksNow();
+    if (asClosedMember)
+        savedStacks.markMemberClosed(noteID);
+    else
+        savedStacks.removeNotesFromOtherEntries({noteID}, QUuid::createUuid());
+}
+
+void StackController::dropCompressedState(NoteStack &stack, const QList<QUuid> &remaining)
+{
+    if (!stack.isCompressed)
+        return;
+    stack.isCompressed = false;
+    stack.compress.compressedRestore.reset();
+    stack.compress.compressedFrames.reset();
+    windows.bumpStateRevision(remaining);
+}

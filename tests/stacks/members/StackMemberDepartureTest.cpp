@@ -1,0 +1,131 @@
+#include "MemberBookkeepingFixture.h"
+#include "store/NoteStore.h"
+#include "windows/window/NoteChromeState.h"
+
+class StackMemberDepartureTest : public MemberBookkeepingFixture
+{
+protected:
+    void compress(NoteStack &stack)
+    {
+        stack.isCompressed = true;
+        stack.compress.compressedRestore = QHash<QUuid, Rect>{{a.id, a.frame}};
+        stack.compress.compressedFrames = QHash<QUuid, Rect>{{a.id, a.frame}};
+    }
+    static void expectPlainPile(const NoteStack &stack)
+    {
+        EXPECT_FALSE(stack.isCompressed);
+        EXPECT_FALSE(stack.compress.compressedRestore);
+        EXPECT_FALSE(stack.compress.compressedFrames);
+    }
+    // The member peeks out with no place left in the layout, as one pulled off its pile.
+    void pullOut(NoteStack &stack, const NoteRecord &record)
+    {
+        peekOut(stack, record, Rect(700, 100, 300, 400));
+        QHash<QUuid, Rect> layout = controller().layout();
+        layout.remove(record.id);
+        controller().setLayout(layout);
+    }
+};
+
+TEST_F(StackMemberDepartureTest, KeepingTheRestLeavesAStackThatTheNextReconcileLaysOut)
+{
+    NoteStack *stack = pileOf({a, b, c});
+    store->updateNote(b.id, false, [](NoteRecord &note) {
+        note.isFloating = true;
+        note.showsOnAllSpaces = true;
+    });
+    manager->setForceTitleVisible(true, b.id);
+    peekOut(*stack, b, Rect(700, 100, 300, 400));
+    stack->dragPoppedIDs.insert(b.id);
+    compress(*stack);
+    const qint64 writes = controller().persistence.immediateSaveRequests;
+
+    controller().removeNoteFromStack(b.id, *stack, true, false);
+
+    EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
+    EXPECT_FALSE(controller().layout().contains(b.id));
+    EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
+    EXPECT_TRUE(stack->peekedOutFrames.isEmpty());
+    EXPECT_TRUE(stack->dragPoppedIDs.isEmpty());
+    expectPlainPile(*stack);
+    EXPECT_FALSE(savedMembers().contains(b.id));
+    EXPECT_EQ(controller().persistence.immediateSaveRequests, writes + 1);
+    const NoteRecord left = stored(b.id);
+    EXPECT_FALSE(left.isFloating || left.isGluedToDesktop || left.showsOnAllSpaces);
+    EXPECT_FALSE(manager->chromeState(b.id)->forceTitleVisible());
+    EXPECT_TRUE(stack->ordering.needsDeferredSpaceReflow);
+    EXPECT_TRUE(animator->legs.isEmpty());
+
+    // Gone already: nothing happens the second time.
+    controller().removeNoteFromStack(b.id, *stack, true, false);
+    EXPECT_EQ(controller().persistence.immediateSaveRequests, writes + 1);
+
+    controller().processMovedMembers(*stack);
+    EXPECT_FALSE(stack->ordering.needsDeferredSpaceReflow);
+    ASSERT_EQ(animator->legs.size(), 1);
+    EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.26);
+}
+
+TEST_F(StackMemberDepartureTest, KeepingTheRestOfAPairReleasesTheOtherAsALooseNote)
+{
+    NoteStack *stack = pileOf({a, b});
+    controller().removeNoteFromStack(b.id, *stack, true, false);
+    EXPECT_FALSE(controller().isLive(stack));
+    EXPECT_FALSE(controller().isStackMember(a.id));
+    EXPECT_FALSE(controller().isStackMember(b.id));
+    EXPECT_FALSE(savedMembers().contains(b.id));
+}
+
+TEST_F(StackMemberDepartureTest, AClosingMemberStaysInItsSavedStackOnceAndThePileClosesRanks)
+{
+    NoteStack *stack = pileOf({a, b, c});
+    compress(*stack);
+
+    controller().removeNoteFromStack(b.id, *stack, false, true);
+
+    EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
+    EXPECT_TRUE(savedMembers().contains(b.id));
+    EXPECT_EQ(savedClosedMembers(), QList<QUuid>{b.id});
+    expectPlainPile(*stack);
+    ASSERT_EQ(animator->legs.size(), 1);
+    EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.48);
+
+    controller().removeNoteFromStack(b.id, *stack, false, true);
+    EXPECT_EQ(savedClosedMembers(), QList<QUuid>{b.id});
+}
+
+TEST_F(StackMemberDepartureTest, DeletedAndVanishedNotesLeaveTheirStack)
+{
+    // Blank, so deleting it needs no recovery copy.
+    c.text.clear();
+    NoteStack *stack = pileOf({a, b, c});
+
+    ASSERT_TRUE(manager->deleteNote(c.id));
+    EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
+    EXPECT_FALSE(savedMembers().contains(c.id));
+
+    // Gone from the store behind the window manager's back.
+    store->deleteNote(b.id, false);
+    manager->closeWindowsOfMissingNotes();
+    EXPECT_FALSE(controller().isLive(stack));
+    EXPECT_FALSE(controller().isStackMember(a.id));
+    EXPECT_FALSE(savedMembers().contains(b.id));
+}
+
+TEST_F(StackMemberDepartureTest, TheCloseShortcutLetsGoOfAPulledOutMemberAndClosingKeepsOneClosed)
+{
+    NoteStack *stack = pileOf({a, b, c});
+    pullOut(*stack, c);
+
+    manager->closeNoteFromShortcut(c.id);
+    EXPECT_TRUE(manager->window(c.id));
+    EXPECT_TRUE(stored(c.id).isOpen);
+    EXPECT_FALSE(controller().isStackMember(c.id));
+    EXPECT_FALSE(savedMembers().contains(c.id));
+
+    pullOut(*stack, b);
+    manager->closeNote(b.id, false, true);
+    EXPECT_FALSE(manager->window(b.id));
+    EXPECT_FALSE(controller().isStackMember(b.id));
+    EXPECT_EQ(savedClosedMembers(), QList<QUuid>{b.id});
+}
