@@ -1859,10 +1859,36 @@ public:
     bool canAddNoteToStack(const NoteStack &stack) const;
 
     // Popping the stack menus up and putting the pile back after
-    // (actions/StackController+StackMenuPresentation.cpp).
+    // (actions/StackController+StackMenuPresentation.cpp, +RailMenuTracking.cpp,
+    // +ShortStackMenus.cpp). A pop-up returns once the menu closed: polls and flights ran
+    // meanwhile, so callers look their stack up again. Beside a rail when the anchor is in one,
+    // hanging from the anchor's top edge when it is elsewhere, at the pointer without one.
     void popUpStackMenu(QMenu &menu, QWidget *anchorView, const std::optional<QUuid> &noteID);
+    // The view a menu for the note at the desktop point belongs to: the note's own window
+    // unless it is buried in its pile, else the stack chrome under the point; none otherwise.
+    QWidget *menuAnchorView(const std::optional<QUuid> &noteID, Point point) const;
+    // A menu hung from the stack's shown rail keeps the rail shown and taking presses while it
+    // is open; true when it began so. The end (for the stack, none once it is gone) lets the
+    // rail follow the pointer again.
+    bool beginActionRailMenuTracking(NoteStack &stack, const QWidget *anchorView);
+    void endActionRailMenuTracking(NoteStack *stack, bool began);
+    // A stack menu shown in the order every one keeps: the rail's tracking around the pop-up,
+    // the pile put back after it; the stack may go while the menu is open.
+    void presentStackMenu(QMenu &menu, NoteStack &stack, QWidget *anchorView,
+                          const std::optional<QUuid> &noteID);
+    // After a menu closed a live, expanded stack orders its windows afresh and, unless it is
+    // dragged or settling a drag, its strips follow. Nothing for none.
     void restoreStackAfterMenu(NoteStack *stack);
-    void showPeekedMemberMenu(const QUuid &noteID);
+    // The short menus: a peeked-out member's ("Remove from Stack", "Close Note"), the close
+    // control's of the bar and the rail, and a collapsed stack's bubble's (given to the bubble
+    // to pop up; its Spring rows act when chosen).
+    void showPeekedMemberMenu(const QUuid &noteID) override;
+    void showStackCloseMenu(NoteStack &stack, QWidget &anchorView);
+    std::unique_ptr<QMenu> stackBubbleMenu(NoteStack &stack);
+    // A right click on the title of a member in its pile shows the stack's menu; the title
+    // menu of a member peeked out settles its stack when it closed.
+    bool showStackMenuForMember(const QUuid &noteID) override;
+    void settleStackAfterMenu(const QUuid &noteID) override;
 
     // The stack menu's commands (actions/StackController+StackActions.cpp). Each reads what
     // its item names (StackMenuItemData) and does nothing when that is gone.

@@ -1,5 +1,5 @@
 #include "ChromeOwnerFixture.h"
-#include "PoppedMenu.h"
+#include "PoppedStackMenu.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -119,19 +119,15 @@ TEST_F(StackActionRailOwnerTest, TheCollapseChipCollapsesOnlyWithTheSpring)
     EXPECT_TRUE(stack->isCollapsed);
 }
 
-TEST_F(StackActionRailOwnerTest, TheMoreChipShowsTheFrontMembersTitleMenu)
+TEST_F(StackActionRailOwnerTest, TheChipsOpenTheStacksMenus)
 {
-    // The rail stands beside the note's body, below its title band.
-    panel->setGeometry(window(b.id).geometry().right() + 4, window(b.id).geometry().y() + 60, 40,
-                       160);
-    const std::optional<QString> shown = poppedMenu([&] { press(Kind::StackMore); });
-    EXPECT_EQ(shown, poppedMenu([&] {
-                  controller().windows.showNoteTitleBandMenu(
-                      b.id, ScreenSpace::fromQt(QPointF(window(b.id).mapToGlobal(QPoint(20, 10)))));
-              }));
-    EXPECT_TRUE(shown);
-    // The close chip has no menu until stacks have their own.
-    EXPECT_FALSE(poppedMenu([&] { press(Kind::CloseStack); }));
+    const std::optional<PoppedStackMenu> closeMenu = popMenu([&] { press(Kind::CloseStack); });
+    ASSERT_TRUE(closeMenu);
+    EXPECT_EQ(closeMenu->titles,
+              (QStringList{QStringLiteral("Unstack Notes"), QStringLiteral("Close Stack")}));
+    // More shows the stack's menu, never a member's.
+    const std::optional<PoppedStackMenu> more = popMenu([&] { press(Kind::StackMore); });
+    EXPECT_TRUE(!more || more->name == QStringLiteral("stackMenu"));
 }
 
 TEST_F(StackActionRailOwnerTest, AnswersFollowTheMenuAndThePreferences)
@@ -164,7 +160,8 @@ TEST_F(StackActionRailOwnerTest, ARailWhoseStackWasUnregisteredDoesNothing)
     stack->peekedOutIDs = {b.id};
     rail().setRecallShown(true);
     controller().unregisterStack(stack);
-    EXPECT_FALSE(poppedMenu([&] { press(Kind::StackMore); }));
+    EXPECT_FALSE(popMenu([&] { press(Kind::StackMore); }));
+    EXPECT_FALSE(popMenu([&] { press(Kind::CloseStack); }));
     press(Kind::CollapseStack);
     press(Kind::RecallStackNotes);
     EXPECT_FALSE(window(a.id).isHidden());

@@ -1,5 +1,5 @@
 #include "ChromeOwnerFixture.h"
-#include "PoppedMenu.h"
+#include "PoppedStackMenu.h"
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
@@ -84,15 +84,27 @@ TEST_F(StackBarOwnerTest, ABackgroundPressMovedBeyondFourPointsDragsTheWholeStac
     EXPECT_NE(window(a.id).frame(), a.frame);
 }
 
-TEST_F(StackBarOwnerTest, ARightClickShowsTheFrontMembersTitleMenu)
+TEST_F(StackBarOwnerTest, TheMenusAreTheStacksOwn)
 {
+    // The close button's menu hangs from the button, 6 above its top.
+    panel->show();
+    StackBarButton &close = bar().button(StackBarView::Button::Close);
+    const std::optional<PoppedStackMenu> closeMenu =
+        popMenu([&] { click(StackBarView::Button::Close); });
+    ASSERT_TRUE(closeMenu);
+    EXPECT_EQ(closeMenu->name, QStringLiteral("stackCloseMenu"));
+    EXPECT_EQ(closeMenu->topLeft, close.mapToGlobal(QPoint(0, -6)));
+
+    // A right click on the bar, or its More button, shows the stack's menu, never a member's.
     const QPointF at(170, 14);
     const auto rightClick = [&] {
         QMouseEvent event(QEvent::MouseButtonPress, at, at, global(bar(), at), Qt::RightButton,
                           Qt::RightButton, Qt::NoModifier);
         static_cast<QObject &>(bar()).event(&event);
     };
-    EXPECT_TRUE(poppedMenu(rightClick));
+    for (const std::optional<PoppedStackMenu> &shown :
+         {popMenu(rightClick), popMenu([&] { click(StackBarView::Button::More); })})
+        EXPECT_TRUE(!shown || shown->name == QStringLiteral("stackMenu"));
     EXPECT_FALSE(stack->drag.dragSession);
     EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
 }

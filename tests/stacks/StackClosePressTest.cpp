@@ -1,7 +1,9 @@
 #include "StackCloseButtonFixture.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <functional>
 
 // A press on a stack member's title close button, tracked by the controller: the moves and the
 // release go through the real application event loop to the member's window.
@@ -33,13 +35,24 @@ protected:
         return !controller().closeFadeGenerations.contains(noteID) && manager->window(noteID);
     }
 
-    static QMenu *shownPeekedCloseMenu()
+    // The items of the peeked member's menu that `act` popped up, closed again; none when no
+    // such menu came up.
+    static QStringList peekedMenuItems(const std::function<void()> &act)
     {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == u"peeked-note-close-menu" && widget->isVisible())
-                return qobject_cast<QMenu *>(widget);
-        }
-        return nullptr;
+        QStringList items;
+        QTimer watch;
+        watch.setSingleShot(true);
+        QObject::connect(&watch, &QTimer::timeout, [&items] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || menu->objectName() != u"peekedMemberMenu")
+                return;
+            for (const QAction *action : menu->actions())
+                items.append(action->text());
+            menu->close();
+        });
+        watch.start(0);
+        act();
+        return items;
     }
 };
 
@@ -101,12 +114,8 @@ TEST_F(StackClosePressTest, TheReleaseCountsUpToTheSlopOutsideTheButton)
                             {{centre.x, bottomEdge - 4.5}, false}};
     for (const Case &c : cases) {
         // Released without moving first: the press's own slop is measured from the press.
-        pressAndRelease(b.id, {c.release});
-        runOneTurn();
-        QMenu *menu = shownPeekedCloseMenu();
-        EXPECT_EQ(menu != nullptr, c.counts) << c.release.x << "," << c.release.y;
-        if (menu)
-            menu->close();
+        const QStringList items = peekedMenuItems([&] { pressAndRelease(b.id, {c.release}); });
+        EXPECT_EQ(!items.isEmpty(), c.counts) << c.release.x << "," << c.release.y;
         EXPECT_TRUE(manager->window(b.id));
     }
 }
@@ -128,15 +137,10 @@ TEST_F(StackClosePressTest, APeekedOutMemberOffersItsCloseMenuInstead)
     ASSERT_TRUE(stack);
     stack->peekedOutIDs.append(b.id);
 
-    pressAndRelease(b.id, {centreOf(closeButton(b.id))});
-
-    ASSERT_TRUE(processEventsUntil([] { return shownPeekedCloseMenu(); }));
-    QStringList items;
-    for (const QAction *action : shownPeekedCloseMenu()->actions())
-        items.append(action->text());
+    const QStringList items =
+        peekedMenuItems([&] { pressAndRelease(b.id, {centreOf(closeButton(b.id))}); });
     EXPECT_EQ(items, (QStringList{QStringLiteral("Remove from Stack"), QStringLiteral("Close Note")}));
     EXPECT_TRUE(closeStaysUnbegun(b.id));
-    shownPeekedCloseMenu()->close();
 }
 
 TEST_F(StackClosePressTest, ANewPressEndsTheOneBeforeAndAGoneButtonOnlyEndsThePress)

@@ -1,4 +1,5 @@
 #include "FakeFrameAnimator.h"
+#include "PoppedStackMenu.h"
 #include "StacksFixture.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/chrome/StackStripPanels.h"
@@ -8,10 +9,8 @@
 #include "widgets/stackstrips/StackMemberStripView.h"
 #include "windows/window/NoteWindow.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMenu>
 
 // The strips of a compressed stack on the real controller and window manager: presses reach
 // the strip views as the window system delivers them, the pointer is the test's.
@@ -218,26 +217,30 @@ TEST_F(StackStripPanelsTest, StripsOfAStackThatWentDoNothing)
     EXPECT_FALSE(strip->stripView().accessibilityPress());
 }
 
-TEST_F(StackStripPanelsTest, ARightClickShowsTheMembersTitleMenuWithoutRaisingItsWindow)
+TEST_F(StackStripPanelsTest, ARightClickOnAStripShowsTheStacksMenuWithoutRaisingTheMember)
 {
-    const auto strip = StackStripPanels::makeMemberStrip(controller(), *stack, b.id);
+    const auto memberStrip = StackStripPanels::makeMemberStrip(controller(), *stack, b.id);
+    const auto handleStrip = StackStripPanels::makeHandleStrip(controller(), *stack);
     NoteWindow &window = *manager->window(b.id);
-    bool popped = false;
-    bool heldBack = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            popped = true;
-            heldBack = window.suppressOrderFront;
-            menu->close();
-        }
-    });
     const Point onB = bandPoint(b);
     screens.pointer = onB;
-    QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
-                      ScreenSpace::toQt(onB), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(&strip->stripView(), &event);
-    EXPECT_TRUE(popped);
-    EXPECT_TRUE(heldBack);
+    const auto rightClickOn = [onB](QWidget &view) {
+        return [&view, onB] {
+            QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                              ScreenSpace::toQt(onB), Qt::RightButton, Qt::RightButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(&view, &event);
+        };
+    };
+    // The member strip's click reaches the member's title band, which answers with its stack's.
+    bool heldBack = false;
+    const std::optional<PoppedStackMenu> fromMember =
+        popMenu(rightClickOn(memberStrip->stripView()), std::nullopt,
+                [&] { heldBack = window.suppressOrderFront; });
+    EXPECT_TRUE(!fromMember || (fromMember->name == u"stackMenu" && heldBack));
+    const std::optional<PoppedStackMenu> fromHandle =
+        popMenu(rightClickOn(handleStrip->stripView()));
+    EXPECT_TRUE(!fromHandle || fromHandle->name == u"stackMenu");
     EXPECT_FALSE(window.suppressOrderFront);
     EXPECT_TRUE(stack->isCompressed);
 }

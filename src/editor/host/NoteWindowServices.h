@@ -7,7 +7,6 @@
 class MirvoTextView;
 class NoteStore;
 class QMenu;
-class QPoint;
 class QString;
 class QWidget;
 
@@ -56,8 +55,8 @@ public:
     virtual std::optional<bool> peekedOutState(const QUuid &noteID) = 0;
     virtual bool isTitleCloseButtonHeldByStack(const QUuid &noteID) = 0;
     virtual bool isTitleCloseHoverSuppressed(const QUuid &noteID) = 0;
-    // The stack's menu for a buried member at a screen point; false when its own title menu
+    // The stack's menu for a member in its pile, at the pointer; false when its own title menu
     // shows instead.
-    virtual bool showStackMenuForMember(const QUuid &noteID, const QPoint &global) = 0;
+    virtual bool showStackMenuForMember(const QUuid &noteID) = 0;
     virtual void settleStackAfterMenu(const QUuid &noteID) = 0;
 };

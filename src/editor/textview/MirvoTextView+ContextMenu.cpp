@@ -59,7 +59,7 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
     if (inView.y() >= stripTop && inView.y() < stripTop + stripHeight) {
         if (noteWindow)
             noteWindow->announceContextMenu();
-        showTitleMenu(inView.toPoint());
+        showTitleMenu();
         event->accept();
         return;
     }

@@ -855,8 +855,9 @@ public:
     void endEmbeddedTitleEditSession();
     // A title set from outside ends any edit.
     void setEmbeddedTitleText(const QString &text);
-    // A right click on the strip (or on the top inset without one) at a point of the view.
-    void showTitleMenu(const QPoint &viewPoint);
+    // A right click on the strip (or on the top inset without one); the menu shows at the
+    // pointer.
+    void showTitleMenu();
     // Pops a title menu up at a point of the view, keeping the close button in view meanwhile.
     void popUpTitleMenu(QMenu &menu);
     void popUpTitleMenu(QMenu &menu, const QPoint &viewPoint);

@@ -195,11 +195,11 @@ void MirvoTextView::setEmbeddedTitleText(const QString &text)
     layoutEmbeddedTitleViews();
 }
 
-void MirvoTextView::showTitleMenu(const QPoint &viewPoint)
+void MirvoTextView::showTitleMenu()
 {
     const auto note = NoteWindowHost::noteOf(this);
-    // A member buried in its stack answers with the stack's menu.
-    if (note && note->services.showStackMenuForMember(note->id, mapToGlobal(viewPoint)))
+    // A member in its pile answers with the stack's menu.
+    if (note && note->services.showStackMenuForMember(note->id))
         return;
     if (m_titleStrip->field)
         presentEmbeddedTitleMenu();

@@ -1,5 +1,128 @@
 #include "stacks/StackController.h"
 
-void StackController::popUpStackMenu(QMenu &, QWidget *, const std::optional<QUuid> &) {}
-void StackController::restoreStackAfterMenu(NoteStack *) {}
-void StackController::showPeekedMemberMenu(const QUuid &) {}
+#include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStack.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
+#include "widgets/stackrail/StackActionRailView.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackHandleStripView.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripView.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtGui/QWindow>
+#include <QtWidgets/QMenu>
+#include <utility>
+
+namespace {
+
+// A menu opened from a rail keeps this far beside it; one hung from another view starts this
+// far above that view's top edge.
+constexpr double stackMenuRailGap = 6;
+constexpr int stackMenuAnchorRise = 6;
+
+// Where a menu hung from the anchor starts (its top-left corner), in Qt's global coordinates.
+QPoint stackMenuPointAt(const QMenu &menu, const QWidget &anchor)
+{
+    if (const auto *rail = qobject_cast<const StackActionRailPanel *>(anchor.window())) {
+        const Rect control = ScreenSpace::fromQt(
+            QRectF(QPointF(anchor.mapToGlobal(QPoint())), QSizeF(anchor.size())));
+        const Rect railFrame = rail->frame();
+        const double x = rail->displayedOnLeft()
+                             ? railFrame.minX() - stackMenuRailGap - menu.sizeHint().width()
+                             : railFrame.maxX() + stackMenuRailGap;
+        return ScreenSpace::toQt(Point{x, control.maxY()}).toPoint();
+    }
+    // The design's views grow upward, so "6 beyond the top" is above it here.
+    return anchor.mapToGlobal(QPoint(0, -stackMenuAnchorRise));
+}
+
+// The chrome windows of a stack a menu may belong to, each with its content: rail and handle
+// strip first, then the member strips in stack order.
+QList<std::pair<QWidget *, QWidget *>> stackMenuChrome(const NoteStack &stack)
+{
+    QList<std::pair<QWidget *, QWidget *>> chrome;
+    if (StackActionRailPanel *rail = stack.chrome.stackActionRailPanel)
+        chrome.append({rail, &rail->railView()});
+    if (StackHandleStripPanel *handle = stack.chrome.handleStripPanel)
+        chrome.append({handle, &handle->stripView()});
+    for (const QUuid &noteID : stack.orderedNoteIDs) {
+        if (StackMemberStripPanel *strip = stack.chrome.memberStripPanels.value(noteID))
+            chrome.append({strip, &strip->stripView()});
+    }
+    return chrome;
+}
+
+} // namespace
+
+void StackController::popUpStackMenu(QMenu &menu, QWidget *anchorView,
+                                     const std::optional<QUuid> &noteID)
+{
+    QPoint at;
+    const QWidget *owner = anchorView;
+    if (anchorView) {
+        at = stackMenuPointAt(menu, *anchorView);
+    } else {
+        const Point pointer = windows.pointerLocation();
+        owner = menuAnchorView(noteID, pointer);
+        at = ScreenSpace::toQt(pointer).toPoint();
+    }
+    // Qt places a pop-up by global point alone; the view it was asked for names the window the
+    // menu belongs to.
+    if (owner) {
+        menu.winId();
+        if (QWindow *handle = menu.windowHandle())
+            handle->setTransientParent(owner->window()->windowHandle());
+    }
+    menu.exec(at);
+}
+
+QWidget *StackController::menuAnchorView(const std::optional<QUuid> &noteID, Point point) const
+{
+    if (noteID) {
+        if (QWidget *window = windows.noteWindowWidget(*noteID)) {
+            // A member buried in its pile shows no title of its own to hang from.
+            const NoteStack *stack = stackHolding(*noteID);
+            if (!stack || stack->peekedOutIDs.contains(*noteID) ||
+                isColumnHeadMember(*noteID, *stack))
+                return window;
+        }
+    }
+    for (const NoteStack *stack : stacks) {
+        for (const auto &[panel, content] : stackMenuChrome(*stack)) {
+            if (panel->isVisible() && chrome.stackChromeIsOnActiveSpace(*panel) &&
+                ScreenSpace::fromQt(QRectF(panel->geometry())).contains(point))
+                return content;
+        }
+    }
+    return nullptr;
+}
+
+void StackController::restoreStackAfterMenu(NoteStack *stack)
+{
+    if (!stack || !isLive(stack) || stack->isCollapsed)
+        return;
+    // The menu's loop may have let other windows over the pile: the pass must run again.
+    stack->ordering.lastZOrderPassSignature.reset();
+    applyStackZOrder(*stack, false, true);
+    if (!isLive(stack) || stack->isCollapsed || stack->drag.dragSession ||
+        stack->drag.dragSettleWork.isPending())
+        return;
+    updateHandleStrip(*stack, 0, false);
+    updateMemberStrips(*stack, 0, false);
+}
+
+bool StackController::showStackMenuForMember(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack || stack->peekedOutIDs.contains(noteID))
+        return false;
+    cancelPendingStackTitleTap();
+    buildStackMenu(*stack, nullptr, noteID);
+    return true;
+}
+
+void StackController::settleStackAfterMenu(const QUuid &noteID)
+{
+    restoreStackAfterMenu(stackHolding(noteID));
+}

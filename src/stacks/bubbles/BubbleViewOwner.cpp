@@ -8,6 +8,7 @@
 #include "stacks/spring/SpringController.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtWidgets/QMenu>
 #include <chrono>
 
 bool BubbleViewOwner::isSpringMember(const SpringMemberRef &member) const
@@ -81,6 +82,14 @@ void BubbleViewOwner::stackBubbleDidMove(QObject &stack)
 void BubbleViewOwner::showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view)
 {
     m_stacks.showNoteBubbleMenu(noteID, view);
+}
+
+std::unique_ptr<QMenu> BubbleViewOwner::stackBubbleMenu(QObject &stack)
+{
+    auto *noteStack = qobject_cast<NoteStack *>(&stack);
+    if (!noteStack || !m_stacks.isLive(noteStack))
+        return nullptr;
+    return m_stacks.stackBubbleMenu(*noteStack);
 }
 
 void BubbleViewOwner::setBubbleMenuTracking(bool tracking)

@@ -4,8 +4,7 @@
 
 class StackController;
 
-// What the desktop bubbles ask of the stack controller, answered by it. A stack bubble's move
-// and menu answer as without stack bubbles, until those are formed on screen.
+// What the desktop bubbles ask of the stack controller, answered by it.
 class BubbleViewOwner final : public StackBubbleViewOwner
 {
 public:
@@ -26,6 +25,7 @@ public:
     void noteBubbleDidMove(const QUuid &noteID) override;
     void stackBubbleDidMove(QObject &stack) override;
     void showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view) override;
+    std::unique_ptr<QMenu> stackBubbleMenu(QObject &stack) override;
     void setBubbleMenuTracking(bool tracking) override;
     double bubbleHoverSuppressionLeft() const override;
 

@@ -3,12 +3,9 @@
 #include "model/stacks/StackDragSession.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QUuid>
 #include <algorithm>
-#include <optional>
 
 namespace StackChromeActions {
 
@@ -26,14 +23,6 @@ void recallPeekedNotes(StackController &stacks, NoteStack &stack, QObject &reque
     };
     if (stacks.runGeometryTransition(stack, QStringLiteral("recall-peeks"), retry))
         stacks.recallPeekedNotes(stack);
-}
-
-void showFrontMemberMenu(StackController &stacks, NoteStack &stack, Point point)
-{
-    if (!stacks.isLive(&stack))
-        return;
-    if (const std::optional<QUuid> front = stack.frontMemberID())
-        stacks.windows.showNoteTitleBandMenu(*front, point);
 }
 
 void followStackDrag(NoteStack &stack, Point pointer)

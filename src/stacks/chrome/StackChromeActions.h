@@ -13,9 +13,6 @@ namespace StackChromeActions {
 // the re-run happens only while `requester` (the chrome that asked) still exists.
 void recallPeekedNotes(StackController &stacks, NoteStack &stack, QObject &requester);
 
-// Until the stack has a menu of its own: the front member's title-band menu at `point`.
-void showFrontMemberMenu(StackController &stacks, NoteStack &stack, Point point);
-
 // The pointer of a running whole-stack drag moves to `pointer`; nothing without a drag.
 void followStackDrag(NoteStack &stack, Point pointer);
 

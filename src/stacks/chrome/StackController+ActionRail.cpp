@@ -1,7 +1,6 @@
 #include "stacks/StackController.h"
 
 #include "model/preferences/AppPreferences.h"
-#include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
@@ -52,8 +51,11 @@ public:
         return hasStack() && !m_stack->peekedOutIDs.isEmpty();
     }
 
-    // Stack menus come later; until then the close chip does nothing.
-    void showStackCloseMenu(QObject &, QWidget &) override {}
+    void showStackCloseMenu(QObject &, QWidget &chip) override
+    {
+        if (hasStack())
+            m_stacks.showStackCloseMenu(*m_stack, chip);
+    }
     void recallPeekedNotes(QObject &) override
     {
         if (hasStack())
@@ -71,13 +73,11 @@ public:
         if (hasStack())
             m_stacks.windows.openLibrary();
     }
-    // Until the stack has a menu of its own: the front member's title-band menu, at the chip.
+    // Opens beside the rail, for no particular note.
     void showStackMenu(QObject &, QWidget &chip) override
     {
         if (hasStack())
-            StackChromeActions::showFrontMemberMenu(
-                m_stacks, *m_stack,
-                ScreenSpace::fromQt(QPointF(chip.mapToGlobal(chip.rect().center()))));
+            m_stacks.buildStackMenu(*m_stack, &chip, std::nullopt);
     }
 
     bool beginStackDrag(QObject &, Point start) override

@@ -1,7 +1,6 @@
 #include "stacks/StackController.h"
 
 #include "model/preferences/AppPreferences.h"
-#include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "store/NoteStore.h"
@@ -9,7 +8,6 @@
 #include "widgets/stackbar/StackBarViewOwner.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <QtCore/QPoint>
 #include <QtCore/QPointer>
 
 namespace {
@@ -52,12 +50,16 @@ public:
     }
     // The whole-stack peek comes with the peek feature; until then the press does nothing.
     void toggleWholeStackPeek() override {}
-    // Until the stack has a menu of its own: the front member's title-band menu.
-    void showStackMenu(QWidget &, const QPoint &global) override
+    // The menus hang from the control (or the bar) that asked, not from the click.
+    void showStackMenu(QWidget &anchor, const QPoint &) override
     {
         if (hasStack())
-            StackChromeActions::showFrontMemberMenu(m_stacks, *m_stack,
-                                                    ScreenSpace::fromQt(QPointF(global)));
+            m_stacks.buildStackMenu(*m_stack, &anchor, std::nullopt);
+    }
+    void showCloseMenu(QWidget &anchor, const QPoint &) override
+    {
+        if (hasStack())
+            m_stacks.showStackCloseMenu(*m_stack, anchor);
     }
 
     void beginDragProbe() override { StackChromeActions::beginDragProbe(m_stacks); }

@@ -95,13 +95,6 @@ public:
         return isStackLive() && (m_controller->customSortTap(member, *m_stack) ||
                                  m_controller->stripHotSpotPress(member, *m_stack, point));
     }
-    // Until stacks have a menu of their own, the member's title band menu stands for it.
-    void showMemberMenu(const QUuid &member, Point point) override
-    {
-        if (isStackLive())
-            m_controller->windows.showNoteTitleBandMenu(member, point);
-    }
-
     std::optional<QString> memberTitle(const QUuid &member) const override
     {
         if (!m_controller)
@@ -248,6 +241,12 @@ public:
             return false;
         return m_controller->beginCustomSort(*m_stack);
     }
+
+    void showStackMenu(QWidget &strip) override
+    {
+        if (isStackLive())
+            m_controller->buildStackMenu(*m_stack, &strip, std::nullopt);
+    }
 };
 
 class MemberStripBinding final : public StripBinding<StackMemberStripOwner>
@@ -276,6 +275,12 @@ public:
                                                   {.location = pressPoint, .clickCount = 2});
         else if (m_controller->isFreshStackTap())
             m_controller->compressStack(*m_stack, true);
+    }
+    // As a right click on the member's own title band: a member in its pile shows the stack's.
+    void showMemberMenu(const QUuid &member, Point point) override
+    {
+        if (isStackLive())
+            m_controller->windows.showNoteTitleBandMenu(member, point);
     }
 
 private:

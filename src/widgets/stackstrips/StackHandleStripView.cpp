@@ -1,6 +1,5 @@
 #include "widgets/stackstrips/StackHandleStripView.h"
 
-#include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/stackstrips/StackStripOwner.h"
 
@@ -51,7 +50,7 @@ QString StackHandleStripView::fallbackLabel() const
 void StackHandleStripView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
-        showMenu(screenPoint(*event));
+        showMenu();
         return;
     }
     if (event->button() == Qt::LeftButton)
@@ -71,7 +70,7 @@ void StackHandleStripView::press(Point point, int clickCount, bool controlHeld)
     endProbe();
     m_pointerGestureAccepted = false;
     if (controlHeld) {
-        showMenu(point);
+        showMenu();
         return;
     }
     m_owner.cancelPendingTitleTap();
@@ -167,17 +166,15 @@ void StackHandleStripView::contextMenuEvent(QContextMenuEvent *event)
 {
     // The right press showed the menu already; a keyboard menu request shows it here.
     if (event->reason() != QContextMenuEvent::Mouse)
-        showMenu(ScreenSpace::fromQt(QPointF(event->globalPos())));
+        showMenu();
 }
 
-void StackHandleStripView::showMenu(Point point)
+void StackHandleStripView::showMenu()
 {
     cancelHold();
     m_owner.cancelPendingTitleTap();
-    if (!m_owner.isStackLive())
-        return;
-    if (const std::optional<QUuid> member = m_owner.memberAt(point))
-        m_owner.showMemberMenu(*member, point);
+    if (m_owner.isStackLive())
+        m_owner.showStackMenu(*this);
 }
 
 void StackHandleStripView::hideEvent(QHideEvent *event)

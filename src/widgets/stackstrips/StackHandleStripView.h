@@ -46,7 +46,7 @@ protected:
 
 private:
     void press(Point point, int clickCount, bool controlHeld);
-    void showMenu(Point point);
+    void showMenu();
     void holdFired();
     void cancelHold();
     void endProbe();

@@ -8,6 +8,7 @@
 #include <QtCore/Qt>
 #include <optional>
 
+class QWidget;
 class Scheduler;
 
 // What the strips of a compressed stack ask of the stack they stand over; the stack controller
@@ -38,8 +39,6 @@ public:
     virtual bool isOnTitleWords(const QUuid &member, Point point) = 0;
     // A custom-sort tap, or a buried title control (close button, peek badge) took the press.
     virtual bool takeAccessoryPress(const QUuid &member, Point point) = 0;
-    // The member's menu at the point, without bringing its window forward.
-    virtual void showMemberMenu(const QUuid &member, Point point) = 0;
 
     // The note's display title; none once the store no longer has it.
     virtual std::optional<QString> memberTitle(const QUuid &member) const = 0;
@@ -79,6 +78,8 @@ public:
     virtual void handleClick(const StackStripClick &click) = 0;
     // A press held still on a member of a pile in handoff: true when it entered custom sort.
     virtual bool holdEntersCustomSort(const QUuid &member) = 0;
+    // The stack's menu, hung from the strip.
+    virtual void showStackMenu(QWidget &strip) = 0;
 };
 
 class StackMemberStripOwner : public StackStripOwner
@@ -91,4 +92,6 @@ public:
     // The second release of a double click on a pile: the title editor on the title words,
     // else the stack compresses.
     virtual void doubleClickReleased(bool onTitleWords, Point pressPoint) = 0;
+    // The member's menu at the point, without bringing its window forward.
+    virtual void showMemberMenu(const QUuid &member, Point point) = 0;
 };

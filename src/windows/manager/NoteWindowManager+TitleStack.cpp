@@ -22,9 +22,9 @@ bool NoteWindowManager::isTitleCloseHoverSuppressed(const QUuid &noteID)
     return stack().isTitleCloseHoverSuppressed(noteID);
 }
 
-bool NoteWindowManager::showStackMenuForMember(const QUuid &noteID, const QPoint &global)
+bool NoteWindowManager::showStackMenuForMember(const QUuid &noteID)
 {
-    return stack().showStackMenuForMember(noteID, global);
+    return stack().showStackMenuForMember(noteID);
 }
 
 void NoteWindowManager::settleStackAfterMenu(const QUuid &noteID)

@@ -469,7 +469,7 @@ public:
     std::optional<bool> peekedOutState(const QUuid &noteID) override;
     bool isTitleCloseButtonHeldByStack(const QUuid &noteID) override;
     bool isTitleCloseHoverSuppressed(const QUuid &noteID) override;
-    bool showStackMenuForMember(const QUuid &noteID, const QPoint &global) override;
+    bool showStackMenuForMember(const QUuid &noteID) override;
     void settleStackAfterMenu(const QUuid &noteID) override;
     // The note chrome's events: menus, popovers, drags and collapses of each note.
     NoteChromeEvents &chromeEvents() const { return *m_chromeEvents; }

@@ -7,9 +7,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
-#include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -70,23 +68,10 @@ bool NoteWindowManager::titleCloseButtonContains(const QWidget &button, const Po
 
 void NoteWindowManager::showPeekedCloseMenu(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = window(noteID);
-    if (!noteWindow)
+    if (!window(noteID))
         return;
     closeContextPopover(noteID, false, true);
-    auto *menu = new QMenu(noteWindow);
-    menu->setObjectName(QStringLiteral("peeked-note-close-menu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QPointer<NoteWindowManager> manager(this);
-    menu->addAction(tr("Remove from Stack"), menu, [manager, noteID] {
-        if (manager)
-            manager->stack().removeFromStack(noteID);
-    });
-    menu->addAction(tr("Close Note"), menu, [manager, noteID] {
-        if (manager)
-            manager->closeNoteFromTitle(noteID);
-    });
-    menu->popup(QCursor::pos());
+    stack().showPeekedMemberMenu(noteID);
 }
 
 void NoteWindowManager::closeNoteFromTitle(const QUuid &noteID)

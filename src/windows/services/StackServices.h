@@ -13,7 +13,6 @@
 #include <optional>
 
 class FanBubbleView;
-class QPoint;
 class QPointF;
 class QWidget;
 struct ScreenInfo;
@@ -39,9 +38,6 @@ public:
     // Sends a stack member that peeks out at a screen side back into its stack; true when it
     // did. Nothing peeks out where there are no stacks.
     virtual bool returnPeekedNoteIfOut(const QUuid & /*noteID*/) { return false; }
-    // Takes the note out of the stack that holds it, leaving its window where it is, as one
-    // "Remove from Stack" step; false when it is in no stack. No note is where there are none.
-    virtual bool removeFromStack(const QUuid & /*noteID*/) { return false; }
     // Whether the stack that holds the note is being dragged on screen; its editors take no
     // new values meanwhile. Nothing is dragged where there are no stacks.
     virtual bool isDraggingStackOf(const QUuid & /*noteID*/) const { return false; }
@@ -88,13 +84,14 @@ public:
     // A buried member of a compressed or animating stack shows no hover on its close button.
     virtual bool isTitleCloseHoverSuppressed(const QUuid & /*noteID*/) const { return false; }
     // A right click on the title of a member that is not peeked out shows the stack's menu at
-    // a screen point; false when the note is in no stack, and its own title menu shows.
-    virtual bool showStackMenuForMember(const QUuid & /*noteID*/, const QPoint & /*global*/)
-    {
-        return false;
-    }
+    // the pointer; false when the note is in no stack or peeks out, and its own title menu
+    // shows.
+    virtual bool showStackMenuForMember(const QUuid & /*noteID*/) { return false; }
     // After a title menu of a member closed, its stack puts its windows back in order.
     virtual void settleStackAfterMenu(const QUuid & /*noteID*/) {}
+    // The menu of a member peeked out of its stack, at the pointer: "Remove from Stack" and
+    // "Close Note". Nothing peeks out where there are no stacks.
+    virtual void showPeekedMemberMenu(const QUuid & /*noteID*/) {}
     // Whether the stack that holds the note moves its members' frames right now.
     virtual bool isStackOfNoteAnimating(const QUuid & /*noteID*/) const { return false; }
     // Whether the note is collapsed to a desktop bubble, and whether that bubble sits in the

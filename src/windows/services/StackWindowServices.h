@@ -254,7 +254,7 @@ public:
     // True while the onboarding tour points at the note.
     virtual bool isTourTargetNote(const QUuid &noteID) const = 0;
     // The close of a note peeked out of its stack: its context popover closes unless something
-    // holds it, and a menu offers "Remove from Stack" and "Close Note".
+    // holds it, then the stack's menu for a peeked-out member shows; nothing without a window.
     virtual void showPeekedCloseMenu(const QUuid &noteID) = 0;
     // The note closes as its title close button closes it.
     virtual void closeNoteFromTitle(const QUuid &noteID) = 0;

@@ -83,7 +83,7 @@ void NoteWindow::showTitleMenuAt(const QPoint &globalPosition)
         return;
     }
     if (auto *text = qobject_cast<MirvoTextView *>(textView()))
-        text->showTitleMenu(text->mapFromGlobal(globalPosition));
+        text->showTitleMenu();
 }
 
 void NoteWindow::openContextPopoverAtClick(const QPoint &globalPosition)

@@ -41,10 +41,6 @@ public:
     void cancelPendingTitleTap() override { calls << QStringLiteral("cancel tap"); }
     bool isOnTitleWords(const QUuid &, Point) override { return onTitleWords; }
     bool takeAccessoryPress(const QUuid &, Point) override { return takesAccessory; }
-    void showMemberMenu(const QUuid &, Point point) override
-    {
-        record(QStringLiteral("menu"), point);
-    }
     std::optional<QString> memberTitle(const QUuid &member) const override
     {
         return titles.contains(member) ? std::optional(titles.value(member)) : std::nullopt;
@@ -98,6 +94,13 @@ public:
         calls << QStringLiteral("hold");
         return holdTakes;
     }
+    void showStackMenu(QWidget &strip) override
+    {
+        calls << QStringLiteral("stack menu");
+        menuAnchor = &strip;
+    }
+
+    QWidget *menuAnchor = nullptr;
 };
 
 class FakeMemberStripOwner final : public FakeStripOwnerBase<StackMemberStripOwner>
@@ -113,5 +116,9 @@ public:
     void doubleClickReleased(bool onTitle, Point point) override
     {
         record(onTitle ? QStringLiteral("edit title") : QStringLiteral("compress"), point);
+    }
+    void showMemberMenu(const QUuid &, Point point) override
+    {
+        record(QStringLiteral("menu"), point);
     }
 };

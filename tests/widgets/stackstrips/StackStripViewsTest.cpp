@@ -245,17 +245,22 @@ TEST_F(StackHandleStripViewTest, NoHoldIsWaitedForWhereItCannotTakeThePress)
     }
 }
 
-TEST_F(StackHandleStripViewTest, ARightOrControlClickShowsTheMemberMenuAndCancelsTheTap)
+TEST_F(StackHandleStripViewTest, ARightOrControlClickShowsTheStackMenuAndCancelsTheTap)
 {
     rightPress(view());
     press(view(), pressAt, Qt::ControlModifier);
     release(view());
     EXPECT_EQ(owner->calls,
-              (QStringList{QStringLiteral("cancel tap"), QStringLiteral("menu ") + at(pressAt),
-                           QStringLiteral("cancel tap"), QStringLiteral("menu ") + at(pressAt)}));
+              (QStringList{QStringLiteral("cancel tap"), QStringLiteral("stack menu"),
+                           QStringLiteral("cancel tap"), QStringLiteral("stack menu")}));
+    EXPECT_EQ(owner->menuAnchor, &view()) << "hung from the strip";
 
-    // With every member peeked out there is no member to show a menu for.
+    // The stack's menu needs no member under the pointer, only a live stack.
     owner->member.reset();
+    owner->calls.clear();
+    rightPress(view());
+    EXPECT_EQ(owner->actions(), QStringList{QStringLiteral("stack menu")});
+    owner->live = false;
     owner->calls.clear();
     rightPress(view());
     EXPECT_EQ(owner->actions(), QStringList{});

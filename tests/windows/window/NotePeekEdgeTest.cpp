@@ -7,7 +7,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMenu>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +25,7 @@ public:
         return noteID == *m_peeked ? std::optional(true) : std::nullopt;
     }
     bool returnPeekedNoteIfOut(const QUuid &noteID) override { return record(u"return"_s, noteID); }
-    bool removeFromStack(const QUuid &noteID) override { return record(u"remove"_s, noteID); }
+    void showPeekedMemberMenu(const QUuid &noteID) override { record(u"peeked menu"_s, noteID); }
 
 private:
     bool record(const QString &call, const QUuid &noteID)
@@ -82,19 +81,11 @@ TEST_F(NotePeekEdgeTest, APeekedNotesCloseButtonOffersToLeaveTheStack)
     ASSERT_TRUE(pair.closeButton());
 
     pair.closeButton()->click();
-    auto *menu = window->findChild<QMenu *>(u"peeked-note-close-menu"_s);
-    ASSERT_TRUE(menu) << "a peeked note is not closed at once";
-    QStringList titles;
-    for (const QAction *action : menu->actions())
-        titles << action->text();
-    EXPECT_EQ(titles, (QStringList{u"Remove from Stack"_s, u"Close Note"_s}));
-    menu->actions().first()->trigger();
-    menu->close();
-    EXPECT_EQ(calls, QStringList{u"remove"_s});
-    EXPECT_TRUE(stored(record.id).isOpen) << "removing leaves the note where it is";
+    EXPECT_EQ(calls, QStringList{u"peeked menu"_s}) << "its stack's menu asks first";
+    EXPECT_TRUE(stored(record.id).isOpen) << "a peeked note is not closed at once";
 
     QTest::mouseClick(pair.returnButton(), Qt::LeftButton);
-    EXPECT_EQ(calls, (QStringList{u"remove"_s, u"return"_s})) << "the arrow returns it";
+    EXPECT_EQ(calls, (QStringList{u"peeked menu"_s, u"return"_s})) << "the arrow returns it";
 }
 
 TEST_F(NotePeekEdgeTest, ANoteOutsideAStackShowsNoPeekEdge)

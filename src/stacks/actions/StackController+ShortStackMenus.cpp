@@ -1,0 +1,86 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/actions/StackMenuItemData.h"
+#include "stacks/NoteStack.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+// A row of a short stack menu: it names what `data` says and sends `command` when chosen.
+QAction *addShortStackMenuRow(QMenu &menu, StackController &stacks, const QString &title,
+                              const QString &data,
+                              void (StackController::*command)(const QAction &))
+{
+    QAction *item = menu.addAction(title);
+    item->setData(data);
+    QObject::connect(item, &QAction::triggered, &stacks,
+                     [&stacks, item, command] { (stacks.*command)(*item); });
+    return item;
+}
+
+} // namespace
+
+void StackController::presentStackMenu(QMenu &menu, NoteStack &stack, QWidget *anchorView,
+                                       const std::optional<QUuid> &noteID)
+{
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> held(&stack);
+    const bool began = beginActionRailMenuTracking(stack, anchorView);
+    popUpStackMenu(menu, anchorView, noteID);
+    if (!self)
+        return;
+    restoreStackAfterMenu(held);
+    endActionRailMenuTracking(held, began);
+}
+
+void StackController::showPeekedMemberMenu(const QUuid &noteID)
+{
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("peekedMemberMenu"));
+    const QString data = StackMenuItemData::forID(noteID);
+    addShortStackMenuRow(menu, *this, tr("Remove from Stack"), data,
+                         &StackController::actionRemovePeekedFromStack);
+    addShortStackMenuRow(menu, *this, tr("Close Note"), data,
+                         &StackController::actionClosePeekedNote);
+    const QPointer<StackController> self(this);
+    popUpStackMenu(menu, nullptr, noteID);
+    if (self)
+        restoreStackAfterMenu(stackHolding(noteID));
+}
+
+void StackController::showStackCloseMenu(NoteStack &stack, QWidget &anchorView)
+{
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("stackCloseMenu"));
+    const QString data = StackMenuItemData::forID(stack.id);
+    // Only whether the stack names a folder counts here, not whether that folder still exists.
+    addShortStackMenuRow(menu, *this,
+                         stack.folderID ? tr("Remove Stack from Desktop") : tr("Unstack Notes"),
+                         data, &StackController::actionUnstackAll);
+    addShortStackMenuRow(menu, *this, tr("Close Stack"), data, &StackController::actionCloseStack);
+    presentStackMenu(menu, stack, &anchorView, std::nullopt);
+}
+
+std::unique_ptr<QMenu> StackController::stackBubbleMenu(NoteStack &stack)
+{
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("stackBubbleMenu"));
+    const QString data = StackMenuItemData::forID(stack.id);
+    addShortStackMenuRow(*menu, *this,
+                         stack.isCollapsed ? tr("Expand Stack") : tr("Collapse Stack"), data,
+                         &StackController::actionToggleStackBubble);
+    addShortStackMenuRow(*menu, *this, tr("Rename Stack…"), data,
+                         &StackController::actionRenameStack);
+    const qsizetype before = menu->actions().size();
+    appendSpringMenuItems(*menu, SpringMemberRef::stack(stack));
+    // The bubble pops the menu up itself: the Spring's rows act on what they name once chosen.
+    for (QAction *item : menu->actions().mid(before)) {
+        if (bubbleMenuItemKind(*item))
+            connect(item, &QAction::triggered, this, [this, item] { actOnBubbleMenuItem(*item); });
+    }
+    return menu;
+}
