@@ -64,6 +64,8 @@ class FanBubbleView;
 class QMenu;
 class QAction;
 class QVariant;
+class QPainter;
+class QRectF;
 struct SpringDockedPanel;
 class SpringColumnPanel;
 class StackBubblePanel;
@@ -1853,10 +1855,28 @@ public:
     // member windows' flights, a pending resize drain); true when a count leaked.
     bool releaseLeakedFlightCounts(NoteStack &stack);
 
-    // The stack menu (actions/StackController+StackMenu.cpp): the full menu of a stack, from
-    // its bar, rail, strips or a member's title, and the limits of its "New Note".
+    // The stack menu (actions/StackController+StackMenu.cpp, +StackMenuArrange.cpp,
+    // +StackMenuColors.cpp): the full menu of a stack, from its bar, rail, strips or a member's
+    // title, made afresh from the stack's state for every request and popped up; and the limits
+    // of its "New Note". Every item names the stack (StackMenuItemData) and its `triggered`
+    // runs its command, which looks the stack up again.
     void buildStackMenu(NoteStack &stack, QWidget *anchorView, const std::optional<QUuid> &noteID);
+    std::unique_ptr<QMenu> makeStackMenu(NoteStack &stack);
+    // Room for one more note: in the store (below the note limit) and in the stack (fewer than
+    // `stackMemberLimit` distinct notes, its saved entry's counted).
     bool canAddNoteToStack(const NoteStack &stack) const;
+    // "Arrange Stack" and "Color Notes" with their submenus, appended to the menu.
+    QAction *arrangeStackMenuItem(QMenu &menu, const NoteStack &stack);
+    QAction *colorNotesMenuItem(QMenu &menu, const NoteStack &stack);
+    // An item of the stack menus: its title, the named symbol as its image (none for an empty
+    // name or one not drawn), `data` as what it names, and `command` run when it is triggered.
+    using StackMenuCommand = void (StackController::*)(const QAction &item);
+    QAction *addStackMenuCommand(QMenu &menu, const QString &title, QStringView symbolName,
+                                 const QString &data, StackMenuCommand command);
+    // A colour row's swatch: an oval 1 pt inside the rectangle filled with the hex colour (a
+    // middle gray when it is not six hex digits once every "#" is dropped), outlined in black
+    // at 0.15. True.
+    static bool drawColorSwatch(QPainter &painter, const QString &hex, const QRectF &rect);
 
     // Popping the stack menus up and putting the pile back after
     // (actions/StackController+StackMenuPresentation.cpp, +RailMenuTracking.cpp,
@@ -1907,6 +1927,16 @@ public:
     void actionCloseStack(const QAction &item);
     void actionClosePeekedNote(const QAction &item);
     void actionRemovePeekedFromStack(const QAction &item);
+    // A new note at the front member's frame becomes the stack's front member; the note limit
+    // and the stack's capacity each stop it with their own prompt or notice, a blocked order or
+    // geometry change silently.
+    void addNewNoteToStack(NoteStack &stack);
+    // The rename prompt at the pointer (widgets/popovers/StackRenamePrompt), and its answer: a
+    // name that is blank once trimmed changes nothing, a refused one is told in an alert and
+    // the old name stays (actions/StackController+StackRename.cpp).
+    void promptRenameStack(NoteStack &stack);
+    void commitRenameStack(int response, const QUuid &stackID, const QString &typedName,
+                           QUndoStack *undoStack);
 
     // Recolouring a stack's notes (actions/StackController+Recolor.cpp).
     void actionRecolor(const QAction &item);

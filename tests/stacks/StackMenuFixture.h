@@ -1,67 +1,86 @@
 #pragma once
 
-#include "FakeStackHoverEnvironment.h"
-#include "FakeWindowStackProbe.h"
-#include "PoppedStackMenu.h"
-#include "StackTestDesktops.h"
-#include "StacksFixture.h"
-#include "platform/desktop/RecordingWindowStacking.h"
-#include "widgets/stackrail/StackActionRailPanel.h"
-#include "windows/window/NoteWindow.h"
+#include "LibraryActionsFixture.h"
+#include "widgets/menus/TrailingSymbolMenuItemView.h"
 
-// A pile of two open notes with its rail (hidden until `showRail`), the front note 30 pt
-// below the back one, and a loose note apart; window orders are recorded, the pointer and
-// desktops are the test's, Reduce Motion is off.
-class StackMenuFixture : public StacksFixture
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <memory>
+
+// A launched program with one live stack of open notes, and its stack menu as the controller
+// builds it, read without popping it up.
+class StackMenuFixture : public LibraryActionsFixture
 {
 protected:
-    NoteRecord front = note(QStringLiteral("front"), {500, 100, 300, 400});
-    NoteRecord back = note(QStringLiteral("back"), {500, 130, 300, 400});
-    NoteRecord loose = note(QStringLiteral("loose"), {100, 100, 200, 200});
+    QList<QUuid> members;
     NoteStack *stack = nullptr;
-    FakeStackHoverEnvironment environment;
-    FakeWindowStackProbe probe;
-    StackTestDesktops desktops;
-    RecordingWindowStacking stacking;
 
-    void SetUp() override
+    // A stack of `count` open notes 30 pt apart, front first, and `closed` more notes in the
+    // store; the launch has restored the stacks and opened the windows.
+    void launchStack(int count, int closed = 0)
     {
-        StacksFixture::SetUp();
-        seedNotes({front, back, loose});
-        probe.available = false;
-        startStacks([this](NoteWindowManager::Shell &shell) {
-            shell.windowStackProbe = &probe;
-            shell.windowStacking = &stacking;
-        });
-        controller().flights.reduceMotion = [] {
-            return false;
-        };
-        controller().setHoverEnvironment(&environment);
-        for (const QUuid &id : {front.id, back.id, loose.id}) {
-            ASSERT_TRUE(noteWindowExposed(id));
-            manager->window(id)->virtualDesktops = &desktops;
+        QList<NoteRecord> records;
+        QList<std::pair<QUuid, Rect>> frames;
+        for (int i = 0; i < count; ++i) {
+            records.append(
+                note(QStringLiteral("Member %1").arg(i + 1), Rect(400, 300 - 30 * i, 330, 480)));
+            frames.append({records.last().id, records.last().frame});
         }
-        stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
-        controller().refreshStackChrome(*stack, 0, true);
-        controller().chrome.barHoverPoll.cancel();
-        ASSERT_TRUE(stack->chrome.stackActionRailPanel);
+        for (int i = 0; i < closed; ++i)
+            records.append(
+                note(QStringLiteral("Closed %1").arg(i + 1), Rect(40, 60, 330, 480), false));
+        seedNotes(records);
+        startStacks();
+        const auto launched = [&] {
+            return allOpen(frames) && controller().persistence.hasFinishedInitialRestore;
+        };
+        for (int turn = 0; turn < 50 && !launched(); ++turn)
+            scheduler.advanceSeconds(0.1);
+        ASSERT_TRUE(allOpen(frames));
+        ASSERT_TRUE(controller().persistence.hasFinishedInitialRestore);
+        stack = stackAt(frames);
+        for (const auto &[id, frame] : frames)
+            members.append(id);
     }
 
-    StackActionRailPanel &rail() const { return *stack->chrome.stackActionRailPanel; }
+    std::unique_ptr<QMenu> menu() { return controller().makeStackMenu(*stack); }
 
-    // The rail shown beside the pile as a reveal leaves it.
-    void showRail()
+    // The titles in order, "-" for a separator.
+    static QStringList titles(const QMenu &menu)
     {
-        rail().anchorNoteID = front.id;
-        rail().setAlpha(1);
-        rail().orderFront();
-        rail().setIgnoresMouseEvents(false);
-        ASSERT_TRUE(waitUntilExposed(rail()));
+        QStringList found;
+        for (const QAction *item : menu.actions())
+            found << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        return found;
     }
 
-    void pointTo(Point point)
+    // The item of that title in the menu or its submenus; null when there is none.
+    static QAction *item(const QMenu &menu, const QString &title)
     {
-        screens.pointer = point;
-        environment.current.location = point;
+        for (QAction *candidate : menu.actions()) {
+            if (candidate->text() == title)
+                return candidate;
+            if (candidate->menu()) {
+                if (QAction *inner = item(*candidate->menu(), title))
+                    return inner;
+            }
+        }
+        return nullptr;
+    }
+
+    // Chooses the item of a menu built now, as a click on it does.
+    void choose(const QString &title)
+    {
+        const std::unique_ptr<QMenu> built = menu();
+        QAction *chosen = item(*built, title);
+        ASSERT_NE(chosen, nullptr) << title.toStdString();
+        chosen->trigger();
+    }
+
+private:
+    bool allOpen(const QList<std::pair<QUuid, Rect>> &frames) const
+    {
+        return std::ranges::all_of(
+            frames, [this](const auto &member) { return manager->hasNoteWindow(member.first); });
     }
 };

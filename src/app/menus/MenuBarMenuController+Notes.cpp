@@ -1,9 +1,9 @@
 #include "app/menus/MenuBarMenuController.h"
 
-#include "app/menus/MenuGlyphs.h"
 #include "app/menus/StatusMenuRules.h"
-#include "app/menus/SymbolRowMenu.h"
-#include "app/menus/TrailingSymbolMenuItemView.h"
+#include "widgets/menus/MenuGlyphs.h"
+#include "widgets/menus/SymbolRowMenu.h"
+#include "widgets/menus/TrailingSymbolMenuItemView.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "app/menus/MenuBarMenuController.h"
 
 #include "app/AcknowledgementsDialog.h"
-#include "app/menus/SymbolRowMenu.h"
-#include "app/menus/TrailingSymbolMenuItemView.h"
 #include "model/note/NoteLimit.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/RowPlaceLog.h"
+#include "widgets/menus/SymbolRowMenu.h"
+#include "widgets/menus/TrailingSymbolMenuItemView.h"
 
 #include <QtCore/QMetaMethod>
 #include <QtGui/QGuiApplication>

@@ -1,9 +1,9 @@
 #include "app/menus/StatusItem.h"
 
 #include "app/menus/MenuBarMenuController.h"
-#include "app/menus/MenuGlyphs.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/menus/MenuGlyphs.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>

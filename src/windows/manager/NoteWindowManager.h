@@ -632,7 +632,7 @@ public:
     // The peek key; a second press within the debounce does nothing.
     void performPeekCommand(const std::optional<QUuid> &noteID, bool appWasActive);
     void makeNewNote(bool titleFirst);
-    void applyDefaultNewNoteContent(const QUuid &noteID);
+    void applyDefaultNewNoteContent(const QUuid &noteID) override;
     std::optional<NoteRecord> createNoteInLibrary();
     // A note made from text selected in another (NoteWindowManager+NewNoteFromSelection.cpp):
     // the selection is its body, without default content or title; its window comes to the
@@ -675,7 +675,7 @@ public:
     Rect nextNewNoteFrame() const;
     // At the note limit (NoteWindowManager+NoteLimit.cpp): offers to delete the notes that hold
     // nothing and runs `retry` once room may have been made; a cancel drops it.
-    void presentNoteLimitPrompt(std::function<void()> retry);
+    void presentNoteLimitPrompt(std::function<void()> retry) override;
 
     // Note actions the cards, the library and the settings call (windows/noteactions).
     // A copy of the note with its files and title settings, opened 22 pt right of and below

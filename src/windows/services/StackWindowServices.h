@@ -326,6 +326,11 @@ public:
     virtual std::optional<QUuid> noteBeingDragged() const = 0;
     // The user's change is a good moment to sync.
     virtual void scheduleUserBoundarySync() = 0;
+    // A new note in a stack. At the note limit: offers to delete the notes that hold nothing,
+    // and runs `retry` once room may have been made.
+    virtual void presentNoteLimitPrompt(std::function<void()> retry) = 0;
+    // The user's default new-note text and list style go into the new note.
+    virtual void applyDefaultNewNoteContent(const QUuid &noteID) = 0;
     // A note joining a stack (windows/services/NoteWindowManager+BubbleJoinServices.cpp).
     // The frame the note's window has with its body shown when it stands at `frame`: `frame`
     // itself, or for a note collapsed to its title band the expanded frame hanging from the

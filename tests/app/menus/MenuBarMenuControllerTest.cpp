@@ -1,8 +1,8 @@
 #include "FakeStatusMenuSource.h"
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/StatusMenuRules.h"
-#include "app/menus/TrailingSymbolMenuItemView.h"
 #include "platform/time/ManualScheduler.h"
+#include "widgets/menus/TrailingSymbolMenuItemView.h"
 
 #include <QtCore/QSet>
 #include <QtGui/QGuiApplication>

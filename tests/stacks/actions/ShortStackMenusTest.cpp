@@ -1,5 +1,5 @@
 #include "FormedSpring.h"
-#include "StackMenuFixture.h"
+#include "StackMenuPresentationFixture.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/actions/StackMenuItemData.h"
@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 // The three short stack menus: a peeked-out member's, the close control's and a collapsed
 // stack's bubble's, their rows and what those rows name.
-class ShortStackMenusTest : public StackMenuFixture
+class ShortStackMenusTest : public StackMenuPresentationFixture
 {
 protected:
     QString stackData() const { return StackMenuItemData::forID(stack->id); }

@@ -1,4 +1,4 @@
-#include "StackMenuFixture.h"
+#include "StackMenuPresentationFixture.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Clock.h"
 #include "stacks/NoteStack.h"
@@ -10,7 +10,7 @@
 
 // Where the stack menus pop up, which view a menu belongs to, the rail kept while its menu is
 // open and the pile put back after a menu.
-class StackMenuPresentationTest : public StackMenuFixture
+class StackMenuPresentationTest : public StackMenuPresentationFixture
 {
 protected:
     using Kind = StackActionRailView::Kind;

@@ -1,4 +1,4 @@
-#include "StackMenuFixture.h"
+#include "StackMenuPresentationFixture.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 // The places a stack menu is asked for reach the stack's own menus: a member's title band, a
 // peeked-out member's close and a stack bubble. The bar, the rail and the strips are tried with
 // their owners.
-class StackMenuWiringTest : public StackMenuFixture
+class StackMenuWiringTest : public StackMenuPresentationFixture
 {
 protected:
     // A right click in the top of the note's window, where its title band lies.

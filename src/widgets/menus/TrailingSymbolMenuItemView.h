@@ -14,9 +14,10 @@ class QRect;
 class QRectF;
 
 // A menu row drawn by us: a small symbol before or after the title, a highlight in a colour of
-// its own, the shortcut written out. It lives on its QAction, so the menu keeps its keyboard
-// handling and accessibility; SymbolRowMenu sizes and paints it. The action's title and shortcut
-// must be final before a row is installed: the row copies them.
+// its own, the shortcut written out, and with a trailing symbol the item's check state if asked.
+// It lives on its QAction, so the menu keeps its keyboard handling and accessibility;
+// SymbolRowMenu sizes and paints it. The action's title and shortcut must be final before a row
+// is installed: the row copies them.
 class TrailingSymbolMenuItemView : public QObject
 {
     Q_OBJECT
@@ -28,7 +29,9 @@ public:
 
     static TrailingSymbolMenuItemView *installLeading(const QString &symbolName, const QColor &tint,
                                                       const QColor &highlight, QAction *item);
-    static TrailingSymbolMenuItemView *installTrailing(const QString &symbolName, QAction *item);
+    // With `showsState` a check mark before the title shows while the item is checked.
+    static TrailingSymbolMenuItemView *installTrailing(const QString &symbolName, QAction *item,
+                                                       bool showsState = false);
     // Our own image of that name when there is one, else the symbol of that name.
     static TrailingSymbolMenuItemView *installTrailingImage(const QString &imageName,
                                                             QAction *item);
@@ -40,6 +43,7 @@ public:
     const QString &titleText() const { return m_titleText; }
     const QString &shortcutText() const { return m_shortcutText; }
     SymbolPlacement placement() const { return m_placement; }
+    bool showsState() const { return m_showsState; }
     const QImage &symbol() const { return m_symbol; }
     bool isAssetImage() const { return m_isAssetImage; }
     std::optional<QColor> tint() const { return m_tint; }
@@ -64,14 +68,17 @@ public:
 private:
     TrailingSymbolMenuItemView(QAction *item, const QString &symbolName, SymbolPlacement placement);
     static TrailingSymbolMenuItemView *install(QAction *item, const QString &symbolName,
-                                               SymbolPlacement placement, bool preferAsset);
+                                               SymbolPlacement placement, bool preferAsset,
+                                               bool showsState);
 
     QString m_symbolName;
     QString m_titleText;
     QString m_shortcutText;
     QString m_accessibilityLabel;
     SymbolPlacement m_placement;
+    bool m_showsState = false;
     QImage m_symbol;
+    QImage m_checkMark;
     bool m_isAssetImage = false;
     std::optional<QColor> m_tint;
     std::optional<QColor> m_highlight;

@@ -1,6 +1,6 @@
-#include "app/menus/SymbolRowMenu.h"
+#include "widgets/menus/SymbolRowMenu.h"
 
-#include "app/menus/TrailingSymbolMenuItemView.h"
+#include "widgets/menus/TrailingSymbolMenuItemView.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>

@@ -1,7 +1,7 @@
-#include "app/menus/TrailingSymbolMenuItemView.h"
+#include "widgets/menus/TrailingSymbolMenuItemView.h"
 
-#include "app/menus/MenuGlyphs.h"
-#include "app/menus/SymbolRowMenu.h"
+#include "widgets/menus/MenuSymbols.h"
+#include "widgets/menus/SymbolRowMenu.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
@@ -75,7 +75,7 @@ TrailingSymbolMenuItemView::TrailingSymbolMenuItemView(QAction *item, const QStr
 TrailingSymbolMenuItemView *TrailingSymbolMenuItemView::install(QAction *item,
                                                                 const QString &symbolName,
                                                                 SymbolPlacement placement,
-                                                                bool preferAsset)
+                                                                bool preferAsset, bool showsState)
 {
     delete of(item);
     auto *view = new TrailingSymbolMenuItemView(item, symbolName, placement);
@@ -83,9 +83,12 @@ TrailingSymbolMenuItemView *TrailingSymbolMenuItemView::install(QAction *item,
     if (const auto asset = preferAsset ? menuAssetImage(symbolName, ratio) : std::nullopt) {
         view->m_symbol = *asset;
         view->m_isAssetImage = true;
-    } else if (const auto glyph = menuGlyphNamed(symbolName)) {
-        view->m_symbol = menuGlyphMask(*glyph, symbolSize, ratio);
+    } else {
+        view->m_symbol = MenuSymbols::mask(symbolName, symbolSize, ratio);
     }
+    view->m_showsState = showsState;
+    if (showsState)
+        view->m_checkMark = MenuSymbols::mask(u"checkmark", symbolSize, ratio);
 
     const double title = measuredWidth(view->m_titleText);
     const bool hasShortcut = !view->m_shortcutText.isEmpty();
@@ -95,7 +98,8 @@ TrailingSymbolMenuItemView *TrailingSymbolMenuItemView::install(QAction *item,
                                (hasShortcut ? shortcut + shortcutGap : 0) + edgeInset;
     } else {
         view->m_naturalWidth = title + edgeInset + 12 + edgeInset +
-                               (hasShortcut ? shortcut + trailingShortcutGap : 0) + edgeInset;
+                               (hasShortcut ? shortcut + trailingShortcutGap : 0) + edgeInset +
+                               (showsState ? symbolSize + symbolGap : 0);
     }
     view->m_width = view->m_naturalWidth;
     return view;
@@ -106,22 +110,23 @@ TrailingSymbolMenuItemView *TrailingSymbolMenuItemView::installLeading(const QSt
                                                                        const QColor &highlight,
                                                                        QAction *item)
 {
-    auto *view = install(item, symbolName, SymbolPlacement::Leading, false);
+    auto *view = install(item, symbolName, SymbolPlacement::Leading, false, false);
     view->m_tint = tint;
     view->m_highlight = highlight;
     return view;
 }
 
 TrailingSymbolMenuItemView *TrailingSymbolMenuItemView::installTrailing(const QString &symbolName,
-                                                                        QAction *item)
+                                                                        QAction *item,
+                                                                        bool showsState)
 {
-    return install(item, symbolName, SymbolPlacement::Trailing, false);
+    return install(item, symbolName, SymbolPlacement::Trailing, false, showsState);
 }
 
 TrailingSymbolMenuItemView *
 TrailingSymbolMenuItemView::installTrailingImage(const QString &imageName, QAction *item)
 {
-    return install(item, imageName, SymbolPlacement::Trailing, true);
+    return install(item, imageName, SymbolPlacement::Trailing, true, false);
 }
 
 TrailingSymbolMenuItemView *TrailingSymbolMenuItemView::of(const QAction *item)
@@ -182,6 +187,13 @@ void TrailingSymbolMenuItemView::paint(QPainter &painter, const QRect &bounds, S
         drawTintedImage(painter, m_symbol, symbolColor, symbolRect, m_isAssetImage);
 
     double spanStart = trailing ? area.left() + edgeInset : symbolRect.right() + symbolGap;
+    if (m_showsState) {
+        // The state's column stays even while unchecked, so the titles line up.
+        const QRectF stateRect(spanStart, midY - symbolSize / 2.0, symbolSize, symbolSize);
+        if (item()->isChecked() && !m_checkMark.isNull())
+            drawTintedImage(painter, m_checkMark, textColor, stateRect, false);
+        spanStart = stateRect.right() + symbolGap;
+    }
     double spanEnd = trailing ? symbolRect.left() - 10 : area.right() - edgeInset;
     painter.setFont(menuFont());
     const QFontMetricsF metrics(painter.font());

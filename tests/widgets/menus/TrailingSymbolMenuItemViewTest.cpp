@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "app/menus/SymbolRowMenu.h"
-#include "app/menus/TrailingSymbolMenuItemView.h"
+#include "widgets/menus/SymbolRowMenu.h"
+#include "widgets/menus/TrailingSymbolMenuItemView.h"
 
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -139,5 +139,31 @@ TEST(TrailingSymbolMenuItemView, SymbolsSitFourteenPointsFromTheirEdge)
         EXPECT_TRUE(square.contains(symbol))
             << trailing << " " << symbol.x() << "+" << symbol.width();
         EXPECT_GT(symbol.width(), 7);
+    }
+}
+
+TEST(TrailingSymbolMenuItemView, ARowShowingStateChecksBeforeItsTitleWhileTheItemIsChecked)
+{
+    const QRect bounds(0, 0, 240, TrailingSymbolMenuItemView::rowHeight);
+    QAction action; // no title: only the state and the symbol are drawn
+    action.setCheckable(true);
+    auto *row = TrailingSymbolMenuItemView::installTrailing(QStringLiteral("pin"), &action, true);
+    EXPECT_TRUE(row->showsState());
+    EXPECT_FALSE(row->symbol().isNull());
+    QAction plain;
+    EXPECT_GT(row->naturalWidth(),
+              TrailingSymbolMenuItemView::installTrailing(QStringLiteral("pin"), &plain)
+                  ->naturalWidth());
+
+    const QRect stateColumn(14, 5, 14, 14);
+    for (const bool checked : {true, false}) {
+        action.setChecked(checked);
+        QImage image = canvas(bounds.size());
+        QPainter painter(&image);
+        row->paint(painter, bounds, {});
+        painter.end();
+        EXPECT_EQ(paintedBounds(image.copy(stateColumn)).isValid(), checked) << checked;
+        // The symbol stays at the trailing edge either way.
+        EXPECT_TRUE(paintedBounds(image.copy(QRect(240 - 28, 5, 14, 14))).isValid());
     }
 }

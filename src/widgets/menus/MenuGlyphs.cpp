@@ -1,4 +1,4 @@
-#include "app/menus/MenuGlyphs.h"
+#include "widgets/menus/MenuGlyphs.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QPainter>

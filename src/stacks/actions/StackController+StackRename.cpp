@@ -1,0 +1,36 @@
+#include "stacks/StackController.h"
+
+#include "model/values/TextCharacters.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackUpdateErrorAlert.h"
+#include "widgets/popovers/AnchoredAlert.h"
+#include "widgets/popovers/StackRenamePrompt.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QUndoStack>
+
+void StackController::promptRenameStack(NoteStack &stack)
+{
+    const QPointer<StackController> self(this);
+    const QUuid stackID = stack.id;
+    // The undo goes where the user was working when they asked.
+    const QPointer<QUndoStack> undoStack(windows.keyNoteUndoStack());
+    StackRenamePrompt::show(stackDisplayName(stack), windows.alertAnchor(),
+                            [self, stackID, undoStack](int response, const QString &typed) {
+                                if (self)
+                                    self->commitRenameStack(response, stackID, typed, undoStack);
+                            });
+}
+
+void StackController::commitRenameStack(int response, const QUuid &stackID,
+                                        const QString &typedName, QUndoStack *undoStack)
+{
+    if (response != AnchoredAlert::firstButtonResponse || !liveStack(stackID))
+        return;
+    const QString name = TextCharacters::trimmedWhitespaceAndNewlines(typedName);
+    if (name.isEmpty())
+        return;
+    if (const auto renamed = renameStack(stackID, name, undoStack); !renamed)
+        presentStackUpdateError(renamed.error());
+}

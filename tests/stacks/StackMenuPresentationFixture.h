@@ -1,0 +1,67 @@
+#pragma once
+
+#include "FakeStackHoverEnvironment.h"
+#include "FakeWindowStackProbe.h"
+#include "PoppedStackMenu.h"
+#include "StackTestDesktops.h"
+#include "StacksFixture.h"
+#include "platform/desktop/RecordingWindowStacking.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/window/NoteWindow.h"
+
+// A pile of two open notes with its rail (hidden until `showRail`), the front note 30 pt
+// below the back one, and a loose note apart; window orders are recorded, the pointer and
+// desktops are the test's, Reduce Motion is off.
+class StackMenuPresentationFixture : public StacksFixture
+{
+protected:
+    NoteRecord front = note(QStringLiteral("front"), {500, 100, 300, 400});
+    NoteRecord back = note(QStringLiteral("back"), {500, 130, 300, 400});
+    NoteRecord loose = note(QStringLiteral("loose"), {100, 100, 200, 200});
+    NoteStack *stack = nullptr;
+    FakeStackHoverEnvironment environment;
+    FakeWindowStackProbe probe;
+    StackTestDesktops desktops;
+    RecordingWindowStacking stacking;
+
+    void SetUp() override
+    {
+        StacksFixture::SetUp();
+        seedNotes({front, back, loose});
+        probe.available = false;
+        startStacks([this](NoteWindowManager::Shell &shell) {
+            shell.windowStackProbe = &probe;
+            shell.windowStacking = &stacking;
+        });
+        controller().flights.reduceMotion = [] {
+            return false;
+        };
+        controller().setHoverEnvironment(&environment);
+        for (const QUuid &id : {front.id, back.id, loose.id}) {
+            ASSERT_TRUE(noteWindowExposed(id));
+            manager->window(id)->virtualDesktops = &desktops;
+        }
+        stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
+        controller().refreshStackChrome(*stack, 0, true);
+        controller().chrome.barHoverPoll.cancel();
+        ASSERT_TRUE(stack->chrome.stackActionRailPanel);
+    }
+
+    StackActionRailPanel &rail() const { return *stack->chrome.stackActionRailPanel; }
+
+    // The rail shown beside the pile as a reveal leaves it.
+    void showRail()
+    {
+        rail().anchorNoteID = front.id;
+        rail().setAlpha(1);
+        rail().orderFront();
+        rail().setIgnoresMouseEvents(false);
+        ASSERT_TRUE(waitUntilExposed(rail()));
+    }
+
+    void pointTo(Point point)
+    {
+        screens.pointer = point;
+        environment.current.location = point;
+    }
+};
