@@ -44,10 +44,14 @@ struct NoteStackCustomSortState
     QList<QUuid> customSortSelectedNoteIDs;
     QSet<QUuid> customSortMembershipSnapshot;
     quint64 customSortGeneration = 0;
-    // While set, taps in custom sort are ignored.
+    // The swap waiting to start, then the flight carrying it out; taps wait for both.
     ScheduledWork customSortSwapWork;
+    bool customSortSwapFlying = false;
     bool customSortFinishRequested = false;
     QHash<QUuid, Rect> customSortPeekFrames;
     QSet<QUuid> customSortDraggedPeekIDs;
     bool customSortMemberHoverSuppressedUntilPointerExit = false;
+
+    bool isUnderWay() const { return isCustomSortActive || isCustomSortPreparing; }
+    bool isSwapInProgress() const { return customSortSwapWork.isPending() || customSortSwapFlying; }
 };

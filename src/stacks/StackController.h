@@ -540,9 +540,6 @@ public:
     static QSet<QUuid> membersLeavingSplitPile(const QSet<QUuid> &all, const QSet<QUuid> &onActive,
                                                const QSet<QUuid> &moved);
 
-    // Entry points of the later stack features (StackController+Features.cpp), which do
-    // nothing until their feature is built: the custom sort.
-    void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
     // The catchers' faults: a visible strip away from where the pile puts it, or left on
     // another desktop (StackController+Health.cpp).
     StackHealthIssues detectCatcherIssues(const NoteStack &stack) const;
@@ -1965,9 +1962,42 @@ public:
     void relayoutPileAfterReorder(NoteStack &stack);
 
     // Reordering by hand (actions/StackController+CustomSort.cpp, +CustomSortFinish.cpp).
+    // Starting brings the stack into a plain pile, one conversion a turn (expanded from its
+    // bubble, peeked members recalled, decompressed), then every member shows its title and
+    // a tap selects, deselects or swaps; a swap flies both windows. Ending keeps the swaps.
     void actionToggleCustomSort(const QAction &item);
     bool beginCustomSort(NoteStack &stack);
+    void prepareCustomSort(NoteStack &stack, quint64 generation);
+    void scheduleCustomSortPreparation(NoteStack &stack, quint64 generation);
+    // True when the tap was custom sort's (+CustomSortSwap.cpp).
     bool customSortTap(const QUuid &noteID, NoteStack &stack);
+    static void performCustomSortSwap(const QPointer<StackController> &controller,
+                                      const QPointer<NoteStack> &stack, quint64 generation,
+                                      const QUuid &a, const QUuid &b);
+    static void customSortSwapDidLand(const QPointer<StackController> &controller,
+                                      const QPointer<NoteStack> &stack, quint64 generation);
+    // Escape ends the first sort under way, cancelled, unless the Full Picture is up
+    // (+CustomSortEscape.cpp).
+    void installCustomSortEscapeMonitor();
+    bool handleCustomSortEscape();
+    void removeCustomSortEscapeMonitorIfIdle();
+    // Ending a sort (+CustomSortFinish.cpp): `restorePeeks` sends the members that were peeked
+    // out before it began back to where they stood; `cancelled` only changes what is said.
+    // Completing is "Done Reordering", put off until a flying swap lands. Validation ends a
+    // sort that no longer fits its stack and answers whether it still runs.
+    void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
+    void completeCustomSort(NoteStack &stack);
+    bool validateCustomSort(NoteStack &stack);
+    // (+CustomSortPeeks.cpp)
+    void restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFrames,
+                                const QSet<QUuid> &draggedPeekIDs, NoteStack &stack);
+    static void customSortPeekDidLand(const QPointer<StackController> &controller,
+                                      const QPointer<NoteStack> &stack,
+                                      const QPointer<QWidget> &window, const QUuid &noteID);
+    // What a member's window shows of the sort (+CustomSortChrome.cpp).
+    StackCustomSortNoteState customSortState(const QUuid &noteID) const override;
+    bool carriesCustomSortDone(const QUuid &noteID) const override;
+    void finishCustomSortFromDone(const QUuid &noteID) override;
 
 Q_SIGNALS:
     // Before a stack window setting changes.

@@ -25,6 +25,7 @@
 #include <optional>
 
 class ArrangeEscapeMonitor;
+class CustomSortEscapeMonitor;
 class StackHoverEnvironment;
 class QWidget;
 class SpringRevealHintPanel;
@@ -111,7 +112,8 @@ struct StackMonitorRegistry
 {
     // Armed while an arrangement can be taken back with Escape.
     QPointer<ArrangeEscapeMonitor> escapeMonitor;
-    QMetaObject::Connection customSortEscapeMonitor;
+    // Armed while a stack is sorted by hand.
+    QPointer<CustomSortEscapeMonitor> customSortEscapeMonitor;
     QList<QMetaObject::Connection> eventMonitors;
     QMetaObject::Connection spaceChangeObserver;
     quint64 activeSpaceOrderingGeneration = 0;

@@ -1,3 +1,117 @@
 #include "stacks/StackController.h"
 
-void StackController::actionToggleCustomSort(const QAction &) {}
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/StackChromeActions.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QAction>
+
+void StackController::actionToggleCustomSort(const QAction &item)
+{
+    NoteStack *stack = stackForMenuItem(item);
+    if (!stack)
+        return;
+    if (stack->customSort.isUnderWay())
+        finishCustomSort(*stack, false, false);
+    else
+        beginCustomSort(*stack);
+}
+
+bool StackController::beginCustomSort(NoteStack &stack)
+{
+    if (!isLive(&stack) || stack.orderedNoteIDs.size() < 2 || stack.customSort.isUnderWay())
+        return false;
+    // One stack is sorted at a time.
+    for (NoteStack *other : QList(stacks)) {
+        if (other != &stack && isLive(other) && other->customSort.isUnderWay())
+            finishCustomSort(*other, false, true);
+    }
+    if (!stack.chrome.titleEditorPanel.isNull())
+        finishTitleEditing(stack);
+    cancelPendingStackTitleTap();
+
+    const quint64 generation = ++stack.customSort.customSortGeneration;
+    stack.customSort.isCustomSortPreparing = true;
+    installCustomSortEscapeMonitor();
+    prepareCustomSort(stack, generation);
+    return true;
+}
+
+void StackController::prepareCustomSort(NoteStack &stack, quint64 generation)
+{
+    NoteStackCustomSortState &sort = stack.customSort;
+    if (!isLive(&stack) || !sort.isCustomSortPreparing || sort.customSortGeneration != generation ||
+        stack.orderedNoteIDs.size() < 2)
+        return;
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> target(&stack);
+    if (!runGeometryTransition(stack, QStringLiteral("custom-sort"), [self, target, generation] {
+            if (self && target)
+                self->prepareCustomSort(*target, generation);
+        }))
+        return;
+
+    // Each conversion gets its own turn; the next step looks at the stack again.
+    if (stack.isCollapsed) {
+        expandStack(stack, true, true);
+        if (stack.isCollapsed)
+            finishCustomSort(stack, false, false);
+        else
+            scheduleCustomSortPreparation(stack, generation);
+        return;
+    }
+    if (!stack.peekedOutIDs.isEmpty()) {
+        for (const QUuid &noteID : std::as_const(stack.peekedOutIDs)) {
+            std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+            if (!frame && stack.peekedOutFrames.contains(noteID))
+                frame = stack.peekedOutFrames.value(noteID);
+            if (frame)
+                sort.customSortPeekFrames.insert(noteID, *frame);
+            else
+                sort.customSortPeekFrames.remove(noteID);
+        }
+        sort.customSortDraggedPeekIDs.unite(stack.dragPoppedIDs);
+        StackChromeActions::recallPeekedNotes(*this, stack, *this);
+        if (!isLive(&stack))
+            return;
+        if (!stack.peekedOutIDs.isEmpty())
+            finishCustomSort(stack, false, false);
+        else
+            scheduleCustomSortPreparation(stack, generation);
+        return;
+    }
+    if (stack.isCompressed) {
+        decompressStack(stack, true);
+        if (stack.isCompressed)
+            finishCustomSort(stack, false, false);
+        else
+            scheduleCustomSortPreparation(stack, generation);
+        return;
+    }
+
+    sort.customSortSwapWork.cancel();
+    sort.customSortSwapWork = {};
+    sort.customSortSwapFlying = false;
+    sort.isCustomSortPreparing = false;
+    sort.isCustomSortActive = true;
+    sort.customSortSelectedNoteIDs.clear();
+    sort.customSortMembershipSnapshot =
+        QSet<QUuid>(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend());
+    forceTitlesVisible(stack.orderedNoteIDs);
+    hideBuriedCloseButtons(stack);
+    hideActionRail(stack, RailHide::atOnce());
+    windows.bumpStateRevision(stack.orderedNoteIDs);
+    installCustomSortEscapeMonitor();
+    announceForAccessibility(tr("Select multiple notes"), stack.orderedNoteIDs.constFirst());
+}
+
+void StackController::scheduleCustomSortPreparation(NoteStack &stack, quint64 generation)
+{
+    windows.scheduler().post(this, [self = QPointer<StackController>(this),
+                                    target = QPointer<NoteStack>(&stack), generation] {
+        if (self && target)
+            self->prepareCustomSort(*target, generation);
+    });
+}

@@ -32,18 +32,6 @@ namespace {
 constexpr double recallSlideSeconds = 0.28;
 constexpr auto frameTweenName = "stackBarFrame";
 
-// A custom sort made for other members, or for a pile that cannot be sorted now, ends before
-// the chrome is rebuilt around it.
-bool customSortStillFits(const NoteStack &stack)
-{
-    if (!stack.customSort.isCustomSortActive)
-        return true;
-    const QSet<QUuid> members(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend());
-    return !stack.isCollapsed && !stack.isCompressed && stack.orderedNoteIDs.size() > 1 &&
-           members.size() == stack.orderedNoteIDs.size() &&
-           members == stack.customSort.customSortMembershipSnapshot;
-}
-
 // The window of the only tucked member with one open; none when more or fewer have one.
 QWidget *soleTuckedWindow(const NoteStack &stack, const StackWindowServices &windows)
 {
@@ -107,8 +95,9 @@ void slideBar(StackBarPanel &bar, const QRect &to, double seconds, Scheduler &sc
 
 void StackController::refreshStackChrome(NoteStack &stack, double duration, bool immediate)
 {
-    if (!customSortStillFits(stack))
-        finishCustomSort(stack, false, false);
+    // A custom sort made for other members, or for a pile that cannot be sorted now, ends before
+    // the chrome is rebuilt around it.
+    validateCustomSort(stack);
     if (stack.isCollapsed)
         return;
     if (stack.orderedNoteIDs.size() < 2) {

@@ -286,16 +286,6 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
 }
 
 // The features these stand for come later; until then they answer what is true now.
-bool StackController::beginCustomSort(NoteStack &)
-{
-    return false;
-}
-
-bool StackController::customSortTap(const QUuid &, NoteStack &)
-{
-    return false;
-}
-
 bool StackController::pressHitsTitleAccessory(const QUuid &, const QPointF &) const
 {
     return false;

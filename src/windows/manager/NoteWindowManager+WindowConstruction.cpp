@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/appearance/NoteLivePreviewState.h"
+#include "model/stacks/StackCustomSort.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -199,6 +200,8 @@ NoteRootViewInputs NoteWindowManager::rootViewInputs(const QUuid &noteID)
     // Stacks come on the launch's next turn; until then no note is peeked out of one.
     inputs.peekedOut = m_stack && m_stack->peekedOutState(noteID).value_or(false);
     inputs.draggingThisNote = m_draggingNoteID == noteID;
+    inputs.customSortActive =
+        m_stack && m_stack->customSortState(noteID) != StackCustomSortNoteState::Inactive;
     inputs.reduceTransparency = AccessibilitySettings::reduceTransparency();
     const NoteLivePreviewState &preview = NoteLivePreviewState::shared();
     if (preview.noteID() == noteID) {

@@ -13,6 +13,8 @@
 #include <optional>
 
 class FanBubbleView;
+// Inactive is its first value.
+enum class StackCustomSortNoteState;
 class QPointF;
 class QWidget;
 struct ScreenInfo;
@@ -230,6 +232,14 @@ public:
     virtual void setPeekChipDirectionSink(const QUuid & /*noteID*/,
                                           std::function<void(PeekSide)> /*sink*/)
     {}
+
+    // windows/chrome: a stack sorted by hand. How the note shows in it (inactive for a note
+    // whose stack is not being sorted), whether it carries the "Done Reordering" button, and
+    // that button's press, which ends the sort of the note's stack. Nothing is sorted where
+    // there are no stacks.
+    virtual StackCustomSortNoteState customSortState(const QUuid & /*noteID*/) const { return {}; }
+    virtual bool carriesCustomSortDone(const QUuid & /*noteID*/) const { return false; }
+    virtual void finishCustomSortFromDone(const QUuid & /*noteID*/) {}
 
     // The fan bubble (windows/fan) as the stacks and the Spring see it. Without a Spring none is
     // formed, nothing includes the fan and its entry points do nothing.

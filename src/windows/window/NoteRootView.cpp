@@ -20,6 +20,7 @@
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/PeekEdgeGlyphPair.h"
+#include "windows/chrome/StackCustomSortChromeMount.h"
 #include "windows/peekchip/PeekReturnChipMount.h"
 #include "windows/chrome/StackTitleStripDrag.h"
 #include "windows/services/StackServices.h"
@@ -152,6 +153,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     });
     connect(m_chrome, &NoteChromeState::changed, this, &NoteRootView::refresh);
     new PeekReturnChipMount(manager, model, *this);
+    new StackCustomSortChromeMount(manager, model, *this);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
     connect(m_pressScale, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));
     connect(m_bodyReveal, &OpacityFader::valueChanged, this, &NoteRootView::applyBodyReveal);

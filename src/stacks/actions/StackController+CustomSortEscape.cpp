@@ -1,0 +1,53 @@
+#include "stacks/StackController.h"
+
+#include "stacks/NoteStack.h"
+#include "stacks/actions/CustomSortEscapeMonitor.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <algorithm>
+
+namespace {
+
+NoteStack *firstStackUnderCustomSort(const QList<NoteStack *> &stacks)
+{
+    const auto found = std::ranges::find_if(
+        stacks, [](const NoteStack *stack) { return stack->customSort.isUnderWay(); });
+    return found == stacks.cend() ? nullptr : *found;
+}
+
+} // namespace
+
+void StackController::installCustomSortEscapeMonitor()
+{
+    if (monitors.customSortEscapeMonitor)
+        return;
+    const QPointer<StackController> self(this);
+    monitors.customSortEscapeMonitor = new CustomSortEscapeMonitor(
+        // The Full Picture's own keys come first.
+        [self] {
+            return self && !self->windows.isFullPictureOpen() &&
+                   firstStackUnderCustomSort(self->stacks);
+        },
+        [self] { return self && self->handleCustomSortEscape(); }, this);
+}
+
+bool StackController::handleCustomSortEscape()
+{
+    if (windows.isFullPictureOpen())
+        return false;
+    NoteStack *stack = firstStackUnderCustomSort(stacks);
+    if (!stack)
+        return false;
+    finishCustomSort(*stack, true, true);
+    return true;
+}
+
+void StackController::removeCustomSortEscapeMonitorIfIdle()
+{
+    if (firstStackUnderCustomSort(stacks))
+        return;
+    if (CustomSortEscapeMonitor *monitor = monitors.customSortEscapeMonitor.data()) {
+        monitors.customSortEscapeMonitor.clear();
+        monitor->retire();
+    }
+}

@@ -1,0 +1,69 @@
+#include "stacks/StackController.h"
+
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+constexpr double customSortPeekSeconds = 0.22;
+
+} // namespace
+
+void StackController::restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFrames,
+                                             const QSet<QUuid> &draggedPeekIDs, NoteStack &stack)
+{
+    if (peekFrames.isEmpty() || !isLive(&stack) || stack.isCollapsed || stack.isCompressed)
+        return;
+    QList<QUuid> candidates;
+    for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
+        if (peekFrames.contains(noteID) && windows.noteWindowWidget(noteID))
+            candidates.append(noteID);
+    }
+    // A stack whose every member was out would leave no pile to peek from.
+    if (candidates.isEmpty() || candidates.size() == stack.orderedNoteIDs.size())
+        return;
+
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> target(&stack);
+    for (const QUuid &noteID : std::as_const(candidates)) {
+        const QPointer<QWidget> window(windows.noteWindowWidget(noteID));
+        if (stack.peekedOutIDs.contains(noteID) || !window)
+            continue;
+        const Rect frame = peekFrames.value(noteID);
+        handOffActionRailAnchor(stack, noteID);
+        stack.peekedOutIDs.append(noteID);
+        stack.peekedOutFrames.insert(noteID, frame);
+        if (draggedPeekIDs.contains(noteID))
+            stack.dragPoppedIDs.insert(noteID);
+        QHash<QUuid, Rect> layout = m_layout;
+        layout.remove(noteID);
+        setLayout(std::move(layout));
+        windows.setForceTitleVisible(false, noteID);
+        windows.applyWindowLevel(noteID);
+        windows.bumpStackMembershipRevision(noteID);
+        setNoteChromeFlag(true, noteID);
+        animateWindowFrame(
+            *window, customSortPeekSeconds,
+            [self, target, window, noteID] { customSortPeekDidLand(self, target, window, noteID); },
+            frame, 0);
+    }
+    relayoutPile(stack, std::nullopt, customSortPeekSeconds, 0);
+}
+
+void StackController::customSortPeekDidLand(const QPointer<StackController> &controller,
+                                            const QPointer<NoteStack> &stack,
+                                            const QPointer<QWidget> &window, const QUuid &noteID)
+{
+    if (!controller || !stack || !window)
+        return;
+    if (controller->stackHolding(noteID) != stack ||
+        controller->windows.noteWindowWidget(noteID) != window ||
+        !stack->peekedOutIDs.contains(noteID))
+        return;
+    controller->setNoteChromeFlag(false, noteID);
+    // Out of its pile, its title is no longer forced.
+    controller->windows.setForceTitleVisible(false, noteID);
+}
