@@ -58,6 +58,8 @@ struct NoteStackPeekState
     PeekSide peekedOutSide = PeekSide::Right;
     ScheduledWork peekedOutDragSettleWork;
     QList<QMetaObject::Connection> peekedReleaseMonitors;
+    // The button polled while a dragged peeked member waits for its release.
+    ScheduledWork peekedReleasePoll;
     QHash<QUuid, QPointer<QWidget>> peekBadgeOverlays;
 };
 

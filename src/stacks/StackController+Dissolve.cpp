@@ -55,8 +55,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         endDropSession();
     if (hover.hoveredMemberID && stack->orderedNoteIDs.contains(*hover.hoveredMemberID))
         clearMemberHoverLift(false, true, false);
-    for (const QMetaObject::Connection &monitor : std::exchange(stack->peek.peekedReleaseMonitors, {}))
-        disconnect(monitor);
+    clearPeekedReleaseMonitors(*stack);
 
     removeStackChrome(*stack);
     if (const SpringMemberRef member = SpringMemberRef::stack(*stack); isSpringMember(member))

@@ -433,6 +433,36 @@ public:
     void noteWindowDragDidBegin(const QUuid &noteID) override;
     void noteWindowDragDidEnd(const QUuid &noteID) override;
     void memberWindowMoved(const QUuid &noteID);
+    // What a member window's move means (members/StackController+MoveBatch.cpp). The move
+    // observer's one entry: the chrome keeps up with the window at once (memberWindowMoved),
+    // then the move is judged. Moves during flights, resizes and whole-stack drags are the
+    // program's own; a peeked-out member's move waits for its drag to settle; moves of pile
+    // members gather into one batch per stack, judged on the next turn: a single member dragged
+    // off pops out as peeked out, several go to the reconcile, and a stack left with one member
+    // window dissolves.
+    void memberWindowDidMove(const QUuid &noteID);
+    void scheduleMoveBatch(NoteStack &stack);
+    void processMoveBatch(NoteStack &stack);
+    // The present frames of the windows of those stored members that have one.
+    QHash<QUuid, Rect> liveMemberFrames(const QHash<QUuid, Rect> &storedFrames) const;
+    // The member stays in its stack, peeked out where the user let go of it; the pile closes
+    // ranks without it.
+    void popMemberOutOfPile(const QUuid &noteID, NoteStack &stack);
+    // Settling a dragged peeked-out member (members/StackController+PeekedDragSettle.cpp), a
+    // moment after its last move: once the stack has stopped flying and the button is up, it
+    // leaves a stack it was carried away from to another desktop, returns to a pile it was
+    // dropped on, or else stays peeked out where it is. The window system tells of no release
+    // outside our windows: a poll of the button waits for it, and a release in one of our
+    // windows ends the wait as well; whichever comes first settles once.
+    static constexpr double peekedDragSettleDelay = 0.08;
+    static constexpr double peekedReleasePollInterval = 0.05;
+    void schedulePeekedDragSettle(const QUuid &noteID, NoteStack &stack);
+    void settlePeekedDrag(const QUuid &noteID, NoteStack &stack);
+    void awaitPeekedDragRelease(const QUuid &noteID, NoteStack &stack);
+    void clearPeekedReleaseMonitors(NoteStack &stack);
+    // Whether the frame lands on the union of the stored frames of the members that are not
+    // peeked out (PileHit); never on a pile without any.
+    bool frameHitsPile(const NoteStack &stack, const Rect &frame) const;
     void carryActionRailWithMember(NoteStack &stack, StackActionRailPanel &rail,
                                    const QUuid &noteID, QWidget &window, const Rect &frame);
     void releaseActionRailFromMember(NoteStack &stack, StackActionRailPanel &rail,
@@ -1578,6 +1608,8 @@ public:
     QPointer<WorkspaceMonitor> workspaceEvents;
     QPointer<SessionEvents> sessionEvents;
     QPointer<StackApplicationEvents> applicationEvents;
+    // The filter, made by the first monitor or observer that needs it.
+    StackApplicationEvents &stackApplicationEvents();
     void installMouseDownMonitor();
     void installSystemObservers();
     void removeEventMonitors();

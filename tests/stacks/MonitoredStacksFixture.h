@@ -31,7 +31,7 @@ protected:
         return stackAt({{front.id, front.frame}, {back.id, back.frame}});
     }
 
-    void strayBack() { manager->window(back.id)->setFrame(back.frame.offsetBy(60, 0)); }
+    void strayBack() { moveWindowUnheard(back.id, back.frame.offsetBy(60, 0)); }
     bool backIsInPile() const { return manager->window(back.id)->frame() == back.frame; }
     // The members' own orders, without the catcher strips ordered beside them.
     qsizetype memberRestacks() const

@@ -122,7 +122,7 @@ TEST_F(StackHealthTest, APressPutsADriftedWindowBackAndLogsWhatItRepaired)
     EXPECT_TRUE(healthLines().isEmpty());
 
     const Rect laidOut = controller().layout().value(middle.id);
-    manager->window(middle.id)->setFrame(laidOut.offsetBy(5, 0));
+    moveWindowUnheard(middle.id, laidOut.offsetBy(5, 0));
 
     EXPECT_TRUE(controller().repairStackHealthBeforePress(stack, Qt::LeftButton));
     EXPECT_EQ(manager->window(middle.id)->frame(), laidOut);
@@ -138,7 +138,7 @@ TEST_F(StackHealthTest, AWholePileMovedByOneOffsetKeepsItsPlace)
     NoteStack *stack = startWithStack({front, middle});
     const QHash<QUuid, Rect> before = controller().layout();
     for (const QUuid &member : stack->orderedNoteIDs)
-        manager->window(member)->setFrame(before.value(member).offsetBy(40, 0));
+        moveWindowUnheard(member, before.value(member).offsetBy(40, 0));
 
     controller().processMovedMembers(*stack);
 
@@ -302,7 +302,7 @@ TEST_F(StackHealthTest, APileOnAnotherDesktopIsNotJudged)
     for (const QUuid &member : stack->orderedNoteIDs)
         manager->window(member)->show();
     const Rect laidOut = controller().layout().value(middle.id);
-    manager->window(middle.id)->setFrame(laidOut.offsetBy(5, 0));
+    moveWindowUnheard(middle.id, laidOut.offsetBy(5, 0));
     sendToOtherDesktop(back.id);
     EXPECT_TRUE(controller().detectStackHealthIssues(*stack).isEmpty());
     desktops.elsewhere.clear();
@@ -316,7 +316,7 @@ TEST_F(StackHealthTest, APressOnABuriedMemberWindowRepairsItsStackFirst)
     NoteStack *stack = startWithStack({front, middle}, {loose});
     ASSERT_TRUE(manager->window(loose.id));
     const Rect laidOut = controller().layout().value(middle.id);
-    manager->window(middle.id)->setFrame(laidOut.offsetBy(5, 0));
+    moveWindowUnheard(middle.id, laidOut.offsetBy(5, 0));
 
     // A note in no stack mends nothing.
     clickWindow(loose.id);

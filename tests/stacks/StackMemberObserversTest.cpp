@@ -87,12 +87,12 @@ TEST_F(StackMemberObserversTest, OnlyAMemberTurningExposedAsksForAReconcile)
 {
     NoteStack *stack = startWithStack();
     scheduler.runDue();
+    strayBack();
     QWindow *native = manager->window(back.id)->windowHandle();
     manager->window(back.id)->hide();
     ASSERT_TRUE(processEventsUntil([native] { return !native->isExposed(); }));
     EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending());
 
-    strayBack();
     manager->window(back.id)->show();
     ASSERT_TRUE(processEventsUntil([native] { return native->isExposed(); }));
     EXPECT_TRUE(stack->ordering.systemReconcileWork.isPending());

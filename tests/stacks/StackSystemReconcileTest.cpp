@@ -153,7 +153,7 @@ TEST_F(StackSystemReconcileTest, ARequestDuringAFrameFlightIsMetWhenItLands)
 {
     NoteStack *stack = startWithStack();
     FakeFrameAnimator *animator = installFakeAnimator();
-    manager->window(front.id)->setFrame(front.frame.offsetBy(0, 30));
+    moveWindowUnheard(front.id, front.frame.offsetBy(0, 30));
     controller().animateWindowFrame(*manager->window(front.id), 0.2, {}, front.frame, 0);
     ASSERT_EQ(stack->inFlightAnimations, 1);
     strayBack();

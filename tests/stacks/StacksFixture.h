@@ -8,6 +8,7 @@
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/window/NoteChromeState.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
@@ -142,6 +143,16 @@ protected:
     {
         sheet->done(0);
         ASSERT_TRUE(processEventsUntil([sheet] { return !sheet || !sheet->isVisible(); }));
+    }
+
+    // The window stands at the frame without the stacks judging the move, as when something
+    // they do not hear moved it: a member's move they hear is a drag off its pile.
+    void moveWindowUnheard(const QUuid &noteID, const Rect &frame)
+    {
+        NoteWindow &window = *manager->window(noteID);
+        ++window.programmaticFrameFlightDepth;
+        window.setFrame(frame);
+        --window.programmaticFrameFlightDepth;
     }
 
     int membershipRevision(const QUuid &noteID)

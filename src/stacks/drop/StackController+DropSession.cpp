@@ -17,8 +17,6 @@ namespace {
 
 // A release this far over a target, its centre inside, drops without arming first.
 constexpr double releaseDropOverlap = 0.55;
-// Over a pile: its centre inside the tucked members' union, or this much of the frame on it.
-constexpr double overPileOverlap = 0.4;
 // Frames are kept within this of the origin before anything places a window by them.
 constexpr double coordinateLimit = 1'000'000;
 
@@ -30,26 +28,6 @@ std::optional<Rect> boundedFrame(const Rect &frame)
         return std::nullopt;
     const auto bound = [](double v) { return std::clamp(v, -coordinateLimit, coordinateLimit); };
     return Rect(bound(frame.x()), bound(frame.y()), bound(frame.width()), bound(frame.height()));
-}
-
-// The tucked members' layout frames united; none without one.
-std::optional<Rect> tuckedLayoutUnion(const StackController &controller, const NoteStack &stack)
-{
-    std::optional<Rect> pile;
-    for (const QUuid &id : stack.orderedNoteIDs) {
-        if (stack.peekedOutIDs.contains(id))
-            continue;
-        if (const auto frame = controller.layout().constFind(id); frame != controller.layout().cend())
-            pile = pile ? pile->united(*frame) : *frame;
-    }
-    return pile;
-}
-
-bool frameIsOverPile(const StackController &controller, const NoteStack &stack, const Rect &frame)
-{
-    const std::optional<Rect> pile = tuckedLayoutUnion(controller, stack);
-    return pile && (pile->contains({frame.midX(), frame.midY()}) ||
-                    StackDropMath::overlapRatio(frame, *pile) >= overPileOverlap);
 }
 
 void pollDropRelease(const QPointer<StackController> &controller,
@@ -105,7 +83,7 @@ void StackController::updateDropSession(const QUuid &noteID)
         if (const auto sink = chrome.peekChipDirectionSinks.constFind(noteID);
             sink != chrome.peekChipDirectionSinks.cend())
             (*sink)(memberSitsRightOfPile(noteID) ? PeekSide::Right : PeekSide::Left);
-        if (frameIsOverPile(*this, *stack, *frame) && !isMemberOrderingHeldBack(noteID, *stack)) {
+        if (frameHitsPile(*stack, *frame) && !isMemberOrderingHeldBack(noteID, *stack)) {
             layerDraggedMemberBelowNeighbour(noteID, *stack, session);
         } else if (session.layeredBelowID) {
             session.layeredBelowID.reset();

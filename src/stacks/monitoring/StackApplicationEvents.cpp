@@ -67,6 +67,12 @@ bool StackApplicationEvents::eventFilter(QObject *watched, QEvent *event)
         Q_EMIT leftPressed(window, *press, swallow);
         return swallow;
     }
+    case QEvent::MouseButtonRelease:
+        // Once, at the top-level window, as for presses.
+        if (qobject_cast<QWindow *>(watched) &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            Q_EMIT leftReleased();
+        return false;
     case QEvent::Expose:
         if (auto *window = qobject_cast<QWindow *>(watched); window && window->isTopLevel())
             handleExpose(*window);

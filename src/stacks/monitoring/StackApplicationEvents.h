@@ -11,10 +11,11 @@ class QWindow;
 class Scheduler;
 
 // What the stacks hear of the whole program while stacks exist, as one application event
-// filter: left presses on top-level windows before anything receives them, our windows turning
-// exposed or unexposed (and the program turning visible: its first window exposed after none),
-// window-modal dialogs closing (a sheet ends), the program becoming the active one, and the
-// screens being added, removed, made primary or resized, coalesced into one report per turn.
+// filter: left presses on top-level windows before anything receives them, left releases in
+// them, our windows turning exposed or unexposed (and the program turning visible: its first
+// window exposed after none), window-modal dialogs closing (a sheet ends), the program becoming
+// the active one, and the screens being added, removed, made primary or resized, coalesced into
+// one report per turn.
 class StackApplicationEvents final : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ Q_SIGNALS:
     // Set `swallow` to keep the press from being delivered; a double click comes after the
     // press it repeats.
     void leftPressed(QWindow *window, QMouseEvent &event, bool &swallow);
+    void leftReleased();
     void windowExposureChanged();
     void applicationBecameVisible();
     void applicationBecameActive();

@@ -34,7 +34,7 @@ void StackController::observeMemberWindows(NoteStack &stack)
         MemberWindowEvents &events = MemberWindowEvents::of(*window);
         ordering.moveObservers.insert(noteID,
                                       connect(&events, &MemberWindowEvents::moved, this,
-                                              [this, noteID] { memberWindowMoved(noteID); }));
+                                              [this, noteID] { memberWindowDidMove(noteID); }));
         ordering.occlusionObservers.insert(
             noteID, connect(&events, &MemberWindowEvents::occlusionChanged, this,
                             [this, noteID, weakWindow = QPointer<QWidget>(window)] {

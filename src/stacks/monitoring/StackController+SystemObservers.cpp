@@ -24,15 +24,6 @@ bool isNoteWindow(const StackWindowServices &windows, const QWindow &window)
     });
 }
 
-// Made by the first monitor or observer that needs it.
-StackApplicationEvents &applicationEventsOf(StackController &controller)
-{
-    if (!controller.applicationEvents)
-        controller.applicationEvents =
-            new StackApplicationEvents(controller.windows.scheduler(), &controller);
-    return *controller.applicationEvents;
-}
-
 // Stacks whose ordering waited get it on the next turn.
 void refreshPendingOrderingNextTurn(StackController &controller)
 {
@@ -44,11 +35,18 @@ void refreshPendingOrderingNextTurn(StackController &controller)
 
 } // namespace
 
+StackApplicationEvents &StackController::stackApplicationEvents()
+{
+    if (!applicationEvents)
+        applicationEvents = new StackApplicationEvents(windows.scheduler(), this);
+    return *applicationEvents;
+}
+
 void StackController::installMouseDownMonitor()
 {
     if (monitors.eventMonitors.isEmpty()) {
         monitors.eventMonitors.append(
-            connect(&applicationEventsOf(*this), &StackApplicationEvents::leftPressed, this,
+            connect(&stackApplicationEvents(), &StackApplicationEvents::leftPressed, this,
                     [this](QWindow *window, QMouseEvent &event, bool &swallow) {
                         if (isNoteWindow(windows, *window))
                             swallow = routeStackMemberPress(*window, event);
@@ -63,7 +61,7 @@ void StackController::installSystemObservers()
     if (m.spaceChangeObserver || m.screenChangeObserver || m.appOcclusionObserver ||
         m.appActivationObserver || m.sheetEndObserver || m.windowOcclusionObserver)
         return;
-    StackApplicationEvents *events = &applicationEventsOf(*this);
+    StackApplicationEvents *events = &stackApplicationEvents();
     if (!workspaceEvents)
         workspaceEvents = &WorkspaceMonitor::system();
     if (!sessionEvents)

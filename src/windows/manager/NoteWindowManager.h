@@ -422,6 +422,8 @@ public:
     bool isPrimaryButtonHeld(const QUuid &noteID) const override;
     std::optional<WindowStack> desktopWindowStack() const override;
     bool isOnboardingTourActive() const override;
+    bool framePersistenceSuppressed() override { return shouldSuppressFramePersistence(); }
+    bool isNoteTextBeingEdited(const QUuid &noteID) const override;
     // Dragging whole stacks (windows/services/NoteWindowManager+StackDragServices.cpp).
     quint64 suppressNoteWindowOrderFront(const QUuid &noteID) override;
     void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) override;

@@ -211,6 +211,13 @@ public:
     // tell its stacking order.
     virtual std::optional<WindowStack> desktopWindowStack() const = 0;
     virtual bool isOnboardingTourActive() const = 0;
+    // Judging moved and dropped members
+    // (windows/services/NoteWindowManager+MemberMoveServices.cpp).
+    // The displays are changing or changed a moment ago: the moves windows make now are the
+    // system's, not the user's.
+    virtual bool framePersistenceSuppressed() = 0;
+    // Text is being composed in the note's window, or its title is being edited in place.
+    virtual bool isNoteTextBeingEdited(const QUuid &noteID) const = 0;
     // Dragging whole stacks.
     // Keeps the note's window from coming forward by itself; the generation names this hold, 0
     // when the note has no window. A release clears the hold only while no newer one replaced it.

@@ -1,0 +1,149 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/StackMemberGeometryChecks.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/hover/StackHoverTracker.h"
+#include "windows/services/NoteFlightWindow.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <cmath>
+
+namespace {
+
+// Windows within this of where the stack keeps them have not moved.
+constexpr double moveBatchTolerance = 1;
+// The pile closing ranks behind a member dragged off it.
+constexpr double moveBatchRelayoutSeconds = 0.26;
+
+bool moveBatchWindowIsFlown(QWidget *window)
+{
+    const NoteFlightWindow *note = FlightWindowFrames::noteWindow(window);
+    return note && note->flightDepth() > 0;
+}
+
+} // namespace
+
+void StackController::memberWindowDidMove(const QUuid &noteID)
+{
+    memberWindowMoved(noteID);
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack || hasOpenStackDrag(*stack) || stack->inFlightAnimations != 0)
+        return;
+    QWidget *window = windows.noteWindowWidget(noteID);
+    if (!window || moveBatchWindowIsFlown(window) || windows.isNoteWindowResizing(noteID))
+        return;
+    if (!stack->peekedOutIDs.contains(noteID)) {
+        stack->ordering.pendingMovedIDs.insert(noteID);
+        if (!stack->ordering.pendingMoveBatchWork.isPending())
+            scheduleMoveBatch(*stack);
+        return;
+    }
+    const auto peekFrame = stack->peekedOutFrames.constFind(noteID);
+    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    if (peekFrame == stack->peekedOutFrames.cend() || !frame)
+        return;
+    if (std::hypot(frame->minX() - peekFrame->minX(), frame->minY() - peekFrame->minY()) >
+        moveBatchTolerance)
+        schedulePeekedDragSettle(noteID, *stack);
+}
+
+void StackController::scheduleMoveBatch(NoteStack &stack)
+{
+    stack.ordering.pendingMoveBatchWork = windows.scheduler().post(
+        &stack, [controller = QPointer(this), weakStack = QPointer(&stack)] {
+            if (controller && weakStack && controller->isLive(weakStack))
+                controller->processMoveBatch(*weakStack);
+        });
+}
+
+void StackController::processMoveBatch(NoteStack &stack)
+{
+    stack.ordering.pendingMoveBatchWork = {};
+    const QSet<QUuid> moved = std::exchange(stack.ordering.pendingMovedIDs, {});
+    const QHash<QUuid, Rect> stored = memberFrames(stack);
+    // What moved meanwhile is the drag's or the flights' own; it is not judged later either.
+    if (moved.isEmpty() || hasOpenStackDrag(stack) || stack.inFlightAnimations != 0 ||
+        stored.isEmpty() || mediaTime() < monitors.activeSpaceOrderingSuppressedUntil)
+        return;
+    if (windows.framePersistenceSuppressed()) {
+        requestSystemReconcile(stack);
+        return;
+    }
+    if (detachMembersSplitAcrossSpaces(stack, moved))
+        return;
+
+    const QSet<QUuid> peekedOut(stack.peekedOutIDs.cbegin(), stack.peekedOutIDs.cend());
+    const QSet<QUuid> displaced =
+        membersMovedFromRest(stored, liveMemberFrames(stored), peekedOut, hover.hoveredMemberID,
+                             memberHoverLiftAmount(stack), moveBatchTolerance);
+    const QSet<QUuid> strayed = moved & displaced;
+
+    QList<QUuid> withWindow;
+    QList<QUuid> showingInPile;
+    for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
+        if (!windows.hasNoteWindow(member))
+            continue;
+        withWindow.append(member);
+        if (!stack.peekedOutIDs.contains(member))
+            showingInPile.append(member);
+    }
+    if (withWindow.size() <= 1) {
+        dissolveStack(&stack, false, false, false);
+        return;
+    }
+    if (strayed.isEmpty())
+        return;
+    if (strayed.size() > 1) {
+        // Several at once, perhaps the whole pile: the reconcile tells which.
+        processMovedMembers(stack);
+        return;
+    }
+    const QUuid noteID = *strayed.cbegin();
+    if (showingInPile != QList<QUuid>{noteID}) {
+        popMemberOutOfPile(noteID, stack);
+        return;
+    }
+    // The only member in view carries the pile with it.
+    if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID)) {
+        QHash<QUuid, Rect> layout = m_layout;
+        layout.insert(noteID, *frame);
+        setLayout(std::move(layout));
+        refreshStackChrome(stack, 0, false);
+    }
+}
+
+QHash<QUuid, Rect> StackController::liveMemberFrames(const QHash<QUuid, Rect> &storedFrames) const
+{
+    QHash<QUuid, Rect> live;
+    for (auto it = storedFrames.cbegin(); it != storedFrames.cend(); ++it) {
+        if (const std::optional<Rect> frame = windows.noteWindowFrame(it.key()))
+            live.insert(it.key(), *frame);
+    }
+    return live;
+}
+
+void StackController::popMemberOutOfPile(const QUuid &noteID, NoteStack &stack)
+{
+    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    if (!frame || !m_layout.contains(noteID) || stack.peekedOutIDs.contains(noteID))
+        return;
+    // The window stays where the user let go of it.
+    if (hover.hoveredMemberID == noteID)
+        clearMemberHoverLift(false, true, false);
+    handOffActionRailAnchor(stack, noteID);
+    windows.updateStackTitleHover(false, noteID);
+    stack.peekedOutIDs.append(noteID);
+    stack.peekedOutFrames.insert(noteID, *frame);
+    stack.dragPoppedIDs.insert(noteID);
+    delete stack.hover.hoverTrackers.take(noteID).data();
+    windows.setForceTitleVisible(false, noteID);
+
+    QHash<QUuid, Rect> layout = m_layout;
+    layout.remove(noteID);
+    setLayout(std::move(layout));
+    relayoutPile(stack, std::nullopt, moveBatchRelayoutSeconds, 0);
+    applyStackZOrder(stack, false, false);
+}
