@@ -277,6 +277,12 @@ public:
         else if (m_controller->isFreshStackTap())
             m_controller->compressStack(*m_stack, true);
     }
+    // The strip lies over the member's title band: its right click is one in that band.
+    void showMemberMenu(const QUuid &member, Point point) override
+    {
+        if (isStackLive())
+            m_controller->forwardStripRightClick(member, point);
+    }
 
 private:
     const QUuid m_noteID;

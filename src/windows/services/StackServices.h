@@ -95,6 +95,10 @@ public:
     }
     // After a title menu of a member closed, its stack puts its windows back in order.
     virtual void settleStackAfterMenu(const QUuid & /*noteID*/) {}
+    // The note's settings gear was pressed: a note buried in a pile comes out of it first and
+    // its popover opens once it shows, the latest press overtaking earlier ones. False where
+    // there are no stacks: the caller opens the popover at once.
+    virtual bool openNoteSettings(const QUuid & /*noteID*/, QWidget * /*gear*/) { return false; }
     // Whether the stack that holds the note moves its members' frames right now.
     virtual bool isStackOfNoteAnimating(const QUuid & /*noteID*/) const { return false; }
     // Whether the note is collapsed to a desktop bubble, and whether that bubble sits in the
