@@ -25,7 +25,7 @@ std::optional<QUuid> NoteStack::dragAnchorMemberID() const
     return orderedNoteIDs.constFirst();
 }
 
-std::optional<Size> NoteStack::sizeOutsidePile(const QUuid &noteID) const
+std::optional<Size> NoteStack::memberRememberedSize(const QUuid &noteID) const
 {
     if (const auto peek = peekSizes.constFind(noteID); peek != peekSizes.cend())
         return *peek;

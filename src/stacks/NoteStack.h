@@ -34,8 +34,9 @@ public:
     std::optional<QUuid> frontMemberID() const;
     // The note a whole-stack drag holds on to: the front member, else the first.
     std::optional<QUuid> dragAnchorMemberID() const;
-    // The member's size outside the pile: its peek size, else its size before it joined.
-    std::optional<Size> sizeOutsidePile(const QUuid &noteID) const;
+    // The size the member remembers for itself outside the pile: its peek size, else its size
+    // before it joined.
+    std::optional<Size> memberRememberedSize(const QUuid &noteID) const;
 
     const QUuid id;
     StackWindowServices &windows;

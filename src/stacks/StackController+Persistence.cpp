@@ -294,7 +294,7 @@ StackController::persistenceEntry(const NoteStack &stack) const
         entry.ordinal = stack.ordinal;
     QList<StackPersistenceFile::Entry::MemberEditSize> sizes;
     for (const QUuid &member : stack.orderedNoteIDs) {
-        const std::optional<Size> size = stack.sizeOutsidePile(member);
+        const std::optional<Size> size = stack.memberRememberedSize(member);
         if (!size)
             continue;
         const StackPersistenceFile::Entry::MemberEditSize editSize{member, size->width,

@@ -992,9 +992,7 @@ public:
     };
     MemberPressHistory lastMemberPress;
     bool decideStackMemberPress(QWindow &window, QMouseEvent &event, int clickCount);
-    // The routing's pieces (press/StackController+MemberPress.cpp). The member whose window
-    // this is, laid out or peeked out; none for any other window.
-    std::optional<std::pair<NoteStack *, QUuid>> stackMemberForWindow(const QWindow &window) const;
+    // The routing's pieces (press/StackController+MemberPress.cpp).
     // Whether the keyboard is in one of the stack's member windows, and in any of ours.
     bool stackOwnsKeyWindow(const NoteStack &stack) const;
     static bool applicationHoldsKeyboard();
@@ -1006,10 +1004,36 @@ public:
     bool pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint);
     // The title field in-place editing of the member uses; null without one.
     QWidget *memberTitleField(const QUuid &noteID);
-    // Answered in their least form until their features exist: no title accessory or peek
-    // badge under a press.
+    // Member lookups and hit tests (members/StackController+MemberLookups.cpp); window points
+    // are in the member window's own coordinates (Qt's, top left).
+    // A press on the title's badges and gear while they show; for a sealed locked note, which
+    // draws them without a title view, one within the top 40 points across its badge row less
+    // 10 points from the badges' side.
     bool pressHitsTitleAccessory(const QUuid &noteID, const QPointF &windowPoint) const;
-    bool pressHitsPeekBadge(const QUuid &noteID, const QPointF &windowPoint) const;
+    // On the badge row laid over a member whose title is hidden.
+    bool pressHitsPeekBadge(const QUuid &noteID, const NoteStack &stack,
+                            const QPointF &windowPoint) const;
+    // The member whose window has this native number, laid out or peeked out; none for any
+    // other window and for 0.
+    std::optional<std::pair<NoteStack *, QUuid>> stackMemberForWindowNumber(quint64 number) const;
+    // The title close button of the member's window under the point; null without one.
+    QWidget *closeButtonUnderPress(const QUuid &noteID, const QPointF &windowPoint) const;
+    // A right click on a member's strip at the desktop point is handled as one in the member's
+    // own title band, without bringing its window forward.
+    void forwardStripRightClick(const QUuid &noteID, const Point &screenPoint);
+    // Note settings (members/StackController+NoteSettings.cpp). The gear's press: a new request
+    // generation, then the request. A request brings the note out first: a compressed stack
+    // decompresses, a buried member peeks out; each step resumes 0.38 s later while its
+    // generation is still the latest, and the popover opens once the note is in front.
+    bool openNoteSettings(const QUuid &noteID, QWidget *gear) override;
+    void requestNoteSettings(const QUuid &noteID, QWidget *anchorView, quint64 generation);
+    static void resumeNoteSettingsAfterDecompress(const QPointer<StackController> &controller,
+                                                  const QPointer<NoteStack> &stack,
+                                                  const QUuid &noteID, quint64 generation);
+    static void resumeNoteSettingsAfterPeek(const QPointer<StackController> &controller,
+                                            const QPointer<NoteStack> &stack,
+                                            const QPointer<QWidget> &window, const QUuid &noteID,
+                                            quint64 generation);
 
 private:
     // Where the title editor takes over (chrome/StackController+TitleEdit.cpp).
@@ -1668,9 +1692,6 @@ public:
     static constexpr double closePressSlop = 4;
     QPointer<QObject> pendingStackCloseMonitor;
     QPointer<QWidget> pendingStackCloseButton;
-    // The title close button of the member's window under the point, in the window's own
-    // coordinates; null without one.
-    QWidget *closeButtonUnderEvent(const QUuid &noteID, const QPointF &windowPoint) const;
     void beginPendingStackClose(QWidget &button, const QUuid &noteID, bool passThrough);
     void clearPendingStackClose();
     // True consumes the event.
@@ -1772,13 +1793,17 @@ public:
     // stack while its session lasts. A member keeps its own alpha, not the drag's.
     void restoreDraggedWindowAlpha(const QUuid &noteID);
 
-    // Members leaving a stack (StackController+Members.cpp, members/+MemberRemoval.cpp,
-    // members/+CloseFade.cpp). The columns of a pile are memberColumnFrames.
-    // A member's size outside the pile, for the notes sitting (not peeked out) in a live stack.
-    QHash<QUuid, Size> memberEditSizes(const QList<QUuid> &noteIDs) const;
-    // Where the member's window goes when released: its remembered size on its screen's
-    // visible frame, top-left corner kept; none without a window or a remembered size.
-    std::optional<Rect> releaseFrame(const QUuid &noteID) const;
+    // Members leaving a stack (StackController+Members.cpp, members/+MemberLookups.cpp,
+    // members/+MemberRemoval.cpp, members/+CloseFade.cpp). The columns of a pile are
+    // memberColumnFrames.
+    // The sizes members remember for themselves (NoteStack::memberRememberedSize) of the notes
+    // sitting (not peeked out) in a live stack; others are absent.
+    QHash<QUuid, Size> memberRememberedSizes(const QList<QUuid> &noteIDs) const;
+    // Where the member's window goes when it leaves the pile: its remembered size on its
+    // screen's visible frame, top-left corner kept (without a screen, hanging from that
+    // corner). A size no window can take gives way to the size from before it joined. None
+    // without a window or a usable remembered size.
+    std::optional<Rect> departureFrame(const QUuid &noteID) const;
     std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const;
     // The one way a note leaves a live stack. `keepRemaining`: two or more members left stay a
     // stack without the release step; `asClosedMember`: the note closes, its saved stack keeps

@@ -34,7 +34,7 @@ TEST_F(CollapsedNoteJoinTest, ANoteCollapsedToItsTitleJoinsWithItsFullFrameAndLe
     for (const QUuid &id : stack->orderedNoteIDs)
         layout.insert(id, Rect(100, 100, 300, 400));
     controller().setLayout(layout);
-    EXPECT_EQ(controller().releaseFrame(c.id)->size, full.size);
+    EXPECT_EQ(controller().departureFrame(c.id)->size, full.size);
     controller().unstackNoteStack(c.id);
     scheduler.runDue();
     std::optional<Rect> flownTo;

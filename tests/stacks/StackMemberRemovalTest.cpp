@@ -281,9 +281,10 @@ TEST_F(StackMemberRemovalTest, EditSizesPreferThePeekSizeAndSkipPeekedOutAndLoos
     stack->preStackFrames.insert(b.id, Rect(0, 0, 260, 380));
     stack->preStackFrames.insert(c.id, Rect(0, 0, 260, 380));
     stack->peekedOutIDs = {c.id};
-    const QHash<QUuid, Size> sizes = controller().memberEditSizes({a.id, b.id, c.id, blank.id});
+    const QHash<QUuid, Size> sizes =
+        controller().memberRememberedSizes({a.id, b.id, c.id, blank.id});
     EXPECT_EQ(sizes, (QHash<QUuid, Size>{{a.id, Size{200, 300}}, {b.id, Size{260, 380}}}));
-    EXPECT_FALSE(controller().releaseFrame(blank.id));
+    EXPECT_FALSE(controller().departureFrame(blank.id));
 }
 
 TEST_F(StackMemberRemovalTest, TheReleaseFrameFitsTheVisibleFrameKeepingTheTopLeftCorner)
@@ -294,9 +295,8 @@ TEST_F(StackMemberRemovalTest, TheReleaseFrameFitsTheVisibleFrameKeepingTheTopLe
     stack->preStackFrames.insert(a.id, Rect(0, 0, 250, 350));
     stack->preStackFrames.insert(b.id, Rect(0, 0, v.width() + 500, v.height() + 500));
     const Rect top = window(a).frame();
-    EXPECT_EQ(controller().releaseFrame(a.id),
-              Rect(top.minX(), top.maxY() - 350, 250, 350));
-    EXPECT_EQ(controller().releaseFrame(b.id), v);
+    EXPECT_EQ(controller().departureFrame(a.id), Rect(top.minX(), top.maxY() - 350, 250, 350));
+    EXPECT_EQ(controller().departureFrame(b.id), v);
     EXPECT_EQ(controller().lastTuckedMemberID(*stack), b.id);
 }
 

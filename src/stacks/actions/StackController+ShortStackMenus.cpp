@@ -8,22 +8,6 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 
-namespace {
-
-// A row of a short stack menu: it names what `data` says and sends `command` when chosen.
-QAction *addShortStackMenuRow(QMenu &menu, StackController &stacks, const QString &title,
-                              const QString &data,
-                              void (StackController::*command)(const QAction &))
-{
-    QAction *item = menu.addAction(title);
-    item->setData(data);
-    QObject::connect(item, &QAction::triggered, &stacks,
-                     [&stacks, item, command] { (stacks.*command)(*item); });
-    return item;
-}
-
-} // namespace
-
 void StackController::presentStackMenu(QMenu &menu, NoteStack &stack, QWidget *anchorView,
                                        const std::optional<QUuid> &noteID)
 {
@@ -42,10 +26,9 @@ void StackController::showPeekedMemberMenu(const QUuid &noteID)
     QMenu menu;
     menu.setObjectName(QStringLiteral("peekedMemberMenu"));
     const QString data = StackMenuItemData::forID(noteID);
-    addShortStackMenuRow(menu, *this, tr("Remove from Stack"), data,
-                         &StackController::actionRemovePeekedFromStack);
-    addShortStackMenuRow(menu, *this, tr("Close Note"), data,
-                         &StackController::actionClosePeekedNote);
+    addStackMenuCommand(menu, tr("Remove from Stack"), {}, data,
+                        &StackController::actionRemovePeekedFromStack);
+    addStackMenuCommand(menu, tr("Close Note"), {}, data, &StackController::actionClosePeekedNote);
     const QPointer<StackController> self(this);
     popUpStackMenu(menu, nullptr, noteID);
     if (self)
@@ -58,10 +41,10 @@ void StackController::showStackCloseMenu(NoteStack &stack, QWidget &anchorView)
     menu.setObjectName(QStringLiteral("stackCloseMenu"));
     const QString data = StackMenuItemData::forID(stack.id);
     // Only whether the stack names a folder counts here, not whether that folder still exists.
-    addShortStackMenuRow(menu, *this,
-                         stack.folderID ? tr("Remove Stack from Desktop") : tr("Unstack Notes"),
-                         data, &StackController::actionUnstackAll);
-    addShortStackMenuRow(menu, *this, tr("Close Stack"), data, &StackController::actionCloseStack);
+    addStackMenuCommand(menu,
+                        stack.folderID ? tr("Remove Stack from Desktop") : tr("Unstack Notes"), {},
+                        data, &StackController::actionUnstackAll);
+    addStackMenuCommand(menu, tr("Close Stack"), {}, data, &StackController::actionCloseStack);
     presentStackMenu(menu, stack, &anchorView, std::nullopt);
 }
 
@@ -70,11 +53,9 @@ std::unique_ptr<QMenu> StackController::stackBubbleMenu(NoteStack &stack)
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("stackBubbleMenu"));
     const QString data = StackMenuItemData::forID(stack.id);
-    addShortStackMenuRow(*menu, *this,
-                         stack.isCollapsed ? tr("Expand Stack") : tr("Collapse Stack"), data,
-                         &StackController::actionToggleStackBubble);
-    addShortStackMenuRow(*menu, *this, tr("Rename Stack…"), data,
-                         &StackController::actionRenameStack);
+    addStackMenuCommand(*menu, stack.isCollapsed ? tr("Expand Stack") : tr("Collapse Stack"), {},
+                        data, &StackController::actionToggleStackBubble);
+    addStackMenuCommand(*menu, tr("Rename Stack…"), {}, data, &StackController::actionRenameStack);
     const qsizetype before = menu->actions().size();
     appendSpringMenuItems(*menu, SpringMemberRef::stack(stack));
     // The bubble pops the menu up itself: the Spring's rows act on what they name once chosen.

@@ -44,14 +44,9 @@ bool stackFolderExists(const std::optional<QUuid> &folderID, const NoteStore &st
 void StackController::buildStackMenu(NoteStack &stack, QWidget *anchorView,
                                      const std::optional<QUuid> &noteID)
 {
-    const QUuid stackID = stack.id;
     const std::unique_ptr<QMenu> menu = makeStackMenu(stack);
     equalizeMenuRowWidths(menu.get());
-    const QPointer<StackController> self(this);
-    popUpStackMenu(*menu, anchorView, noteID);
-    // The menu's loop may have ended the stack.
-    if (self)
-        restoreStackAfterMenu(liveStack(stackID));
+    presentStackMenu(*menu, stack, anchorView, noteID);
 }
 
 std::unique_ptr<QMenu> StackController::makeStackMenu(NoteStack &stack)

@@ -17,7 +17,7 @@ void StackController::arrangeVisibleNotes()
     captureArrangeSnapshot(memberSet, *screen);
 
     // A stacked note is laid out with its own size, not the one it has in the pile.
-    const QHash<QUuid, Size> editSizes = memberEditSizes(members);
+    const QHash<QUuid, Size> editSizes = memberRememberedSizes(members);
     QList<Size> sizes;
     sizes.reserve(members.size());
     for (const QUuid &id : members) {

@@ -46,7 +46,7 @@ void StackController::stackVisibleNotes()
         return;
     captureArrangeSnapshot(stackedIDSet(visible), *screen);
     // Taken before any stack is touched, so stacked notes keep their own size, not the pile's.
-    const QHash<QUuid, Size> editSizes = memberEditSizes(visible);
+    const QHash<QUuid, Size> editSizes = memberRememberedSizes(visible);
     releaseNotesFromStacks(stackedIDSet(visible));
 
     const Rect &visibleFrame = screen->visibleFrame;
@@ -106,7 +106,7 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
     if (!canStackNotes(members))
         return;
 
-    QHash<QUuid, Size> sizes = memberEditSizes(members);
+    QHash<QUuid, Size> sizes = memberRememberedSizes(members);
     sizes.insert(editSizes);
     windows.closeEveryContextPopover();
 

@@ -38,7 +38,7 @@ QList<StackDropMath::Target> releaseFrames(const StackController &controller,
         std::optional<Rect> frame = controller.restingFrame(noteID);
         if (!frame)
             continue;
-        frame->size = stack.sizeOutsidePile(noteID).value_or(frame->size);
+        frame->size = stack.memberRememberedSize(noteID).value_or(frame->size);
         released.append({noteID, *frame});
     }
     return released;

@@ -276,11 +276,11 @@ public:
         else if (m_controller->isFreshStackTap())
             m_controller->compressStack(*m_stack, true);
     }
-    // As a right click on the member's own title band: a member in its pile shows the stack's.
+    // The strip lies over the member's title band: its right click is one in that band.
     void showMemberMenu(const QUuid &member, Point point) override
     {
         if (isStackLive())
-            m_controller->windows.showNoteTitleBandMenu(member, point);
+            m_controller->forwardStripRightClick(member, point);
     }
 
 private:

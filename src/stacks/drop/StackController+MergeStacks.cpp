@@ -45,7 +45,7 @@ QList<MovedMember> movedMembers(const StackWindowServices &windows, const NoteSt
             continue;
         const auto before = source.preStackFrames.constFind(noteID);
         const bool hasBefore = before != source.preStackFrames.cend();
-        const Size size = source.sizeOutsidePile(noteID).value_or(frame->size);
+        const Size size = source.memberRememberedSize(noteID).value_or(frame->size);
         moved.append({noteID, hasBefore ? *before : Rect(frame->origin, size), size});
     }
     return moved;

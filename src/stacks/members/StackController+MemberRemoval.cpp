@@ -168,7 +168,7 @@ void StackController::releaseLastMember(NoteStack &stack, const QList<QUuid> &re
     QPointer<QWidget> window = windows.noteWindowWidget(last);
     std::optional<Rect> release;
     if (window && windows.isNoteWindowOnActiveDesktop(last))
-        release = releaseFrame(last);
+        release = departureFrame(last);
     dissolveAfterDeparture(&stack, removedNoteID);
     if (!window || !release)
         return;

@@ -116,7 +116,7 @@ void StackController::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool 
         return;
 
     const auto [frame, side] =
-        peekOutPlacement(noteID, stack, stack.sizeOutsidePile(noteID), *pileFrame);
+        peekOutPlacement(noteID, stack, stack.memberRememberedSize(noteID), *pileFrame);
     windows.pinPeekedTitleCloseButton(noteID);
     if (hover.hoveredMemberID == noteID)
         clearMemberHoverLift(true, false, false);

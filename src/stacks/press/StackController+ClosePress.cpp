@@ -1,6 +1,5 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
-#include "platform/desktop/ScreenSpace.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -43,15 +42,6 @@ private:
 };
 
 } // namespace
-
-QWidget *StackController::closeButtonUnderEvent(const QUuid &noteID,
-                                                const QPointF &windowPoint) const
-{
-    const QWidget *window = windows.noteWindowWidget(noteID);
-    if (!window)
-        return nullptr;
-    return windows.titleCloseButtonAt(noteID, ScreenSpace::fromQt(window->mapToGlobal(windowPoint)));
-}
 
 void StackController::beginPendingStackClose(QWidget &button, const QUuid &noteID,
                                              bool passThrough)

@@ -45,21 +45,6 @@ bool StackController::applicationHoldsKeyboard()
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
-std::optional<std::pair<NoteStack *, QUuid>>
-StackController::stackMemberForWindow(const QWindow &window) const
-{
-    for (NoteStack *stack : stacks) {
-        for (const QUuid &noteID : stack->orderedNoteIDs) {
-            if (!m_layout.contains(noteID) && !stack->peekedOutIDs.contains(noteID))
-                continue;
-            const QWidget *widget = windows.noteWindowWidget(noteID);
-            if (widget && widget->windowHandle() == &window)
-                return std::pair(stack, noteID);
-        }
-    }
-    return std::nullopt;
-}
-
 bool StackController::stackOwnsKeyWindow(const NoteStack &stack) const
 {
     const QWindow *key = QGuiApplication::focusWindow();
@@ -98,7 +83,8 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     constexpr bool pass = false;
     constexpr bool swallow = true;
 
-    const std::optional<std::pair<NoteStack *, QUuid>> member = stackMemberForWindow(window);
+    const std::optional<std::pair<NoteStack *, QUuid>> member =
+        stackMemberForWindowNumber(quint64(window.winId()));
     if (!member || !windows.hasNoteWindow(member->second))
         return pass;
     NoteStack *stack = member->first;
@@ -127,7 +113,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     const QPointer<NoteStack> captured(stack);
 
     if (event.modifiers().testFlag(Qt::ControlModifier) &&
-        closeButtonUnderEvent(noteID, location)) {
+        closeButtonUnderPress(noteID, location)) {
         cancelPendingStackTitleTap();
         windows.scheduler().post(this, [controller, noteID] {
             if (controller)
@@ -203,7 +189,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
             beginMemberTitleEditing(noteID, *stack, {screenPoint, false, clickCount, false});
         return swallow;
     }
-    QWidget *closeButton = closeButtonUnderEvent(noteID, location);
+    QWidget *closeButton = closeButtonUnderPress(noteID, location);
     if (stack->isCompressed && stack->frontMemberID() == noteID && !peeked && !closeButton &&
         inTitleBand(pressTitleBandFallback)) {
         clearMemberHoverLift(true, false, true);
@@ -221,7 +207,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         beginPendingStackClose(*closeButton, noteID, false);
         return swallow;
     }
-    if (pressHitsPeekBadge(noteID, location))
+    if (pressHitsPeekBadge(noteID, *stack, location))
         return pass;
 
     if (peeked) {
@@ -283,15 +269,4 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         return pass;
     raiseStackFront(*stack, true);
     return swallow;
-}
-
-// The features these stand for come later; until then they answer what is true now.
-bool StackController::pressHitsTitleAccessory(const QUuid &, const QPointF &) const
-{
-    return false;
-}
-
-bool StackController::pressHitsPeekBadge(const QUuid &, const QPointF &) const
-{
-    return false;
 }

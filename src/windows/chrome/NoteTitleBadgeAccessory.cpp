@@ -8,6 +8,7 @@
 #include "windows/chrome/NoteTitleBadgeStack.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/TitleStatusBadges.h"
+#include "windows/services/StackServices.h"
 
 NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
                                                  NoteChromeState *chrome, QWidget *parent)
@@ -29,8 +30,11 @@ NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
         });
     };
     m_stack->onGearClick = [this](QWidget *gear) {
-        if (m_inputs)
-            m_manager.presentContextPopoverFromView(m_inputs->note.id, gear);
+        if (!m_inputs)
+            return;
+        const QUuid id = m_inputs->note.id;
+        if (!m_manager.stack().openNoteSettings(id, gear))
+            m_manager.presentContextPopoverFromView(id, gear);
     };
     m_stack->gearButton()->observe(manager.chromeEvents());
     m_stack->onRelayout = [this] {

@@ -453,6 +453,12 @@ public:
     bool clickNoteWindowAt(const QUuid &noteID, const Point &point) override;
     // Strips of a compressed stack (windows/services/NoteWindowManager+StackStripServices.cpp).
     void showNoteTitleBandMenu(const QUuid &noteID, const Point &point) override;
+    void forwardTitleBandRightClick(const QUuid &noteID, const Point &point) override;
+    // Member lookups and note settings
+    // (windows/services/NoteWindowManager+StackLookupServices.cpp).
+    void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) override;
+    QWidget *noteTitleAccessoryHost(const QUuid &noteID) const override;
+    double noteTitleBadgeRowWidth(const QUuid &noteID) const override;
     // Pressing stack members (windows/services/NoteWindowManager+StackPressServices.cpp).
     bool isNoteContextPopoverShown(const QUuid &noteID) const override;
     std::optional<bool> notePointIsOnChrome(const QUuid &noteID,

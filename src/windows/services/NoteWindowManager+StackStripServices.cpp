@@ -4,16 +4,38 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
+#include <functional>
+
+namespace {
+
+// Runs `act` with the window kept from coming forward, then gives it back its own hold.
+void withOrderFrontHeld(NoteWindow &noteWindow, const std::function<void(NoteWindow &)> &act)
+{
+    const bool wasSuppressed = std::exchange(noteWindow.suppressOrderFront, true);
+    const QPointer<NoteWindow> guard(&noteWindow);
+    act(noteWindow);
+    if (guard)
+        guard->suppressOrderFront = wasSuppressed;
+}
+
+} // namespace
 
 void NoteWindowManager::showNoteTitleBandMenu(const QUuid &noteID, const Point &point)
 {
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow)
         return;
+    const QPoint global = ScreenSpace::toQt(point).toPoint();
+    withOrderFrontHeld(*noteWindow, [global](NoteWindow &held) { held.showTitleMenuAt(global); });
+}
+
+void NoteWindowManager::forwardTitleBandRightClick(const QUuid &noteID, const Point &point)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return;
     const QPointF global = ScreenSpace::toQt(point);
-    const bool wasSuppressed = std::exchange(noteWindow->suppressOrderFront, true);
-    const QPointer<NoteWindow> guard(noteWindow);
-    noteWindow->showTitleMenuAt(global.toPoint());
-    if (guard)
-        guard->suppressOrderFront = wasSuppressed;
+    withOrderFrontHeld(*noteWindow, [global](NoteWindow &held) {
+        held.handleTitleBandRightClick(held.mapFromGlobal(global), global.toPoint());
+    });
 }

@@ -94,6 +94,10 @@ public:
     // The menu of a member peeked out of its stack, at the pointer: "Remove from Stack" and
     // "Close Note". Nothing peeks out where there are no stacks.
     virtual void showPeekedMemberMenu(const QUuid & /*noteID*/) {}
+    // The note's settings gear was pressed: a note buried in a pile comes out of it first and
+    // its popover opens once it shows, the latest press overtaking earlier ones. False where
+    // there are no stacks: the caller opens the popover at once.
+    virtual bool openNoteSettings(const QUuid & /*noteID*/, QWidget * /*gear*/) { return false; }
     // Whether the stack that holds the note moves its members' frames right now.
     virtual bool isStackOfNoteAnimating(const QUuid & /*noteID*/) const { return false; }
     // Whether the note is collapsed to a desktop bubble, and whether that bubble sits in the

@@ -359,6 +359,10 @@ public:
     // desktop point, wherever it lies, without bringing the window forward; nothing without a
     // window.
     virtual void showNoteTitleBandMenu(const QUuid &noteID, const Point &point) = 0;
+    // A right click reaches the note's window at the desktop point as one in the window itself
+    // would (its title band's menu, or the popover below the band), without bringing the window
+    // forward; nothing without a window.
+    virtual void forwardTitleBandRightClick(const QUuid &noteID, const Point &point) = 0;
     // Editing a stacked member's title in place
     // (windows/services/NoteWindowManager+StackTitleEditServices.cpp).
     // A title field made like the note's own in `parent`: its font, colours, alignment and
@@ -426,4 +430,15 @@ public:
     // Stack, Spring and peek announcements: told to assistive technology on the element's
     // window, else on the active window, else on the application.
     virtual void announce(const QString &text, const QWidget *element) = 0;
+
+    // Member lookups and note settings
+    // (windows/services/NoteWindowManager+StackLookupServices.cpp). The note's settings popover
+    // opens beside its window, below `anchorView` when one is given (else on its badges' side); an
+    // open one closes instead. Nothing without a window.
+    virtual void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) = 0;
+    // The view holding the badges and gear of the note's title, in its window; null without
+    // a window.
+    virtual QWidget *noteTitleAccessoryHost(const QUuid &noteID) const = 0;
+    // The width of the note's title badge row; 0 without a record.
+    virtual double noteTitleBadgeRowWidth(const QUuid &noteID) const = 0;
 };
