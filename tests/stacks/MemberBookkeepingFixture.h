@@ -49,7 +49,7 @@ protected:
     {
         stack.peekedOutIDs.append(record.id);
         stack.peekedOutFrames.insert(record.id, frame);
-        window(record).setFrame(frame);
+        moveWindowUnheard(record.id, frame);
     }
 
     // What the saved stack of the pile lists, and of those the members it keeps as closed.

@@ -127,7 +127,8 @@ TEST_F(StackActionRailOwnerTest, TheChipsOpenTheStacksMenus)
               (QStringList{QStringLiteral("Unstack Notes"), QStringLiteral("Close Stack")}));
     // More shows the stack's menu, never a member's.
     const std::optional<PoppedStackMenu> more = popMenu([&] { press(Kind::StackMore); });
-    EXPECT_TRUE(!more || more->name == QStringLiteral("stackMenu"));
+    ASSERT_TRUE(more);
+    EXPECT_EQ(more->name, QStringLiteral("stackMenu"));
 }
 
 TEST_F(StackActionRailOwnerTest, AnswersFollowTheMenuAndThePreferences)

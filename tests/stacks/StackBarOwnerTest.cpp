@@ -103,8 +103,10 @@ TEST_F(StackBarOwnerTest, TheMenusAreTheStacksOwn)
         static_cast<QObject &>(bar()).event(&event);
     };
     for (const std::optional<PoppedStackMenu> &shown :
-         {popMenu(rightClick), popMenu([&] { click(StackBarView::Button::More); })})
-        EXPECT_TRUE(!shown || shown->name == QStringLiteral("stackMenu"));
+         {popMenu(rightClick), popMenu([&] { click(StackBarView::Button::More); })}) {
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->name, QStringLiteral("stackMenu"));
+    }
     EXPECT_FALSE(stack->drag.dragSession);
     EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
 }

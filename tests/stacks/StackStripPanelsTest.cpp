@@ -237,10 +237,13 @@ TEST_F(StackStripPanelsTest, ARightClickOnAStripShowsTheStacksMenuWithoutRaising
     const std::optional<PoppedStackMenu> fromMember =
         popMenu(rightClickOn(memberStrip->stripView()), std::nullopt,
                 [&] { heldBack = window.suppressOrderFront; });
-    EXPECT_TRUE(!fromMember || (fromMember->name == u"stackMenu" && heldBack));
+    ASSERT_TRUE(fromMember);
+    EXPECT_EQ(fromMember->name, u"stackMenu");
+    EXPECT_TRUE(heldBack);
     const std::optional<PoppedStackMenu> fromHandle =
         popMenu(rightClickOn(handleStrip->stripView()));
-    EXPECT_TRUE(!fromHandle || fromHandle->name == u"stackMenu");
+    ASSERT_TRUE(fromHandle);
+    EXPECT_EQ(fromHandle->name, u"stackMenu");
     EXPECT_FALSE(window.suppressOrderFront);
     EXPECT_TRUE(stack->isCompressed);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
+#include "widgets/RowPlaceLog.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -74,6 +75,7 @@ void StackController::popUpStackMenu(QMenu &menu, QWidget *anchorView,
         if (QWindow *handle = menu.windowHandle())
             handle->setTransientParent(owner->window()->windowHandle());
     }
+    RowPlaceLog::logWhenShown(menu);
     menu.exec(at);
 }
 

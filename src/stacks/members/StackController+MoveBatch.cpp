@@ -133,8 +133,7 @@ void StackController::popMemberOutOfPile(const QUuid &noteID, NoteStack &stack)
     // The window stays where the user let go of it.
     if (hover.hoveredMemberID == noteID)
         clearMemberHoverLift(false, true, false);
-    handOffActionRailAnchor(stack, noteID);
-    windows.updateStackTitleHover(false, noteID);
+    handleMemberDeparture(noteID, stack);
     stack.peekedOutIDs.append(noteID);
     stack.peekedOutFrames.insert(noteID, *frame);
     stack.dragPoppedIDs.insert(noteID);

@@ -31,7 +31,8 @@ TEST_F(StackMenuWiringTest, AMemberInItsPileAnswersItsTitleWithTheStacksMenu)
 
     controller().pendingStackTitleTapNoteID = back.id;
     const std::optional<PoppedStackMenu> shown = popMenu(rightClickTitleOf(back));
-    EXPECT_TRUE(!shown || shown->name == u"stackMenu"_s) << "not the note's own title menu";
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name, u"stackMenu"_s) << "not the note's own title menu";
     EXPECT_FALSE(controller().pendingStackTitleTapNoteID) << "a pending title tap is cancelled";
 
     // Peeked out, the member shows its own title menu; once closed its pile orders again.

@@ -18,10 +18,10 @@ TEST_F(StackReconcileTest, AWholePileDraggedCarriesItsLayoutAndPeekedMembersKeep
     // The hovered member rides its lift above the rest.
     controller().hover.hoveredMemberID = b.id;
     const double lift = controller().memberHoverLiftAmount(*stack);
-    window(a).setFrame(a.frame.offsetBy(40, 0));
-    window(b).setFrame(b.frame.offsetBy(40, lift));
+    moveWindowUnheard(a.id, a.frame.offsetBy(40, 0));
+    moveWindowUnheard(b.id, b.frame.offsetBy(40, lift));
     // The peeked-out window was nudged too: it goes back to where it was left.
-    window(c).setFrame(peekFrame.offsetBy(5, 0));
+    moveWindowUnheard(c.id, peekFrame.offsetBy(5, 0));
 
     controller().processMovedMembers(*stack);
 
@@ -54,17 +54,19 @@ TEST_F(StackReconcileTest, StrayWindowsGoBackToTheLayoutUnlessThePileMovedAsOne)
         {"the hovered member sitting at its lift", {}, true},
     };
     for (const auto &test : cases) {
+        // The windows the last pass set back were heard moving: their batch runs first.
+        scheduler.advanceSeconds(1);
         for (const QUuid &member : stack->orderedNoteIDs)
-            manager->placeNoteWindow(member, before.value(member));
+            moveWindowUnheard(member, before.value(member));
         controller().hover.hoveredMemberID.reset();
         std::optional<Rect> lifted;
         if (test.hoverBack) {
             controller().hover.hoveredMemberID = b.id;
             lifted = before.value(b.id).offsetBy(0, controller().memberHoverLiftAmount(*stack));
-            window(b).setFrame(*lifted);
+            moveWindowUnheard(b.id, *lifted);
         }
         for (const Move &move : test.moves)
-            window(*move.member).setFrame(move.member->frame.offsetBy(move.dx, move.dy));
+            moveWindowUnheard(move.member->id, move.member->frame.offsetBy(move.dx, move.dy));
         ASSERT_NE(window(b).frame(), before.value(b.id)) << test.what;
 
         controller().processMovedMembers(*stack);
@@ -190,7 +192,7 @@ TEST_F(StackReconcileTest, ThePassWaitsForWhatIsStillGoingOn)
          }},
     };
     for (const auto &test : cases) {
-        window(b).setFrame(strayed);
+        moveWindowUnheard(b.id, strayed);
         test.set(true);
         controller().processMovedMembers(*stack);
         EXPECT_EQ(window(b).frame(), strayed) << test.what;

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Two notes showing their titles are stacked. A right click on the front note's title opens the
+# stack's menu; "Rename Stack…" asks for the name, "Trip" and Return give it. A second right
+# click and "New Note" open a third note at the front note's frame, in the stack. After the
+# quit stacks.json holds the stack named "Trip" with its three notes.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup "$1"
+
+id_one=5E6F7A8B-0000-4000-8000-000000000001
+id_two=5E6F7A8B-0000-4000-8000-000000000002
+mkdir -p "$(e2e_data_folder)"
+jq -n --arg one "$id_one" --arg two "$id_two" '{formatVersion: 3, notes: [
+    {id: $one, title: "one", text: "one", color: "yellow", frame: [[100, 100], [300, 300]],
+     isOpen: true, lastViewedAt: 700000002},
+    {id: $two, title: "two", text: "two", color: "blue", frame: [[500, 150], [300, 300]],
+     isOpen: true, lastViewedAt: 700000001}]}' >"$(e2e_notes_file)"
+jq -n --arg one "$id_one" --arg two "$id_two" \
+    '{hasShownWelcomeNote: true, notesWithVisibleTitles: [$one, $two]}' \
+    >"$(e2e_data_folder)/preferences.json"
+e2e_start_window_manager
+e2e_start_mirvo
+e2e_wait_for_log "window manager started: 2 notes, 2 open"
+e2e_wait_for_note_windows 2 || e2e_fail "the two notes did not open"
+one=$(e2e_note_window_titled one)
+two=$(e2e_note_window_titled two)
+[ -n "$one" ] && [ -n "$two" ] || e2e_fail "no windows titled one and two"
+for window in "$one" "$two"; do e2e_wait_for_window_at_rest "$window"; done
+
+same_left() { [ "$(e2e_window_geometry "$one" | cut -d' ' -f1)" = "$(e2e_window_geometry "$two" | cut -d' ' -f1)" ]; }
+e2e_press ctrl+alt+s
+e2e_wait_for same_left || e2e_fail "not stacked: $(e2e_window_geometry "$one"), $(e2e_window_geometry "$two")"
+for window in "$one" "$two"; do e2e_wait_for_window_at_rest "$window"; done
+stacks_file="$(e2e_data_folder)/stacks.json"
+
+# The front note is the lower one; its title runs along its top.
+front=$one
+[ "$(e2e_window_geometry "$two" | cut -d' ' -f2)" -gt "$(e2e_window_geometry "$one" | cut -d' ' -f2)" ] && front=$two
+front_frame=$(e2e_window_geometry "$front")
+read -r _ _ width _ <<<"$front_frame"
+stack_menu() { e2e_open_popup xdotool mousemove --window "$front" $((width / 2)) 12 click 3; }
+
+stack_menu
+e2e_open_popup e2e_click_menu_row "$E2E_POPUP" "Rename Stack…"
+prompt=$E2E_POPUP
+e2e_wait_for_keyboard "$prompt"
+xdotool type --delay 20 Trip
+e2e_press Return
+named_trip() { jq -e '[.stacks[]? | select(.name == "Trip")] | length == 1' "$stacks_file" >/dev/null 2>&1; }
+e2e_wait_for named_trip || e2e_fail "no stack named Trip in stacks.json: $(cat "$stacks_file" 2>/dev/null)"
+
+stack_menu
+e2e_click_menu_row "$E2E_POPUP" "New Note"
+e2e_wait_for_note_windows 3 || e2e_fail "no third note opened: $(e2e_note_windows)"
+third=$(e2e_windows_other_than "$(printf '%s\n' "$one" "$two")" | while read -r w; do
+    [[ "$(xdotool getwindowname "$w")" == "Mirvo note: "* ]] && echo "$w"; done | head -1)
+[ -n "$third" ] || e2e_fail "the new note's window is not found"
+e2e_wait_for_window_at_rest "$third"
+read -r x y w h <<<"$(e2e_window_geometry "$third")"
+read -r fx fy fw fh <<<"$front_frame"
+[ "$x" -eq "$fx" ] && [ "$w" -eq "$fw" ] && [ "$h" -eq "$fh" ] ||
+    e2e_fail "the new note at $x $y $w $h, not at the front note's frame $front_frame"
+
+e2e_stop_mirvo TERM
+jq -e '[.stacks[]? | select(.name == "Trip" and (.orderedNoteIDs | length) == 3)] | length == 1' "$stacks_file" >/dev/null ||
+    e2e_fail "stacks.json does not hold Trip with three notes: $(cat "$stacks_file")"
+echo "PASS"
