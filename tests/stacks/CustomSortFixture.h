@@ -2,6 +2,7 @@
 
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "SwallowedPress.h"
 #include "model/stacks/StackCustomSort.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/actions/CustomSortEscapeMonitor.h"
@@ -83,27 +84,13 @@ protected:
         const Rect frame = windowOf(record).frame();
         screens.pointer = Point(frame.minX() + at.x(), frame.maxY() - at.y());
         const QPointF global = ScreenSpace::toQt(screens.pointer);
-        bool delivered = false;
-        struct Witness : QObject
-        {
-            bool *seen;
-            explicit Witness(bool *seen) : seen(seen) {}
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() == QEvent::MouseButtonPress)
-                    *seen = true;
-                return false;
-            }
-        } witness(&delivered);
-        window->installEventFilter(&witness);
         QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &press);
-        window->removeEventFilter(&witness);
+        const bool swallowed = sendAndReportSwallowed(*window, press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
-        return !delivered;
+        return swallowed;
     }
 
     void pressEscape(const NoteRecord &record)

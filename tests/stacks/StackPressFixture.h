@@ -3,6 +3,7 @@
 #include "FakeWindowStackProbe.h"
 #include "LogCapture.h"
 #include "StacksFixture.h"
+#include "SwallowedPress.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
 #include "windows/window/NoteWindow.h"
@@ -100,27 +101,5 @@ private:
         const QPointF local = window->mapFromGlobal(global);
         QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &event);
-    }
-
-    // The application's filters see the event first; one that swallows it keeps it from
-    // the window, which would otherwise take it.
-    static bool sendAndReportSwallowed(QWindow &window, QMouseEvent &event)
-    {
-        bool delivered = false;
-        struct Witness : QObject
-        {
-            bool *seen;
-            explicit Witness(bool *seen) : seen(seen) {}
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() == QEvent::MouseButtonPress)
-                    *seen = true;
-                return false;
-            }
-        } witness(&delivered);
-        window.installEventFilter(&witness);
-        QCoreApplication::sendEvent(&window, &event);
-        window.removeEventFilter(&witness);
-        return !delivered;
     }
 };
