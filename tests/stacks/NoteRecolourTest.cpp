@@ -74,6 +74,17 @@ TEST_F(NoteRecolourTest, StackSpectrumFollowsTheColumnsAndChangesTheFrontMemberL
     EXPECT_EQ(stored(id(1)).color, notes.at(1).color);
 }
 
+TEST_F(NoteRecolourTest, StackSpectrumTakesTheColumnsInTheOrderThePileStartedThem)
+{
+    start(4);
+    // The pile's first column stands right of its second.
+    NoteStack *stack = layOut({0, 1, 2, 3}, {700, 650, 700, 650}, {500, 500, 100, 100});
+    controller().spectrumRecolorStack(*stack, 0.0);
+    scheduler.advanceSeconds(1);
+    for (qsizetype i = 0; i < 4; ++i)
+        EXPECT_EQ(hex(i), NoteRecolourPlan::spectrumColorHex(i, 4, false, 0)) << i;
+}
+
 TEST_F(NoteRecolourTest, LightSpectrumOfThreeNotes)
 {
     start(3);

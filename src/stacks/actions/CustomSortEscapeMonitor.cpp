@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 
 namespace {
 
@@ -43,7 +44,9 @@ void CustomSortEscapeMonitor::retire()
 
 bool CustomSortEscapeMonitor::eventFilter(QObject *, QEvent *event)
 {
-    if (!event || !isPlainEscape(*event) || !m_wouldHandle || !m_wouldHandle())
+    // An open menu or pop-up closes on its own Escape.
+    if (!event || !isPlainEscape(*event) || QApplication::activePopupWidget() || !m_wouldHandle ||
+        !m_wouldHandle())
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
         // Accepted, the check keeps the key from the shortcuts and its press comes here.

@@ -56,7 +56,7 @@ void StackController::actionRenameStack(const QAction &item)
 
 void StackController::actionSaveStackBookmark(const QAction &item)
 {
-    // A stack gone since the menu opened has no entry left to save: the item is stale, which
+    // Saving needs the live stack; one gone since the menu opened makes the item stale, which
     // tells nothing, rather than a save that failed.
     const NoteStack *stack = stackForMenuItem(item);
     if (!stack)

@@ -56,7 +56,8 @@ QList<QUuid> StackController::notesTopToBottom(const QSet<QUuid> &noteIDs) const
 
 QList<QUuid> StackController::membersByColumnTopToBottom(const NoteStack &stack) const
 {
-    return NoteRecolourPlan::columnsTopToBottom(memberColumnFrames(stack));
+    // The pile's columns in the order they were started, not left to right.
+    return NoteRecolourPlan::columnsTopToBottom(pileColumns(stack, false));
 }
 
 void StackController::applyStaggered(const QList<StaggeredRecolour> &changes,

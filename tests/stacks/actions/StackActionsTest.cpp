@@ -179,6 +179,19 @@ TEST_F(StackActionsTest, UnstackingACollapsedStackExpandsItFirst)
         EXPECT_TRUE(manager->isNoteWindowVisible(id));
 }
 
+TEST_F(StackActionsTest, ExpandStackBringsACollapsedStackBack)
+{
+    launchStack(3);
+    FakeFrameAnimator *animator = installFakeAnimator();
+    controller().collapseStack(*stack, false);
+    ASSERT_TRUE(stack->isCollapsed);
+    choose(QStringLiteral("Expand Stack"));
+    animator->landNew();
+    scheduler.advanceSeconds(0.5);
+    EXPECT_FALSE(stack->isCollapsed);
+    EXPECT_TRUE(manager->isNoteWindowVisible(members[0]));
+}
+
 TEST_F(StackActionsTest, AtTheNoteLimitNewNoteWaitsForTheLimitPromptToMakeRoom)
 {
     launchStack(2, 197);

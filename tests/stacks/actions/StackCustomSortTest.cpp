@@ -2,6 +2,8 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -156,6 +158,15 @@ TEST_F(StackCustomSortTest, EscapeCancelsTheSortUnlessTheFullPictureIsUp)
     EXPECT_EQ(witness.presses, 1) << "the key goes on to the overview";
 
     fullPictureUp = false;
+    {
+        QMenu menu;
+        menu.addAction(u"Row"_s);
+        menu.popup(QPoint(10, 10));
+        ASSERT_TRUE(processEventsUntil([&] { return QApplication::activePopupWidget() == &menu; }));
+        QTest::keyClick(&menu, Qt::Key_Escape);
+        EXPECT_TRUE(sorting()) << "an open menu takes its own Escape";
+        EXPECT_FALSE(menu.isVisible());
+    }
     QTest::keyClick(&windowOf(a), Qt::Key_Escape, Qt::ControlModifier);
     EXPECT_TRUE(sorting()) << "only a plain Escape";
     QTest::keyClick(&windowOf(a), Qt::Key_Escape, Qt::ShiftModifier);
