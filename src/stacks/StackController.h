@@ -1807,9 +1807,11 @@ public:
     std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const;
     // The one way a note leaves a live stack. `keepRemaining`: two or more members left stay a
     // stack without the release step; `asClosedMember`: the note closes, its saved stack keeps
-    // it as a closed member (members/StackController+StackMembers.cpp).
+    // it as a closed member; `reflowSeconds`: how long the pile takes to close ranks, when not
+    // its usual time (members/StackController+StackMembers.cpp).
     void removeNoteFromStack(const QUuid &noteID, NoteStack &stack, bool keepRemaining,
-                             bool asClosedMember);
+                             bool asClosedMember,
+                             std::optional<double> reflowSeconds = std::nullopt);
     // The window manager's ways out of a stack, each ending in removeNoteFromStack: a note
     // deleted, archived, discarded or gone from the store leaves its live stack, or in none every
     // saved stack; a note closing outside a pile leaves as a closed member; the close shortcut on

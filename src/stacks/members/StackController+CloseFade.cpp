@@ -32,10 +32,8 @@ bool StackController::closeStackMemberWithFade(const QUuid &noteID)
                                windows.isNoteBlankForClose(noteID);
     const qint64 generation = ++closeFadeSequence;
     closeFadeGenerations.insert(noteID, generation);
-    if (stack) {
-        forgetPeekedOutMember(*stack, noteID);
-        reflowAfterMemberRemoval(noteID, *stack, closeReflowSeconds, std::nullopt, true);
-    }
+    if (stack)
+        removeNoteFromStack(noteID, *stack, false, true, closeReflowSeconds);
 
     const CloseFade fade{QPointer<StackController>(this), noteID, generation,
                          QPointer<QWidget>(window), deleteIfBlank};

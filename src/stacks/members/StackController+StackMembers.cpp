@@ -5,7 +5,7 @@
 #include "windows/services/StackWindowServices.h"
 
 void StackController::removeNoteFromStack(const QUuid &noteID, NoteStack &stack, bool keepRemaining,
-                                          bool asClosedMember)
+                                          bool asClosedMember, std::optional<double> reflowSeconds)
 {
     if (!isLive(&stack) || !stack.orderedNoteIDs.contains(noteID))
         return;
@@ -23,7 +23,7 @@ void StackController::removeNoteFromStack(const QUuid &noteID, NoteStack &stack,
     if (keepRemaining && remaining.size() >= 2)
         keepRemainingAsStack(noteID, stack, remaining, asClosedMember);
     else
-        reflowAfterMemberRemoval(noteID, stack, std::nullopt, std::nullopt, asClosedMember);
+        reflowAfterMemberRemoval(noteID, stack, reflowSeconds, std::nullopt, asClosedMember);
     windows.applyWindowLevel(noteID);
 }
 

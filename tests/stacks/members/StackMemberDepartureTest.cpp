@@ -94,6 +94,22 @@ TEST_F(StackMemberDepartureTest, AClosingMemberStaysInItsSavedStackOnceAndThePil
     EXPECT_EQ(savedClosedMembers(), QList<QUuid>{b.id});
 }
 
+TEST_F(StackMemberDepartureTest, ClosingAMemberInItsPileLeavesTheStackTheOneWay)
+{
+    NoteStack *stack = pileOf({a, b, c});
+    store->updateNote(b.id, false, [](NoteRecord &note) { note.isFloating = true; });
+
+    manager->closeNote(b.id, false, true);
+
+    EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
+    EXPECT_EQ(savedClosedMembers(), QList<QUuid>{b.id});
+    EXPECT_FALSE(stored(b.id).isFloating) << "it takes no window behaviour from the stack";
+    EXPECT_FALSE(stack->hover.hoverTrackers.contains(b.id));
+    // The pile closes ranks while the window fades.
+    ASSERT_FALSE(animator->legs.isEmpty());
+    EXPECT_DOUBLE_EQ(animator->legs.last().seconds, 0.24);
+}
+
 TEST_F(StackMemberDepartureTest, DeletedAndVanishedNotesLeaveTheirStack)
 {
     // Blank, so deleting it needs no recovery copy.
