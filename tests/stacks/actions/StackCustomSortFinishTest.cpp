@@ -72,6 +72,20 @@ TEST_F(StackCustomSortFinishTest, TheCustomItemEndsTheSortSilentlyAndThePeekedMe
     EXPECT_TRUE(said().isEmpty());
 }
 
+TEST_F(StackCustomSortFinishTest, SortingTheStackEndsTheSortSilentlyAndThePeekedMemberStaysIn)
+{
+    sortWithCPeekedOut();
+    announcements.clear();
+    QAction byTitle;
+    byTitle.setData(stack->id.toString(QUuid::WithoutBraces));
+    controller().actionSortByTitle(byTitle);
+    EXPECT_FALSE(sorting());
+    EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
+    EXPECT_TRUE(controller().layout().contains(c.id));
+    EXPECT_TRUE(stack->customSort.customSortPeekFrames.isEmpty());
+    EXPECT_TRUE(said().isEmpty());
+}
+
 TEST_F(StackCustomSortFinishTest, TheDoneButtonEndsTheSortAndSendsThePeekedMemberBackOut)
 {
     sortWithCPeekedOut();

@@ -1,4 +1,5 @@
 #include "StackMenuPresentationFixture.h"
+#include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Clock.h"
 #include "stacks/NoteStack.h"
@@ -163,11 +164,15 @@ TEST_F(StackMenuPresentationTest, AfterAMenuTheExpandedPileOrdersAgainAndItsStri
     EXPECT_TRUE(ordersAfterRestore(stack));
     EXPECT_TRUE(stack->chrome.handleStripPanel);
 
-    // A drag settling keeps the strips as they are.
+    // A drag under way or settling keeps the strips as they are.
     stack->drag.dragSettleWork = scheduler.schedule(Clock::seconds(1), stack, [] {});
     EXPECT_TRUE(ordersAfterRestore(stack));
     EXPECT_FALSE(stack->chrome.handleStripPanel);
     stack->drag.dragSettleWork.cancel();
+    stack->drag.dragSession = StackDragSession{};
+    EXPECT_TRUE(ordersAfterRestore(stack));
+    EXPECT_FALSE(stack->chrome.handleStripPanel);
+    stack->drag.dragSession.reset();
 
     // A collapsed stack, or none, is left alone.
     stack->isCollapsed = true;
