@@ -44,7 +44,10 @@ E2E_TIMEOUT=10 e2e_wait_for '[ "$(video_size)" = "[360,640]" ]' ||
 
 # The picture: the longest run of rows in which most of a band of columns differs from the
 # paper, as "TOP BOTTOM LEFT RIGHT"; and a digest of its pixels.
-shot() { xwd -id "$note" -silent >"$E2E_ROOT/shot.xwd"; }
+# The note's window is looked up for each shot: the first video view makes the window system
+# window anew (a new id) once it needs a surface the window did not have.
+note_window() { e2e_windows_named '^Mirvo note: ' | head -1; }
+shot() { xwd -id "$(note_window)" -silent >"$E2E_ROOT/shot.xwd"; }
 picture()
 {
     shot
@@ -91,6 +94,7 @@ PY
 # 150 points wide, the upright picture is 266.7 high.
 e2e_wait_for '[ "$(picture | awk "{print \$2 - \$1}")" -ge 250 ]' ||
     e2e_fail "no upright picture drawn: $(picture)"
+note=$(note_window)
 read -r top bottom left right <<<"$(picture)"
 middle_x=$(((left + right) / 2))
 middle_y=$(((top + bottom) / 2))
