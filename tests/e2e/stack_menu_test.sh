@@ -37,12 +37,31 @@ front=$one
 [ "$(e2e_window_geometry "$two" | cut -d' ' -f2)" -gt "$(e2e_window_geometry "$one" | cut -d' ' -f2)" ] && front=$two
 front_frame=$(e2e_window_geometry "$front")
 read -r _ _ width _ <<<"$front_frame"
-stack_menu() { e2e_open_popup xdotool mousemove --window "$front" $((width / 2)) 12 click 3; }
+# The pointer resting on the pile brings the stack's rail up too: the menu is the other new window.
+new_menus() {
+    local w
+    for w in $(e2e_windows_other_than "$1"); do
+        [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == "Mirvo stack "* ]] || echo "$w"
+    done
+}
+stack_menu() {
+    local before
+    before=$(e2e_visible_windows)
+    xdotool mousemove --window "$front" $((width / 2)) 12 click 3
+    e2e_wait_for 'E2E_POPUP=$(new_menus "$before" | head -n 1); [ -n "$E2E_POPUP" ]' ||
+        e2e_fail "no stack menu after the right click on the front note's title"
+}
+# The rename prompt's field takes the keyboard.
+prompt_has_keyboard() {
+    local focused
+    focused=$(xdotool getwindowfocus)
+    [ "$focused" != "$one" ] && [ "$focused" != "$two" ] && e2e_visible_windows | grep -qx "$focused" &&
+        [[ "$(xdotool getwindowname "$focused" 2>/dev/null)" != "Mirvo stack rail"* ]]
+}
 
 stack_menu
-e2e_open_popup e2e_click_menu_row "$E2E_POPUP" "Rename Stack…"
-prompt=$E2E_POPUP
-e2e_wait_for_keyboard "$prompt"
+e2e_click_menu_row "$E2E_POPUP" "Rename Stack…"
+e2e_wait_for prompt_has_keyboard || e2e_fail "the rename prompt did not take the keyboard"
 xdotool type --delay 20 Trip
 e2e_press Return
 named_trip() { jq -e '[.stacks[]? | select(.name == "Trip")] | length == 1' "$stacks_file" >/dev/null 2>&1; }
