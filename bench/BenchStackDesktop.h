@@ -73,14 +73,16 @@ struct BenchStackDesktop
 
     StackController &controller() { return static_cast<StackController &>(manager->stack()); }
 
-    // The notes as one registered stack, front first, laid out at their saved frames.
+    // The notes as one more registered stack, front first, laid out at their saved frames.
     NoteStack &registerStack(const QList<NoteRecord> &notes)
     {
         auto *stack = new NoteStack(Identifier::make(), *manager, &controller());
         for (const NoteRecord &note : notes)
             stack->orderedNoteIDs.append(note.id);
         controller().registerStack(stack);
-        controller().setLayout(layoutOf(notes));
+        QHash<QUuid, Rect> layout = controller().layout();
+        layout.insert(layoutOf(notes));
+        controller().setLayout(std::move(layout));
         return *stack;
     }
 };

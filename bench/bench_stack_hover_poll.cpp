@@ -56,16 +56,8 @@ void runPollTicks(benchmark::State &state, std::function<Point(int)> path)
         return;
     }
     StackController &controller = desktop.controller();
-    QHash<QUuid, Rect> layout;
-    for (const QList<NoteRecord> &members : std::as_const(piles)) {
-        auto *stack = new NoteStack(Identifier::make(), *desktop.manager, &controller);
-        for (const NoteRecord &note : members) {
-            stack->orderedNoteIDs.append(note.id);
-            layout.insert(note.id, note.frame);
-        }
-        controller.registerStack(stack);
-    }
-    controller.setLayout(layout);
+    for (const QList<NoteRecord> &members : std::as_const(piles))
+        desktop.registerStack(members);
     for (const NoteRecord &note : std::as_const(notes)) {
         const NoteWindow *window = desktop.manager->window(note.id);
         probe.topmostFirst.append(

@@ -393,12 +393,16 @@ public:
     const std::optional<WindowStack> &hoverWindowSnapshots() const;
     // Strips left on another desktop (chrome/StackController+OffDesktopCatchers.cpp).
     QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const;
+    // A chrome panel that stands on another desktop without being set to join every desktop.
+    bool isChromeOnOtherDesktop(const QWidget &panel) const;
     bool representOffSpaceCatchers(NoteStack &stack);
     // The bar hover poll (hover/StackController+BarHoverPoll.cpp): one repeating tick, 1/60 s
     // while anything moves, 0.25 s idle, stopped while no stack may show hover chrome.
     void startBarHoverPoll();
     void scheduleBarHoverPollRevival(double delay);
     bool isHoverChromeEligible(const NoteStack &stack) const;
+    // A member of the pile (not peeked out) shows on the desktop in view.
+    bool hasTuckedMemberInView(const NoteStack &stack) const;
     // A move over a member's window wakes the poll and gives its rail the sample.
     void notePointerMoved(const QUuid &noteID, Point point) override;
     // Which buried member the pointer hovers (hover/StackController+PileHoverEvaluation.cpp);
@@ -492,6 +496,9 @@ public:
     QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack, bool live = false) const;
     void updateHandleStrip(NoteStack &stack, double duration, bool immediate);
     void updateMemberStrips(NoteStack &stack, double duration, bool immediate);
+    // Both, for a pile that is not collapsed, dragged or settling a drag (the drag keeps its
+    // strips as they are until it ends).
+    void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate);
     void removeHandleStrip(NoteStack &stack);
     void removeMemberStrips(NoteStack &stack);
     void ensureActionRailPanel(NoteStack &stack);
@@ -547,6 +554,8 @@ public:
 
     // Said on the note's window, and logged (StackController+Announcements.cpp).
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
+    // "Removed from stack", said on the note's window.
+    void announceRemovedFromStack(const QUuid &noteID);
     // The queued geometry transition of a stack runs once nothing holds it
     // (geometry/StackController+GeometryGuard.cpp); a stack's closed snapshot is dropped
     // (peek/PeekController.cpp).
@@ -1924,6 +1933,8 @@ public:
     // "Arrange Stack" and "Color Notes" with their submenus, appended to the menu.
     QAction *arrangeStackMenuItem(QMenu &menu, const NoteStack &stack);
     QAction *colorNotesMenuItem(QMenu &menu, const NoteStack &stack);
+    // The Spring's items for the stack, each acting on what it names once chosen.
+    void appendStackSpringMenuItems(QMenu &menu, NoteStack &stack);
     // An item of the stack menus: its title, the named symbol as its image (none for an empty
     // name or one not drawn), `data` as what it names, and `command` run when it is triggered.
     using StackMenuCommand = void (StackController::*)(const QAction &item);

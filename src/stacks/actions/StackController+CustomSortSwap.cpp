@@ -98,11 +98,8 @@ void StackController::performCustomSortSwap(const QPointer<StackController> &con
         {{windowA, frameB}, {windowB, frameA}}, customSortSwapSeconds, std::nullopt,
         [controller, stack, generation] { customSortSwapDidLand(controller, stack, generation); },
         0);
-    if (stack && pile.inFlightAnimations == 0 && !pile.isCollapsed && !pile.drag.dragSession &&
-        !pile.drag.dragSettleWork.isPending()) {
-        self.updateHandleStrip(pile, 0, false);
-        self.updateMemberStrips(pile, 0, false);
-    }
+    if (stack && pile.inFlightAnimations == 0)
+        self.updateStripsUnlessDragged(pile, 0, false);
     self.scheduleStackPersistence();
 }
 

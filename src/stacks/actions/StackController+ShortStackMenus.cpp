@@ -1,6 +1,5 @@
 #include "stacks/StackController.h"
 
-#include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
 
@@ -56,12 +55,6 @@ std::unique_ptr<QMenu> StackController::stackBubbleMenu(NoteStack &stack)
     addStackMenuCommand(*menu, stack.isCollapsed ? tr("Expand Stack") : tr("Collapse Stack"), {},
                         data, &StackController::actionToggleStackBubble);
     addStackMenuCommand(*menu, tr("Rename Stack…"), {}, data, &StackController::actionRenameStack);
-    const qsizetype before = menu->actions().size();
-    appendSpringMenuItems(*menu, SpringMemberRef::stack(stack));
-    // The bubble pops the menu up itself: the Spring's rows act on what they name once chosen.
-    for (QAction *item : menu->actions().mid(before)) {
-        if (bubbleMenuItemKind(*item))
-            connect(item, &QAction::triggered, this, [this, item] { actOnBubbleMenuItem(*item); });
-    }
+    appendStackSpringMenuItems(*menu, stack);
     return menu;
 }

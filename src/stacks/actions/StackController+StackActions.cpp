@@ -21,13 +21,7 @@ const QString newNoteInStackEvent = QStringLiteral("new-note");
 NoteStack *StackController::stackForMenuItem(const QAction &item) const
 {
     const std::optional<QUuid> id = StackMenuItemData::idOf(item.data());
-    if (!id)
-        return nullptr;
-    for (NoteStack *stack : stacks) {
-        if (stack->id == *id)
-            return stack;
-    }
-    return nullptr;
+    return id ? liveStack(*id) : nullptr;
 }
 
 void StackController::actionNewNoteInStack(const QAction &item)

@@ -33,10 +33,7 @@ bool stackMenuOffersCompress(const NoteStack &stack, const StackWindowServices &
 
 bool stackFolderExists(const std::optional<QUuid> &folderID, const NoteStore &store)
 {
-    const QList<NoteFolder> &folders = store.preferences().folders;
-    return folderID && std::ranges::any_of(folders, [&](const NoteFolder &folder) {
-               return folder.id == *folderID;
-           });
+    return folderID && store.folderByID(*folderID);
 }
 
 } // namespace
@@ -47,6 +44,17 @@ void StackController::buildStackMenu(NoteStack &stack, QWidget *anchorView,
     const std::unique_ptr<QMenu> menu = makeStackMenu(stack);
     equalizeMenuRowWidths(menu.get());
     presentStackMenu(*menu, stack, anchorView, noteID);
+}
+
+void StackController::appendStackSpringMenuItems(QMenu &menu, NoteStack &stack)
+{
+    // As in the Spring's other menus; the menus popping them up do not act on the choice.
+    const qsizetype before = menu.actions().size();
+    appendSpringMenuItems(menu, SpringMemberRef::stack(stack));
+    for (QAction *item : menu.actions().mid(before)) {
+        if (bubbleMenuItemKind(*item))
+            connect(item, &QAction::triggered, this, [this, item] { actOnBubbleMenuItem(*item); });
+    }
 }
 
 std::unique_ptr<QMenu> StackController::makeStackMenu(NoteStack &stack)
@@ -87,15 +95,7 @@ std::unique_ptr<QMenu> StackController::makeStackMenu(NoteStack &stack)
         add(tr("Save as Folder…"), u"folder.badge.plus", &StackController::actionMakeFolder);
 
     if (stack.isCollapsed) {
-        // The Spring's own items act on what they name once chosen, as in its other menus.
-        const qsizetype before = menu->actions().size();
-        appendSpringMenuItems(*menu, SpringMemberRef::stack(stack));
-        for (QAction *item : menu->actions().mid(before)) {
-            if (bubbleMenuItemKind(*item)) {
-                connect(item, &QAction::triggered, this,
-                        [this, item] { actOnBubbleMenuItem(*item); });
-            }
-        }
+        appendStackSpringMenuItems(*menu, stack);
     } else {
         appendSeparatorIfNeeded(*menu);
         // Title first, state and symbol after, each row as wide as the others.

@@ -107,11 +107,8 @@ void StackController::restoreStackAfterMenu(NoteStack *stack)
     // The menu's loop may have let other windows over the pile: the pass must run again.
     stack->ordering.lastZOrderPassSignature.reset();
     applyStackZOrder(*stack, false, true);
-    if (!isLive(stack) || stack->isCollapsed || stack->drag.dragSession ||
-        stack->drag.dragSettleWork.isPending())
-        return;
-    updateHandleStrip(*stack, 0, false);
-    updateMemberStrips(*stack, 0, false);
+    if (isLive(stack))
+        updateStripsUnlessDragged(*stack, 0, false);
 }
 
 bool StackController::showStackMenuForMember(const QUuid &noteID)

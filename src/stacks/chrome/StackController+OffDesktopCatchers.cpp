@@ -43,12 +43,16 @@ QList<QWidget *> StackController::offSpaceCatchers(const NoteStack &stack) const
     }
     QList<QWidget *> stray;
     for (QWidget *catcher : std::as_const(candidates)) {
-        if (catcher->isVisible() && !chrome.stackChromeIsOnActiveSpace(*catcher) &&
-            !(windows.chromePanelCollectionBehavior(*catcher) &
-              ChromePanelUpkeep::joinsAllDesktops))
+        if (catcher->isVisible() && isChromeOnOtherDesktop(*catcher))
             stray.append(catcher);
     }
     return stray;
+}
+
+bool StackController::isChromeOnOtherDesktop(const QWidget &panel) const
+{
+    return !chrome.stackChromeIsOnActiveSpace(panel) &&
+           !(windows.chromePanelCollectionBehavior(panel) & ChromePanelUpkeep::joinsAllDesktops);
 }
 
 bool StackController::representOffSpaceCatchers(NoteStack &stack)
@@ -62,9 +66,6 @@ bool StackController::representOffSpaceCatchers(NoteStack &stack)
         << QStringLiteral(
                "Stack catchers were on another desktop; presenting %1 again with their pile")
                .arg(stray.size());
-    if (!stack.isCollapsed && !stack.drag.dragSession && !stack.drag.dragSettleWork.isPending()) {
-        updateHandleStrip(stack, 0, true);
-        updateMemberStrips(stack, 0, true);
-    }
+    updateStripsUnlessDragged(stack, 0, true);
     return true;
 }

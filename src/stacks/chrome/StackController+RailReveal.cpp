@@ -5,7 +5,6 @@
 #include "model/stacks/hover/ActionRailRevealDecision.h"
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
-#include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
@@ -21,19 +20,9 @@ namespace {
 constexpr double railValidatedHoverSeconds = 0.24;
 constexpr double railFullyShownAlpha = 0.99;
 
-bool hasVisibleTuckedMember(const StackWindowServices &windows, const NoteStack &stack)
-{
-    return std::ranges::any_of(stack.orderedNoteIDs, [&](const QUuid &noteID) {
-        return !stack.peekedOutIDs.contains(noteID) && windows.isNoteWindowVisible(noteID) &&
-               windows.isNoteWindowOnActiveDesktop(noteID);
-    });
-}
-
 bool railStrayedToOtherDesktop(const StackController &stacks, const StackActionRailPanel &rail)
 {
-    return rail.isOrderedIn() && !stacks.chrome.stackChromeIsOnActiveSpace(rail) &&
-           !(stacks.windows.chromePanelCollectionBehavior(rail) &
-             ChromePanelUpkeep::joinsAllDesktops);
+    return rail.isOrderedIn() && stacks.isChromeOnOtherDesktop(rail);
 }
 
 // The user drags the pile's only open tucked member out of it: the shown rail stays with it.
@@ -118,7 +107,7 @@ void StackController::updateActionRailForPointer(NoteStack &stack,
     // A desktop switch is settling.
     if (now < monitors.activeSpaceOrderingSuppressedUntil)
         return;
-    if (stack.orderedNoteIDs.isEmpty() || !hasVisibleTuckedMember(windows, stack)) {
+    if (stack.orderedNoteIDs.isEmpty() || !hasTuckedMemberInView(stack)) {
         hideActionRail(stack, {.keepOrdered = true});
         return;
     }

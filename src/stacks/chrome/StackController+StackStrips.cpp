@@ -145,6 +145,14 @@ void StackController::updateHandleStrip(NoteStack &stack, double duration, bool 
     presentStrip(*handle, *frame, duration, immediate, anchorID, stack);
 }
 
+void StackController::updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate)
+{
+    if (stack.isCollapsed || stack.drag.dragSession || stack.drag.dragSettleWork.isPending())
+        return;
+    updateHandleStrip(stack, duration, immediate);
+    updateMemberStrips(stack, duration, immediate);
+}
+
 void StackController::updateMemberStrips(NoteStack &stack, double duration, bool immediate)
 {
     if (stack.isCollapsed || stack.isCompressed) {

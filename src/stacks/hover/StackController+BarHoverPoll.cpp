@@ -74,13 +74,15 @@ void StackController::scheduleBarHoverPollRevival(double delay)
 
 bool StackController::isHoverChromeEligible(const NoteStack &stack) const
 {
-    if (stack.isCollapsed || stack.orderedNoteIDs.size() < 2)
-        return false;
-    return std::any_of(
-        stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(), [&](const QUuid &member) {
-            return !stack.peekedOutIDs.contains(member) && windows.isNoteWindowVisible(member) &&
-                   windows.isNoteWindowOnActiveDesktop(member);
-        });
+    return !stack.isCollapsed && stack.orderedNoteIDs.size() >= 2 && hasTuckedMemberInView(stack);
+}
+
+bool StackController::hasTuckedMemberInView(const NoteStack &stack) const
+{
+    return std::ranges::any_of(stack.orderedNoteIDs, [&](const QUuid &member) {
+        return !stack.peekedOutIDs.contains(member) && windows.isNoteWindowVisible(member) &&
+               windows.isNoteWindowOnActiveDesktop(member);
+    });
 }
 
 void StackController::notePointerMoved(const QUuid &noteID, Point point)

@@ -68,12 +68,7 @@ std::optional<QUuid> StackController::buriedTitleBandMember(const NoteStack &sta
 
 bool StackController::isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const
 {
-    for (const QList<std::pair<QUuid, Rect>> &column : pileColumns(stack, false)) {
-        if (std::any_of(column.cbegin(), column.cend(),
-                        [&](const auto &member) { return member.first == noteID; }))
-            return firstMemberInColumn(column, stack) == noteID;
-    }
-    return false;
+    return columnHeadMemberIDs(stack).contains(noteID);
 }
 
 std::optional<QUuid>

@@ -151,9 +151,5 @@ void StackController::refitCatchersOnApproach(NoteStack &stack)
         !isPileOnActiveSpace(stack))
         return;
     stack.chrome.catcherApproachRefitAt = now;
-    if (stack.isCollapsed || stack.drag.dragSession.has_value() ||
-        stack.drag.dragSettleWork.isPending())
-        return;
-    updateHandleStrip(stack, 0, true);
-    updateMemberStrips(stack, 0, true);
+    updateStripsUnlessDragged(stack, 0, true);
 }

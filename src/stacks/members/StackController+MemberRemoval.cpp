@@ -25,7 +25,6 @@ void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &remov
         return;
     if (removedNoteID) {
         recordDepartureInSavedStacks(*removedNoteID, asClosedMember);
-        finishCustomSort(stack, false, false);
         stack.clearPendingGeometryTransition();
     }
     if (hasOpenStackDrag(stack)) {
@@ -59,8 +58,6 @@ void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &remov
         anchor = stack.pendingMemberRemovalReflow->anchor;
     if (!anchor)
         anchor = pileFrontAnchor(stack);
-    if (removedNoteID)
-        handOffActionRailAnchor(stack, *removedNoteID);
     stack.orderedNoteIDs = remaining;
     if (removedNoteID)
         forgetMemberPlacement(stack, *removedNoteID);

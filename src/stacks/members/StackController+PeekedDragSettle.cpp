@@ -86,8 +86,7 @@ void StackController::settlePeekedDrag(const QUuid &noteID, NoteStack &stack)
     if (orderingSuppressedFor(noteID, stack)) {
         // Carried to a desktop the rest of its stack is not on.
         removeNoteFromStack(noteID, stack, false, false);
-        announceForAccessibility(QCoreApplication::translate("Stacks", "Removed from stack"),
-                                 noteID);
+        announceRemovedFromStack(noteID);
         return;
     }
     if (windows.isNoteTextBeingEdited(noteID) || stack.isCollapsed ||

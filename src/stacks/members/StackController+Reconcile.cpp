@@ -88,6 +88,6 @@ bool StackController::releaseMemberLeftBehind(NoteStack &stack)
     }
     const QUuid noteID = *leftBehind;
     removeNoteFromStack(noteID, stack, true, false);
-    announceForAccessibility(QCoreApplication::translate("Stacks", "Removed from stack"), noteID);
+    announceRemovedFromStack(noteID);
     return true;
 }

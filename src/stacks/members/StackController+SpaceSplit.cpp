@@ -8,11 +8,6 @@
 
 namespace {
 
-QString removedFromStackText()
-{
-    return QCoreApplication::translate("Stacks", "Removed from stack");
-}
-
 // A window counts on either side of a split only while it shows, is not raised for a due
 // reminder and is not on every desktop anyway.
 bool countsForSplit(const StackWindowServices &windows, const QUuid &noteID)
@@ -56,7 +51,7 @@ bool StackController::detachMemberMovedToOtherSpace(const QUuid &noteID, NoteSta
         !isMemberStrandedOnActiveSpace(noteID, stack))
         return false;
     removeNoteFromStack(noteID, stack, true, false);
-    announceForAccessibility(removedFromStackText(), noteID);
+    announceRemovedFromStack(noteID);
     return true;
 }
 
@@ -97,7 +92,7 @@ bool StackController::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSe
             !alive->orderedNoteIDs.contains(member) || !windows.hasNoteWindow(member))
             continue;
         removeNoteFromStack(member, *alive, true, false);
-        announceForAccessibility(removedFromStackText(), member);
+        announceRemovedFromStack(member);
     }
     return true;
 }
@@ -125,4 +120,9 @@ QSet<QUuid> StackController::membersLeavingSplitPile(const QSet<QUuid> &all,
     if (off.size() < on.size())
         return off;
     return {};
+}
+
+void StackController::announceRemovedFromStack(const QUuid &noteID)
+{
+    announceForAccessibility(QCoreApplication::translate("Stacks", "Removed from stack"), noteID);
 }

@@ -178,7 +178,7 @@ void StackController::leaveStackInsteadOfReturning(const QUuid &noteID)
     if (!holder)
         return;
     removeNoteFromStack(noteID, *holder, false, false);
-    announceForAccessibility(QCoreApplication::translate("Stacks", "Removed from stack"), noteID);
+    announceRemovedFromStack(noteID);
 }
 
 void StackController::leaveCompressedState(NoteStack &stack)

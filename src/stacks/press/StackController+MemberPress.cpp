@@ -131,8 +131,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     }
     if (peeked && isMemberStrandedOnActiveSpace(noteID, *stack)) {
         removeNoteFromStack(noteID, *stack, true, false);
-        announceForAccessibility(QCoreApplication::translate("Stacks", "Removed from stack"),
-                                 noteID);
+        announceRemovedFromStack(noteID);
         return pass;
     }
     if (!peeked && detachMemberMovedToOtherSpace(noteID, *stack))

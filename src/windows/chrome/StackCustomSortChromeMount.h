@@ -22,7 +22,6 @@ public:
     StackCustomSortChromeMount(NoteWindowManager &manager, NoteViewModel &model, QWidget &noteView);
 
     // Null until the note's stack is first sorted.
-    StackCustomSortChromeView *view() const { return m_view; }
     void refresh();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
