@@ -111,7 +111,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     stack->peekedOutFrames.clear();
     stack->peekSizes.clear();
     stack->dragPoppedIDs.clear();
-    if (PeekController *peeks = peekIfMade(); peeks && peeks->wholeStackPeek.contains(stack->id))
+    if (PeekController *peeks = peekIfMade(); peeks && peeks->wholeStackPeek().contains(stack->id))
         peeks->changeWholeStackPeek([id = stack->id](auto &peek) { peek.remove(id); });
     if (!keepForcedTitles)
         clearForcedTitleVisibility(members);

@@ -34,8 +34,11 @@ StackController::~StackController() = default;
 
 PeekController &StackController::peek()
 {
-    if (!m_peek)
-        m_peek = std::make_unique<PeekController>(*this);
+    if (!m_peek) {
+        auto made = std::make_unique<PeekController>(*this);
+        m_peek = made.get();
+        windows.adoptPeek(std::move(made));
+    }
     return *m_peek;
 }
 

@@ -682,9 +682,11 @@ public:
     // the stack or the controller has gone.
     std::function<void()> refreshAfterRecolor(NoteStack &stack);
 
-    // Peek (peek/PeekController): made on first use.
+    // Peek (peek/PeekController): made on first use and handed to the window manager, which
+    // keeps it.
     PeekController &peek();
-    PeekController *peekIfMade() const { return m_peek.get(); }
+    PeekController *peekIfMade() const { return m_peek; }
+    void ensurePeek() override { peek(); }
 
     // Opening saved stacks (opening/StackController+Opening.cpp). A busy stack is dragged,
     // flying, custom sorting or preparing to, held back from reordering, or has a member
@@ -2204,5 +2206,5 @@ private:
                                           StackDropSession &session);
 
     QHash<QUuid, Rect> m_layout;
-    std::unique_ptr<PeekController> m_peek;
+    PeekController *m_peek = nullptr;
 };

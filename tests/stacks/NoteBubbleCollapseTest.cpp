@@ -417,7 +417,7 @@ TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesSc
     EXPECT_TRUE(right.frame.contains({frame->midX(), frame->midY()}));
     ASSERT_FALSE(announced.isEmpty());
     EXPECT_EQ(announced.last().first().toString(), u"Note expanded"_s);
-    EXPECT_EQ(stacks.peek().lastBubbleInteractionTarget(),
+    EXPECT_EQ(stacks.peek().lastBubbleInteractionTarget,
               std::optional(BubblePeekTarget::note(first.id)));
 
     // A bubble whose record has gone is taken down instead.

@@ -409,24 +409,27 @@ TEST_F(StackCollapseTest, CancellingAWholeStackPeekShowsTheStackAndLetsTheUsersH
     PeekController &peek = controller().peek();
     const QUuid hidden = QUuid::createUuid();
     const QUuid wrapping = QUuid::createUuid();
-    peek.wholeStackPeek.insert(hidden, {true, 5});
-    peek.wholeStackPeek.insert(wrapping, {false, std::numeric_limits<quint64>::max()});
+    peek.changeWholeStackPeek([&](auto &peeks) {
+        peeks[hidden].isPeekedOut = true;
+        peeks[hidden].transitionGeneration = 5;
+        peeks[wrapping].transitionGeneration = std::numeric_limits<quint64>::max();
+    });
     manager->userHiddenStacks() = {hidden, wrapping};
     QSignalSpy libraryChanged(&controller().savedStacks, &SavedStackLibrary::entriesChanged);
 
     peek.cancelWholeStackPeekTransition(hidden);
-    EXPECT_FALSE(peek.wholeStackPeek.value(hidden).isPeekedOut);
-    EXPECT_EQ(peek.wholeStackPeek.value(hidden).transitionGeneration, 6u);
+    EXPECT_FALSE(peek.wholeStackPeek().value(hidden).isPeekedOut);
+    EXPECT_EQ(peek.wholeStackPeek().value(hidden).transitionGeneration, 6u);
     EXPECT_EQ(manager->userHiddenStacks(), QSet<QUuid>{wrapping});
     EXPECT_EQ(libraryChanged.size(), 1);
 
     // A stack already shown keeps the user's hide; its generation wraps.
     peek.cancelWholeStackPeekTransition(wrapping);
-    EXPECT_EQ(peek.wholeStackPeek.value(wrapping).transitionGeneration, 0u);
+    EXPECT_EQ(peek.wholeStackPeek().value(wrapping).transitionGeneration, 0u);
     EXPECT_EQ(manager->userHiddenStacks(), QSet<QUuid>{wrapping});
     EXPECT_EQ(libraryChanged.size(), 1);
 
     const QUuid unknown = QUuid::createUuid();
     peek.cancelWholeStackPeekTransition(unknown);
-    EXPECT_FALSE(peek.wholeStackPeek.contains(unknown));
+    EXPECT_FALSE(peek.wholeStackPeek().contains(unknown));
 }

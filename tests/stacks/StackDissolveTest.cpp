@@ -92,12 +92,13 @@ TEST_F(StackDissolveTest, APeekedStackComesOutOfTheWholeStackPeekAndItsPeeksRedr
     NoteStack *stack = startWithStack();
     stack->peekedOutIDs = {back.id};
     stack->isCompressed = true;
-    controller().peek().wholeStackPeek[stack->id].isPeekedOut = true;
+    controller().peek().changeWholeStackPeek(
+        [&](auto &peeks) { peeks[stack->id].isPeekedOut = true; });
     const int revisionBefore = manager->viewModel(back.id)->nwmStateRevision();
 
     controller().dissolveStack(stack, false, false, false);
 
-    EXPECT_FALSE(controller().peek().wholeStackPeek.contains(stack->id));
+    EXPECT_FALSE(controller().peek().wholeStackPeek().contains(stack->id));
     EXPECT_GT(manager->viewModel(back.id)->nwmStateRevision(), revisionBefore);
     EXPECT_FALSE(stack->isCompressed);
 }

@@ -78,7 +78,8 @@ TEST_F(StackPeekOutTest, APeekIsRefusedWithoutACompletionWhereThePileCannotGiveA
          }},
         {"whole stack peeked",
          [this] {
-             controller().peek().wholeStackPeek[stack->id].isPeekedOut = true;
+             controller().peek().changeWholeStackPeek(
+                 [this](auto &peeks) { peeks[stack->id].isPeekedOut = true; });
          }},
         {"no pile frame",
          [this] {
@@ -102,7 +103,7 @@ TEST_F(StackPeekOutTest, APeekIsRefusedWithoutACompletionWhereThePileCannotGiveA
         EXPECT_TRUE(legsOf(b).isEmpty());
         stack->customSort.isCustomSortActive = false;
         controller().expandStack(*stack, false, false);
-        controller().peek().wholeStackPeek.remove(stack->id);
+        controller().peek().changeWholeStackPeek([this](auto &peeks) { peeks.remove(stack->id); });
         controller().setLayout(layout);
         stack->peekedOutIDs = peeked;
     }

@@ -53,9 +53,12 @@ TEST_F(StackSystemReconcileTest, WhatKeepsARequestFromBeingScheduled)
     };
     const QList<Case> cases = {
         {"whole stack peeked out",
-         [&] { controller().peek().wholeStackPeek[stack->id].isPeekedOut = true; },
          [&] {
-             controller().peek().wholeStackPeek.clear();
+             controller().peek().changeWholeStackPeek(
+                 [&](auto &peeks) { peeks[stack->id].isPeekedOut = true; });
+         },
+         [&] {
+             controller().peek().changeWholeStackPeek([](auto &peeks) { peeks.clear(); });
          }},
         {"reconciles held off for the stack",
          [&] { stack->ordering.reconcileSuppressedUntil = now() + 1; },

@@ -1,180 +1,45 @@
 #include "stacks/peek/PeekController.h"
 
-#include "model/arrange/ArrangeLayoutSnapshot.h"
-#include "model/stacks/StackMemberLists.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
-#include "store/NoteStore.h"
-#include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QSet>
-#include <QtWidgets/QWidget>
-
-namespace {
-
-// The snapshot as the arrangement's rebuild takes a stack.
-ArrangeLayoutSnapshot::StackGroup stackGroupOf(const ClosedStackSnapshot &snapshot)
-{
-    ArrangeLayoutSnapshot::StackGroup group;
-    group.stackID = snapshot.stackID;
-    group.orderedNoteIDs = uuidsUniquedPreservingOrder(snapshot.memberIDs);
-    group.restingFrames = snapshot.frames;
-    group.preStackFrames = snapshot.preStackFrames;
-    group.name = snapshot.name;
-    group.ordinal = snapshot.ordinal;
-    group.folderID = snapshot.folderID;
-    group.isCompressed = snapshot.isCompressed;
-    group.compressedRestore = snapshot.compressedRestore;
-    group.compressedFrames = snapshot.compressedFrames;
-    group.peekSizes = snapshot.peekSizes;
-    group.membersGluedToDesktop = snapshot.membersGluedToDesktop;
-    group.membersFloatOnTop = snapshot.membersFloatOnTop && !snapshot.membersGluedToDesktop;
-    group.membersShowOnAllSpaces = snapshot.membersShowOnAllSpaces;
-    return group;
-}
-
-} // namespace
 
 PeekController::PeekController(StackController &stacks, QObject *parent)
-    : QObject(parent), m_stacks(stacks)
+    : QObject(parent), reduceMotion([] { return AccessibilitySettings::reduceMotion(); }),
+      m_stacks(stacks)
 {}
 
-bool PeekController::recordBubbleInteraction(const BubblePeekTarget &target, const QUuid &noteID)
+PeekController::~PeekController() = default;
+
+StackWindowServices &PeekController::windows() const
 {
-    const bool sameAsLast = m_lastBubbleInteractionTarget == target;
-    m_lastBubbleInteractionTarget = target;
-    m_lastBubbleInteractionNoteID = noteID;
-    return sameAsLast;
+    return m_stacks.windows;
+}
+
+bool PeekController::isWholeStackPeekedOut(const QUuid &stackID) const
+{
+    const auto state = m_wholeStackPeek.constFind(stackID);
+    return state != m_wholeStackPeek.cend() && state->isPeekedOut;
 }
 
 bool PeekController::isWholeStackPeekedOut(const NoteStack &stack) const
 {
-    const auto state = wholeStackPeek.constFind(stack.id);
-    return state != wholeStackPeek.cend() && state->isPeekedOut;
+    return isWholeStackPeekedOut(stack.id);
 }
 
-ClosedStackSnapshot PeekController::snapshotOf(const NoteStack &stack) const
+void PeekController::changeWholeStackPeek(const std::function<void(WholeStackPeeks &)> &change)
 {
-    ClosedStackSnapshot snapshot;
-    snapshot.stackID = stack.id;
-    snapshot.memberIDs = stack.orderedNoteIDs;
-    snapshot.name = stack.name;
-    snapshot.ordinal = stack.ordinal;
-    snapshot.folderID = stack.folderID;
-    snapshot.membersFloatOnTop = stack.membersFloatOnTop;
-    snapshot.membersGluedToDesktop = stack.membersGluedToDesktop;
-    snapshot.membersShowOnAllSpaces = stack.membersShowOnAllSpaces;
-    // Where each member rests, not where a flight has it now.
-    for (const QUuid &member : stack.orderedNoteIDs) {
-        if (const auto peeked = stack.peekedOutFrames.constFind(member);
-            peeked != stack.peekedOutFrames.cend())
-            snapshot.frames.insert(member, *peeked);
-        else if (const std::optional<Rect> frame = m_stacks.restingFrame(member))
-            snapshot.frames.insert(member, *frame);
-    }
-    snapshot.preStackFrames = stack.preStackFrames;
-    snapshot.peekedOutIDs = stack.peekedOutIDs;
-    snapshot.peekedOutSide = stack.peek.peekedOutSide;
-    snapshot.peekSizes = stack.peekSizes;
-    snapshot.dragPoppedIDs = stack.dragPoppedIDs;
-    snapshot.isCompressed = stack.isCompressed;
-    snapshot.compressedRestore = stack.compress.compressedRestore;
-    snapshot.compressedFrames = stack.compress.compressedFrames;
-    return snapshot;
-}
-
-NoteStack *PeekController::restoreClosedStack(const ClosedStackSnapshot &snapshot, bool quiet,
-                                              bool activate, bool peekedOut)
-{
-    StackWindowServices &windows = m_stacks.windows;
-    // A note another live stack holds stays there. Members peeked out, or without a frame to go
-    // to, come back as loose windows: nothing can peek out of a pile yet. They stay listed in the
-    // saved stack as closed members, so the stack keeps them for later.
-    const ArrangeLayoutSnapshot::StackGroup group = stackGroupOf(snapshot);
-    QList<QUuid> pile;
-    QList<QUuid> loose;
-    for (const QUuid &member : group.orderedNoteIDs) {
-        if (!windows.store().noteExists(member) || m_stacks.stackHolding(member))
-            continue;
-        const bool staysOut =
-            snapshot.peekedOutIDs.contains(member) || !snapshot.frames.contains(member);
-        (staysOut ? loose : pile).append(member);
-    }
-    // Opened back to front, so that the front member ends on top before the pile is ordered.
-    for (auto member = loose.crbegin(); member != loose.crend(); ++member)
-        windows.openNoteWindowActivating(*member, false);
-    for (auto member = pile.crbegin(); member != pile.crend(); ++member)
-        windows.openNoteWindowActivating(*member, false);
-    pile.removeIf([&](const QUuid &member) { return !windows.hasNoteWindow(member); });
-
-    NoteStack *stack = nullptr;
-    if (pile.size() >= 2) {
-        stack = m_stacks.rebuildStackFromGroup(group.restricted({pile.cbegin(), pile.cend()}),
-                                               snapshot.frames);
-        for (const QUuid &member : std::as_const(loose))
-            m_stacks.savedStacks.markMemberClosed(member);
-    }
-
-    QList<std::pair<QWidget *, Rect>> flights;
-    for (const QUuid &member : pile + loose) {
-        QWidget *window = windows.noteWindowWidget(member);
-        if (const auto frame = snapshot.frames.constFind(member);
-            window && frame != snapshot.frames.cend())
-            flights.append({window, *frame});
-    }
-    m_stacks.flyFrames(flights, std::nullopt, std::nullopt, {}, 0);
-    if (activate && !quiet && !pile.isEmpty())
-        windows.openNoteWindowActivating(pile.constFirst(), true);
-    if (!stack)
-        return nullptr;
-
-    // Ordered once its flights have landed.
-    m_stacks.finishRebuiltStack(*stack);
-    if (peekedOut)
-        changeWholeStackPeek([id = stack->id](auto &peeks) { peeks[id].isPeekedOut = true; });
-    m_stacks.scheduleStackPersistence();
-    return stack;
-}
-
-void PeekController::showLiveStack(NoteStack &stack, bool quiet)
-{
-    if (!m_stacks.isLive(&stack) || stack.isCollapsed)
-        return;
-    StackWindowServices &windows = m_stacks.windows;
-    const std::optional<QUuid> front = stack.frontMemberID();
-    const QList<QUuid> pile = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
-    // Back to front, each shown and raised; the front member takes the keyboard unless quiet.
-    for (auto member = pile.crbegin(); member != pile.crend(); ++member) {
-        if (windows.hasNoteWindow(*member))
-            windows.openNoteWindowActivating(*member, !quiet && *member == front);
-    }
-    m_stacks.applyStackZOrder(stack, false, false);
-}
-
-// Until peeking comes, the bubble only comes front as it stands.
-void PeekController::showCollapsedStack(NoteStack &stack)
-{
-    if (!m_stacks.isLive(&stack) || !stack.isCollapsed)
-        return;
-    if (StackBubblePanel *panel = stack.chrome.bubblePanel) {
-        panel->setAlpha(1);
-        panel->orderFront();
-    }
-    m_stacks.configureStackBubbleView(stack);
-}
-
-void PeekController::changeWholeStackPeek(
-    const std::function<void(QHash<QUuid, WholeStackPeekState> &)> &change)
-{
-    const QHash<QUuid, WholeStackPeekState> previous = wholeStackPeek;
-    change(wholeStackPeek);
+    const WholeStackPeeks previous = m_wholeStackPeek;
+    change(m_wholeStackPeek);
     wholeStackPeekDidChange(previous);
 }
 
-void PeekController::wholeStackPeekDidChange(const QHash<QUuid, WholeStackPeekState> &previous)
+void PeekController::wholeStackPeekDidChange(const WholeStackPeeks &previous)
 {
-    const auto peekedOut = [](const QHash<QUuid, WholeStackPeekState> &peeks) {
+    const auto peekedOut = [](const WholeStackPeeks &peeks) {
         QSet<QUuid> ids;
         for (auto peek = peeks.cbegin(); peek != peeks.cend(); ++peek) {
             if (peek->isPeekedOut)
@@ -183,26 +48,40 @@ void PeekController::wholeStackPeekDidChange(const QHash<QUuid, WholeStackPeekSt
         return ids;
     };
     const QSet<QUuid> before = peekedOut(previous);
-    const QSet<QUuid> now = peekedOut(wholeStackPeek);
+    const QSet<QUuid> now = peekedOut(m_wholeStackPeek);
     // The library lists peeked-out stacks as hidden.
     if (before != now)
         Q_EMIT m_stacks.savedStacks.entriesChanged();
-    QSet<QUuid> &userHidden = m_stacks.windows.userHiddenStacks();
+    QSet<QUuid> &userHidden = windows().userHiddenStacks();
     for (const QUuid &id : before - now)
         userHidden.remove(id);
 }
 
+void PeekController::removeNoteFromWholeStackPeeks(const QUuid &) {}
+
 void PeekController::cancelWholeStackPeekTransition(const QUuid &stackID)
 {
-    if (!wholeStackPeek.contains(stackID))
+    if (!m_wholeStackPeek.contains(stackID))
         return;
-    changeWholeStackPeek([&](auto &peeks) {
+    changeWholeStackPeek([&](WholeStackPeeks &peeks) {
         WholeStackPeekState &peek = peeks[stackID];
         // Unsigned: the generation wraps past its largest value.
         ++peek.transitionGeneration;
         peek.isPeekedOut = false;
     });
 }
+
+void PeekController::resetWholeStackPeekForDrag(NoteStack &) {}
+
+void PeekController::endSingleOpacityBoost() {}
+
+void PeekController::sortMembersByBottomEdge(QList<std::pair<QUuid, Rect>> &) {}
+
+void PeekController::persistStackDragPeekTarget() {}
+
+void PeekController::restoreStackDragPeekTarget() {}
+
+void PeekController::forgetStackDragPeekTargetUnlessMember(const QUuid &) {}
 
 void StackController::forgetClosedStackSnapshot(const QUuid &stackID)
 {

@@ -1,15 +1,22 @@
 #pragma once
 
 #include "model/stacks/saved/ClosedStackSnapshot.h"
+#include "windows/services/PeekServices.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class NoteStack;
+class QWidget;
 class StackController;
+class StackWindowServices;
 
 // What a bubble click was on: a note's bubble or a collapsed stack's, by id.
 struct BubblePeekTarget
@@ -23,69 +30,236 @@ struct BubblePeekTarget
     bool operator==(const BubblePeekTarget &) const = default;
 };
 
-// Peeking a whole stack out, and bringing closed stacks back: a snapshot of a live stack as it
-// closes, the stack closed last, and a live stack rebuilt from a snapshot with its windows
-// flown to their frames. Made by the stack controller on first use. Main thread only.
-class PeekController final : public QObject
+// How a peek shows a note: animated with the program brought forward for it, or opaque at once
+// and in front without taking the keyboard from the program in front.
+enum class SingleNotePresentation { Activating, Immediate };
+
+// A peek fade of a window's alpha: its length, its easing and where it ends.
+struct PeekFade
+{
+    double seconds = 0;
+    bool easeIn = false; // ease-in when true, else ease-out
+    double alpha = 0;
+
+    static constexpr PeekFade out() { return {0.18, true, 0}; }
+    static constexpr PeekFade in() { return {0.22, false, 1}; }
+};
+
+// Every peek: one note, its bubble or its whole stack brought up over whatever program is in
+// front and taken down again, every note hidden and brought back in its old order, and the stack
+// closed last reopened as it was. It remembers what it changed (raised opacities, hidden stacks,
+// the order of hidden notes, the last bubble and the last stack dragged as a whole) so that every
+// change can be undone. The window manager owns the one controller; the stack controller makes it
+// on first use. Main thread only: delayed steps hold the controller weakly and re-check a
+// generation or token before they act.
+class PeekController final : public QObject, public PeekServices
 {
     Q_OBJECT
 
 public:
-    struct WholeStackPeekState
+    // The stack last dragged as a whole and the member that stands for it.
+    struct StackDragPeekTarget
     {
-        bool isPeekedOut = false;
-        // Bumped by every transition; delayed steps of an older one do nothing.
-        quint64 transitionGeneration = 0;
+        QUuid stackID;
+        QUuid representativeNoteID;
+        bool operator==(const StackDragPeekTarget &) const = default;
     };
 
-    explicit PeekController(StackController &stacks, QObject *parent = nullptr);
+    // One stack's whole-stack hide and show.
+    struct WholeStackPeekState
+    {
+        // Members a hide or show took to alpha 0; emptied when a show completes.
+        QSet<QUuid> noteIDs;
+        // Members peeked out beside the pile when the stack was hidden, in peek order.
+        QList<QUuid> editNoteIDs;
+        // Opacities written back to the members' records when the transition ends.
+        QHash<QUuid, double> originalOpacities;
+        bool isPeekedOut = false;
+        // Bumped (wrapping) by every hide, show, cancel or drag reset; delayed steps of an older
+        // transition do nothing.
+        quint64 transitionGeneration = 0;
+        bool operator==(const WholeStackPeekState &) const = default;
+    };
+    using WholeStackPeeks = QHash<QUuid, WholeStackPeekState>;
 
-    QHash<QUuid, WholeStackPeekState> wholeStackPeek;
-    // The stack closed last, kept for reopening it.
-    std::optional<ClosedStackSnapshot> lastClosedStack;
+    static constexpr auto stackDragTargetStackKey = "Mirvo.lastStackPeekTarget.stackID";
+    static constexpr auto stackDragTargetNoteKey = "Mirvo.lastStackPeekTarget.noteID";
+    // Windows at or below this alpha do not count as showing.
+    static constexpr double showingAlpha = 0.01;
+    // A note stored fainter than this is raised to `boostedOpacity` while it is peeked.
+    static constexpr double boostThreshold = 0.5;
+    static constexpr double boostedOpacity = 0.88;
+
+    explicit PeekController(StackController &stacks, QObject *parent = nullptr);
+    ~PeekController() override;
+
+    // State (PeekController.cpp). The note of the current or last single-note peek.
+    std::optional<QUuid> singleNoteID;
+    // The note whose stored opacity a single peek raised, and its opacity before.
+    struct OpacityBoost
+    {
+        QUuid noteID;
+        double original = 1;
+    };
+    std::optional<OpacityBoost> singleOpacityBoost;
+    // A loose note fading out; its completion acts only while the entry still holds its token.
+    QHash<QUuid, QUuid> pendingLooseHides;
     // The bubbled note whose window is out of its bubble.
     std::optional<QUuid> peekedBubbledNoteID;
+    // The last bubble the user opened or toggled, and its note.
+    std::optional<BubblePeekTarget> lastBubbleInteractionTarget;
+    std::optional<QUuid> lastBubbleInteractionNoteID;
+    // The stack last dragged as a whole; mirrored in the user defaults.
+    std::optional<StackDragPeekTarget> lastStackDragPeekTarget;
+    // The notes the last all-notes peek hid or showed, the opacities its show raised, and the
+    // back-to-front order of the notes its hide took away.
+    QSet<QUuid> allNoteIDs;
+    QHash<QUuid, double> allOriginalOpacities;
+    QList<QUuid> allZOrder;
+    // Frames of the notes the last arrangement of visible notes placed.
+    QHash<QUuid, Rect> arrangedPeekGroup;
+    // The stack closed last, kept for reopening it.
+    std::optional<ClosedStackSnapshot> lastClosedStack;
 
+    // The whole-stack records; every change goes through `changeWholeStackPeek`, which then runs
+    // the change observer.
+    const WholeStackPeeks &wholeStackPeek() const { return m_wholeStackPeek; }
+    void changeWholeStackPeek(const std::function<void(WholeStackPeeks &)> &change);
+    bool isWholeStackPeekedOut(const QUuid &stackID) const;
+    bool isWholeStackPeekedOut(const NoteStack &stack) const;
+    void removeNoteFromWholeStackPeeks(const QUuid &noteID) override;
+    // An open hide or show of the stack's members goes stale and the stack counts as shown.
+    void cancelWholeStackPeekTransition(const QUuid &stackID);
+    // A whole-stack drag begins: the stack counts as shown, its covers down, its windows opaque.
+    void resetWholeStackPeekForDrag(NoteStack &stack);
+    // The single peek's raised opacity goes back to the record.
+    void endSingleOpacityBoost() override;
+    // By the frames' bottom edge (lowest on screen first); stable.
+    static void sortMembersByBottomEdge(QList<std::pair<QUuid, Rect>> &members);
+    void persistStackDragPeekTarget();
+    void restoreStackDragPeekTarget() override;
+    void forgetStackDragPeekTargetUnlessMember(const QUuid &noteID) override;
+
+    // Fades (PeekController+Fades.cpp). The window's alpha eases from where it stands to the
+    // fade's end, replacing a peek fade of that window still running; `finished` runs when it
+    // lands. With Reduce Motion on, or no length, it lands inside the call.
+    void fadeWindow(QWidget &window, const PeekFade &fade, std::function<void()> finished = {});
+    // Any peek fade of the window stops where it stands; its finish never runs.
+    void stopFade(QWidget &window);
+    // `step` after `seconds` on the main loop, or inside the call for no delay. It never runs
+    // once the controller is gone.
+    void afterDelay(double seconds, std::function<void()> step);
+    // Read when a fade starts; the desktop's setting by default.
+    std::function<bool()> reduceMotion;
+
+    // Written back opacities (PeekController+OpacityWriteBack.cpp). The originals of raised
+    // opacities wait in the user defaults until they are written back, so a crash or kill
+    // loses none: `rememberOriginalOpacity` before a record is raised, `writeBackOpacity` at
+    // the end of the peek (written only while the record still holds the raised value, else the
+    // user changed it), and the launch writes back whatever a killed run left.
+    static constexpr auto boostedOriginalsKey = "Mirvo.peekBoostedOriginalOpacities";
+    void rememberOriginalOpacity(const QUuid &noteID, double original);
+    void writeBackOpacity(const QUuid &noteID, double original);
+    void restoreBoostedOpacities() override;
+    void writeBackBoostedOpacities() override;
+
+    // The closed stack (ClosedStackSnapshotOfStack.h builds it).
+    // Peek target and bubble helpers (PeekController+Targets.cpp).
+    std::optional<QUuid> resolvePeekTarget(const std::optional<QUuid> &candidate);
     // Whether the last bubble interaction was on the same bubble; this one (and its note)
     // becomes the last.
     bool recordBubbleInteraction(const BubblePeekTarget &target, const QUuid &noteID);
-    const std::optional<BubblePeekTarget> &lastBubbleInteractionTarget() const
-    {
-        return m_lastBubbleInteractionTarget;
-    }
-    const std::optional<QUuid> &lastBubbleInteractionNoteID() const
-    {
-        return m_lastBubbleInteractionNoteID;
-    }
+    bool reopenLastBubbleTarget(const QUuid &noteID);
+    bool openSavedStackForNote(const QUuid &noteID, bool immediate);
+    QList<QUuid> peekCandidateNoteIDs() const;
+    void closeAllContextPopovers();
+    std::optional<QUuid> resolveStackDragPeekTarget() override;
+    bool isArrangedPeekGroupIntact() const;
+    void restoreAllOriginalOpacities();
+    void reshowNoteBubbles() override;
+    // Targets: private steps below.
 
-    bool isWholeStackPeekedOut(const NoteStack &stack) const;
-    // What reopening the live stack needs: its members, their frames, peeks and compression.
+    // Entries (PeekController+Entries.cpp). The peek shortcut: `force` toggles even while
+    // another program was in front.
+    void peekNote(const std::optional<QUuid> &noteID, bool force) override;
+    void peekNoteKeepingDrag(const std::optional<QUuid> &noteID) override;
+    void revealNote(const QUuid &noteID) override;
+    void revealHiddenStack(const QUuid &stackID) override;
+    void revealHiddenStack(NoteStack &stack);
+    static void finishLooseHide(const QPointer<PeekController> &controller, const QUuid &noteID,
+                                const QUuid &token, const QPointer<QWidget> &window);
+    // Entries: private steps below.
+
+    // Single-note peek (PeekController+SingleNote.cpp, +BubbleHide.cpp).
+    void showSingleNote(const QUuid &noteID, bool fromBubble,
+                        SingleNotePresentation presentation, bool boostOpacity);
+    void bringNoteToActiveSpace(const QUuid &noteID);
+    void keepNoteWindowOnScreen(QWidget &window, const QUuid &noteID);
+    bool needsUnlockPrompt(SingleNotePresentation presentation, const QUuid &noteID) const;
+    void hideBubblePeek(const QUuid &noteID);
+    static void finishBubblePeekHide(const QPointer<QWidget> &window,
+                                     const QPointer<PeekController> &controller,
+                                     const QUuid &noteID);
+    // Single-note peek: private steps below.
+
+    // All-notes peek (PeekController+AllNotes.cpp, +AllNotesHide.cpp).
+    void togglePeekAll();
+    void fadeInNotes(const QSet<QUuid> &noteIDs);
+    void hideVisibleNotes(const QList<QUuid> &visibleLoose, const QList<NoteStack *> &visibleStacks);
+    bool isStackShowing(const NoteStack &stack) const;
+    QList<QUuid> backToFrontOrder(const QList<QUuid> &noteIDs) const;
+    void fadeOutNoteBubbles();
+    void fadeOutNotes(const QList<QUuid> &noteIDs);
+    static void orderOutFadedNotes(const QPointer<PeekController> &controller,
+                                   const QList<QUuid> &noteIDs);
+    // All-notes peek: private steps below.
+
+    // Whole-stack hide (PeekController+WholeStack.cpp). Without a completion a stack already
+    // hidden, or with nothing of it showing, is shown instead.
+    void hideWholeStack(NoteStack &stack, bool force, std::function<void()> completion = {});
+    // Collapsed-stack peek (PeekController+CollapsedStack.cpp): the bubble comes front.
+    void showCollapsedStack(NoteStack &stack);
+    // Whole-stack hide: private steps below.
+
+    // Whole-stack show (PeekController+WholeStackShow.cpp); `immediate` shows the windows opaque
+    // at once without activating.
+    void showWholeStack(NoteStack &stack, bool immediate);
+    // Whole-stack show: private steps below.
+
+    // Reopening a closed stack (PeekController+Reopen.cpp). `immediate` as for showWholeStack;
+    // `reveal` shows it once rebuilt; `restoreHidden` rebuilds it hidden.
+    void reopenClosedStack(const ClosedStackSnapshot &snapshot, bool immediate, bool reveal,
+                           bool restoreHidden);
+    bool canReopenClosedMember(const QUuid &noteID, const ClosedStackSnapshot &snapshot) const;
+    // Reopen: private steps below.
+
+    // Until the reopen, the whole-stack show and the snapshot's own construction replace them
+    // (PeekController+Legacy.cpp).
     ClosedStackSnapshot snapshotOf(const NoteStack &stack) const;
-    // A live stack from the snapshot: members with a window in the store are opened, flown to
-    // the snapshot's frames and ordered; the stack is registered and a save is scheduled.
-    // `activate` brings the program forward unless `quiet`; `wholeStackPeek` enters the stack
-    // as peeked out. Members peeked out in the snapshot open as loose windows at their frames and
-    // stay in the saved stack as closed members. Null when fewer than two members could be
-    // opened into the pile.
     NoteStack *restoreClosedStack(const ClosedStackSnapshot &snapshot, bool quiet, bool activate,
                                   bool wholeStackPeek);
-    // The member windows of a live, uncollapsed stack come on screen.
     void showLiveStack(NoteStack &stack, bool quiet);
-    // A collapsed stack's bubble comes front at full alpha.
-    void showCollapsedStack(NoteStack &stack);
-
-    // Whole-stack peek records as collapsing and expanding meet them. Every change of
-    // `wholeStackPeek` goes through `changeWholeStackPeek`, which then tells the library when
-    // the set of peeked-out stacks changed and lets go of the user's hide of every stack that
-    // is no longer peeked out.
-    void changeWholeStackPeek(const std::function<void(QHash<QUuid, WholeStackPeekState> &)> &change);
-    // An open hide or show of the stack's members goes stale and the stack counts as shown.
-    void cancelWholeStackPeekTransition(const QUuid &stackID);
 
 private:
-    void wholeStackPeekDidChange(const QHash<QUuid, WholeStackPeekState> &previous);
+    StackWindowServices &windows() const;
+
+    void wholeStackPeekDidChange(const WholeStackPeeks &previous);
+
+    // Targets: private steps.
+
+    // Entries: private steps.
+
+    // Single-note peek: private steps.
+
+    // All-notes peek: private steps.
+
+    // Whole-stack hide: private steps.
+
+    // Whole-stack show: private steps.
+
+    // Reopen: private steps.
 
     StackController &m_stacks;
-    std::optional<BubblePeekTarget> m_lastBubbleInteractionTarget;
-    std::optional<QUuid> m_lastBubbleInteractionNoteID;
+    WholeStackPeeks m_wholeStackPeek;
+    QHash<QWidget *, QPointer<QObject>> m_fades;
 };

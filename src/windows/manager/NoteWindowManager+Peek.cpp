@@ -1,9 +1,11 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
+#include "windows/services/GlobalShortcutRegistry.h"
+#include "windows/services/PeekServices.h"
+#include "windows/services/StackServices.h"
 
-void NoteWindowManager::performPeekCommand(const std::optional<QUuid> &noteID, bool appWasActive)
+void NoteWindowManager::handlePeekCommand(const GlobalShortcutInvocation &invocation)
 {
     // A monotonic clock: a wall-clock change must not swallow or repeat a press.
     const Clock::Instant now = m_scheduler.clock().monotonicNow();
@@ -11,10 +13,24 @@ void NoteWindowManager::performPeekCommand(const std::optional<QUuid> &noteID, b
         now - *m_lastPeekCommandAt < Clock::seconds(peekCommandDebounceSeconds))
         return;
     m_lastPeekCommandAt = now;
-    if (appWasActive && m_shell.peekWhileActive)
-        m_shell.peekWhileActive(noteID);
-    else if (!appWasActive && m_shell.peekNote)
-        m_shell.peekNote(noteID, false);
+    m_appWasAlreadyActive = invocation.appWasActive;
+    PeekServices *peeks = peek();
+    if (!peeks)
+        return;
+    if (invocation.preservesMouseDrag)
+        peeks->peekNoteKeepingDrag(std::nullopt);
     else
-        qCInfo(lcShortcuts) << "Peek Note: no peek here yet";
+        peeks->peekNote(std::nullopt, false);
+}
+
+PeekServices *NoteWindowManager::peek()
+{
+    if (!m_peek)
+        stack().ensurePeek();
+    return m_peek.get();
+}
+
+void NoteWindowManager::adoptPeek(std::unique_ptr<PeekServices> peek)
+{
+    m_peek = std::move(peek);
 }

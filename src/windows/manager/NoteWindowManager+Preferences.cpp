@@ -44,7 +44,7 @@ void NoteWindowManager::applyShortcutPreferences()
         bindings.append({peekNoteHotKey, bound(preferences.peekNoteShortcut),
                          [self](GlobalShortcutInvocation invocation) {
                              if (self)
-                                 self->performPeekCommand(std::nullopt, invocation.appWasActive);
+                                 self->handlePeekCommand(invocation);
                          },
                          isLegacyFullscreenPeekActivation(), true});
         bindings.append(

@@ -45,6 +45,8 @@ class DeviceOwnerAuthentication;
 class EditorCommitList;
 class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
+class PeekServices;
+struct GlobalShortcutInvocation;
 class JotDoubleTapMonitor;
 class LinkOpener;
 class AttributedText;
@@ -242,10 +244,6 @@ public:
         // Whether the full-picture overview shows; while it does, the launch's preview
         // warm-up stops for good.
         std::function<bool()> fullPictureIsShown;
-        // The peek of stacks: one note shown over every program (the title rail passes true), or
-        // brought forward while the program is active.
-        std::function<void(const std::optional<QUuid> &noteID, bool fromRail)> peekNote;
-        std::function<void(const std::optional<QUuid> &noteID)> peekWhileActive;
         std::function<void()> scheduleUserBoundarySync;
         std::function<void(const QString &event)> recordBreadcrumb;
         // Whether the program is the active one; Qt's application state by default.
@@ -637,8 +635,30 @@ public:
     static constexpr auto libraryWindowID = "mirvo-library";
     static constexpr auto libraryCreateNoteNotification = "mirvoLibraryCreateNote";
     void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst);
-    // The peek key; a second press within the debounce does nothing.
-    void performPeekCommand(const std::optional<QUuid> &noteID, bool appWasActive);
+    // The peek key (NoteWindowManager+Peek.cpp); a second press within the debounce does
+    // nothing. Held mouse buttons keep their drag: the note shows without taking the keyboard.
+    void handlePeekCommand(const GlobalShortcutInvocation &invocation);
+    // The peek, made by the stacks on first use; none without stacks.
+    PeekServices *peek();
+    // Whether the program was the active one when the last global shortcut fired.
+    bool appWasAlreadyActive() const override { return m_appWasAlreadyActive; }
+    void adoptPeek(std::unique_ptr<PeekServices> peek) override;
+    // Peek: the state's services.
+
+    // Peek: the targets' services.
+
+    // Peek: the entries' services.
+
+    // Peek: the single note's services.
+
+    // Peek: the all-notes services.
+
+    // Peek: the whole-stack hide's services.
+
+    // Peek: the whole-stack show's services.
+
+    // Peek: the reopen's services.
+
     void makeNewNote(bool titleFirst);
     void applyDefaultNewNoteContent(const QUuid &noteID) override;
     std::optional<NoteRecord> createNoteInLibrary();
@@ -2077,6 +2097,9 @@ private:
     bool m_isImportingData = false;
     bool m_welcomePickerOpen = false;
     QList<std::function<void()>> m_dueLaunchPrompts;
+    // Destroyed after the stacks, which hold it by reference.
+    std::unique_ptr<PeekServices> m_peek;
+    bool m_appWasAlreadyActive = false;
     std::unique_ptr<StackServices> m_stack;
     NotePopoverHostChanges *m_popoverChanges = nullptr;
     std::optional<PrefsTab> m_pendingPreferencesTab;

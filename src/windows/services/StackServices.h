@@ -292,4 +292,8 @@ public:
     // Collapsing a pile into its bubble: the note's stack folds away (true) while the Desktop
     // Spring is on; false for a note in no stack or with the Spring off.
     virtual bool collapseStackOfNote(const QUuid & /*noteID*/) { return false; }
+
+    // The peek is made and handed to the window manager (StackWindowServices::adoptPeek), once;
+    // nothing peeks where there are no stacks.
+    virtual void ensurePeek() {}
 };

@@ -10,10 +10,12 @@
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class FanBubblePanel;
 class NoteStore;
+class PeekServices;
 class QPoint;
 class QUndoStack;
 class QLineEdit;
@@ -441,4 +443,26 @@ public:
     virtual QWidget *noteTitleAccessoryHost(const QUuid &noteID) const = 0;
     // The width of the note's title badge row; 0 without a record.
     virtual double noteTitleBadgeRowWidth(const QUuid &noteID) const = 0;
+
+    // Peek (windows/manager/NoteWindowManager+Peek.cpp, then one
+    // windows/services/NoteWindowManager+Peek*Services.cpp file for each group below). The
+    // window manager keeps the peek the stacks made.
+    virtual void adoptPeek(std::unique_ptr<PeekServices> peek) = 0;
+    // Whether the program was the active one when the last global shortcut fired.
+    virtual bool appWasAlreadyActive() const = 0;
+    // Peek: the state's services.
+
+    // Peek: the targets' services.
+
+    // Peek: the entries' services.
+
+    // Peek: the single note's services.
+
+    // Peek: the all-notes services.
+
+    // Peek: the whole-stack hide's services.
+
+    // Peek: the whole-stack show's services.
+
+    // Peek: the reopen's services.
 };

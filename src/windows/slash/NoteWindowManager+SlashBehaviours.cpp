@@ -5,6 +5,7 @@
 #include "platform/input/GlobalPointer.h"
 #include "store/NoteStore.h"
 #include "windows/export/LibraryExportTarget.h"
+#include "windows/services/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/slash/SlashExportTarget.h"
 #include "windows/window/NoteWindow.h"
@@ -91,8 +92,8 @@ void NoteWindowManager::collapseNoteFromSlash(const QUuid &noteID)
     // With the Spring off nothing becomes a bubble: the note (or its stack) peeks instead.
     if (m_store.preferences().springEnabled && stack().collapseNoteToBubble(noteID))
         return;
-    if (m_shell.peekNote)
-        m_shell.peekNote(noteID, false);
+    if (PeekServices *peeks = peek())
+        peeks->peekNote(noteID, true);
 }
 
 QMenu *NoteWindowManager::makeSlashExportMenu(const QUuid &noteID)

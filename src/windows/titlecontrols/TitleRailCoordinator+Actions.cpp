@@ -5,6 +5,7 @@
 #include "widgets/pickers/FolderMultiPickerView.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/PeekServices.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QLoggingCategory>
@@ -18,8 +19,8 @@ void TitleRailCoordinator::collapseChipPressed()
     hideRail(false);
     NoteWindowManager *manager = windowManager();
     if (manager && !manager->store().preferences().springEnabled) {
-        if (manager->shell().peekNote)
-            manager->shell().peekNote(m_noteID, true);
+        if (PeekServices *peek = manager->peek())
+            peek->peekNote(m_noteID, true);
         else
             qCInfo(titleRailLog) << "Peek is not available";
         return;

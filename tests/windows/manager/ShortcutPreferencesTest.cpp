@@ -1,4 +1,4 @@
-#include "StackCommandRecorder.h"
+#include "PeekCommandRecorder.h"
 #include "WindowsFixture.h"
 #include "app/GlobalShortcutManager.h"
 #include "platform/input/GlobalHotKeyService.h"
@@ -45,9 +45,9 @@ protected:
     {
         shortcuts.setActivation([] { return true; }, [] {});
         adjustShell = [this](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = [this](NoteWindowManager &) {
-                return std::make_unique<StackCommandRecorder>([this] { ++stackCommands; },
-                                                              [this] { return canStack; });
+            shell.makeStackController = [this](NoteWindowManager &windows) {
+                return std::make_unique<PeekCommandRecorder>(
+                    windows, peeks, [this] { ++stackCommands; }, [this] { return canStack; });
             };
         };
         startManager(false);
@@ -58,12 +58,6 @@ protected:
         };
         shell.tourTakesFullPictureShortcut = [this] {
             return tourTakesFullPicture;
-        };
-        shell.peekNote = [this](const std::optional<QUuid> &, bool fromRail) {
-            peeks << (fromRail ? QStringLiteral("peek from the rail") : QStringLiteral("peek"));
-        };
-        shell.peekWhileActive = [this](const std::optional<QUuid> &) {
-            peeks << QStringLiteral("peek while active");
         };
         AppPreferences preferences = store->preferences();
         preferences.fullPictureShortcut = fullPicture;
@@ -135,7 +129,7 @@ TEST_F(ShortcutPreferencesTest, TheGlobalNewNoteKeyMakesANoteWithItsTitleShown)
     hotKeys.press(8);
     scheduler.runDue();
     EXPECT_EQ(store->notes().size(), 1);
-    EXPECT_EQ(peeks, QStringList{"peek while active"});
+    EXPECT_EQ(peeks, QStringList{"peek"});
     EXPECT_EQ(stackCommands, 0);
 }
 
@@ -297,11 +291,16 @@ TEST_F(ShortcutPreferencesTest, FollowingTheDesktopToDarkCrossfadesTheNotesAndRe
 TEST_F(ShortcutPreferencesTest, APeekPressedAgainWithinTheDebounceDoesNothing)
 {
     NoteWindowManager &windows = startWithShortcuts();
-    windows.performPeekCommand(std::nullopt, false);
+    windows.handlePeekCommand({false, false});
     scheduler.advanceSeconds(0.26);
-    windows.performPeekCommand(std::nullopt, true);
+    windows.handlePeekCommand({false, true});
     EXPECT_EQ(peeks, QStringList{"peek"}) << "the second press came 0.26 s later";
+    EXPECT_FALSE(windows.appWasAlreadyActive()) << "the swallowed press changes nothing";
     scheduler.advanceSeconds(0.27);
-    windows.performPeekCommand(std::nullopt, true);
-    EXPECT_EQ(peeks, (QStringList{"peek", "peek while active"}));
+    windows.handlePeekCommand({false, true});
+    EXPECT_TRUE(windows.appWasAlreadyActive());
+    scheduler.advanceSeconds(0.27);
+    windows.handlePeekCommand({true, false});
+    EXPECT_EQ(peeks, (QStringList{"peek", "peek", "peek keeping drag"}))
+        << "a held mouse button keeps its drag";
 }

@@ -1,4 +1,4 @@
-#include "StackCommandRecorder.h"
+#include "PeekCommandRecorder.h"
 #include "MenuTestSupport.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
@@ -37,12 +37,10 @@ protected:
             shell.openLibrary = [this] {
                 shellCalls.append(u"library"_s);
             };
-            shell.makeStackController = [this](NoteWindowManager &) {
-                return std::make_unique<StackCommandRecorder>(
-                    [this] { shellCalls.append(u"stack"_s); }, [] { return true; });
-            };
-            shell.peekNote = [this](const std::optional<QUuid> &id, bool) {
-                shellCalls.append(id == record.id ? u"peek"_s : u"peek other"_s);
+            shell.makeStackController = [this](NoteWindowManager &windows) {
+                return std::make_unique<PeekCommandRecorder>(
+                    windows, shellCalls, [this] { shellCalls.append(u"stack"_s); },
+                    [] { return true; });
             };
         };
         startManager();
@@ -286,7 +284,8 @@ TEST_F(SlashActionsTest, ShellEntriesRunTheirHooksAndCollapsePeeksWithoutTheSpri
     store->setPreferences(preferences);
     perform(u"collapse"_s);
     EXPECT_EQ(preferencesOpened, 1);
-    EXPECT_EQ(shellCalls, (QStringList{u"library"_s, u"stack"_s, u"peek"_s}));
+    EXPECT_EQ(shellCalls, (QStringList{u"library"_s, u"stack"_s,
+                                       u"peek forced "_s + record.id.toString(QUuid::WithoutBraces)}));
 }
 
 TEST_F(SlashActionsTest, ExportItemsLeadToTheFolderPanelAndWaitForTheirWriters)

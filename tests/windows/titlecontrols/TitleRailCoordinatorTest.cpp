@@ -1,4 +1,5 @@
 #include "FakeWorkspaceMonitor.h"
+#include "PeekCommandRecorder.h"
 #include "WindowsFixture.h"
 #include "model/note/NoteFolder.h"
 #include "widgets/pickers/FolderMultiPickerRow.h"
@@ -271,10 +272,8 @@ TEST_F(TitleRailCoordinatorTest, FolderMenuTicksFoldersAndOffersANewOne)
 
 TEST_F(TitleRailCoordinatorTest, TheCollapseChipPeeksTheNoteWhenSpringIsOff)
 {
-    QList<std::pair<std::optional<QUuid>, bool>> peeks;
-    manager->shell().peekNote = [&](const std::optional<QUuid> &noteID, bool fromRail) {
-        peeks.append({noteID, fromRail});
-    };
+    QStringList peeks;
+    manager->adoptPeek(std::make_unique<RecordingPeek>(peeks));
     AppPreferences preferences = store->preferences();
     preferences.springEnabled = false;
     store->setPreferences(preferences);
@@ -282,9 +281,7 @@ TEST_F(TitleRailCoordinatorTest, TheCollapseChipPeeksTheNoteWhenSpringIsOff)
     ASSERT_TRUE(railA->isShown());
     railA->collapseChipPressed();
     EXPECT_FALSE(railA->isShown()) << "the rail goes at once";
-    ASSERT_EQ(peeks.size(), 1);
-    EXPECT_EQ(peeks.first().first, std::optional<QUuid>(noteA));
-    EXPECT_TRUE(peeks.first().second);
+    EXPECT_EQ(peeks, QStringList{u"peek forced "_s + noteA.toString(QUuid::WithoutBraces)});
 
     preferences.springEnabled = true;
     store->setPreferences(preferences);

@@ -1,0 +1,3 @@
+#include "stacks/peek/PeekController.h"
+
+void PeekController::showWholeStack(NoteStack &, bool) {}
