@@ -282,7 +282,7 @@ public:
 
     NoteStore &store() const override { return m_store; }
     Scheduler &scheduler() const override { return m_scheduler; }
-    UserDefaults &userDefaults() const { return m_defaults; }
+    UserDefaults &userDefaults() const override { return m_defaults; }
     Shell &shell() { return m_shell; }
 
     // Registry.

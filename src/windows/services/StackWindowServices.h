@@ -21,6 +21,7 @@ class QUndoStack;
 class QLineEdit;
 class QWidget;
 class Scheduler;
+class UserDefaults;
 class WindowStack;
 class WindowStacking;
 struct SavedArrangeLayout;
@@ -450,6 +451,8 @@ public:
     virtual void adoptPeek(std::unique_ptr<PeekServices> peek) = 0;
     // Whether the program was the active one when the last global shortcut fired.
     virtual bool appWasAlreadyActive() const = 0;
+    // Where the peek keeps what must outlive the run.
+    virtual UserDefaults &userDefaults() const = 0;
     // Peek: the state's services.
 
     // Peek: the targets' services.
