@@ -546,6 +546,8 @@ public:
     bool isStackFullyShown(const NoteStack &stack) const;
     // Collapsing a pile into its bubble: Ctrl+M on a member folds its stack away.
     bool collapseStackOfNote(const QUuid &noteID) override;
+    // Peek: the whole-stack hide's services (peek/StackController+WholeStackHide.cpp).
+    bool hideStackOfNote(const QUuid &noteID) override;
 
     // Expanding a collapsed stack (bubbles/StackController+StackExpand.cpp): the bubble it
     // takes down goes out of sight and is deleted, nothing else keeping a bubble's window

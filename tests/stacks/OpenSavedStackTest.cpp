@@ -217,6 +217,8 @@ TEST_F(OpenSavedStackTest, AClosedStackReopensWithItsNoteAtItsFrames)
     const QUuid stackID = stack->id;
 
     controller().closeStack(*stack);
+    // The members fade out first.
+    scheduler.advanceSeconds(0.5);
     EXPECT_TRUE(controller().stacks.isEmpty());
     for (const NoteRecord &record : {a, b, c}) {
         EXPECT_EQ(manager->window(record.id), nullptr);

@@ -111,7 +111,7 @@ TEST_F(StackActionRailOwnerTest, RecallWaitsForTheGeometryGuard)
 TEST_F(StackActionRailOwnerTest, TheCollapseChipCollapsesOnlyWithTheSpring)
 {
     setSpringEnabled(false);
-    // Without the Spring the chip peeks the whole stack, which does not exist yet.
+    // Without the Spring the chip hides the whole stack instead.
     EXPECT_TRUE(press(Kind::CollapseStack));
     EXPECT_FALSE(stack->isCollapsed);
     setSpringEnabled(true);

@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "widgets/stackrail/StackActionRailOwner.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -61,12 +62,16 @@ public:
         if (hasStack())
             StackChromeActions::recallPeekedNotes(m_stacks, *m_stack, *this);
     }
-    // The whole-stack peek comes with the peek feature; until then, without the Spring, the
-    // press does nothing.
+    // With the Spring on the stack folds into its bubble; without it the whole stack hides, or
+    // shows again when it is hidden.
     void collapseOrPeekStack(QObject &) override
     {
-        if (hasStack() && springEnabled())
+        if (!hasStack())
+            return;
+        if (springEnabled())
             m_stacks.collapseStack(*m_stack, true);
+        else
+            m_stacks.peek().hideWholeStack(*m_stack, true);
     }
     void openLibrary() override
     {

@@ -3,6 +3,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarViewOwner.h"
@@ -48,8 +49,12 @@ public:
         if (hasStack())
             m_stacks.collapseStack(*m_stack, true);
     }
-    // The whole-stack peek comes with the peek feature; until then the press does nothing.
-    void toggleWholeStackPeek() override {}
+    // Without the Spring the bar's collapse hides the whole stack, or shows it again.
+    void toggleWholeStackPeek() override
+    {
+        if (hasStack())
+            m_stacks.peek().hideWholeStack(*m_stack, true);
+    }
     // The menus hang from the control (or the bar) that asked, not from the click.
     void showStackMenu(QWidget &anchor, const QPoint &) override
     {

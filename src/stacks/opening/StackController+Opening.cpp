@@ -127,20 +127,36 @@ void StackController::closeStack(NoteStack &stack)
 {
     if (!isLive(&stack))
         return;
-    const ClosedStackSnapshot snapshot = peek().snapshotOf(stack);
-    peek().lastClosedStack = snapshot;
-    // The catalogue takes the stack as it is now, and how to show it again.
-    if (const std::optional<StackPersistenceFile::Entry> live = persistenceEntry(stack))
-        savedStacks.mergeLiveEntries({*live}, windows.scheduler().clock().now().toQDateTime());
-    if (std::optional<StackPersistenceFile::Entry> entry = savedStacks.entryWithID(stack.id)) {
-        entry->presentation = snapshot;
-        savedStacks.upsert(*entry);
-    }
-    const QList<QUuid> members = stack.orderedNoteIDs;
-    dissolveStack(&stack, true, false, true);
-    for (const QUuid &member : members) {
-        windows.closeWindowKeepingNote(member);
-        savedStacks.markMemberClosed(member);
-    }
-    persistStacksNow();
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> target(&stack);
+    // Once the members have faded out; a show meanwhile keeps the stack open.
+    auto close = [self, target] {
+        if (!self || !target || !self->isLive(target))
+            return;
+        StackController &stacks = *self;
+        NoteStack &closing = *target;
+        const ClosedStackSnapshot snapshot = stacks.peek().snapshotOf(closing);
+        stacks.peek().lastClosedStack = snapshot;
+        // The catalogue takes the stack as it is now, and how to show it again.
+        if (const std::optional<StackPersistenceFile::Entry> live = stacks.persistenceEntry(closing))
+            stacks.savedStacks.mergeLiveEntries(
+                {*live}, stacks.windows.scheduler().clock().now().toQDateTime());
+        if (std::optional<StackPersistenceFile::Entry> entry =
+                stacks.savedStacks.entryWithID(closing.id)) {
+            entry->presentation = snapshot;
+            stacks.savedStacks.upsert(*entry);
+        }
+        const QList<QUuid> members = closing.orderedNoteIDs;
+        stacks.dissolveStack(&closing, true, false, true);
+        for (const QUuid &member : members) {
+            stacks.windows.closeWindowKeepingNote(member);
+            stacks.savedStacks.markMemberClosed(member);
+        }
+        stacks.persistStacksNow();
+    };
+    // A collapsed stack's members are out of sight already; the hide leaves such a stack alone.
+    if (stack.isCollapsed)
+        close();
+    else
+        peek().hideWholeStack(stack, true, std::move(close));
 }

@@ -254,6 +254,37 @@ private:
     // All-notes peek: private steps.
 
     // Whole-stack hide: private steps.
+    // What a hide's delayed steps carry; each acts only while the stack's record still holds
+    // the hide's generation as hidden.
+    struct HiddenMemberFade
+    {
+        QPointer<PeekController> controller;
+        QUuid stackID;
+        quint64 generation = 0;
+        QUuid noteID;
+        // In the showing members' order: 0 is the lowest window, and the stack bar goes with it.
+        qsizetype index = 0;
+        QPointer<NoteStack> stack;
+    };
+    struct WholeStackHideEnd
+    {
+        QPointer<PeekController> controller;
+        QUuid stackID;
+        quint64 generation = 0;
+        QList<QUuid> memberIDs;
+        QPointer<NoteStack> stack;
+        qint64 coverGeneration = 0;
+        QList<QUuid> coveredIDs;
+        // The previous record's raised opacities, written back once the windows are out.
+        QHash<QUuid, double> originalOpacities;
+        std::function<void()> completion;
+    };
+    bool holdsWholeStackHide(const QUuid &stackID, quint64 generation) const;
+    // The lowest framed member first, then the peeked-out members without a pile frame
+    // (`extras`), in peek order.
+    QList<QUuid> wholeStackMemberOrder(const NoteStack &stack, QList<QUuid> &extras) const;
+    static void fadeOutHiddenMember(const HiddenMemberFade &step);
+    static void finishWholeStackHide(const WholeStackHideEnd &end);
 
     // Whole-stack show: private steps.
 

@@ -85,8 +85,9 @@ void NoteWindowManager::minimizeNote(const QUuid &noteID)
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow || !noteWindow->isVisible() || minimizedNoteIDs.contains(noteID))
         return;
-    // A stack member goes with its pile, into the pile's bubble.
-    if (stack().collapseStackOfNote(noteID))
+    // A stack member goes with its pile: into the pile's bubble, or without the Spring out of
+    // sight as a whole.
+    if (stack().collapseStackOfNote(noteID) || stack().hideStackOfNote(noteID))
         return;
     finishFloatingObjectEdits(noteID, true, false);
     flushEditorContent(noteID);

@@ -292,6 +292,10 @@ public:
     // Collapsing a pile into its bubble: the note's stack folds away (true) while the Desktop
     // Spring is on; false for a note in no stack or with the Spring off.
     virtual bool collapseStackOfNote(const QUuid & /*noteID*/) { return false; }
+    // Peek: the whole-stack hide's services. With the Spring off the note's whole stack hides
+    // (true), or shows again when it is hidden; false for a note in no stack or with the
+    // Spring on.
+    virtual bool hideStackOfNote(const QUuid & /*noteID*/) { return false; }
 
     // The peek is made and handed to the window manager (StackWindowServices::adoptPeek), once;
     // nothing peeks where there are no stacks.

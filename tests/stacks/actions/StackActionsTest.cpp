@@ -76,6 +76,8 @@ TEST_F(StackActionsTest, CloseStackClosesTheMembersAndKeepsTheStackForReopening)
     launchStack(2);
     const QUuid stackID = stack->id;
     choose(QStringLiteral("Close Stack"));
+    // The members fade out first.
+    scheduler.advanceSeconds(0.5);
     EXPECT_EQ(controller().liveStack(stackID), nullptr);
     EXPECT_TRUE(processEventsUntil([&] {
         return !manager->hasNoteWindow(members[0]) && !manager->hasNoteWindow(members[1]);

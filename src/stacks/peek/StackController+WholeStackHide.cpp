@@ -1,0 +1,15 @@
+#include "stacks/StackController.h"
+
+#include "model/preferences/AppPreferences.h"
+#include "stacks/peek/PeekController.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
+
+bool StackController::hideStackOfNote(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack || windows.store().preferences().springEnabled)
+        return false;
+    peek().hideWholeStack(*stack, true);
+    return true;
+}
