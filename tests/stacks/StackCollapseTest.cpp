@@ -337,7 +337,9 @@ TEST_F(StackCollapseTest, CtrlMOnAMemberFoldsItsStackWhileTheSpringIsOn)
     setSpringEnabled(false);
     manager->minimizeNote(b.id);
     EXPECT_FALSE(stack.isCollapsed);
-    EXPECT_TRUE(manager->minimizedNoteIDs.contains(b.id)) << "the window alone, as before";
+    // Without the Spring the whole stack hides instead.
+    EXPECT_TRUE(controller().peek().isWholeStackPeekedOut(stack));
+    EXPECT_FALSE(manager->minimizedNoteIDs.contains(b.id));
 }
 
 TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThenUnfoldsIt)
