@@ -252,6 +252,14 @@ private:
     // Single-note peek: private steps.
 
     // All-notes peek: private steps.
+    void bringBackAllNotes(bool springWasCollapsed);
+    void showArrangedNotes(const QList<QUuid> &loose);
+    // A note stored fainter than `boostThreshold` is stored raised while the show lasts.
+    void raiseFaintNoteForAllNotes(const QUuid &noteID, double opacity);
+    // Candidates neither stacked nor in a bubble, in candidate order.
+    QList<QUuid> looseCandidateNoteIDs() const;
+    bool isLooseNoteShowing(const QUuid &noteID) const;
+    bool isPinnedInSpring(const QUuid &id, bool isStack) const;
 
     // Whole-stack hide: private steps.
     // What a hide's delayed steps carry; each acts only while the stack's record still holds

@@ -652,6 +652,8 @@ public:
     // Peek: the single note's services.
 
     // Peek: the all-notes services.
+    std::optional<QUuid> mostRecentNoteUnderPointer() override;
+    void activateNoteWindowAsShown(const QUuid &noteID, bool orderFrontRegardless) override;
 
     // Peek: the whole-stack hide's services.
 

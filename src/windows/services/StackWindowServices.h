@@ -462,6 +462,13 @@ public:
     // Peek: the single note's services.
 
     // Peek: the all-notes services.
+    // The open note on the display under the pointer viewed last (a hidden window counts),
+    // else the note used last; none without either.
+    virtual std::optional<QUuid> mostRecentNoteUnderPointer() = 0;
+    // The program comes forward for the note's window, which takes the keyboard, and the note
+    // counts as shown; with `orderFrontRegardless` the window is ordered front on the way
+    // (clearing its hidden mark). Nothing without a window.
+    virtual void activateNoteWindowAsShown(const QUuid &noteID, bool orderFrontRegardless) = 0;
 
     // Peek: the whole-stack hide's services.
 
