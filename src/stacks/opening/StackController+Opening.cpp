@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
+#include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -127,7 +128,7 @@ void StackController::closeStack(NoteStack &stack)
 {
     if (!isLive(&stack))
         return;
-    const ClosedStackSnapshot snapshot = peek().snapshotOf(stack);
+    const ClosedStackSnapshot snapshot = closedStackSnapshot(stack, *this);
     peek().lastClosedStack = snapshot;
     // The catalogue takes the stack as it is now, and how to show it again.
     if (const std::optional<StackPersistenceFile::Entry> live = persistenceEntry(stack))
