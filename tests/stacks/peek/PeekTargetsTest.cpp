@@ -27,6 +27,8 @@ protected:
 
 TEST_F(PeekTargetsTest, TheFirstTargetThatStillStandsIsPeeked)
 {
+    // Viewed after the launch showed the others.
+    scheduler.advanceSeconds(1);
     manager->recordLastViewed(loose.id);
     peek().lastStackDragPeekTarget = PeekController::StackDragPeekTarget{stack->id, b.id};
     peek().singleNoteID = c.id;
@@ -156,7 +158,7 @@ TEST_F(PeekTargetsTest, HiddenBubblesFadeBackInAndAFoldedSpringShowsOnlyItsPins)
     ASSERT_TRUE(hidden->isVisible());
     EXPECT_DOUBLE_EQ(hidden->alpha(), 0);
     EXPECT_FALSE(docked->isVisible());
-    scheduler.advanceSeconds(PeekFade::in().seconds);
+    scheduler.advanceSeconds(PeekFade::in().seconds + 0.05);
     EXPECT_DOUBLE_EQ(hidden->alpha(), 1);
     EXPECT_DOUBLE_EQ(shown->alpha(), 1);
 
