@@ -4,6 +4,7 @@
 #include "model/values/Date.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "store/stacks/StacksFile.h"
@@ -304,6 +305,8 @@ StackController::persistenceEntry(const NoteStack &stack) const
     }
     if (!sizes.isEmpty())
         entry.memberEditSizes = sizes;
+    // How the stack stands, so that opening it again brings it back the same way.
+    entry.presentation = closedStackSnapshot(stack, *this);
     return entry;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/arrange/ArrangeShelfGrid.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
 void StackController::arrangeVisibleNotes()
@@ -30,9 +31,14 @@ void StackController::arrangeVisibleNotes()
             ArrangeShelfGrid::arrangedFrames(sizes, screen->visibleFrame)) {
         releaseNotesFromStacks(memberSet);
         QList<std::pair<QUuid, Rect>> targets;
-        for (qsizetype i = 0; i < members.size(); ++i)
+        // The peek brings these notes back as a group while they stay where they were put.
+        QHash<QUuid, Rect> placed;
+        for (qsizetype i = 0; i < members.size(); ++i) {
             targets.append({members[i], frames->at(i)});
+            placed.insert(members[i], frames->at(i));
+        }
         flyArrangedWindows(targets);
+        peek().arrangedPeekGroup = placed;
         return;
     }
     // Too many for the smallest grid cells: one stack, or the notice that they do not fit.

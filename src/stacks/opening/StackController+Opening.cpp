@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
+#include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -135,7 +136,7 @@ void StackController::closeStack(NoteStack &stack)
             return;
         StackController &stacks = *self;
         NoteStack &closing = *target;
-        const ClosedStackSnapshot snapshot = stacks.peek().snapshotOf(closing);
+        const ClosedStackSnapshot snapshot = closedStackSnapshot(closing, stacks);
         stacks.peek().lastClosedStack = snapshot;
         // The catalogue takes the stack as it is now, and how to show it again.
         if (const std::optional<StackPersistenceFile::Entry> live = stacks.persistenceEntry(closing))

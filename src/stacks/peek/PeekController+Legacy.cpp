@@ -34,36 +34,6 @@ ArrangeLayoutSnapshot::StackGroup stackGroupOf(const ClosedStackSnapshot &snapsh
 
 } // namespace
 
-ClosedStackSnapshot PeekController::snapshotOf(const NoteStack &stack) const
-{
-    ClosedStackSnapshot snapshot;
-    snapshot.stackID = stack.id;
-    snapshot.memberIDs = stack.orderedNoteIDs;
-    snapshot.name = stack.name;
-    snapshot.ordinal = stack.ordinal;
-    snapshot.folderID = stack.folderID;
-    snapshot.membersFloatOnTop = stack.membersFloatOnTop;
-    snapshot.membersGluedToDesktop = stack.membersGluedToDesktop;
-    snapshot.membersShowOnAllSpaces = stack.membersShowOnAllSpaces;
-    // Where each member rests, not where a flight has it now.
-    for (const QUuid &member : stack.orderedNoteIDs) {
-        if (const auto peeked = stack.peekedOutFrames.constFind(member);
-            peeked != stack.peekedOutFrames.cend())
-            snapshot.frames.insert(member, *peeked);
-        else if (const std::optional<Rect> frame = m_stacks.restingFrame(member))
-            snapshot.frames.insert(member, *frame);
-    }
-    snapshot.preStackFrames = stack.preStackFrames;
-    snapshot.peekedOutIDs = stack.peekedOutIDs;
-    snapshot.peekedOutSide = stack.peek.peekedOutSide;
-    snapshot.peekSizes = stack.peekSizes;
-    snapshot.dragPoppedIDs = stack.dragPoppedIDs;
-    snapshot.isCompressed = stack.isCompressed;
-    snapshot.compressedRestore = stack.compress.compressedRestore;
-    snapshot.compressedFrames = stack.compress.compressedFrames;
-    return snapshot;
-}
-
 NoteStack *PeekController::restoreClosedStack(const ClosedStackSnapshot &snapshot, bool quiet,
                                               bool activate, bool peekedOut)
 {

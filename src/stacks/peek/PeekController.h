@@ -233,9 +233,8 @@ public:
     bool canReopenClosedMember(const QUuid &noteID, const ClosedStackSnapshot &snapshot) const;
     // Reopen: private steps below.
 
-    // Until the reopen, the whole-stack show and the snapshot's own construction replace them
+    // Until the reopen and the whole-stack show replace them
     // (PeekController+Legacy.cpp).
-    ClosedStackSnapshot snapshotOf(const NoteStack &stack) const;
     NoteStack *restoreClosedStack(const ClosedStackSnapshot &snapshot, bool quiet, bool activate,
                                   bool wholeStackPeek);
     void showLiveStack(NoteStack &stack, bool quiet);

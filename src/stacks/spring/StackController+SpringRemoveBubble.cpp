@@ -2,6 +2,7 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -39,7 +40,7 @@ void StackController::removeBubble(const SpringMemberRef &member)
         }
         if (stack && stack->isCollapsed) {
             const QList<QUuid> memberIDs = stack->orderedNoteIDs;
-            peek().lastClosedStack = peek().snapshotOf(*stack);
+            peek().lastClosedStack = closedStackSnapshot(*stack, *this);
             persistStacksNow();
             suppressCollapsedReshowOnDissolve = true;
             dissolveStack(stack, false, false, true);

@@ -646,6 +646,10 @@ public:
     // Peek: the state's services.
 
     // Peek: the targets' services.
+    void recordNoteLastViewed(const QUuid &noteID) override;
+    std::optional<QUuid> lastViewedNoteOrNewUnderPointer() override;
+    void closeUnheldContextPopovers() override;
+    QSet<QUuid> &userHiddenBubbleNotes() override { return userHiddenBubbleNoteIDs; }
 
     // Peek: the entries' services.
 

@@ -456,6 +456,16 @@ public:
     // Peek: the state's services.
 
     // Peek: the targets' services.
+    // The note counts as the one viewed last.
+    virtual void recordNoteLastViewed(const QUuid &noteID) = 0;
+    // The note viewed last of those with a window on the screen under the pointer, else the one
+    // viewed last anywhere; a first note made there when the store holds none at all.
+    virtual std::optional<QUuid> lastViewedNoteOrNewUnderPointer() = 0;
+    // Every note's context popover fades out, except one that a sheet, prompt or tour step
+    // holds open.
+    virtual void closeUnheldContextPopovers() = 0;
+    // Notes whose bubble the user hid.
+    virtual QSet<QUuid> &userHiddenBubbleNotes() = 0;
 
     // Peek: the entries' services.
 

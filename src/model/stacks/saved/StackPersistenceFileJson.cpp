@@ -38,23 +38,9 @@ std::optional<double> clampedCoordinate(const std::optional<double> &value)
     return clampCoordinate(*value);
 }
 
-Rect clampedRect(const Rect &rect)
-{
-    return Rect(clampCoordinate(rect.x()), clampCoordinate(rect.y()),
-                clampCoordinate(rect.width()), clampCoordinate(rect.height()));
-}
-
 bool isFiniteValue(double value)
 {
     return std::isfinite(value);
-}
-bool isFiniteValue(const Size &size)
-{
-    return isFiniteValue(size.width) && isFiniteValue(size.height);
-}
-bool isFiniteValue(const Rect &rect)
-{
-    return isFiniteValue(rect.x()) && isFiniteValue(rect.y()) && isFiniteValue(rect.size);
 }
 
 void logDropped(const char *what)
@@ -95,153 +81,7 @@ void writePoint(JsonObjectWriter &writer, const char *xKey, const char *yKey,
     writer.write(yKey, *y);
 }
 
-// Maps keyed by note: [id, value, id, value, ...].
-template<class V> JsonResult<QHash<QUuid, V>> readFlatMap(const QJsonValue &value)
-{
-    using ResultType = QHash<QUuid, V>;
-    if (!value.isArray())
-        return jsonFailure(QStringLiteral("expected an array"));
-    const QJsonArray array = value.toArray();
-    if (array.size() % 2 != 0)
-        return jsonFailure(QStringLiteral("expected pairs of key and value"));
-    ResultType map;
-    for (qsizetype i = 0; i < array.size(); i += 2) {
-        MIRVO_TRY(key, Json<QUuid>::read(array.at(i)));
-        MIRVO_TRY(item, Json<V>::read(array.at(i + 1)));
-        map.insert(*key, *item);
-    }
-    return map;
-}
-
-template<class V> QJsonArray writeFlatMap(const QHash<QUuid, V> &map, const char *what)
-{
-    QJsonArray array;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (!isFiniteValue(it.value())) {
-            logDropped(what);
-            continue;
-        }
-        array.append(Json<QUuid>::write(it.key()));
-        array.append(Json<V>::write(it.value()));
-    }
-    return array;
-}
-
-template<class V>
-JsonResult<QHash<QUuid, V>> requiredFlatMap(const JsonObjectReader &reader, const char *key)
-{
-    if (!reader.has(key))
-        return std::unexpected(JsonError{QLatin1StringView(key), QStringLiteral("missing")});
-    auto map = readFlatMap<V>(reader.object().value(QLatin1StringView(key)));
-    if (!map)
-        return std::unexpected(map.error().under(QLatin1StringView(key)));
-    return map;
-}
-
-template<class V>
-JsonResult<std::optional<QHash<QUuid, V>>> optionalFlatMap(const JsonObjectReader &reader,
-                                                           const char *key)
-{
-    if (!reader.has(key))
-        return std::optional<QHash<QUuid, V>>();
-    auto map = readFlatMap<V>(reader.object().value(QLatin1StringView(key)));
-    if (!map)
-        return std::unexpected(map.error().under(QLatin1StringView(key)));
-    return std::optional<QHash<QUuid, V>>(std::move(*map));
-}
-
-QHash<QUuid, Rect> clampedRects(QHash<QUuid, Rect> rects)
-{
-    for (Rect &rect : rects)
-        rect = clampedRect(rect);
-    return rects;
-}
-
-JsonResult<PeekSide> readPeekSide(const JsonObjectReader &reader)
-{
-    auto text = reader.required<QString>("peekedOutSide");
-    if (!text)
-        return std::unexpected(text.error());
-    if (*text == u"left")
-        return PeekSide::Left;
-    if (*text == u"right")
-        return PeekSide::Right;
-    return std::unexpected(JsonError{QStringLiteral("peekedOutSide"),
-                                     QStringLiteral("expected \"left\" or \"right\"")});
-}
-
 } // namespace
-
-JsonResult<ClosedStackSnapshot> Json<ClosedStackSnapshot>::read(const QJsonValue &value)
-{
-    using ResultType = ClosedStackSnapshot;
-    MIRVO_TRY(reader, JsonObjectReader::from(value));
-    ClosedStackSnapshot s;
-    MIRVO_TRY(stackID, reader->required<QUuid>("stackID"));
-    MIRVO_TRY(memberIDs, reader->required<QList<QUuid>>("memberIDs"));
-    MIRVO_TRY(name, reader->optional<QString>("name"));
-    MIRVO_TRY(ordinal, reader->required<int>("ordinal"));
-    MIRVO_TRY(folderID, reader->optional<QUuid>("folderID"));
-    MIRVO_TRY(floats, reader->required<bool>("membersFloatOnTop"));
-    MIRVO_TRY(glued, reader->required<bool>("membersGluedToDesktop"));
-    MIRVO_TRY(allSpaces, reader->required<bool>("membersShowOnAllSpaces"));
-    MIRVO_TRY(frames, requiredFlatMap<Rect>(*reader, "frames"));
-    MIRVO_TRY(preStackFrames, requiredFlatMap<Rect>(*reader, "preStackFrames"));
-    MIRVO_TRY(peekedOutIDs, reader->required<QList<QUuid>>("peekedOutIDs"));
-    MIRVO_TRY(side, readPeekSide(*reader));
-    MIRVO_TRY(peekSizes, requiredFlatMap<Size>(*reader, "peekSizes"));
-    MIRVO_TRY(dragPopped, reader->required<QList<QUuid>>("dragPoppedIDs"));
-    MIRVO_TRY(compressed, reader->required<bool>("isCompressed"));
-    MIRVO_TRY(compressedRestore, optionalFlatMap<Rect>(*reader, "compressedRestore"));
-    MIRVO_TRY(compressedFrames, optionalFlatMap<Rect>(*reader, "compressedFrames"));
-    s.stackID = *stackID;
-    s.memberIDs = *memberIDs;
-    s.name = *name;
-    s.ordinal = *ordinal;
-    s.folderID = *folderID;
-    s.membersFloatOnTop = *floats;
-    s.membersGluedToDesktop = *glued;
-    s.membersShowOnAllSpaces = *allSpaces;
-    s.frames = clampedRects(*frames);
-    s.preStackFrames = clampedRects(*preStackFrames);
-    s.peekedOutIDs = *peekedOutIDs;
-    s.peekedOutSide = *side;
-    s.peekSizes = *peekSizes;
-    s.dragPoppedIDs = QSet<QUuid>(dragPopped->cbegin(), dragPopped->cend());
-    s.isCompressed = *compressed;
-    if (*compressedRestore)
-        s.compressedRestore = clampedRects(**compressedRestore);
-    if (*compressedFrames)
-        s.compressedFrames = clampedRects(**compressedFrames);
-    return s;
-}
-
-QJsonValue Json<ClosedStackSnapshot>::write(const ClosedStackSnapshot &s)
-{
-    JsonObjectWriter writer;
-    writer.write("stackID", s.stackID);
-    writer.write("memberIDs", s.memberIDs);
-    writer.writeOptional("name", s.name);
-    writer.write("ordinal", s.ordinal);
-    writer.writeOptional("folderID", s.folderID);
-    writer.write("membersFloatOnTop", s.membersFloatOnTop);
-    writer.write("membersGluedToDesktop", s.membersGluedToDesktop);
-    writer.write("membersShowOnAllSpaces", s.membersShowOnAllSpaces);
-    writer.writeRaw("frames", writeFlatMap(s.frames, "frames"));
-    writer.writeRaw("preStackFrames", writeFlatMap(s.preStackFrames, "preStackFrames"));
-    writer.write("peekedOutIDs", s.peekedOutIDs);
-    writer.write("peekedOutSide", s.peekedOutSide == PeekSide::Left ? QStringLiteral("left")
-                                                                    : QStringLiteral("right"));
-    writer.writeRaw("peekSizes", writeFlatMap(s.peekSizes, "peekSizes"));
-    writer.write("dragPoppedIDs", QList<QUuid>(s.dragPoppedIDs.cbegin(), s.dragPoppedIDs.cend()));
-    writer.write("isCompressed", s.isCompressed);
-    if (s.compressedRestore)
-        writer.writeRaw("compressedRestore",
-                        writeFlatMap(*s.compressedRestore, "compressedRestore"));
-    if (s.compressedFrames)
-        writer.writeRaw("compressedFrames", writeFlatMap(*s.compressedFrames, "compressedFrames"));
-    return writer.take();
-}
 
 JsonResult<EditSize> Json<EditSize>::read(const QJsonValue &value)
 {

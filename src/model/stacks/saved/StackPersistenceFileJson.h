@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/stacks/saved/ClosedStackSnapshotJson.h"
 #include "model/stacks/saved/StackPersistenceFile.h"
 #include "model/values/Json.h"
 
@@ -11,7 +12,6 @@
 // flat arrays alternating id and value. Writing never emits null, and a value that is not
 // finite is dropped with its key (or with the record that needs it) and logged, so one bad
 // number cannot stop every later save.
-MIRVO_DECLARE_JSON(ClosedStackSnapshot)
 MIRVO_DECLARE_JSON(StackPersistenceFile::Entry::MemberEditSize)
 MIRVO_DECLARE_JSON(StackPersistenceFile::Entry)
 MIRVO_DECLARE_JSON(StackPersistenceFile::BubbledNote)

@@ -1,0 +1,19 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/values/ScreenLayout.h"
+
+void NoteWindowManager::recordNoteLastViewed(const QUuid &noteID)
+{
+    recordLastViewed(noteID);
+}
+
+std::optional<QUuid> NoteWindowManager::lastViewedNoteOrNewUnderPointer()
+{
+    return noteForPeekOnScreen(screens().screenUnderPointer().value_or(ScreenInfo()).name);
+}
+
+void NoteWindowManager::closeUnheldContextPopovers()
+{
+    for (const QUuid &noteID : contextPopovers.keys())
+        closeContextPopover(noteID, false, true);
+}
