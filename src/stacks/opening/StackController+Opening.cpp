@@ -137,10 +137,15 @@ void StackController::closeStack(NoteStack &stack)
         savedStacks.upsert(*entry);
     }
     const QList<QUuid> members = stack.orderedNoteIDs;
+    const QUuid stackID = stack.id;
+    const std::optional<QUuid> representative = stack.dragAnchorMemberID();
     dissolveStack(&stack, true, false, true);
     for (const QUuid &member : members) {
         windows.closeWindowKeepingNote(member);
         savedStacks.markMemberClosed(member);
     }
+    // After the members' closes, which forget a target they are not members of.
+    if (representative)
+        peek().rememberClosedStack(stackID, *representative);
     persistStacksNow();
 }
