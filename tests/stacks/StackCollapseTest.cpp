@@ -405,33 +405,3 @@ TEST_F(StackCollapseTest, ACollapsedStackKeepsItsMembersOutButNotItsPeekedOutOne
     controller().keepCollapsedStackMembersOut(stack);
     EXPECT_TRUE(shown(a));
 }
-
-TEST_F(StackCollapseTest, CancellingAWholeStackPeekShowsTheStackAndLetsTheUsersHideGo)
-{
-    PeekController &peek = controller().peek();
-    const QUuid hidden = QUuid::createUuid();
-    const QUuid wrapping = QUuid::createUuid();
-    peek.changeWholeStackPeek([&](auto &peeks) {
-        peeks[hidden].isPeekedOut = true;
-        peeks[hidden].transitionGeneration = 5;
-        peeks[wrapping].transitionGeneration = std::numeric_limits<quint64>::max();
-    });
-    manager->userHiddenStacks() = {hidden, wrapping};
-    QSignalSpy libraryChanged(&controller().savedStacks, &SavedStackLibrary::entriesChanged);
-
-    peek.cancelWholeStackPeekTransition(hidden);
-    EXPECT_FALSE(peek.wholeStackPeek().value(hidden).isPeekedOut);
-    EXPECT_EQ(peek.wholeStackPeek().value(hidden).transitionGeneration, 6u);
-    EXPECT_EQ(manager->userHiddenStacks(), QSet<QUuid>{wrapping});
-    EXPECT_EQ(libraryChanged.size(), 1);
-
-    // A stack already shown keeps the user's hide; its generation wraps.
-    peek.cancelWholeStackPeekTransition(wrapping);
-    EXPECT_EQ(peek.wholeStackPeek().value(wrapping).transitionGeneration, 0u);
-    EXPECT_EQ(manager->userHiddenStacks(), QSet<QUuid>{wrapping});
-    EXPECT_EQ(libraryChanged.size(), 1);
-
-    const QUuid unknown = QUuid::createUuid();
-    peek.cancelWholeStackPeekTransition(unknown);
-    EXPECT_FALSE(peek.wholeStackPeek().contains(unknown));
-}

@@ -37,6 +37,9 @@ public:
     void forgetStackDragPeekTargetUnlessMember(const QUuid &) override {}
     void writeBackBoostedOpacities() override {}
     void restoreBoostedOpacities() override {}
+    void clearPeekState(const QUuid &) override {}
+    void noteDidShow(const QUuid &) override {}
+    void forgetStackDragPeekTarget() override {}
 
 private:
     void record(const QString &call, const std::optional<QUuid> &id)

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointF>
@@ -49,6 +50,9 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     const QHash<QUuid, Rect> frames = memberFrames(stack);
     if (frames.isEmpty())
         return;
+    // The drag shows the whole stack; the peek shortcut acts on it next.
+    peek().resetWholeStackPeekForDrag(stack);
+    peek().rememberStackDragPeekTarget(stack);
     QList<QUuid> laidOut;
     for (const QUuid &id : stack.orderedNoteIDs) {
         if (frames.contains(id))

@@ -148,11 +148,16 @@ void StackController::closeStack(NoteStack &stack)
             stacks.savedStacks.upsert(*entry);
         }
         const QList<QUuid> members = closing.orderedNoteIDs;
+        const QUuid stackID = closing.id;
+        const std::optional<QUuid> representative = closing.dragAnchorMemberID();
         stacks.dissolveStack(&closing, true, false, true);
         for (const QUuid &member : members) {
             stacks.windows.closeWindowKeepingNote(member);
             stacks.savedStacks.markMemberClosed(member);
         }
+        // After the members' closes, which forget a target they are not members of.
+        if (representative)
+            stacks.peek().rememberClosedStack(stackID, *representative);
         stacks.persistStacksNow();
     };
     // A collapsed stack's members are out of sight already; the hide leaves such a stack alone.

@@ -1,11 +1,17 @@
 #include "stacks/peek/PeekController.h"
 
+#include "model/stacks/StackMemberLists.h"
+#include "model/values/Identifier.h"
+#include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QSet>
+#include <QtWidgets/QWidget>
+#include <algorithm>
+#include <utility>
 
 PeekController::PeekController(StackController &stacks, QObject *parent)
     : QObject(parent), reduceMotion([] { return AccessibilitySettings::reduceMotion(); }),
@@ -57,31 +63,165 @@ void PeekController::wholeStackPeekDidChange(const WholeStackPeeks &previous)
         userHidden.remove(id);
 }
 
-void PeekController::removeNoteFromWholeStackPeeks(const QUuid &) {}
+void PeekController::removeNoteFromWholeStackPeeks(const QUuid &noteID)
+{
+    // Records stay, even emptied; the opacity is not written back here.
+    for (const QUuid &stackID : m_wholeStackPeek.keys()) {
+        changeWholeStackPeek(
+            [&](WholeStackPeeks &peeks) { peeks[stackID].noteIDs.remove(noteID); });
+        changeWholeStackPeek(
+            [&](WholeStackPeeks &peeks) { peeks[stackID].editNoteIDs.removeAll(noteID); });
+        changeWholeStackPeek(
+            [&](WholeStackPeeks &peeks) { peeks[stackID].originalOpacities.remove(noteID); });
+    }
+}
 
 void PeekController::cancelWholeStackPeekTransition(const QUuid &stackID)
 {
     if (!m_wholeStackPeek.contains(stackID))
         return;
-    changeWholeStackPeek([&](WholeStackPeeks &peeks) {
-        WholeStackPeekState &peek = peeks[stackID];
-        // Unsigned: the generation wraps past its largest value.
-        ++peek.transitionGeneration;
-        peek.isPeekedOut = false;
-    });
+    // Unsigned: the generation wraps past its largest value.
+    changeWholeStackPeek([&](WholeStackPeeks &peeks) { ++peeks[stackID].transitionGeneration; });
+    changeWholeStackPeek([&](WholeStackPeeks &peeks) { peeks[stackID].isPeekedOut = false; });
+    // The stale transition would leave its members clear and covered: the callers raise their
+    // own covers after this, under a newer generation.
+    for (const QUuid &noteID : m_wholeStackPeek.value(stackID).noteIDs) {
+        windows().hideNoteContentCover(noteID);
+        makeVisibleWindowOpaque(noteID);
+    }
 }
 
-void PeekController::resetWholeStackPeekForDrag(NoteStack &) {}
+void PeekController::resetWholeStackPeekForDrag(NoteStack &stack)
+{
+    if (stack.isCollapsed)
+        return;
+    changeWholeStackPeek([&](WholeStackPeeks &peeks) {
+        // Without a record the previous generation counts as 0.
+        const WholeStackPeekState previous = peeks.value(stack.id);
+        WholeStackPeekState reset;
+        reset.originalOpacities = previous.originalOpacities;
+        reset.transitionGeneration = previous.transitionGeneration + 1;
+        peeks.insert(stack.id, reset);
+    });
+    // Cover removals keyed by the older generation find it stale.
+    m_stacks.nextContentCoverGeneration(stack.id);
+    for (const QUuid &noteID :
+         uuidsUniquedPreservingOrder(stack.orderedNoteIDs + stack.peekedOutIDs)) {
+        windows().hideNoteContentCover(noteID);
+        makeVisibleWindowOpaque(noteID);
+    }
+}
 
-void PeekController::endSingleOpacityBoost() {}
+void PeekController::makeVisibleWindowOpaque(const QUuid &noteID)
+{
+    QWidget *window = windows().noteWindowWidget(noteID);
+    if (!window || !windows().isNoteWindowVisible(noteID))
+        return;
+    // A peek fade still running would take the window clear again.
+    stopFade(*window);
+    windows().setWindowAlpha(*window, 1.0);
+}
 
-void PeekController::sortMembersByBottomEdge(QList<std::pair<QUuid, Rect>> &) {}
+void PeekController::endSingleOpacityBoost()
+{
+    // Cleared before the write: a second call writes nothing.
+    const std::optional<OpacityBoost> boost = std::exchange(singleOpacityBoost, std::nullopt);
+    if (boost)
+        writeBackOpacity(boost->noteID, boost->original);
+}
 
-void PeekController::persistStackDragPeekTarget() {}
+void PeekController::sortMembersByBottomEdge(QList<std::pair<QUuid, Rect>> &members)
+{
+    std::ranges::stable_sort(members, {}, [](const auto &member) { return member.second.minY(); });
+}
 
-void PeekController::restoreStackDragPeekTarget() {}
+void PeekController::persistStackDragPeekTarget()
+{
+    UserDefaults &defaults = windows().userDefaults();
+    if (!lastStackDragPeekTarget) {
+        defaults.remove(stackDragTargetStackKey);
+        defaults.remove(stackDragTargetNoteKey);
+        return;
+    }
+    defaults.setValue(stackDragTargetStackKey, Identifier::text(lastStackDragPeekTarget->stackID));
+    defaults.setValue(stackDragTargetNoteKey,
+                      Identifier::text(lastStackDragPeekTarget->representativeNoteID));
+}
 
-void PeekController::forgetStackDragPeekTargetUnlessMember(const QUuid &) {}
+void PeekController::restoreStackDragPeekTarget()
+{
+    // A malformed value leaves the target absent and the keys as they are; resolving the
+    // target later drops them.
+    const UserDefaults &defaults = windows().userDefaults();
+    const auto stored = [&defaults](const char *key) -> std::optional<QUuid> {
+        const std::optional<QString> text = defaults.value<QString>(key);
+        return text ? Identifier::parse(*text) : std::nullopt;
+    };
+    const std::optional<QUuid> stackID = stored(stackDragTargetStackKey);
+    if (!stackID)
+        return;
+    const std::optional<QUuid> noteID = stored(stackDragTargetNoteKey);
+    if (!noteID)
+        return;
+    lastStackDragPeekTarget = StackDragPeekTarget{*stackID, *noteID};
+    persistStackDragPeekTarget();
+}
+
+void PeekController::forgetStackDragPeekTargetUnlessMember(const QUuid &noteID)
+{
+    if (!lastStackDragPeekTarget)
+        return;
+    const auto holder = std::ranges::find_if(m_stacks.stacks, [&noteID](const NoteStack *stack) {
+        return stack->orderedNoteIDs.contains(noteID);
+    });
+    if (holder != m_stacks.stacks.cend() && (*holder)->id == lastStackDragPeekTarget->stackID)
+        return;
+    forgetStackDragPeekTarget();
+}
+
+void PeekController::forgetStackDragPeekTarget()
+{
+    lastStackDragPeekTarget.reset();
+    persistStackDragPeekTarget();
+}
+
+void PeekController::rememberStackDragPeekTarget(const NoteStack &stack)
+{
+    const std::optional<QUuid> representative = stack.dragAnchorMemberID();
+    if (!representative)
+        return;
+    lastStackDragPeekTarget = StackDragPeekTarget{stack.id, *representative};
+    persistStackDragPeekTarget();
+}
+
+void PeekController::rememberClosedStack(const QUuid &stackID, const QUuid &noteID)
+{
+    lastStackDragPeekTarget = StackDragPeekTarget{stackID, noteID};
+    persistStackDragPeekTarget();
+    singleNoteID = noteID;
+}
+
+void PeekController::clearPeekState(const QUuid &noteID)
+{
+    allNoteIDs.remove(noteID);
+    if (allOriginalOpacities.contains(noteID))
+        writeBackOpacity(noteID, allOriginalOpacities.take(noteID));
+    if (singleOpacityBoost && singleOpacityBoost->noteID == noteID)
+        endSingleOpacityBoost();
+    if (singleNoteID == noteID)
+        singleNoteID.reset();
+    removeNoteFromWholeStackPeeks(noteID);
+}
+
+void PeekController::noteDidShow(const QUuid &noteID)
+{
+    // Another note shown ends the single peek; the boost of the note shown stays.
+    if (!singleNoteID || *singleNoteID == noteID)
+        return;
+    singleNoteID.reset();
+    if (!singleOpacityBoost || singleOpacityBoost->noteID != noteID)
+        endSingleOpacityBoost();
+}
 
 void StackController::forgetClosedStackSnapshot(const QUuid &stackID)
 {

@@ -139,6 +139,17 @@ public:
     void persistStackDragPeekTarget();
     void restoreStackDragPeekTarget() override;
     void forgetStackDragPeekTargetUnlessMember(const QUuid &noteID) override;
+    void forgetStackDragPeekTarget() override;
+    // The stack becomes the target, its front member (else its first) standing for it; a stack
+    // without members changes nothing.
+    void rememberStackDragPeekTarget(const NoteStack &stack);
+    // A stack closed: it becomes the target, the note standing for it and the single peek's.
+    void rememberClosedStack(const QUuid &stackID, const QUuid &noteID);
+    // The note leaves the peek: the opacities raised for it go back, it is no longer the single
+    // peek's note and it leaves every whole-stack record.
+    void clearPeekState(const QUuid &noteID) override;
+    // Another note shown ends the single peek; the raised opacity of the note shown stays.
+    void noteDidShow(const QUuid &noteID) override;
 
     // Fades (PeekController+Fades.cpp). The window's alpha eases from where it stands to the
     // fade's end, replacing a peek fade of that window still running; `finished` runs when it
@@ -243,6 +254,8 @@ private:
     StackWindowServices &windows() const;
 
     void wholeStackPeekDidChange(const WholeStackPeeks &previous);
+    // A shown window of the note stops any peek fade and is opaque at once.
+    void makeVisibleWindowOpaque(const QUuid &noteID);
 
     // Targets: private steps.
 

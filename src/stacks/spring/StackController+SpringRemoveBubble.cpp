@@ -40,6 +40,8 @@ void StackController::removeBubble(const SpringMemberRef &member)
         }
         if (stack && stack->isCollapsed) {
             const QList<QUuid> memberIDs = stack->orderedNoteIDs;
+            const QUuid stackID = stack->id;
+            const std::optional<QUuid> representative = stack->dragAnchorMemberID();
             peek().lastClosedStack = closedStackSnapshot(*stack, *this);
             persistStacksNow();
             suppressCollapsedReshowOnDissolve = true;
@@ -47,6 +49,8 @@ void StackController::removeBubble(const SpringMemberRef &member)
             suppressCollapsedReshowOnDissolve = false;
             for (const QUuid &noteID : memberIDs)
                 windows.closeNoteNow(noteID);
+            if (representative)
+                peek().rememberClosedStack(stackID, *representative);
         }
         refreshSpringMembership();
         scheduleStackPersistence();

@@ -3,6 +3,7 @@
 #include "model/values/Identifier.h"
 #include "platform/defaults/UserDefaults.h"
 #include "store/NoteStore.h"
+#include "windows/services/PeekServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QScreen>
@@ -14,10 +15,15 @@ void NoteWindowManager::recordLastViewed(const QUuid &noteID)
     lastViewedNoteID = noteID;
     writeLastUsedNoteID(noteID);
     m_store.recordLastViewed(noteID);
+    // A note outside the stack last dragged takes the peek shortcut's attention from it.
+    if (PeekServices *peeks = peekIfMade())
+        peeks->forgetStackDragPeekTargetUnlessMember(noteID);
 }
 
 void NoteWindowManager::noteDidShow(const QUuid &noteID)
 {
+    if (PeekServices *peeks = peekIfMade())
+        peeks->noteDidShow(noteID);
     recordLastViewed(noteID);
     touchUnlockTimestamp(noteID);
 }
@@ -49,6 +55,8 @@ void NoteWindowManager::restoreLastViewedAtLaunch()
 {
     lastViewedNoteID = std::nullopt;
     resolveLastViewedNoteID();
+    if (PeekServices *peeks = peek())
+        peeks->restoreStackDragPeekTarget();
 }
 
 std::optional<QUuid> NoteWindowManager::resolveLastViewedNoteID()
@@ -65,6 +73,8 @@ std::optional<QUuid> NoteWindowManager::resolveLastViewedNoteID()
 void NoteWindowManager::forgetLastViewed()
 {
     lastViewedNoteID = std::nullopt;
+    if (PeekServices *peeks = peek())
+        peeks->forgetStackDragPeekTarget();
     writeLastUsedNoteID(std::nullopt);
 }
 

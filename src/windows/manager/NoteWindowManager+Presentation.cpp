@@ -3,6 +3,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/services/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "store/StoreLinks.h"
 #include "windows/window/CollectionBehavior.h"
@@ -77,6 +78,8 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
     if (activate)
         noteDidShow(noteID);
+    else if (PeekServices *peeks = peekIfMade())
+        peeks->noteDidShow(noteID);
     scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
 }
 

@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/services/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -54,6 +55,8 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     m_noteHomeDisplay.remove(noteID);
     m_stashedHomeFrames.remove(noteID);
     m_forceTitleVisibleNoteIDs.remove(noteID);
+    if (PeekServices *peeks = peekIfMade())
+        peeks->clearPeekState(noteID);
     minimizedNoteIDs.remove(noteID);
     collapsedNoteIDs.remove(noteID);
     discardChromeState(noteID);

@@ -644,6 +644,8 @@ public:
     bool appWasAlreadyActive() const override { return m_appWasAlreadyActive; }
     void adoptPeek(std::unique_ptr<PeekServices> peek) override;
     // Peek: the state's services.
+    // The peek if something made it already: for telling it of what only ends a peek.
+    PeekServices *peekIfMade() const { return m_peek.get(); }
 
     // Peek: the targets' services.
     void recordNoteLastViewed(const QUuid &noteID) override;

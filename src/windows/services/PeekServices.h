@@ -35,4 +35,12 @@ public:
     // at launch those a killed run left raised.
     virtual void writeBackBoostedOpacities() = 0;
     virtual void restoreBoostedOpacities() = 0;
+
+    // The note leaves the peek (its window goes, or is made whole again): what the peek raised
+    // for it goes back.
+    virtual void clearPeekState(const QUuid &noteID) = 0;
+    // A note window was shown: the single peek of another note ends.
+    virtual void noteDidShow(const QUuid &noteID) = 0;
+    // The manager forgot its last viewed note: the stack last dragged goes with it.
+    virtual void forgetStackDragPeekTarget() = 0;
 };
