@@ -357,7 +357,8 @@ TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThe
     EXPECT_FALSE(stack.isCollapsed);
     EXPECT_TRUE(shown(c));
     EXPECT_LT(alpha(c), 1);
-    scheduler.advanceSeconds(0.3);
+    // The pile's reveal: c, its bottom edge highest, fades last, from 0.08 s to 0.30 s.
+    scheduler.advanceSeconds(0.4);
     EXPECT_EQ(alpha(c), 1);
     EXPECT_TRUE(controller().isStackFullyShown(stack));
 
@@ -375,7 +376,7 @@ TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThe
     manager->orderNoteWindowOut(c.id);
     controller().peek().recordBubbleInteraction(BubblePeekTarget::note(a.id), a.id);
     controller().toggleStackCollapse(stack);
-    scheduler.advanceSeconds(0.05);
+    scheduler.advanceSeconds(0.12);
     const double fadingIn = alpha(c);
     ASSERT_LT(fadingIn, 1);
     controller().collapseStack(stack, true);

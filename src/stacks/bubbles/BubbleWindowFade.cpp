@@ -1,6 +1,7 @@
 #include "stacks/bubbles/BubbleWindowFade.h"
 
 #include "stacks/StackController.h"
+#include "stacks/peek/PeekController.h"
 #include "widgets/ScheduledTween.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -25,9 +26,14 @@ void fade(StackController &controller, const QList<QPointer<QWidget>> &windows, 
         double from;
     };
     QList<Faded> faded;
+    PeekController *peek = controller.peekIfMade();
     for (const QPointer<QWidget> &window : windows) {
-        if (window)
-            faded.append({window, window->windowOpacity()});
+        if (!window)
+            continue;
+        // A window's alpha follows one fade at a time: this one takes over from a peek's.
+        if (peek)
+            peek->stopFade(*window);
+        faded.append({window, window->windowOpacity()});
     }
     // Held by the controller, not a window: the end may close the windows.
     auto *tween = new ScheduledTween(

@@ -11,9 +11,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/HexColorText.h"
 #include "model/values/ScreenLayout.h"
-#include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
-#include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
@@ -33,7 +31,6 @@
 
 namespace {
 
-constexpr double fadeInSeconds = 0.22;
 constexpr double fullAlpha = 0.99;
 
 // The note's own text colour first, then its custom theme's, then its colour's.
@@ -171,29 +168,7 @@ void StackController::toggleStackCollapse(NoteStack &stack)
         return;
     }
     windows.userHiddenStacks().remove(stack.id);
-    // Until peeking comes, the pile comes front and the members out of sight fade in.
-    QList<QPointer<QWidget>> fading;
-    for (const QUuid &noteID : uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs)) {
-        QWidget *window = windows.noteWindowWidget(noteID);
-        if (window && !windows.isNoteWindowShowing(noteID))
-            fading.append(window);
-    }
-    peek().showLiveStack(stack, false);
-    // Showing a window makes it opaque: the fade starts from nothing within the same turn.
-    if (!flights.reduceMotion()) {
-        for (const QPointer<QWidget> &window : std::as_const(fading)) {
-            if (window)
-                windows.setWindowAlpha(*window, 0);
-        }
-        // A collapse or expand meanwhile takes the windows over.
-        BubbleWindowFade::fade(*this, fading, 1, fadeInSeconds, QEasingCurve::OutQuad,
-                               [this, target = QPointer<NoteStack>(&stack),
-                                generation = stack.presentationTransitionGeneration] {
-                                   return !isLive(target) ||
-                                          target->presentationTransitionGeneration == generation;
-                               },
-                               {});
-    }
+    peek().showWholeStack(stack, false);
     configureStackBubbleView(stack);
 }
 

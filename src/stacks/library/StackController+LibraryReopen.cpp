@@ -102,7 +102,7 @@ void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
             if (stack->isCollapsed)
                 peek().showCollapsedStack(*stack);
             else
-                peek().showLiveStack(*stack, true);
+                peek().showWholeStack(*stack, true);
         }
     }
 }

@@ -69,7 +69,7 @@ void StackController::openSavedStack(const QUuid &entryID, bool quiet,
             expandStack(*live, !quiet, !quiet);
         } else {
             windows.userHiddenStacks().remove(entryID);
-            peek().showLiveStack(*live, quiet);
+            peek().showWholeStack(*live, quiet);
         }
     } else {
         const QList<QUuid> available = availableNoteIDs(*entry);

@@ -86,19 +86,3 @@ NoteStack *PeekController::restoreClosedStack(const ClosedStackSnapshot &snapsho
     m_stacks.scheduleStackPersistence();
     return stack;
 }
-
-void PeekController::showLiveStack(NoteStack &stack, bool quiet)
-{
-    if (!m_stacks.isLive(&stack) || stack.isCollapsed)
-        return;
-    StackWindowServices &windows = m_stacks.windows;
-    const std::optional<QUuid> front = stack.frontMemberID();
-    const QList<QUuid> pile = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
-    // Back to front, each shown and raised; the front member takes the keyboard unless quiet.
-    for (auto member = pile.crbegin(); member != pile.crend(); ++member) {
-        if (windows.hasNoteWindow(*member))
-            windows.openNoteWindowActivating(*member, !quiet && *member == front);
-    }
-    m_stacks.applyStackZOrder(stack, false, false);
-}
-

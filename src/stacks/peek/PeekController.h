@@ -236,6 +236,8 @@ public:
     // at once without activating.
     void showWholeStack(NoteStack &stack, bool immediate);
     // Whole-stack show: private steps below.
+    // Every note has a shown window at full alpha; true for no notes.
+    bool allMembersFullyShown(const QList<QUuid> &noteIDs) const;
 
     // Reopening a closed stack (PeekController+Reopen.cpp). `immediate` as for showWholeStack;
     // `reveal` shows it once rebuilt; `restoreHidden` rebuilds it hidden.
@@ -248,7 +250,6 @@ public:
     // (PeekController+Legacy.cpp).
     NoteStack *restoreClosedStack(const ClosedStackSnapshot &snapshot, bool quiet, bool activate,
                                   bool wholeStackPeek);
-    void showLiveStack(NoteStack &stack, bool quiet);
 
 private:
     StackWindowServices &windows() const;
@@ -307,6 +308,31 @@ private:
     static void finishWholeStackHide(const WholeStackHideEnd &end);
 
     // Whole-stack show: private steps.
+    QList<QUuid> bottomEdgeOrder(const NoteStack &stack) const;
+    void adoptStrayPeekedMembers(NoteStack &stack, const QList<QUuid> &out);
+    // Each member has a window on the desktop in view, the peeked-out ones at their peeked-out
+    // frames; those not showing go to alpha 0. Gives the alphas those had before.
+    QHash<QUuid, double> readyMembersForShow(NoteStack &stack, const QList<QUuid> &members,
+                                             const QList<QUuid> &out);
+    // A show that stops before ordering puts those windows back as they were.
+    void restoreReadiedMembers(const QUuid &stackID, const QHash<QUuid, double> &readied,
+                               const QSet<QUuid> &fadedBefore);
+    // The pile's reconcile and member hover stay off until the reveal ends.
+    void holdStackStillForReveal(NoteStack &stack, double seconds);
+    void raiseRevealedChrome(NoteStack &stack, bool allShown);
+    void finishWholeStackShowAtOnce(const QUuid &stackID, const QList<QUuid> &members);
+    void runRevealTimeline(NoteStack &stack, const QList<QUuid> &reveal, const QList<QUuid> &out,
+                           quint64 generation, bool allShown);
+    // The stack's record while the show of that generation is the stack's latest transition.
+    const WholeStackPeekState *currentReveal(const QUuid &stackID, quint64 generation) const;
+    static void fadeInRevealedMember(const QPointer<PeekController> &controller,
+                                     const QUuid &stackID, quint64 generation,
+                                     const QUuid &noteID);
+    static void dropRevealCovers(const QPointer<PeekController> &controller, const QUuid &stackID,
+                                 quint64 generation, qint64 coverGeneration,
+                                 const QList<QUuid> &covered);
+    static void finishWholeStackShow(const QPointer<PeekController> &controller,
+                                     const QUuid &stackID, quint64 generation);
 
     // Reopen: private steps.
 

@@ -664,6 +664,9 @@ public:
     // Peek: the whole-stack hide's services.
 
     // Peek: the whole-stack show's services.
+    bool makeHiddenNoteWindow(const QUuid &noteID) override;
+    void activateProgramForNoteWindow(const QUuid &noteID) override;
+    void noteWindowWasShown(const QUuid &noteID) override;
 
     // Peek: the reopen's services.
 
