@@ -236,8 +236,6 @@ public:
     // Until the reopen, the whole-stack show and the snapshot's own construction replace them
     // (PeekController+Legacy.cpp).
     ClosedStackSnapshot snapshotOf(const NoteStack &stack) const;
-    NoteStack *restoreClosedStack(const ClosedStackSnapshot &snapshot, bool quiet, bool activate,
-                                  bool wholeStackPeek);
     void showLiveStack(NoteStack &stack, bool quiet);
 
 private:
@@ -258,6 +256,13 @@ private:
     // Whole-stack show: private steps.
 
     // Reopen: private steps.
+    // The member's window ready and clear at its snapshot frame, its note open.
+    void readyReopenedMember(const QUuid &noteID, const ClosedStackSnapshot &snapshot);
+    // The live stack of the snapshot's members, registered.
+    NoteStack &registerReopenedStack(const ClosedStackSnapshot &snapshot);
+    // As a whole-stack hide leaves it: recorded hidden, windows and chrome out.
+    void recordReopenedStackHidden(const NoteStack &stack);
+    void orderReopenedStackOut(NoteStack &stack);
 
     StackController &m_stacks;
     WholeStackPeeks m_wholeStackPeek;
