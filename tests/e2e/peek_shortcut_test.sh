@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The peek shortcut under openbox. A faint note (opacity 0.3) lies under another program's
-# window, which has the keyboard: Alt+` brings the note in front of it; pressed again the note
+# window, clicked last: Alt+` brings the note in front of it; pressed again the note
 # leaves the screen within half a second; a third press brings it back. The opacity the peek
 # raised goes back to the note before the program ends on SIGTERM.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
@@ -21,25 +21,28 @@ E2E_LAST_GEOMETRY=""
 e2e_wait_for "e2e_window_geometry_repeats $note" || e2e_fail "the note did not come to rest"
 read -r note_x note_y note_w note_h <<<"$(e2e_window_geometry "$note")"
 
-# Another program's window over the middle of the note, with the keyboard.
+# Another program's window over the middle of the note, clicked as the user would: it comes in
+# front. Its hints refuse the keyboard, so the window manager leaves the keyboard with the note:
+# it is given to the clock directly.
 xclock -geometry "200x200+$((note_x + note_w / 2 - 100))+$((note_y + note_h / 2 - 100))" \
     >/dev/null 2>&1 &
 e2e_wait_for 'xdotool search --onlyvisible --class xclock' || e2e_fail "xclock did not show"
 clock=$(xdotool search --onlyvisible --class xclock | head -n 1)
-xdotool windowactivate "$clock" 2>/dev/null || true
-e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $clock ]" || e2e_fail "xclock did not take the keyboard"
 
-# The window manager's stacking, bottom to top: the note's window above the clock's.
-note_above_clock() {
-    local order note_at clock_at
+# The window manager's stacking, bottom to top: whether the first window is above the second.
+above() {
+    local order first_at second_at
     order=$(e2e_stacking_order)
-    note_at=$(grep -nx "$note" <<<"$order" | cut -d: -f1)
-    clock_at=$(grep -nx "$clock" <<<"$order" | cut -d: -f1)
-    [ -n "$note_at" ] && [ -n "$clock_at" ] && [ "$note_at" -gt "$clock_at" ]
+    first_at=$(grep -nx "$1" <<<"$order" | cut -d: -f1)
+    second_at=$(grep -nx "$2" <<<"$order" | cut -d: -f1)
+    [ -n "$first_at" ] && [ -n "$second_at" ] && [ "$first_at" -gt "$second_at" ]
 }
 mapped() { xwininfo -id "$note" | grep -q "IsViewable"; }
 unmapped() { ! mapped; }
-note_above_clock && e2e_fail "the note is in front before the peek"
+xdotool mousemove --window "$clock" 100 100 click 1
+e2e_give_keyboard "$clock"
+e2e_wait_for "above $clock $note" ||
+    e2e_fail "xclock ($clock) did not come in front of the note ($note): $(e2e_stacking_order | paste -sd' ')"
 
 # The shortcut drops a press that follows the last one within 0.27 s.
 last_press=0
@@ -51,7 +54,7 @@ press_peek() {
 }
 
 press_peek
-e2e_wait_for 'mapped && note_above_clock' ||
+e2e_wait_for "mapped && above $note $clock" ||
     e2e_fail "the note did not come in front: $(e2e_stacking_order | paste -sd' ')"
 
 press_peek
@@ -62,7 +65,7 @@ until unmapped; do
 done
 
 press_peek
-e2e_wait_for 'mapped && note_above_clock' || e2e_fail "the third press did not bring the note back"
+e2e_wait_for "mapped && above $note $clock" || e2e_fail "the third press did not bring the note back"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"

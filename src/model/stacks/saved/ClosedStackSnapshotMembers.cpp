@@ -4,7 +4,7 @@
 
 namespace {
 
-template <typename Value>
+template<typename Value>
 QHash<QUuid, Value> keeping(const QHash<QUuid, Value> &values, const QSet<QUuid> &members)
 {
     QHash<QUuid, Value> kept;
