@@ -269,9 +269,9 @@ TEST_F(OpenSavedStackTest, AtMostAFullStackOpens)
     EXPECT_EQ(entry(saved.id).closedMemberIDs, QList<QUuid>{ids.last()});
 }
 
-// Nothing peeks out of a pile yet: a member the snapshot has peeked out opens as a loose window at
-// its frame and stays in the saved stack for later.
-TEST_F(OpenSavedStackTest, APeekedOutMemberComesBackLooseAndStaysInTheSavedStack)
+// A member the snapshot has peeked out comes back peeked out beside the pile, at its frame, and
+// stays in the saved stack.
+TEST_F(OpenSavedStackTest, APeekedOutMemberComesBackPeekedOutAndStaysInTheSavedStack)
 {
     launch();
     const StackPersistenceFile::Entry saved = catalogued({a.id, b.id, c.id});
@@ -283,14 +283,14 @@ TEST_F(OpenSavedStackTest, APeekedOutMemberComesBackLooseAndStaysInTheSavedStack
                        {c.id, {1000, 100, 300, 400}}};
     snapshot.peekedOutIDs = {c.id};
 
-    NoteStack *stack = controller().peek().restoreClosedStack(snapshot, true, true, true);
+    controller().peek().reopenClosedStack(snapshot, true, false, true);
+    NoteStack *stack = controller().liveStack(saved.id);
     ASSERT_NE(stack, nullptr);
-    EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
+    EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id}));
+    EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{c.id});
     EXPECT_TRUE(controller().peek().isWholeStackPeekedOut(*stack));
-    animator->landNew();
     for (const NoteRecord &record : {a, b, c})
         EXPECT_EQ(frameOf(record), snapshot.frames.value(record.id));
-    EXPECT_EQ(entry(saved.id).closedMemberIDs, QList<QUuid>{c.id});
     scheduler.advanceSeconds(1);
     EXPECT_EQ(entry(saved.id).orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id}));
 }

@@ -66,8 +66,9 @@ void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
         }
         if (available.size() < 2)
             continue;
-        peek().restoreClosedStack(makeOpeningSnapshot(entry, available, {}, std::nullopt), true,
-                                  false, peekedStackIDs.contains(entry.id));
+        // Placed here, not shown: the bubbles and the Spring come first.
+        peek().reopenClosedStack(makeOpeningSnapshot(entry, available, {}, std::nullopt), true,
+                                 false, peekedStackIDs.contains(entry.id));
         NoteStack *stack = liveStack(entry.id);
         if (!stack || !inSpring.contains(entry.id))
             continue;

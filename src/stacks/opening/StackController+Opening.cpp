@@ -87,8 +87,8 @@ void StackController::openSavedStack(const QUuid &entryID, bool quiet,
                 else
                     kept.append(noteID);
             }
-            peek().restoreClosedStack(makeOpeningSnapshot(*entry, kept, liveFrames, focus), quiet,
-                                      true, false);
+            peek().reopenClosedStack(makeOpeningSnapshot(*entry, kept, liveFrames, focus), quiet,
+                                     true, false);
         }
     }
 

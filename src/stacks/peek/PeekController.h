@@ -246,11 +246,6 @@ public:
     bool canReopenClosedMember(const QUuid &noteID, const ClosedStackSnapshot &snapshot) const;
     // Reopen: private steps below.
 
-    // Until the reopen and the whole-stack show replace them
-    // (PeekController+Legacy.cpp).
-    NoteStack *restoreClosedStack(const ClosedStackSnapshot &snapshot, bool quiet, bool activate,
-                                  bool wholeStackPeek);
-
 private:
     StackWindowServices &windows() const;
 
@@ -335,6 +330,13 @@ private:
                                      const QUuid &stackID, quint64 generation);
 
     // Reopen: private steps.
+    // The member's window ready and clear at its snapshot frame, its note open.
+    void readyReopenedMember(const QUuid &noteID, const ClosedStackSnapshot &snapshot);
+    // The live stack of the snapshot's members, registered.
+    NoteStack &registerReopenedStack(const ClosedStackSnapshot &snapshot);
+    // As a whole-stack hide leaves it: recorded hidden, windows and chrome out.
+    void recordReopenedStackHidden(const NoteStack &stack);
+    void orderReopenedStackOut(NoteStack &stack);
 
     StackController &m_stacks;
     WholeStackPeeks m_wholeStackPeek;

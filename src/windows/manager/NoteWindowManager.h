@@ -669,6 +669,11 @@ public:
     void noteWindowWasShown(const QUuid &noteID) override;
 
     // Peek: the reopen's services.
+    QWidget *ensureNoteWindow(const QUuid &noteID) override;
+    void cancelHiddenWindowPark(const QUuid &noteID) override;
+    void recordNoteDisplayGeometry(const QUuid &noteID, const Rect &frame) override;
+    void dismissConflictCopyNotice(const QUuid &noteID) override;
+    void requestLiveEditorBudgetPass(double seconds) override;
 
     void makeNewNote(bool titleFirst);
     void applyDefaultNewNoteContent(const QUuid &noteID) override;

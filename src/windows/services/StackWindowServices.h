@@ -492,4 +492,17 @@ public:
     virtual void noteWindowWasShown(const QUuid &noteID) = 0;
 
     // Peek: the reopen's services.
+    // The note's window, built for its record and registered when it has none, not shown;
+    // null without a record.
+    virtual QWidget *ensureNoteWindow(const QUuid &noteID) = 0;
+    // A park of the hidden note's window still waiting is called off.
+    virtual void cancelHiddenWindowPark(const QUuid &noteID) = 0;
+    // Display recovery takes the frame as where the note's window stands, and its display as
+    // the note's home.
+    virtual void recordNoteDisplayGeometry(const QUuid &noteID, const Rect &frame) = 0;
+    // The note's conflict-copy notice counts as seen.
+    virtual void dismissConflictCopyNotice(const QUuid &noteID) = 0;
+    // The pass that unloads editors past the live-editor budget runs that long after the last
+    // request.
+    virtual void requestLiveEditorBudgetPass(double seconds) = 0;
 };

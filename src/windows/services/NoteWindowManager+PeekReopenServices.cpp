@@ -1,0 +1,39 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "store/NoteStore.h"
+#include "store/StoreLinks.h"
+#include "windows/window/NoteWindow.h"
+
+QWidget *NoteWindowManager::ensureNoteWindow(const QUuid &noteID)
+{
+    if (NoteWindow *existing = window(noteID))
+        return existing;
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return nullptr;
+    NoteWindow *built = makeNoteWindow(noteID, *record);
+    m_windows.insert(noteID, built);
+    m_windowOrder.append(noteID);
+    Q_EMIT windowsChanged();
+    return built;
+}
+
+void NoteWindowManager::cancelHiddenWindowPark(const QUuid &noteID)
+{
+    pendingHiddenWindowParks.take(noteID).cancel();
+}
+
+void NoteWindowManager::recordNoteDisplayGeometry(const QUuid &noteID, const Rect &frame)
+{
+    recordOpenedNoteGeometry(noteID, frame);
+}
+
+void NoteWindowManager::dismissConflictCopyNotice(const QUuid &noteID)
+{
+    m_store.conflictCopyNotices().keepIDs([&noteID](const QUuid &id) { return id != noteID; });
+}
+
+void NoteWindowManager::requestLiveEditorBudgetPass(double seconds)
+{
+    scheduleLiveEditorBudgetEnforcement(seconds);
+}
