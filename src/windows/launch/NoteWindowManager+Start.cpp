@@ -7,6 +7,7 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/services/PeekRaisedOpacities.h"
 #include "windows/services/PeekServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -21,7 +22,8 @@ void NoteWindowManager::start()
     pendingLaunchVisibility = LaunchVisibilitySnapshot::consume(m_defaults);
     bindViewModelsToStore();
     // Opacities a killed run left raised by a peek go back before any note shows.
-    if (PeekServices *peeks = peek())
+    if (PeekServices *peeks =
+            m_defaults.contains(PeekRaisedOpacities::defaultsKey) ? peek() : nullptr)
         peeks->restoreBoostedOpacities();
     if (m_shell.recentlyDeleted)
         m_shell.recentlyDeleted->startExpiry();

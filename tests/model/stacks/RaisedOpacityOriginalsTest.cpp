@@ -8,8 +8,7 @@ using RaisedOpacityOriginals::Originals;
 TEST(RaisedOpacityOriginalsTest, EncodedOriginalsDecodeAsTheyWere)
 {
     const Originals originals{{Identifier::make(), 0.3}, {Identifier::make(), 0.0}};
-    EXPECT_EQ(RaisedOpacityOriginals::decode(RaisedOpacityOriginals::encode(originals)),
-              originals);
+    EXPECT_EQ(RaisedOpacityOriginals::decode(RaisedOpacityOriginals::encode(originals)), originals);
 }
 
 TEST(RaisedOpacityOriginalsTest, ADamagedValueKeepsOnlyItsSoundEntries)

@@ -68,8 +68,8 @@ TEST_F(PeekBubbleHideTest, APeekDuringTheFadeOrTheBubbleGoingKeepsTheWindow)
 
 TEST_F(PeekBubbleHideTest, AnUnlockedNoteIsLockedAgainBeforeTheFade)
 {
-    const NoteRecord sealed = sealedNote(note(QStringLiteral("sealed"), {300, 300, 300, 300}),
-                                         crypto);
+    const NoteRecord sealed =
+        sealedNote(note(QStringLiteral("sealed"), {300, 300, 300, 300}), crypto);
     start({sealed});
     manager->unlockNote(sealed.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));

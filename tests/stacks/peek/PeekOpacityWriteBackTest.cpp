@@ -12,9 +12,8 @@ protected:
 
     void raise(const NoteRecord &record)
     {
-        store->updateNote(record.id, true, [](NoteRecord &note) {
-            note.opacity = PeekController::boostedOpacity;
-        });
+        store->updateNote(record.id, true,
+                          [](NoteRecord &note) { note.opacity = PeekController::boostedOpacity; });
     }
 
     double opacityOnDisk(const NoteRecord &record) const
@@ -63,7 +62,8 @@ TEST_F(PeekOpacityWriteBackTest, AKilledRunsRaisedOpacityIsBackAtTheNextLaunch)
 
 TEST_F(PeekOpacityWriteBackTest, TheQuitFlushWritesEveryRaisedOpacityBackBeforeTheNotesAreSaved)
 {
-    const NoteRecord member = withOpacity(note(QStringLiteral("member"), {900, 100, 300, 300}), 0.2);
+    const NoteRecord member =
+        withOpacity(note(QStringLiteral("member"), {900, 100, 300, 300}), 0.2);
     start({faint, member});
     peek().showSingleNote(faint.id, false, SingleNotePresentation::Immediate, true);
     raise(member);

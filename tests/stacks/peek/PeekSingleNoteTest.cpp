@@ -67,9 +67,8 @@ TEST_F(PeekSingleNoteTest, ASecondPressDuringTheLooseHideFadesTheNoteBackFromWhe
     const QUuid token = QUuid::createUuid();
     peek().pendingLooseHides.insert(plain.id, token);
     bool orderedOut = false;
-    peek().fadeWindow(window, PeekFade::out(), [&] {
-        orderedOut = peek().pendingLooseHides.value(plain.id) == token;
-    });
+    peek().fadeWindow(window, PeekFade::out(),
+                      [&] { orderedOut = peek().pendingLooseHides.value(plain.id) == token; });
     scheduler.advanceSeconds(0.09);
     const double halfway = window.alphaValue();
     ASSERT_GT(halfway, 0.1);
@@ -181,14 +180,13 @@ TEST_F(PeekSingleNoteTest, AWindowOnAnotherDesktopIsPulledOverBeforeItShows)
 
 TEST_F(PeekSingleNoteTest, ALockedNoteIsOfferedForUnlockingOnlyWhenActivating)
 {
-    const NoteRecord sealed = sealedNote(note(QStringLiteral("sealed"), {300, 300, 300, 300}),
-                                         crypto);
+    const NoteRecord sealed =
+        sealedNote(note(QStringLiteral("sealed"), {300, 300, 300, 300}), crypto);
     start({sealed, plain});
     EXPECT_FALSE(peek().needsUnlockPrompt(SingleNotePresentation::Immediate, sealed.id));
     EXPECT_TRUE(peek().needsUnlockPrompt(SingleNotePresentation::Activating, sealed.id));
     EXPECT_FALSE(peek().needsUnlockPrompt(SingleNotePresentation::Activating, plain.id));
-    EXPECT_FALSE(
-        peek().needsUnlockPrompt(SingleNotePresentation::Activating, QUuid::createUuid()));
+    EXPECT_FALSE(peek().needsUnlockPrompt(SingleNotePresentation::Activating, QUuid::createUuid()));
 
     // Already in view: asked once a fade-in would have ended.
     peek().showSingleNote(sealed.id, false, SingleNotePresentation::Activating, true);
