@@ -1,9 +1,97 @@
 #include "stacks/peek/PeekController.h"
 
-void PeekController::rememberOriginalOpacity(const QUuid &, double) {}
+#include "model/note/NoteRecord.h"
+#include "model/stacks/peek/RaisedOpacityOriginals.h"
+#include "platform/defaults/UserDefaults.h"
+#include "store/NoteStore.h"
+#include "windows/services/PeekRaisedOpacities.h"
+#include "windows/services/StackWindowServices.h"
 
-void PeekController::writeBackOpacity(const QUuid &, double) {}
+#include <cmath>
+#include <string_view>
 
-void PeekController::restoreBoostedOpacities() {}
+// The launch looks for the key before it makes the peek.
+static_assert(std::string_view(PeekController::boostedOriginalsKey) ==
+              std::string_view(PeekRaisedOpacities::defaultsKey));
 
-void PeekController::writeBackBoostedOpacities() {}
+namespace {
+
+using RaisedOpacityOriginals::Originals;
+
+Originals storedRaisedOriginals(const UserDefaults &defaults)
+{
+    const std::optional<QByteArray> data =
+        defaults.value<QByteArray>(PeekController::boostedOriginalsKey);
+    return data ? RaisedOpacityOriginals::decode(*data) : Originals{};
+}
+
+// Written at once: a kill right after the raise must still find the original.
+void storeRaisedOriginals(UserDefaults &defaults, const Originals &originals)
+{
+    if (originals.isEmpty())
+        defaults.remove(PeekController::boostedOriginalsKey);
+    else
+        defaults.setValue(PeekController::boostedOriginalsKey,
+                          RaisedOpacityOriginals::encode(originals));
+    defaults.sync();
+}
+
+// A record that no longer holds the raised opacity was changed by the user, who keeps it.
+void writeBackIfStillRaised(NoteStore &store, const QUuid &noteID, double original)
+{
+    const std::optional<NoteRecord> record = store.noteByID(noteID);
+    if (!record || std::abs(record->opacity - PeekController::boostedOpacity) > 1e-9)
+        return;
+    store.updateNote(noteID, true, [original](NoteRecord &note) { note.opacity = original; });
+}
+
+} // namespace
+
+void PeekController::rememberOriginalOpacity(const QUuid &noteID, double original)
+{
+    UserDefaults &defaults = windows().userDefaults();
+    Originals originals = storedRaisedOriginals(defaults);
+    originals.insert(noteID, original);
+    storeRaisedOriginals(defaults, originals);
+}
+
+void PeekController::writeBackOpacity(const QUuid &noteID, double original)
+{
+    writeBackIfStillRaised(windows().store(), noteID, original);
+    UserDefaults &defaults = windows().userDefaults();
+    Originals originals = storedRaisedOriginals(defaults);
+    if (originals.remove(noteID) > 0)
+        storeRaisedOriginals(defaults, originals);
+}
+
+void PeekController::restoreBoostedOpacities()
+{
+    UserDefaults &defaults = windows().userDefaults();
+    if (!defaults.contains(boostedOriginalsKey))
+        return;
+    // A damaged value gives no originals and is cleared all the same.
+    const Originals originals = storedRaisedOriginals(defaults);
+    for (auto original = originals.cbegin(); original != originals.cend(); ++original)
+        writeBackIfStillRaised(windows().store(), original.key(), original.value());
+    storeRaisedOriginals(defaults, {});
+}
+
+void PeekController::writeBackBoostedOpacities()
+{
+    endSingleOpacityBoost();
+    restoreAllOriginalOpacities();
+    Originals wholeStackOriginals;
+    for (const WholeStackPeekState &peek : m_wholeStackPeek)
+        wholeStackOriginals.insert(peek.originalOpacities);
+    if (!wholeStackOriginals.isEmpty()) {
+        for (auto original = wholeStackOriginals.cbegin(); original != wholeStackOriginals.cend();
+             ++original)
+            writeBackIfStillRaised(windows().store(), original.key(), original.value());
+        changeWholeStackPeek([](WholeStackPeeks &peeks) {
+            for (WholeStackPeekState &peek : peeks)
+                peek.originalOpacities.clear();
+        });
+    }
+    // Whatever else is still raised goes back too, and nothing is left for the next launch.
+    restoreBoostedOpacities();
+}

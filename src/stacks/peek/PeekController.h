@@ -258,6 +258,12 @@ private:
     // Entries: private steps.
 
     // Single-note peek: private steps.
+    // The note's stored opacity goes to `boostedOpacity` when it is fainter than
+    // `boostThreshold`, its original kept first.
+    void raiseSingleNoteOpacity(const QUuid &noteID, double storedOpacity);
+    // The note's text takes the keyboard, looked for once more on the next turn while its
+    // window shows none yet.
+    void focusPeekedNoteText(const QUuid &noteID, QWidget &window);
 
     // All-notes peek: private steps.
     void bringBackAllNotes(bool springWasCollapsed);

@@ -7,6 +7,8 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/services/PeekRaisedOpacities.h"
+#include "windows/services/PeekServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
@@ -19,6 +21,10 @@ void NoteWindowManager::start()
     // Gone from the defaults from here on: a crash during this launch cannot replay it.
     pendingLaunchVisibility = LaunchVisibilitySnapshot::consume(m_defaults);
     bindViewModelsToStore();
+    // Opacities a killed run left raised by a peek go back before any note shows.
+    if (PeekServices *peeks =
+            m_defaults.contains(PeekRaisedOpacities::defaultsKey) ? peek() : nullptr)
+        peeks->restoreBoostedOpacities();
     if (m_shell.recentlyDeleted)
         m_shell.recentlyDeleted->startExpiry();
     applyDockIconVisibility();

@@ -9,6 +9,7 @@
 #include "windows/manager/EditorCommitList.h"
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NoteComposition.h"
+#include "windows/services/PeekServices.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 
@@ -126,6 +127,9 @@ std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
     settleOpenPopoversForQuit();
     // An archive whose copies are still being made is finished before anything else is saved.
     finishArchivesUnderWay();
+    // Opacities a peek raised go back to their records before the notes are written.
+    if (m_peek)
+        m_peek->writeBackBoostedOpacities();
     const FlushOutcome outcome = flushEverything(true);
     if (!outcome.saved)
         return std::unexpected(FlushFailure::SaveFailed);

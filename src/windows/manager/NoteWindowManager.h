@@ -656,6 +656,12 @@ public:
     // Peek: the entries' services.
 
     // Peek: the single note's services.
+    // (windows/services/NoteWindowManager+PeekSingleNoteServices.cpp)
+    void orderNoteWindowFrontRegardless(const QUuid &noteID) override;
+    void bringNoteWindowForwardActivating(const QUuid &noteID) override;
+    void markNoteShown(const QUuid &noteID) override;
+    void readyNoteWindowToShow(const QUuid &noteID) override;
+    bool focusNoteTextView(const QUuid &noteID) override;
 
     // Peek: the all-notes services.
     std::optional<QUuid> mostRecentNoteUnderPointer() override;

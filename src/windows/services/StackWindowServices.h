@@ -470,6 +470,19 @@ public:
     // Peek: the entries' services.
 
     // Peek: the single note's services.
+    // The window comes to the front of every other, whatever holds its front orders back,
+    // without taking the keyboard; the note stops counting as hidden by the user.
+    virtual void orderNoteWindowFrontRegardless(const QUuid &noteID) = 0;
+    // The program comes forward for the note's window, which takes the keyboard and comes to
+    // the front, on the desktop in view.
+    virtual void bringNoteWindowForwardActivating(const QUuid &noteID) = 0;
+    // The note was shown to the user: it is the one viewed last.
+    virtual void markNoteShown(const QUuid &noteID) = 0;
+    // A window about to show again is no longer minimised, has its editor back, and no work
+    // meant for a hidden note fires on it later.
+    virtual void readyNoteWindowToShow(const QUuid &noteID) = 0;
+    // The note's text view takes the keyboard; false while its window shows none.
+    virtual bool focusNoteTextView(const QUuid &noteID) = 0;
 
     // Peek: the all-notes services.
     // The open note on the display under the pointer viewed last (a hidden window counts),
