@@ -648,6 +648,9 @@ public:
     // Peek: the targets' services.
 
     // Peek: the entries' services.
+    // Peek Last Note: the note of the stack last dragged as a whole, else the last used note,
+    // comes into view with its bubble, stack or closed stack; with neither the library opens.
+    void peekLastNote();
 
     // Peek: the single note's services.
 
