@@ -58,16 +58,11 @@ void AppDelegate::openNoteFromExternalReference(const QUuid &noteID)
 
 void AppDelegate::reopen()
 {
-    const bool libraryWanted =
-        m_store->preferences().dockClickAction == DockClickAction::OpenLibrary;
-    if (libraryWanted || m_store->notes().isEmpty()) {
+    if (m_store->preferences().dockClickAction == DockClickAction::OpenLibrary) {
         qCInfo(lcLifecycle) << "reopen: the library is not available yet";
         return;
     }
-    // Until a note can be peeked out, the last used note simply comes forward.
-    const std::optional<QUuid> last = m_windowManager->lastUsedNoteID();
-    if (!last || !m_windowManager->openNoteWindow(*last, true, true, false))
-        qCInfo(lcLifecycle) << "reopen: no last used note to show";
+    m_windowManager->peekLastNote();
 }
 
 void AppDelegate::importSharedNoteBundle(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/services/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -70,9 +71,16 @@ void NoteWindowManager::hideAllNotes()
 
 void NoteWindowManager::showHiddenNotes()
 {
-    for (const QUuid &noteID : hiddenBubblesToShow())
-        stack().setNoteBubbleShown(noteID, true);
+    PeekServices *peeks = peek();
+    if (peeks && !hiddenBubblesToShow().isEmpty())
+        peeks->reshowNoteBubbles();
     userHiddenBubbleNoteIDs.clear();
+    if (peeks) {
+        // The peek may take a stack off the hidden set while it shows it.
+        const QSet<QUuid> hiddenStacks = userHiddenStackIDs;
+        for (const QUuid &stackID : hiddenStacks)
+            peeks->revealHiddenStack(stackID);
+    }
     const QList<QUuid> toShow = hiddenNotesToShow();
     for (const QUuid &noteID : toShow) {
         openNoteWindow(noteID, false, false, false);

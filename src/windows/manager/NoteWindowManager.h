@@ -654,6 +654,9 @@ public:
     QSet<QUuid> &userHiddenBubbleNotes() override { return userHiddenBubbleNoteIDs; }
 
     // Peek: the entries' services.
+    // Peek Last Note: the note of the stack last dragged as a whole, else the last used note,
+    // comes into view with its bubble, stack or closed stack; with neither the library opens.
+    void peekLastNote();
 
     // Peek: the single note's services.
     // (windows/services/NoteWindowManager+PeekSingleNoteServices.cpp)

@@ -1,0 +1,105 @@
+#include "PeekCommandRecorder.h"
+#include "WindowsFixture.h"
+
+using namespace Qt::StringLiterals;
+
+// Peek Last Note and Show Hidden Notes as the window manager hands them to the peek: a peek that
+// writes down what it was asked, and stacks that also write down each note the manager brings
+// out of hiding.
+namespace {
+
+class RecordingStacks final : public StackServices
+{
+public:
+    RecordingStacks(NoteWindowManager &windows, QStringList &calls, QSet<QUuid> &hiddenBubbles)
+        : m_windows(windows), m_calls(calls), m_hiddenBubbles(hiddenBubbles)
+    {}
+    void ensurePeek() override { m_windows.adoptPeek(std::make_unique<RecordingPeek>(m_calls)); }
+    bool isNoteBubbleHidden(const QUuid &noteID) const override
+    {
+        return m_hiddenBubbles.contains(noteID);
+    }
+    // A note window shown again is first taken out of any close fade.
+    void cancelCloseFade(const QUuid &noteID) override
+    {
+        m_calls << u"note shown "_s + noteID.toString(QUuid::WithoutBraces);
+    }
+
+private:
+    NoteWindowManager &m_windows;
+    QStringList &m_calls;
+    QSet<QUuid> &m_hiddenBubbles;
+};
+
+} // namespace
+
+class PeekEntriesManagerTest : public WindowsFixture
+{
+protected:
+    void start(const QList<NoteRecord> &records)
+    {
+        seedNotes(records);
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.openLibrary = [this] {
+                calls << u"library"_s;
+            };
+            shell.makeStackController = [this](NoteWindowManager &windows) {
+                return std::make_unique<RecordingStacks>(windows, calls, hiddenBubbles);
+            };
+        };
+        startManager();
+        for (int turn = 0; turn < 50 && manager->noteWindowIDs().size() < records.size(); ++turn)
+            scheduler.advanceSeconds(0.1);
+        calls.clear();
+    }
+
+    static QString id(const NoteRecord &record) { return record.id.toString(QUuid::WithoutBraces); }
+
+    QStringList calls;
+    QSet<QUuid> hiddenBubbles;
+};
+
+TEST_F(PeekEntriesManagerTest, PeekLastNoteRevealsTheLastUsedNote)
+{
+    const NoteRecord first = note(u"first"_s, {100, 100, 330, 480});
+    const NoteRecord last = note(u"last"_s, {500, 100, 330, 480});
+    start({first, last});
+    manager->recordLastViewed(last.id);
+
+    manager->peekLastNote();
+    EXPECT_EQ(calls, QStringList{u"reveal "_s + id(last)});
+}
+
+TEST_F(PeekEntriesManagerTest, PeekLastNoteWithoutAnyNoteOpensTheLibrary)
+{
+    start({});
+    manager->peekLastNote();
+    EXPECT_EQ(calls, QStringList{u"library"_s});
+}
+
+TEST_F(PeekEntriesManagerTest, ShowHiddenNotesBringsBackBubblesThenStacksThenTheLooseNotes)
+{
+    const NoteRecord hidden = note(u"hidden"_s, {100, 100, 330, 480});
+    const NoteRecord bubbled = note(u"bubbled"_s, {500, 100, 330, 480});
+    start({hidden, bubbled});
+    manager->hideAllNotes();
+    const QUuid stackID = QUuid::createUuid();
+    manager->userHiddenStacks().insert(stackID);
+    manager->userHiddenBubbleNoteIDs.insert(bubbled.id);
+    hiddenBubbles.insert(bubbled.id);
+    calls.clear();
+
+    manager->showHiddenNotes();
+    const QString revealed = u"reveal stack "_s + stackID.toString(QUuid::WithoutBraces);
+    EXPECT_EQ(calls.mid(0, 2), (QStringList{u"reshow bubbles"_s, revealed}));
+    EXPECT_GT(calls.indexOf(u"note shown "_s + id(hidden)), 1) << "the loose notes come last";
+    EXPECT_TRUE(manager->window(hidden.id)->isVisible());
+    EXPECT_TRUE(manager->userHiddenBubbleNoteIDs.isEmpty());
+
+    // Without a hidden bubble the bubbles are left alone.
+    manager->hideAllNotes();
+    hiddenBubbles.clear();
+    calls.clear();
+    manager->showHiddenNotes();
+    EXPECT_FALSE(calls.contains(u"reshow bubbles"_s));
+}
