@@ -4,16 +4,11 @@
 #include "model/stacks/peek/RaisedOpacityOriginals.h"
 #include "platform/defaults/UserDefaults.h"
 #include "store/NoteStore.h"
-#include "windows/services/PeekRaisedOpacities.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <cmath>
-#include <string_view>
 
 // The launch looks for the key before it makes the peek.
-static_assert(std::string_view(PeekController::boostedOriginalsKey) ==
-              std::string_view(PeekRaisedOpacities::defaultsKey));
-
 namespace {
 
 using RaisedOpacityOriginals::Originals;

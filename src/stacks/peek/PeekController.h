@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/stacks/saved/ClosedStackSnapshot.h"
+#include "windows/services/PeekDefaults.h"
 #include "windows/services/PeekServices.h"
 
 #include <QtCore/QHash>
@@ -82,8 +83,8 @@ public:
     };
     using WholeStackPeeks = QHash<QUuid, WholeStackPeekState>;
 
-    static constexpr auto stackDragTargetStackKey = "Mirvo.lastStackPeekTarget.stackID";
-    static constexpr auto stackDragTargetNoteKey = "Mirvo.lastStackPeekTarget.noteID";
+    static constexpr auto stackDragTargetStackKey = PeekDefaults::stackDragTargetStackKey;
+    static constexpr auto stackDragTargetNoteKey = PeekDefaults::stackDragTargetNoteKey;
     // Windows at or below this alpha do not count as showing.
     static constexpr double showingAlpha = 0.01;
     // A note stored fainter than this is raised to `boostedOpacity` while it is peeked.
@@ -168,7 +169,7 @@ public:
     // loses none: `rememberOriginalOpacity` before a record is raised, `writeBackOpacity` at
     // the end of the peek (written only while the record still holds the raised value, else the
     // user changed it), and the launch writes back whatever a killed run left.
-    static constexpr auto boostedOriginalsKey = "Mirvo.peekBoostedOriginalOpacities";
+    static constexpr auto boostedOriginalsKey = PeekDefaults::raisedOpacitiesKey;
     void rememberOriginalOpacity(const QUuid &noteID, double original);
     void writeBackOpacity(const QUuid &noteID, double original);
     void restoreBoostedOpacities() override;

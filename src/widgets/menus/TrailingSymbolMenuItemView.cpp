@@ -1,5 +1,6 @@
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
 
+#include "widgets/menus/MenuGlyphs.h"
 #include "widgets/menus/MenuSymbols.h"
 #include "widgets/menus/SymbolRowMenu.h"
 

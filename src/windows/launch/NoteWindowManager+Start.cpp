@@ -7,7 +7,7 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "store/deleted/RecentlyDeletedStore.h"
-#include "windows/services/PeekRaisedOpacities.h"
+#include "windows/services/PeekDefaults.h"
 #include "windows/services/PeekServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -23,7 +23,7 @@ void NoteWindowManager::start()
     bindViewModelsToStore();
     // Opacities a killed run left raised by a peek go back before any note shows.
     if (PeekServices *peeks =
-            m_defaults.contains(PeekRaisedOpacities::defaultsKey) ? peek() : nullptr)
+            m_defaults.contains(PeekDefaults::raisedOpacitiesKey) ? peek() : nullptr)
         peeks->restoreBoostedOpacities();
     if (m_shell.recentlyDeleted)
         m_shell.recentlyDeleted->startExpiry();

@@ -3,6 +3,7 @@
 #include "model/values/Identifier.h"
 #include "platform/defaults/UserDefaults.h"
 #include "store/NoteStore.h"
+#include "windows/services/PeekDefaults.h"
 #include "windows/services/PeekServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -55,7 +56,9 @@ void NoteWindowManager::restoreLastViewedAtLaunch()
 {
     lastViewedNoteID = std::nullopt;
     resolveLastViewedNoteID();
-    if (PeekServices *peeks = peek())
+    // Only a target kept from an earlier run makes the peek (and the stacks) this early.
+    if (PeekServices *peeks =
+            m_defaults.contains(PeekDefaults::stackDragTargetStackKey) ? peek() : nullptr)
         peeks->restoreStackDragPeekTarget();
 }
 

@@ -260,7 +260,6 @@ TEST_F(PeekAllNotesTest, WithNothingShowingTheArrangedNotesComeUpAndFaintOnesAre
     arrangeAsTheyStand({faint, b});
     windowOf(faint).orderOut();
     windowOf(b).orderOut();
-    pressPeekKeyOverTheProgram();
 
     peek().togglePeekAll();
     EXPECT_EQ(peek().allNoteIDs, (QSet<QUuid>{faint.id, b.id}));

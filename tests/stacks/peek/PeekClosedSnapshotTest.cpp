@@ -81,6 +81,7 @@ TEST_F(PeekClosedSnapshotTest, ClosingTheStackKeepsItForReopening)
     const QUuid stackID = stack->id;
 
     controller().closeStack(*stack);
+    scheduler.advanceSeconds(0.5); // the members fade out first
 
     EXPECT_EQ(controller().peek().lastClosedStack, before);
     const std::optional<StackPersistenceFile::Entry> saved =

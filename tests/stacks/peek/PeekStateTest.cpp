@@ -288,6 +288,7 @@ TEST_F(PeekStateTest, ClosingAStackMakesItTheTargetAndItsFrontTheSingleNote)
     const QUuid stackID = stack.id;
 
     controller().closeStack(stack);
+    scheduler.advanceSeconds(0.5); // the members fade out first
     ASSERT_TRUE(peek().lastStackDragPeekTarget);
     EXPECT_EQ(*peek().lastStackDragPeekTarget,
               (PeekController::StackDragPeekTarget{stackID, a.id}));

@@ -228,11 +228,13 @@ TEST_F(PeekWholeStackHideTest, AHiddenStackWithAMemberBackInViewIsShownUnlessClo
     });
 
     peek().hideWholeStack(*stack, true);
-    EXPECT_EQ(record()->transitionGeneration, 7u);
+    EXPECT_FALSE(record()->isPeekedOut) << "shown instead";
+    EXPECT_EQ(record()->transitionGeneration, 8u);
 
     int completions = 0;
     peek().hideWholeStack(*stack, true, [&completions] { ++completions; });
-    EXPECT_EQ(record()->transitionGeneration, 8u);
+    EXPECT_TRUE(record()->isPeekedOut);
+    EXPECT_EQ(record()->transitionGeneration, 9u);
     scheduler.advanceSeconds(0.5);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(shown(a));
