@@ -134,10 +134,14 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     installLocalKeyMonitor();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state == Qt::ApplicationActive)
+                // Logged for scripts that wait for another program to be in front.
+                if (state == Qt::ApplicationActive) {
+                    qCInfo(lcLifecycle) << "application became active";
                     Q_EMIT didBecomeActive();
-                else
+                } else {
+                    qCInfo(lcLifecycle) << "application resigned active";
                     Q_EMIT willResignActive();
+                }
             });
     connect(this, &AppDelegate::handoffReceived, this, [this](const InstanceHandoff &handoff) {
         handleExternalRequests(handoff, RequestOrigin::LaterCopy);

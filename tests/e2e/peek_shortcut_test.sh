@@ -39,8 +39,11 @@ above() {
 }
 mapped() { xwininfo -id "$note" | grep -q "IsViewable"; }
 unmapped() { ! mapped; }
+resigned=$(e2e_launch_log_count "application resigned active")
 xdotool mousemove --window "$clock" 100 100 click 1
 e2e_give_keyboard "$clock"
+# The program learns that it is no longer in front a moment after the keyboard left it.
+e2e_wait_for_log_after "$resigned" "application resigned active"
 e2e_wait_for "above $clock $note" ||
     e2e_fail "xclock ($clock) did not come in front of the note ($note): $(e2e_stacking_order | paste -sd' ')"
 

@@ -1,6 +1,7 @@
 #include "stacks/peek/PeekController.h"
 
 #include "model/stacks/peek/PeekEntryRoute.h"
+#include "model/values/Logging.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
@@ -95,10 +96,33 @@ void expandOnBubbleScreen(const EntryContext &context, NoteStack &stack,
                                screen ? &*screen : nullptr);
 }
 
+// For the log, which scripts read.
+const char *actionText(Action action)
+{
+    switch (action) {
+    case Action::ReopenClosedStack:
+        return "reopen the closed stack";
+    case Action::ShowSingleNote:
+        return "show the note";
+    case Action::HideBubblePeek:
+        return "hide the note shown from its bubble";
+    case Action::ExpandStack:
+        return "expand the stack";
+    case Action::ToggleWholeStack:
+        return "toggle the whole stack";
+    case Action::ShowWholeStack:
+        return "show the whole stack";
+    case Action::HideLooseNote:
+        return "hide the note";
+    }
+    return "";
+}
+
 void follow(const EntryContext &context, const PeekEntryRoute::Route &route, const QUuid &noteID,
             NoteStack *stack, bool force)
 {
     PeekController &peek = context.peek;
+    qCInfo(lcWindows) << "peek:" << actionText(route.action);
     switch (route.action) {
     case Action::ReopenClosedStack: {
         // The reopen empties the record it reads.
@@ -154,13 +178,16 @@ void PeekController::peekNote(const std::optional<QUuid> &noteID, bool force)
             return;
         if (!resolveStackDragPeekTarget() &&
             (!allNoteIDs.isEmpty() || isArrangedPeekGroupIntact())) {
+            qCInfo(lcWindows) << "peek: all notes";
             togglePeekAll();
             return;
         }
     }
     const std::optional<QUuid> target = resolvePeekTarget(noteID);
-    if (!target)
+    if (!target) {
+        qCInfo(lcWindows) << "peek: no note to peek";
         return;
+    }
     enter({*this, windows(), m_stacks}, Entry::Toggle, *target, force);
 }
 
