@@ -21,7 +21,7 @@ void PeekController::togglePeekAll()
     const QList<QUuid> loose = looseCandidateNoteIDs();
     QList<QUuid> visibleLoose;
     for (const QUuid &noteID : loose) {
-        if (isLooseNoteShowing(noteID))
+        if (isNoteShowing(noteID, true))
             visibleLoose.append(noteID);
     }
     QList<NoteStack *> visibleStacks;
@@ -102,7 +102,7 @@ void PeekController::showArrangedNotes(const QList<QUuid> &loose)
         raiseFaintNoteForAllNotes(noteID, record->opacity);
         if (!window->isVisible())
             keepNoteWindowOnScreen(*window, noteID);
-        if (!window->isVisible() || window->windowOpacity() <= showingAlpha) {
+        if (!isWindowShowing(window)) {
             windows().setWindowAlpha(*window, 0);
             allNoteIDs.insert(noteID);
         }
@@ -153,9 +153,3 @@ QList<QUuid> PeekController::looseCandidateNoteIDs() const
     return loose;
 }
 
-bool PeekController::isLooseNoteShowing(const QUuid &noteID) const
-{
-    const QWidget *window = windows().noteWindowWidget(noteID);
-    return window && window->isVisible() && window->windowOpacity() > showingAlpha &&
-           windows().isNoteWindowOnActiveDesktop(noteID);
-}

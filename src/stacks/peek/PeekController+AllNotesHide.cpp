@@ -37,10 +37,8 @@ bool PeekController::isStackShowing(const NoteStack &stack) const
         return panel && panel->isVisible() && panel->alpha() > showingAlpha &&
                !isPinnedInSpring(stack.id, true);
     }
-    return std::ranges::any_of(stack.orderedNoteIDs, [this](const QUuid &noteID) {
-        const QWidget *window = windows().noteWindowWidget(noteID);
-        return window && window->isVisible() && window->windowOpacity() > showingAlpha;
-    });
+    return std::ranges::any_of(stack.orderedNoteIDs,
+                               [this](const QUuid &noteID) { return isNoteShowing(noteID, false); });
 }
 
 QList<QUuid> PeekController::backToFrontOrder(const QList<QUuid> &noteIDs) const

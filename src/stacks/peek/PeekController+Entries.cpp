@@ -26,14 +26,6 @@ struct EntryContext
     StackController &stacks;
 };
 
-bool countsAsShowing(const StackWindowServices &windows, const QUuid &noteID)
-{
-    const QWidget *window = windows.noteWindowWidget(noteID);
-    return window && window->isVisible() &&
-           window->windowOpacity() > PeekController::showingAlpha &&
-           windows.isNoteWindowOnActiveDesktop(noteID);
-}
-
 PeekEntryRoute::Facts factsFor(const EntryContext &context, const QUuid &noteID,
                                const NoteStack *stack, bool force)
 {
@@ -42,7 +34,7 @@ PeekEntryRoute::Facts factsFor(const EntryContext &context, const QUuid &noteID,
     facts.inClosedStackOnly =
         !stack && peek.lastClosedStack && peek.lastClosedStack->memberIDs.contains(noteID);
     facts.windowVisible = context.windows.isNoteWindowVisible(noteID);
-    facts.windowShowing = countsAsShowing(context.windows, noteID);
+    facts.windowShowing = peek.isNoteShowing(noteID, true);
     facts.hasBubble = !context.stacks.bubbles.noteBubblePanels.value(noteID).isNull();
     facts.shownFromBubble = peek.peekedBubbledNoteID == noteID;
     facts.stack = !stack               ? StackKind::None

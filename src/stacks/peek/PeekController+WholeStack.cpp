@@ -23,24 +23,12 @@ constexpr double wholeStackRailHideSeconds = 0.18;
 constexpr double wholeStackStaggerSpan = 0.32;
 constexpr double wholeStackMaxStagger = 0.04;
 
-bool isWindowShowing(const QWidget *window)
-{
-    return window && window->isVisible() && window->windowOpacity() > PeekController::showingAlpha;
-}
-
 } // namespace
 
 QList<QUuid> PeekController::wholeStackMemberOrder(const NoteStack &stack,
                                                    QList<QUuid> &extras) const
 {
-    const QHash<QUuid, Rect> frames = m_stacks.memberFrames(stack);
-    QList<std::pair<QUuid, Rect>> pairs;
-    for (auto frame = frames.cbegin(); frame != frames.cend(); ++frame)
-        pairs.append({frame.key(), frame.value()});
-    sortMembersByBottomEdge(pairs);
-    QList<QUuid> order;
-    for (const auto &pair : std::as_const(pairs))
-        order.append(pair.first);
+    const QList<QUuid> order = bottomEdgeOrder(stack);
     extras.clear();
     for (const QUuid &peeked : stack.peekedOutIDs) {
         if (!order.contains(peeked) && !extras.contains(peeked))
@@ -59,7 +47,7 @@ void PeekController::hideWholeStack(NoteStack &stack, bool force, std::function<
     const QList<QUuid> order = wholeStackMemberOrder(stack, extras);
     QList<QUuid> showing;
     for (const QUuid &noteID : order) {
-        if (isWindowShowing(windows().noteWindowWidget(noteID)))
+        if (isNoteShowing(noteID, false))
             showing.append(noteID);
     }
     const auto showInstead = [&] {

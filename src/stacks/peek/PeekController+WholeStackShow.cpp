@@ -102,9 +102,10 @@ void PeekController::showWholeStack(NoteStack &stack, bool immediate)
     m_stacks.applyStackZOrder(stack, false, false);
     if (!partition.reveal.isEmpty() && services.hasNoteWindow(partition.reveal.constFirst())) {
         const QUuid front = partition.reveal.constFirst();
-        if (!immediate)
-            services.activateProgramForNoteWindow(front);
-        services.noteWindowWasShown(front);
+        if (immediate)
+            services.markNoteShown(front);
+        else
+            services.activateNoteWindowAsShown(front, false);
     }
     raiseRevealedChrome(stack, allShown);
 
@@ -120,19 +121,6 @@ bool PeekController::allMembersFullyShown(const QList<QUuid> &noteIDs) const
         const QWidget *window = windows().noteWindowWidget(noteID);
         return window && window->isVisible() && window->windowOpacity() > fullyShownMemberAlpha;
     });
-}
-
-QList<QUuid> PeekController::bottomEdgeOrder(const NoteStack &stack) const
-{
-    const QHash<QUuid, Rect> frames = m_stacks.memberFrames(stack);
-    QList<std::pair<QUuid, Rect>> pairs;
-    for (auto frame = frames.cbegin(); frame != frames.cend(); ++frame)
-        pairs.append({frame.key(), frame.value()});
-    sortMembersByBottomEdge(pairs);
-    QList<QUuid> ids;
-    for (const auto &pair : std::as_const(pairs))
-        ids.append(pair.first);
-    return ids;
 }
 
 void PeekController::adoptStrayPeekedMembers(NoteStack &stack, const QList<QUuid> &out)
@@ -167,7 +155,7 @@ QHash<QUuid, double> PeekController::readyMembersForShow(NoteStack &stack,
             out.contains(noteID) && frame != stack.peekedOutFrames.cend())
             services.placeNoteWindow(noteID, *frame);
         QWidget *window = services.noteWindowWidget(noteID);
-        if (!window || (window->isVisible() && window->windowOpacity() > showingAlpha))
+        if (!window || isWindowShowing(window))
             continue;
         readied.insert(noteID, window->windowOpacity());
         services.setWindowAlpha(*window, 0);

@@ -31,6 +31,17 @@ bool PeekController::isWholeStackPeekedOut(const QUuid &stackID) const
     return state != m_wholeStackPeek.cend() && state->isPeekedOut;
 }
 
+bool PeekController::isWindowShowing(const QWidget *window)
+{
+    return window && window->isVisible() && window->windowOpacity() > showingAlpha;
+}
+
+bool PeekController::isNoteShowing(const QUuid &noteID, bool onActiveDesktop) const
+{
+    return isWindowShowing(windows().noteWindowWidget(noteID)) &&
+           (!onActiveDesktop || windows().isNoteWindowOnActiveDesktop(noteID));
+}
+
 bool PeekController::isWholeStackPeekedOut(const NoteStack &stack) const
 {
     return isWholeStackPeekedOut(stack.id);
@@ -133,6 +144,19 @@ void PeekController::endSingleOpacityBoost()
 void PeekController::sortMembersByBottomEdge(QList<std::pair<QUuid, Rect>> &members)
 {
     std::ranges::stable_sort(members, {}, [](const auto &member) { return member.second.minY(); });
+}
+
+QList<QUuid> PeekController::bottomEdgeOrder(const NoteStack &stack) const
+{
+    const QHash<QUuid, Rect> frames = m_stacks.memberFrames(stack);
+    QList<std::pair<QUuid, Rect>> pairs;
+    for (auto frame = frames.cbegin(); frame != frames.cend(); ++frame)
+        pairs.append({frame.key(), frame.value()});
+    sortMembersByBottomEdge(pairs);
+    QList<QUuid> ids;
+    for (const auto &pair : std::as_const(pairs))
+        ids.append(pair.first);
+    return ids;
 }
 
 void PeekController::persistStackDragPeekTarget()

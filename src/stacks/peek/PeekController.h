@@ -127,6 +127,10 @@ public:
     const WholeStackPeeks &wholeStackPeek() const { return m_wholeStackPeek; }
     void changeWholeStackPeek(const std::function<void(WholeStackPeeks &)> &change);
     bool isWholeStackPeekedOut(const QUuid &stackID) const;
+    // Shown with its alpha above `showingAlpha`; the note's window also on the desktop in view
+    // when `onActiveDesktop`.
+    static bool isWindowShowing(const QWidget *window);
+    bool isNoteShowing(const QUuid &noteID, bool onActiveDesktop) const;
     bool isWholeStackPeekedOut(const NoteStack &stack) const;
     void removeNoteFromWholeStackPeeks(const QUuid &noteID) override;
     // An open hide or show of the stack's members goes stale and the stack counts as shown.
@@ -137,6 +141,8 @@ public:
     void endSingleOpacityBoost() override;
     // By the frames' bottom edge (lowest on screen first); stable.
     static void sortMembersByBottomEdge(QList<std::pair<QUuid, Rect>> &members);
+    // The members with a pile frame, by bottom edge: the order of whole-stack hides and shows.
+    QList<QUuid> bottomEdgeOrder(const NoteStack &stack) const;
     void persistStackDragPeekTarget();
     void restoreStackDragPeekTarget() override;
     void forgetStackDragPeekTargetUnlessMember(const QUuid &noteID) override;
@@ -273,7 +279,6 @@ private:
     void raiseFaintNoteForAllNotes(const QUuid &noteID, double opacity);
     // Candidates neither stacked nor in a bubble, in candidate order.
     QList<QUuid> looseCandidateNoteIDs() const;
-    bool isLooseNoteShowing(const QUuid &noteID) const;
     bool isPinnedInSpring(const QUuid &id, bool isStack) const;
 
     // Whole-stack hide: private steps.
@@ -310,7 +315,6 @@ private:
     static void finishWholeStackHide(const WholeStackHideEnd &end);
 
     // Whole-stack show: private steps.
-    QList<QUuid> bottomEdgeOrder(const NoteStack &stack) const;
     void adoptStrayPeekedMembers(NoteStack &stack, const QList<QUuid> &out);
     // Each member has a window on the desktop in view, the peeked-out ones at their peeked-out
     // frames; those not showing go to alpha 0. Gives the alphas those had before.

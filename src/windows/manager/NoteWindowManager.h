@@ -674,8 +674,6 @@ public:
 
     // Peek: the whole-stack show's services.
     bool makeHiddenNoteWindow(const QUuid &noteID) override;
-    void activateProgramForNoteWindow(const QUuid &noteID) override;
-    void noteWindowWasShown(const QUuid &noteID) override;
 
     // Peek: the reopen's services.
     QWidget *ensureNoteWindow(const QUuid &noteID) override;

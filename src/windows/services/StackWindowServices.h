@@ -499,10 +499,6 @@ public:
     // The note's window is made, hidden, with its level and desktops applied; false without a
     // record. An open window is kept as it is.
     virtual bool makeHiddenNoteWindow(const QUuid &noteID) = 0;
-    // The program comes forward for the note's window, which takes the keyboard.
-    virtual void activateProgramForNoteWindow(const QUuid &noteID) = 0;
-    // The note's window has been shown: it counts as the one viewed last.
-    virtual void noteWindowWasShown(const QUuid &noteID) = 0;
 
     // Peek: the reopen's services.
     // The note's window, built for its record and registered when it has none, not shown;
