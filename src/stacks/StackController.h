@@ -639,7 +639,8 @@ public:
     // A registered stack under the group's id, its members laid at the frames.
     NoteStack *rebuildStackFromGroup(const ArrangeLayoutSnapshot::StackGroup &group,
                                      const QHash<QUuid, Rect> &frames);
-    void finishRebuiltStack(NoteStack &stack);
+    // Its windows wired up as members and ordered; `keepKey` leaves the keyboard where it is.
+    void finishRebuiltStack(NoteStack &stack, bool keepKey = false);
     // Arranging and saved layouts (arrange/StackController+Arrange.cpp, +SavedLayouts.cpp,
     // LayoutNameDialog.cpp). Arranging lays the target screen's visible notes out apart: as a
     // shelf keeping their sizes, else as a grid of one cell size, else as one stack.

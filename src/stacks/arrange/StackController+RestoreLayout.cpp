@@ -115,7 +115,7 @@ NoteStack *StackController::rebuildStackFromGroup(const ArrangeLayoutSnapshot::S
     return stack;
 }
 
-void StackController::finishRebuiltStack(NoteStack &stack)
+void StackController::finishRebuiltStack(NoteStack &stack, bool keepKey)
 {
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
         if (m_layout.contains(noteID))
@@ -129,5 +129,5 @@ void StackController::finishRebuiltStack(NoteStack &stack)
     }
     installHoverTrackers(stack);
     refreshStackChrome(stack, 0, false);
-    applyStackZOrder(stack, false, false);
+    applyStackZOrder(stack, false, keepKey);
 }

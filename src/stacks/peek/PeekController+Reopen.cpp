@@ -33,10 +33,12 @@ void PeekController::reopenClosedStack(const ClosedStackSnapshot &closed, bool i
     if (snapshot.memberIDs.isEmpty())
         return;
     if (snapshot.memberIDs.size() == 1) {
-        showSingleNote(snapshot.memberIDs.constFirst(), false,
-                       immediate ? SingleNotePresentation::Immediate
-                                 : SingleNotePresentation::Activating,
-                       true);
+        // A rebuild that presents the stack itself shows nothing of a lone note either.
+        if (reveal)
+            showSingleNote(snapshot.memberIDs.constFirst(), false,
+                           immediate ? SingleNotePresentation::Immediate
+                                     : SingleNotePresentation::Activating,
+                           true);
         return;
     }
 
@@ -45,7 +47,8 @@ void PeekController::reopenClosedStack(const ClosedStackSnapshot &closed, bool i
     NoteStack &stack = registerReopenedStack(snapshot);
     if (restoreHidden)
         recordReopenedStackHidden(stack);
-    m_stacks.finishRebuiltStack(stack);
+    // Shown at once, or not yet, the stack leaves the keyboard where it is.
+    m_stacks.finishRebuiltStack(stack, immediate || !reveal);
     if (restoreHidden) {
         orderReopenedStackOut(stack);
     } else if (reveal) {
