@@ -1,16 +1,13 @@
 #include "model/arrange/ArrangeLayoutSnapshot.h"
 
+#include "model/stacks/StackMemberLists.h"
+
 namespace {
 
 template <typename Value>
 QHash<QUuid, Value> keptFor(const QHash<QUuid, Value> &values, const QSet<QUuid> &kept)
 {
-    QHash<QUuid, Value> narrowed;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (kept.contains(it.key()))
-            narrowed.insert(it.key(), it.value());
-    }
-    return narrowed;
+    return entriesKeepingMembers(values, kept);
 }
 
 template <typename Value>

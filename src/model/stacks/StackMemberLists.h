@@ -15,6 +15,18 @@ QList<QUuid> uuidsUniquedPreservingOrder(const QList<QUuid> &ids);
 QList<QUuid> uuidsRemovingMembers(const QList<QUuid> &ids, const QList<QUuid> &removing);
 // The ids in `keeping`, in their order.
 QList<QUuid> uuidsKeepingMembers(const QList<QUuid> &ids, const QSet<QUuid> &keeping);
+// The entries of the notes in `keeping`.
+template <typename Value>
+QHash<QUuid, Value> entriesKeepingMembers(const QHash<QUuid, Value> &values,
+                                          const QSet<QUuid> &keeping)
+{
+    QHash<QUuid, Value> kept;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (keeping.contains(it.key()))
+            kept.insert(it.key(), it.value());
+    }
+    return kept;
+}
 // Members grouped into columns by the left edge of their frames: a member joins the first column
 // whose x (its first member's edge) is closer than `tolerance`, else starts one. Columns come
 // out left to right, members in list order. Members without a frame, or with a frame that is not
