@@ -146,8 +146,7 @@ void PeekController::hideWholeStack(NoteStack &stack, bool force, std::function<
 }
 
 const PeekController::WholeStackPeekState *
-PeekController::wholeStackTransition(const QUuid &stackID, quint64 generation,
-                                     bool peekedOut) const
+PeekController::wholeStackTransition(const QUuid &stackID, quint64 generation, bool peekedOut) const
 {
     const auto record = m_wholeStackPeek.constFind(stackID);
     if (record == m_wholeStackPeek.cend() || record->transitionGeneration != generation ||

@@ -230,8 +230,7 @@ void PeekController::dropTakenOverHideCovers(const NoteStack &stack)
 }
 
 void PeekController::runRevealTimeline(NoteStack &stack, const QList<QUuid> &reveal,
-                                       const QList<QUuid> &out, quint64 generation,
-                                       bool allShown,
+                                       const QList<QUuid> &out, quint64 generation, bool allShown,
                                        const WholeStackRevealPlan::Timeline &timeline)
 {
     const QPointer<PeekController> self(this);
