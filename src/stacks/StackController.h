@@ -548,6 +548,10 @@ public:
     bool collapseStackOfNote(const QUuid &noteID) override;
     // Peek: the whole-stack hide's services (peek/StackController+WholeStackHide.cpp).
     bool hideStackOfNote(const QUuid &noteID) override;
+    // Seconds on the media clock, the clock of every suppression deadline.
+    double mediaTime() const;
+    // Member hover stays off at least `seconds` from now, from the pointer's place now.
+    void suppressMemberHover(NoteStack &stack, double seconds);
 
     // Expanding a collapsed stack (bubbles/StackController+StackExpand.cpp): the bubble it
     // takes down goes out of sight and is deleted, nothing else keeping a bubble's window
@@ -1737,8 +1741,6 @@ public:
 private:
     // The members compression moves: tucked, with an open window, front first.
     QList<QUuid> liveCompressionMembers(const NoteStack &stack) const;
-    // Member hover stays off at least `seconds` from now, from the pointer's place now.
-    void suppressMemberHover(NoteStack &stack, double seconds);
     // The laid-out members the stack still holds show their titles and badges.
     void refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs);
 
@@ -2111,7 +2113,6 @@ private:
     // follow-up and asks for a save.
     void commitStackSetting(NoteStack &stack, const std::function<void(NoteStack &)> &store,
                             const std::function<void(NoteStack &)> &followUp);
-    double mediaTime() const;
     void runRestoreRepair(const QPointer<NoteStack> &stack, int retriesLeft);
     void applyRestoredFrame(const QUuid &noteID, const Rect &frame);
     void restoreEntries(StackPersistenceFile file);

@@ -43,11 +43,15 @@ Partition partitionWholeStackMembers(const QList<QUuid> &orderedNoteIDs,
     return partition;
 }
 
+double staggerStep(qsizetype count)
+{
+    return count >= 2 ? std::min(maxStaggerSpread / double(count - 1), maxStaggerStep) : 0;
+}
+
 Timeline revealTimeline(qsizetype revealCount, qsizetype outCount)
 {
     Timeline timeline;
-    if (revealCount >= 2)
-        timeline.revealStep = std::min(maxRevealSpread / double(revealCount - 1), maxRevealStep);
+    timeline.revealStep = staggerStep(revealCount);
     for (qsizetype index = 0; index < revealCount; ++index)
         timeline.revealDelays.append(double(index) * timeline.revealStep);
     for (qsizetype index = 0; index < outCount; ++index)
@@ -56,6 +60,17 @@ Timeline revealTimeline(qsizetype revealCount, qsizetype outCount)
         timeline.largestDelay = std::max(timeline.largestDelay, delay);
     timeline.coversDroppedAt = timeline.largestDelay + fadeSeconds + coversSettle;
     timeline.total = timeline.largestDelay + fadeSeconds + finishSettle;
+    return timeline;
+}
+
+HideTimeline hideTimeline(qsizetype count, double railLead, double fadeSeconds)
+{
+    HideTimeline timeline;
+    const double step = staggerStep(count);
+    for (qsizetype index = 0; index < count; ++index)
+        timeline.fadeDelays.append(railLead + step * double(count - 1 - index));
+    // No stagger below two members, so none is counted for an empty list.
+    timeline.finalDelay = railLead + step * double(count - 1) + fadeSeconds;
     return timeline;
 }
 

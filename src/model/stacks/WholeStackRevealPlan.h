@@ -5,7 +5,7 @@
 #include <QtCore/QUuid>
 
 // Which members a whole stack's show brings back into the pile and which stay peeked out beside
-// it, and when each fades in.
+// it, and when each member of a whole stack's show or hide fades.
 namespace WholeStackRevealPlan {
 
 struct Partition
@@ -27,12 +27,16 @@ Partition partitionWholeStackMembers(const QList<QUuid> &orderedNoteIDs,
                                      const QList<QUuid> &priorEditNoteIDs,
                                      const QSet<QUuid> &stray, const QSet<QUuid> &live);
 
+// A whole stack's fades, in or out, spread over at most this much, one member at most
+// `maxStaggerStep` after the one before, so a long stack takes no longer than a short one.
+constexpr double maxStaggerSpread = 0.32;
+constexpr double maxStaggerStep = 0.04;
+// The time between two members' fades when `count` members fade; 0 for fewer than two.
+double staggerStep(qsizetype count);
+
 constexpr double fadeSeconds = 0.22;
-// The pile's fades spread over at most this much, one member at most `maxRevealStep` after
-// the one before; the peeked-out members' fades follow each other by `outStep`, the last
-// starting no later than `maxOutDelay`.
-constexpr double maxRevealSpread = 0.32;
-constexpr double maxRevealStep = 0.04;
+// The peeked-out members' fades follow each other by `outStep`, the last starting no later than
+// `maxOutDelay`.
 constexpr double outStep = 0.02;
 constexpr double maxOutDelay = 0.06;
 // After the last fade has landed: the covers drop this much later, the show ends this much.
@@ -53,5 +57,18 @@ struct Timeline
 };
 
 Timeline revealTimeline(qsizetype revealCount, qsizetype outCount);
+
+// A hide's times, in seconds from the hide, for `count` showing members that fade out for
+// `fadeSeconds` each after `railLead`.
+struct HideTimeline
+{
+    // By the member's place among the showing members, lowest window first: the list fades from
+    // its end, so the highest window starts first and the lowest last.
+    QList<double> fadeDelays;
+    // The last fade has landed: the windows go.
+    double finalDelay = 0;
+};
+
+HideTimeline hideTimeline(qsizetype count, double railLead, double fadeSeconds);
 
 } // namespace WholeStackRevealPlan

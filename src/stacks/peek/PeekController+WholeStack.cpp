@@ -1,5 +1,7 @@
 #include "stacks/peek/PeekController.h"
 
+#include "model/stacks/StackMemberLists.h"
+#include "model/stacks/WholeStackRevealPlan.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -7,7 +9,6 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
-#include <algorithm>
 
 // A whole stack goes out of sight: its showing members fade out one after the other from the
 // highest window down, the rail and bar with them, and the stack is recorded as hidden. Each
@@ -19,9 +20,6 @@ namespace {
 // With the rail in view on a compressed pile the rail leaves first.
 constexpr double wholeStackRailLead = 0.14;
 constexpr double wholeStackRailHideSeconds = 0.18;
-// All member fades start within this of the first, however many members there are.
-constexpr double wholeStackStaggerSpan = 0.32;
-constexpr double wholeStackMaxStagger = 0.04;
 
 } // namespace
 
@@ -78,6 +76,16 @@ void PeekController::hideWholeStack(NoteStack &stack, bool force, std::function<
     }
     if (!guard || !m_stacks.isLive(guard))
         return;
+    // Members a reveal readied at alpha 0 count as out of sight, yet they are mapped and would
+    // take clicks: a fade-in begun on one stops here and the hide's end takes them out too.
+    QList<QUuid> unseen;
+    for (const QUuid &noteID : uuidsUniquedPreservingOrder(stack.orderedNoteIDs + order)) {
+        QWidget *window = windows().noteWindowWidget(noteID);
+        if (window && window->isVisible() && !isWindowShowing(window)) {
+            stopFade(*window);
+            unseen.append(noteID);
+        }
+    }
 
     const WholeStackPeekState previous = m_wholeStackPeek.value(stack.id);
     const quint64 generation =
@@ -116,9 +124,8 @@ void PeekController::hideWholeStack(NoteStack &stack, bool force, std::function<
         m_stacks.hideActionRail(stack, how);
     }
 
-    const qsizetype count = showing.size();
-    const double stagger =
-        count >= 2 ? std::min(wholeStackStaggerSpan / double(count - 1), wholeStackMaxStagger) : 0;
+    const WholeStackRevealPlan::HideTimeline timeline =
+        WholeStackRevealPlan::hideTimeline(showing.size(), railLead, PeekFade::out().seconds);
     const QPointer<PeekController> self(this);
     WholeStackHideEnd end{.controller = self,
                           .stackID = stack.id,
@@ -127,29 +134,31 @@ void PeekController::hideWholeStack(NoteStack &stack, bool force, std::function<
                           .stack = guard,
                           .coverGeneration = coverGeneration,
                           .coveredIDs = covered,
+                          .unseenIDs = unseen,
                           .originalOpacities = previous.originalOpacities,
                           .completion = std::move(completion)};
     // The list fades from its end: the highest window first, the lowest last.
-    for (qsizetype index = count - 1; index >= 0; --index) {
+    for (qsizetype index = showing.size() - 1; index >= 0; --index) {
         const HiddenMemberFade step{self, stack.id, generation, showing.at(index), index, guard};
-        afterDelay(railLead + stagger * double(count - 1 - index),
-                   [step] { fadeOutHiddenMember(step); });
+        afterDelay(timeline.fadeDelays.at(index), [step] { fadeOutHiddenMember(step); });
     }
-    afterDelay(railLead + stagger * double(count - 1) + PeekFade::out().seconds,
-               [end = std::move(end)] { finishWholeStackHide(end); });
+    afterDelay(timeline.finalDelay, [end = std::move(end)] { finishWholeStackHide(end); });
 }
 
-bool PeekController::holdsWholeStackHide(const QUuid &stackID, quint64 generation) const
+const PeekController::WholeStackPeekState *
+PeekController::wholeStackTransition(const QUuid &stackID, quint64 generation, bool peekedOut) const
 {
     const auto record = m_wholeStackPeek.constFind(stackID);
-    return record != m_wholeStackPeek.cend() && record->transitionGeneration == generation &&
-           record->isPeekedOut;
+    if (record == m_wholeStackPeek.cend() || record->transitionGeneration != generation ||
+        record->isPeekedOut != peekedOut)
+        return nullptr;
+    return &*record;
 }
 
 void PeekController::fadeOutHiddenMember(const HiddenMemberFade &step)
 {
     PeekController *self = step.controller;
-    if (!self || !self->holdsWholeStackHide(step.stackID, step.generation))
+    if (!self || !self->wholeStackTransition(step.stackID, step.generation, true))
         return;
     if (QWidget *window = self->windows().noteWindowWidget(step.noteID))
         self->fadeWindow(*window, PeekFade::out());
@@ -162,7 +171,7 @@ void PeekController::fadeOutHiddenMember(const HiddenMemberFade &step)
 void PeekController::finishWholeStackHide(const WholeStackHideEnd &end)
 {
     PeekController *self = end.controller;
-    if (!self || !self->holdsWholeStackHide(end.stackID, end.generation))
+    if (!self || !self->wholeStackTransition(end.stackID, end.generation, true))
         return;
     StackWindowServices &windows = self->windows();
     for (const QUuid &noteID : end.memberIDs) {
@@ -175,6 +184,17 @@ void PeekController::finishWholeStackHide(const WholeStackHideEnd &end)
         // Ready for its next showing.
         windows.setWindowAlpha(*window, 1);
     }
+    // Still clear, nothing else brought them up meanwhile: out with the others.
+    QList<QUuid> unseenOut;
+    for (const QUuid &noteID : end.unseenIDs) {
+        QWidget *window = windows.noteWindowWidget(noteID);
+        if (!window || !window->isVisible() || isWindowShowing(window))
+            continue;
+        self->stopFade(*window);
+        windows.orderNoteWindowOut(noteID);
+        windows.setWindowAlpha(*window, 1);
+        unseenOut.append(noteID);
+    }
     if (NoteStack *stack = end.stack; stack && self->m_stacks.isLive(stack)) {
         if (StackBarPanel *bar = stack->chrome.stackBarPanel)
             self->stopFade(*bar);
@@ -182,7 +202,7 @@ void PeekController::finishWholeStackHide(const WholeStackHideEnd &end)
     }
     // A later transition that raised covers of its own owns them now.
     if (self->m_stacks.contentCoverGen.value(end.stackID) == end.coverGeneration) {
-        for (const QUuid &noteID : end.coveredIDs)
+        for (const QUuid &noteID : end.coveredIDs + unseenOut)
             windows.hideNoteContentCover(noteID);
     }
     for (auto original = end.originalOpacities.cbegin(); original != end.originalOpacities.cend();

@@ -1,8 +1,8 @@
 #include "stacks/peek/PeekController.h"
 
 #include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/StackMemberLists.h"
 #include "model/stacks/WholeStackRevealPlan.h"
-#include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
@@ -13,16 +13,8 @@
 
 #include <QtWidgets/QWidget>
 #include <algorithm>
-#include <chrono>
 
 namespace {
-
-// Seconds on the monotonic clock, as the stacks keep their suppression deadlines.
-double revealClockSeconds(const Scheduler &scheduler)
-{
-    const auto sinceEpoch = scheduler.clock().monotonicNow().time_since_epoch();
-    return std::chrono::duration<double>(sinceEpoch).count();
-}
 
 // A window above this alpha is fully shown.
 constexpr double fullyShownMemberAlpha = 0.99;
@@ -87,12 +79,15 @@ void PeekController::showWholeStack(NoteStack &stack, bool immediate)
             m_stacks.requestStackOrderingRefresh(stack, StackController::orderingRetryDelay);
         return;
     }
+    const bool takesOverHide = prior.isPeekedOut;
     quint64 generation = 0;
     changeWholeStackPeek([&](WholeStackPeeks &peeks) {
         WholeStackPeekState &peek = peeks[stack.id];
         peek.isPeekedOut = false;
         generation = ++peek.transitionGeneration;
     });
+    if (takesOverHide)
+        dropTakenOverHideCovers(stack);
 
     // The pile from its back up, then the members beside it; none takes the keyboard.
     for (auto member = partition.reveal.crbegin(); member != partition.reveal.crend(); ++member)
@@ -112,7 +107,7 @@ void PeekController::showWholeStack(NoteStack &stack, bool immediate)
     if (immediate)
         finishWholeStackShowAtOnce(stack.id, members);
     else
-        runRevealTimeline(stack, partition.reveal, partition.out, generation, allShown);
+        runRevealTimeline(stack, partition.reveal, partition.out, generation, allShown, timeline);
 }
 
 bool PeekController::allMembersFullyShown(const QList<QUuid> &noteIDs) const
@@ -190,14 +185,11 @@ void PeekController::restoreReadiedMembers(const QUuid &stackID,
 
 void PeekController::holdStackStillForReveal(NoteStack &stack, double seconds)
 {
-    const double until = revealClockSeconds(windows().scheduler()) + seconds;
     stack.ordering.systemReconcileWork.cancel();
     stack.ordering.systemReconcileWork = {};
     stack.ordering.reconcileSuppressedUntil =
-        std::max(stack.ordering.reconcileSuppressedUntil, until);
-    stack.hover.memberHoverSuppressedUntil =
-        std::max(stack.hover.memberHoverSuppressedUntil, until);
-    m_stacks.hover.lastMemberHoverCursor = windows().pointerLocation();
+        std::max(stack.ordering.reconcileSuppressedUntil, m_stacks.mediaTime() + seconds);
+    m_stacks.suppressMemberHover(stack, seconds);
 }
 
 void PeekController::raiseRevealedChrome(NoteStack &stack, bool allShown)
@@ -227,12 +219,20 @@ void PeekController::finishWholeStackShowAtOnce(const QUuid &stackID, const QLis
     });
 }
 
-void PeekController::runRevealTimeline(NoteStack &stack, const QList<QUuid> &reveal,
-                                       const QList<QUuid> &out, quint64 generation,
-                                       bool allShown)
+void PeekController::dropTakenOverHideCovers(const NoteStack &stack)
 {
-    const WholeStackRevealPlan::Timeline timeline =
-        WholeStackRevealPlan::revealTimeline(reveal.size(), out.size());
+    // Any drop still pending for an older cover generation finds it stale.
+    m_stacks.nextContentCoverGeneration(stack.id);
+    const QList<QUuid> members =
+        uuidsUniquedPreservingOrder(stack.orderedNoteIDs + stack.peekedOutIDs);
+    for (const QUuid &noteID : members)
+        windows().hideNoteContentCover(noteID);
+}
+
+void PeekController::runRevealTimeline(NoteStack &stack, const QList<QUuid> &reveal,
+                                       const QList<QUuid> &out, quint64 generation, bool allShown,
+                                       const WholeStackRevealPlan::Timeline &timeline)
+{
     const QPointer<PeekController> self(this);
     const QUuid stackID = stack.id;
     if (!allShown) {
@@ -268,21 +268,11 @@ void PeekController::runRevealTimeline(NoteStack &stack, const QList<QUuid> &rev
     });
 }
 
-const PeekController::WholeStackPeekState *
-PeekController::currentReveal(const QUuid &stackID, quint64 generation) const
-{
-    const auto peek = m_wholeStackPeek.constFind(stackID);
-    if (peek == m_wholeStackPeek.cend() || peek->transitionGeneration != generation ||
-        peek->isPeekedOut)
-        return nullptr;
-    return &*peek;
-}
-
 void PeekController::fadeInRevealedMember(const QPointer<PeekController> &controller,
                                           const QUuid &stackID, quint64 generation,
                                           const QUuid &noteID)
 {
-    if (!controller || !controller->currentReveal(stackID, generation))
+    if (!controller || !controller->wholeStackTransition(stackID, generation, false))
         return;
     if (QWidget *window = controller->windows().noteWindowWidget(noteID))
         controller->fadeWindow(*window, PeekFade::in());
@@ -292,7 +282,7 @@ void PeekController::dropRevealCovers(const QPointer<PeekController> &controller
                                       const QUuid &stackID, quint64 generation,
                                       qint64 coverGeneration, const QList<QUuid> &covered)
 {
-    if (!controller || !controller->currentReveal(stackID, generation))
+    if (!controller || !controller->wholeStackTransition(stackID, generation, false))
         return;
     // A later transition of the stack owns the covers now.
     const QHash<QUuid, qint64> &coverGenerations = controller->m_stacks.contentCoverGen;
@@ -306,7 +296,7 @@ void PeekController::dropRevealCovers(const QPointer<PeekController> &controller
 void PeekController::finishWholeStackShow(const QPointer<PeekController> &controller,
                                           const QUuid &stackID, quint64 generation)
 {
-    if (!controller || !controller->currentReveal(stackID, generation))
+    if (!controller || !controller->wholeStackTransition(stackID, generation, false))
         return;
     controller->changeWholeStackPeek([&](WholeStackPeeks &peeks) {
         WholeStackPeekState &peek = peeks[stackID];

@@ -18,6 +18,9 @@ class NoteStack;
 class QWidget;
 class StackController;
 class StackWindowServices;
+namespace WholeStackRevealPlan {
+struct Timeline;
+}
 
 // What a bubble click was on: a note's bubble or a collapsed stack's, by id.
 struct BubblePeekTarget
@@ -303,11 +306,16 @@ private:
         QPointer<NoteStack> stack;
         qint64 coverGeneration = 0;
         QList<QUuid> coveredIDs;
+        // Members mapped at alpha 0 when the hide began (readied by a reveal it took over).
+        QList<QUuid> unseenIDs;
         // The previous record's raised opacities, written back once the windows are out.
         QHash<QUuid, double> originalOpacities;
         std::function<void()> completion;
     };
-    bool holdsWholeStackHide(const QUuid &stackID, quint64 generation) const;
+    // The stack's record while the transition of that generation, a hide when `peekedOut`, is
+    // the stack's latest.
+    const WholeStackPeekState *wholeStackTransition(const QUuid &stackID, quint64 generation,
+                                                    bool peekedOut) const;
     // The lowest framed member first, then the peeked-out members without a pile frame
     // (`extras`), in peek order.
     QList<QUuid> wholeStackMemberOrder(const NoteStack &stack, QList<QUuid> &extras) const;
@@ -327,10 +335,11 @@ private:
     void holdStackStillForReveal(NoteStack &stack, double seconds);
     void raiseRevealedChrome(NoteStack &stack, bool allShown);
     void finishWholeStackShowAtOnce(const QUuid &stackID, const QList<QUuid> &members);
+    // A show taking over a hide drops the covers the hide raised, whose end will not run.
+    void dropTakenOverHideCovers(const NoteStack &stack);
     void runRevealTimeline(NoteStack &stack, const QList<QUuid> &reveal, const QList<QUuid> &out,
-                           quint64 generation, bool allShown);
-    // The stack's record while the show of that generation is the stack's latest transition.
-    const WholeStackPeekState *currentReveal(const QUuid &stackID, quint64 generation) const;
+                           quint64 generation, bool allShown,
+                           const WholeStackRevealPlan::Timeline &timeline);
     static void fadeInRevealedMember(const QPointer<PeekController> &controller,
                                      const QUuid &stackID, quint64 generation,
                                      const QUuid &noteID);

@@ -8,7 +8,8 @@
 bool StackController::hideStackOfNote(const QUuid &noteID)
 {
     NoteStack *stack = stackHolding(noteID);
-    if (!stack || windows.store().preferences().springEnabled)
+    // A collapsed stack has nothing to hide: the window minimises instead.
+    if (!stack || stack->isCollapsed || windows.store().preferences().springEnabled)
         return false;
     peek().hideWholeStack(*stack, true);
     return true;

@@ -98,3 +98,34 @@ TEST(WholeStackRevealPlanTest, StaggerIsBoundedForLongAndShortLists)
     }
     EXPECT_EQ(revealTimeline(0, 5).outDelays, (QList<double>{0, 0.02, 0.04, 0.06, 0.06}));
 }
+
+TEST(WholeStackRevealPlanTest, HideFadesFromTheHighestWindowAndEndsAfterTheLastFade)
+{
+    struct Case
+    {
+        const char *name;
+        qsizetype count;
+        double railLead;
+        QList<double> fadeDelays;
+        double finalDelay;
+    };
+    const QList<Case> cases = {
+        {"three behind the rail", 3, 0.14, {0.22, 0.18, 0.14}, 0.40},
+        {"one without the rail", 1, 0, {0}, 0.18},
+        {"eleven: the span stays 0.32",
+         11,
+         0,
+         {0.32, 0.288, 0.256, 0.224, 0.192, 0.16, 0.128, 0.096, 0.064, 0.032, 0},
+         0.50},
+        {"none", 0, 0, {}, 0.18},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        const WholeStackRevealPlan::HideTimeline timeline =
+            WholeStackRevealPlan::hideTimeline(test.count, test.railLead, 0.18);
+        ASSERT_EQ(timeline.fadeDelays.size(), test.fadeDelays.size());
+        for (qsizetype index = 0; index < test.fadeDelays.size(); ++index)
+            EXPECT_NEAR(timeline.fadeDelays.at(index), test.fadeDelays.at(index), 1e-12) << index;
+        EXPECT_NEAR(timeline.finalDelay, test.finalDelay, 1e-12);
+    }
+}

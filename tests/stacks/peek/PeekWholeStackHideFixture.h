@@ -4,6 +4,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
+#include "widgets/ScheduledTween.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/window/NoteContentCoverState.h"
@@ -77,6 +78,12 @@ protected:
     {
         return int(std::ranges::count_if(
             records, [this](const NoteRecord &r) { return shown(r) && alpha(r) < 1; }));
+    }
+    // Peek fades under way now.
+    qsizetype runningFades()
+    {
+        const QList<ScheduledTween *> tweens = peek().findChildren<ScheduledTween *>();
+        return std::ranges::count_if(tweens, &ScheduledTween::isRunning);
     }
     // The manual clock stepped to `seconds` after the last `startClock`.
     void startClock() { m_elapsed = 0; }

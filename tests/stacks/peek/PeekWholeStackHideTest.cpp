@@ -23,6 +23,14 @@ TEST_F(PeekWholeStackHideTest, ThreeMembersBehindTheRailOfACompressedPileFadeInT
     showRail();
     stack->isCompressed = true;
     const QList<NoteRecord> members{a, b, c};
+    const auto fadingNames = [&] {
+        QStringList names;
+        for (const NoteRecord &member : members) {
+            if (fading({member}))
+                names.append(member.text);
+        }
+        return names.join(u',');
+    };
 
     peek().hideWholeStack(*stack, true);
     startClock();
@@ -32,11 +40,12 @@ TEST_F(PeekWholeStackHideTest, ThreeMembersBehindTheRailOfACompressedPileFadeInT
     EXPECT_EQ(record()->noteIDs, (QSet<QUuid>{a.id, b.id, c.id}));
     EXPECT_TRUE(stack->chrome.stackActionRailIsHiding);
 
-    // The rail leads by 0.14 s, then one fade every 0.04 s.
-    const std::pair<double, int> started[] = {{0.135, 0}, {0.17, 1}, {0.21, 2}, {0.25, 3}};
-    for (const auto &[seconds, count] : started) {
+    // The rail leads by 0.14 s, then one fade every 0.04 s from the highest window down.
+    const std::pair<double, const char *> started[] = {
+        {0.135, ""}, {0.17, "c"}, {0.21, "b,c"}, {0.25, "a,b,c"}};
+    for (const auto &[seconds, names] : started) {
         at(seconds);
-        EXPECT_EQ(fading(members), count) << seconds;
+        EXPECT_EQ(fadingNames(), QString::fromLatin1(names)) << seconds;
     }
     at(0.395);
     EXPECT_TRUE(shown(a) && shown(b) && shown(c));
@@ -59,6 +68,8 @@ TEST_F(PeekWholeStackHideTest, ALoneShowingMemberFadesFromTheCallAndGoesAt018)
     peek().hideWholeStack(*stack, true, [&completions] { ++completions; });
     startClock();
     EXPECT_EQ(record()->noteIDs, QSet<QUuid>{a.id});
+    // No delay: the fade is under way before the call returns.
+    EXPECT_EQ(runningFades(), 1);
     at(0.1);
     // Ease-in: about 1 - (0.1 / 0.18)^2.
     EXPECT_GT(alpha(a), 0.6);
@@ -160,6 +171,85 @@ TEST_F(PeekWholeStackHideTest, APeekedOutMemberWithoutAPileFrameFadesFirstUncove
     EXPECT_LT(alpha(c), 1);
     EXPECT_EQ(alpha(a), 1);
     EXPECT_EQ(alpha(b), 1);
+}
+
+// A show that takes over a hide leaves no covers up, though the hide's end never runs: shown at
+// once, or animated before any fade began (everything still opaque, so the show raises none).
+TEST_F(PeekWholeStackHideTest, AShowTakingOverAHideDropsTheHidesCovers)
+{
+    const struct
+    {
+        const char *name;
+        bool behindRail;
+        double showAt;
+        std::function<void()> show;
+    } cases[] = {
+        {"immediate, mid-fade", false, 0.06,
+         [this] {
+             peek().showWholeStack(*stack, true);
+         }},
+        {"animated, within the rail's lead", true, 0.05,
+         [this] {
+             peek().hideWholeStack(*stack, true);
+         }},
+    };
+    for (const auto &[name, behindRail, showAt, show] : cases) {
+        SCOPED_TRACE(name);
+        peek().changeWholeStackPeek([](auto &peeks) { peeks.clear(); });
+        if (behindRail) {
+            showRail();
+            stack->isCompressed = true;
+        }
+        peek().hideWholeStack(*stack, true);
+        startClock();
+        ASSERT_TRUE(covered(b) && covered(c));
+        at(showAt);
+        show();
+        EXPECT_FALSE(peek().isWholeStackPeekedOut(*stack));
+        at(1);
+        for (const NoteRecord &member : {a, b, c}) {
+            EXPECT_TRUE(shown(member)) << member.text.toStdString();
+            EXPECT_EQ(alpha(member), 1) << member.text.toStdString();
+            EXPECT_FALSE(covered(member)) << member.text.toStdString();
+        }
+    }
+}
+
+// A hide while a reveal has members still at nothing: they go out with the rest instead of
+// staying mapped and clear, and come back opaque and uncovered for their next showing.
+TEST_F(PeekWholeStackHideTest, AHideDuringARevealTakesOutTheMembersStillClear)
+{
+    peek().hideWholeStack(*stack, true);
+    scheduler.advanceSeconds(0.5);
+    ASSERT_FALSE(shown(a) || shown(b) || shown(c));
+    // Nothing of it in view: the same call shows it, `a` (lowest) fading in from the call.
+    peek().hideWholeStack(*stack, true);
+    ASSERT_FALSE(peek().isWholeStackPeekedOut(*stack));
+    startClock();
+    at(0.02);
+    ASSERT_GT(alpha(a), PeekController::showingAlpha);
+    ASSERT_EQ(alpha(b), 0);
+    ASSERT_EQ(alpha(c), 0);
+    ASSERT_TRUE(covered(b));
+
+    peek().hideWholeStack(*stack, true);
+    EXPECT_TRUE(peek().isWholeStackPeekedOut(*stack));
+    EXPECT_EQ(record()->noteIDs, QSet<QUuid>{a.id});
+    at(1);
+    for (const NoteRecord &member : {a, b, c}) {
+        EXPECT_FALSE(shown(member)) << member.text.toStdString();
+        EXPECT_EQ(alpha(member), 1) << member.text.toStdString();
+        EXPECT_FALSE(covered(member)) << member.text.toStdString();
+    }
+}
+
+TEST_F(PeekWholeStackHideTest, CtrlMOnACollapsedStacksMemberMinimisesTheWindow)
+{
+    stack->isCollapsed = true;
+    EXPECT_FALSE(manager->stack().hideStackOfNote(b.id));
+    manager->minimizeNote(b.id);
+    EXPECT_TRUE(manager->minimizedNoteIDs.contains(b.id));
+    EXPECT_FALSE(shown(b));
 }
 
 TEST_F(PeekWholeStackHideTest, ACollapsedStackIsLeftAloneAndItsCompletionNeverRuns)

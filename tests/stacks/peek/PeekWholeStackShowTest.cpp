@@ -71,6 +71,11 @@ TEST_F(PeekWholeStackShowTest, PeekHiddenStackFadesBackUnderCoversThenEnds)
 
     peek().showWholeStack(stack, false);
 
+    // The front member takes the keyboard: the lowest on screen, the last made.
+    EXPECT_TRUE(processEventsUntil(
+        [&] { return QApplication::activeWindow() == manager->window(ids[2]); }));
+    EXPECT_EQ(manager->lastViewedNoteID, std::optional<QUuid>(ids[2]));
+
     EXPECT_FALSE(record(stack).isPeekedOut);
     EXPECT_EQ(record(stack).transitionGeneration, 6u);
     EXPECT_EQ(record(stack).noteIDs, (QSet<QUuid>{ids[0], ids[1]}));
