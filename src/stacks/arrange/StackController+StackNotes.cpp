@@ -108,7 +108,7 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
 
     QHash<QUuid, Size> sizes = memberRememberedSizes(members);
     sizes.insert(editSizes);
-    windows.closeEveryContextPopover();
+    windows.closeEveryContextPopover(true);
 
     if (detachOneByOne) {
         for (const QUuid &member : std::as_const(members)) {

@@ -99,7 +99,8 @@ void PeekController::showArrangedNotes(const QList<QUuid> &loose)
         const std::optional<NoteRecord> record = windows().store().noteByID(noteID);
         if (!window || !record)
             continue;
-        raiseFaintNoteForAllNotes(noteID, record->opacity);
+        if (raiseFaintOpacity(noteID, record->opacity))
+            allOriginalOpacities.insert(noteID, record->opacity);
         if (!window->isVisible())
             keepNoteWindowOnScreen(*window, noteID);
         if (!isWindowShowing(window)) {
@@ -123,18 +124,6 @@ void PeekController::showArrangedNotes(const QList<QUuid> &loose)
     fadeInNotes(allNoteIDs);
 }
 
-void PeekController::raiseFaintNoteForAllNotes(const QUuid &noteID, double opacity)
-{
-    if (opacity >= boostThreshold)
-        return;
-    allOriginalOpacities.insert(noteID, opacity);
-    rememberOriginalOpacity(noteID, opacity);
-    windows().store().updateNote(noteID, true,
-                                 [](NoteRecord &note) { note.opacity = boostedOpacity; });
-    // Quitting must pass through the flow that writes the original back.
-    windows().store().setLaunchVisibilityNeedsQuitFlow(true);
-}
-
 void PeekController::fadeInNotes(const QSet<QUuid> &noteIDs)
 {
     for (const QUuid &noteID : noteIDs) {
@@ -147,9 +136,19 @@ QList<QUuid> PeekController::looseCandidateNoteIDs() const
 {
     QList<QUuid> loose;
     for (const QUuid &noteID : peekCandidateNoteIDs()) {
-        if (!m_stacks.stackHolding(noteID) && !m_stacks.bubbles.noteBubblePanels.contains(noteID))
+        if (isLooseNote(noteID))
             loose.append(noteID);
     }
     return loose;
+}
+
+bool PeekController::hasNoteBubble(const QUuid &noteID) const
+{
+    return !m_stacks.bubbles.noteBubblePanels.value(noteID).isNull();
+}
+
+bool PeekController::isLooseNote(const QUuid &noteID) const
+{
+    return !m_stacks.stackHolding(noteID) && !hasNoteBubble(noteID);
 }
 

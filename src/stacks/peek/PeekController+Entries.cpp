@@ -35,7 +35,7 @@ PeekEntryRoute::Facts factsFor(const EntryContext &context, const QUuid &noteID,
         !stack && peek.lastClosedStack && peek.lastClosedStack->memberIDs.contains(noteID);
     facts.windowVisible = context.windows.isNoteWindowVisible(noteID);
     facts.windowShowing = peek.isNoteShowing(noteID, true);
-    facts.hasBubble = !context.stacks.bubbles.noteBubblePanels.value(noteID).isNull();
+    facts.hasBubble = peek.hasNoteBubble(noteID);
     facts.shownFromBubble = peek.peekedBubbledNoteID == noteID;
     facts.stack = !stack               ? StackKind::None
                   : stack->isCollapsed ? StackKind::Collapsed
@@ -65,15 +65,6 @@ void hideLooseNote(const EntryContext &context, const QUuid &noteID)
                      faded = QPointer<QWidget>(window)] {
                         PeekController::finishLooseHide(controller, noteID, token, faded);
                     });
-}
-
-// A hide of the note still fading it out is given up where it stands: the show takes it on.
-void dropLooseHide(const EntryContext &context, const QUuid &noteID)
-{
-    if (!context.peek.pendingLooseHides.remove(noteID))
-        return;
-    if (QWidget *window = context.windows.noteWindowWidget(noteID))
-        context.peek.stopFade(*window);
 }
 
 void expandOnBubbleScreen(const EntryContext &context, NoteStack &stack,
@@ -123,7 +114,7 @@ void follow(const EntryContext &context, const PeekEntryRoute::Route &route, con
         return;
     }
     case Action::ShowSingleNote:
-        dropLooseHide(context, noteID);
+        // The show takes over a hide still fading the note out, from where it stands.
         peek.showSingleNote(noteID, route.fromBubble,
                             route.immediate ? SingleNotePresentation::Immediate
                                             : SingleNotePresentation::Activating,

@@ -50,6 +50,18 @@ void PeekController::rememberOriginalOpacity(const QUuid &noteID, double origina
     storeRaisedOriginals(defaults, originals);
 }
 
+bool PeekController::raiseFaintOpacity(const QUuid &noteID, double storedOpacity)
+{
+    if (storedOpacity >= boostThreshold)
+        return false;
+    rememberOriginalOpacity(noteID, storedOpacity);
+    NoteStore &store = windows().store();
+    store.updateNote(noteID, true, [](NoteRecord &note) { note.opacity = boostedOpacity; });
+    // Quitting must now run the quit flow, which writes the original back.
+    store.setLaunchVisibilityNeedsQuitFlow(true);
+    return true;
+}
+
 void PeekController::writeBackOpacity(const QUuid &noteID, double original)
 {
     writeBackIfStillRaised(windows().store(), noteID, original);

@@ -34,8 +34,8 @@ void PeekController::showSingleNote(const QUuid &noteID, bool fromBubble,
     singleNoteID = noteID;
     if (!singleOpacityBoost || singleOpacityBoost->noteID != noteID)
         endSingleOpacityBoost();
-    if (boostOpacity && !singleOpacityBoost)
-        raiseSingleNoteOpacity(noteID, record->opacity);
+    if (boostOpacity && !singleOpacityBoost && raiseFaintOpacity(noteID, record->opacity))
+        singleOpacityBoost = OpacityBoost{noteID, record->opacity};
     bringNoteToActiveSpace(noteID);
 
     QWidget *window = windows().noteWindowWidget(noteID);
@@ -58,8 +58,10 @@ void PeekController::showSingleNote(const QUuid &noteID, bool fromBubble,
     }
     bool alreadyShowing = false;
     if (!fadeUnderway) {
+        // A minimised window is visible to Qt, but not to the user.
         alreadyShowing = !built && windows().isNoteWindowOnActiveDesktop(noteID) &&
-                         window->isVisible() && window->windowOpacity() > showingAlpha;
+                         window->isVisible() && !window->isMinimized() &&
+                         window->windowOpacity() > showingAlpha;
         if (!alreadyShowing)
             windows().setWindowAlpha(*window, 0);
     }
@@ -88,19 +90,6 @@ void PeekController::showSingleNote(const QUuid &noteID, bool fromBubble,
         fadeWindow(*window, PeekFade::in(), std::move(prompt));
     else if (prompt)
         afterDelay(singlePeekUnlockPromptDelay, std::move(prompt));
-}
-
-void PeekController::raiseSingleNoteOpacity(const QUuid &noteID, double storedOpacity)
-{
-    if (storedOpacity >= boostThreshold)
-        return;
-    // Kept where a crash or kill cannot lose it before the record changes.
-    rememberOriginalOpacity(noteID, storedOpacity);
-    singleOpacityBoost = OpacityBoost{noteID, storedOpacity};
-    NoteStore &store = windows().store();
-    store.updateNote(noteID, true, [](NoteRecord &note) { note.opacity = boostedOpacity; });
-    // Quitting must now run the quit flow, which writes the original back.
-    store.setLaunchVisibilityNeedsQuitFlow(true);
 }
 
 void PeekController::focusPeekedNoteText(const QUuid &noteID, QWidget &window)

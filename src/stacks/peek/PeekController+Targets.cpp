@@ -95,7 +95,8 @@ QList<QUuid> PeekController::peekCandidateNoteIDs() const
 
 void PeekController::closeAllContextPopovers()
 {
-    windows().closeUnheldContextPopovers();
+    // A sheet, prompt or tour step on a note keeps its popover.
+    windows().closeEveryContextPopover(false);
 }
 
 std::optional<QUuid> PeekController::resolveStackDragPeekTarget()
@@ -128,8 +129,7 @@ bool PeekController::isArrangedPeekGroupIntact() const
          ++arranged) {
         const QUuid &noteID = arranged.key();
         if (!services.store().noteExists(noteID) || !services.hasNoteWindow(noteID) ||
-            !services.isNoteWindowOnActiveDesktop(noteID) || m_stacks.stackHolding(noteID) ||
-            m_stacks.bubbles.noteBubblePanels.value(noteID))
+            !services.isNoteWindowOnActiveDesktop(noteID) || !isLooseNote(noteID))
             return false;
         const std::optional<Rect> frame = services.noteWindowFrame(noteID);
         if (!frame || !isWithinArrangedTolerance(*frame, *arranged))

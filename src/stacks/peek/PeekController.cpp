@@ -195,10 +195,8 @@ void PeekController::forgetStackDragPeekTargetUnlessMember(const QUuid &noteID)
 {
     if (!lastStackDragPeekTarget)
         return;
-    const auto holder = std::ranges::find_if(m_stacks.stacks, [&noteID](const NoteStack *stack) {
-        return stack->orderedNoteIDs.contains(noteID);
-    });
-    if (holder != m_stacks.stacks.cend() && (*holder)->id == lastStackDragPeekTarget->stackID)
+    const NoteStack *holder = m_stacks.stackHolding(noteID);
+    if (holder && holder->id == lastStackDragPeekTarget->stackID)
         return;
     forgetStackDragPeekTarget();
 }
@@ -239,11 +237,11 @@ void PeekController::clearPeekState(const QUuid &noteID)
 
 void PeekController::noteDidShow(const QUuid &noteID)
 {
-    // Another note shown ends the single peek; the boost of the note shown stays.
-    if (!singleNoteID || *singleNoteID == noteID)
-        return;
-    singleNoteID.reset();
-    if (!singleOpacityBoost || singleOpacityBoost->noteID != noteID)
+    // Another note shown ends the single peek. The raise of any other note ends too, whatever
+    // note the single peek was on; the raise of the note shown stays.
+    if (singleNoteID && *singleNoteID != noteID)
+        singleNoteID.reset();
+    if (singleOpacityBoost && singleOpacityBoost->noteID != noteID)
         endSingleOpacityBoost();
 }
 

@@ -181,6 +181,10 @@ public:
     static constexpr auto boostedOriginalsKey = PeekDefaults::raisedOpacitiesKey;
     void rememberOriginalOpacity(const QUuid &noteID, double original);
     void writeBackOpacity(const QUuid &noteID, double original);
+    // A note stored fainter than `boostThreshold` is stored at `boostedOpacity`, its original
+    // remembered first, and quitting must then write it back; false when it was not faint.
+    // The caller keeps the original for its own write-back.
+    bool raiseFaintOpacity(const QUuid &noteID, double storedOpacity);
     void restoreBoostedOpacities() override;
     void writeBackBoostedOpacities() override;
 
@@ -234,6 +238,10 @@ public:
     static void orderOutFadedNotes(const QPointer<PeekController> &controller,
                                    const QList<QUuid> &noteIDs);
     // All-notes peek: private steps below.
+    // Whether the note stands in a single-note bubble; a bubble entry already destroyed is none.
+    bool hasNoteBubble(const QUuid &noteID) const;
+    // Neither a stack member nor in a single-note bubble.
+    bool isLooseNote(const QUuid &noteID) const;
 
     // Whole-stack hide (PeekController+WholeStack.cpp). Without a completion a stack already
     // hidden, or with nothing of it showing, is shown instead.
@@ -268,9 +276,6 @@ private:
     // Entries: private steps.
 
     // Single-note peek: private steps.
-    // The note's stored opacity goes to `boostedOpacity` when it is fainter than
-    // `boostThreshold`, its original kept first.
-    void raiseSingleNoteOpacity(const QUuid &noteID, double storedOpacity);
     // The note's text takes the keyboard, looked for once more on the next turn while its
     // window shows none yet.
     void focusPeekedNoteText(const QUuid &noteID, QWidget &window);
@@ -278,8 +283,6 @@ private:
     // All-notes peek: private steps.
     void bringBackAllNotes(bool springWasCollapsed);
     void showArrangedNotes(const QList<QUuid> &loose);
-    // A note stored fainter than `boostThreshold` is stored raised while the show lasts.
-    void raiseFaintNoteForAllNotes(const QUuid &noteID, double opacity);
     // Candidates neither stacked nor in a bubble, in candidate order.
     QList<QUuid> looseCandidateNoteIDs() const;
     bool isPinnedInSpring(const QUuid &id, bool isStack) const;

@@ -650,7 +650,6 @@ public:
     // Peek: the targets' services.
     void recordNoteLastViewed(const QUuid &noteID) override;
     std::optional<QUuid> lastViewedNoteOrNewUnderPointer() override;
-    void closeUnheldContextPopovers() override;
     QSet<QUuid> &userHiddenBubbleNotes() override { return userHiddenBubbleNoteIDs; }
 
     // Peek: the entries' services.
@@ -1474,7 +1473,7 @@ public:
     // Visible, not faded out and on the desktop in view (NoteWindowManager+ArrangeTarget.cpp).
     bool isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const override;
     std::optional<Rect> expandNoteWindowForStacking(const QUuid &noteID) override;
-    void closeEveryContextPopover() override;
+    void closeEveryContextPopover(bool evenHeldOpen) override;
     // Alt+F alone as the Full Picture shortcut is served only while the program is in front;
     // any other shortcut goes to the global keys and removes the monitor.
     void installAppLocalFullPictureMonitor(const CapturedShortcut &fullPictureShortcut);

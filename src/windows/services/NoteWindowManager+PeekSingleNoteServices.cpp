@@ -31,6 +31,9 @@ void NoteWindowManager::markNoteShown(const QUuid &noteID)
 
 void NoteWindowManager::readyNoteWindowToShow(const QUuid &noteID)
 {
+    // Minimised by the window system, the window comes back before it is shown or fades in.
+    if (NoteWindow *noteWindow = window(noteID); noteWindow && noteWindow->isMinimized())
+        noteWindow->showNormal();
     minimizedNoteIDs.remove(noteID);
     cancelHiddenNoteWork(noteID, true);
     reloadUnloadedEditor(noteID);

@@ -11,9 +11,3 @@ std::optional<QUuid> NoteWindowManager::lastViewedNoteOrNewUnderPointer()
 {
     return noteForPeekOnScreen(screens().screenUnderPointer().value_or(ScreenInfo()).name);
 }
-
-void NoteWindowManager::closeUnheldContextPopovers()
-{
-    for (const QUuid &noteID : contextPopovers.keys())
-        closeContextPopover(noteID, false, true);
-}

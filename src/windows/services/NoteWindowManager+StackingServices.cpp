@@ -27,8 +27,8 @@ std::optional<Rect> NoteWindowManager::expandNoteWindowForStacking(const QUuid &
     return noteWindow ? std::optional(noteWindow->expandForStacking()) : std::nullopt;
 }
 
-void NoteWindowManager::closeEveryContextPopover()
+void NoteWindowManager::closeEveryContextPopover(bool evenHeldOpen)
 {
     for (const QUuid &noteID : contextPopovers.keys())
-        closeContextPopover(noteID, true);
+        closeContextPopover(noteID, evenHeldOpen);
 }

@@ -142,8 +142,9 @@ public:
     // A collapsed note's window is expanded in place first; then its frame. None without a
     // window.
     virtual std::optional<Rect> expandNoteWindowForStacking(const QUuid &noteID) = 0;
-    // Every note's context popover closes, whatever holds it open.
-    virtual void closeEveryContextPopover() = 0;
+    // Every note's context popover closes, one that a sheet, prompt or tour step holds open
+    // only when `evenHeldOpen`.
+    virtual void closeEveryContextPopover(bool evenHeldOpen) = 0;
     // The notes whose title shows because the manager forces it, and replacing that set.
     virtual const QSet<QUuid> &forceTitleVisibleNoteIDs() const = 0;
     virtual void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs) = 0;
@@ -461,9 +462,6 @@ public:
     // The note viewed last of those with a window on the screen under the pointer, else the one
     // viewed last anywhere; a first note made there when the store holds none at all.
     virtual std::optional<QUuid> lastViewedNoteOrNewUnderPointer() = 0;
-    // Every note's context popover fades out, except one that a sheet, prompt or tour step
-    // holds open.
-    virtual void closeUnheldContextPopovers() = 0;
     // Notes whose bubble the user hid.
     virtual QSet<QUuid> &userHiddenBubbleNotes() = 0;
 

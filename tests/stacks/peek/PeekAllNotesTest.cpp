@@ -275,3 +275,55 @@ TEST_F(PeekAllNotesTest, WithNothingShowingTheArrangedNotesComeUpAndFaintOnesAre
     EXPECT_EQ(stored(faint.id).opacity, 0.3);
     EXPECT_TRUE(peek().allOriginalOpacities.isEmpty());
 }
+
+TEST_F(PeekAllNotesTest, OfArrangedNotesViewedAtOneMomentTheFirstListedTakesFocus)
+{
+    openABC();
+    arrangeAsTheyStand({a, b});
+    store->recordLastViewed(b.id);
+    store->recordLastViewed(a.id);
+    const Date viewed = store->lastViewedAt(a.id);
+    ASSERT_EQ(store->lastViewedAt(b.id), viewed);
+    QList<QUuid> arranged = peek().peekCandidateNoteIDs();
+    arranged.removeAll(c.id);
+    ASSERT_EQ(arranged.size(), 2);
+    scheduler.advanceSeconds(5);
+
+    peek().togglePeekAll();
+    EXPECT_GT(store->lastViewedAt(arranged.front()), viewed);
+    EXPECT_EQ(store->lastViewedAt(arranged.back()), viewed);
+}
+
+TEST_F(PeekAllNotesTest, AStackTheHideTookAwayComesBackWithTheNotes)
+{
+    openABC();
+    pressPeekKeyOverTheProgram();
+    NoteStack &stack = *stackAt({{a.id, {100, 100, 330, 480}}, {b.id, {100, 130, 330, 480}}});
+    scheduler.advanceSeconds(1);
+
+    peek().togglePeekAll();
+    EXPECT_EQ(peek().allNoteIDs, QSet<QUuid>{c.id});
+    EXPECT_TRUE(peek().isWholeStackPeekedOut(stack));
+    scheduler.advanceSeconds(1);
+    ASSERT_FALSE(windowOf(a).isVisible() || windowOf(b).isVisible() || windowOf(c).isVisible());
+
+    peek().togglePeekAll();
+    EXPECT_FALSE(peek().isWholeStackPeekedOut(stack));
+    scheduler.advanceSeconds(1);
+    for (const NoteRecord &record : {a, b, c})
+        EXPECT_TRUE(shownAt(record, 1.0)) << record.text.toStdString();
+}
+
+TEST_F(PeekAllNotesTest, ANoteWhoseBubbleIsGoneIsLooseAgain)
+{
+    openABC();
+    pressPeekKeyOverTheProgram();
+    noteBubble({700, 500}, b.id);
+    delete &noteBubble({760, 500}, c.id);
+    ASSERT_TRUE(controller().bubbles.noteBubblePanels.contains(c.id));
+    EXPECT_FALSE(peek().isLooseNote(b.id));
+    EXPECT_TRUE(peek().isLooseNote(c.id));
+
+    peek().togglePeekAll();
+    EXPECT_EQ(peek().allNoteIDs, (QSet<QUuid>{a.id, c.id})) << "the bubbled note is no loose note";
+}

@@ -94,9 +94,13 @@ TEST_F(PeekEntriesTest, APressDuringTheFadeTakesTheHideBackAndItsEndOrdersNothin
 
     peek().peekNote(loose.id, true);
     EXPECT_TRUE(peek().pendingLooseHides.isEmpty());
-    scheduler.advanceSeconds(1);
+    EXPECT_NEAR(alpha(loose.id), halfway, 0.01) << "the fade in starts where the note stands";
+    // A fade moves a frame at a time: the last frame lands at most a frame late.
+    scheduler.advanceSeconds(PeekFade::in().seconds + 1.0 / 60);
     EXPECT_TRUE(shown(loose.id));
-    EXPECT_GE(alpha(loose.id), halfway) << "the fade out went no further";
+    EXPECT_DOUBLE_EQ(alpha(loose.id), 1.0) << "back in full, not left part-clear";
+    scheduler.advanceSeconds(1);
+    EXPECT_TRUE(shown(loose.id)) << "the first fade's end orders nothing out";
 }
 
 TEST_F(PeekEntriesTest, AnUnlockedNoteIsLockedAgainWhenThePeekHidesIt)

@@ -1,6 +1,10 @@
 #include "../StackTestDesktops.h"
 #include "PeekSingleNoteFixture.h"
+#include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/peek/RaisedOpacityOriginals.h"
+#include "platform/desktop/VirtualDesktops.h"
+#include "stacks/spring/SpringController.h"
+#include "widgets/fan/FanBubblePanel.h"
 
 #include <QtGui/QWindow>
 
@@ -196,4 +200,47 @@ TEST_F(PeekSingleNoteTest, ALockedNoteIsOfferedForUnlockingOnlyWhenActivating)
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     ASSERT_TRUE(processEventsUntil([&] { return manager->unlockedNoteIDs.contains(sealed.id); }));
     EXPECT_FALSE(peek().needsUnlockPrompt(SingleNotePresentation::Activating, sealed.id));
+}
+
+TEST_F(PeekSingleNoteTest, AMinimisedWindowIsRestoredAndFadesIn)
+{
+    start({plain});
+    NoteWindow &window = windowOf(plain);
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized());
+    ASSERT_TRUE(window.isVisible()) << "Qt still counts a minimised window as visible";
+
+    peek().showSingleNote(plain.id, false, SingleNotePresentation::Activating, true);
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_DOUBLE_EQ(window.alphaValue(), 0) << "not showing before: it fades in";
+    scheduler.advanceSeconds(PeekFade::in().seconds + 1.0 / 60);
+    EXPECT_DOUBLE_EQ(window.alphaValue(), 1);
+}
+
+TEST_F(PeekSingleNoteTest, ShownOnItsOwnANoteLeavesItsBubbleUnlessTheSpringHoldsIt)
+{
+    const NoteRecord docked = note(QStringLiteral("docked"), {900, 100, 300, 300});
+    start({plain, faint, docked});
+    giveBubble(plain);
+    giveBubble(faint);
+    giveBubble(docked);
+    // A Spring holding the docked note's bubble.
+    FanBubblePanel anchor({}, {}, scheduler, VirtualDesktops::system());
+    controller().springState().panel = &anchor;
+    controller().springState().setMembers({SpringMemberRef::note(docked.id)});
+    const QHash<QUuid, QPointer<StackBubblePanel>> &bubbles =
+        controller().bubbles.noteBubblePanels;
+
+    peek().showSingleNote(faint.id, true, SingleNotePresentation::Immediate, true);
+    EXPECT_TRUE(bubbles.value(faint.id)) << "peeked out of its bubble, the bubble stays";
+    EXPECT_EQ(peek().peekedBubbledNoteID, faint.id);
+
+    peek().showSingleNote(plain.id, false, SingleNotePresentation::Immediate, true);
+    EXPECT_FALSE(bubbles.value(plain.id));
+    EXPECT_FALSE(peek().peekedBubbledNoteID);
+
+    peek().showSingleNote(docked.id, false, SingleNotePresentation::Immediate, true);
+    EXPECT_TRUE(bubbles.value(docked.id)) << "docked in the Spring";
+    EXPECT_TRUE(windowOf(docked).isVisible());
 }

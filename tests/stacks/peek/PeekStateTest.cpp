@@ -215,6 +215,23 @@ TEST_F(PeekStateTest, TheSingleBoostEndsOnceAndOnlyForAnotherNoteShown)
     EXPECT_DOUBLE_EQ(stored(a.id).opacity, opacity);
 }
 
+TEST_F(PeekStateTest, AnotherNoteShownEndsTheRaiseWhateverNoteTheSinglePeekIsOn)
+{
+    // The single peek on no note (a bubble hide cleared it) or on the very note now shown.
+    for (const std::optional<QUuid> &single : {std::optional<QUuid>(), std::optional(b.id)}) {
+        SCOPED_TRACE(single ? "on the note shown" : "on no note");
+        store->updateNote(a.id, true,
+                          [](NoteRecord &note) { note.opacity = PeekController::boostedOpacity; });
+        peek().singleNoteID = single;
+        peek().singleOpacityBoost = PeekController::OpacityBoost{a.id, 0.3};
+
+        manager->noteDidShow(b.id);
+        EXPECT_FALSE(peek().singleOpacityBoost);
+        EXPECT_DOUBLE_EQ(stored(a.id).opacity, 0.3);
+        EXPECT_EQ(peek().singleNoteID, single);
+    }
+}
+
 TEST_F(PeekStateTest, MembersSortByTheirBottomEdgeKeepingTiesInOrder)
 {
     const QUuid low = QUuid::createUuid();
