@@ -56,7 +56,21 @@ e2e_wait_for 'bubble=$(stack_bubbles | head -n 1); [ -n "$bubble" ] || [ -n "$(a
 if [ -z "$bubble" ]; then
     anchor=$(anchors | head -n 1)
     e2e_wait_for_window_at_rest "$anchor"
+    # The click toggles the column: one that opened meanwhile, before its bubble showed, folds,
+    # and a second click opens it again.
+    spring_toggled() {
+        [ "$(e2e_launch_log_count 'Announced: Spring expanded')" -gt "$1" ] ||
+            [ "$(e2e_launch_log_count 'Announced: Spring collapsed')" -gt "$2" ]
+    }
+    opened=$(e2e_launch_log_count "Announced: Spring expanded")
+    folded=$(e2e_launch_log_count "Announced: Spring collapsed")
     xdotool mousemove --window "$anchor" 33 33 click 1
+    e2e_wait_for "spring_toggled $opened $folded" || e2e_fail "the click on the anchor did nothing"
+    if [ "$(e2e_launch_log_count 'Announced: Spring collapsed')" -gt "$folded" ]; then
+        e2e_wait_for_window_at_rest "$anchor"
+        xdotool mousemove --window "$anchor" 33 33 click 1
+        e2e_wait_for_log_after "$opened" "Announced: Spring expanded"
+    fi
     e2e_wait_for 'bubble=$(stack_bubbles | head -n 1); [ -n "$bubble" ]' ||
         e2e_fail "the Spring's column shows no stack bubble"
     neutral_spot

@@ -58,10 +58,7 @@ void PeekController::showSingleNote(const QUuid &noteID, bool fromBubble,
     }
     bool alreadyShowing = false;
     if (!fadeUnderway) {
-        // A minimised window is visible to Qt, but not to the user.
-        alreadyShowing = !built && windows().isNoteWindowOnActiveDesktop(noteID) &&
-                         window->isVisible() && !window->isMinimized() &&
-                         window->windowOpacity() > showingAlpha;
+        alreadyShowing = !built && isNoteShowing(noteID, true);
         if (!alreadyShowing)
             windows().setWindowAlpha(*window, 0);
     }

@@ -33,7 +33,8 @@ bool PeekController::isWholeStackPeekedOut(const QUuid &stackID) const
 
 bool PeekController::isWindowShowing(const QWidget *window)
 {
-    return window && window->isVisible() && window->windowOpacity() > showingAlpha;
+    return window && window->isVisible() && !window->isMinimized() &&
+           window->windowOpacity() > showingAlpha;
 }
 
 bool PeekController::isNoteShowing(const QUuid &noteID, bool onActiveDesktop) const

@@ -130,8 +130,8 @@ public:
     const WholeStackPeeks &wholeStackPeek() const { return m_wholeStackPeek; }
     void changeWholeStackPeek(const std::function<void(WholeStackPeeks &)> &change);
     bool isWholeStackPeekedOut(const QUuid &stackID) const;
-    // Shown with its alpha above `showingAlpha`; the note's window also on the desktop in view
-    // when `onActiveDesktop`.
+    // Shown, not minimised, with its alpha above `showingAlpha`; the note's window also on the
+    // desktop in view when `onActiveDesktop`.
     static bool isWindowShowing(const QWidget *window);
     bool isNoteShowing(const QUuid &noteID, bool onActiveDesktop) const;
     bool isWholeStackPeekedOut(const NoteStack &stack) const;
