@@ -70,8 +70,9 @@ e2e_wait_for named_trip || e2e_fail "no stack named Trip in stacks.json: $(cat "
 stack_menu
 e2e_click_menu_row "$E2E_POPUP" "New Note"
 e2e_wait_for_note_windows 3 || e2e_fail "no third note opened: $(e2e_note_windows)"
-third=$(e2e_windows_other_than "$(printf '%s\n' "$one" "$two")" | while read -r w; do
-    [[ "$(xdotool getwindowname "$w")" == "Mirvo note: "* ]] && echo "$w"; done | head -1)
+# Found by its title, as the count above found it: a window just made may not carry the
+# program's process id yet.
+third=$(e2e_note_windows | grep -vxF -e "$one" -e "$two" | head -n 1)
 [ -n "$third" ] || e2e_fail "the new note's window is not found"
 e2e_wait_for_window_at_rest "$third"
 read -r x y w h <<<"$(e2e_window_geometry "$third")"
