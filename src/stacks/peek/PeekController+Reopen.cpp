@@ -59,7 +59,7 @@ void PeekController::reopenClosedStack(const ClosedStackSnapshot &closed, bool i
         else
             showWholeStack(stack, immediate);
     }
-    windows().requestLiveEditorBudgetPass(reopenedEditorBudgetDelay);
+    windows().scheduleLiveEditorBudgetEnforcement(reopenedEditorBudgetDelay);
     m_stacks.scheduleStackPersistence();
 }
 
@@ -90,7 +90,7 @@ void PeekController::readyReopenedMember(const QUuid &noteID, const ClosedStackS
     if (const auto frame = snapshot.frames.constFind(noteID); frame != snapshot.frames.cend())
         services.placeNoteWindow(noteID, *frame);
     if (const std::optional<Rect> placed = services.noteWindowFrame(noteID))
-        services.recordNoteDisplayGeometry(noteID, *placed);
+        services.recordOpenedNoteGeometry(noteID, *placed);
     services.dismissConflictCopyNotice(noteID);
     store.updateNote(noteID, true, &NoteStore::markOpen);
 }

@@ -67,11 +67,11 @@ void PeekController::showSingleNote(const QUuid &noteID, bool fromBubble,
     if (presentation == SingleNotePresentation::Immediate) {
         windows().setWindowAlpha(*window, 1);
         windows().orderNoteWindowFrontRegardless(noteID);
-        windows().markNoteShown(noteID);
+        windows().noteDidShow(noteID);
         return;
     }
     windows().bringNoteWindowForwardActivating(noteID);
-    windows().markNoteShown(noteID);
+    windows().noteDidShow(noteID);
     const bool unlock = needsUnlockPrompt(presentation, noteID);
     focusPeekedNoteText(noteID, *window);
 

@@ -41,7 +41,7 @@ std::optional<QUuid> PeekController::resolvePeekTarget(const std::optional<QUuid
 bool PeekController::recordBubbleInteraction(const BubblePeekTarget &target, const QUuid &noteID)
 {
     const bool sameAsLast = lastBubbleInteractionTarget == target;
-    windows().recordNoteLastViewed(noteID);
+    windows().recordLastViewed(noteID);
     lastBubbleInteractionTarget = target;
     lastBubbleInteractionNoteID = noteID;
     singleNoteID = noteID;

@@ -98,7 +98,7 @@ void PeekController::showWholeStack(NoteStack &stack, bool immediate)
     if (!partition.reveal.isEmpty() && services.hasNoteWindow(partition.reveal.constFirst())) {
         const QUuid front = partition.reveal.constFirst();
         if (immediate)
-            services.markNoteShown(front);
+            services.noteDidShow(front);
         else
             services.activateNoteWindowAsShown(front, false);
     }

@@ -648,7 +648,6 @@ public:
     PeekServices *peekIfMade() const { return m_peek.get(); }
 
     // Peek: the targets' services.
-    void recordNoteLastViewed(const QUuid &noteID) override;
     std::optional<QUuid> lastViewedNoteOrNewUnderPointer() override;
     QSet<QUuid> &userHiddenBubbleNotes() override { return userHiddenBubbleNoteIDs; }
 
@@ -661,7 +660,6 @@ public:
     // (windows/services/NoteWindowManager+PeekSingleNoteServices.cpp)
     void orderNoteWindowFrontRegardless(const QUuid &noteID) override;
     void bringNoteWindowForwardActivating(const QUuid &noteID) override;
-    void markNoteShown(const QUuid &noteID) override;
     void readyNoteWindowToShow(const QUuid &noteID) override;
     bool focusNoteTextView(const QUuid &noteID) override;
 
@@ -677,9 +675,7 @@ public:
     // Peek: the reopen's services.
     QWidget *ensureNoteWindow(const QUuid &noteID) override;
     void cancelHiddenWindowPark(const QUuid &noteID) override;
-    void recordNoteDisplayGeometry(const QUuid &noteID, const Rect &frame) override;
     void dismissConflictCopyNotice(const QUuid &noteID) override;
-    void requestLiveEditorBudgetPass(double seconds) override;
 
     void makeNewNote(bool titleFirst);
     void applyDefaultNewNoteContent(const QUuid &noteID) override;
@@ -1105,7 +1101,7 @@ public:
     // The display a note belongs to, and the frame it had there while it is away from it.
     std::optional<QString> homeDisplay(const QUuid &noteID) const;
     std::optional<Rect> stashedHomeFrame(const QUuid &noteID) const;
-    void recordOpenedNoteGeometry(const QUuid &noteID, const Rect &placedFrame);
+    void recordOpenedNoteGeometry(const QUuid &noteID, const Rect &placedFrame) override;
 
     // Notes per display (NoteWindowManager+Gathering.cpp): the shown notes and the bubbles
     // whose midpoint lies on the screen, and moving every shown note, then the stacks and the
@@ -1491,9 +1487,9 @@ public:
 
     // The last viewed note (NoteWindowManager+LastUsed.cpp), kept across launches under
     // lastUsedNoteKey and resolved against the notes that exist.
-    void recordLastViewed(const QUuid &noteID);
+    void recordLastViewed(const QUuid &noteID) override;
     // After a note window was shown.
-    void noteDidShow(const QUuid &noteID);
+    void noteDidShow(const QUuid &noteID) override;
     // Every key pressed in a note window; the note becomes the last viewed.
     void noteWindowReceivedKeyDown(const QUuid &noteID);
 
@@ -1837,7 +1833,7 @@ public:
     // least recently viewed that may go (+EditorBudget.cpp).
     static constexpr double budgetPassDelaySeconds = 3;
     static constexpr double shownHiddenNotesBudgetDelaySeconds = 5;
-    void scheduleLiveEditorBudgetEnforcement(double delaySeconds);
+    void scheduleLiveEditorBudgetEnforcement(double delaySeconds) override;
     void enforceLiveEditorBudget();
     ScheduledWork pendingLiveEditorBudgetEnforcement;
     // What a hidden note lets go of over time (+HiddenNoteWork.cpp): its undo history and its

@@ -23,17 +23,7 @@ void NoteWindowManager::cancelHiddenWindowPark(const QUuid &noteID)
     pendingHiddenWindowParks.take(noteID).cancel();
 }
 
-void NoteWindowManager::recordNoteDisplayGeometry(const QUuid &noteID, const Rect &frame)
-{
-    recordOpenedNoteGeometry(noteID, frame);
-}
-
 void NoteWindowManager::dismissConflictCopyNotice(const QUuid &noteID)
 {
     m_store.conflictCopyNotices().keepIDs([&noteID](const QUuid &id) { return id != noteID; });
-}
-
-void NoteWindowManager::requestLiveEditorBudgetPass(double seconds)
-{
-    scheduleLiveEditorBudgetEnforcement(seconds);
 }

@@ -24,11 +24,6 @@ void NoteWindowManager::bringNoteWindowForwardActivating(const QUuid &noteID)
     });
 }
 
-void NoteWindowManager::markNoteShown(const QUuid &noteID)
-{
-    noteDidShow(noteID);
-}
-
 void NoteWindowManager::readyNoteWindowToShow(const QUuid &noteID)
 {
     // Minimised by the window system, the window comes back before it is shown or fades in.

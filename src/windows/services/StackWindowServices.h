@@ -458,7 +458,7 @@ public:
 
     // Peek: the targets' services.
     // The note counts as the one viewed last.
-    virtual void recordNoteLastViewed(const QUuid &noteID) = 0;
+    virtual void recordLastViewed(const QUuid &noteID) = 0;
     // The note viewed last of those with a window on the screen under the pointer, else the one
     // viewed last anywhere; a first note made there when the store holds none at all.
     virtual std::optional<QUuid> lastViewedNoteOrNewUnderPointer() = 0;
@@ -475,7 +475,7 @@ public:
     // the front, on the desktop in view.
     virtual void bringNoteWindowForwardActivating(const QUuid &noteID) = 0;
     // The note was shown to the user: it is the one viewed last.
-    virtual void markNoteShown(const QUuid &noteID) = 0;
+    virtual void noteDidShow(const QUuid &noteID) = 0;
     // A window about to show again is no longer minimised, has its editor back, and no work
     // meant for a hidden note fires on it later.
     virtual void readyNoteWindowToShow(const QUuid &noteID) = 0;
@@ -506,10 +506,10 @@ public:
     virtual void cancelHiddenWindowPark(const QUuid &noteID) = 0;
     // Display recovery takes the frame as where the note's window stands, and its display as
     // the note's home.
-    virtual void recordNoteDisplayGeometry(const QUuid &noteID, const Rect &frame) = 0;
+    virtual void recordOpenedNoteGeometry(const QUuid &noteID, const Rect &frame) = 0;
     // The note's conflict-copy notice counts as seen.
     virtual void dismissConflictCopyNotice(const QUuid &noteID) = 0;
     // The pass that unloads editors past the live-editor budget runs that long after the last
     // request.
-    virtual void requestLiveEditorBudgetPass(double seconds) = 0;
+    virtual void scheduleLiveEditorBudgetEnforcement(double seconds) = 0;
 };
