@@ -1,10 +1,9 @@
 #include "model/appearance/LibraryAnimations.h"
 
+#include "model/values/SpringEasing.h"
 #include "model/values/TimingCurves.h"
 
 #include <QtCore/QEasingCurve>
-#include <cmath>
-#include <numbers>
 
 namespace LibraryAnimations {
 
@@ -13,17 +12,12 @@ namespace {
 constexpr double springResponseSeconds = 0.3;
 constexpr double springDamping = 0.88;
 
-// The position of an underdamped spring released from 0 towards 1, at a fraction of the run.
 qreal springProgress(qreal progress)
 {
     if (progress >= 1)
         return 1;
-    const double seconds = progress * springDurationMs / 1000.0;
-    const double omega = 2 * std::numbers::pi / springResponseSeconds;
-    const double decay = springDamping * omega;
-    const double omegaDamped = omega * std::sqrt(1 - springDamping * springDamping);
-    return 1 - std::exp(-decay * seconds) * (std::cos(omegaDamped * seconds) +
-                                             decay / omegaDamped * std::sin(omegaDamped * seconds));
+    return SpringEasing::position(progress * springDurationMs / 1000.0, springResponseSeconds,
+                                  springDamping);
 }
 
 QEasingCurve makeSpring()

@@ -23,3 +23,18 @@ FanCardTextLayout::LineBreaks FanCardTextLayout::insertingLineBreaks(const QStri
     broken += QStringView(text).sliced(from);
     return {broken, offsets};
 }
+
+AttributedText FanCardTextLayout::attributedTextPart(
+    qsizetype index, const QList<FanInlineReminderLinePlan::Part> &parts,
+    const std::optional<AttributedText> &paragraph)
+{
+    Q_UNUSED(index) Q_UNUSED(parts) Q_UNUSED(paragraph)
+    return {}; // placeholder
+}
+
+std::optional<qsizetype> FanCardTextLayout::lineStartAtOrBelow(const QTextDocument &document,
+                                                               double yOffset, double threshold)
+{
+    Q_UNUSED(document) Q_UNUSED(yOffset) Q_UNUSED(threshold)
+    return std::nullopt; // placeholder
+}

@@ -8,7 +8,7 @@
 
 #include <QtGui/QTextDocument>
 
-namespace FanCardLayout {
+namespace FanCardText {
 
 std::optional<QList<double>> paragraphTops(const AttributedText &text, const QList<Rect> &bands,
                                            double width, double yOffset)
@@ -37,4 +37,4 @@ std::optional<QList<double>> paragraphTops(const AttributedText &text, const QLi
     return tops;
 }
 
-} // namespace FanCardLayout
+} // namespace FanCardText

@@ -35,7 +35,7 @@ NoteWindowManager::placeObjectPreviews(QList<StructuredCardPreview> previews,
             FanObjectPlacement::reconstructedBodies(record, width,
                                                     Point(StructuredCardPlacement::textInset, top)),
             width);
-        tops = FanCardLayout::paragraphTops(PreviewText::previewBodyAttributedText(record, text),
+        tops = FanCardText::paragraphTops(PreviewText::previewBodyAttributedText(record, text),
                                             bands, width, top);
     }
     if (!tops)

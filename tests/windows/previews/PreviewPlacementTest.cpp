@@ -68,7 +68,7 @@ protected:
 
 TEST(FanCardParagraphTopsTest, OneTopPerParagraph)
 {
-    using FanCardLayout::paragraphTops;
+    using FanCardText::paragraphTops;
     EXPECT_EQ(paragraphTops(AttributedText(), {}, 300, 0), std::nullopt);
     EXPECT_EQ(paragraphTops(AttributedText(u"a"_s), {}, 1, 0), std::nullopt);
 

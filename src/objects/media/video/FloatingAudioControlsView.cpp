@@ -7,7 +7,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingAudioIconButton.h"
 #include "objects/media/video/FloatingAudioScrubber.h"
-#include "objects/media/video/MediaPlayer.h"
+#include "platform/media/MediaPlayer.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QPainter>

@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "objects/media/video/FloatingVideoViewDelegate.h"
-#include "objects/media/video/MediaPlayer.h"
+#include "platform/media/MediaPlayer.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QGuiApplication>

@@ -4,7 +4,7 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
-#include "objects/media/video/MediaPlayer.h"
+#include "platform/media/MediaPlayer.h"
 #include "objects/media/video/VideoControlGlyphs.h"
 #include "objects/media/video/VideoPlaybackControls.h"
 #include "platform/desktop/Fonts.h"

@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
-#include "objects/media/video/MediaPlayer.h"
+#include "platform/media/MediaPlayer.h"
 #include "objects/media/video/VideoPlaybackControls.h"
 #include "objects/media/video/VideoPlayerWindow.h"
 #include "platform/media/MediaTool.h"

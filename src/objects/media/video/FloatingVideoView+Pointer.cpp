@@ -7,7 +7,7 @@
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
-#include "objects/media/video/MediaPlayer.h"
+#include "platform/media/MediaPlayer.h"
 #include "objects/media/video/VideoGeometry.h"
 #include "objects/media/video/VideoPlaybackControls.h"
 #include "platform/input/CursorStack.h"

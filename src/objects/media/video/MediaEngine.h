@@ -1,7 +1,7 @@
 #pragma once
 
-#include "objects/media/video/MediaPlayback.h"
-#include "objects/media/video/VideoPicture.h"
+#include "platform/media/MediaPlayback.h"
+#include "platform/media/VideoPicture.h"
 
 #include <QtCore/qglobal.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/media/video/MediaPlayer.h"
+#include "platform/media/MediaPlayer.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/media/video/VideoPicture.h"
+#include "platform/media/VideoPicture.h"
 
 #include <QtCore/QRectF>
 #include <QtGui/QImage>

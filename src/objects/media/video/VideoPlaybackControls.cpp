@@ -1,7 +1,7 @@
 #include "objects/media/video/VideoPlaybackControls.h"
 
 #include "objects/media/video/FloatingAudioControlsView.h"
-#include "objects/media/video/MediaPlayer.h"
+#include "platform/media/MediaPlayer.h"
 #include "objects/media/video/VideoControlGlyphs.h"
 #include "platform/desktop/Fonts.h"
 

@@ -1,7 +1,7 @@
 #include "objects/media/video/VideoPlayerWindow.h"
 
 #include "objects/media/video/FloatingVideoView.h"
-#include "objects/media/video/MediaPlayer.h"
+#include "platform/media/MediaPlayer.h"
 #include "objects/media/video/VideoPlaybackControls.h"
 
 #include <QtGui/QGuiApplication>

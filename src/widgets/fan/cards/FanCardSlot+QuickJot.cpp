@@ -1,0 +1,5 @@
+#include "widgets/fan/cards/FanCardSlot.h"
+
+void FanCardSlot::updateQuickJotOverlay()
+{
+}

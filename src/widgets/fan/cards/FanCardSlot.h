@@ -1,0 +1,165 @@
+#pragma once
+
+#include "model/note/FolderFilter.h"
+#include "model/note/NoteFolder.h"
+#include "model/previews/FanFullPreview.h"
+#include "model/previews/NotePreview.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QSizeF>
+#include <QtWidgets/QGraphicsObject>
+#include <functional>
+#include <optional>
+
+class FanCardFace;
+class FanCardScrollModel;
+class FanVideoPlaybackController;
+class QGraphicsProxyWidget;
+class QMenu;
+class Scheduler;
+class ScheduledTween;
+
+// One card of the fan, an item of the fan's graphics scene: the note's face at a fixed size,
+// posed in the hand by its distance to the selected card (FanCardLayout), rising into place when
+// the fan opens, lifting and growing under the pointer, tilting after it on the selected card,
+// shrinking while pressed, opening the note on a click that no embedded control of the face
+// took, carrying the fan's quick-jot box at its foot, describing itself to assistive tools and
+// offering the note's actions in a context menu. It decides nothing about the note: every action
+// goes out through a callback. The face sits in a proxy, so the selected card's body scrolls,
+// ticks and plays; hits map through the card's transform. Animations run on the Scheduler and
+// land at once under Reduce Motion. Main thread.
+//
+// Composition and inputs (FanCardSlot.cpp), motion (+Motion.cpp), pointer (+Pointer.cpp), the
+// quick-jot overlay (+QuickJot.cpp), menus (+Menu.cpp) and accessibility (+Accessibility.cpp).
+class FanCardSlot : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSizeF cardSize{291.7215, 404.24265};
+    static constexpr double faceScale = 0.945;
+    static constexpr double objectReferenceWidth = 234.36;
+
+    // What the fan sets; each change of `hasAppeared` is animated.
+    struct Inputs
+    {
+        NotePreview note;
+        qint64 distance = 0; // this card's index minus the selected card's
+        bool hasAppeared = false;
+        std::optional<FanFullPreview> fullBody; // the selected card's only
+        bool fullBodyActive = false;
+        QPointer<FanCardScrollModel> bodyScroll;
+        QPointer<FanVideoPlaybackController> videoPlayback;
+        bool isDismissing = false;
+        bool suppressHoverEffects = false;
+        QString searchQuery;
+        QList<NoteFolder> folders; // in display order
+        FolderFilter currentFolderFilter = FolderFilter::all();
+        QPointer<QWidget> quickJot; // the fan's quick-jot box, while it is open on this card
+        bool quickJotBoxActive = false;
+    };
+    // Each is called synchronously on the main thread; any may be left empty.
+    struct Callbacks
+    {
+        std::function<void()> onTap;
+        std::function<void(const QUuid &folderID)> onToggleFolder;
+        std::function<void()> onClearFolders;
+        std::function<void()> onTogglePin;
+        std::function<void()> onToggleLock;
+        std::function<void()> onSetReminder;
+        std::function<void()> onDelete;
+        std::function<void(const QUuid &checklistID, const QUuid &itemID)> onChecklistItemToggle;
+        std::function<void(const QUuid &objectID, bool hovering)> onEmbeddedHover;
+    };
+
+    // Takes the face.
+    FanCardSlot(FanCardFace *face, Inputs inputs, Callbacks callbacks, Scheduler &scheduler,
+                QGraphicsItem *parent = nullptr);
+    ~FanCardSlot() override;
+
+    const Inputs &inputs() const { return m_inputs; }
+    void setInputs(Inputs inputs);
+    FanCardFace &face() const { return *m_face; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override;
+
+    // The view state, for the fan and for tests.
+    bool isHovered() const { return m_isHovered; }
+    bool isPressed() const { return m_isPressed; }
+    bool structuredControlPressActive() const { return m_structuredControlPressActive; }
+    const QSet<QUuid> &hoveredStructuredControlIDs() const { return m_hoveredStructuredControlIDs; }
+    QPointF parallaxOffset() const { return m_parallaxOffset; }
+    bool hoverFeedbackOn() const;
+
+    // Pointer entry points; the scene's events land here, and tests call them directly.
+    void setHovered(bool hovered);
+    void updateParallax(std::optional<QPointF> location); // none: the pointer left
+    void pressChanged();
+    void pressEnded();
+    void handleTap();
+    void handleStructuredControlHover(const QUuid &objectID, bool hovering);
+    void releaseEmbeddedHovers();
+
+    // Menus: the context menu of the card and its "Folders" submenu.
+    void fillActionsMenu(QMenu &menu);
+    void fillFoldersMenu(QMenu &menu);
+
+    // Accessibility: one element holding the card's children.
+    static QString accessibilityTitle(const NotePreview &note);
+    static QString positionDescription(qint64 distance);
+    static QString accessibilityValueText(const NotePreview &note, qint64 distance);
+    QString accessibilityLabel() const;
+    QString accessibilityHint() const;
+    struct NamedAction
+    {
+        QString name;
+        std::function<void()> perform;
+    };
+    QList<NamedAction> accessibilityActions() const;
+
+protected:
+    bool sceneEventFilter(QGraphicsItem *watched, QEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+
+private:
+    // Composition: the face's inputs from the card's.
+    void applyFaceInputs();
+    void distanceChanged(qint64 oldDistance, qint64 newDistance);
+
+    // Motion: private steps below.
+    void updateTransform();
+
+    // Pointer: private steps below.
+
+    // Quick jot: private steps below.
+    void updateQuickJotOverlay();
+
+    // Menu: private steps below.
+
+    Inputs m_inputs;
+    Callbacks m_callbacks;
+    Scheduler &m_scheduler;
+    FanCardFace *m_face = nullptr;
+    QGraphicsProxyWidget *m_faceProxy = nullptr;
+
+    bool m_isHovered = false;
+    bool m_isPressed = false;
+    QSet<QUuid> m_hoveredStructuredControlIDs;
+    bool m_structuredControlPressActive = false;
+    QPointF m_parallaxOffset;
+
+    // Motion: state below.
+
+    // Pointer: state below.
+
+    // Quick jot: state below.
+};
