@@ -44,7 +44,8 @@ public:
     void setOffset(double offset);
     void setOverscroll(double overscroll);
     void setRawOverscroll(double raw) { m_rawOverscroll = raw; }
-    void setMaxScroll(double maxScroll) { m_maxScroll = maxScroll; }
+    // A body shorter than its view does not scroll.
+    void setMaxScroll(double maxScroll) { m_maxScroll = maxScroll > 0 ? maxScroll : 0; }
     void setFollowsBottom(bool follows) { m_followsBottom = follows; }
     void setHasMeasured(bool measured) { m_hasMeasured = measured; }
 
