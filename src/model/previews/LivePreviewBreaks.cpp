@@ -12,28 +12,6 @@
 
 namespace LivePreviewBreaks {
 
-std::optional<qsizetype> lineStartAtOrBelow(const QTextDocument &document, double threshold)
-{
-    QAbstractTextDocumentLayout *layout = document.documentLayout();
-    if (!layout)
-        return std::nullopt;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const double blockTop = layout->blockBoundingRect(block).top();
-        const QTextLayout *lines = block.layout();
-        if (!lines || lines->lineCount() == 0) {
-            if (blockTop >= threshold)
-                return block.position();
-            continue;
-        }
-        for (int i = 0; i < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
-            if (blockTop + line.y() >= threshold)
-                return block.position() + line.textStart();
-        }
-    }
-    return std::nullopt;
-}
-
 namespace {
 
 // A line feed at each offset, from the end backwards so the earlier ones stay where they were,
@@ -96,7 +74,8 @@ Layout livePreviewLayout(QList<StructuredCardPreview> previews, QString body,
     const qsizetype length = liveText.size();
     QList<qsizetype> positions;
     for (const StructuredCardPreview &preview : std::as_const(unchanged.previews)) {
-        const std::optional<qsizetype> at = lineStartAtOrBelow(*live, preview.sourceY);
+        const std::optional<qsizetype> at =
+            FanCardTextLayout::lineStartAtOrBelow(*live, 0, preview.sourceY);
         if (at && *at > 0 && *at < length)
             positions.append(*at);
     }

@@ -20,10 +20,6 @@ struct Layout
     std::optional<AttributedText> attributed;
 };
 
-// The first character of the first laid-out line whose top (document coordinates) is at or
-// below `threshold`; none when every line starts above it.
-std::optional<qsizetype> lineStartAtOrBelow(const QTextDocument &document, double threshold);
-
 // Against the note's live document: unchanged unless the document holds exactly `body`. Every
 // object that starts a line inside the text breaks it there; each preview then gets the
 // paragraph it goes before.
