@@ -16,8 +16,10 @@
 
 namespace {
 
-// The card's frame, which this face fills.
+// The card's frame, which the paper fills, and a clear pixel round it: posed frames drawn from
+// the cached picture get smooth edges from the filtering alone, with no antialiasing.
 constexpr QSize paperSize(292, 404);
+constexpr int clearEdge = 1;
 constexpr double paperRadius = 14;
 constexpr double paperMargin = 16;
 constexpr double bodyFade = 22;
@@ -40,12 +42,12 @@ QLabel *plainLabel(QWidget *parent)
 bool sameBody(const FanCardFaceInputs &a, const FanCardFaceInputs &b)
 {
     const auto body = [](const FanCardFaceInputs &inputs) {
-        return inputs.fullBody ? std::optional(std::pair(inputs.fullBody->noteID,
-                                                         inputs.fullBody->body))
-                               : std::nullopt;
+        return inputs.fullBody
+                   ? std::optional(std::pair(inputs.fullBody->noteID, inputs.fullBody->body))
+                   : std::nullopt;
     };
-    return a.isCentered == b.isCentered && a.bodyScroll == b.bodyScroll
-           && a.scale == b.scale && a.note.title == b.note.title && body(a) == body(b);
+    return a.isCentered == b.isCentered && a.bodyScroll == b.bodyScroll && a.scale == b.scale &&
+           a.note.title == b.note.title && body(a) == body(b);
 }
 
 } // namespace
@@ -55,7 +57,7 @@ FanCardPlainFace::FanCardPlainFace(Scheduler &scheduler, QWidget *parent)
       m_title(plainLabel(this)), m_preview(plainLabel(this)), m_footer(plainLabel(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(paperSize);
+    setFixedSize(paperSize + QSize(2 * clearEdge, 2 * clearEdge));
     m_title->setWordWrap(false);
     m_layout->addWidget(m_title);
     m_layout->addWidget(m_preview, 1);
@@ -69,7 +71,7 @@ void FanCardPlainFace::setFaceInputs(const FanCardFaceInputs &inputs)
     m_inputs = inputs;
     const NotePreview &note = m_inputs.note;
     const double scale = m_inputs.scale;
-    const int margin = qRound(paperMargin * scale);
+    const int margin = qRound(paperMargin * scale) + clearEdge;
     m_layout->setContentsMargins(margin, margin, margin, margin);
 
     QPalette palette = this->palette();
@@ -112,11 +114,12 @@ void FanCardPlainFace::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient paper(0, 0, 0, height());
+    QLinearGradient paper(0, clearEdge, 0, height() - clearEdge);
     paper.setColorAt(0, hexColor(m_inputs.note.topHex));
     paper.setColorAt(1, hexColor(m_inputs.note.bottomHex));
     painter.setPen(Qt::NoPen);
     painter.setBrush(paper);
     const double radius = paperRadius * m_inputs.scale;
-    painter.drawRoundedRect(QRectF(rect()), radius, radius);
+    const QRectF sheet = QRectF(rect()).adjusted(clearEdge, clearEdge, -clearEdge, -clearEdge);
+    painter.drawRoundedRect(sheet, radius, radius);
 }

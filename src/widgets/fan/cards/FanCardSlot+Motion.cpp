@@ -27,8 +27,8 @@ constexpr double pressSeconds = 0.07;
 
 QTransform aboutPoint(const QTransform &transform, QPointF point)
 {
-    return QTransform::fromTranslate(-point.x(), -point.y()) * transform
-           * QTransform::fromTranslate(point.x(), point.y());
+    return QTransform::fromTranslate(-point.x(), -point.y()) * transform *
+           QTransform::fromTranslate(point.x(), point.y());
 }
 
 } // namespace
@@ -117,14 +117,12 @@ void FanCardSlot::startAppearance()
     }
     if (m_inputs.isDismissing) {
         m_appearanceSlides = true;
-        return m_appearance.tween->start(m_appearance.value, target, dismissSeconds,
-                                         easeInCurve());
+        return m_appearance.tween->start(m_appearance.value, target, dismissSeconds, easeInCurve());
     }
     auto rise = [this, target] {
         m_appearanceSlides = !AccessibilitySettings::reduceMotion();
         const SpringEasing &spring = SpringEasings::spring<240, 84>();
-        m_appearance.tween->startOrJump(m_appearance.value, target, spring.seconds,
-                                        spring.curve);
+        m_appearance.tween->startOrJump(m_appearance.value, target, spring.seconds, spring.curve);
     };
     // The selected card moves first, each card further out a step later.
     const double delay = arrivalDelayPerStep * double(std::abs(m_inputs.distance));
@@ -145,13 +143,12 @@ void FanCardSlot::updateTransform()
     const QPointF arrival = QPointF(-arrivalShiftPerStep * double(distance), arrivalDrop) * away;
     const double scale = m_pointerScale.value;
     // Qt's fixed projection distance stands in for the tilt's perspective.
-    const QTransform transform = pose.transform(cardSize)
-                                 * QTransform::fromTranslate(arrival.x(), arrival.y())
-                                 * aboutPoint(QTransform::fromScale(scale, scale), centre)
-                                 * aboutPoint(QTransform().rotate(m_tiltX.value, Qt::XAxis), centre)
-                                 * aboutPoint(QTransform().rotate(m_tiltY.value, Qt::YAxis), centre)
-                                 * QTransform::fromTranslate(0, -m_lift.value);
-    setTransform(transform);
+    const QTransform tilt = QTransform().rotate(m_tiltX.value, Qt::XAxis) *
+                            QTransform().rotate(m_tiltY.value, Qt::YAxis);
+    // Inside out: each step acts on the card as the steps before it left it.
+    setTransform(pose.transform(cardSize) * QTransform::fromTranslate(arrival.x(), arrival.y()) *
+                 aboutPoint(QTransform::fromScale(scale, scale), centre) *
+                 aboutPoint(tilt, centre) * QTransform::fromTranslate(0, -m_lift.value));
     setOpacity(pose.opacity * std::clamp(m_appearance.value, 0.0, 1.0));
     setZValue(-double(std::abs(distance)));
 }

@@ -26,9 +26,9 @@ double shapedForTilt(double position, double length)
 
 bool isLeftPress(const QEvent &event)
 {
-    return (event.type() == QEvent::GraphicsSceneMousePress
-            || event.type() == QEvent::GraphicsSceneMouseDoubleClick)
-           && static_cast<const QGraphicsSceneMouseEvent &>(event).button() == Qt::LeftButton;
+    return (event.type() == QEvent::GraphicsSceneMousePress ||
+            event.type() == QEvent::GraphicsSceneMouseDoubleClick) &&
+           static_cast<const QGraphicsSceneMouseEvent &>(event).button() == Qt::LeftButton;
 }
 
 } // namespace
@@ -65,8 +65,8 @@ void FanCardSlot::updateParallax(std::optional<QPointF> location)
 
 void FanCardSlot::pressChanged()
 {
-    bool &pressed = m_hoveredStructuredControlIDs.isEmpty() ? m_isPressed
-                                                            : m_structuredControlPressActive;
+    bool &pressed =
+        m_hoveredStructuredControlIDs.isEmpty() ? m_isPressed : m_structuredControlPressActive;
     if (pressed)
         return;
     pressed = true;
@@ -152,8 +152,8 @@ bool FanCardSlot::sceneEventFilter(QGraphicsItem *watched, QEvent *event)
         trackPress(mouse->screenPos());
     else if (event->type() == QEvent::GraphicsSceneMouseMove)
         trackPressMove();
-    else if (event->type() == QEvent::GraphicsSceneMouseRelease
-             && mouse->button() == Qt::LeftButton)
+    else if (event->type() == QEvent::GraphicsSceneMouseRelease &&
+             mouse->button() == Qt::LeftButton)
         finishPress(isClickRelease(mouse->scenePos(), mouse->screenPos()));
     else if (event->type() == QEvent::UngrabMouse)
         endPressIfLost();
@@ -216,8 +216,8 @@ void FanCardSlot::trackPressMove()
 bool FanCardSlot::isClickRelease(QPointF scenePos, QPointF screenPos) const
 {
     const int slop = QGuiApplication::styleHints()->startDragDistance();
-    return (screenPos - m_pressScreenPos).manhattanLength() < slop
-           && boundingRect().contains(mapFromScene(scenePos));
+    return (screenPos - m_pressScreenPos).manhattanLength() < slop &&
+           boundingRect().contains(mapFromScene(scenePos));
 }
 
 // The face lets go of every press it leaves to the card, which takes it up at once; a press
@@ -225,7 +225,8 @@ bool FanCardSlot::isClickRelease(QPointF scenePos, QPointF screenPos) const
 void FanCardSlot::endPressIfLost()
 {
     m_scheduler.post(this, [this] {
-        if (!scene() || !scene()->mouseGrabberItem())
+        const QGraphicsItem *holder = scene() ? scene()->mouseGrabberItem() : nullptr;
+        if (holder != this && holder != m_faceProxy)
             finishPress(false);
     });
 }

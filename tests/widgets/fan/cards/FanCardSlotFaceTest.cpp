@@ -1,5 +1,4 @@
 #include "fan/cards/FanCardSlotFixture.h"
-
 #include "model/fan/FanCardScrollModel.h"
 #include "widgets/fan/cards/FanScrollingBodySlot.h"
 

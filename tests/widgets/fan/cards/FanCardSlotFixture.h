@@ -40,7 +40,9 @@ struct FanCardSlotFixture : ::testing::Test
     {
         const qint64 distance = inputs.distance;
         FanCardSlot::Callbacks callbacks;
-        callbacks.onTap = [this, distance] { taps.append(distance); };
+        callbacks.onTap = [this, distance] {
+            taps.append(distance);
+        };
         callbacks.onEmbeddedHover = [this](const QUuid &objectID, bool hovering) {
             embeddedHovers.append({objectID, hovering});
         };
@@ -86,7 +88,10 @@ struct FanCardSlotFixture : ::testing::Test
         return {FanCardSlot::cardSize.width() / 2, FanCardSlot::cardSize.height() / 2};
     }
 
-    void hoverAt(QPointF scenePos) { send(QEvent::GraphicsSceneMouseMove, scenePos, Qt::NoButton, {}); }
+    void hoverAt(QPointF scenePos)
+    {
+        send(QEvent::GraphicsSceneMouseMove, scenePos, Qt::NoButton, {});
+    }
     void press(QPointF scenePos)
     {
         send(QEvent::GraphicsSceneMousePress, scenePos, Qt::LeftButton, Qt::LeftButton);
@@ -104,8 +109,7 @@ struct FanCardSlotFixture : ::testing::Test
         press(scenePos);
         release(scenePos);
     }
-    void send(QEvent::Type type, QPointF scenePos, Qt::MouseButton button,
-              Qt::MouseButtons buttons)
+    void send(QEvent::Type type, QPointF scenePos, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
         QGraphicsSceneMouseEvent event(type);
         event.setScenePos(scenePos);

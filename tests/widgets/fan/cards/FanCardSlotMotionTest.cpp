@@ -26,9 +26,8 @@ TEST_F(FanCardSlotMotion, CardsLieInTheirPoseUnderTheSelectedCardAndRiseIntoItFr
         EXPECT_EQ(waiting.zValue(), -std::abs(double(distance)));
         EXPECT_EQ(waiting.opacity(), 0);
         // Lower and closer to the middle until the fan opens.
-        expectSameTransform(waiting.transform(), poseOf(distance)
-                                                     * QTransform::fromTranslate(-26.0 * distance,
-                                                                                 56.7));
+        expectSameTransform(waiting.transform(),
+                            poseOf(distance) * QTransform::fromTranslate(-26.0 * distance, 56.7));
     }
     for (FanCardSlot *each : std::as_const(cards))
         change(*each, [](auto &inputs) { inputs.hasAppeared = true; });
@@ -45,7 +44,9 @@ TEST_F(FanCardSlotMotion, TheSelectedCardRisesFirstAndEachFurtherCardTwentyMilli
     addFive(false);
     for (FanCardSlot *each : std::as_const(cards))
         change(*each, [](auto &inputs) { inputs.hasAppeared = true; });
-    const auto moving = [this](qint64 distance) { return card(distance).shownAppearance() > 0; };
+    const auto moving = [this](qint64 distance) {
+        return card(distance).shownAppearance() > 0;
+    };
 
     scheduler.advanceSeconds(0.017); // one frame after the start
     EXPECT_TRUE(moving(0));

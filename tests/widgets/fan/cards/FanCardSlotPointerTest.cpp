@@ -37,8 +37,8 @@ TEST_F(FanCardSlotPointer, TheTopCardHearsThePointerInItsOwnCoordinatesOverItsFa
     const QPointF local = selected.mapFromScene(point);
     EXPECT_NEAR(selected.parallaxOffset().x(), shaped(local.x(), FanCardSlot::cardSize.width()),
                 1e-9);
-    EXPECT_NEAR(selected.parallaxOffset().y(),
-                shaped(local.y(), FanCardSlot::cardSize.height()), 1e-9);
+    EXPECT_NEAR(selected.parallaxOffset().y(), shaped(local.y(), FanCardSlot::cardSize.height()),
+                1e-9);
 
     hoverAt(QPointF(2000, 2000)); // off every card
     EXPECT_FALSE(selected.isHovered());
@@ -174,7 +174,8 @@ TEST_F(FanCardSlotPointer, AClickThroughAViewReachesTheLeaningCardWhereItIsShown
     leaning.setHovered(true);
     settle();
     const QPointF corner = leaning.mapToScene(QPointF(FanCardSlot::cardSize.width() - 1, 1));
-    ASSERT_FALSE(QRectF(QPointF(), FanCardSlot::cardSize).contains(poseOf(1).inverted().map(corner)));
+    ASSERT_FALSE(
+        QRectF(QPointF(), FanCardSlot::cardSize).contains(poseOf(1).inverted().map(corner)));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(corner));
     EXPECT_EQ(taps, QList<qint64>{1});
 }
