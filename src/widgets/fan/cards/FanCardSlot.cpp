@@ -3,25 +3,51 @@
 #include "widgets/fan/cards/FanCardFace.h"
 
 #include <QtWidgets/QGraphicsProxyWidget>
+#include <utility>
 
 FanCardSlot::FanCardSlot(FanCardFace *face, Inputs inputs, Callbacks callbacks,
                          Scheduler &scheduler, QGraphicsItem *parent)
     : QGraphicsObject(parent), m_inputs(std::move(inputs)), m_callbacks(std::move(callbacks)),
       m_scheduler(scheduler), m_face(face), m_faceProxy(new QGraphicsProxyWidget(this))
 {
+    setAcceptHoverEvents(true);
+    // The face's own hovers and presses pass by the card on their way to the face.
+    setFiltersChildEvents(true);
     m_faceProxy->setWidget(m_face);
+    // Posed, tilted and faded frames draw the face from its picture.
+    m_faceProxy->setCacheMode(QGraphicsItem::ItemCoordinateCache);
+    auto centreFace = [this] {
+        const QSizeF size = m_faceProxy->size();
+        m_faceProxy->setPos((cardSize.width() - size.width()) / 2,
+                            (cardSize.height() - size.height()) / 2);
+    };
+    connect(m_faceProxy, &QGraphicsObject::widthChanged, this, centreFace);
+    connect(m_faceProxy, &QGraphicsObject::heightChanged, this, centreFace);
+    centreFace();
     applyFaceInputs();
+    updateQuickJotOverlay();
+    initMotion();
 }
 
-FanCardSlot::~FanCardSlot() = default;
+FanCardSlot::~FanCardSlot()
+{
+    // The box is the fan's, and the face goes while the card can still hear from it.
+    releaseQuickJot();
+    delete m_faceProxy;
+}
 
 void FanCardSlot::setInputs(Inputs inputs)
 {
-    const qint64 oldDistance = m_inputs.distance;
-    m_inputs = std::move(inputs);
-    if (oldDistance != m_inputs.distance)
-        distanceChanged(oldDistance, m_inputs.distance);
+    const Inputs old = std::exchange(m_inputs, std::move(inputs));
+    const bool feedbackWasOn = m_isHovered && !old.suppressHoverEffects;
+    if (old.distance != m_inputs.distance)
+        distanceChanged(old.distance, m_inputs.distance);
     applyFaceInputs();
+    updateQuickJotOverlay();
+    if (old.hasAppeared != m_inputs.hasAppeared)
+        startAppearance();
+    retarget(hoverFeedbackOn() != feedbackWasOn ? PointerChange::Hover : PointerChange::Instant);
+    updateTransform();
 }
 
 QRectF FanCardSlot::boundingRect() const
@@ -35,9 +61,34 @@ void FanCardSlot::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
 
 void FanCardSlot::applyFaceInputs()
 {
+    FanCardFaceInputs face;
+    face.note = m_inputs.note;
+    face.isCentered = m_inputs.distance == 0;
+    face.scale = faceScale;
+    face.fullBody = m_inputs.fullBody;
+    face.fullBodyActive = m_inputs.fullBodyActive;
+    face.bodyScroll = m_inputs.bodyScroll;
+    face.videoPlayback = m_inputs.videoPlayback;
+    face.searchQuery = m_inputs.searchQuery;
+    face.hidesFooter = m_inputs.quickJotBoxActive;
+    face.objectReferenceWidth = objectReferenceWidth;
+    face.onChecklistItemToggle = m_callbacks.onChecklistItemToggle;
+    face.onStructuredControlHover = [this](const QUuid &objectID, bool hovering) {
+        handleStructuredControlHover(objectID, hovering);
+    };
+    m_face->setFaceInputs(face);
 }
 
 void FanCardSlot::distanceChanged(qint64 oldDistance, qint64 newDistance)
 {
-    Q_UNUSED(oldDistance) Q_UNUSED(newDistance)
+    Q_UNUSED(oldDistance)
+    if (newDistance == 0)
+        return;
+    // No longer the selected card: the fan must not think the pointer still rests on a control.
+    const QSet<QUuid> hovered = std::exchange(m_hoveredStructuredControlIDs, {});
+    if (m_callbacks.onEmbeddedHover) {
+        for (const QUuid &objectID : hovered)
+            m_callbacks.onEmbeddedHover(objectID, false);
+    }
+    m_structuredControlPressActive = false;
 }

@@ -93,6 +93,15 @@ public:
     const QSet<QUuid> &hoveredStructuredControlIDs() const { return m_hoveredStructuredControlIDs; }
     QPointF parallaxOffset() const { return m_parallaxOffset; }
     bool hoverFeedbackOn() const;
+    // The values shown right now, while their animations run: the rise into the hand (0 waiting,
+    // 1 in place), the pointer scale, the tilts in degrees and the hover lift in points.
+    double shownAppearance() const { return m_appearance.value; }
+    double shownPointerScale() const { return m_pointerScale.value; }
+    double shownTiltX() const { return m_tiltX.value; }
+    double shownTiltY() const { return m_tiltY.value; }
+    double shownLift() const { return m_lift.value; }
+    // The quick-jot box's proxy at the card's foot; none while no box is open on the card.
+    QGraphicsProxyWidget *quickJotProxy() const;
 
     // Pointer entry points; the scene's events land here, and tests call them directly.
     void setHovered(bool hovered);
@@ -137,11 +146,38 @@ private:
 
     // Motion: private steps below.
     void updateTransform();
+    // What moved a pointer effect's target, which picks its animation.
+    enum class PointerChange { Hover, Tilt, Press, Instant };
+    // A value drawn on screen, moving towards its target.
+    struct ShownValue
+    {
+        double value = 0;
+        double target = 0;
+        ScheduledTween *tween = nullptr;
+    };
+    void initMotion();
+    // Moves every pointer effect towards the state's targets.
+    void retarget(PointerChange change);
+    void moveTo(ShownValue &shown, double target, PointerChange change);
+    void startAppearance();
+    double pointerScaleTarget() const;
+    bool tiltsAfterPointer() const;
 
     // Pointer: private steps below.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    bool sceneEvent(QEvent *event) override;
+    void trackPress(QPointF screenPos);
+    void trackPressMove();
+    bool isClickRelease(QPointF scenePos, QPointF screenPos) const;
+    void finishPress(bool isClick);
+    void endPressIfLost();
 
     // Quick jot: private steps below.
     void updateQuickJotOverlay();
+    void placeQuickJot();
+    void showQuickJotRise(QGraphicsItem &item, double rise);
+    void leaveWithSnapshot(QWidget &box);
+    void releaseQuickJot();
 
     // Menu: private steps below.
 
@@ -158,8 +194,23 @@ private:
     QPointF m_parallaxOffset;
 
     // Motion: state below.
+    ShownValue m_appearance;
+    ShownValue m_pointerScale;
+    ShownValue m_tiltX;
+    ShownValue m_tiltY;
+    ShownValue m_lift;
+    quint64 m_appearanceGeneration = 0; // a later change outdates a delayed start
+    bool m_appearanceSlides = true; // the arrival pose is lowered, not only transparent
+    bool m_reduceMotion = false;
 
     // Pointer: state below.
+    bool m_pressTracked = false;
+    QPointF m_pressScreenPos;
 
     // Quick jot: state below.
+    QGraphicsProxyWidget *m_quickJotProxy = nullptr;
+    QPointer<QWidget> m_quickJot; // the box the proxy holds
+    ScheduledTween *m_quickJotArrival = nullptr;
+    QGraphicsItem *m_quickJotLeaving = nullptr; // a picture of the box that left
+    ScheduledTween *m_quickJotDeparture = nullptr;
 };
