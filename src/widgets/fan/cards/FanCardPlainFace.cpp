@@ -1,6 +1,7 @@
 #include "widgets/fan/cards/FanCardPlainFace.h"
 
 #include "model/appearance/ColorMath.h"
+#include "model/fan/FanCardScrollModel.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/fan/cards/FanScrollingBodySlot.h"
 

@@ -116,7 +116,8 @@ TEST(FanCardAccessibilityTest, NamedActionsFollowTheNoteAndCallTheCard)
     }
 
     ManualScheduler scheduler;
-    FanCardSlot bare(new FanCardPlainFace, cardInputs(noteTitled(u"Plan"_s)), {}, scheduler);
+    FanCardSlot bare(new FanCardPlainFace(scheduler), cardInputs(noteTitled(u"Plan"_s)), {},
+                     scheduler);
     for (const FanCardSlot::NamedAction &action : bare.accessibilityActions())
         action.perform(); // no callbacks: nothing happens
 }
@@ -149,7 +150,7 @@ TEST(FanCardAccessibilityTest, TheElementSpeaksActsAndSitsWhereTheCardIsShown)
     // The card goes before the scene, which would delete it too.
     QGraphicsScene scene;
     QGraphicsView view(&scene);
-    RecordedFanCard recorded(cardInputs(note, -3));
+    RecordedFanCard recorded(cardInputs(note, -2));
     auto *element =
         new FanCardAccessible(*recorded.card, QAccessible::queryAccessibleInterface(&view));
     EXPECT_EQ(element->rect(), QRect()); // no view shows it yet
@@ -160,7 +161,7 @@ TEST(FanCardAccessibilityTest, TheElementSpeaksActsAndSitsWhereTheCardIsShown)
     EXPECT_EQ(element->parent(), QAccessible::queryAccessibleInterface(&view));
     EXPECT_EQ(element->role(), QAccessible::Button);
     EXPECT_EQ(element->text(QAccessible::Name), u"Note: Untitled"_s);
-    EXPECT_EQ(element->text(QAccessible::Value), u"3 cards before selected, Favorite"_s);
+    EXPECT_EQ(element->text(QAccessible::Value), u"2 cards before selected, Favorite"_s);
     EXPECT_EQ(element->text(QAccessible::Description),
               u"Opens the note. Additional note actions are available from the actions menu."_s);
     ASSERT_EQ(element->childCount(), 1);

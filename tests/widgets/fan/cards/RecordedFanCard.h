@@ -28,7 +28,7 @@ struct RecordedFanCard
         callbacks.onToggleFolder = [this](const QUuid &id) {
             calls.append(QStringLiteral("folder ") + id.toString());
         };
-        card = std::make_unique<FanCardSlot>(new FanCardPlainFace, std::move(inputs),
+        card = std::make_unique<FanCardSlot>(new FanCardPlainFace(scheduler), std::move(inputs),
                                              std::move(callbacks), scheduler);
     }
     RecordedFanCard(const RecordedFanCard &) = delete;
