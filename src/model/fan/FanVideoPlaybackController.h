@@ -18,6 +18,7 @@ class FanVideoPlaybackController : public QObject
     Q_OBJECT
 
 public:
+    // Makes a player without a parent: the controller alone decides when it goes.
     using PlayerFactory = std::function<std::shared_ptr<MediaPlayer>(const QString &filePath)>;
 
     struct ActivePlayback

@@ -20,6 +20,8 @@ namespace SpringEasings {
 
 template<int responseMs, int dampingPercent> qreal progress(qreal fraction)
 {
+    static_assert(responseMs > 0 && dampingPercent > 0 && dampingPercent < 100,
+                  "an underdamped spring with a response");
     constexpr double response = responseMs / 1000.0;
     constexpr double damping = dampingPercent / 100.0;
     if (fraction >= 1)

@@ -2,6 +2,7 @@
 
 #include "widgets/fan/cards/FanCardText.h"
 #include "widgets/menus/MenuSymbols.h"
+#include "widgets/menus/TrailingSymbolMenuItemView.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
@@ -37,12 +38,6 @@ std::function<void()> withFolder(const std::function<void(const QUuid &)> &callb
     return [callback, folderID] {
         callback(folderID);
     };
-}
-
-// A user's name in a menu: an "&" in it stays a character instead of marking a shortcut key.
-QString menuShownName(QString name)
-{
-    return name.replace(u'&', QStringLiteral("&&"));
 }
 
 // The mark column of the folder rows: the checkmark, or a blank of the same size so that the
@@ -88,7 +83,7 @@ void FanCardSlot::fillActionsMenu(QMenu &menu)
     menu.addSeparator();
     fillFoldersMenu(*menu.addMenu(fanCardText("Folders")));
     if (const NoteFolder *folder = filteredFolder(m_inputs.folders, m_inputs.currentFolderFilter))
-        addCardMenuItem(menu, fanCardText("Remove from %1").arg(menuShownName(folder->name)), this,
+        addCardMenuItem(menu, fanCardText("Remove from %1").arg(literalMenuText(folder->name)), this,
                         withFolder(m_callbacks.onToggleFolder, folder->id));
     menu.addSeparator();
     addCardMenuItem(menu, fanCardText("Delete…"), this, m_callbacks.onDelete);
@@ -102,7 +97,7 @@ void FanCardSlot::fillFoldersMenu(QMenu &menu)
     if (!m_inputs.folders.isEmpty())
         menu.addSeparator();
     for (const NoteFolder &folder : std::as_const(m_inputs.folders))
-        addCardMenuItem(menu, menuShownName(folder.name), this,
+        addCardMenuItem(menu, literalMenuText(folder.name), this,
                         withFolder(m_callbacks.onToggleFolder, folder.id))
             ->setIcon(folderMark(memberships.contains(folder.id)));
 }
