@@ -3,9 +3,12 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <optional>
 
 class FanCardScrollModel;
+class FanScrollCaptureEffect;
 class Scheduler;
+class ScheduledTween;
 
 // Draws a card body's content at its natural height, shifted up by the scroll model's offset
 // and down by its rubber-band stretch, on whole device pixels, with the top and bottom edges
@@ -22,11 +25,31 @@ public:
     QWidget *content() const { return m_content; }
     // Hears the content's natural height, when first known and whenever it changes.
     void setContentHeightHandler(std::function<void(double)> handler);
+    // Where the content's top is drawn now, snapped to the display's pixels; a change the
+    // model published with motion gets there over that motion.
+    double contentTop() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void layOutContent();
+    void placeContent();
+    void updateFade();
+    void follow(ScheduledTween &tween, double &shown, double target);
+
     QPointer<FanCardScrollModel> m_scroll;
     double m_fade = 0;
-    QWidget *m_content = nullptr;
-    Scheduler &m_scheduler;
+    // Holds the content; while the edges fade it is drawn only through the layer's mask.
+    QWidget *m_host = nullptr;
+    FanScrollCaptureEffect *m_capture = nullptr;
+    QPointer<QWidget> m_content;
     std::function<void(double)> m_onContentHeight;
+    std::optional<double> m_reportedContentHeight;
+    double m_shownOffset = 0;
+    double m_shownOverscroll = 0;
+    ScheduledTween *m_offsetTween = nullptr;
+    ScheduledTween *m_overscrollTween = nullptr;
 };

@@ -42,7 +42,6 @@ private:
 
     QPointer<FanCardScrollModel> m_scroll;
     QString m_traceLabel;
-    Scheduler &m_scheduler;
     FanScrollOffsetLayer *m_layer = nullptr;
     double m_slotHeight = 0;
     double m_contentHeight = 0;
