@@ -15,10 +15,10 @@ TEST(FanScrollFadeTest, EdgesFadeWithTheContentHiddenBeyondThemPastTheDeadZone)
     };
     // Content 100 points taller than the window and a fade of 20 (a top band of 14), except
     // where the window holds it all or the bands are shorter than a point.
-    for (const Case &c : {Case{0, 0, 20, {0, 0}}, Case{0, 100, 20, {0, 1}},
-                          Case{100, 100, 20, {1, 0}}, Case{9, 100, 20, {0.5, 1}},
-                          Case{2, 100, 20, {0, 1}}, Case{95, 100, 20, {1, 0.15}},
-                          Case{2.5, 100, 0.5, {0.5, 1}}, Case{99.7, 100, 0.5, {1, 0}}})
+    for (const Case &c :
+         {Case{0, 0, 20, {0, 0}}, Case{0, 100, 20, {0, 1}}, Case{100, 100, 20, {1, 0}},
+          Case{9, 100, 20, {0.5, 1}}, Case{2, 100, 20, {0, 1}}, Case{95, 100, 20, {1, 0.15}},
+          Case{2.5, 100, 0.5, {0.5, 1}}, Case{99.7, 100, 0.5, {1, 0}}})
         EXPECT_EQ(FanScrollFade::amounts(c.offset, c.maxScroll, c.fade), c.amounts)
             << c.offset << " " << c.maxScroll << " " << c.fade;
 }

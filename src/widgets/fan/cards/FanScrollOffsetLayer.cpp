@@ -91,8 +91,9 @@ FanScrollOffsetLayer::FanScrollOffsetLayer(FanCardScrollModel &scroll, double fa
     }
     connect(&scroll, &FanCardScrollModel::offsetChanged, this,
             [this](double offset) { follow(*m_offsetTween, m_shownOffset, offset); });
-    connect(&scroll, &FanCardScrollModel::overscrollChanged, this,
-            [this](double overscroll) { follow(*m_overscrollTween, m_shownOverscroll, overscroll); });
+    connect(&scroll, &FanCardScrollModel::overscrollChanged, this, [this](double overscroll) {
+        follow(*m_overscrollTween, m_shownOverscroll, overscroll);
+    });
 }
 
 FanScrollOffsetLayer::~FanScrollOffsetLayer() = default;
@@ -149,10 +150,10 @@ void FanScrollOffsetLayer::layOutContent()
     // Without a width there is nothing to measure the content at yet.
     if (!m_content || width() <= 0)
         return placeContent();
-    const int naturalHeight = std::max(m_content->hasHeightForWidth()
-                                           ? m_content->heightForWidth(width())
-                                           : m_content->sizeHint().height(),
-                                       0);
+    const int naturalHeight =
+        std::max(m_content->hasHeightForWidth() ? m_content->heightForWidth(width())
+                                                : m_content->sizeHint().height(),
+                 0);
     m_content->resize(width(), naturalHeight);
     if (m_reportedContentHeight != naturalHeight) {
         m_reportedContentHeight = naturalHeight;
@@ -176,8 +177,8 @@ void FanScrollOffsetLayer::updateFade()
     const double maxScroll = m_scroll ? m_scroll->maxScroll() : 0;
     const FanScrollFade::Amounts amounts = FanScrollFade::amounts(m_shownOffset, maxScroll, m_fade);
     // With both edges hard the host draws straight to the window.
-    const bool fades = (amounts.top > 0 && FanScrollFade::topBandHeight(m_fade) > 0)
-                       || (amounts.bottom > 0 && m_fade > 0);
+    const bool fades = (amounts.top > 0 && FanScrollFade::topBandHeight(m_fade) > 0) ||
+                       (amounts.bottom > 0 && m_fade > 0);
     m_capture->setEnabled(fades);
     update();
 }

@@ -25,8 +25,9 @@ public:
     QWidget *content() const { return m_content; }
     // Hears the content's natural height, when first known and whenever it changes.
     void setContentHeightHandler(std::function<void(double)> handler);
-    // Where the content's top is drawn now, snapped to the display's pixels; a change the
-    // model published with motion gets there over that motion.
+    // The content's top in the window now, snapped to the display's pixels (the content
+    // widget sits on the nearest whole point); a change the model published with motion gets
+    // there over that motion.
     double contentTop() const;
 
 protected:

@@ -81,7 +81,9 @@ void FanScrollingBodySlot::syncScrollModel()
     const std::optional<FanCardScrollModel::PendingStep> step = scroll.takePendingStep();
     if (!step)
         return;
-    const auto apply = [&scroll, &step] { scroll.applyScrollStep(step->userPhase, step->delta); };
+    const auto apply = [&scroll, &step] {
+        scroll.applyScrollStep(step->userPhase, step->delta);
+    };
     if (step->animate && !AccessibilitySettings::reduceMotion())
         scroll.withMotion({pendingStepSeconds, easeOutCurve()}, apply);
     else
@@ -91,7 +93,9 @@ void FanScrollingBodySlot::syncScrollModel()
 void FanScrollingBodySlot::setScrollOffset(double target, bool animated)
 {
     // The model publishes only a change of more than 0.001.
-    const auto write = [this, target] { m_scroll->setOffset(target); };
+    const auto write = [this, target] {
+        m_scroll->setOffset(target);
+    };
     if (animated)
         m_scroll->withMotion({followBottomSeconds, easeOutCurve()}, write);
     else

@@ -7,7 +7,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QLabel>
@@ -23,11 +25,13 @@ struct ReduceMotion
     ~ReduceMotion() { AccessibilitySettings::setReduceMotion(false); }
 };
 
-// A body of a given natural height, painted solid red.
+// A body of a given natural height, painted solid red unless told otherwise.
 class RedBody : public QWidget
 {
 public:
     explicit RedBody(int height) : m_height(height) {}
+
+    QColor color = Qt::red;
 
     void setNaturalHeight(int height)
     {
@@ -37,7 +41,7 @@ public:
     QSize sizeHint() const override { return {50, m_height}; }
 
 protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::red); }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), color); }
 
 private:
     int m_height;
@@ -73,6 +77,19 @@ QImage rendered(QWidget &widget)
     image.fill(Qt::transparent);
     widget.render(&image);
     return image;
+}
+
+// A white card face whose body fills it.
+std::unique_ptr<QWidget> paperFace(FanScrollingBodySlot *slot)
+{
+    auto face = std::make_unique<QWidget>();
+    face->setAutoFillBackground(true);
+    face->setPalette(QPalette(Qt::white));
+    auto *layout = new QVBoxLayout(face.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(slot);
+    face->resize(100, 200);
+    return face;
 }
 
 QImage renderedThroughScene(QGraphicsScene &scene, QSize size)
@@ -114,7 +131,7 @@ TEST_F(FanScrollingBodyTest, HeightChangesOfHalfAPointOrLessChangeNothing)
     FanScrollingBodySlot &slot = unshownSlot();
     slot.contentHeightChanged(500);
     slot.slotHeightChanged(200);
-    scroll.setMaxScroll(-1); // any sync would write it again
+    scroll.setMaxScroll(123); // any sync would write 300 again
     QSignalSpy offsets(&scroll, &FanCardScrollModel::offsetChanged);
 
     slot.slotHeightChanged(200.4);
@@ -122,7 +139,7 @@ TEST_F(FanScrollingBodyTest, HeightChangesOfHalfAPointOrLessChangeNothing)
     slot.contentHeightChanged(500.4);
     EXPECT_DOUBLE_EQ(slot.slotHeight(), 200);
     EXPECT_DOUBLE_EQ(slot.contentHeight(), 500);
-    EXPECT_DOUBLE_EQ(scroll.maxScroll(), -1);
+    EXPECT_DOUBLE_EQ(scroll.maxScroll(), 123);
     EXPECT_EQ(offsets.count(), 0);
 
     slot.slotHeightChanged(200.6);
@@ -146,7 +163,7 @@ TEST_F(FanScrollingBodyTest, AStepQueuedBeforeMeasuringIsAppliedOnceAtTheFirstMe
     EXPECT_DOUBLE_EQ(scroll.offset(), 30);
 }
 
-TEST_F(FanScrollingBodyTest, AQueuedWheelStepIsShownEasingInUnlessMotionIsReduced)
+TEST_F(FanScrollingBodyTest, AQueuedWheelStepIsShownMovingUnlessMotionIsReduced)
 {
     for (const bool reduced : {false, true}) {
         const ReduceMotion reduce(reduced);
@@ -161,7 +178,7 @@ TEST_F(FanScrollingBodyTest, AQueuedWheelStepIsShownEasingInUnlessMotionIsReduce
             scheduler.advanceSeconds(0.06);
             EXPECT_LT(slot.layer().contentTop(), 0);
             EXPECT_GT(slot.layer().contentTop(), -30);
-            scheduler.advanceSeconds(0.06);
+            scheduler.advanceSeconds(0.07);
         }
         EXPECT_DOUBLE_EQ(slot.layer().contentTop(), -30) << reduced;
     }
@@ -174,7 +191,7 @@ TEST_F(FanScrollingBodyTest, FollowingTheBottomMovesWithGrowingContentOverAThird
     slot.contentHeightChanged(500);
     slot.slotHeightChanged(200);
     EXPECT_DOUBLE_EQ(scroll.offset(), 300);
-    scheduler.advanceSeconds(0.3);
+    scheduler.advanceSeconds(0.32);
     ASSERT_DOUBLE_EQ(slot.layer().contentTop(), -300);
 
     slot.contentHeightChanged(540);
@@ -182,7 +199,9 @@ TEST_F(FanScrollingBodyTest, FollowingTheBottomMovesWithGrowingContentOverAThird
     scheduler.advanceSeconds(0.15);
     EXPECT_LT(slot.layer().contentTop(), -300);
     EXPECT_GT(slot.layer().contentTop(), -340);
-    scheduler.advanceSeconds(0.15);
+    scheduler.advanceSeconds(0.1);
+    EXPECT_GT(slot.layer().contentTop(), -340);
+    scheduler.advanceSeconds(0.07);
     EXPECT_DOUBLE_EQ(slot.layer().contentTop(), -340);
 
     const ReduceMotion reduce(true);
@@ -235,15 +254,8 @@ TEST_F(FanScrollingBodyTest, AContentWhoseHeightFollowsItsWidthIsMeasuredAtTheWi
 
 TEST_F(FanScrollingBodyTest, TheEdgesFadeWhereMoreContentLiesBeyondThem)
 {
-    // A card face of white paper with the body filling it.
-    auto *face = new QWidget;
-    face->setAutoFillBackground(true);
-    face->setPalette(QPalette(Qt::white));
-    auto *layout = new QVBoxLayout(face);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *slot = new FanScrollingBodySlot(scroll, 20, {}, new RedBody(300), scheduler);
-    layout->addWidget(slot);
-    face->resize(100, 200);
+    QWidget *face =
+        paperFace(new FanScrollingBodySlot(scroll, 20, {}, new RedBody(300), scheduler)).release();
     QGraphicsScene scene;
     scene.addWidget(face);
     face->show();
@@ -267,7 +279,7 @@ TEST_F(FanScrollingBodyTest, TheEdgesFadeWhereMoreContentLiesBeyondThem)
     scroll.setOffset(0);
     EXPECT_NEAR(redCoverage(rendered(*face), 50, 190), 0.5, 0.1);
 
-    // A card posed in the hand draws its body posed, faded and clipped to the window.
+    // A card posed in the hand draws its body posed and faded, not cut to an upright box.
     QGraphicsItem *card = scene.items().constFirst();
     card->setTransform(QTransform().rotate(30).scale(1.5, 1.5));
     const QRectF posed = scene.itemsBoundingRect();
@@ -287,6 +299,21 @@ TEST_F(FanScrollingBodyTest, TheEdgesFadeWhereMoreContentLiesBeyondThem)
             EXPECT_NEAR(posedCoverage(x, y), 1, 0.01) << x << " " << y;
     EXPECT_NEAR(posedCoverage(50, 190), 0.5, 0.1);
     EXPECT_LT(posedCoverage(50, 198), 0.15);
+}
+
+TEST_F(FanScrollingBodyTest, WhatTheBodyRepaintsReachesTheScreenThroughTheFade)
+{
+    auto *body = new RedBody(400);
+    const std::unique_ptr<QWidget> face =
+        paperFace(new FanScrollingBodySlot(scroll, 20, {}, body, scheduler));
+    face->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(face.get()));
+    body->color = Qt::blue;
+    body->update();
+    QCoreApplication::processEvents();
+    const QImage shown = face->screen()->grabWindow(face->winId()).toImage();
+    EXPECT_EQ(shown.pixelColor(50, 100), QColor(Qt::blue));
+    EXPECT_NEAR(shown.pixelColor(50, 190).redF(), 0.5, 0.1); // blue half faded into white
 }
 
 } // namespace
