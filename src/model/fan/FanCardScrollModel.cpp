@@ -46,6 +46,7 @@ void FanCardScrollModel::reset()
     m_pendingUserPhase = false;
     m_pendingShouldAnimate = false;
     m_hasPendingStep = false;
+    Q_EMIT wasReset();
 }
 
 void FanCardScrollModel::queueStep(bool userPhase, bool animate, double delta)

@@ -49,7 +49,7 @@ public:
     void setFollowsBottom(bool follows) { m_followsBottom = follows; }
     void setHasMeasured(bool measured) { m_hasMeasured = measured; }
 
-    // Everything back to its start; the body shown changed.
+    // Everything back to its start; the body shown changed. Announced with `wasReset`.
     void reset();
     // Input that came before the first measurement; a delta of 0.001 or less is dropped.
     void queueStep(bool userPhase, bool animate, double delta);
@@ -60,7 +60,8 @@ public:
     // The stretch shown for input `raw` beyond an end: 40 × (1 − 1 / (raw / 130 + 1)).
     static double stretch(double raw);
 
-    // Runs `change`; what it publishes is to be shown moving with `motion`.
+    // Runs `change`; what it publishes is to be shown moving with `motion`, or at once under
+    // Reduce Motion (the layer that draws the body checks it).
     void withMotion(const Motion &motion, const std::function<void()> &change);
     // While a change is being published: how it is to be shown; none means at once.
     const std::optional<Motion> &publishingMotion() const { return m_motion; }
@@ -68,6 +69,8 @@ public:
 Q_SIGNALS:
     void offsetChanged(double offset);
     void overscrollChanged(double overscroll);
+    // After a reset, so that a body still shown can tell the model its range again.
+    void wasReset();
 
 private:
     double m_offset = 0;

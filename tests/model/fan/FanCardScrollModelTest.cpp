@@ -145,9 +145,13 @@ TEST(FanCardScrollModelTest, ResetReturnsEverythingToTheStart)
     model.setFollowsBottom(true);
     model.queueStep(true, false, 9);
     QSignalSpy offsets(&model, &FanCardScrollModel::offsetChanged);
+    QList<double> rangesWhenAnnounced;
+    QObject::connect(&model, &FanCardScrollModel::wasReset,
+                     [&] { rangesWhenAnnounced.append(model.maxScroll()); });
 
     model.reset();
     EXPECT_EQ(offsets.count(), 1);
+    EXPECT_EQ(rangesWhenAnnounced, QList<double>{0});
     EXPECT_EQ(model.offset(), 0);
     EXPECT_EQ(model.overscroll(), 0);
     EXPECT_EQ(model.rawOverscroll(), 0);
@@ -158,6 +162,7 @@ TEST(FanCardScrollModelTest, ResetReturnsEverythingToTheStart)
 
     model.reset();
     EXPECT_EQ(offsets.count(), 1);
+    EXPECT_EQ(rangesWhenAnnounced.size(), 2); // every reset is announced
 }
 
 TEST(FanCardScrollModelTest, ChangesMadeWithMotionCarryItWhilePublished)

@@ -13,7 +13,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -40,15 +39,22 @@ QLabel *plainLabel(QWidget *parent)
     return label;
 }
 
-bool sameBody(const FanCardFaceInputs &a, const FanCardFaceInputs &b)
+// The body's window stays for new text of the same note, so a scrolled body keeps its place.
+bool keepsBodySlot(const FanCardFaceInputs &a, const FanCardFaceInputs &b)
 {
-    const auto body = [](const FanCardFaceInputs &inputs) {
-        return inputs.fullBody
-                   ? std::optional(std::pair(inputs.fullBody->noteID, inputs.fullBody->body))
-                   : std::nullopt;
+    const auto bodyNote = [](const FanCardFaceInputs &inputs) {
+        return inputs.fullBody ? std::optional(inputs.fullBody->noteID) : std::nullopt;
     };
     return a.isCentered == b.isCentered && a.bodyScroll == b.bodyScroll && a.scale == b.scale &&
-           a.note.title == b.note.title && body(a) == body(b);
+           bodyNote(a) == bodyNote(b);
+}
+
+// In place: a new text measures again, and the offset stays while its height does.
+void showBodyText(FanScrollingBodySlot &slot, const FanCardFaceInputs &inputs)
+{
+    slot.setTraceLabel(inputs.note.title);
+    if (auto *text = qobject_cast<QLabel *>(slot.content()))
+        text->setText(inputs.fullBody->body);
 }
 
 } // namespace
@@ -68,7 +74,7 @@ FanCardPlainFace::FanCardPlainFace(Scheduler &scheduler, QWidget *parent)
 
 void FanCardPlainFace::setFaceInputs(const FanCardFaceInputs &inputs)
 {
-    const bool bodyChanged = !sameBody(m_inputs, inputs);
+    const bool keepsBody = keepsBodySlot(m_inputs, inputs);
     m_inputs = inputs;
     const NotePreview &note = m_inputs.note;
     const double scale = m_inputs.scale;
@@ -88,8 +94,10 @@ void FanCardPlainFace::setFaceInputs(const FanCardFaceInputs &inputs)
     m_preview->setText(note.bodyPreview);
     m_footer->setText(QLocale().toString(note.modifiedDate.toQDateTime(), QLocale::ShortFormat));
     m_footer->setVisible(!m_inputs.hidesFooter);
-    if (bodyChanged)
+    if (!keepsBody)
         rebuildBody();
+    else if (m_bodySlot)
+        showBodyText(*m_bodySlot, m_inputs);
     const bool showsBody = m_bodySlot && m_inputs.fullBodyActive;
     m_preview->setVisible(!showsBody);
     if (m_bodySlot)
@@ -99,8 +107,15 @@ void FanCardPlainFace::setFaceInputs(const FanCardFaceInputs &inputs)
 
 void FanCardPlainFace::rebuildBody()
 {
-    delete m_bodySlot;
-    m_bodySlot = nullptr;
+    if (m_bodySlot) {
+        // This may run inside a callback from the old body: it goes on a later turn, and its
+        // heights, now of a body no longer shown, no longer reach the scroll model.
+        m_bodySlot->detachFromScroll();
+        m_bodySlot->hide();
+        m_layout->removeWidget(m_bodySlot);
+        m_bodySlot->deleteLater();
+        m_bodySlot = nullptr;
+    }
     if (!m_inputs.isCentered || !m_inputs.fullBody || !m_inputs.bodyScroll)
         return;
     QLabel *text = plainLabel(nullptr);

@@ -1,11 +1,12 @@
 #include "widgets/fan/cards/FanScrollOffsetLayer.h"
 
 #include "model/fan/FanCardScrollModel.h"
-#include "model/fan/FanScrollFade.h"
+#include "model/fan/FanScrollBodyGeometry.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QLinearGradient>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsEffect>
@@ -21,7 +22,7 @@ QColor maskAlpha(double opacity)
 
 // Opaque between the bands; each band runs from its edge's opacity to opaque. In a window too
 // short for both bands they meet where their heights divide it.
-QLinearGradient fadeGradient(const FanScrollFade::Amounts &amounts, double topBand,
+QLinearGradient fadeGradient(const FanScrollBodyGeometry::Amounts &amounts, double topBand,
                              double bottomBand, double height)
 {
     QLinearGradient gradient(0, 0, 0, height);
@@ -38,26 +39,17 @@ QLinearGradient fadeGradient(const FanScrollFade::Amounts &amounts, double topBa
 
 } // namespace
 
-// Keeps the host's drawing off the screen except while the layer captures it. Masking in an
-// effect of its own would not do: Qt clips a widget effect inside a rotated graphics proxy to
-// the unrotated rectangle, and its opacity effect draws such a widget upright. The layer's own
-// painting is posed and clipped like any widget's.
+// While enabled, keeps the host's drawing off the screen: the layer draws the content itself.
+// Masking in an effect of its own would not do: Qt clips a widget effect inside a rotated
+// graphics proxy to the unrotated rectangle, and its opacity effect draws such a widget upright.
+// The layer's own painting is posed and clipped like any widget's.
 class FanScrollCaptureEffect final : public QGraphicsEffect
 {
 public:
     using QGraphicsEffect::QGraphicsEffect;
 
-    void setCapturing(bool capturing) { m_capturing = capturing; }
-
 protected:
-    void draw(QPainter *painter) override
-    {
-        if (m_capturing)
-            drawSource(painter);
-    }
-
-private:
-    bool m_capturing = false;
+    void draw(QPainter *) override {}
 };
 
 FanScrollOffsetLayer::FanScrollOffsetLayer(FanCardScrollModel &scroll, double fade,
@@ -105,8 +97,7 @@ void FanScrollOffsetLayer::setContentHeightHandler(std::function<void(double)> h
 
 double FanScrollOffsetLayer::contentTop() const
 {
-    return FanScrollFade::contentTop(m_shownOffset, m_shownOverscroll,
-                                     std::max(devicePixelRatioF(), 1.0));
+    return FanScrollBodyGeometry::contentTop(m_shownOffset, m_shownOverscroll, devicePixelRatioF());
 }
 
 bool FanScrollOffsetLayer::eventFilter(QObject *watched, QEvent *event)
@@ -118,23 +109,31 @@ bool FanScrollOffsetLayer::eventFilter(QObject *watched, QEvent *event)
 
 void FanScrollOffsetLayer::paintEvent(QPaintEvent *)
 {
-    if (!m_capture->isEnabled())
+    if (!m_capture->isEnabled() || !m_content)
         return;
     QPainter painter(this);
-    const qreal scale = painter.device()->devicePixelRatio();
+    // The pixels of what is drawn on: the screen's, or an image's when rendered into one.
+    const qreal scale = std::max(painter.paintEngine()->paintDevice()->devicePixelRatio(), 1.0);
     QPixmap body(size() * scale);
     body.setDevicePixelRatio(scale);
     body.fill(Qt::transparent);
-    m_capture->setCapturing(true);
-    m_host->render(&body, {}, QRegion(rect()), QWidget::DrawChildren);
-    m_capture->setCapturing(false);
+
+    // Drawn here the content lands on the snapped top itself, between whole points too.
+    const double top = FanScrollBodyGeometry::contentTop(m_shownOffset, m_shownOverscroll, scale);
+    const QRect shown = QRect(0, int(std::floor(-top)), width(), height() + 1) & m_content->rect();
+    QPainter drawing(&body);
+    drawing.translate(0, top);
+    // The shown part goes where it lies in the content, which the translation then places.
+    m_content->render(&drawing, shown.topLeft(), QRegion(shown), QWidget::DrawChildren);
+    drawing.resetTransform();
 
     const double maxScroll = m_scroll ? m_scroll->maxScroll() : 0;
-    QPainter masking(&body);
-    masking.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    masking.fillRect(rect(), fadeGradient(FanScrollFade::amounts(m_shownOffset, maxScroll, m_fade),
-                                          FanScrollFade::topBandHeight(m_fade), m_fade, height()));
-    masking.end();
+    const FanScrollBodyGeometry::Amounts amounts =
+        FanScrollBodyGeometry::amounts(m_shownOffset, maxScroll, m_fade);
+    drawing.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    drawing.fillRect(rect(), fadeGradient(amounts, FanScrollBodyGeometry::topBandHeight(m_fade),
+                                          m_fade, height()));
+    drawing.end();
     painter.drawPixmap(0, 0, body);
 }
 
@@ -165,8 +164,8 @@ void FanScrollOffsetLayer::layOutContent()
 
 void FanScrollOffsetLayer::placeContent()
 {
-    // Widgets sit on whole logical pixels: on a display of more pixels per point the snapped
-    // top is rounded once more.
+    // Widgets sit on whole points: on a display of more pixels per point the snapped top is
+    // rounded once more, and the layer draws the content where it belongs.
     if (m_content)
         m_content->move(0, int(std::round(contentTop())));
     updateFade();
@@ -175,11 +174,14 @@ void FanScrollOffsetLayer::placeContent()
 void FanScrollOffsetLayer::updateFade()
 {
     const double maxScroll = m_scroll ? m_scroll->maxScroll() : 0;
-    const FanScrollFade::Amounts amounts = FanScrollFade::amounts(m_shownOffset, maxScroll, m_fade);
-    // With both edges hard the host draws straight to the window.
-    const bool fades = (amounts.top > 0 && FanScrollFade::topBandHeight(m_fade) > 0) ||
+    const FanScrollBodyGeometry::Amounts amounts =
+        FanScrollBodyGeometry::amounts(m_shownOffset, maxScroll, m_fade);
+    const bool fades = (amounts.top > 0 && FanScrollBodyGeometry::topBandHeight(m_fade) > 0) ||
                        (amounts.bottom > 0 && m_fade > 0);
-    m_capture->setEnabled(fades);
+    const bool betweenPoints = m_content && contentTop() != m_content->y();
+    // With both edges hard and the content on a whole point the host draws straight to the
+    // window.
+    m_capture->setEnabled(fades || betweenPoints);
     update();
 }
 

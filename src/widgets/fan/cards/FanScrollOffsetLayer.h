@@ -25,9 +25,10 @@ public:
     QWidget *content() const { return m_content; }
     // Hears the content's natural height, when first known and whenever it changes.
     void setContentHeightHandler(std::function<void(double)> handler);
-    // The content's top in the window now, snapped to the display's pixels (the content
-    // widget sits on the nearest whole point); a change the model published with motion gets
-    // there over that motion.
+    // The content's top in the window now, snapped to the display's pixels; a change the model
+    // published with motion gets there over that motion. The layer draws the content there
+    // whenever the top falls between whole points or an edge fades; the content widget itself,
+    // which takes the pointer, sits on the nearest whole point.
     double contentTop() const;
 
 protected:
@@ -43,7 +44,7 @@ private:
 
     QPointer<FanCardScrollModel> m_scroll;
     double m_fade = 0;
-    // Holds the content; while the edges fade it is drawn only through the layer's mask.
+    // Holds the content; while the layer draws the content itself the host draws nothing.
     QWidget *m_host = nullptr;
     FanScrollCaptureEffect *m_capture = nullptr;
     QPointer<QWidget> m_content;

@@ -1,9 +1,8 @@
 #include "widgets/fan/cards/FanScrollingBodySlot.h"
 
 #include "model/fan/FanCardScrollModel.h"
-#include "model/fan/FanScrollFade.h"
+#include "model/fan/FanScrollBodyGeometry.h"
 #include "model/values/TimingCurves.h"
-#include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/fan/cards/FanScrollOffsetLayer.h"
 
 #include <cmath>
@@ -26,6 +25,8 @@ FanScrollingBodySlot::FanScrollingBodySlot(FanCardScrollModel &scroll, double fa
     // Takes whatever room the card gives it, down to nothing.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_layer->setContentHeightHandler([this](double height) { contentHeightChanged(height); });
+    // A reset forgets the range, though this body and its heights stay as they were.
+    connect(&scroll, &FanCardScrollModel::wasReset, this, &FanScrollingBodySlot::syncScrollModel);
 }
 
 FanScrollingBodySlot::~FanScrollingBodySlot() = default;
@@ -37,18 +38,19 @@ QWidget *FanScrollingBodySlot::content() const
 
 void FanScrollingBodySlot::contentHeightChanged(double height)
 {
-    if (std::abs(height - m_contentHeight) <= heightTolerance)
-        return;
-    m_contentHeight = height;
-    syncScrollModel();
+    takeHeight(m_contentHeight, height);
 }
 
 void FanScrollingBodySlot::slotHeightChanged(double height)
 {
-    if (std::abs(height - m_slotHeight) <= heightTolerance)
-        return;
-    m_slotHeight = height;
-    syncScrollModel();
+    takeHeight(m_slotHeight, height);
+}
+
+void FanScrollingBodySlot::detachFromScroll()
+{
+    if (m_scroll)
+        disconnect(m_scroll, nullptr, this, nullptr);
+    m_scroll = nullptr;
 }
 
 void FanScrollingBodySlot::resizeEvent(QResizeEvent *event)
@@ -59,22 +61,30 @@ void FanScrollingBodySlot::resizeEvent(QResizeEvent *event)
     m_layer->setGeometry(rect());
 }
 
+void FanScrollingBodySlot::takeHeight(std::optional<double> &stored, double height)
+{
+    if (stored && std::abs(height - *stored) <= heightTolerance)
+        return;
+    stored = height;
+    syncScrollModel();
+}
+
 void FanScrollingBodySlot::syncScrollModel()
 {
-    if (!m_scroll)
+    // A range from one height alone would pull a scrolled body back to the top.
+    if (!m_scroll || !m_slotHeight || !m_contentHeight)
         return;
     FanCardScrollModel &scroll = *m_scroll;
-    const double maxScroll = FanScrollFade::maxScroll(m_contentHeight, m_slotHeight);
-    scroll.setMaxScroll(maxScroll);
-    const bool measured = m_slotHeight > 0 && m_contentHeight > 0;
+    scroll.setMaxScroll(*m_contentHeight - *m_slotHeight);
+    const bool measured = *m_slotHeight > 0 && *m_contentHeight > 0;
     const bool firstMeasure = measured && !scroll.hasMeasured();
     if (measured)
         scroll.setHasMeasured(true);
 
-    const double target =
-        FanScrollFade::syncTarget(scroll.offset(), maxScroll, scroll.followsBottom());
+    const double target = FanScrollBodyGeometry::syncTarget(scroll.offset(), scroll.maxScroll(),
+                                                            scroll.followsBottom());
     if (std::abs(scroll.offset() - target) > bodySlotOffsetTolerance)
-        setScrollOffset(target, scroll.followsBottom() && !AccessibilitySettings::reduceMotion());
+        setScrollOffset(target, scroll.followsBottom());
 
     if (!firstMeasure)
         return;
@@ -84,7 +94,7 @@ void FanScrollingBodySlot::syncScrollModel()
     const auto apply = [&scroll, &step] {
         scroll.applyScrollStep(step->userPhase, step->delta);
     };
-    if (step->animate && !AccessibilitySettings::reduceMotion())
+    if (step->animate)
         scroll.withMotion({pendingStepSeconds, easeOutCurve()}, apply);
     else
         apply();

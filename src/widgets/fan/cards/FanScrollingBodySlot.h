@@ -2,6 +2,7 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
+#include <optional>
 
 class FanCardScrollModel;
 class FanScrollOffsetLayer;
@@ -11,7 +12,8 @@ class Scheduler;
 // content's natural height, tells the scroll model how far the content can scroll, keeps the
 // model's offset in that range (or at the end while the model follows the bottom) and applies
 // the step buffered before the first measurement. Its FanScrollOffsetLayer draws the content.
-// Changes of 0.5 points or less are not measured again.
+// Nothing is told the model until both heights are known; after that, changes of 0.5 points or
+// less are ignored. A reset of the model is answered from the heights already known.
 class FanScrollingBodySlot : public QWidget
 {
     Q_OBJECT
@@ -26,23 +28,29 @@ public:
 
     QWidget *content() const;
     FanScrollOffsetLayer &layer() const { return *m_layer; }
-    double slotHeight() const { return m_slotHeight; }
-    double contentHeight() const { return m_contentHeight; }
+    // 0 until known.
+    double slotHeight() const { return m_slotHeight.value_or(0); }
+    double contentHeight() const { return m_contentHeight.value_or(0); }
     const QString &traceLabel() const { return m_traceLabel; }
+    void setTraceLabel(const QString &label) { m_traceLabel = label; }
 
     void contentHeightChanged(double height);
     void slotHeightChanged(double height);
+    // From now on the scroll model hears nothing from this slot: for a slot on its way out,
+    // whose heights belong to a body no longer shown.
+    void detachFromScroll();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void takeHeight(std::optional<double> &stored, double height);
     void syncScrollModel();
     void setScrollOffset(double target, bool animated);
 
     QPointer<FanCardScrollModel> m_scroll;
     QString m_traceLabel;
     FanScrollOffsetLayer *m_layer = nullptr;
-    double m_slotHeight = 0;
-    double m_contentHeight = 0;
+    std::optional<double> m_slotHeight;
+    std::optional<double> m_contentHeight;
 };

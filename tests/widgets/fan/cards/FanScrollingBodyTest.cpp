@@ -16,6 +16,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,20 @@ protected:
 
 private:
     int m_height;
+};
+
+// A red body with a blue band across its points 50 to 60.
+class BandedBody : public RedBody
+{
+public:
+    using RedBody::RedBody;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        RedBody::paintEvent(event);
+        QPainter(this).fillRect(0, 50, width(), 10, Qt::blue);
+    }
 };
 
 class FanScrollingBodyTest : public ::testing::Test
@@ -163,7 +178,7 @@ TEST_F(FanScrollingBodyTest, AStepQueuedBeforeMeasuringIsAppliedOnceAtTheFirstMe
     EXPECT_DOUBLE_EQ(scroll.offset(), 30);
 }
 
-TEST_F(FanScrollingBodyTest, AQueuedWheelStepIsShownMovingUnlessMotionIsReduced)
+TEST_F(FanScrollingBodyTest, AQueuedWheelStepIsShownEasingOutUnlessMotionIsReduced)
 {
     for (const bool reduced : {false, true}) {
         const ReduceMotion reduce(reduced);
@@ -176,7 +191,8 @@ TEST_F(FanScrollingBodyTest, AQueuedWheelStepIsShownMovingUnlessMotionIsReduced)
         if (!reduced) {
             EXPECT_DOUBLE_EQ(slot.layer().contentTop(), 0);
             scheduler.advanceSeconds(0.06);
-            EXPECT_LT(slot.layer().contentTop(), 0);
+            // Half the time in, an ease out has come more than half the way.
+            EXPECT_LT(slot.layer().contentTop(), -15);
             EXPECT_GT(slot.layer().contentTop(), -30);
             scheduler.advanceSeconds(0.07);
         }
@@ -237,6 +253,68 @@ TEST_F(FanScrollingBodyTest, TheContentIsLaidOutAtItsNaturalHeightAndShiftedByTh
     EXPECT_DOUBLE_EQ(slot.contentHeight(), 250);
     EXPECT_DOUBLE_EQ(scroll.offset(), 50);
     EXPECT_EQ(body->geometry(), QRect(0, -50, 100, 250));
+}
+
+TEST_F(FanScrollingBodyTest, ASlotThatTakesOverAScrolledBodyKeepsItsPlace)
+{
+    auto first =
+        std::make_unique<FanScrollingBodySlot>(scroll, 20, QString(), new RedBody(500), scheduler);
+    first->resize(100, 200);
+    first->show();
+    ASSERT_DOUBLE_EQ(scroll.maxScroll(), 300);
+    scroll.setOffset(50);
+    first.reset();
+
+    // Its own height comes before the content's: no range is told from that alone.
+    FanScrollingBodySlot second(scroll, 20, {}, new RedBody(500), scheduler);
+    second.resize(100, 200);
+    second.show();
+    EXPECT_DOUBLE_EQ(second.contentHeight(), 500);
+    EXPECT_DOUBLE_EQ(scroll.maxScroll(), 300);
+    EXPECT_DOUBLE_EQ(scroll.offset(), 50);
+    EXPECT_DOUBLE_EQ(second.layer().contentTop(), -50);
+}
+
+TEST_F(FanScrollingBodyTest, AResetModelLearnsTheRangeAgainFromTheBodyStillShown)
+{
+    FanScrollingBodySlot slot(scroll, 20, {}, new RedBody(500), scheduler);
+    slot.resize(100, 200);
+    slot.show();
+    scroll.setOffset(120);
+
+    scroll.reset();
+    EXPECT_DOUBLE_EQ(scroll.offset(), 0);
+    EXPECT_DOUBLE_EQ(scroll.maxScroll(), 300);
+    EXPECT_TRUE(scroll.hasMeasured());
+    scroll.applyScrollStep(false, -40);
+    EXPECT_DOUBLE_EQ(scroll.offset(), 40);
+
+    // A slot on its way out leaves the model to the body that comes next.
+    slot.detachFromScroll();
+    scroll.reset();
+    EXPECT_DOUBLE_EQ(scroll.maxScroll(), 0);
+    EXPECT_FALSE(scroll.hasMeasured());
+    slot.resize(100, 150);
+    EXPECT_DOUBLE_EQ(scroll.maxScroll(), 0);
+}
+
+TEST_F(FanScrollingBodyTest, TheContentIsDrawnOnTheDisplaysPixelsBetweenWholePoints)
+{
+    FanScrollingBodySlot slot(scroll, 20, {}, new BandedBody(500), scheduler);
+    slot.resize(100, 200);
+    slot.show();
+    scroll.setOffset(10.3);
+    // The band, at 50 in the content, starts at 39.5 points with 2 pixels a point, else at 40.
+    for (const auto &[scale, firstBandRow] : {std::pair(1, 40), std::pair(2, 79)}) {
+        QImage image(slot.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        slot.render(&image);
+        EXPECT_EQ(image.pixelColor(50, firstBandRow - 1), QColor(Qt::red)) << scale;
+        EXPECT_EQ(image.pixelColor(50, firstBandRow), QColor(Qt::blue)) << scale;
+        EXPECT_EQ(image.pixelColor(50, firstBandRow + 10 * scale - 1), QColor(Qt::blue)) << scale;
+        EXPECT_EQ(image.pixelColor(50, firstBandRow + 10 * scale), QColor(Qt::red)) << scale;
+    }
 }
 
 TEST_F(FanScrollingBodyTest, AContentWhoseHeightFollowsItsWidthIsMeasuredAtTheWindowsWidth)

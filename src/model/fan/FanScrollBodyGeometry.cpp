@@ -1,4 +1,4 @@
-#include "model/fan/FanScrollFade.h"
+#include "model/fan/FanScrollBodyGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@ double bandAmount(double hidden, double bandHeight)
 
 } // namespace
 
-namespace FanScrollFade {
+namespace FanScrollBodyGeometry {
 
 double topBandHeight(double fade)
 {
@@ -39,14 +39,9 @@ double contentTop(double offset, double overscroll, double displayScale)
     return snappedToPixels(overscroll - offset, displayScale);
 }
 
-double maxScroll(double contentHeight, double slotHeight)
-{
-    return std::max(contentHeight - slotHeight, 0.0);
-}
-
 double syncTarget(double offset, double maxScroll, bool followsBottom)
 {
     return followsBottom ? maxScroll : std::clamp(offset, 0.0, maxScroll);
 }
 
-} // namespace FanScrollFade
+} // namespace FanScrollBodyGeometry

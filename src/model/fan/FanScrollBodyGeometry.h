@@ -1,9 +1,9 @@
 #pragma once
 
-// The arithmetic of a card's scrolling body: how far its content can scroll, where the offset
-// is kept when the heights change, where the content is drawn, and how strongly its top and
-// bottom edges fade where more content lies beyond them. Points.
-namespace FanScrollFade {
+// The arithmetic of a card's scrolling body: where the offset is kept when the heights change,
+// where the content is drawn, and how strongly its top and bottom edges fade where more content
+// lies beyond them. Points.
+namespace FanScrollBodyGeometry {
 
 // Content hidden beyond an edge by this little leaves the edge hard.
 constexpr double deadZone = 2;
@@ -27,9 +27,7 @@ double snappedToPixels(double value, double displayScale);
 // The top of the content in the window: pulled down by the stretch, up by the offset.
 double contentTop(double offset, double overscroll, double displayScale);
 
-// Never negative.
-double maxScroll(double contentHeight, double slotHeight);
 // The end while following the bottom, else the offset kept inside 0…maxScroll.
 double syncTarget(double offset, double maxScroll, bool followsBottom);
 
-} // namespace FanScrollFade
+} // namespace FanScrollBodyGeometry
