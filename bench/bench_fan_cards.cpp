@@ -9,8 +9,9 @@
 
 namespace {
 
-// The fan's hand: nine cards with plain faces, distances −4 to 4, the selected one tilted
-// under the pointer.
+// The fan's hand: nine cards with plain faces at distances −4 to 4, every one posed, the
+// selected one tilted under the pointer. Five of them are drawn: the cards at ±3 and ±4 are
+// transparent, and the scene skips them.
 struct Hand
 {
     Hand()
@@ -42,7 +43,7 @@ struct Hand
     QGraphicsScene scene;
 };
 
-// One frame of the whole hand, the faces drawn from their cached pictures.
+// One frame of the hand, the five visible cards' faces drawn from their cached pictures.
 void BM_FrameOfNinePosedCards(benchmark::State &state)
 {
     Hand hand;
@@ -55,6 +56,7 @@ void BM_FrameOfNinePosedCards(benchmark::State &state)
         hand.scene.render(&painter, QRectF(frame.rect()), hand.scene.sceneRect());
     };
     render(); // fills the caches
+    state.SetLabel("9 cards posed, 5 drawn");
     for (auto _ : state) {
         render();
         benchmark::DoNotOptimize(frame.constBits());

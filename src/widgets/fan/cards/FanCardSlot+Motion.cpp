@@ -1,6 +1,7 @@
 #include "widgets/fan/cards/FanCardSlot.h"
 
 #include "model/fan/FanCardLayout.h"
+#include "model/fan/FanCardPoseBlend.h"
 #include "model/values/SpringEasing.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -42,7 +43,15 @@ void FanCardSlot::initMotion()
 {
     m_reduceMotion = AccessibilitySettings::reduceMotion();
     m_appearanceSlides = !m_reduceMotion;
-    m_appearance.value = m_appearance.target = m_inputs.hasAppeared ? 1 : 0;
+    m_poseFrom = m_poseTo = FanCardLayout::card(m_inputs.distance).pose();
+    m_poseTween = new ScheduledTween(
+        m_scheduler,
+        [this](double progress) {
+            m_poseProgress = progress;
+            updateTransform();
+        },
+        this);
+    m_appearance.value = m_inputs.hasAppeared ? 1 : 0;
     m_pointerScale.value = m_pointerScale.target = 1;
     for (ShownValue *shown : {&m_appearance, &m_pointerScale, &m_tiltX, &m_tiltY, &m_lift}) {
         shown->tween = new ScheduledTween(
@@ -106,7 +115,6 @@ void FanCardSlot::startAppearance()
 {
     const quint64 generation = ++m_appearanceGeneration;
     const double target = m_inputs.hasAppeared ? 1 : 0;
-    m_appearance.target = target;
     m_reduceMotion = AccessibilitySettings::reduceMotion();
     if (m_reduceMotion) {
         // In place and at once: no slide, only the opacity changes.
@@ -134,17 +142,37 @@ void FanCardSlot::startAppearance()
     });
 }
 
+FanCardLayout::Pose FanCardSlot::shownPose() const
+{
+    return blendedPose(m_poseFrom, m_poseTo, m_poseProgress);
+}
+
+// From wherever the card is shown now, so a change in the middle of another carries on smoothly;
+// the caller draws the new frame.
+void FanCardSlot::movePose(const std::optional<PoseMotion> &motion)
+{
+    m_poseFrom = shownPose();
+    m_poseTo = FanCardLayout::card(m_inputs.distance).pose();
+    m_poseTween->stop();
+    const bool moves = motion && motion->seconds > 0;
+    m_poseProgress = moves ? 0 : 1;
+    if (moves)
+        m_poseTween->startOrJump(0, 1, motion->seconds, motion->easing);
+}
+
 void FanCardSlot::updateTransform()
 {
     const qint64 distance = m_inputs.distance;
-    const FanCardLayout::Pose pose = FanCardLayout::card(distance).pose();
+    const FanCardLayout::Pose pose = shownPose();
     const QPointF centre(cardSize.width() / 2, cardSize.height() / 2);
     const double away = m_appearanceSlides ? 1 - m_appearance.value : 0;
     const QPointF arrival = QPointF(-arrivalShiftPerStep * double(distance), arrivalDrop) * away;
     const double scale = m_pointerScale.value;
-    // Qt's fixed projection distance stands in for the tilt's perspective.
+    // Qt's fixed projection distance stands in for the tilt's perspective. The edge near the
+    // pointer presses in on both axes, but Qt's positive turn about Y brings the right edge
+    // towards the viewer, so that turn goes the other way.
     const QTransform tilt = QTransform().rotate(m_tiltX.value, Qt::XAxis) *
-                            QTransform().rotate(m_tiltY.value, Qt::YAxis);
+                            QTransform().rotate(-m_tiltY.value, Qt::YAxis);
     // Inside out: each step acts on the card as the steps before it left it.
     setTransform(pose.transform(cardSize) * QTransform::fromTranslate(arrival.x(), arrival.y()) *
                  aboutPoint(QTransform::fromScale(scale, scale), centre) *

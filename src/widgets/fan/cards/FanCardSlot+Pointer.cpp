@@ -149,7 +149,7 @@ bool FanCardSlot::sceneEventFilter(QGraphicsItem *watched, QEvent *event)
         return false;
     auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
     if (isLeftPress(*event))
-        trackPress(mouse->screenPos());
+        trackPress(*mouse);
     else if (event->type() == QEvent::GraphicsSceneMouseMove)
         trackPressMove();
     else if (event->type() == QEvent::GraphicsSceneMouseRelease &&
@@ -182,7 +182,7 @@ void FanCardSlot::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     if (!isLeftPress(*event))
         return QGraphicsObject::mousePressEvent(event);
-    trackPress(event->screenPos());
+    trackPress(*event);
     event->accept();
 }
 
@@ -197,13 +197,18 @@ void FanCardSlot::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         finishPress(isClickRelease(event->scenePos(), event->screenPos()));
 }
 
-// A press the face saw reaches the card too when the face leaves it: it counts once.
-void FanCardSlot::trackPress(QPointF screenPos)
+// A press the face saw reaches the card too when the face leaves it: it counts once. The second
+// press of a double-click presses the card but opens nothing: the first click did.
+void FanCardSlot::trackPress(const QGraphicsSceneMouseEvent &event)
 {
-    if (m_pressTracked)
+    const bool secondClick = event.type() == QEvent::GraphicsSceneMouseDoubleClick;
+    if (m_pressTracked) {
+        m_pressMayClick = m_pressMayClick && !secondClick;
         return;
+    }
     m_pressTracked = true;
-    m_pressScreenPos = screenPos;
+    m_pressMayClick = !secondClick;
+    m_pressScreenPos = event.screenPos();
     pressChanged();
 }
 
@@ -237,6 +242,6 @@ void FanCardSlot::finishPress(bool isClick)
         return;
     m_pressTracked = false;
     pressEnded();
-    if (isClick)
+    if (isClick && m_pressMayClick)
         handleTap();
 }

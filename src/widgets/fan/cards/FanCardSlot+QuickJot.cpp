@@ -44,11 +44,22 @@ void FanCardSlot::updateQuickJotOverlay()
         holder->setWidget(nullptr);
     m_quickJot = box;
     m_quickJotProxy->setWidget(box);
+    box->installEventFilter(this);
     box->show(); // a box the fan hid stays hidden in the proxy too
     m_quickJotProxy->show();
     placeQuickJot();
     showQuickJotRise(*m_quickJotProxy, 0);
     m_quickJotArrival->startOrJump(0, 1, quickJotSeconds, easeOutCurve());
+}
+
+// The box's layout asks again when what it holds wants another height; a box the fan handed
+// on is the next card's to place.
+bool FanCardSlot::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool held = watched == m_quickJot && m_quickJotProxy->widget() == watched;
+    if (held && event->type() == QEvent::LayoutRequest)
+        placeQuickJot();
+    return QGraphicsObject::eventFilter(watched, event);
 }
 
 void FanCardSlot::placeQuickJot()
@@ -107,6 +118,8 @@ void FanCardSlot::releaseQuickJot()
     if (!m_quickJotProxy)
         return;
     m_quickJotArrival->stop();
+    if (m_quickJot)
+        m_quickJot->removeEventFilter(this);
     if (m_quickJot && m_quickJotProxy->widget() == m_quickJot) {
         m_quickJotProxy->setWidget(nullptr);
         // Let go, it would show as a window of its own.

@@ -31,17 +31,24 @@ FanCardSlot::FanCardSlot(FanCardFace *face, Inputs inputs, Callbacks callbacks,
 
 FanCardSlot::~FanCardSlot()
 {
+    // The scene lets go of the card only after this part of it is gone, so a card still on
+    // screen tells the fan here that the pointer left its controls; one that went off screen
+    // told it then.
+    if (scene() && isVisible())
+        releaseEmbeddedHovers();
     // The box is the fan's, and the face goes while the card can still hear from it.
     releaseQuickJot();
     delete m_faceProxy;
 }
 
-void FanCardSlot::setInputs(Inputs inputs)
+void FanCardSlot::setInputs(Inputs inputs, std::optional<PoseMotion> motion)
 {
+    const bool feedbackWasOn = hoverFeedbackOn();
     const Inputs old = std::exchange(m_inputs, std::move(inputs));
-    const bool feedbackWasOn = m_isHovered && !old.suppressHoverEffects;
-    if (old.distance != m_inputs.distance)
+    if (old.distance != m_inputs.distance) {
         distanceChanged(old.distance, m_inputs.distance);
+        movePose(motion);
+    }
     applyFaceInputs();
     updateQuickJotOverlay();
     if (old.hasAppeared != m_inputs.hasAppeared)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/fan/FanCardLayout.h"
+#include "model/fan/FanCardScrollModel.h"
 #include "model/note/FolderFilter.h"
 #include "model/note/NoteFolder.h"
 #include "model/previews/FanFullPreview.h"
@@ -13,9 +15,9 @@
 #include <optional>
 
 class FanCardFace;
-class FanCardScrollModel;
 class FanVideoPlaybackController;
 class QGraphicsProxyWidget;
+class QGraphicsSceneMouseEvent;
 class QMenu;
 class Scheduler;
 class ScheduledTween;
@@ -29,6 +31,9 @@ class ScheduledTween;
 // goes out through a callback. The face sits in a proxy, so the selected card's body scrolls,
 // ticks and plays; hits map through the card's transform. Animations run on the Scheduler and
 // land at once under Reduce Motion. Main thread.
+//
+// The face and the quick-jot box must be widgets without a parent: a graphics proxy takes no
+// other.
 //
 // Composition and inputs (FanCardSlot.cpp), motion (+Motion.cpp), pointer (+Pointer.cpp), the
 // quick-jot overlay (+QuickJot.cpp), menus (+Menu.cpp) and accessibility (+Accessibility.cpp).
@@ -56,7 +61,10 @@ public:
         QString searchQuery;
         QList<NoteFolder> folders; // in display order
         FolderFilter currentFolderFilter = FolderFilter::all();
-        QPointer<QWidget> quickJot; // the fan's quick-jot box, while it is open on this card
+        // The fan's quick-jot box, while it is open on this card; the card places it again
+        // whenever the box asks for a new layout (the LayoutRequest its layout posts when what
+        // it holds wants another size).
+        QPointer<QWidget> quickJot;
         bool quickJotBoxActive = false;
     };
     // Each is called synchronously on the main thread; any may be left empty.
@@ -73,13 +81,19 @@ public:
         std::function<void(const QUuid &objectID, bool hovering)> onEmbeddedHover;
     };
 
+    // How the fan moves a card to the pose of a new distance; the same motion as the selected
+    // card's body scroll, so that one selection change can move both alike.
+    using PoseMotion = FanCardScrollModel::Motion;
+
     // Takes the face.
     FanCardSlot(FanCardFace *face, Inputs inputs, Callbacks callbacks, Scheduler &scheduler,
                 QGraphicsItem *parent = nullptr);
     ~FanCardSlot() override;
 
     const Inputs &inputs() const { return m_inputs; }
-    void setInputs(Inputs inputs);
+    // A new distance moves the shown pose over `motion` from where it is; at once without one
+    // and under Reduce Motion.
+    void setInputs(Inputs inputs, std::optional<PoseMotion> motion = {});
     FanCardFace &face() const { return *m_face; }
 
     QRectF boundingRect() const override;
@@ -93,8 +107,10 @@ public:
     const QSet<QUuid> &hoveredStructuredControlIDs() const { return m_hoveredStructuredControlIDs; }
     QPointF parallaxOffset() const { return m_parallaxOffset; }
     bool hoverFeedbackOn() const;
-    // The values shown right now, while their animations run: the rise into the hand (0 waiting,
-    // 1 in place), the pointer scale, the tilts in degrees and the hover lift in points.
+    // The values shown right now, while their animations run: the pose in the hand, the rise
+    // into it (0 waiting, 1 in place), the pointer scale, the tilts in degrees and the hover
+    // lift in points.
+    FanCardLayout::Pose shownPose() const;
     double shownAppearance() const { return m_appearance.value; }
     double shownPointerScale() const { return m_pointerScale.value; }
     double shownTiltX() const { return m_tiltX.value; }
@@ -160,26 +176,26 @@ private:
     void retarget(PointerChange change);
     void moveTo(ShownValue &shown, double target, PointerChange change);
     void startAppearance();
+    void movePose(const std::optional<PoseMotion> &motion);
     double pointerScaleTarget() const;
     bool tiltsAfterPointer() const;
 
     // Pointer: private steps below.
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     bool sceneEvent(QEvent *event) override;
-    void trackPress(QPointF screenPos);
+    void trackPress(const QGraphicsSceneMouseEvent &event);
     void trackPressMove();
     bool isClickRelease(QPointF scenePos, QPointF screenPos) const;
     void finishPress(bool isClick);
     void endPressIfLost();
 
     // Quick jot: private steps below.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void updateQuickJotOverlay();
     void placeQuickJot();
     void showQuickJotRise(QGraphicsItem &item, double rise);
     void leaveWithSnapshot(QWidget &box);
     void releaseQuickJot();
-
-    // Menu: private steps below.
 
     Inputs m_inputs;
     Callbacks m_callbacks;
@@ -194,6 +210,10 @@ private:
     QPointF m_parallaxOffset;
 
     // Motion: state below.
+    FanCardLayout::Pose m_poseFrom; // where the last change of distance set out from
+    FanCardLayout::Pose m_poseTo;
+    double m_poseProgress = 1; // from 0 at m_poseFrom to 1 at m_poseTo
+    ScheduledTween *m_poseTween = nullptr;
     ShownValue m_appearance;
     ShownValue m_pointerScale;
     ShownValue m_tiltX;
@@ -205,6 +225,7 @@ private:
 
     // Pointer: state below.
     bool m_pressTracked = false;
+    bool m_pressMayClick = false; // not the second press of a double-click
     QPointF m_pressScreenPos;
 
     // Quick jot: state below.

@@ -109,6 +109,11 @@ struct FanCardSlotFixture : ::testing::Test
         press(scenePos);
         release(scenePos);
     }
+    // The second press of a double-click, as the scene hands it on.
+    void pressAgain(QPointF scenePos)
+    {
+        send(QEvent::GraphicsSceneMouseDoubleClick, scenePos, Qt::LeftButton, Qt::LeftButton);
+    }
     void send(QEvent::Type type, QPointF scenePos, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
         QGraphicsSceneMouseEvent event(type);
@@ -120,7 +125,8 @@ struct FanCardSlotFixture : ::testing::Test
         event.setButtonDownScreenPos(Qt::LeftButton, m_pressScenePos.toPoint());
         event.setButton(button);
         event.setButtons(buttons);
-        if (type == QEvent::GraphicsSceneMousePress)
+        if (type == QEvent::GraphicsSceneMousePress ||
+            type == QEvent::GraphicsSceneMouseDoubleClick)
             m_pressScenePos = scenePos;
         m_lastScenePos = scenePos;
         QCoreApplication::sendEvent(&scene, &event);

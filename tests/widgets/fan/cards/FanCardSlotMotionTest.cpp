@@ -1,5 +1,6 @@
 #include "fan/cards/FanCardSlotFixture.h"
 
+#include <QtCore/QLineF>
 #include <cmath>
 
 namespace {
@@ -141,6 +142,86 @@ TEST_F(FanCardSlotMotion, TiltFollowsThePointerWithASignedSquare)
     EXPECT_EQ(selected.parallaxOffset(), QPointF());
     selected.updateParallax(QPointF(width / 2 * 1.11, height / 2));
     EXPECT_NEAR(selected.parallaxOffset().x(), 0.0121, 1e-9);
+}
+
+TEST_F(FanCardSlotMotion, TheEdgeThePointerIsNearPressesAwayFromTheViewer)
+{
+    addFive();
+    FanCardSlot &selected = card(0);
+    selected.setHovered(true);
+    const double width = FanCardSlot::cardSize.width();
+    const double height = FanCardSlot::cardSize.height();
+    const QPointF topLeft(0, 0), topRight(width, 0), bottomLeft(0, height),
+        bottomRight(width, height);
+    struct Case
+    {
+        const char *side;
+        QPointF pointer;
+        QLineF nearEdge;
+        QLineF farEdge;
+    };
+    const Case cases[] = {
+        {"right", {width, height / 2}, {topRight, bottomRight}, {topLeft, bottomLeft}},
+        {"left", {0, height / 2}, {topLeft, bottomLeft}, {topRight, bottomRight}},
+        {"bottom", {width / 2, height}, {bottomLeft, bottomRight}, {topLeft, topRight}},
+        {"top", {width / 2, 0}, {topLeft, topRight}, {bottomLeft, bottomRight}},
+    };
+    const auto shownLength = [&selected](const QLineF &edge) {
+        return QLineF(selected.mapToScene(edge.p1()), selected.mapToScene(edge.p2())).length();
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.side);
+        selected.updateParallax(each.pointer);
+        settle();
+        // Further away, so drawn shorter.
+        EXPECT_LT(shownLength(each.nearEdge), shownLength(each.farEdge) - 1);
+    }
+}
+
+TEST_F(FanCardSlotMotion, AChangeOfDistanceMovesThePoseOverTheFansMotion)
+{
+    FanCardSlot &moving = addCard(1);
+    const FanCardLayout::Pose start = FanCardLayout::card(1).pose();
+    const FanCardLayout::Pose end = FanCardLayout::card(3).pose();
+    const FanCardSlot::PoseMotion linear{0.2, QEasingCurve(QEasingCurve::Linear)};
+    FanCardSlot::Inputs inputs = moving.inputs();
+    inputs.distance = 3;
+    moving.setInputs(inputs, linear);
+    EXPECT_EQ(moving.shownPose(), start);
+    EXPECT_EQ(moving.zValue(), -3);
+
+    scheduler.advanceSeconds(0.1);
+    const FanCardLayout::Pose halfway = moving.shownPose();
+    EXPECT_NEAR(halfway.scale, (start.scale + end.scale) / 2, 0.03);
+    EXPECT_NEAR(halfway.rotationDegrees, (start.rotationDegrees + end.rotationDegrees) / 2, 1);
+    EXPECT_NEAR(halfway.xOffset, (start.xOffset + end.xOffset) / 2, 20);
+    EXPECT_NEAR(moving.opacity(), 0.5, 0.1);
+    expectSameTransform(moving.transform(), halfway.transform(FanCardSlot::cardSize));
+
+    scheduler.advanceSeconds(0.11);
+    EXPECT_EQ(moving.shownPose(), end);
+    EXPECT_EQ(moving.opacity(), 0);
+    expectSameTransform(moving.transform(), poseOf(3));
+
+    // A change in the middle of another sets out from where the card is shown.
+    inputs.distance = 0;
+    moving.setInputs(inputs, linear);
+    scheduler.advanceSeconds(0.05);
+    const FanCardLayout::Pose midway = moving.shownPose();
+    inputs.distance = 2;
+    moving.setInputs(inputs, linear);
+    EXPECT_EQ(moving.shownPose(), midway);
+    settle();
+    EXPECT_EQ(moving.shownPose(), FanCardLayout::card(2).pose());
+
+    // Without a motion, and under Reduce Motion, at once.
+    inputs.distance = -1;
+    moving.setInputs(inputs);
+    EXPECT_EQ(moving.shownPose(), FanCardLayout::card(-1).pose());
+    AccessibilitySettings::setReduceMotion(true);
+    inputs.distance = -2;
+    moving.setInputs(inputs, linear);
+    EXPECT_EQ(moving.shownPose(), FanCardLayout::card(-2).pose());
 }
 
 TEST_F(FanCardSlotMotion, SuppressedHoverGivesNoFeedbackButAPressStillShrinks)

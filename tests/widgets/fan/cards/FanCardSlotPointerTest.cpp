@@ -161,6 +161,47 @@ TEST_F(FanCardSlotPointer, ACardLeavingTheScreenReleasesItsControlsButRemembersT
     EXPECT_EQ(embeddedHovers, (HoverReports{{checkbox, false}}));
 }
 
+TEST_F(FanCardSlotPointer, ACardDeletedOnScreenReleasesItsControlsOnce)
+{
+    const QUuid checkbox = QUuid::createUuid();
+    FanCardSlot *shown = &addCard(0);
+    shown->handleStructuredControlHover(checkbox, true);
+    embeddedHovers.clear();
+    delete shown;
+    EXPECT_EQ(embeddedHovers, (HoverReports{{checkbox, false}}));
+
+    // Taken off screen first, it told the fan then.
+    FanCardSlot *removed = &addCard(1);
+    removed->handleStructuredControlHover(checkbox, true);
+    scene.removeItem(removed);
+    embeddedHovers.clear();
+    delete removed;
+    EXPECT_TRUE(embeddedHovers.isEmpty());
+}
+
+TEST_F(FanCardSlotPointer, ADoubleClickOpensTheNoteOnce)
+{
+    addFive();
+    const QPointF point = onFace(card(0));
+    click(point);
+    pressAgain(point);
+    release(point);
+    EXPECT_EQ(taps, QList<qint64>{0});
+    click(point);
+    EXPECT_EQ(taps, (QList<qint64>{0, 0}));
+
+    // Through a window, where the second press comes as a press and then a double-click.
+    taps.clear();
+    QGraphicsView view(&scene);
+    view.setSceneRect(-400, -300, 1200, 1000);
+    view.resize(1000, 800);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QPoint inWindow = view.viewport()->mapTo(&view, view.mapFromScene(point));
+    QTest::mouseDClick(view.windowHandle(), Qt::LeftButton, {}, inWindow);
+    EXPECT_EQ(taps, QList<qint64>{0});
+}
+
 TEST_F(FanCardSlotPointer, AClickThroughAViewReachesTheLeaningCardWhereItIsShown)
 {
     FanCardSlot &leaning = addCard(1);

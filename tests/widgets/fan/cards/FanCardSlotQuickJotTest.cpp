@@ -5,6 +5,7 @@
 #include <QtWidgets/QGraphicsProxyWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 #include <memory>
 
 namespace {
@@ -65,6 +66,27 @@ TEST_F(FanCardSlotQuickJot, TheFansBoxRisesAtTheFootAndTheFaceDropsItsFooterForI
     change(selected, [](auto &inputs) { inputs.quickJotBoxActive = true; });
     EXPECT_TRUE(face.faceInputs().hidesFooter);
     EXPECT_EQ(selected.quickJotProxy(), nullptr);
+}
+
+TEST_F(FanCardSlotQuickJot, ABoxThatGrowsIsPlacedAgainAboveTheFoot)
+{
+    FanCardSlot &selected = addCard(0);
+    auto box = std::make_unique<QWidget>();
+    auto *text = new QLabel(QStringLiteral("Milk"), box.get());
+    text->setWordWrap(true);
+    (new QVBoxLayout(box.get()))->addWidget(text);
+    openBox(selected, box.get());
+    QGraphicsProxyWidget *proxy = selected.quickJotProxy();
+    const double shortHeight = proxy->size().height();
+
+    text->setText(QStringLiteral("Milk, eggs, bread, coffee beans, two lemons and something for "
+                                 "the weekend that is not pasta again, and the good olives."));
+    QCoreApplication::sendPostedEvents();
+    const double grownHeight = box->sizeHint().height();
+    ASSERT_GT(grownHeight, shortHeight);
+    EXPECT_EQ(proxy->size().height(), grownHeight);
+    EXPECT_DOUBLE_EQ(proxy->pos().y() + grownHeight, FanCardSlot::cardSize.height() - 12);
+    EXPECT_DOUBLE_EQ(proxy->pos().x(), 14);
 }
 
 TEST_F(FanCardSlotQuickJot, TheBoxLeavesAtOnceAndOnlyItsPictureFadesOut)
