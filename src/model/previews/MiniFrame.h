@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/previews/StructuredCardPreview.h"
+#include "model/values/Geometry.h"
+
+#include <optional>
+
+// How wide a mini stands in a card body and where it starts, so that it keeps the width and
+// place it has in the note, scaled to the card.
+namespace MiniFrame {
+
+// Links, contacts, clickers, progress bars, focus timers, countdowns and shortcuts: the minis
+// that keep their width and horizontal place from the note.
+bool isPlacedWidgetKind(StructuredCardPreview::Kind kind);
+
+struct PlacedFrame
+{
+    double width = 0;
+    double leadingInset = 0;
+
+    bool operator==(const PlacedFrame &) const = default;
+};
+
+// The frame of a placed widget against a note `referenceWidth` wide, inside `availableWidth`;
+// none for another kind, for an available width that is not a positive number, or for a
+// preview without a finite positive width fraction and a finite left fraction.
+std::optional<PlacedFrame> placedMiniFrame(const StructuredCardPreview &preview,
+                                           double referenceWidth, double availableWidth);
+
+} // namespace MiniFrame
+
+// The size of a media thumbnail: exactly `width` × `height` when both are known, else the
+// largest size of ratio `aspect` no higher than `cap` that fits the offered space. The media is
+// centred in what it is offered.
+struct MediaSizing
+{
+    std::optional<double> width;
+    std::optional<double> height;
+    double aspect = 1;
+    double cap = 0;
+
+    // An unbounded side of `offered` is infinite.
+    Size displayedSize(Size offered) const;
+};
