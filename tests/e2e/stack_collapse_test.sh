@@ -67,7 +67,9 @@ if [ -z "$bubble" ]; then
     xdotool mousemove --window "$anchor" 33 33 click 1
     e2e_wait_for "spring_toggled $opened $folded" || e2e_fail "the click on the anchor did nothing"
     if [ "$(e2e_launch_log_count 'Announced: Spring collapsed')" -gt "$folded" ]; then
-        e2e_wait_for_window_at_rest "$anchor"
+        # The second click needs the anchor to stand still, not to have finished a fade.
+        E2E_LAST_GEOMETRY=""
+        e2e_wait_for "e2e_window_geometry_repeats $anchor" || e2e_fail "the anchor kept moving"
         xdotool mousemove --window "$anchor" 33 33 click 1
         e2e_wait_for_log_after "$opened" "Announced: Spring expanded"
     fi
