@@ -1,6 +1,8 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/previews/CardBodySegments.h"
 #include "model/previews/FanFullPreview.h"
+#include "model/previews/InlineLinePlans.h"
 #include "model/previews/InlineReminderPreviews.h"
 #include "model/previews/NotePreviewBuilder.h"
 #include "model/previews/PreviewReminderAnchors.h"
@@ -8,7 +10,6 @@
 #include "store/NoteStore.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "store/files/FileExistenceCache.h"
-#include "windows/previews/CardBodyLinesPending.h"
 
 namespace {
 
@@ -79,15 +80,11 @@ std::optional<FanFullPreview> NoteWindowManager::fanFullPreview(const QUuid &not
         FanCardTextLayout layout;
         layout.paragraphs = preview.structureds.isEmpty() ? linesKeepingCrLf(preview.body)
                                                           : preview.body.split(QLatin1Char('\n'));
-        if (preview.attributed) {
-            layout.attributedParagraphs =
-                CardBodyLinesPending::splitAttributedLines(*preview.attributed);
-            if (layout.attributedParagraphs &&
-                layout.attributedParagraphs->size() != layout.paragraphs.size())
-                layout.attributedParagraphs.reset();
-        }
+        // Kept only as one attributed line per paragraph.
+        layout.attributedParagraphs =
+            CardBodySegments::attributedLines(preview.attributed, layout.paragraphs.size());
         if (hasInlineItems)
-            layout.inlinePlans = CardBodyLinesPending::makeInlineLinePlans(
+            layout.inlinePlans = InlineLinePlans::makeInlineLinePlans(
                 layout.paragraphs, preview.inlineReminders, preview.inlineTallies);
         preview.textLayout = std::move(layout);
     }
