@@ -89,7 +89,7 @@ TEST_F(InlineLinePlansTest, CutsLinesAtTheFirstOccurrenceOfEachToken)
          {call, callMom},
          {},
          {{call, u" mom, "_s, callMom}}},
-        {"same start: the later, longer reminder loses to the earlier one",
+        {"same start: an earlier, longer reminder beats a shorter later one",
          {u"call mom"_s},
          {callMom, call},
          {},

@@ -21,6 +21,7 @@ TEST_F(FanFullPreviewLines, ANoteWithATallyGetsAttributedLinesAndCapsulePlans)
 {
     TextAttributes bold;
     bold.set(TextAttribute::FontWeight, qint64(700));
+    bold.set(TextAttribute::FontSize, 18.0);
     AttributedText text(u"Count \u2212 2 + "_s);
     text.append(u"now"_s, bold);
     text.append(u"\nnext"_s, {});
@@ -35,6 +36,7 @@ TEST_F(FanFullPreviewLines, ANoteWithATallyGetsAttributedLinesAndCapsulePlans)
     ASSERT_TRUE(full && full->textLayout);
     const FanCardTextLayout &layout = *full->textLayout;
     ASSERT_EQ(layout.paragraphs, (QStringList{u"Count \u2212 2 + now"_s, u"next"_s}));
+    ASSERT_TRUE(full->attributed);
     ASSERT_TRUE(layout.attributedParagraphs);
     ASSERT_EQ(layout.attributedParagraphs->size(), 2);
     EXPECT_EQ(layout.attributedParagraphs->at(0).text(), layout.paragraphs.at(0));
