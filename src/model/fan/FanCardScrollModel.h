@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QEasingCurve>
+#include "model/fan/FanMotion.h"
+
 #include <QtCore/QObject>
 #include <functional>
 #include <optional>
@@ -15,12 +16,8 @@ class FanCardScrollModel : public QObject
     Q_OBJECT
 
 public:
-    // How a published change is to be shown: moving over `seconds` on `easing`.
-    struct Motion
-    {
-        double seconds = 0;
-        QEasingCurve easing;
-    };
+    // How a published change is to be shown.
+    using Motion = FanMotion;
     struct PendingStep
     {
         double delta = 0;

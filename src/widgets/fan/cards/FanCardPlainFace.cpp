@@ -3,9 +3,9 @@
 #include "model/appearance/ColorMath.h"
 #include "model/fan/FanCardScrollModel.h"
 #include "platform/desktop/Fonts.h"
+#include "widgets/fan/cards/FanCardSlot.h"
 #include "widgets/fan/cards/FanScrollingBodySlot.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtGui/QLinearGradient>
@@ -88,9 +88,7 @@ void FanCardPlainFace::setFaceInputs(const FanCardFaceInputs &inputs)
     m_preview->setFont(Fonts::system(13 * scale));
     m_footer->setFont(Fonts::system(11 * scale));
 
-    m_title->setText(note.title.trimmed().isEmpty()
-                         ? QCoreApplication::translate("FanCard", "Untitled")
-                         : note.title);
+    m_title->setText(FanCardSlot::accessibilityTitle(note));
     m_preview->setText(note.bodyPreview);
     m_footer->setText(QLocale().toString(note.modifiedDate.toQDateTime(), QLocale::ShortFormat));
     m_footer->setVisible(!m_inputs.hidesFooter);

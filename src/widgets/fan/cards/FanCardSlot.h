@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/fan/FanCardLayout.h"
-#include "model/fan/FanCardScrollModel.h"
+#include "model/fan/FanMotion.h"
 #include "model/note/FolderFilter.h"
 #include "model/note/NoteFolder.h"
 #include "model/previews/FanFullPreview.h"
@@ -15,6 +15,7 @@
 #include <optional>
 
 class FanCardFace;
+class FanCardScrollModel;
 class FanVideoPlaybackController;
 class QGraphicsProxyWidget;
 class QGraphicsSceneMouseEvent;
@@ -83,7 +84,7 @@ public:
 
     // How the fan moves a card to the pose of a new distance; the same motion as the selected
     // card's body scroll, so that one selection change can move both alike.
-    using PoseMotion = FanCardScrollModel::Motion;
+    using PoseMotion = FanMotion;
 
     // Takes the face.
     FanCardSlot(FanCardFace *face, Inputs inputs, Callbacks callbacks, Scheduler &scheduler,
