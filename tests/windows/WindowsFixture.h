@@ -106,6 +106,14 @@ protected:
         });
     }
 
+    // A move the user makes, of a window the window system has taken in: it reports no move
+    // of a window it is still mapping.
+    static void moveByHand(QWidget &window, QPoint by)
+    {
+        ASSERT_TRUE(waitUntilExposed(window));
+        window.move(window.pos() + by);
+    }
+
     static NoteRecord note(const QString &text, Rect frame, bool open = true)
     {
         NoteRecord record;

@@ -9,6 +9,11 @@
 
 namespace WindowServerPosition {
 
+bool isBeingMapped(const QWindow &window)
+{
+    return window.isVisible() && !window.isExposed();
+}
+
 bool sync(QWindow &window)
 {
     xcb_connection_t *connection = X11Connection::current();

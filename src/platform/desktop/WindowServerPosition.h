@@ -12,4 +12,9 @@ namespace WindowServerPosition {
 // server, no native window, or the server could not answer; true otherwise.
 bool sync(QWindow &window);
 
+// Shown but not yet exposed: the window manager is still taking the window in, and may report
+// passing places meanwhile (openbox reports the frame it has just made, at 0, 0, before it puts
+// the frame where the window asked to be). No one has moved such a window.
+bool isBeingMapped(const QWindow &window);
+
 } // namespace WindowServerPosition

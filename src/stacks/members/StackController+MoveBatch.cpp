@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/stacks/StackMemberGeometryChecks.h"
+#include "platform/desktop/WindowServerPosition.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/flight/StackFlights.h"
@@ -9,6 +10,8 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
 #include <cmath>
 
 namespace {
@@ -119,6 +122,13 @@ QHash<QUuid, Rect> StackController::liveMemberFrames(const QHash<QUuid, Rect> &s
 {
     QHash<QUuid, Rect> live;
     for (auto it = storedFrames.cbegin(); it != storedFrames.cend(); ++it) {
+        // A window the window manager is still taking in stands where it was asked to.
+        const QWidget *window = windows.noteWindowWidget(it.key());
+        if (window && window->windowHandle() &&
+            WindowServerPosition::isBeingMapped(*window->windowHandle())) {
+            live.insert(it.key(), it.value());
+            continue;
+        }
         if (const std::optional<Rect> frame = windows.noteWindowFrame(it.key()))
             live.insert(it.key(), *frame);
     }

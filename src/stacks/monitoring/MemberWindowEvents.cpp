@@ -1,5 +1,7 @@
 #include "stacks/monitoring/MemberWindowEvents.h"
 
+#include "platform/desktop/WindowServerPosition.h"
+
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
@@ -47,7 +49,8 @@ bool MemberWindowEvents::eventFilter(QObject *watched, QEvent *event)
     }
     switch (event->type()) {
     case QEvent::Move:
-        Q_EMIT moved();
+        if (!m_native || !WindowServerPosition::isBeingMapped(*m_native))
+            Q_EMIT moved();
         break;
     case QEvent::WindowActivate:
         Q_EMIT becameKey();

@@ -21,7 +21,8 @@ bool NoteWindow::isPrimaryButtonHeld() const
 void NoteWindow::reportFrameChange(bool moved)
 {
     if (m_settingFrame || !isVisible() || collapseAnimationInFlight ||
-        programmaticFrameFlightDepth > 0)
+        programmaticFrameFlightDepth > 0 ||
+        (windowHandle() && WindowServerPosition::isBeingMapped(*windowHandle())))
         return;
     // The resize corner runs its own live resize and ends it at its release.
     if (isHotspotResizing && liveResizePauseActive) {

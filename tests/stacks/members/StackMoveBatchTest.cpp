@@ -71,6 +71,21 @@ TEST_F(StackMoveBatchTest, ASingleMemberDraggedOffThePilePopsOutWhereItWasLeft)
     EXPECT_TRUE(legsOf(b).isEmpty());
 }
 
+TEST_F(StackMoveBatchTest, AMemberTheWindowManagerIsStillMappingStaysInThePile)
+{
+    // Shown again and not yet exposed, the window is reported at the frame the window manager
+    // has just made for it, at 0, 0, before it goes where it was asked to.
+    windowOf(b).hide();
+    ASSERT_TRUE(processEventsUntil([&] { return !windowOf(b).windowHandle()->isExposed(); }));
+    windowOf(b).show();
+    ASSERT_FALSE(windowOf(b).windowHandle()->isExposed());
+    moveWindowNow(b, b.frame.offsetBy(-b.frame.minX(), -b.frame.minY()));
+    scheduler.runDue();
+
+    EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
+    EXPECT_EQ(controller().layout().value(b.id), b.frame);
+}
+
 TEST_F(StackMoveBatchTest, TheOnlyMemberInViewTakesItsPileAlongInsteadOfPoppingOut)
 {
     for (const NoteRecord *member : {&a, &b}) {

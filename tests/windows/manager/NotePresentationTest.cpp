@@ -147,7 +147,7 @@ TEST_F(NotePresentationTest, AWindowGoneInTheMiddleOfADragLeavesNoDragBehind)
     NoteWindow &noteWindow = *manager->window(noteID);
     noteWindow.pointerButtons = &pointer;
     pointer.pressed = true;
-    noteWindow.move(noteWindow.pos() + QPoint(40, 0));
+    moveByHand(noteWindow, QPoint(40, 0));
     ASSERT_TRUE(manager->isDesktopDragActive());
 
     manager->closeNote(noteID, false, false);

@@ -214,13 +214,13 @@ TEST_F(NoteWindowManagerTest, MovedWindowsReachTheRecordAfterTheDebounceOrAtTheF
     seedNotes({a, b});
     NoteWindowManager &windows = startManager();
 
-    windows.window(a.id)->move(windows.window(a.id)->pos() + QPoint(30, 0));
+    moveByHand(*windows.window(a.id), QPoint(30, 0));
     EXPECT_EQ(stored(a.id).frame, a.frame) << "not before the debounce";
     scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
     EXPECT_EQ(stored(a.id).frame, Rect(130, 200, 300, 400));
 
     // Moved 50 ms before quitting: the flush writes it though the debounce has not fired.
-    windows.window(b.id)->move(windows.window(b.id)->pos() + QPoint(0, 10));
+    moveByHand(*windows.window(b.id), QPoint(0, 10));
     scheduler.advanceSeconds(0.05);
     ASSERT_EQ(windows.flushForQuit(), (std::expected<void, FlushFailure>{}));
     EXPECT_EQ(stored(b.id).frame, Rect(500, 190, 300, 400));
@@ -260,7 +260,7 @@ TEST_F(NoteWindowManagerTest, ACollapsedNoteGetsBackAHeightAndOpensAsItsTitleBan
 
     // Moving the band moves the whole note; its height stays the expanded one.
     NoteWindow *band = windows.window(collapsed.id);
-    band->move(band->pos() + QPoint(10, 10));
+    moveByHand(*band, QPoint(10, 10));
     scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
     EXPECT_EQ(stored(collapsed.id).frame, Rect(110, 70, 300, 480));
 }
@@ -336,6 +336,7 @@ TEST_F(NoteWindowManagerTest, DraggingThePaperMovesTheNoteAndItsRecord)
     NoteWindow *noteWindow = windows.window(a.id);
     auto *root = noteWindow->findChild<NoteRootView *>();
     ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(waitUntilExposed(*noteWindow));
 
     const QPoint grab(150, 10); // the top band, above the text
     QTest::mousePress(root, Qt::LeftButton, {}, grab);

@@ -53,6 +53,10 @@ TEST(NoteWindowTest, OnlyUserMovesAreReported)
     QList<Rect> reported;
     QObject::connect(&window, &NoteWindow::frameChangedByUser,
                      [&](const Rect &frame) { reported.append(frame); });
+    // Shown, not yet exposed: the window manager's passing places while it maps the window.
+    window.move(0, 0);
+    EXPECT_TRUE(reported.isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.setFrame({40, 40, 330, 480});
     EXPECT_TRUE(reported.isEmpty());
     window.move(window.pos() + QPoint(10, 0));

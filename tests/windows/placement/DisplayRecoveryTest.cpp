@@ -127,7 +127,7 @@ TEST_F(DisplayRecoveryTest, AnEvacuatedNoteMovedByHandStaysWhereTheUserPutIt)
 
     scheduler.advanceSeconds(NoteWindowManager::displayChangeSuppressionSeconds + 0.1);
     NoteWindow *noteWindow = windows.window(away.id);
-    noteWindow->move(noteWindow->pos() + QPoint(100, 0));
+    moveByHand(*noteWindow, QPoint(100, 0));
     EXPECT_EQ(windows.stashedHomeFrame(away.id), std::nullopt);
     EXPECT_EQ(windows.homeDisplay(away.id), QStringLiteral("L"));
 

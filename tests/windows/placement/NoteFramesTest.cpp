@@ -16,8 +16,7 @@ class NoteFramesTest : public WindowsFixture
 protected:
     void moveBy(const QUuid &noteID, int dx, int dy)
     {
-        NoteWindow *noteWindow = manager->window(noteID);
-        noteWindow->move(noteWindow->pos() + QPoint(dx, dy));
+        moveByHand(*manager->window(noteID), QPoint(dx, dy));
     }
     void letDebounceRun()
     {

@@ -135,7 +135,7 @@ TEST_F(NoteCollapseTest, AFortyMoveDragWritesTheFrameOnceAfterTheRelease)
 
     pointer.pressed = true;
     for (int step = 1; step <= 40; ++step) {
-        noteWindow.move(noteWindow.pos() + QPoint(2, 1));
+        moveByHand(noteWindow, QPoint(2, 1));
         scheduler.advanceSeconds(0.02);
     }
     EXPECT_EQ(manager->draggingNoteID(), noteID);
