@@ -11,7 +11,7 @@
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/noteactions/CardFilePreview.h"
-#include "windows/noteactions/FanObjectControl.h"
+#include "model/previews/FanObjectControl.h"
 #include "windows/noteactions/PreviewImageCopies.h"
 
 #include <QtCore/QFileInfo>
