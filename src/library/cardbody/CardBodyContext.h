@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtCore/QUuid>
+#include <functional>
+
+class CardTextLinkState;
+class MiniViewState;
+class PointerButtons;
+class QObject;
+class QUrl;
+class Scheduler;
+
+// What every node of one card body may reach: the clock, the pointer, repainting, links and the
+// state that outlives a rebuild of the nodes. Work scheduled with `owner()` as its context dies
+// with the body.
+class CardBodyContext
+{
+public:
+    virtual ~CardBodyContext() = default;
+
+    virtual Scheduler &scheduler() = 0;
+    virtual PointerButtons &pointerButtons() = 0;
+    virtual QObject *owner() = 0;
+
+    // The nodes look different now.
+    virtual void requestRepaint() = 0;
+    // The nodes need other sizes now: they are laid out again before the next paint.
+    virtual void requestRelayout() = 0;
+    // Runs on a later turn of the event loop, never inside the caller's own callback; dropped
+    // with the body.
+    virtual void post(std::function<void()> work) = 0;
+
+    virtual void openLink(const QUrl &url) = 0;
+    virtual bool reduceMotion() const = 0;
+    virtual bool darkAppearance() const = 0;
+
+    // The view state of a mini, kept per object while the object stays in the body.
+    virtual MiniViewState &miniState(const QUuid &objectID) = 0;
+    // The link state of the text segment at that position of the body's plan.
+    virtual CardTextLinkState &textLinkState(qsizetype segmentPosition) = 0;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QtCore/QPointF>
+#include <QtCore/QRectF>
+#include <QtCore/QSizeF>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+// One piece of a card body's retained drawing. A node lays itself and its children out at the
+// width it is offered, paints at its own origin and, when interactive, takes the pointer. Each
+// child's `frame` is in its parent's coordinates. Nodes are rebuilt whenever the body's inputs
+// change; what must outlive a rebuild (hover, holds, edits) is kept by the body, not here.
+class CardNode
+{
+public:
+    CardNode() = default;
+    CardNode(const CardNode &) = delete;
+    CardNode &operator=(const CardNode &) = delete;
+    virtual ~CardNode();
+
+    // Places the children and gives the size taken, at most `offeredWidth` wide unless the node
+    // cannot be narrower.
+    virtual QSizeF layout(double offeredWidth) = 0;
+    // Draws the node at its origin; by default just its children, back to front.
+    virtual void paint(QPainter &painter) const;
+
+    // The interactive node under `point` (in this node's coordinates), front to back.
+    CardNode *interactiveNodeAt(QPointF point);
+    // Whether `point` (in this node's coordinates) is on this node's own hot area: its whole
+    // rectangle unless the node says otherwise (text hot only on its links).
+    virtual bool hits(QPointF point) const;
+
+    // Pointer handling, in this node's coordinates; only called on interactive nodes.
+    virtual bool isInteractive() const { return false; }
+    // Who the hover reports name while the pointer is over the node (none: no reports).
+    virtual std::optional<QUuid> hoverIdentity() const { return std::nullopt; }
+    virtual Qt::CursorShape cursorAt(QPointF point) const;
+    virtual void pointerEntered() {}
+    virtual void pointerHovered(QPointF point) { Q_UNUSED(point) }
+    virtual void pointerLeft() {}
+    virtual void pointerPressed(QPointF point) { Q_UNUSED(point) }
+    virtual void pointerDragged(QPointF point) { Q_UNUSED(point) }
+    virtual void pointerReleased(QPointF point, bool inside)
+    {
+        Q_UNUSED(point)
+        Q_UNUSED(inside)
+    }
+
+    // What assistive technologies read of an interactive node, and its one action.
+    virtual QString accessibleName() const { return {}; }
+    virtual QString accessibleHint() const { return {}; }
+    virtual void accessibleActivate() {}
+
+    QRectF frame;
+    CardNode *parent = nullptr;
+
+    CardNode &addChild(std::unique_ptr<CardNode> child);
+    const std::vector<std::unique_ptr<CardNode>> &children() const { return m_children; }
+    // The node's rectangle in the coordinates of the tree's root.
+    QRectF rootFrame() const;
+
+private:
+    std::vector<std::unique_ptr<CardNode>> m_children;
+};
+
+// Every interactive node of a tree, front to back, for hit-testing and accessibility.
+std::vector<CardNode *> interactiveNodes(CardNode &root);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/appearance/StickyColor.h"
+#include "model/previews/FanObjectControl.h"
+#include "model/previews/StructuredCardPreview.h"
+
+#include <QtCore/QUuid>
+#include <QtGui/QColor>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CardBodyContext;
+class CardNode;
+class FanVideoPlaybackController;
+class MiniViewState;
+
+// What a card hands one mini on every render: the object's preview, the card's colours and the
+// callbacks its actions report through. An absent callback switches its interaction off.
+struct StructuredCardMiniView
+{
+    StructuredCardPreview preview;
+    QColor textColor;
+    // Beside text in a wrap, or in a row of minis.
+    bool inWrapRow = false;
+    double codeHeightCap = 168;
+    // The width fractions of the note's width are taken of.
+    double referenceWidth = 224;
+    QString noteBottomHex;
+    QString noteHeaderHex;
+    std::optional<StickyColor> noteTheme;
+
+    std::function<void()> onActivate;
+    std::function<void(const QUuid &objectID, const QUuid &itemID)> onChecklistItemToggle;
+    std::function<void(const QUuid &objectID, const FanObjectControl &control)> onObjectControlTap;
+    std::function<bool()> interceptsObjectEdit;
+    std::function<void(const QUuid &identity, bool inside)> onInteractiveHover;
+
+    std::optional<QUuid> fanNoteID;
+    FanVideoPlaybackController *fanVideoPlayback = nullptr;
+};
+
+namespace MiniNodes {
+
+// The mini's node: its frame, title line and badges around the drawing of its kind.
+std::unique_ptr<CardNode> make(const StructuredCardMiniView &mini, CardBodyContext &context);
+// The mini left the body (its object left the plan, the body was hidden or is going): holds end
+// and edits and waves are let go of.
+void disappeared(MiniViewState &state, CardBodyContext &context);
+
+} // namespace MiniNodes
