@@ -30,8 +30,8 @@ struct CacheKey
 size_t qHash(const CacheKey &key, size_t seed = 0)
 {
     const Rgb &c = key.foreground;
-    return qHashMulti(seed, key.objectID, key.theme, key.language, key.text, c.red, c.green,
-                      c.blue, c.alpha);
+    return qHashMulti(seed, key.objectID, key.theme, key.language, key.text, c.red, c.green, c.blue,
+                      c.alpha);
 }
 
 // Least recently used entries leave first.
@@ -59,7 +59,9 @@ AttributedText colored(const MiniColorInputs &inputs, const QString &text, const
 
     const std::optional<HighlightLanguage> language = HighlightLanguages::resolve(
         CodeBlockLanguages::explicitLanguage(inputs.preview.codeLanguage), text,
-        [](const QString &code) { return CodeBlockLanguages::resolvedLanguage(std::nullopt, code); });
+        [](const QString &code) {
+            return CodeBlockLanguages::resolvedLanguage(std::nullopt, code);
+        });
     if (!language)
         return result;
     const SyntaxTheme theme = syntaxTheme(inputs, foreground);
