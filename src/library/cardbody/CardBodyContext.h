@@ -4,6 +4,7 @@
 #include <functional>
 
 class CardTextLinkState;
+class InlineCapsuleState;
 class MiniViewState;
 class PointerButtons;
 class QObject;
@@ -38,4 +39,6 @@ public:
     virtual MiniViewState &miniState(const QUuid &objectID) = 0;
     // The link state of the text segment at that position of the body's plan.
     virtual CardTextLinkState &textLinkState(qsizetype segmentPosition) = 0;
+    // The hover and press state of an inline reminder's or tally's capsule, kept per id.
+    virtual InlineCapsuleState &capsuleState(const QUuid &capsuleID) = 0;
 };

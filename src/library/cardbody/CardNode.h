@@ -53,6 +53,8 @@ public:
 
     // What assistive technologies read of an interactive node, and its one action.
     virtual QString accessibleName() const { return {}; }
+    // A state read after the name, as "On" or "Off".
+    virtual QString accessibleValue() const { return {}; }
     virtual QString accessibleHint() const { return {}; }
     virtual void accessibleActivate() {}
 

@@ -1,20 +1,149 @@
 #include "library/cardbody/CardTextNodes.h"
 
+#include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardLayoutNodes.h"
+#include "library/cardbody/CardTextBlockNode.h"
+#include "library/cardbody/FanInlineReminderCapsule.h"
+#include "library/cardbody/FanInlineTallyCapsule.h"
+#include "library/cardbody/InlineRowNode.h"
+#include "model/previews/InlineCapsuleSegments.h"
+#include "model/values/Rgb.h"
 
-// Text helper: the text block and the inline reminder line below.
+using PreviewSegmentText::DisplayText;
+
+namespace {
+
+QColor dimmed(QColor color, double opacity)
+{
+    color.setAlphaF(color.alphaF() * opacity);
+    return color;
+}
+
+const QStringList &linesOf(const CardBodyLines *lines)
+{
+    static const QStringList none;
+    return lines ? lines->lines : none;
+}
+
+std::optional<QList<AttributedText>> attributedLinesOf(const CardBodyLines *lines)
+{
+    if (!lines || !lines->attributedLines || lines->attributedLines->size() != lines->lines.size())
+        return std::nullopt;
+    return lines->attributedLines;
+}
+
+std::unique_ptr<CardTextBlockNode> textNode(DisplayText text, const QFont &font,
+                                            const QColor &color, double opacity,
+                                            double lineSpacing, bool fillsWidth, bool hasLinks,
+                                            bool reportsHover, CardTextLinkState *linkState,
+                                            CardBodyContext &context)
+{
+    return std::make_unique<CardTextBlockNode>(
+        std::move(text), CardTextBlockNode::Style{font, dimmed(color, opacity), lineSpacing, fillsWidth},
+        FanTextLinkInteraction(hasLinks, reportsHover, linkState), context);
+}
+
+// Lines a … b of an inline reminder line as one block; one empty line keeps its height.
+std::unique_ptr<CardNode> inlineTextBlock(const FanInlineReminderText &text,
+                                          CardBodyLineRange range, CardBodyContext &context)
+{
+    const QStringList &lines = linesOf(text.lines);
+    const std::optional<QList<AttributedText>> attributed = attributedLinesOf(text.lines);
+    const bool oneEmptyLine = range.end - range.first == 1 && range.first < lines.size()
+                              && lines[range.first].isEmpty();
+    DisplayText shown = oneEmptyLine
+                            ? DisplayText{AttributedText(u" "), true, {}}
+                            : PreviewSegmentText::segmentText(lines, attributed, range.first,
+                                                              range.end, {}, {});
+    bool hasLinks = false;
+    for (qsizetype i = range.first; attributed && i < range.end && !hasLinks; ++i)
+        hasLinks = PreviewSegmentText::attributedTextHasLinks(attributed->at(i));
+    return textNode(std::move(shown), text.bodyFont, text.textColor, text.bodyOpacity,
+                    text.lineSpacing, true, hasLinks, bool(text.onInteractiveHover),
+                    text.linkState, context);
+}
+
+std::unique_ptr<CardNode> capsuleRow(const FanInlineReminderText &text,
+                                     const FanInlineReminderLinePlan &plan,
+                                     CardBodyContext &context)
+{
+    const std::optional<QList<AttributedText>> attributed = attributedLinesOf(text.lines);
+    const std::optional<AttributedText> lineAttributes =
+        attributed && plan.lineIndex >= 0 && plan.lineIndex < attributed->size()
+            ? std::optional(attributed->at(plan.lineIndex))
+            : std::nullopt;
+    const bool reportsHover = bool(text.onInteractiveHover);
+    auto row = std::make_unique<InlineRowNode>();
+    for (qsizetype k = 0; k < plan.parts.size(); ++k) {
+        const FanInlineReminderLinePlan::Part &part = plan.parts[k];
+        if (std::holds_alternative<QString>(part)) {
+            const AttributedText piece =
+                FanCardTextLayout::attributedTextPart(k, plan.parts, lineAttributes);
+            row->add(textNode(PreviewSegmentText::linkStyledText(piece), text.bodyFont,
+                              text.textColor, text.bodyOpacity, text.lineSpacing, false,
+                              PreviewSegmentText::attributedTextHasLinks(piece), reportsHover,
+                              text.linkState, context),
+                     true);
+        } else if (const auto *reminder = std::get_if<FanInlineReminderPreview>(&part)) {
+            std::function<void()> activate;
+            if (text.onReminderTap)
+                activate = [tap = text.onReminderTap, id = reminder->id] { tap(id); };
+            row->add(std::make_unique<FanInlineReminderCapsule>(
+                         FanInlineReminderCapsule::Inputs{*reminder, text.textColor, text.bodyFont,
+                                                          text.bodyOpacity, text.noteBottomHex,
+                                                          text.displayScale, text.lineSpacing,
+                                                          std::move(activate), reportsHover},
+                         context),
+                     false);
+        } else {
+            row->add(std::make_unique<FanInlineTallyCapsule>(
+                         FanInlineTallyCapsule::Inputs{std::get<FanInlineTallyPreview>(part),
+                                                       text.textColor, text.bodyFont,
+                                                       text.noteBottomHex, text.onTallyStep,
+                                                       reportsHover},
+                         context),
+                     false);
+        }
+    }
+    return row;
+}
+
+} // namespace
+
 std::unique_ptr<CardNode> CardTextNodes::makeText(const CardTextSegment &segment,
                                                   CardBodyContext &context)
 {
-    Q_UNUSED(segment)
-    Q_UNUSED(context)
-    return std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
+    const std::optional<QList<AttributedText>> attributed = attributedLinesOf(segment.lines);
+    DisplayText shown = PreviewSegmentText::segmentText(
+        linesOf(segment.lines), attributed, segment.range.first, segment.range.end,
+        segment.searchQuery, Rgb::fromQColor(segment.textColor));
+    const bool hasLinks = !shown.markedRuns.isEmpty();
+    return textNode(std::move(shown), segment.bodyFont, segment.textColor, segment.bodyOpacity,
+                    segment.lineSpacing, true, hasLinks, bool(segment.onHover), segment.linkState,
+                    context);
 }
 
 std::unique_ptr<CardNode> CardTextNodes::makeInlineReminderText(const FanInlineReminderText &text,
                                                                 CardBodyContext &context)
 {
-    Q_UNUSED(text)
-    Q_UNUSED(context)
-    return std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
+    const CardBodyLineRange range =
+        InlineCapsuleSegments::clampedRange(text.lineRange, linesOf(text.lines).size());
+    const QList<InlineCapsuleSegments::Segment> segments = InlineCapsuleSegments::capsuleSegments(
+        text.lines ? text.lines->inlinePlans : QList<FanInlineReminderLinePlan>(), range);
+    const bool anyCapsuleLine =
+        std::any_of(segments.cbegin(), segments.cend(), [](const auto &segment) {
+            return std::holds_alternative<InlineCapsuleSegments::CapsuleLine>(segment);
+        });
+    if (!anyCapsuleLine)
+        return inlineTextBlock(text, range, context);
+    auto stack = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
+    stack->fillingWidth();
+    for (const InlineCapsuleSegments::Segment &segment : segments) {
+        if (const auto *lines = std::get_if<InlineCapsuleSegments::TextLines>(&segment))
+            stack->add(inlineTextBlock(text, lines->lines, context));
+        else
+            stack->add(capsuleRow(text, std::get<InlineCapsuleSegments::CapsuleLine>(segment).plan,
+                                  context));
+    }
+    return stack;
 }

@@ -4,27 +4,27 @@
 #include <QtCore/QList>
 
 namespace {
-using Kind = FanObjectControl::Kind;
+using ControlKind = FanObjectControl::Kind;
 }
 
 TEST(HoldRepeatTest, StepControlsRepeatAsTheirKindAndReportTheirRepeat)
 {
     const struct
     {
-        Kind held;
+        ControlKind held;
         std::optional<HoldRepeatKind> kind;
         std::optional<FanObjectControl> repeat;
     } cases[] = {
-        {Kind::clickerDecrease, HoldRepeatKind::clicker,
-         FanObjectControl::repeat(Kind::clickerRepeat, false)},
-        {Kind::clickerIncrease, HoldRepeatKind::clicker,
-         FanObjectControl::repeat(Kind::clickerRepeat, true)},
-        {Kind::progressDecrease, HoldRepeatKind::progress,
-         FanObjectControl::repeat(Kind::progressRepeat, false)},
-        {Kind::progressIncrease, HoldRepeatKind::progress,
-         FanObjectControl::repeat(Kind::progressRepeat, true)},
-        {Kind::openObjectReminder, std::nullopt, std::nullopt},
-        {Kind::clickerRepeat, std::nullopt, std::nullopt},
+        {ControlKind::clickerDecrease, HoldRepeatKind::clicker,
+         FanObjectControl::repeat(ControlKind::clickerRepeat, false)},
+        {ControlKind::clickerIncrease, HoldRepeatKind::clicker,
+         FanObjectControl::repeat(ControlKind::clickerRepeat, true)},
+        {ControlKind::progressDecrease, HoldRepeatKind::progress,
+         FanObjectControl::repeat(ControlKind::progressRepeat, false)},
+        {ControlKind::progressIncrease, HoldRepeatKind::progress,
+         FanObjectControl::repeat(ControlKind::progressRepeat, true)},
+        {ControlKind::openObjectReminder, std::nullopt, std::nullopt},
+        {ControlKind::clickerRepeat, std::nullopt, std::nullopt},
     };
     for (const auto &c : cases) {
         const FanObjectControl held = FanObjectControl::of(c.held);

@@ -1,0 +1,168 @@
+#include "library/cardbody/CardTextBlockNode.h"
+
+#include "library/cardbody/CardBodyContext.h"
+#include "model/richtext/TextFormatMapping.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The runs' own look; the card's font stays the font, so family and size are left out.
+QList<QTextLayout::FormatRange> formatRanges(const PreviewSegmentText::DisplayText &text)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    if (text.literal)
+        return ranges;
+    for (const AttributeRun &run : text.text.runs()) {
+        if (run.attributes.isEmpty())
+            continue;
+        QTextCharFormat format = TextFormatMapping::charFormat(run.attributes);
+        format.clearProperty(QTextFormat::FontFamilies);
+        format.clearProperty(QTextFormat::FontPointSize);
+        format.clearProperty(QTextFormat::FontPixelSize);
+        ranges.append({int(run.location), int(run.length), format});
+    }
+    return ranges;
+}
+
+QUrl linkOf(const AttributedText &text, qsizetype index)
+{
+    if (index < 0 || index >= text.length())
+        return {};
+    const std::optional<QString> link = text.attributesAt(index).get<QString>(TextAttribute::Link);
+    return link ? QUrl(*link) : QUrl();
+}
+
+} // namespace
+
+CardTextBlockNode::CardTextBlockNode(PreviewSegmentText::DisplayText text, Style style,
+                                     FanTextLinkInteraction interaction, CardBodyContext &context)
+    : m_text(std::move(text)),
+      m_style(std::move(style)),
+      m_interaction(std::move(interaction)),
+      m_context(context)
+{
+}
+
+CardTextBlockNode::~CardTextBlockNode() = default;
+
+QSizeF CardTextBlockNode::layout(double offeredWidth)
+{
+    const double width = std::max(offeredWidth, 0.0);
+    // Line feeds become line separators of the same length, so offsets stay the text's own.
+    QString shown = m_text.text.text();
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    m_layout = std::make_unique<QTextLayout>(shown, m_style.font);
+    QTextOption option(Qt::AlignLeading);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_layout->setTextOption(option);
+    m_layout->setFormats(formatRanges(m_text));
+    m_layout->setCacheEnabled(true);
+    double y = 0;
+    double widest = 0;
+    m_layout->beginLayout();
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        line.setLineWidth(width);
+        if (line.lineNumber() > 0)
+            y += m_style.lineSpacing;
+        line.setPosition({0, y});
+        y += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    m_layout->endLayout();
+    m_interaction.setRegions(linkRegions());
+    return {m_style.fillsWidth ? width : std::min(std::ceil(widest), width), std::ceil(y)};
+}
+
+QList<FanTextLinkInteraction::Region> CardTextBlockNode::linkRegions() const
+{
+    QList<FanTextLinkInteraction::Region> regions;
+    for (qsizetype link = 0; link < m_text.markedRuns.size(); ++link) {
+        const PreviewSegmentText::MarkedRun &run = m_text.markedRuns[link];
+        const QUrl url = linkOf(m_text.text, run.location);
+        for (int i = 0; i < m_layout->lineCount(); ++i) {
+            const QTextLine line = m_layout->lineAt(i);
+            const qsizetype from = std::max<qsizetype>(run.location, line.textStart());
+            const qsizetype to =
+                std::min<qsizetype>(run.end(), line.textStart() + line.textLength());
+            if (to <= from)
+                continue;
+            const double left = line.cursorToX(int(from));
+            const double right = line.cursorToX(int(to));
+            regions.append({QRectF(std::min(left, right), line.y(), std::abs(right - left),
+                                   line.ascent() + line.descent()),
+                            url, link});
+        }
+    }
+    return regions;
+}
+
+void CardTextBlockNode::paint(QPainter &painter) const
+{
+    if (!m_layout)
+        return;
+    painter.save();
+    painter.setPen(m_style.color);
+    m_layout->draw(&painter, QPointF());
+    painter.restore();
+}
+
+double CardTextBlockNode::firstBaseline() const
+{
+    if (!m_layout || m_layout->lineCount() == 0)
+        return 0;
+    const QTextLine first = m_layout->lineAt(0);
+    return first.y() + first.ascent();
+}
+
+bool CardTextBlockNode::hits(QPointF point) const
+{
+    return m_interaction.regionAt(point) != nullptr;
+}
+
+Qt::CursorShape CardTextBlockNode::cursorAt(QPointF point) const
+{
+    return m_interaction.cursorAt(point);
+}
+
+void CardTextBlockNode::pointerHovered(QPointF point)
+{
+    m_interaction.hovered(point);
+}
+
+void CardTextBlockNode::pointerLeft()
+{
+    m_interaction.left();
+}
+
+void CardTextBlockNode::pointerPressed(QPointF point)
+{
+    m_interaction.pressed(point);
+}
+
+void CardTextBlockNode::pointerReleased(QPointF point, bool inside)
+{
+    if (const std::optional<QUrl> url = m_interaction.released(point, inside))
+        m_context.openLink(*url);
+}
+
+QString CardTextBlockNode::accessibleName() const
+{
+    return m_text.text.text();
+}
+
+QString CardTextBlockNode::accessibleHint() const
+{
+    return QCoreApplication::translate("FanCard", "Opens the link");
+}
+
+void CardTextBlockNode::accessibleActivate()
+{
+    const QList<FanTextLinkInteraction::Region> &regions = m_interaction.regions();
+    if (!regions.isEmpty() && regions.first().url.isValid())
+        m_context.openLink(regions.first().url);
+}

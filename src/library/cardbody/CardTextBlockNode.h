@@ -1,0 +1,58 @@
+#pragma once
+
+#include "library/cardbody/FanTextLinkInteraction.h"
+#include "library/cardbody/InlineRowNode.h"
+#include "model/previews/PreviewSegmentText.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+#include <memory>
+
+class CardBodyContext;
+class QTextLayout;
+
+// A card's display text drawn as one text layout: wrapped at the width it gets, its runs'
+// colours, highlights and underlines applied, its links' pieces recorded per drawn line.
+class CardTextBlockNode final : public BaselineNode
+{
+public:
+    struct Style
+    {
+        QFont font;
+        QColor color; // of the runs that bring none of their own
+        double lineSpacing = 0;
+        // Takes the whole width offered rather than just what its lines need.
+        bool fillsWidth = true;
+    };
+
+    CardTextBlockNode(PreviewSegmentText::DisplayText text, Style style,
+                      FanTextLinkInteraction interaction, CardBodyContext &context);
+    ~CardTextBlockNode() override;
+
+    QSizeF layout(double offeredWidth) override;
+    void paint(QPainter &painter) const override;
+    double firstBaseline() const override;
+
+    bool hits(QPointF point) const override;
+    bool isInteractive() const override { return m_interaction.takesPointer(); }
+    std::optional<QUuid> hoverIdentity() const override { return m_interaction.hoverIdentity(); }
+    Qt::CursorShape cursorAt(QPointF point) const override;
+    void pointerHovered(QPointF point) override;
+    void pointerLeft() override;
+    void pointerPressed(QPointF point) override;
+    void pointerReleased(QPointF point, bool inside) override;
+    QString accessibleName() const override;
+    QString accessibleHint() const override;
+    void accessibleActivate() override;
+
+    const FanTextLinkInteraction &interaction() const { return m_interaction; }
+
+private:
+    QList<FanTextLinkInteraction::Region> linkRegions() const;
+
+    PreviewSegmentText::DisplayText m_text;
+    Style m_style;
+    FanTextLinkInteraction m_interaction;
+    CardBodyContext &m_context;
+    std::unique_ptr<QTextLayout> m_layout;
+};
