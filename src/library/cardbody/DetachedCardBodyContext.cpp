@@ -1,0 +1,48 @@
+#include "library/cardbody/DetachedCardBodyContext.h"
+
+#include "library/cardbody/CardTextLinkState.h"
+#include "library/minis/MiniViewState.h"
+#include "model/appearance/AppDarkMode.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
+
+DetachedCardBodyContext::DetachedCardBodyContext(Scheduler &scheduler, PointerButtons &buttons,
+                                                 QObject *owner, CardBodyContext *minisFrom)
+    : m_scheduler(scheduler), m_buttons(buttons), m_owner(owner), m_minisFrom(minisFrom)
+{}
+
+DetachedCardBodyContext::~DetachedCardBodyContext() = default;
+
+void DetachedCardBodyContext::post(std::function<void()> work)
+{
+    if (m_owner)
+        m_scheduler.post(m_owner, std::move(work));
+}
+
+bool DetachedCardBodyContext::reduceMotion() const
+{
+    return AccessibilitySettings::reduceMotion();
+}
+
+bool DetachedCardBodyContext::darkAppearance() const
+{
+    return appIsInDarkMode();
+}
+
+MiniViewState &DetachedCardBodyContext::miniState(const QUuid &objectID)
+{
+    if (m_minisFrom)
+        return m_minisFrom->miniState(objectID);
+    std::shared_ptr<MiniViewState> &state = m_minis[objectID];
+    if (!state)
+        state = std::make_shared<MiniViewState>();
+    return *state;
+}
+
+CardTextLinkState &DetachedCardBodyContext::textLinkState(qsizetype segmentPosition)
+{
+    std::shared_ptr<CardTextLinkState> &state = m_texts[segmentPosition];
+    if (!state)
+        state = std::make_shared<CardTextLinkState>();
+    return *state;
+}
