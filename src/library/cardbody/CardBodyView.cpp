@@ -79,7 +79,7 @@ public:
     {
         if (measured && measured->generation == generation && measured->width == width)
             return measured->height;
-        DetachedCardBodyContext scratch(scheduler, buttons, &view, &context);
+        DetachedCardBodyContext scratch(scheduler, buttons, &context);
         CardBodyPlanned at = CardBodyPlanNodes::build(
             inputs, lines, width, CardBodyPlanNodes::segments(inputs, *lines, width), scratch);
         const double height = at.root->layout(width).height();
@@ -140,8 +140,7 @@ CardBodyView::~CardBodyView()
     QObject *application = QCoreApplication::instance();
     if (states.isEmpty() || !application)
         return;
-    auto farewell =
-        std::make_shared<DetachedCardBodyContext>(m_body->scheduler, m_body->buttons, application);
+    auto farewell = std::make_shared<DetachedCardBodyContext>(m_body->scheduler, m_body->buttons);
     m_body->scheduler.post(application, [farewell, states = std::move(states)] {
         for (const std::shared_ptr<MiniViewState> &state : states)
             MiniNodes::disappeared(*state, *farewell);

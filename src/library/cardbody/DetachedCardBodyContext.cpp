@@ -6,17 +6,19 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 
+#include <QtCore/QObject>
+
 DetachedCardBodyContext::DetachedCardBodyContext(Scheduler &scheduler, PointerButtons &buttons,
-                                                 QObject *owner, CardBodyContext *minisFrom)
-    : m_scheduler(scheduler), m_buttons(buttons), m_owner(owner), m_minisFrom(minisFrom)
+                                                 CardBodyContext *minisFrom)
+    : m_scheduler(scheduler), m_buttons(buttons), m_owner(std::make_unique<QObject>()),
+      m_minisFrom(minisFrom)
 {}
 
 DetachedCardBodyContext::~DetachedCardBodyContext() = default;
 
 void DetachedCardBodyContext::post(std::function<void()> work)
 {
-    if (m_owner)
-        m_scheduler.post(m_owner, std::move(work));
+    m_scheduler.post(m_owner.get(), std::move(work));
 }
 
 bool DetachedCardBodyContext::reduceMotion() const

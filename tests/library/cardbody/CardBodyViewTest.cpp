@@ -11,6 +11,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,7 +196,7 @@ TEST_F(CardBodyViewTest, HeightForWidthPlansAtThatWidthAndZeroCountsAs224)
     view.paintInto(painter);
 }
 
-TEST_F(CardBodyViewTest, HidingTheBodyLetsEveryMiniGoOnALaterTurn)
+TEST_F(CardBodyViewTest, DeparturesHidingDeactivationAndDestructionLetMinisGoOnALaterTurn)
 {
     StructuredCardBody inputs;
     inputs.bodyPreview = "Intro";
@@ -203,11 +204,30 @@ TEST_F(CardBodyViewTest, HidingTheBodyLetsEveryMiniGoOnALaterTurn)
     viewWith(inputs);
     view.show();
     scheduler.runDue();
-    const qsizetype before = scheduler.pendingCount();
-    view.hide();
-    EXPECT_EQ(scheduler.pendingCount(), before + 1);
+    ASSERT_EQ(scheduler.pendingCount(), 0);
+
+    // An object leaves the plan: nothing runs inside setInputs.
+    inputs.structureds.removeLast();
+    viewWith(inputs);
+    EXPECT_EQ(scheduler.pendingCount(), 1);
     scheduler.runDue();
-    EXPECT_EQ(scheduler.pendingCount(), before);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    view.hide();
+    EXPECT_EQ(scheduler.pendingCount(), 1) << "hidden";
+    scheduler.runDue();
+
+    QEvent deactivated(QEvent::ActivationChange);
+    QApplication::sendEvent(&view, &deactivated);
+    EXPECT_EQ(scheduler.pendingCount(), 1) << "the window went inactive";
+    scheduler.runDue();
+
+    auto going = std::make_unique<CardBodyView>(scheduler, buttons, [](const QUrl &) {});
+    going->setInputs(inputs);
+    going.reset();
+    EXPECT_EQ(scheduler.pendingCount(), 1) << "the body was destroyed";
+    scheduler.runDue();
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 }
 
 TEST(CardBodyViewContextTest, ADepartedObjectsStateIsDroppedAndLetGoOnALaterTurn)
