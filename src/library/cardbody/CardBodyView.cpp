@@ -1,30 +1,157 @@
 #include "library/cardbody/CardBodyView.h"
 
-#include <QtGui/QPainter>
+#include "library/cardbody/CardBodyAccessible.h"
+#include "library/cardbody/CardBodyPlanNodes.h"
+#include "library/cardbody/CardBodyViewContext.h"
+#include "library/cardbody/CardHoverLedger.h"
+#include "library/cardbody/CardNode.h"
+#include "library/cardbody/CardNodeHost.h"
+#include "library/cardbody/DetachedCardBodyContext.h"
+#include "library/minis/StructuredCardMiniView.h"
+#include "platform/time/Scheduler.h"
 
-// Body helper: the plan, the node tree, the pointer, hover and accessibility below.
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAccessible>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <cmath>
+
 class CardBodyView::Body
 {
 public:
+    Body(CardBodyView &view, Scheduler &scheduler, PointerButtons &buttons, LinkOpening openLink)
+        : view(view), scheduler(scheduler), buttons(buttons),
+          context(scheduler, buttons, view,
+                  {[&view] { view.update(); }, [this] { relayoutLater(); }, std::move(openLink)}),
+          host(ledger, [&view](Qt::CursorShape shape) {
+              if (view.cursor().shape() != shape)
+                  view.setCursor(shape);
+          })
+    {
+        ledger.setReport([this](const QUuid &identity, bool inside) {
+            if (inputs.onInteractiveObjectHover)
+                inputs.onInteractiveObjectHover(identity, inside);
+        });
+    }
+
+    double bodyWidth() const { return CardBodySegments::bodyWidth(measuredBodyWidth); }
+
+    void replan()
+    {
+        const double width = bodyWidth();
+        QList<CardBodySegment> segments = CardBodyPlanNodes::segments(inputs, *lines, width);
+        context.keepTextStates(segments);
+        QSet<QUuid> present;
+        for (const StructuredCardPreview &preview : std::as_const(inputs.structureds))
+            present.insert(preview.objectID);
+        context.keepMinis(present);
+        planned = CardBodyPlanNodes::build(inputs, lines, width, std::move(segments), context);
+        ++generation;
+        needsLayout = true;
+        ensureLaidOut();
+        host.setRoot(planned.root.get());
+        if (QAccessible::isActive()) {
+            QAccessibleEvent event(&view, QAccessible::ObjectReorder);
+            QAccessible::updateAccessibility(&event);
+        }
+        view.updateGeometry();
+        view.update();
+    }
+
+    void ensureLaidOut()
+    {
+        if (!needsLayout || !planned.root)
+            return;
+        needsLayout = false;
+        laidOut = planned.root->layout(planned.bodyWidth);
+    }
+
+    void relayoutLater()
+    {
+        needsLayout = true;
+        ++generation;
+        view.updateGeometry();
+        view.update();
+    }
+
+    // The body's height planned at another width, without touching what is shown.
+    double heightAt(double width)
+    {
+        if (measured && measured->generation == generation && measured->width == width)
+            return measured->height;
+        DetachedCardBodyContext scratch(scheduler, buttons, &context);
+        CardBodyPlanned at = CardBodyPlanNodes::build(
+            inputs, lines, width, CardBodyPlanNodes::segments(inputs, *lines, width), scratch);
+        const double height = at.root->layout(width).height();
+        measured = Measure{generation, width, height};
+        return height;
+    }
+
+    // Ends a hold, the hover and the minis' edits: the body went out of sight or its window
+    // lost the pointer, and a release may never come.
+    void endInteraction()
+    {
+        host.endAll();
+        context.letAllGo();
+    }
+
+    struct Measure
+    {
+        quint64 generation = 0;
+        double width = 0;
+        double height = 0;
+    };
+
+    CardBodyView &view;
+    Scheduler &scheduler;
+    PointerButtons &buttons;
     StructuredCardBody inputs;
+    double measuredBodyWidth = 0;
+    CardBodyViewContext context;
+    CardHoverLedger ledger;
+    CardNodeHost host;
+    std::shared_ptr<const CardBodyLines> lines = CardBodyPlanNodes::lines({});
+    // Declared after the context: its nodes go first.
+    CardBodyPlanned planned;
+    bool needsLayout = true;
+    QSizeF laidOut;
+    quint64 generation = 0;
+    std::optional<Measure> measured;
 };
 
 CardBodyView::CardBodyView(Scheduler &scheduler, PointerButtons &buttons, LinkOpening openLink,
                            QWidget *parent)
-    : QWidget(parent), m_body(std::make_unique<Body>())
+    : QWidget(parent),
+      m_body(std::make_unique<Body>(*this, scheduler, buttons, std::move(openLink)))
 {
-    Q_UNUSED(scheduler)
-    Q_UNUSED(buttons)
-    Q_UNUSED(openLink)
+    CardBodyAccessible::install();
+    setMouseTracking(true);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    m_body->replan();
 }
 
-CardBodyView::~CardBodyView() = default;
+CardBodyView::~CardBodyView()
+{
+    m_body->host.endAll();
+    // The minis let go on a later turn, in a context that outlives the body.
+    QList<std::shared_ptr<MiniViewState>> states = m_body->context.takeAll();
+    QObject *application = QCoreApplication::instance();
+    if (states.isEmpty() || !application)
+        return;
+    auto farewell = std::make_shared<DetachedCardBodyContext>(m_body->scheduler, m_body->buttons);
+    m_body->scheduler.post(application, [farewell, states = std::move(states)] {
+        for (const std::shared_ptr<MiniViewState> &state : states)
+            MiniNodes::disappeared(*state, *farewell);
+    });
+}
 
 void CardBodyView::setInputs(StructuredCardBody inputs)
 {
     m_body->inputs = std::move(inputs);
-    updateGeometry();
-    update();
+    m_body->lines = CardBodyPlanNodes::lines(m_body->inputs);
+    m_body->replan();
 }
 
 const StructuredCardBody &CardBodyView::inputs() const
@@ -34,8 +161,12 @@ const StructuredCardBody &CardBodyView::inputs() const
 
 int CardBodyView::heightForWidth(int width) const
 {
-    Q_UNUSED(width)
-    return 0;
+    const double planned = CardBodySegments::bodyWidth(width);
+    if (planned == m_body->bodyWidth()) {
+        m_body->ensureLaidOut();
+        return int(std::ceil(m_body->laidOut.height()));
+    }
+    return int(std::ceil(m_body->heightAt(planned)));
 }
 
 QSize CardBodyView::sizeHint() const
@@ -45,45 +176,78 @@ QSize CardBodyView::sizeHint() const
 
 void CardBodyView::paintInto(QPainter &painter)
 {
-    Q_UNUSED(painter)
+    m_body->ensureLaidOut();
+    if (m_body->planned.root)
+        m_body->planned.root->paint(painter);
+}
+
+const CardBodyPlanned &CardBodyView::planned() const
+{
+    m_body->ensureLaidOut();
+    return m_body->planned;
+}
+
+std::vector<CardNode *> CardBodyView::accessibleNodes() const
+{
+    m_body->ensureLaidOut();
+    return m_body->planned.root ? interactiveNodes(*m_body->planned.root)
+                                : std::vector<CardNode *>{};
 }
 
 void CardBodyView::paintEvent(QPaintEvent *event)
 {
-    QWidget::paintEvent(event);
+    Q_UNUSED(event)
+    QPainter painter(this);
+    paintInto(painter);
 }
 
 void CardBodyView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The laid-out width is the body's measure; a new one plans the segments again.
+    if (width() > 0 && width() != m_body->measuredBodyWidth) {
+        m_body->measuredBodyWidth = width();
+        m_body->replan();
+    }
 }
 
 void CardBodyView::mouseMoveEvent(QMouseEvent *event)
 {
-    QWidget::mouseMoveEvent(event);
+    m_body->ensureLaidOut();
+    m_body->host.pointerMoved(event->position());
 }
 
 void CardBodyView::mousePressEvent(QMouseEvent *event)
 {
-    QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_body->ensureLaidOut();
+    m_body->host.pointerPressed(event->position());
 }
 
 void CardBodyView::mouseReleaseEvent(QMouseEvent *event)
 {
-    QWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    m_body->ensureLaidOut();
+    m_body->host.pointerReleased(event->position());
 }
 
 void CardBodyView::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
+    m_body->host.pointerLeft();
 }
 
 void CardBodyView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    m_body->endInteraction();
 }
 
 void CardBodyView::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_body->endInteraction();
 }

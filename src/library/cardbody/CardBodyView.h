@@ -5,8 +5,11 @@
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class CardNode;
 class PointerButtons;
+struct CardBodyPlanned;
 class QUrl;
 class Scheduler;
 
@@ -35,6 +38,11 @@ public:
     QSize sizeHint() const override;
     // Draws the body as laid out at the current width, at the painter's origin.
     void paintInto(QPainter &painter);
+
+    // The plan and nodes the body shows now, laid out at its width.
+    const CardBodyPlanned &planned() const;
+    // The body's interactive nodes, front to back, for assistive technologies.
+    std::vector<CardNode *> accessibleNodes() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,0 +1,153 @@
+#include "library/cardbody/CardBodyAccessible.h"
+
+#include "library/cardbody/CardBodyView.h"
+#include "library/cardbody/CardNode.h"
+
+#include <QtGui/QAccessible>
+#include <QtWidgets/QAccessibleWidget>
+#include <mutex>
+
+namespace {
+
+// One interactive node of a body, looked up by its place each time: the nodes are rebuilt
+// with every change of the body's inputs.
+class CardNodeAccessible final : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    CardNodeAccessible(CardBodyView *view, QAccessibleInterface *parent, int index)
+        : m_view(view), m_parent(parent), m_index(index)
+    {}
+
+    bool isValid() const override { return m_view && node(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_parent->window(); }
+    QAccessibleInterface *parent() const override { return m_parent; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const CardNode *found = node();
+        if (!found)
+            return {};
+        if (kind == QAccessible::Name)
+            return found->accessibleName();
+        if (kind == QAccessible::Description || kind == QAccessible::Help)
+            return found->accessibleHint();
+        return {};
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !node() || !m_view->isVisible();
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        const CardNode *found = node();
+        if (!found)
+            return {};
+        const QRect local = found->rootFrame().toAlignedRect();
+        return local.translated(m_view->mapToGlobal(QPoint(0, 0)));
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+                   ? static_cast<QAccessibleActionInterface *>(this)
+                   : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    void doAction(const QString &name) override
+    {
+        if (CardNode *found = node(); found && name == pressAction())
+            found->accessibleActivate();
+    }
+
+private:
+    CardNode *node() const
+    {
+        if (!m_view)
+            return nullptr;
+        const std::vector<CardNode *> nodes = m_view->accessibleNodes();
+        return m_index < int(nodes.size()) ? nodes[m_index] : nullptr;
+    }
+
+    QPointer<CardBodyView> m_view;
+    QAccessibleInterface *m_parent;
+    int m_index;
+};
+
+class CardBodyViewAccessible final : public QAccessibleWidget
+{
+public:
+    explicit CardBodyViewAccessible(CardBodyView *view)
+        : QAccessibleWidget(view, QAccessible::Grouping)
+    {}
+
+    ~CardBodyViewAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(m_children))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return int(view()->accessibleNodes().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (m_children.size() <= index) {
+            auto *made = new CardNodeAccessible(view(), const_cast<CardBodyViewAccessible *>(this),
+                                                int(m_children.size()));
+            m_children.append(QAccessible::registerAccessibleInterface(made));
+        }
+        return QAccessible::accessibleInterface(m_children.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (qsizetype i = 0; i < m_children.size(); ++i) {
+            if (QAccessible::accessibleInterface(m_children.at(i)) == child)
+                return int(i);
+        }
+        return -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface *found = child(i);
+            if (found && found->rect().contains(x, y))
+                return found;
+        }
+        return nullptr;
+    }
+
+private:
+    CardBodyView *view() const { return static_cast<CardBodyView *>(widget()); }
+
+    mutable QList<QAccessible::Id> m_children;
+};
+
+} // namespace
+
+void CardBodyAccessible::install()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(make); });
+}
+
+QAccessibleInterface *CardBodyAccessible::make(const QString &, QObject *object)
+{
+    auto *view = qobject_cast<CardBodyView *>(object);
+    return view ? new CardBodyViewAccessible(view) : nullptr;
+}

@@ -1,0 +1,230 @@
+#include "library/cardbody/CardBodyPlanNodes.h"
+
+#include "library/cardbody/CardBodyContext.h"
+#include "library/cardbody/CardLayoutNodes.h"
+#include "library/cardbody/CardTextNodes.h"
+#include "library/cardbody/StructuredCardBody.h"
+#include "library/minis/StructuredCardMiniView.h"
+#include "model/previews/InlineLinePlans.h"
+#include "model/previews/MiniFrame.h"
+
+namespace {
+
+constexpr double cardSegmentSpacing = 8;
+constexpr double cardSegmentInset = 3;
+
+// Builds the nodes of one plan; keeps the built segments' nodes as it goes.
+class CardBodyNodeBuilder
+{
+public:
+    CardBodyNodeBuilder(const StructuredCardBody &body, CardBodyPlanned &planned,
+                        CardBodyContext &context)
+        : m_body(body), m_planned(planned), m_context(context)
+    {}
+
+    std::unique_ptr<CardNode> segmentNode(const CardBodySegment &segment, qsizetype position)
+    {
+        m_segment = {};
+        std::unique_ptr<CardNode> node =
+            std::visit([&](const auto &value) { return make(value, position); }, segment.value);
+        m_segment.node = node.get();
+        m_planned.built.append(m_segment);
+        return node;
+    }
+
+private:
+    bool showsInlineLine() const
+    {
+        return !m_body.inlineReminders.isEmpty() || !m_body.inlineTallies.isEmpty();
+    }
+
+    // Either builder's text, filling the width it is offered with the text at the leading edge.
+    std::unique_ptr<CardNode> text(CardBodyLineRange range, qsizetype position)
+    {
+        CardTextLinkState &linkState = m_context.textLinkState(position);
+        std::unique_ptr<CardNode> text;
+        if (showsInlineLine()) {
+            FanInlineReminderText inline_;
+            inline_.lines = m_planned.lines.get();
+            inline_.lineRange = range;
+            inline_.reminders = m_body.inlineReminders;
+            inline_.tallies = m_body.inlineTallies;
+            inline_.textColor = m_body.textColor;
+            inline_.bodyFont = m_body.bodyFont;
+            inline_.bodyOpacity = m_body.bodyOpacity;
+            inline_.noteBottomHex = m_body.noteBottomHex;
+            inline_.displayScale = m_body.displayScale;
+            inline_.linkState = &linkState;
+            inline_.onReminderTap = m_body.onInlineReminderTap;
+            inline_.onTallyStep = m_body.onInlineTallyStep;
+            inline_.onInteractiveHover = m_body.onInteractiveObjectHover;
+            text = CardTextNodes::makeInlineReminderText(inline_, m_context);
+        } else {
+            CardTextSegment plain;
+            plain.lines = m_planned.lines.get();
+            plain.range = range;
+            plain.searchQuery = m_body.searchQuery;
+            plain.textColor = m_body.textColor;
+            plain.bodyFont = m_body.bodyFont;
+            plain.bodyOpacity = m_body.bodyOpacity;
+            plain.linkState = &linkState;
+            plain.onHover = m_body.onInteractiveObjectHover;
+            text = CardTextNodes::makeText(plain, m_context);
+        }
+        auto filling = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
+        filling->fillingWidth().add(std::move(text));
+        m_segment.texts.append(filling.get());
+        return filling;
+    }
+
+    std::unique_ptr<CardNode> mini(const StructuredCardPreview &preview, bool inWrapRow)
+    {
+        std::unique_ptr<CardNode> node = MiniNodes::make(
+            CardBodyPlanNodes::miniFields(m_body, preview, inWrapRow, m_planned.referenceWidth),
+            m_context);
+        m_segment.minis.append(node.get());
+        return node;
+    }
+
+    static std::unique_ptr<CardNode> insetVertically(std::unique_ptr<CardNode> node,
+                                                     double leading = 0)
+    {
+        return std::make_unique<CardInsetNode>(
+            std::move(node), QMarginsF(leading, cardSegmentInset, 0, cardSegmentInset));
+    }
+
+    std::unique_ptr<CardNode> make(const CardBodySegment::Text &segment, qsizetype position)
+    {
+        m_segment.kind = showsInlineLine() ? CardBodyPlanned::Kind::inlineReminderText
+                                           : CardBodyPlanned::Kind::text;
+        return text(segment.lines, position);
+    }
+
+    std::unique_ptr<CardNode> make(const CardBodySegment::Mini &segment, qsizetype)
+    {
+        m_segment.kind = CardBodyPlanned::Kind::mini;
+        std::unique_ptr<CardNode> node = mini(segment.preview, false);
+        const auto frame = MiniFrame::placedMiniFrame(segment.preview, m_planned.referenceWidth,
+                                                      m_planned.bodyWidth);
+        if (!frame)
+            return insetVertically(std::move(node));
+        return insetVertically(std::make_unique<CardWidthNode>(std::move(node), frame->width),
+                               frame->leadingInset);
+    }
+
+    std::unique_ptr<CardNode> make(const CardBodySegment::TextWrap &segment, qsizetype position)
+    {
+        m_segment.kind = CardBodyPlanned::Kind::textWrap;
+        auto beside =
+            std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, cardSegmentSpacing);
+        // The text flows on the side the note shows it, and gets its room before the mini.
+        if (segment.preview.sideTextEdge == StructuredCardPreview::SideTextEdge::leading) {
+            beside->add(text(segment.beside, position), true);
+            beside->add(mini(segment.preview, true));
+        } else {
+            beside->add(mini(segment.preview, true));
+            beside->add(text(segment.beside, position), true);
+        }
+        auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
+        column->add(std::move(beside));
+        if (segment.below.first < segment.below.end)
+            column->add(text(segment.below, position));
+        return insetVertically(std::move(column));
+    }
+
+    std::unique_ptr<CardNode> make(const CardBodySegment::MiniRow &segment, qsizetype)
+    {
+        m_segment.kind = CardBodyPlanned::Kind::miniRow;
+        const auto widths = CardBodySegments::rowWidths(segment.previews, m_planned.referenceWidth,
+                                                        m_planned.bodyWidth);
+        auto row = std::make_unique<CardStackNode>(
+            CardStackNode::Axis::horizontal, cardSegmentSpacing, CardStackNode::Alignment::center);
+        for (qsizetype i = 0; i < segment.previews.size(); ++i) {
+            std::unique_ptr<CardNode> member = mini(segment.previews.at(i), true);
+            // Rows without room were split by the planning; a member keeps its own width
+            // should one ever come through.
+            if (widths)
+                member = std::make_unique<CardWidthNode>(std::move(member), widths->at(i));
+            row->add(std::move(member));
+        }
+        return insetVertically(std::move(row));
+    }
+
+    const StructuredCardBody &m_body;
+    CardBodyPlanned &m_planned;
+    CardBodyContext &m_context;
+    CardBodyPlanned::Segment m_segment;
+};
+
+} // namespace
+
+std::shared_ptr<const CardBodyLines> CardBodyPlanNodes::lines(const StructuredCardBody &body)
+{
+    CardBodyTextSource source;
+    source.bodyPreview = body.bodyPreview;
+    source.attributedBody = body.attributedBody;
+    source.preparedText = body.preparedText;
+    source.inlineReminders = body.inlineReminders;
+    source.inlineTallies = body.inlineTallies;
+    return std::make_shared<const CardBodyLines>(
+        CardBodySegments::lineModel(source, InlineLinePlans::makeInlineLinePlans));
+}
+
+QList<CardBodySegment> CardBodyPlanNodes::segments(const StructuredCardBody &body,
+                                                   const CardBodyLines &lines, double bodyWidth)
+{
+    const double referenceWidth =
+        CardBodySegments::miniReferenceWidth(body.objectReferenceWidth, bodyWidth);
+    const QList<CardBodySegment> planned = CardBodySegments::planSegments(
+        lines.lines, body.structureds,
+        CardBodySegments::insertionLines(lines.lines, body.structureds));
+    return CardBodySegments::splitUnfittingRows(planned, referenceWidth, bodyWidth);
+}
+
+CardBodyPlanned CardBodyPlanNodes::build(const StructuredCardBody &body,
+                                         std::shared_ptr<const CardBodyLines> lines,
+                                         double bodyWidth, QList<CardBodySegment> segments,
+                                         CardBodyContext &context)
+{
+    CardBodyPlanned planned;
+    planned.lines = std::move(lines);
+    planned.bodyWidth = bodyWidth;
+    planned.referenceWidth =
+        CardBodySegments::miniReferenceWidth(body.objectReferenceWidth, bodyWidth);
+    planned.segments = std::move(segments);
+
+    auto root = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, cardSegmentSpacing);
+    root->fillingWidth();
+    CardBodyNodeBuilder builder(body, planned, context);
+    for (qsizetype position = 0; position < planned.segments.size(); ++position)
+        root->add(builder.segmentNode(planned.segments.at(position), position));
+    planned.root = std::move(root);
+    return planned;
+}
+
+StructuredCardMiniView CardBodyPlanNodes::miniFields(const StructuredCardBody &body,
+                                                     const StructuredCardPreview &preview,
+                                                     bool inWrapRow, double referenceWidth)
+{
+    StructuredCardMiniView mini;
+    mini.preview = preview;
+    mini.textColor = body.textColor;
+    mini.inWrapRow = inWrapRow;
+    mini.codeHeightCap = body.codeHeightCap;
+    mini.referenceWidth = referenceWidth;
+    mini.noteBottomHex = body.noteBottomHex;
+    mini.noteHeaderHex = body.noteHeaderHex;
+    mini.noteTheme = body.noteTheme;
+    // Only a contact opens its object from the body.
+    if (preview.kind == StructuredCardPreview::Kind::contact && body.onObjectTap)
+        mini.onActivate = [tap = body.onObjectTap, preview] {
+            tap(preview);
+        };
+    mini.onChecklistItemToggle = body.onChecklistItemToggle;
+    mini.onObjectControlTap = body.onObjectControlTap;
+    mini.interceptsObjectEdit = body.interceptsObjectEdit;
+    mini.onInteractiveHover = body.onInteractiveObjectHover;
+    mini.fanNoteID = body.fanNoteID;
+    mini.fanVideoPlayback = body.fanVideoPlayback;
+    return mini;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/previews/CardBodySegments.h"
+
+#include <QtCore/QList>
+#include <memory>
+
+class CardBodyContext;
+class CardNode;
+struct StructuredCardBody;
+struct StructuredCardMiniView;
+
+// A card body's plan at one width and the node tree drawn from it, with the nodes of each
+// segment named so the body (and its tests) can tell what was built where.
+struct CardBodyPlanned
+{
+    enum class Kind { text, inlineReminderText, mini, textWrap, miniRow };
+
+    struct Segment
+    {
+        Kind kind = Kind::text;
+        CardNode *node = nullptr;
+        // The segment's texts in reading order, each filling the width it is offered.
+        QList<CardNode *> texts;
+        // The segment's minis, leading to trailing.
+        QList<CardNode *> minis;
+    };
+
+    // Shared with the text nodes, which read the lines while they live.
+    std::shared_ptr<const CardBodyLines> lines;
+    double bodyWidth = 224;
+    double referenceWidth = 224;
+    QList<CardBodySegment> segments;
+    QList<Segment> built;
+    std::unique_ptr<CardNode> root;
+};
+
+namespace CardBodyPlanNodes {
+
+// The body's text cut into lines, with capsule plans when the note has inline reminders or
+// tallies.
+std::shared_ptr<const CardBodyLines> lines(const StructuredCardBody &body);
+// The segments at `bodyWidth`: objects among the lines, rows without room split.
+QList<CardBodySegment> segments(const StructuredCardBody &body, const CardBodyLines &lines,
+                                double bodyWidth);
+// Builds the nodes of `segments`, planned at `bodyWidth` (not yet laid out).
+CardBodyPlanned build(const StructuredCardBody &body, std::shared_ptr<const CardBodyLines> lines,
+                      double bodyWidth, QList<CardBodySegment> segments, CardBodyContext &context);
+
+// What the body hands the mini of `preview`.
+StructuredCardMiniView miniFields(const StructuredCardBody &body,
+                                  const StructuredCardPreview &preview, bool inWrapRow,
+                                  double referenceWidth);
+
+} // namespace CardBodyPlanNodes

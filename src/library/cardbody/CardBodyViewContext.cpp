@@ -1,0 +1,130 @@
+#include "library/cardbody/CardBodyViewContext.h"
+
+#include "library/cardbody/CardTextLinkState.h"
+#include "library/minis/MiniViewState.h"
+#include "library/minis/StructuredCardMiniView.h"
+#include "model/appearance/AppDarkMode.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
+
+#include <QtWidgets/QWidget>
+
+CardBodyViewContext::CardBodyViewContext(Scheduler &scheduler, PointerButtons &buttons,
+                                         QWidget &view, Hooks hooks)
+    : m_scheduler(scheduler), m_buttons(buttons), m_view(view), m_hooks(std::move(hooks))
+{}
+
+CardBodyViewContext::~CardBodyViewContext() = default;
+
+QObject *CardBodyViewContext::owner()
+{
+    return &m_view;
+}
+
+void CardBodyViewContext::requestRepaint()
+{
+    if (m_hooks.repaint)
+        m_hooks.repaint();
+}
+
+void CardBodyViewContext::requestRelayout()
+{
+    if (m_hooks.relayout)
+        m_hooks.relayout();
+}
+
+void CardBodyViewContext::post(std::function<void()> work)
+{
+    m_scheduler.post(&m_view, std::move(work));
+}
+
+void CardBodyViewContext::openLink(const QUrl &url)
+{
+    if (m_hooks.openLink)
+        m_hooks.openLink(url);
+}
+
+bool CardBodyViewContext::reduceMotion() const
+{
+    return AccessibilitySettings::reduceMotion();
+}
+
+bool CardBodyViewContext::darkAppearance() const
+{
+    return appIsInDarkMode();
+}
+
+MiniViewState &CardBodyViewContext::miniState(const QUuid &objectID)
+{
+    std::shared_ptr<MiniViewState> &state = m_minis[objectID];
+    if (!state)
+        state = std::make_shared<MiniViewState>();
+    return *state;
+}
+
+CardTextLinkState &CardBodyViewContext::textLinkState(qsizetype segmentPosition)
+{
+    if (segmentPosition >= qsizetype(m_texts.size()))
+        m_texts.resize(segmentPosition + 1);
+    TextState &text = m_texts[segmentPosition];
+    if (!text.state)
+        text.state = std::make_unique<CardTextLinkState>();
+    return *text.state;
+}
+
+void CardBodyViewContext::keepTextStates(const QList<CardBodySegment> &segments)
+{
+    m_texts.resize(segments.size());
+    for (qsizetype position = 0; position < segments.size(); ++position) {
+        TextState &text = m_texts[position];
+        const auto segmentCase = qsizetype(segments.at(position).value.index());
+        if (text.segmentCase != segmentCase)
+            text.state.reset();
+        text.segmentCase = segmentCase;
+    }
+}
+
+void CardBodyViewContext::keepMinis(const QSet<QUuid> &present)
+{
+    QList<std::shared_ptr<MiniViewState>> departed;
+    for (auto state = m_minis.begin(); state != m_minis.end();) {
+        if (present.contains(state.key())) {
+            ++state;
+            continue;
+        }
+        departed.append(std::move(state.value()));
+        state = m_minis.erase(state);
+    }
+    letGo(std::move(departed));
+    for (const QUuid &objectID : present)
+        miniState(objectID);
+}
+
+void CardBodyViewContext::letAllGo()
+{
+    letGo(m_minis.values());
+}
+
+QList<std::shared_ptr<MiniViewState>> CardBodyViewContext::takeAll()
+{
+    QList<std::shared_ptr<MiniViewState>> states = std::exchange(m_lettingGo, {});
+    for (std::shared_ptr<MiniViewState> &state : m_minis) {
+        if (!states.contains(state)) // a hidden body's minis may be letting go already
+            states.append(std::move(state));
+    }
+    m_minis.clear();
+    return states;
+}
+
+void CardBodyViewContext::letGo(QList<std::shared_ptr<MiniViewState>> states)
+{
+    if (states.isEmpty())
+        return;
+    m_lettingGo.append(states);
+    post([this, states = std::move(states)] {
+        for (const std::shared_ptr<MiniViewState> &state : states) {
+            m_lettingGo.removeOne(state);
+            MiniNodes::disappeared(*state, *this);
+        }
+    });
+}

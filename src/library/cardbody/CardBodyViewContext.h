@@ -1,0 +1,71 @@
+#pragma once
+
+#include "library/cardbody/CardBodyContext.h"
+#include "model/previews/CardBodySegments.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+// The context of a body on screen: its clock and pointer, repaints and relayouts of the view,
+// work tied to the view, and the state of its minis and texts across rebuilds. Minis that go
+// let go on a later turn, never inside the call that made them go.
+class CardBodyViewContext final : public CardBodyContext
+{
+public:
+    struct Hooks
+    {
+        std::function<void()> repaint;
+        std::function<void()> relayout;
+        std::function<void(const QUrl &url)> openLink;
+    };
+
+    CardBodyViewContext(Scheduler &scheduler, PointerButtons &buttons, QWidget &view, Hooks hooks);
+    ~CardBodyViewContext() override;
+
+    Scheduler &scheduler() override { return m_scheduler; }
+    PointerButtons &pointerButtons() override { return m_buttons; }
+    QObject *owner() override;
+    void requestRepaint() override;
+    void requestRelayout() override;
+    void post(std::function<void()> work) override;
+    void openLink(const QUrl &url) override;
+    bool reduceMotion() const override;
+    bool darkAppearance() const override;
+    MiniViewState &miniState(const QUuid &objectID) override;
+    CardTextLinkState &textLinkState(qsizetype segmentPosition) override;
+
+    // Before the nodes of a new plan: a position whose segment changed case starts its link
+    // state afresh, positions past the plan are dropped.
+    void keepTextStates(const QList<CardBodySegment> &segments);
+    // Every object in the body has its state; those of objects no longer in it are dropped, and
+    // their minis let go later.
+    void keepMinis(const QSet<QUuid> &present);
+    // Every mini lets go on a later turn (the body was hidden); the states stay.
+    void letAllGo();
+    // Every state left, those still letting go included, for a body that is going.
+    QList<std::shared_ptr<MiniViewState>> takeAll();
+
+    qsizetype miniStateCount() const { return m_minis.size(); }
+
+private:
+    void letGo(QList<std::shared_ptr<MiniViewState>> states);
+
+    struct TextState
+    {
+        qsizetype segmentCase = -1;
+        std::unique_ptr<CardTextLinkState> state;
+    };
+
+    Scheduler &m_scheduler;
+    PointerButtons &m_buttons;
+    QWidget &m_view;
+    Hooks m_hooks;
+    QHash<QUuid, std::shared_ptr<MiniViewState>> m_minis;
+    QList<std::shared_ptr<MiniViewState>> m_lettingGo;
+    std::vector<TextState> m_texts;
+};

@@ -1,0 +1,114 @@
+#include "library/cardbody/CardNodeHost.h"
+
+#include "library/cardbody/CardHoverLedger.h"
+#include "library/cardbody/CardNode.h"
+
+namespace {
+
+QPointF inNode(const CardNode &node, QPointF point)
+{
+    return point - node.rootFrame().topLeft();
+}
+
+} // namespace
+
+CardNodeHost::CardNodeHost(CardHoverLedger &ledger, CursorSetter setCursor)
+    : m_ledger(ledger), m_setCursor(std::move(setCursor))
+{}
+
+void CardNodeHost::setRoot(CardNode *root)
+{
+    m_root = root;
+    m_hovered = nullptr;
+    CardNode *pressed = std::exchange(m_pressed, nullptr);
+    if (!m_pointer) {
+        if (m_hoveredIdentity)
+            m_ledger.leave(*std::exchange(m_hoveredIdentity, std::nullopt));
+        return;
+    }
+    CardNode *found = m_root ? m_root->interactiveNodeAt(*m_pointer) : nullptr;
+    // A press carries over to the node that stands for the same thing; otherwise it is gone.
+    if (pressed && found && m_pressedIdentity && found->hoverIdentity() == m_pressedIdentity)
+        m_pressed = found;
+    if (!m_pressed)
+        m_pressedIdentity.reset();
+    hover(found, *m_pointer, true);
+}
+
+void CardNodeHost::pointerMoved(QPointF point)
+{
+    m_pointer = point;
+    if (m_pressed) {
+        m_pressed->pointerDragged(inNode(*m_pressed, point));
+        updateCursor(point);
+        return;
+    }
+    hover(m_root ? m_root->interactiveNodeAt(point) : nullptr, point);
+}
+
+void CardNodeHost::pointerPressed(QPointF point)
+{
+    pointerMoved(point);
+    m_pressed = m_hovered;
+    m_pressedIdentity = m_hoveredIdentity;
+    if (m_pressed)
+        m_pressed->pointerPressed(inNode(*m_pressed, point));
+    updateCursor(point);
+}
+
+void CardNodeHost::pointerReleased(QPointF point)
+{
+    m_pointer = point;
+    if (CardNode *pressed = std::exchange(m_pressed, nullptr)) {
+        m_pressedIdentity.reset();
+        const QPointF local = inNode(*pressed, point);
+        pressed->pointerReleased(local, pressed->hits(local));
+    }
+    pointerMoved(point);
+}
+
+void CardNodeHost::pointerLeft()
+{
+    if (m_pressed) // the press keeps the pointer until its release
+        return;
+    m_pointer.reset();
+    hover(nullptr, {});
+}
+
+void CardNodeHost::endAll()
+{
+    if (CardNode *pressed = std::exchange(m_pressed, nullptr))
+        pressed->pointerReleased(m_pointer ? inNode(*pressed, *m_pointer) : QPointF(), false);
+    m_pressedIdentity.reset();
+    m_pointer.reset();
+    hover(nullptr, {});
+    m_ledger.leaveAll();
+}
+
+void CardNodeHost::hover(CardNode *node, QPointF point, bool rebuilt)
+{
+    const std::optional<QUuid> identity = node ? node->hoverIdentity() : std::nullopt;
+    const bool sameElement = identity && identity == m_hoveredIdentity;
+    if (node != m_hovered || rebuilt) {
+        // The old tree is gone after a rebuild; its node is not told.
+        if (m_hovered && !rebuilt)
+            m_hovered->pointerLeft();
+        if (!sameElement && m_hoveredIdentity)
+            m_ledger.leave(*m_hoveredIdentity);
+        m_hovered = node;
+        m_hoveredIdentity = identity;
+        if (!sameElement && identity)
+            m_ledger.enter(*identity);
+        if (m_hovered && !(rebuilt && sameElement))
+            m_hovered->pointerEntered();
+    }
+    if (m_hovered)
+        m_hovered->pointerHovered(inNode(*m_hovered, point));
+    updateCursor(point);
+}
+
+void CardNodeHost::updateCursor(QPointF point)
+{
+    const CardNode *node = m_pressed ? m_pressed : m_hovered;
+    m_setCursor(node ? node->cursorAt(inNode(*node, point)) : Qt::ArrowCursor);
+}

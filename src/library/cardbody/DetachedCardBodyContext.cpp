@@ -1,0 +1,50 @@
+#include "library/cardbody/DetachedCardBodyContext.h"
+
+#include "library/cardbody/CardTextLinkState.h"
+#include "library/minis/MiniViewState.h"
+#include "model/appearance/AppDarkMode.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
+
+#include <QtCore/QObject>
+
+DetachedCardBodyContext::DetachedCardBodyContext(Scheduler &scheduler, PointerButtons &buttons,
+                                                 CardBodyContext *minisFrom)
+    : m_scheduler(scheduler), m_buttons(buttons), m_owner(std::make_unique<QObject>()),
+      m_minisFrom(minisFrom)
+{}
+
+DetachedCardBodyContext::~DetachedCardBodyContext() = default;
+
+void DetachedCardBodyContext::post(std::function<void()> work)
+{
+    m_scheduler.post(m_owner.get(), std::move(work));
+}
+
+bool DetachedCardBodyContext::reduceMotion() const
+{
+    return AccessibilitySettings::reduceMotion();
+}
+
+bool DetachedCardBodyContext::darkAppearance() const
+{
+    return appIsInDarkMode();
+}
+
+MiniViewState &DetachedCardBodyContext::miniState(const QUuid &objectID)
+{
+    if (m_minisFrom)
+        return m_minisFrom->miniState(objectID);
+    std::shared_ptr<MiniViewState> &state = m_minis[objectID];
+    if (!state)
+        state = std::make_shared<MiniViewState>();
+    return *state;
+}
+
+CardTextLinkState &DetachedCardBodyContext::textLinkState(qsizetype segmentPosition)
+{
+    std::shared_ptr<CardTextLinkState> &state = m_texts[segmentPosition];
+    if (!state)
+        state = std::make_shared<CardTextLinkState>();
+    return *state;
+}

@@ -1,0 +1,282 @@
+#include "library/cardbody/CardBodyPlanNodes.h"
+#include "library/cardbody/CardBodyView.h"
+#include "library/cardbody/CardBodyViewContext.h"
+#include "library/cardbody/CardNode.h"
+#include "library/cardbody/CardTextLinkState.h"
+#include "library/minis/MiniViewState.h"
+#include "library/minis/StructuredCardMiniView.h"
+#include "platform/input/PointerButtons.h"
+#include "platform/time/ManualScheduler.h"
+
+#include <QtCore/QUrl>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = StructuredCardPreview::Kind;
+using Planned = CardBodyPlanned::Kind;
+
+class ReleasedButtons final : public PointerButtons
+{
+public:
+    bool primaryButtonPressed() const override { return false; }
+};
+
+StructuredCardPreview objectAt(Kind kind, int line)
+{
+    StructuredCardPreview preview;
+    preview.kind = kind;
+    preview.objectID = QUuid::createUuid();
+    preview.measuredInsertionIndex = line;
+    preview.sourceY = 40;
+    return preview;
+}
+
+// An image half as wide as the note, beside its neighbour on the same line.
+StructuredCardPreview halfImageAt(int line)
+{
+    StructuredCardPreview image = objectAt(Kind::image, line);
+    image.sourceHeight = 100;
+    image.sourceWidthFraction = 0.5;
+    return image;
+}
+
+QList<Planned> kindsOf(const CardBodyPlanned &planned)
+{
+    QList<Planned> kinds;
+    for (const CardBodyPlanned::Segment &segment : planned.built)
+        kinds.append(segment.kind);
+    return kinds;
+}
+
+class CardBodyViewTest : public testing::Test
+{
+protected:
+    CardBodyView &viewWith(StructuredCardBody inputs)
+    {
+        view.setInputs(std::move(inputs));
+        return view;
+    }
+
+    ManualScheduler scheduler;
+    ReleasedButtons buttons;
+    CardBodyView view{scheduler, buttons, [](const QUrl &) {
+                      }};
+};
+
+} // namespace
+
+TEST_F(CardBodyViewTest, OneReminderOrTallyAnywhereMakesEveryTextAnInlineLine)
+{
+    struct Case
+    {
+        const char *name;
+        QList<FanInlineReminderPreview> reminders;
+        QList<FanInlineTallyPreview> tallies;
+        Planned text;
+    };
+    const QList<Case> cases = {
+        {"neither", {}, {}, Planned::text},
+        // Written nowhere in the text, and still every text is the inline line.
+        {"one tally", {}, {{QUuid::createUuid(), 3}}, Planned::inlineReminderText},
+        {"one reminder",
+         {{QUuid::createUuid(), "Call Ann", true}},
+         {},
+         Planned::inlineReminderText},
+    };
+    for (const Case &test : cases) {
+        StructuredCardBody inputs;
+        inputs.bodyPreview = "first\nsecond\nthird";
+        inputs.structureds = {objectAt(Kind::divider, 1)};
+        inputs.inlineReminders = test.reminders;
+        inputs.inlineTallies = test.tallies;
+        EXPECT_EQ(kindsOf(viewWith(inputs).planned()),
+                  QList<Planned>({test.text, Planned::mini, test.text}))
+            << test.name;
+    }
+}
+
+TEST_F(CardBodyViewTest, OnlyAContactOpensItsObjectAndOnlyWithATapCallback)
+{
+    QList<Kind> tapped;
+    StructuredCardBody withTap;
+    withTap.onObjectTap = [&](const StructuredCardPreview &preview) {
+        tapped.append(preview.kind);
+    };
+    const StructuredCardBody withoutTap;
+
+    const StructuredCardMiniView contact =
+        CardBodyPlanNodes::miniFields(withTap, objectAt(Kind::contact, 0), false, 300);
+    ASSERT_TRUE(contact.onActivate);
+    contact.onActivate();
+    EXPECT_EQ(tapped, QList<Kind>({Kind::contact}));
+    EXPECT_EQ(contact.referenceWidth, 300);
+
+    EXPECT_FALSE(CardBodyPlanNodes::miniFields(withoutTap, objectAt(Kind::contact, 0), false, 300)
+                     .onActivate);
+    for (Kind kind : {Kind::image, Kind::checklist, Kind::noteEmbed})
+        EXPECT_FALSE(
+            CardBodyPlanNodes::miniFields(withTap, objectAt(kind, 0), true, 300).onActivate)
+            << int(kind);
+}
+
+TEST_F(CardBodyViewTest, WrappedTextStandsOnTheSideTheNoteShowsIt)
+{
+    for (auto edge : {StructuredCardPreview::SideTextEdge::leading,
+                      StructuredCardPreview::SideTextEdge::trailing}) {
+        StructuredCardPreview image = objectAt(Kind::image, 0);
+        image.sideTextEdge = edge;
+        image.mediaWidthFraction = 0.5;
+        StructuredCardBody inputs;
+        inputs.bodyPreview = "beside the image\nstill beside";
+        inputs.structureds = {image};
+        const CardBodyPlanned &planned = viewWith(inputs).planned();
+        ASSERT_EQ(kindsOf(planned), QList<Planned>({Planned::textWrap}));
+        const CardBodyPlanned::Segment &wrap = planned.built.first();
+        ASSERT_EQ(wrap.texts.size(), 1);
+        ASSERT_EQ(wrap.minis.size(), 1);
+        const double textX = wrap.texts.first()->rootFrame().x();
+        const double miniX = wrap.minis.first()->rootFrame().x();
+        if (edge == StructuredCardPreview::SideTextEdge::leading)
+            EXPECT_LT(textX, miniX);
+        else
+            EXPECT_GT(textX, miniX);
+        EXPECT_EQ(wrap.texts.first()->rootFrame().top(), wrap.minis.first()->rootFrame().top());
+    }
+}
+
+TEST_F(CardBodyViewTest, TheFirstRenderIs224WideAndAMeasuredWidthPlansAgain)
+{
+    StructuredCardBody inputs;
+    inputs.bodyPreview = "Intro";
+    inputs.objectReferenceWidth = 300;
+    inputs.structureds = {halfImageAt(1), halfImageAt(1)};
+    viewWith(inputs);
+    // Two halves of 224 and the gap between them do not fit in 224.
+    EXPECT_EQ(view.planned().bodyWidth, 224);
+    EXPECT_EQ(kindsOf(view.planned()),
+              QList<Planned>({Planned::text, Planned::mini, Planned::mini}));
+
+    view.resize(400, 200);
+    view.show();
+    EXPECT_EQ(view.planned().bodyWidth, 400);
+    ASSERT_EQ(kindsOf(view.planned()), QList<Planned>({Planned::text, Planned::miniRow}));
+    const CardBodyPlanned::Segment &row = view.planned().built.at(1);
+    ASSERT_EQ(row.minis.size(), 2);
+    EXPECT_EQ(row.minis.at(0)->parent->frame.width(), 150);
+    EXPECT_EQ(row.minis.at(1)->parent->frame.width(), 150);
+    EXPECT_EQ(row.node->frame.top(), row.node->parent->children().at(0)->frame.bottom() + 8);
+
+    view.resize(230, 200);
+    EXPECT_EQ(kindsOf(view.planned()),
+              QList<Planned>({Planned::text, Planned::mini, Planned::mini}));
+}
+
+TEST_F(CardBodyViewTest, HeightForWidthPlansAtThatWidthAndZeroCountsAs224)
+{
+    StructuredCardBody inputs;
+    inputs.bodyPreview = "Intro\nmore";
+    inputs.objectReferenceWidth = 300;
+    inputs.structureds = {halfImageAt(1), halfImageAt(1)};
+    viewWith(inputs);
+    const int at224 = view.heightForWidth(224);
+    EXPECT_EQ(view.heightForWidth(0), at224);
+    EXPECT_GT(at224, 0);
+
+    // The row fits at 400: fewer segments, and the shown plan is left as it was.
+    EXPECT_LT(view.heightForWidth(400), at224);
+    EXPECT_EQ(view.planned().bodyWidth, 224);
+    EXPECT_EQ(view.planned().built.size(), 4);
+
+    QImage image(224, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    view.paintInto(painter);
+}
+
+TEST_F(CardBodyViewTest, DeparturesHidingDeactivationAndDestructionLetMinisGoOnALaterTurn)
+{
+    StructuredCardBody inputs;
+    inputs.bodyPreview = "Intro";
+    inputs.structureds = {objectAt(Kind::clicker, 1), objectAt(Kind::progress, 1)};
+    viewWith(inputs);
+    view.show();
+    scheduler.runDue();
+    ASSERT_EQ(scheduler.pendingCount(), 0);
+
+    // An object leaves the plan: nothing runs inside setInputs.
+    inputs.structureds.removeLast();
+    viewWith(inputs);
+    EXPECT_EQ(scheduler.pendingCount(), 1);
+    scheduler.runDue();
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    view.hide();
+    EXPECT_EQ(scheduler.pendingCount(), 1) << "hidden";
+    scheduler.runDue();
+
+    QEvent deactivated(QEvent::ActivationChange);
+    QApplication::sendEvent(&view, &deactivated);
+    EXPECT_EQ(scheduler.pendingCount(), 1) << "the window went inactive";
+    scheduler.runDue();
+
+    auto going = std::make_unique<CardBodyView>(scheduler, buttons, [](const QUrl &) {});
+    going->setInputs(inputs);
+    going.reset();
+    EXPECT_EQ(scheduler.pendingCount(), 1) << "the body was destroyed";
+    scheduler.runDue();
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST(CardBodyViewContextTest, ADepartedObjectsStateIsDroppedAndLetGoOnALaterTurn)
+{
+    ManualScheduler scheduler;
+    ReleasedButtons buttons;
+    QWidget view;
+    CardBodyViewContext context(scheduler, buttons, view, {});
+    const QUuid staying = QUuid::createUuid();
+    const QUuid leaving = QUuid::createUuid();
+    context.miniState(staying).heldActionCount = 2;
+    context.miniState(leaving).heldActionCount = 5;
+
+    context.keepMinis({staying});
+    EXPECT_EQ(context.miniStateCount(), 1);
+    context.keepMinis({staying, QUuid::createUuid()});
+    EXPECT_EQ(context.miniStateCount(), 2) << "every object in the body has its state";
+    EXPECT_EQ(scheduler.pendingCount(), 1) << "letting go waits for a later turn";
+    EXPECT_EQ(context.miniState(staying).heldActionCount, 2);
+    EXPECT_EQ(context.miniState(leaving).heldActionCount, 0) << "a returning object starts afresh";
+
+    // A body that goes before that turn hands the departing state on with the others.
+    EXPECT_EQ(context.takeAll().size(), 4);
+    scheduler.runDue();
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST(CardBodyViewContextTest, APositionKeepsItsLinkStateUntilItsSegmentChangesCase)
+{
+    ManualScheduler scheduler;
+    ReleasedButtons buttons;
+    QWidget view;
+    CardBodyViewContext context(scheduler, buttons, view, {});
+    const CardBodySegment text{CardBodySegment::Text{{0, 2}}};
+    const CardBodySegment longerText{CardBodySegment::Text{{0, 5}}};
+    const CardBodySegment mini{CardBodySegment::Mini{}};
+
+    context.keepTextStates({text, text});
+    const QUuid first = context.textLinkState(0).identity;
+    const QUuid second = context.textLinkState(1).identity;
+
+    // Other lines at the same place keep the state; another kind of segment does not.
+    context.keepTextStates({longerText, mini});
+    EXPECT_EQ(context.textLinkState(0).identity, first);
+    EXPECT_NE(context.textLinkState(1).identity, second);
+
+    // A position that leaves the plan and comes back starts afresh too.
+    const QUuid kept = context.textLinkState(0).identity;
+    context.keepTextStates({});
+    context.keepTextStates({text});
+    EXPECT_NE(context.textLinkState(0).identity, kept);
+}
