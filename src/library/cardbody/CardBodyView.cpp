@@ -45,6 +45,12 @@ public:
         for (const StructuredCardPreview &preview : std::as_const(inputs.structureds))
             present.insert(preview.objectID);
         context.keepMinis(present);
+        QSet<QUuid> capsules;
+        for (const FanInlineReminderPreview &reminder : std::as_const(inputs.inlineReminders))
+            capsules.insert(reminder.id);
+        for (const FanInlineTallyPreview &tally : std::as_const(inputs.inlineTallies))
+            capsules.insert(tally.id);
+        context.keepCapsules(capsules);
         planned = CardBodyPlanNodes::build(inputs, lines, width, std::move(segments), context);
         ++generation;
         needsLayout = true;

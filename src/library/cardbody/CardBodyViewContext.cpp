@@ -1,6 +1,7 @@
 #include "library/cardbody/CardBodyViewContext.h"
 
 #include "library/cardbody/CardTextLinkState.h"
+#include "library/cardbody/InlineCapsuleState.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/appearance/AppDarkMode.h"
@@ -72,6 +73,14 @@ CardTextLinkState &CardBodyViewContext::textLinkState(qsizetype segmentPosition)
     return *text.state;
 }
 
+InlineCapsuleState &CardBodyViewContext::capsuleState(const QUuid &capsuleID)
+{
+    std::shared_ptr<InlineCapsuleState> &state = m_capsules[capsuleID];
+    if (!state)
+        state = std::make_shared<InlineCapsuleState>();
+    return *state;
+}
+
 void CardBodyViewContext::keepTextStates(const QList<CardBodySegment> &segments)
 {
     m_texts.resize(segments.size());
@@ -100,9 +109,18 @@ void CardBodyViewContext::keepMinis(const QSet<QUuid> &present)
         miniState(objectID);
 }
 
+void CardBodyViewContext::keepCapsules(const QSet<QUuid> &present)
+{
+    m_capsules.removeIf([&present](const auto &state) { return !present.contains(state.key()); });
+}
+
 void CardBodyViewContext::letAllGo()
 {
     letGo(m_minis.values());
+    for (const std::shared_ptr<InlineCapsuleState> &state : std::as_const(m_capsules)) {
+        if (state->repeater)
+            state->repeater->cancel();
+    }
 }
 
 QList<std::shared_ptr<MiniViewState>> CardBodyViewContext::takeAll()

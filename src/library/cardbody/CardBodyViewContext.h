@@ -38,6 +38,7 @@ public:
     bool darkAppearance() const override;
     MiniViewState &miniState(const QUuid &objectID) override;
     CardTextLinkState &textLinkState(qsizetype segmentPosition) override;
+    InlineCapsuleState &capsuleState(const QUuid &capsuleID) override;
 
     // Before the nodes of a new plan: a position whose segment changed case starts its link
     // state afresh, positions past the plan are dropped.
@@ -45,7 +46,11 @@ public:
     // Every object in the body has its state; those of objects no longer in it are dropped, and
     // their minis let go later.
     void keepMinis(const QSet<QUuid> &present);
-    // Every mini lets go on a later turn (the body was hidden); the states stay.
+    // The capsules of reminders and tallies no longer in the body are dropped, their holds with
+    // them.
+    void keepCapsules(const QSet<QUuid> &present);
+    // Every mini lets go on a later turn and every capsule's hold ends (the body was hidden);
+    // the states stay.
     void letAllGo();
     // Every state left, those still letting go included, for a body that is going.
     QList<std::shared_ptr<MiniViewState>> takeAll();
@@ -68,4 +73,5 @@ private:
     QHash<QUuid, std::shared_ptr<MiniViewState>> m_minis;
     QList<std::shared_ptr<MiniViewState>> m_lettingGo;
     std::vector<TextState> m_texts;
+    QHash<QUuid, std::shared_ptr<InlineCapsuleState>> m_capsules;
 };

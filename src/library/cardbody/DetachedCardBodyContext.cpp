@@ -1,6 +1,7 @@
 #include "library/cardbody/DetachedCardBodyContext.h"
 
 #include "library/cardbody/CardTextLinkState.h"
+#include "library/cardbody/InlineCapsuleState.h"
 #include "library/minis/MiniViewState.h"
 #include "model/appearance/AppDarkMode.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -46,5 +47,15 @@ CardTextLinkState &DetachedCardBodyContext::textLinkState(qsizetype segmentPosit
     std::shared_ptr<CardTextLinkState> &state = m_texts[segmentPosition];
     if (!state)
         state = std::make_shared<CardTextLinkState>();
+    return *state;
+}
+
+InlineCapsuleState &DetachedCardBodyContext::capsuleState(const QUuid &capsuleID)
+{
+    if (m_minisFrom)
+        return m_minisFrom->capsuleState(capsuleID);
+    std::shared_ptr<InlineCapsuleState> &state = m_capsules[capsuleID];
+    if (!state)
+        state = std::make_shared<InlineCapsuleState>();
     return *state;
 }

@@ -27,6 +27,7 @@ public:
     bool darkAppearance() const override;
     MiniViewState &miniState(const QUuid &objectID) override;
     CardTextLinkState &textLinkState(qsizetype segmentPosition) override;
+    InlineCapsuleState &capsuleState(const QUuid &capsuleID) override;
 
 private:
     Scheduler &m_scheduler;
@@ -35,4 +36,5 @@ private:
     CardBodyContext *m_minisFrom;
     QHash<QUuid, std::shared_ptr<MiniViewState>> m_minis;
     QHash<qsizetype, std::shared_ptr<CardTextLinkState>> m_texts;
+    QHash<QUuid, std::shared_ptr<InlineCapsuleState>> m_capsules;
 };
