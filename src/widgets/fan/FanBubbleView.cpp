@@ -21,7 +21,7 @@ constexpr double idleRestDimming = 0.18;
 constexpr double alphaTolerance = 0.001;
 constexpr double badgeFadeSeconds = 0.25;
 constexpr double pressedGlyphScale = 0.86;
-constexpr double pressSeconds = 0.12;
+constexpr double glyphPressSeconds = 0.12;
 constexpr double tipPressSeconds = 0.12;
 // The tour's pulse: up to 1.13 by 0.46 of its 1.35 s, back to 1 by its end, again and again.
 constexpr double tourPulseScale = 1.13;
@@ -222,7 +222,7 @@ void FanBubbleView::applyPressScale(bool animated)
         update();
         return;
     }
-    m_glyphTween->start(m_glyphScale, target, pressSeconds, QEasingCurve::InOutQuad);
+    m_glyphTween->start(m_glyphScale, target, glyphPressSeconds, QEasingCurve::InOutQuad);
 }
 
 void FanBubbleView::bubbleTipPressed()

@@ -1,0 +1,18 @@
+#include "model/previews/minis/FanControlPressStyle.h"
+
+#include <algorithm>
+
+FanControlPressLook FanControlPressStyle::look(double pressedAmount)
+{
+    const double amount = std::clamp(pressedAmount, 0.0, 1.0);
+    return {1 - 0.04 * amount, 0.1 * amount};
+}
+
+void FanControlPressStyle::setPressed(bool pressed)
+{
+    if (pressed == m_pressed)
+        return;
+    m_pressed = pressed;
+    if (onPressChanged)
+        onPressChanged(pressed);
+}
