@@ -95,6 +95,9 @@ public:
     void pointerReleased(QPointF, bool inside) override
     {
         m_pressStyle.setPressed(false);
+        // A node rebuilt during the hold never saw the press; the hold still ends here.
+        if (m_button.repeats && state().heldControl == m_button.control)
+            MiniHold::of(state(), m_context).release(m_button.control);
         if (inside)
             perform();
     }

@@ -14,9 +14,9 @@
 
 namespace {
 
-using Kind = StructuredCardPreview::Kind;
+using PreviewKind = StructuredCardPreview::Kind;
 
-StructuredCardMiniView miniOf(Kind kind, std::optional<QString> title = std::nullopt)
+StructuredCardMiniView miniOf(PreviewKind kind, std::optional<QString> title = std::nullopt)
 {
     StructuredCardMiniView mini;
     mini.preview.kind = kind;
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(MiniFrameTest, TitleLineStandsFourPointsAboveTheDrawingUnlessBlank)
 {
-    std::unique_ptr<CardNode> titled = laidOut(miniOf(Kind::table, QStringLiteral("  Plan \n")));
+    std::unique_ptr<CardNode> titled = laidOut(miniOf(PreviewKind::table, QStringLiteral("  Plan \n")));
     CardStackNode &stack = stackOf(*titled);
     ASSERT_EQ(stack.children().size(), 2u);
     auto *line = dynamic_cast<MiniTextLineNode *>(stack.children()[0].get());
@@ -61,7 +61,7 @@ TEST_F(MiniFrameTest, TitleLineStandsFourPointsAboveTheDrawingUnlessBlank)
     EXPECT_DOUBLE_EQ(titled->frame.width(), 224);
     EXPECT_DOUBLE_EQ(line->frame.left(), 0);
 
-    std::unique_ptr<CardNode> blank = laidOut(miniOf(Kind::table, QStringLiteral(" \n\t ")));
+    std::unique_ptr<CardNode> blank = laidOut(miniOf(PreviewKind::table, QStringLiteral(" \n\t ")));
     CardStackNode &bare = stackOf(*blank);
     ASSERT_EQ(bare.children().size(), 1u);
     EXPECT_TRUE(dynamic_cast<MiniChipNode *>(bare.children()[0].get()));
@@ -70,7 +70,7 @@ TEST_F(MiniFrameTest, TitleLineStandsFourPointsAboveTheDrawingUnlessBlank)
 
 TEST_F(MiniFrameTest, ChecklistShowsNoTitleLineAndItsCaptionBelowTheFrame)
 {
-    StructuredCardMiniView mini = miniOf(Kind::checklist, QStringLiteral("Groceries"));
+    StructuredCardMiniView mini = miniOf(PreviewKind::checklist, QStringLiteral("Groceries"));
     std::unique_ptr<CardNode> plain = laidOut(mini);
     ASSERT_EQ(stackOf(*plain).children().size(), 1u);
     EXPECT_TRUE(dynamic_cast<ChecklistFrameNode *>(stackOf(*plain).children()[0].get()));
@@ -88,7 +88,7 @@ TEST_F(MiniFrameTest, ChecklistShowsNoTitleLineAndItsCaptionBelowTheFrame)
 
 TEST_F(MiniFrameTest, VideoTakesSixteenNinthsWithoutAnAspectAndNeverBelowOneTwentieth)
 {
-    StructuredCardMiniView mini = miniOf(Kind::video);
+    StructuredCardMiniView mini = miniOf(PreviewKind::video);
     mini.preview.mediaWidthFraction = 0.5;
     EXPECT_DOUBLE_EQ(MiniKindDispatch::videoAspect(mini), 16.0 / 9.0);
     std::unique_ptr<CardNode> wide = laidOut(mini);
@@ -108,7 +108,7 @@ TEST_F(MiniFrameTest, VideoTakesSixteenNinthsWithoutAnAspectAndNeverBelowOneTwen
 
 TEST_F(MiniFrameTest, BadgesOverlapTheTopTrailingCornerWithoutMovingTheContent)
 {
-    StructuredCardMiniView mini = miniOf(Kind::table, QStringLiteral("Plan"));
+    StructuredCardMiniView mini = miniOf(PreviewKind::table, QStringLiteral("Plan"));
     mini.onObjectControlTap = [](const QUuid &, const FanObjectControl &) {};
     std::unique_ptr<CardNode> bare = laidOut(mini);
     EXPECT_TRUE(nodesOfType<CardOverlayNode>(*bare).empty());
@@ -130,7 +130,7 @@ TEST_F(MiniFrameTest, BadgesOverlapTheTopTrailingCornerWithoutMovingTheContent)
 
 TEST_F(MiniFrameTest, ActivationCoversTheWholeMiniOnlyWhenGiven)
 {
-    StructuredCardMiniView mini = miniOf(Kind::code, QStringLiteral("Script"));
+    StructuredCardMiniView mini = miniOf(PreviewKind::code, QStringLiteral("Script"));
     std::unique_ptr<CardNode> inert = laidOut(mini);
     EXPECT_EQ(inert->interactiveNodeAt({200, 2}), nullptr);
     EXPECT_TRUE(inert->accessibleHint().isEmpty());
@@ -153,7 +153,7 @@ TEST_F(MiniFrameTest, ActivationCoversTheWholeMiniOnlyWhenGiven)
 
 TEST_F(MiniFrameTest, LinkNeverGrowsPastItsCapInAWideCard)
 {
-    StructuredCardMiniView mini = miniOf(Kind::link, QStringLiteral("Docs"));
+    StructuredCardMiniView mini = miniOf(PreviewKind::link, QStringLiteral("Docs"));
     for (const double width : {120.0, 600.0}) {
         std::unique_ptr<CardNode> node = laidOut(mini, width);
         const double chipWidth = nodesOfType<MiniChipNode>(*node).front()->frame.width();
@@ -163,7 +163,7 @@ TEST_F(MiniFrameTest, LinkNeverGrowsPastItsCapInAWideCard)
 
 TEST_F(MiniFrameTest, ChecklistWithoutBackgroundIsTransparentButStillClipped)
 {
-    StructuredCardMiniView mini = miniOf(Kind::checklist);
+    StructuredCardMiniView mini = miniOf(PreviewKind::checklist);
     mini.preview.checklistShowsBackground = false;
     const auto framed = [&](bool filled) {
         auto content = std::make_unique<CardPaintNode>(
