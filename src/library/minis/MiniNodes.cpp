@@ -1,19 +1,58 @@
 #include "library/minis/StructuredCardMiniView.h"
 
 #include "library/cardbody/CardLayoutNodes.h"
+#include "library/minis/MiniBadges.h"
+#include "library/minis/MiniChipNode.h"
+#include "library/minis/MiniColorsOf.h"
+#include "library/minis/MiniFrameNode.h"
+#include "library/minis/MiniHold.h"
+#include "library/minis/MiniKindDispatch.h"
+#include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniViewState.h"
+#include "model/previews/minis/MiniTexts.h"
+#include "platform/desktop/Fonts.h"
 
-// Mini frame helper: the frame, title line, badges and kind dispatch below.
+namespace {
+
+constexpr double stackSpacing = 4;
+
+} // namespace
+
 std::unique_ptr<CardNode> MiniNodes::make(const StructuredCardMiniView &mini,
                                           CardBodyContext &context)
 {
-    Q_UNUSED(mini)
-    Q_UNUSED(context)
-    return std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
+    const MiniColorInputs colors = miniColorInputs(mini);
+    const Rgb accent = MiniColors::miniAccent(colors);
+    const StructuredCardPreview &preview = mini.preview;
+
+    auto stack = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, stackSpacing);
+    stack->fillingWidth();
+    // The checklist shows its own title.
+    std::optional<QString> title;
+    if (preview.kind != StructuredCardPreview::Kind::checklist)
+        title = MiniTexts::trimmedTitle(preview);
+    if (title) {
+        stack->add(std::make_unique<MiniTextLineNode>(
+            *title, Fonts::system(11, QFont::DemiBold), accent.withAlpha(0.85).toQColor()));
+    }
+    MiniKindDispatch::addKindContent(*stack, mini, context, colors);
+
+    std::unique_ptr<CardNode> content = std::move(stack);
+    if (std::unique_ptr<CardNode> badges = MiniBadges::objectBadgeRow(mini, context, accent))
+        content = std::make_unique<CardOverlayNode>(std::move(content), std::move(badges), 0);
+
+    QString name = MiniChipNode::kindName(preview.kind);
+    if (title)
+        name = *title;
+    return std::make_unique<MiniFrameNode>(std::move(content), mini.onActivate, name);
 }
 
 void MiniNodes::disappeared(MiniViewState &state, CardBodyContext &context)
 {
-    Q_UNUSED(state)
     Q_UNUSED(context)
+    if (state.hold)
+        state.hold->end();
+    state.heldControl.reset();
+    state.heldActionCount = 0;
+    state.hoveredControl.reset();
 }

@@ -6,7 +6,10 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <memory>
 #include <optional>
+
+class MiniHold;
 
 // What one mini keeps across renders of its card: the checklist's in-place editing and
 // completion wave, the control under the pointer or held down, the inline video's controls and
@@ -24,6 +27,8 @@ public:
     std::optional<FanObjectControl> hoveredControl;
     std::optional<FanObjectControl> heldControl;
     int heldActionCount = 0;
+    // The repetitions of the held control; made at the first press.
+    std::shared_ptr<MiniHold> hold;
 
     bool fanVideoPlaying = false;
     bool fanVideoControlsShown = false;

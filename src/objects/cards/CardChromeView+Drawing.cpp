@@ -1,7 +1,7 @@
 #include "objects/cards/CardChromeView.h"
 
 #include "model/values/TextCharacters.h"
-#include "objects/cards/CardSymbols.h"
+#include "widgets/CardSymbols.h"
 #include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QFontMetricsF>

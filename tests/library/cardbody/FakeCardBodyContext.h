@@ -7,12 +7,15 @@
 #include "platform/input/PointerButtons.h"
 #include "platform/time/ManualScheduler.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
 #include <map>
+#include <memory>
 
-// A card body for node tests: a manual clock, a primary button the test holds down or lets go,
-// posted work run when the clock moves, and every link opened written down.
+// A card body's context for node tests: a manual clock, a primary button the test holds down
+// or lets go, and records of what the nodes asked for. Posted work runs when the clock moves.
 class FakeCardBodyContext final : public CardBodyContext
 {
 public:
@@ -23,31 +26,45 @@ public:
         bool pressed = false;
     };
 
-    Scheduler &scheduler() override { return clock; }
+    Scheduler &scheduler() override { return manualScheduler; }
     PointerButtons &pointerButtons() override { return buttons; }
-    QObject *owner() override { return &ownerObject; }
+    QObject *owner() override { return ownerObject; }
     void requestRepaint() override { ++repaints; }
     void requestRelayout() override { ++relayouts; }
-    void post(std::function<void()> work) override { clock.post(&ownerObject, std::move(work)); }
-    void openLink(const QUrl &url) override { openedLinks.append(url); }
-    bool reduceMotion() const override { return reducedMotion; }
-    bool darkAppearance() const override { return dark; }
-    MiniViewState &miniState(const QUuid &objectID) override { return miniStates[objectID]; }
-    CardTextLinkState &textLinkState(qsizetype position) override
+    void post(std::function<void()> work) override
     {
-        return linkStates[position];
+        manualScheduler.post(ownerObject, std::move(work));
     }
-    InlineCapsuleState &capsuleState(const QUuid &id) override { return capsuleStates[id]; }
+    void openLink(const QUrl &url) override { openedLinks.append(url); }
+    bool reduceMotion() const override { return reduceMotionOn; }
+    bool darkAppearance() const override { return dark; }
+    MiniViewState &miniState(const QUuid &objectID) override
+    {
+        std::unique_ptr<MiniViewState> &state = miniStates[objectID];
+        if (!state)
+            state = std::make_unique<MiniViewState>();
+        return *state;
+    }
+    CardTextLinkState &textLinkState(qsizetype segmentPosition) override
+    {
+        return linkStates[segmentPosition];
+    }
+    InlineCapsuleState &capsuleState(const QUuid &capsuleID) override
+    {
+        return capsuleStates[capsuleID];
+    }
 
-    ManualScheduler clock;
+    ManualScheduler manualScheduler;
     Buttons buttons;
-    QObject ownerObject;
+    // Set to a widget to see what the nodes do when it hides.
+    QObject *ownerObject = &defaultOwner;
+    QObject defaultOwner;
     int repaints = 0;
     int relayouts = 0;
     QList<QUrl> openedLinks;
-    bool reducedMotion = false;
+    bool reduceMotionOn = false;
     bool dark = false;
-    std::map<QUuid, MiniViewState> miniStates;
-    std::map<qsizetype, CardTextLinkState> linkStates;
+    std::map<QUuid, std::unique_ptr<MiniViewState>> miniStates;
+    QHash<qsizetype, CardTextLinkState> linkStates;
     std::map<QUuid, InlineCapsuleState> capsuleStates;
 };

@@ -58,7 +58,7 @@ TEST_F(InlineCapsulesTest, AClickStepsOnceAtThePressInItsDirection)
         EXPECT_EQ(steps, QList<bool>{up});
         context.buttons.pressed = false;
         button.pointerReleased(centre(button), true);
-        context.clock.advanceSeconds(1);
+        context.manualScheduler.advanceSeconds(1);
         EXPECT_EQ(steps, QList<bool>{up});
     }
     // The keyboard or assistive technology steps once too.
@@ -86,10 +86,10 @@ TEST_F(InlineCapsulesTest, AHeldStepRepeatsAcrossRebuildsUntilTheRelease)
         }
         // The owner hands a new preview on every step: the hold outlives the nodes.
         auto capsule = tallyCapsule();
-        context.clock.advanceSeconds(c.heldSeconds);
+        context.manualScheduler.advanceSeconds(c.heldSeconds);
         context.buttons.pressed = false;
         plus(*capsule).pointerReleased(centre(plus(*capsule)), true);
-        context.clock.advanceSeconds(1);
+        context.manualScheduler.advanceSeconds(1);
         EXPECT_EQ(steps.size(), c.steps) << "held " << c.heldSeconds << " s";
         EXPECT_FALSE(context.capsuleState(tally.id).heldIncrease);
     }
@@ -102,7 +102,7 @@ TEST_F(InlineCapsulesTest, DraggingOffTheButtonEndsTheHoldWithoutAStepAtTheRelea
     context.buttons.pressed = true;
     button.pointerPressed(centre(button));
     button.pointerDragged({-50, -50});
-    context.clock.advanceSeconds(1);
+    context.manualScheduler.advanceSeconds(1);
     button.pointerReleased({-50, -50}, false);
     EXPECT_EQ(steps, QList<bool>{false});
 }
@@ -135,7 +135,7 @@ TEST_F(InlineCapsulesTest, AReminderCapsuleOpensItsReminderAndSaysWhetherItIsOn)
 
     // Hovered, the plate darkens towards the text colour and the look eases there.
     capsule->pointerEntered();
-    context.clock.advanceSeconds(0.5);
+    context.manualScheduler.advanceSeconds(0.5);
     EXPECT_EQ(capsule->hoverAmount(), 1);
     EXPECT_LT(capsule->fill(1).lightnessF(), capsule->fill(0).lightnessF());
 }

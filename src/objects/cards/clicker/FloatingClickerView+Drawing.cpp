@@ -1,6 +1,6 @@
 #include "objects/cards/clicker/FloatingClickerView.h"
 
-#include "objects/cards/CardSymbols.h"
+#include "widgets/CardSymbols.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtGui/QFontMetricsF>

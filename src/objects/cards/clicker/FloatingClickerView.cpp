@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/TextCharacters.h"
 #include "objects/cards/CardFonts.h"
-#include "objects/cards/CardSymbols.h"
+#include "widgets/CardSymbols.h"
 #include "objects/cards/clicker/ClickerFeedback.h"
 #include "objects/cards/clicker/ClickerSound.h"
 #include "platform/desktop/AccessibilitySettings.h"

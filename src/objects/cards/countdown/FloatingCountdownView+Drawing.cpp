@@ -1,7 +1,7 @@
 #include "objects/cards/countdown/FloatingCountdownView.h"
 
 #include "objects/cards/CardFonts.h"
-#include "objects/cards/CardSymbols.h"
+#include "widgets/CardSymbols.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtGui/QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "objects/references/contacts/FloatingContactCardView.h"
 
 #include "model/appearance/AppDarkMode.h"
-#include "objects/cards/CardSymbols.h"
+#include "widgets/CardSymbols.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
 #include "objects/references/frame/CardPainting.h"
 #include "platform/desktop/Fonts.h"

@@ -3,7 +3,7 @@
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/PresetFont.h"
-#include "objects/cards/CardSymbols.h"
+#include "widgets/CardSymbols.h"
 #include "objects/references/frame/CardPainting.h"
 
 #include <QtCore/QPointer>

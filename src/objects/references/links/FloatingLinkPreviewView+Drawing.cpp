@@ -1,7 +1,7 @@
 #include "objects/references/links/FloatingLinkPreviewView.h"
 
 #include "model/appearance/AppDarkMode.h"
-#include "objects/cards/CardSymbols.h"
+#include "widgets/CardSymbols.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/references/frame/CardPainting.h"
 #include "objects/references/links/LinkPreviewGeometry.h"

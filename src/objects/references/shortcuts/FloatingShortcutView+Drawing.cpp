@@ -2,7 +2,7 @@
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
-#include "objects/cards/CardSymbols.h"
+#include "widgets/CardSymbols.h"
 #include "objects/references/frame/CardPainting.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"

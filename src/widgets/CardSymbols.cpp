@@ -1,4 +1,4 @@
-#include "objects/cards/CardSymbols.h"
+#include "widgets/CardSymbols.h"
 
 #include "widgets/glyphs/SymbolRegistry.h"
 
@@ -53,6 +53,10 @@ const char *symbolName(Symbol symbol)
         return "map.fill";
     case Symbol::person:
         return "person.fill";
+    case Symbol::bell:
+        return "bell.fill";
+    case Symbol::info:
+        return "info";
     }
     return "gearshape";
 }

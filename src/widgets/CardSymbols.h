@@ -28,6 +28,8 @@ enum class Symbol {
     folder,
     bolt,
     dashedSquare,
+    bell,
+    info,
 };
 
 // The square a symbol of `pointSize` fills, in the painter's units.

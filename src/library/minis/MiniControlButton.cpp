@@ -1,0 +1,199 @@
+#include "library/minis/MiniControlButton.h"
+
+#include "library/cardbody/CardBodyContext.h"
+#include "library/cardbody/CardLayoutNodes.h"
+#include "library/minis/MiniHold.h"
+#include "library/minis/MiniViewState.h"
+#include "library/minis/StructuredCardMiniView.h"
+#include "model/previews/minis/FanControlPressStyle.h"
+#include "model/previews/minis/StepGlyph.h"
+#include "model/values/TimingCurves.h"
+#include "widgets/CardSymbols.h"
+#include "widgets/ScheduledTween.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace {
+
+constexpr double hoverSeconds = 0.12;
+constexpr double plateLineWidth = 0.75;
+
+class ControlButtonNode final : public CardNode
+{
+public:
+    ControlButtonNode(const StructuredCardMiniView &mini, CardBodyContext &context,
+                      const MiniControlButton &button, std::unique_ptr<CardNode> glyph,
+                      const Rgb &accent)
+        : m_context(context), m_objectID(mini.preview.objectID),
+          m_report(mini.onObjectControlTap), m_reportsHover(bool(mini.onInteractiveHover)),
+          m_button(button), m_accent(accent),
+          m_hoverTween(context.scheduler(), [this](double value) { setHover(value); }),
+          m_pressTween(context.scheduler(), [this](double value) { setPress(value); })
+    {
+        addChild(std::move(glyph));
+        m_hoverAmount = state().hoveredControl == m_button.control ? 1 : 0;
+        m_pressStyle.onPressChanged = [this](bool pressing) { pressChanged(pressing); };
+    }
+
+    QSizeF layout(double offeredWidth) override
+    {
+        CardNode &glyph = *children().front();
+        const QSizeF size = glyph.layout(offeredWidth);
+        glyph.frame = QRectF(QPointF(), size);
+        return size;
+    }
+
+    void paint(QPainter &painter) const override
+    {
+        const QRectF plate(QPointF(), frame.size());
+        const FanControlPressLook press = FanControlPressStyle::look(m_pressAmount);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(plate.center());
+        painter.scale(press.scale, press.scale);
+        painter.translate(-plate.center());
+        const double radius =
+            std::min(m_button.plateRadius, std::min(plate.width(), plate.height()) / 2);
+        QPainterPath shape;
+        shape.addRoundedRect(plate, radius, radius);
+        const double fill = m_button.baseOpacity + 0.16 * m_hoverAmount + press.plateOpacity;
+        painter.fillPath(shape, m_accent.withAlpha(std::min(1.0, fill)).toQColor());
+        if (m_hoverAmount > 0) {
+            QPainterPath ring;
+            const double half = plateLineWidth / 2;
+            ring.addRoundedRect(plate.adjusted(half, half, -half, -half), radius, radius);
+            painter.strokePath(ring, QPen(m_accent.withAlpha(0.32 * m_hoverAmount).toQColor(),
+                                          plateLineWidth));
+        }
+        CardNode::paint(painter);
+        painter.restore();
+    }
+
+    // Its children are drawn on the plate; the whole plate takes the pointer.
+    bool isInteractive() const override { return true; }
+    std::optional<QUuid> hoverIdentity() const override
+    {
+        return m_reportsHover ? std::optional<QUuid>(m_objectID) : std::nullopt;
+    }
+    Qt::CursorShape cursorAt(QPointF) const override { return Qt::PointingHandCursor; }
+
+    void pointerEntered() override
+    {
+        state().hoveredControl = m_button.control;
+        animateHover(1);
+    }
+    void pointerLeft() override
+    {
+        MiniViewState &shared = state();
+        if (shared.hoveredControl == m_button.control)
+            shared.hoveredControl.reset();
+        animateHover(0);
+    }
+    void pointerPressed(QPointF) override { m_pressStyle.setPressed(true); }
+    void pointerDragged(QPointF point) override { m_pressStyle.setPressed(hits(point)); }
+    void pointerReleased(QPointF, bool inside) override
+    {
+        m_pressStyle.setPressed(false);
+        // A node rebuilt during the hold never saw the press; the hold still ends here.
+        if (m_button.repeats && state().heldControl == m_button.control)
+            MiniHold::of(state(), m_context).release(m_button.control);
+        if (inside)
+            perform();
+    }
+
+    QString accessibleName() const override { return m_button.label; }
+    void accessibleActivate() override { perform(); }
+
+private:
+    MiniViewState &state() const { return m_context.miniState(m_objectID); }
+
+    void perform()
+    {
+        // The hold that ends with this click has acted already.
+        if (m_button.repeats && state().heldActionCount != 0)
+            return;
+        // The add-item control opens the checklist's own field and is never reported.
+        if (m_button.control.kind == FanObjectControl::Kind::checklistAddItem)
+            return;
+        // Last: the owner may rebuild the body, and this node with it.
+        const auto report = m_report;
+        const QUuid objectID = m_objectID;
+        const FanObjectControl control = m_button.control;
+        report(objectID, control);
+    }
+
+    void pressChanged(bool pressing)
+    {
+        m_pressTween.startOrJump(m_pressAmount, pressing ? 1 : 0,
+                                 FanControlPressStyle::changeSeconds, easeOutCurve());
+        if (!m_button.repeats)
+            return;
+        MiniHold &hold = MiniHold::of(state(), m_context);
+        if (pressing)
+            hold.press(m_button.control, m_objectID, m_report);
+        else
+            hold.release(m_button.control);
+    }
+
+    void animateHover(double target)
+    {
+        m_hoverTween.startOrJump(m_hoverAmount, target, hoverSeconds, easeOutCurve());
+    }
+    void setHover(double value)
+    {
+        m_hoverAmount = value;
+        m_context.requestRepaint();
+    }
+    void setPress(double value)
+    {
+        m_pressAmount = value;
+        m_context.requestRepaint();
+    }
+
+    CardBodyContext &m_context;
+    QUuid m_objectID;
+    std::function<void(const QUuid &, const FanObjectControl &)> m_report;
+    bool m_reportsHover;
+    MiniControlButton m_button;
+    Rgb m_accent;
+    FanControlPressStyle m_pressStyle;
+    double m_hoverAmount = 0;
+    double m_pressAmount = 0;
+    ScheduledTween m_hoverTween;
+    ScheduledTween m_pressTween;
+};
+
+} // namespace
+
+std::unique_ptr<CardNode> MiniControls::objectControlButton(const StructuredCardMiniView &mini,
+                                                            CardBodyContext &context,
+                                                            const MiniControlButton &button,
+                                                            std::unique_ptr<CardNode> glyph,
+                                                            const Rgb &accent)
+{
+    if (!mini.onObjectControlTap)
+        return glyph;
+    return std::make_unique<ControlButtonNode>(mini, context, button, std::move(glyph), accent);
+}
+
+std::unique_ptr<CardNode> MiniControls::stepGlyph(bool increase, const Rgb &tint)
+{
+    const StepGlyph look = ::stepGlyph(increase);
+    const CardSymbols::Symbol symbol =
+        increase ? CardSymbols::Symbol::plus : CardSymbols::Symbol::minus;
+    return std::make_unique<CardPaintNode>(
+        QSizeF(look.frameSize, look.frameSize), [look, symbol, tint](QPainter &painter,
+                                                                    const QSizeF &size) {
+            const QRectF frame(QPointF(), size);
+            CardSymbols::draw(painter, symbol, frame.center(), look.pointSize,
+                              tint.withAlpha(look.symbolOpacity).toQColor());
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(tint.withAlpha(look.ringOpacity).toQColor(), look.ringLineWidth));
+            painter.setBrush(Qt::NoBrush);
+            const double half = look.ringLineWidth / 2;
+            painter.drawEllipse(frame.adjusted(half, half, -half, -half));
+            painter.restore();
+        });
+}

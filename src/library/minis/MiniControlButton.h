@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/previews/FanObjectControl.h"
+#include "model/values/Rgb.h"
+
+#include <QtCore/QString>
+#include <memory>
+
+class CardBodyContext;
+class CardNode;
+struct StructuredCardMiniView;
+
+// One button of a mini: what it reports, what assistive technologies call it and its plate.
+struct MiniControlButton
+{
+    FanObjectControl control;
+    QString label;
+    double plateRadius = 0;
+    double baseOpacity = 0;
+    // Takes part in hold-to-repeat (the step buttons).
+    bool repeats = false;
+};
+
+namespace MiniControls {
+
+// `glyph` on a plate of `accent` that lights up under the pointer, reporting its control
+// through the mini's `onObjectControlTap`; without that callback the bare glyph.
+std::unique_ptr<CardNode> objectControlButton(const StructuredCardMiniView &mini,
+                                              CardBodyContext &context,
+                                              const MiniControlButton &button,
+                                              std::unique_ptr<CardNode> glyph, const Rgb &accent);
+
+// The plus or minus of a step button in its 22 pt ring, in `tint` (the mini's accessory tint).
+std::unique_ptr<CardNode> stepGlyph(bool increase, const Rgb &tint);
+
+} // namespace MiniControls

@@ -1,0 +1,55 @@
+#include "library/minis/MiniTextLineNode.h"
+
+#include "library/cardbody/CardLayoutNodes.h"
+#include "model/previews/minis/MiniTexts.h"
+#include "platform/desktop/Fonts.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+
+namespace {
+
+// A line never breaks: line breaks inside the text show as spaces.
+QString oneLine(QString text)
+{
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QChar(0x2028), QLatin1Char(' '));
+    text.replace(QChar(0x2029), QLatin1Char(' '));
+    return text;
+}
+
+} // namespace
+
+MiniTextLineNode::MiniTextLineNode(QString text, QFont font, QColor color)
+    : m_text(oneLine(std::move(text))), m_font(std::move(font)), m_color(color)
+{
+}
+
+QSizeF MiniTextLineNode::layout(double offeredWidth)
+{
+    const QFontMetricsF metrics(m_font);
+    const double natural = metrics.horizontalAdvance(m_text);
+    const double available = std::max(0.0, offeredWidth);
+    m_shown = natural <= available ? m_text
+                                   : metrics.elidedText(m_text, Qt::ElideRight, available);
+    return {std::min(natural, available), metrics.height()};
+}
+
+void MiniTextLineNode::paint(QPainter &painter) const
+{
+    painter.setFont(m_font);
+    painter.setPen(m_color);
+    painter.drawText(QPointF(0, QFontMetricsF(m_font).ascent()), m_shown);
+}
+
+std::unique_ptr<CardNode> MiniTextLines::captionLine(const MiniCaption &caption)
+{
+    QFont font = Fonts::system(caption.pointSize);
+    font.setItalic(caption.italic);
+    auto centred = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0,
+                                                   CardStackNode::Alignment::center);
+    centred->fillingWidth();
+    centred->add(std::make_unique<MiniTextLineNode>(caption.text, font, caption.color.toQColor()));
+    return centred;
+}

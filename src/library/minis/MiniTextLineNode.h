@@ -1,0 +1,34 @@
+#pragma once
+
+#include "library/cardbody/CardNode.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+
+struct MiniCaption;
+
+// One line of a mini's text: as wide as its text, at most the width offered, cut at its end.
+class MiniTextLineNode final : public CardNode
+{
+public:
+    MiniTextLineNode(QString text, QFont font, QColor color);
+
+    QSizeF layout(double offeredWidth) override;
+    void paint(QPainter &painter) const override;
+
+    // The text as drawn at the last layout.
+    const QString &shownText() const { return m_shown; }
+
+private:
+    QString m_text;
+    QFont m_font;
+    QColor m_color;
+    QString m_shown;
+};
+
+namespace MiniTextLines {
+
+// The caption under a mini, centred in the full width.
+std::unique_ptr<CardNode> captionLine(const MiniCaption &caption);
+
+} // namespace MiniTextLines
