@@ -1,5 +1,6 @@
 #include "cardbody/FakeCardBodyContext.h"
 
+#include "library/cardbody/CardNode.h"
 #include "library/minis/MiniControlButton.h"
 #include "library/minis/StructuredCardMiniView.h"
 
