@@ -36,15 +36,24 @@ MiniChipNode::MiniChipNode(StructuredCardPreview::Kind kind, QString title, Rgb 
 QSizeF MiniChipNode::layout(double offeredWidth)
 {
     const double width = std::max(0.0, offeredWidth);
+    QSizeF size;
     if (m_media) {
-        const Size size =
-            m_media->displayedSize(Size{width, std::numeric_limits<double>::infinity()});
-        return size.toQSizeF();
+        size = m_media->displayedSize(Size{width, std::numeric_limits<double>::infinity()})
+                   .toQSizeF();
+    } else {
+        double height = 2 * padding + QFontMetricsF(kindFont()).height();
+        if (!m_title.isEmpty())
+            height += lineGap + QFontMetricsF(titleFont()).height();
+        size = {width, height};
     }
-    double height = 2 * padding + QFontMetricsF(kindFont()).height();
-    if (!m_title.isEmpty())
-        height += lineGap + QFontMetricsF(titleFont()).height();
-    return {width, height};
+    const double textWidth = std::max(0.0, size.width() - 2 * padding);
+    m_shownKind.set(QFontMetricsF(kindFont()).elidedText(m_kindName, Qt::ElideRight, textWidth),
+                    kindFont());
+    QString oneLine = m_title;
+    oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    m_shownTitle.set(QFontMetricsF(titleFont()).elidedText(oneLine, Qt::ElideRight, textWidth),
+                     titleFont());
+    return size;
 }
 
 void MiniChipNode::paint(QPainter &painter) const
@@ -56,24 +65,15 @@ void MiniChipNode::paint(QPainter &painter) const
     shape.addRoundedRect(chip.adjusted(0.375, 0.375, -0.375, -0.375), cornerRadius, cornerRadius);
     painter.fillPath(shape, m_accent.withAlpha(0.07).toQColor());
     painter.strokePath(shape, QPen(m_accent.withAlpha(0.24).toQColor(), 0.75));
-    painter.setClipPath(shape);
+    // The texts are cut inside the padding; a short media frame keeps them on it.
+    painter.setClipRect(chip);
 
-    const double textWidth = std::max(0.0, chip.width() - 2 * padding);
-    const QFontMetricsF kindMetrics(kindFont());
-    painter.setFont(kindFont());
     painter.setPen(m_accent.withAlpha(0.85).toQColor());
-    double y = padding + kindMetrics.ascent();
-    painter.drawText(QPointF(padding, y),
-                     kindMetrics.elidedText(m_kindName, Qt::ElideRight, textWidth));
-    if (!m_title.isEmpty()) {
-        const QFontMetricsF titleMetrics(titleFont());
-        y += kindMetrics.descent() + lineGap + titleMetrics.ascent();
-        painter.setFont(titleFont());
+    m_shownKind.paint(painter, QPointF(padding, padding));
+    if (!m_shownTitle.isEmpty()) {
         painter.setPen(m_accent.withAlpha(0.62).toQColor());
-        QString oneLine = m_title;
-        oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        painter.drawText(QPointF(padding, y),
-                         titleMetrics.elidedText(oneLine, Qt::ElideRight, textWidth));
+        m_shownTitle.paint(painter,
+                           QPointF(padding, padding + QFontMetricsF(kindFont()).height() + lineGap));
     }
     painter.restore();
 }

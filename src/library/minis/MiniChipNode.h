@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/cardbody/CardNode.h"
+#include "library/cardbody/CardStaticLine.h"
 #include "model/previews/MiniFrame.h"
 #include "model/previews/StructuredCardPreview.h"
 #include "model/values/Rgb.h"
@@ -23,4 +24,7 @@ private:
     QString m_title;
     Rgb m_accent;
     std::optional<MediaSizing> m_media;
+    // Cut to the width at layout, so painting only draws.
+    CardStaticLine m_shownKind;
+    CardStaticLine m_shownTitle;
 };

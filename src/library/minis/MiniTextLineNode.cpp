@@ -33,14 +33,14 @@ QSizeF MiniTextLineNode::layout(double offeredWidth)
     const double available = std::max(0.0, offeredWidth);
     m_shown = natural <= available ? m_text
                                    : metrics.elidedText(m_text, Qt::ElideRight, available);
+    m_line.set(m_shown, m_font);
     return {std::min(natural, available), metrics.height()};
 }
 
 void MiniTextLineNode::paint(QPainter &painter) const
 {
-    painter.setFont(m_font);
     painter.setPen(m_color);
-    painter.drawText(QPointF(0, QFontMetricsF(m_font).ascent()), m_shown);
+    m_line.paint(painter, QPointF());
 }
 
 std::unique_ptr<CardNode> MiniTextLines::captionLine(const MiniCaption &caption)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/cardbody/CardNode.h"
+#include "library/cardbody/CardStaticLine.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QFont>
@@ -24,6 +25,7 @@ private:
     QFont m_font;
     QColor m_color;
     QString m_shown;
+    CardStaticLine m_line;
 };
 
 namespace MiniTextLines {
