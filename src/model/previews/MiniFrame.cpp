@@ -40,6 +40,27 @@ std::optional<PlacedFrame> placedMiniFrame(const StructuredCardPreview &preview,
     return PlacedFrame{width, inset};
 }
 
+std::optional<Size> mediaFrameSize(const StructuredCardPreview &preview, double referenceWidth,
+                                   double aspect)
+{
+    constexpr double minimumWidth = 56;
+    constexpr double maximumHeight = 130;
+    constexpr double thinnestWidth = 24;
+    const std::optional<double> fraction = preview.mediaWidthFraction;
+    if (!fraction || !std::isfinite(*fraction) || *fraction >= 0.92)
+        return std::nullopt;
+    const double width = std::max(*fraction * referenceWidth, minimumWidth);
+    if (!std::isfinite(width))
+        return std::nullopt;
+    const double ratio = std::isfinite(aspect) ? aspect : 1.0;
+    if (ratio <= 0.05)
+        return Size{thinnestWidth, maximumHeight};
+    const double height = width / ratio;
+    if (height > maximumHeight)
+        return Size{std::max(ratio * maximumHeight, thinnestWidth), maximumHeight};
+    return Size{width, height};
+}
+
 } // namespace MiniFrame
 
 Size MediaSizing::displayedSize(Size offered) const

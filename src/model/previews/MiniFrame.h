@@ -27,6 +27,12 @@ struct PlacedFrame
 std::optional<PlacedFrame> placedMiniFrame(const StructuredCardPreview &preview,
                                            double referenceWidth, double availableWidth);
 
+// The fixed frame of a video or image narrower than its note, for an aspect of width over
+// height: at least 56 wide and at most 130 high. None for media without a finite width
+// fraction or at least 0.92 of the note wide; an aspect that is not finite counts as square.
+std::optional<Size> mediaFrameSize(const StructuredCardPreview &preview, double referenceWidth,
+                                   double aspect);
+
 } // namespace MiniFrame
 
 // The size of a media thumbnail: exactly `width` × `height` when both are known, else the

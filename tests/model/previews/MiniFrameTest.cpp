@@ -66,3 +66,36 @@ TEST_F(MiniFrameTest, MediaSizedExactlyOrByItsAspect)
     EXPECT_EQ((MediaSizing{std::nullopt, std::nullopt, 0, 100}.displayedSize({300, 300})),
               (Size{100, 100}));
 }
+
+TEST_F(MiniFrameTest, NarrowMediaTakesAFixedFrame)
+{
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    const double infinite = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char *name;
+        std::optional<double> fraction;
+        double aspect;
+        std::optional<Size> frame;
+    } cases[] = {
+        {"wide", 0.5, 16.0 / 9.0, Size{150, 84.375}},
+        {"tall held to 130", 0.5, 0.5, Size{65, 130}},
+        {"minimum width", 0.1, 16.0 / 9.0, Size{56, 31.5}},
+        {"tall and narrow", 0.1, 0.1, Size{24, 130}},
+        {"thin sliver", 0.5, 0.05, Size{24, 130}},
+        {"negative aspect", 0.5, -2, Size{24, 130}},
+        {"aspect not a number", 0.5, notANumber, Size{130, 130}},
+        {"just under the note, too high", 0.9, 2, Size{260, 130}},
+        {"nearly the note", 0.92, 2, std::nullopt},
+        {"whole note", 1, 2, std::nullopt},
+        {"no fraction", std::nullopt, 2, std::nullopt},
+        {"fraction not a number", notANumber, 2, std::nullopt},
+        {"fraction not finite", -infinite, 2, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        StructuredCardPreview preview;
+        preview.kind = Kind::image;
+        preview.mediaWidthFraction = c.fraction;
+        EXPECT_EQ(MiniFrame::mediaFrameSize(preview, 300, c.aspect), c.frame) << c.name;
+    }
+}

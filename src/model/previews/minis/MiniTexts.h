@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/values/Rgb.h"
+
+#include <QtCore/QString>
+#include <optional>
+
+struct MiniColorInputs;
+struct StructuredCardPreview;
+
+// The line under a mini: shown as written, on one line, centred in the full width.
+struct MiniCaption
+{
+    QString text;
+    double pointSize = 10;
+    bool italic = true;
+    Rgb color;
+
+    bool operator==(const MiniCaption &) const = default;
+};
+
+// The texts several minis share.
+namespace MiniTexts {
+
+// Trimmed of white space and line breaks at both ends; none when absent or blank.
+std::optional<QString> trimmedTitle(const StructuredCardPreview &preview);
+std::optional<QString> trimmedCaption(const StructuredCardPreview &preview);
+
+MiniCaption captionText(const MiniColorInputs &inputs, const QString &caption);
+
+} // namespace MiniTexts
