@@ -6,6 +6,7 @@
 
 #include <QtWidgets/QGraphicsPixmapItem>
 #include <QtWidgets/QGraphicsProxyWidget>
+#include <QtWidgets/QWidget>
 
 namespace {
 
