@@ -17,10 +17,8 @@ class DividerMiniNode final : public CardNode
 public:
     DividerMiniNode(const StructuredCardPreview &preview, const Rgb &lineColor)
         : m_widthFraction(preview.dividerWidthFraction),
-          m_centerFraction(preview.dividerCenterFraction),
-          m_lineColor(lineColor)
-    {
-    }
+          m_centerFraction(preview.dividerCenterFraction), m_lineColor(lineColor)
+    {}
 
     QSizeF layout(double offeredWidth) override
     {
@@ -30,9 +28,9 @@ public:
 
     void paint(QPainter &painter) const override
     {
-        const QRectF line = DividerMiniGeometry::lineRect(
-            m_widthFraction, m_centerFraction,
-            QSizeF(m_stripWidth, DividerMiniGeometry::stripHeight));
+        const QRectF line =
+            DividerMiniGeometry::lineRect(m_widthFraction, m_centerFraction,
+                                          QSizeF(m_stripWidth, DividerMiniGeometry::stripHeight));
         QLinearGradient fade(line.left(), 0, line.right(), 0);
         const QColor color = m_lineColor.toQColor();
         const QColor clear = m_lineColor.withAlpha(0).toQColor();

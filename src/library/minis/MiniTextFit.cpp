@@ -74,18 +74,18 @@ MiniFittedText fit(const QString &text, const QFont &font, double width, int max
         if (lines.size() <= maximumLines && fitted.lineHeight * lines.size() <= maximumHeight)
             break;
     }
-    const qsizetype roomy = fitted.lineHeight > 0
-                                ? qsizetype(std::floor(maximumHeight / fitted.lineHeight))
-                                : lines.size();
-    const qsizetype kept = std::clamp<qsizetype>(std::min<qsizetype>(maximumLines, roomy), 1,
-                                                 std::max<qsizetype>(lines.size(), 1));
+    // At least one line, however low the box.
+    const double roomy = fitted.lineHeight > 0 ? std::floor(maximumHeight / fitted.lineHeight)
+                                               : double(maximumLines);
+    const qsizetype kept = qsizetype(std::clamp(std::min(double(maximumLines), roomy), 1.0,
+                                                double(std::max<qsizetype>(lines.size(), 1))));
     for (qsizetype i = 0; i < std::min(kept, lines.size()); ++i)
         fitted.lines.append(lineText(prepared, lines[i]));
     if (kept < lines.size()) {
         QString rest = prepared.mid(lines[kept - 1].start);
         rest.replace(QChar::LineSeparator, QLatin1Char(' '));
-        fitted.lines.back() = QFontMetricsF(fitted.font).elidedText(rest, Qt::ElideRight,
-                                                                    std::max(width, 0.0));
+        fitted.lines.back() =
+            QFontMetricsF(fitted.font).elidedText(rest, Qt::ElideRight, std::max(width, 0.0));
     }
     return fitted;
 }

@@ -5,6 +5,7 @@
 
 MiniColorInputs miniColorInputs(const StructuredCardMiniView &mini)
 {
-    return {mini.preview,       Rgb::fromQColor(mini.textColor), mini.noteBottomHex,
-            mini.noteHeaderHex, mini.noteTheme,                  mini.referenceWidth};
+    return {mini.preview,       Rgb::fromQColor(mini.textColor),
+            mini.noteBottomHex, mini.noteHeaderHex,
+            mini.noteTheme,     mini.referenceWidth};
 }

@@ -2,8 +2,8 @@
 
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniTextFit.h"
-#include "library/minis/ShapeMiniBody.h"
 #include "library/minis/MiniViewColors.h"
+#include "library/minis/ShapeMiniBody.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/objects/FloatingShape.h"
 #include "model/previews/minis/MiniColors.h"
@@ -30,8 +30,8 @@ public:
         const StructuredCardPreview &preview = mini.preview;
         const FloatingShapeKind kind = preview.shapeKind.value_or(FloatingShapeKind::rectangle);
         m_figure = {kind, preview.shapeFilled, preview.shapeText};
-        m_size = Geometry::size(preview.shapeWidth, preview.shapeHeight,
-                                preview.shapeWidthFraction, mini.referenceWidth);
+        m_size = Geometry::size(preview.shapeWidth, preview.shapeHeight, preview.shapeWidthFraction,
+                                mini.referenceWidth);
         m_fill = Geometry::fillColor(preview.shapeColorHex, accent);
         m_sourceX = preview.sourceX;
         m_rotation = Geometry::rotation(preview.shapeRotation);
@@ -40,8 +40,8 @@ public:
             const QSizeF room(m_size.width() - 2 * Geometry::labelHorizontalInset(m_size),
                               m_size.height() - 2 * Geometry::labelVerticalInset(m_size));
             m_label = MiniTextFit::fit(
-                label, Fonts::system(Geometry::labelFontSize(m_size), QFont::Medium),
-                room.width(), labelLines, labelMinimumScale, room.height());
+                label, Fonts::system(Geometry::labelFontSize(m_size), QFont::Medium), room.width(),
+                labelLines, labelMinimumScale, room.height());
             m_labelColor = Geometry::labelColor(m_fill, preview.shapeFilled);
         }
     }

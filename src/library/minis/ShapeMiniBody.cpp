@@ -38,8 +38,8 @@ QPainterPath outline(FloatingShapeKind kind, const QRectF &frame)
         path.addEllipse(frame);
         return path;
     case FloatingShapeKind::triangle:
-        return closedPolygon({{frame.center().x(), inner.top()}, inner.bottomRight(),
-                              inner.bottomLeft()});
+        return closedPolygon(
+            {{frame.center().x(), inner.top()}, inner.bottomRight(), inner.bottomLeft()});
     case FloatingShapeKind::diamond:
         return closedPolygon({{frame.center().x(), inner.top()},
                               {inner.right(), frame.center().y()},

@@ -29,8 +29,8 @@ double clamped(double value, double low, double high)
 QSizeF size(double shapeWidth, double shapeHeight, double widthFraction, double referenceWidth)
 {
     const double reference = std::max(finiteOr(referenceWidth, 0), 0.0);
-    const double ratio = std::max(finiteOr(shapeHeight, 1), 1.0)
-                         / std::max(finiteOr(shapeWidth, 1), 1.0);
+    const double ratio =
+        std::max(finiteOr(shapeHeight, 1), 1.0) / std::max(finiteOr(shapeWidth, 1), 1.0);
     double width = std::max(clamped(widthFraction, 0.05, 1) * reference, minimumWidth);
     double height = ratio * width;
     if (height > maximumHeight) {
@@ -60,8 +60,8 @@ QString label(const QString &shapeText, FloatingShapeKind kind)
 {
     if (kind == FloatingShapeKind::emoji)
         return {};
-    return TextCharacters::leadingGraphemes(
-        TextCharacters::trimmedWhitespaceAndNewlines(shapeText), labelLimit);
+    return TextCharacters::leadingGraphemes(TextCharacters::trimmedWhitespaceAndNewlines(shapeText),
+                                            labelLimit);
 }
 
 double labelFontSize(QSizeF size)
@@ -95,8 +95,8 @@ QList<QPointF> arrowPoints(const QRectF &r)
     const double shaftTop = r.center().y() - 0.22 * r.height();
     const double shaftBottom = r.center().y() + 0.22 * r.height();
     const double headBase = r.right() - std::min(0.9 * r.height(), 0.42 * r.width());
-    return {{r.left(), shaftTop},          {headBase, shaftTop}, {headBase, r.top()},
-            {r.right(), r.center().y()},   {headBase, r.bottom()}, {headBase, shaftBottom},
+    return {{r.left(), shaftTop},        {headBase, shaftTop},   {headBase, r.top()},
+            {r.right(), r.center().y()}, {headBase, r.bottom()}, {headBase, shaftBottom},
             {r.left(), shaftBottom}};
 }
 
