@@ -77,7 +77,9 @@ void paint(QPainter &painter, const Figure &figure, const Rgb &color, const QSiz
         painter.fillPath(outline(figure.kind, frame), color.toQColor());
     } else {
         QPen pen(color.toQColor(), outlineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        pen.setMiterLimit(10);
+        // A miter limit of 10 line widths from the inner to the outer corner: Qt measures
+        // from the line's middle, so half that.
+        pen.setMiterLimit(5);
         painter.strokePath(outline(figure.kind, frame), pen);
     }
     painter.restore();

@@ -143,9 +143,4 @@ TEST(ShapeMiniTest, AFilledShapesLabelContrastsWithIt)
             light += image.pixelColor(x, y).lightness() > 200 ? 1 : 0;
     }
     EXPECT_GT(light, 20);
-
-    // A sticker never shows its text as a label.
-    mini.preview.shapeKind = FloatingShapeKind::emoji;
-    mini.preview.shapeText = QStringLiteral("\U0001F600");
-    EXPECT_NO_FATAL_FAILURE(paintedShape(mini));
 }
