@@ -24,7 +24,7 @@ constexpr double hoverGrowth = 1.03;
 constexpr double selectedPressScale = 0.97;
 constexpr double otherPressScale = 0.985;
 constexpr double tiltDegreesPerUnit = 1.4;
-constexpr double pressSeconds = 0.07;
+constexpr double cardPressSeconds = 0.07;
 
 QTransform aboutPoint(const QTransform &transform, QPointF point)
 {
@@ -103,7 +103,7 @@ void FanCardSlot::moveTo(ShownValue &shown, double target, PointerChange change)
         return shown.tween->startOrJump(shown.value, target, spring.seconds, spring.curve);
     }
     case PointerChange::Press:
-        return shown.tween->startOrJump(shown.value, target, pressSeconds, easeOutCurve());
+        return shown.tween->startOrJump(shown.value, target, cardPressSeconds, easeOutCurve());
     case PointerChange::Instant:
         shown.tween->stop();
         shown.value = target;
