@@ -4,10 +4,11 @@
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/ChecklistFrameNode.h"
 #include "library/minis/MiniChipNode.h"
-#include "library/minis/MiniColorsOf.h"
 #include "library/minis/MiniKindDispatch.h"
 #include "library/minis/MiniTextLineNode.h"
+#include "library/minis/MiniViewColors.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "model/previews/minis/MiniColors.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
