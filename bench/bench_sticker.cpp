@@ -1,7 +1,7 @@
 // Emoji stickers: a cold render per bucket (glyph, upscale and grade, border) and a cache hit,
 // the path every repaint of a sticker takes. Targets: 1024 with its border under 80 ms, 2048
 // under 300 ms, a hit under 0.1 ms.
-#include "objects/text/EmojiStickerRenderer.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 
 #include <benchmark/benchmark.h>
 

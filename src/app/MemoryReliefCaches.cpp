@@ -2,7 +2,7 @@
 
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "objects/cards/SoundPlayer.h"
-#include "objects/text/EmojiStickerRenderer.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 #include "platform/network/SharedNetworkAccess.h"
 #include "platform/process/MemoryRelief.h"
 #include "widgets/glyphs/SymbolRegistry.h"

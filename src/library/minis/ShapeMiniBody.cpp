@@ -5,6 +5,7 @@
 #include "model/values/Rgb.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -55,10 +56,22 @@ QPainterPath outline(FloatingShapeKind kind, const QRectF &frame)
     return path;
 }
 
-// The sticker's emoji as a glyph of the system's emoji font; a font without colour draws it in
-// the shape's colour.
+// The sticker as the note shows it, at its smallest rendering, fitted into the frame; else the
+// emoji as a glyph of the system's emoji font, which a font without colour draws in the shape's
+// colour.
 void paintSticker(QPainter &painter, const Figure &figure, const Rgb &color, const QRectF &frame)
 {
+    const QImage sticker =
+        EmojiStickerRenderer::stickerImage(figure.stickerText, figure.stickerBorder, 0);
+    if (!sticker.isNull()) {
+        QSizeF fitted = sticker.size().toSizeF();
+        fitted.scale(frame.size(), Qt::KeepAspectRatio);
+        QRectF target(QPointF(), fitted);
+        target.moveCenter(frame.center());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, sticker);
+        return;
+    }
     painter.setPen(color.toQColor());
     painter.setFont(Fonts::system(std::min(frame.width(), frame.height()) * 0.8));
     painter.drawText(frame, Qt::AlignCenter, FloatingShape::stickerEmoji(figure.stickerText));

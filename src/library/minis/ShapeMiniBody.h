@@ -14,8 +14,9 @@ struct Figure
 {
     FloatingShapeKind kind;
     bool filled = true;
-    // A sticker's emoji.
+    // A sticker's emoji, and whether its sticker has the white die-cut border.
     QString stickerText;
+    bool stickerBorder = true;
 };
 
 void paint(QPainter &painter, const Figure &figure, const Rgb &color, const QSizeF &size);

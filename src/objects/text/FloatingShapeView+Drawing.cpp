@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
-#include "objects/text/EmojiStickerRenderer.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 #include "objects/text/ShapeFigurePath.h"
 #include "objects/text/ShapeHosting.h"
 

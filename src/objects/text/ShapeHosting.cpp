@@ -5,7 +5,7 @@
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/text/EmojiStickerRenderer.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 
 #include <cmath>
 

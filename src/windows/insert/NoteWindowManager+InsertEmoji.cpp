@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/EmojiText.h"
-#include "objects/text/EmojiStickerRenderer.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"

@@ -3,6 +3,7 @@
 #include "library/minis/ShapeMini.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/objects/FloatingShape.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -143,4 +144,25 @@ TEST(ShapeMiniTest, AFilledShapesLabelContrastsWithIt)
             light += image.pixelColor(x, y).lightness() > 200 ? 1 : 0;
     }
     EXPECT_GT(light, 20);
+}
+
+TEST(ShapeMiniTest, AStickerShowsTheNotesStickerImageWithOrWithoutItsBorder)
+{
+    const QString emoji = QStringLiteral("\U0001F600");
+    if (EmojiStickerRenderer::stickerImage(emoji, true, 0).isNull())
+        GTEST_SKIP() << "no font here draws the emoji";
+    StructuredCardMiniView mini = shapeMini(FloatingShapeKind::emoji, 80, 80, 0.4);
+    mini.preview.shapeText = emoji;
+    mini.preview.shapeColorHex.reset();
+    const QImage bordered = paintedShape(mini);
+    mini.preview.shapeStickerBorderEnabled = false;
+    const QImage bare = paintedShape(mini);
+    EXPECT_NE(bordered, bare) << "the border is the sticker's own";
+    // Not the text fallback, which draws the glyph in the card's black text colour.
+    int coloured = 0;
+    for (int y = 0; y < bare.height(); ++y) {
+        for (int x = 0; x < bare.width(); ++x)
+            coloured += bare.pixelColor(x, y).saturation() > 80 ? 1 : 0;
+    }
+    EXPECT_GT(coloured, 50);
 }

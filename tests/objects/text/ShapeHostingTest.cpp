@@ -1,6 +1,6 @@
 #include "ShapeFixture.h"
 #include "model/emoji/EmojiStickerDefaults.h"
-#include "objects/text/EmojiStickerRenderer.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 
 #include <numbers>

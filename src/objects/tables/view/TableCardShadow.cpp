@@ -1,6 +1,6 @@
 #include "objects/tables/view/TableCardShadow.h"
 
-#include "objects/text/StickerPixelPipeline.h"
+#include "widgets/stickers/StickerPixelPipeline.h"
 
 #include <QtCore/QCache>
 #include <QtGui/QImage>

@@ -1,4 +1,4 @@
-#include "objects/text/ParallelRows.h"
+#include "widgets/ParallelRows.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtCore/QThreadPool>

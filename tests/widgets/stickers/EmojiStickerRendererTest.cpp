@@ -1,7 +1,7 @@
-#include "objects/text/CostBoundedCache.h"
-#include "objects/text/EmojiStickerRenderer.h"
-#include "objects/text/StickerFloodFill.h"
-#include "objects/text/StickerPixelPipeline.h"
+#include "widgets/stickers/CostBoundedCache.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
+#include "widgets/stickers/StickerFloodFill.h"
+#include "widgets/stickers/StickerPixelPipeline.h"
 
 #include <QtGui/QFontDatabase>
 #include <cmath>

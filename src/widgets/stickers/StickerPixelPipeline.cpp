@@ -1,6 +1,6 @@
-#include "objects/text/StickerPixelPipeline.h"
+#include "widgets/stickers/StickerPixelPipeline.h"
 
-#include "objects/text/ParallelRows.h"
+#include "widgets/ParallelRows.h"
 
 #include <algorithm>
 #include <array>

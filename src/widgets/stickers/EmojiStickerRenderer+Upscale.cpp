@@ -1,6 +1,6 @@
-#include "objects/text/EmojiStickerRenderer.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 
-#include "objects/text/StickerPixelPipeline.h"
+#include "widgets/stickers/StickerPixelPipeline.h"
 
 #include <algorithm>
 #include <cmath>

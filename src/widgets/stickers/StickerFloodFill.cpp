@@ -1,4 +1,4 @@
-#include "objects/text/StickerFloodFill.h"
+#include "widgets/stickers/StickerFloodFill.h"
 
 #include <utility>
 

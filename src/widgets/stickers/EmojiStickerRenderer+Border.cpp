@@ -1,8 +1,8 @@
-#include "objects/text/EmojiStickerRenderer.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 
-#include "objects/text/ParallelRows.h"
-#include "objects/text/StickerFloodFill.h"
-#include "objects/text/StickerPixelPipeline.h"
+#include "widgets/ParallelRows.h"
+#include "widgets/stickers/StickerFloodFill.h"
+#include "widgets/stickers/StickerPixelPipeline.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "objects/text/EmojiStickerRenderer.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 
 #include "model/objects/FloatingShape.h"
-#include "objects/text/CostBoundedCache.h"
+#include "widgets/stickers/CostBoundedCache.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtGui/QFontDatabase>
