@@ -3,6 +3,7 @@
 #include <QtCore/QUuid>
 #include <functional>
 
+class CardTextLayouts;
 class CardTextLinkState;
 class InlineCapsuleState;
 class MiniViewState;
@@ -41,4 +42,6 @@ public:
     virtual CardTextLinkState &textLinkState(qsizetype segmentPosition) = 0;
     // The hover and press state of an inline reminder's or tally's capsule, kept per id.
     virtual InlineCapsuleState &capsuleState(const QUuid &capsuleID) = 0;
+    // The body's texts laid out, kept across plans.
+    virtual CardTextLayouts &textLayouts() = 0;
 };

@@ -51,10 +51,12 @@ public:
         for (const FanInlineTallyPreview &tally : std::as_const(inputs.inlineTallies))
             capsules.insert(tally.id);
         context.keepCapsules(capsules);
+        context.textLayouts().planStarts();
         planned = CardBodyPlanNodes::build(inputs, lines, width, std::move(segments), context);
         ++generation;
         needsLayout = true;
         ensureLaidOut();
+        context.textLayouts().planEnded();
         host.setRoot(planned.root.get());
         if (QAccessible::isActive()) {
             QAccessibleEvent event(&view, QAccessible::ObjectReorder);

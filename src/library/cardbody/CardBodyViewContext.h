@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/cardbody/CardBodyContext.h"
+#include "library/cardbody/CardTextLayouts.h"
 #include "model/previews/CardBodySegments.h"
 
 #include <QtCore/QHash>
@@ -39,6 +40,7 @@ public:
     MiniViewState &miniState(const QUuid &objectID) override;
     CardTextLinkState &textLinkState(qsizetype segmentPosition) override;
     InlineCapsuleState &capsuleState(const QUuid &capsuleID) override;
+    CardTextLayouts &textLayouts() override { return m_textLayouts; }
 
     // Before the nodes of a new plan: a position whose segment changed case starts its link
     // state afresh, positions past the plan are dropped.
@@ -74,4 +76,5 @@ private:
     QList<std::shared_ptr<MiniViewState>> m_lettingGo;
     std::vector<TextState> m_texts;
     QHash<QUuid, std::shared_ptr<InlineCapsuleState>> m_capsules;
+    CardTextLayouts m_textLayouts;
 };

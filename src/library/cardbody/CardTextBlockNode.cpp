@@ -1,6 +1,7 @@
 #include "library/cardbody/CardTextBlockNode.h"
 
 #include "library/cardbody/CardBodyContext.h"
+#include "library/cardbody/CardTextLayouts.h"
 #include "model/richtext/TextFormatMapping.h"
 
 #include <QtCore/QCoreApplication>
@@ -56,26 +57,12 @@ QSizeF CardTextBlockNode::layout(double offeredWidth)
     // Line feeds become line separators of the same length, so offsets stay the text's own.
     QString shown = m_text.text.text();
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    m_layout = std::make_unique<QTextLayout>(shown, m_style.font);
-    QTextOption option(Qt::AlignLeading);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_layout->setTextOption(option);
-    m_layout->setFormats(formatRanges(m_text));
-    m_layout->setCacheEnabled(true);
-    double y = 0;
-    double widest = 0;
-    m_layout->beginLayout();
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-        line.setLineWidth(width);
-        if (line.lineNumber() > 0)
-            y += m_style.lineSpacing;
-        line.setPosition({0, y});
-        y += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    m_layout->endLayout();
+    const CardTextLayouts::Laid laid = m_context.textLayouts().laidOut(
+        {std::move(shown), formatRanges(m_text), m_style.font, width, m_style.lineSpacing});
+    m_layout = laid.layout;
     m_interaction.setRegions(linkRegions());
-    return {m_style.fillsWidth ? width : std::min(std::ceil(widest), width), std::ceil(y)};
+    return {m_style.fillsWidth ? width : std::min(std::ceil(laid.widest), width),
+            std::ceil(laid.height)};
 }
 
 QList<FanTextLinkInteraction::Region> CardTextBlockNode::linkRegions() const

@@ -54,5 +54,5 @@ private:
     Style m_style;
     FanTextLinkInteraction m_interaction;
     CardBodyContext &m_context;
-    std::unique_ptr<QTextLayout> m_layout;
+    std::shared_ptr<const QTextLayout> m_layout;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/cardbody/CardBodyContext.h"
+#include "library/cardbody/CardTextLayouts.h"
 
 #include <QtCore/QHash>
 #include <memory>
@@ -28,6 +29,7 @@ public:
     MiniViewState &miniState(const QUuid &objectID) override;
     CardTextLinkState &textLinkState(qsizetype segmentPosition) override;
     InlineCapsuleState &capsuleState(const QUuid &capsuleID) override;
+    CardTextLayouts &textLayouts() override { return m_textLayouts; }
 
 private:
     Scheduler &m_scheduler;
@@ -37,4 +39,5 @@ private:
     QHash<QUuid, std::shared_ptr<MiniViewState>> m_minis;
     QHash<qsizetype, std::shared_ptr<CardTextLinkState>> m_texts;
     QHash<QUuid, std::shared_ptr<InlineCapsuleState>> m_capsules;
+    CardTextLayouts m_textLayouts;
 };

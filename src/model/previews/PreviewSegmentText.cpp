@@ -29,8 +29,12 @@ struct FoldedText
             qsizetype end = finder.toNextBoundary();
             if (end <= start)
                 end = text.size();
+            // Plain ASCII folds to its lower case; the full folding is for everything else.
+            const QChar first = text.at(start);
             const QString piece =
-                TextFolding::foldedCaseDiacriticsAndWidth(text.sliced(start, end - start));
+                end - start == 1 && first.unicode() < 0x80
+                    ? QString(first.toLower())
+                    : TextFolding::foldedCaseDiacriticsAndWidth(text.sliced(start, end - start));
             folded += piece;
             characterStart.insert(characterStart.size(), piece.size(), start);
             characterEnd.insert(characterEnd.size(), piece.size(), end);

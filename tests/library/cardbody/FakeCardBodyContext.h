@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/cardbody/CardBodyContext.h"
+#include "library/cardbody/CardTextLayouts.h"
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/cardbody/InlineCapsuleState.h"
 #include "library/minis/MiniViewState.h"
@@ -53,6 +54,7 @@ public:
     {
         return capsuleStates[capsuleID];
     }
+    CardTextLayouts &textLayouts() override { return layouts; }
 
     ManualScheduler manualScheduler;
     Buttons buttons;
@@ -67,4 +69,5 @@ public:
     std::map<QUuid, std::unique_ptr<MiniViewState>> miniStates;
     QHash<qsizetype, CardTextLinkState> linkStates;
     std::map<QUuid, InlineCapsuleState> capsuleStates;
+    CardTextLayouts layouts;
 };

@@ -1,0 +1,49 @@
+#include "library/cardbody/CardTextLayouts.h"
+
+#include <algorithm>
+
+CardTextLayouts::Laid CardTextLayouts::laidOut(const Key &key)
+{
+    for (Entry &entry : m_entries) {
+        if (entry.key == key) {
+            entry.used = true;
+            return entry.laid;
+        }
+    }
+    m_entries.push_back({key, layOut(key)});
+    return m_entries.back().laid;
+}
+
+void CardTextLayouts::planStarts()
+{
+    for (Entry &entry : m_entries)
+        entry.used = false;
+}
+
+void CardTextLayouts::planEnded()
+{
+    std::erase_if(m_entries, [](const Entry &entry) { return !entry.used; });
+}
+
+CardTextLayouts::Laid CardTextLayouts::layOut(const Key &key)
+{
+    auto layout = std::make_shared<QTextLayout>(key.text, key.font);
+    QTextOption option(Qt::AlignLeading);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setFormats(key.formats);
+    layout->setCacheEnabled(true);
+    double y = 0;
+    double widest = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(key.width);
+        if (line.lineNumber() > 0)
+            y += key.lineSpacing;
+        line.setPosition({0, y});
+        y += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout->endLayout();
+    return {std::move(layout), widest, y};
+}
