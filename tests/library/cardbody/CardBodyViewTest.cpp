@@ -9,6 +9,7 @@
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QUrl>
+#include <QtGui/QAccessible>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -279,4 +280,30 @@ TEST(CardBodyViewContextTest, APositionKeepsItsLinkStateUntilItsSegmentChangesCa
     context.keepTextStates({});
     context.keepTextStates({text});
     EXPECT_NE(context.textLinkState(0).identity, kept);
+}
+
+TEST_F(CardBodyViewTest, AssistiveTechnologiesSeeEachInteractiveNodeAndCanPressIt)
+{
+    const QUuid reminderID = QUuid::createUuid();
+    QList<QUuid> tapped;
+    StructuredCardBody inputs;
+    inputs.bodyPreview = QStringLiteral("call Sam tomorrow");
+    inputs.textColor = Qt::black;
+    inputs.inlineReminders = {{reminderID, QStringLiteral("tomorrow"), true}};
+    inputs.onInlineReminderTap = [&](const QUuid &id) { tapped.append(id); };
+    viewWith(inputs).resize(224, view.heightForWidth(224));
+
+    QAccessibleInterface *body = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->childCount(), 1);
+    QAccessibleInterface *capsule = body->child(0);
+    EXPECT_EQ(capsule->text(QAccessible::Name), QStringLiteral("tomorrow"));
+    ASSERT_NE(capsule->actionInterface(), nullptr);
+    capsule->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(tapped, QList<QUuid>{reminderID});
+
+    // Without the callback the capsule is a plain label: nothing to press.
+    inputs.onInlineReminderTap = nullptr;
+    viewWith(inputs);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&view)->childCount(), 0);
 }
