@@ -28,10 +28,8 @@ public:
                   view.setCursor(shape);
           })
     {
-        ledger.setReport([this](const QUuid &identity, bool inside) {
-            if (inputs.onInteractiveObjectHover)
-                inputs.onInteractiveObjectHover(identity, inside);
-        });
+        // A press the rebuilt body cannot carry ends through the states it left behind.
+        host.setPressDropped([this] { context.endPresses(); });
     }
 
     double bodyWidth() const { return CardBodySegments::bodyWidth(measuredBodyWidth); }
@@ -158,6 +156,8 @@ CardBodyView::~CardBodyView()
 void CardBodyView::setInputs(StructuredCardBody inputs)
 {
     m_body->inputs = std::move(inputs);
+    // Entries made before keep the report that heard them for their exits.
+    m_body->ledger.setReport(m_body->inputs.onInteractiveObjectHover);
     m_body->lines = CardBodyPlanNodes::lines(m_body->inputs);
     m_body->replan();
 }

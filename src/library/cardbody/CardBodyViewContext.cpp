@@ -2,6 +2,7 @@
 
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/cardbody/InlineCapsuleState.h"
+#include "library/minis/MiniHold.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/appearance/AppDarkMode.h"
@@ -120,6 +121,16 @@ void CardBodyViewContext::letAllGo()
     for (const std::shared_ptr<InlineCapsuleState> &state : std::as_const(m_capsules)) {
         if (state->repeater)
             state->repeater->cancel();
+    }
+}
+
+void CardBodyViewContext::endPresses()
+{
+    for (const std::shared_ptr<InlineCapsuleState> &state : std::as_const(m_capsules))
+        state->endPress(*this);
+    for (const std::shared_ptr<MiniViewState> &state : std::as_const(m_minis)) {
+        if (state->hold)
+            state->hold->end();
     }
 }
 

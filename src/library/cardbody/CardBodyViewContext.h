@@ -54,10 +54,11 @@ public:
     // Every mini lets go on a later turn and every capsule's hold ends (the body was hidden);
     // the states stay.
     void letAllGo();
+    // A press whose node the rebuilt body lacks: every capsule and mini hold ends at once and
+    // the buttons look released.
+    void endPresses();
     // Every state left, those still letting go included, for a body that is going.
     QList<std::shared_ptr<MiniViewState>> takeAll();
-
-    qsizetype miniStateCount() const { return m_minis.size(); }
 
 private:
     void letGo(QList<std::shared_ptr<MiniViewState>> states);

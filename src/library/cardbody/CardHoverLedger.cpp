@@ -5,30 +5,36 @@ void CardHoverLedger::setReport(Report report)
     m_report = std::move(report);
 }
 
+// Reports are called through copies: a report may change the body, this ledger's report
+// included.
 void CardHoverLedger::enter(const QUuid &identity)
 {
-    if (++m_counts[identity] == 1 && m_report)
-        m_report(identity, true);
+    Entry &entry = m_entries[identity];
+    if (++entry.count > 1)
+        return;
+    entry.report = m_report;
+    if (const Report report = entry.report)
+        report(identity, true);
 }
 
 void CardHoverLedger::leave(const QUuid &identity)
 {
-    const auto count = m_counts.find(identity);
-    if (count == m_counts.end())
+    const auto entry = m_entries.find(identity);
+    if (entry == m_entries.end())
         return;
-    if (--*count > 0)
+    if (--entry->count > 0)
         return;
-    m_counts.erase(count);
-    if (m_report)
-        m_report(identity, false);
+    const Report report = std::move(entry->report);
+    m_entries.erase(entry);
+    if (report)
+        report(identity, false);
 }
 
 void CardHoverLedger::leaveAll()
 {
-    const QList<QUuid> inside = m_counts.keys();
-    m_counts.clear();
-    if (!m_report)
-        return;
-    for (const QUuid &identity : inside)
-        m_report(identity, false);
+    const QHash<QUuid, Entry> inside = std::exchange(m_entries, {});
+    for (auto entry = inside.cbegin(); entry != inside.cend(); ++entry) {
+        if (entry->report)
+            entry->report(entry.key(), false);
+    }
 }

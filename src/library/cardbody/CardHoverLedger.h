@@ -5,7 +5,8 @@
 #include <functional>
 
 // One body's hover reports: counts entries per identity and reports only the first entry and
-// the last exit, so every (identity, true) is followed by exactly one (identity, false).
+// the last exit, so every (identity, true) is followed by exactly one (identity, false). The
+// exit goes to the report that heard the entry, even when the report has changed since.
 class CardHoverLedger
 {
 public:
@@ -16,9 +17,14 @@ public:
     void leave(const QUuid &identity);
     // Every identity still inside leaves, as when the body goes.
     void leaveAll();
-    bool isInside(const QUuid &identity) const { return m_counts.contains(identity); }
 
 private:
+    struct Entry
+    {
+        int count = 0;
+        Report report;
+    };
+
     Report m_report;
-    QHash<QUuid, int> m_counts;
+    QHash<QUuid, Entry> m_entries;
 };

@@ -39,6 +39,9 @@ public:
     virtual bool isInteractive() const { return false; }
     // Who the hover reports name while the pointer is over the node (none: no reports).
     virtual std::optional<QUuid> hoverIdentity() const { return std::nullopt; }
+    // Who a press on the node stands for, unique within the body, so that a press carries over
+    // to the rebuilt node of the same control (none: a rebuild ends the press).
+    virtual std::optional<QUuid> pressIdentity() const { return hoverIdentity(); }
     virtual Qt::CursorShape cursorAt(QPointF point) const;
     virtual void pointerEntered() {}
     virtual void pointerHovered(QPointF point) { Q_UNUSED(point) }

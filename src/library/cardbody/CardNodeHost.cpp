@@ -3,6 +3,8 @@
 #include "library/cardbody/CardHoverLedger.h"
 #include "library/cardbody/CardNode.h"
 
+#include <utility>
+
 namespace {
 
 QPointF inNode(const CardNode &node, QPointF point)
@@ -16,23 +18,39 @@ CardNodeHost::CardNodeHost(CardHoverLedger &ledger, CursorSetter setCursor)
     : m_ledger(ledger), m_setCursor(std::move(setCursor))
 {}
 
+void CardNodeHost::setPressDropped(std::function<void()> dropped)
+{
+    m_pressDropped = std::move(dropped);
+}
+
 void CardNodeHost::setRoot(CardNode *root)
 {
+    ++m_rootGeneration;
     m_root = root;
     m_hovered = nullptr;
-    CardNode *pressed = std::exchange(m_pressed, nullptr);
+    const bool wasPressed = std::exchange(m_pressed, nullptr) != nullptr;
+    const std::optional<QUuid> pressedIdentity = std::exchange(m_pressedIdentity, std::nullopt);
+    // A press carries over to the node that stands for the same control, wherever the pointer
+    // is now; otherwise it ends.
+    if (wasPressed && pressedIdentity && m_root) {
+        for (CardNode *node : interactiveNodes(*m_root)) {
+            if (node->pressIdentity() == pressedIdentity) {
+                m_pressed = node;
+                m_pressedIdentity = pressedIdentity;
+                break;
+            }
+        }
+    }
+    if (wasPressed && !m_pressed && m_pressDropped) {
+        const auto dropped = m_pressDropped;
+        dropped();
+    }
     if (!m_pointer) {
         if (m_hoveredIdentity)
             m_ledger.leave(*std::exchange(m_hoveredIdentity, std::nullopt));
         return;
     }
-    CardNode *found = m_root ? m_root->interactiveNodeAt(*m_pointer) : nullptr;
-    // A press carries over to the node that stands for the same thing; otherwise it is gone.
-    if (pressed && found && m_pressedIdentity && found->hoverIdentity() == m_pressedIdentity)
-        m_pressed = found;
-    if (!m_pressed)
-        m_pressedIdentity.reset();
-    hover(found, *m_pointer, true);
+    hover(m_root ? m_root->interactiveNodeAt(*m_pointer) : nullptr, *m_pointer, true);
 }
 
 void CardNodeHost::pointerMoved(QPointF point)
@@ -50,7 +68,7 @@ void CardNodeHost::pointerPressed(QPointF point)
 {
     pointerMoved(point);
     m_pressed = m_hovered;
-    m_pressedIdentity = m_hoveredIdentity;
+    m_pressedIdentity = m_pressed ? m_pressed->pressIdentity() : std::nullopt;
     if (m_pressed)
         m_pressed->pointerPressed(inNode(*m_pressed, point));
     updateCursor(point);
@@ -87,18 +105,26 @@ void CardNodeHost::endAll()
 
 void CardNodeHost::hover(CardNode *node, QPointF point, bool rebuilt)
 {
+    // A report may make the owner rebuild the body, and the new root has been hovered then.
+    const quint64 generation = m_rootGeneration;
     const std::optional<QUuid> identity = node ? node->hoverIdentity() : std::nullopt;
     const bool sameElement = identity && identity == m_hoveredIdentity;
     if (node != m_hovered || rebuilt) {
         // The old tree is gone after a rebuild; its node is not told.
         if (m_hovered && !rebuilt)
             m_hovered->pointerLeft();
-        if (!sameElement && m_hoveredIdentity)
+        if (!sameElement && m_hoveredIdentity) {
             m_ledger.leave(*m_hoveredIdentity);
+            if (generation != m_rootGeneration)
+                return;
+        }
         m_hovered = node;
         m_hoveredIdentity = identity;
-        if (!sameElement && identity)
+        if (!sameElement && identity) {
             m_ledger.enter(*identity);
+            if (generation != m_rootGeneration)
+                return;
+        }
         if (m_hovered && !(rebuilt && sameElement))
             m_hovered->pointerEntered();
     }

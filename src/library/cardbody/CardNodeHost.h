@@ -19,10 +19,12 @@ public:
 
     CardNodeHost(CardHoverLedger &ledger, CursorSetter setCursor);
 
-    // A rebuilt tree: the pointer is looked up again where it was, so a hovered or pressed
-    // element that is still there under the same identity reports nothing. The old tree may be
-    // gone already; it is not touched.
+    // A rebuilt tree: the pointer is looked up again where it was, so a hovered element that is
+    // still there under the same identity reports nothing, and a press goes on with the node of
+    // the same press identity. The old tree may be gone already; it is not touched, so a press
+    // that finds no node is ended through `dropped`, which must not rebuild the body.
     void setRoot(CardNode *root);
+    void setPressDropped(std::function<void()> dropped);
 
     void pointerMoved(QPointF point);
     void pointerPressed(QPointF point);
@@ -42,7 +44,10 @@ private:
 
     CardHoverLedger &m_ledger;
     CursorSetter m_setCursor;
+    std::function<void()> m_pressDropped;
     CardNode *m_root = nullptr;
+    // Moves on with every root, so a report that rebuilt the body is noticed.
+    quint64 m_rootGeneration = 0;
     CardNode *m_hovered = nullptr;
     std::optional<QUuid> m_hoveredIdentity;
     CardNode *m_pressed = nullptr;

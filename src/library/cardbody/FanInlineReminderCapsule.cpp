@@ -7,7 +7,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMarginsF>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
+#include <QtGui/QPalette>
 #include <QtGui/QPainterPath>
 #include <cmath>
 
@@ -81,9 +83,9 @@ double FanInlineReminderCapsule::hoverAmount() const
 
 QColor FanInlineReminderCapsule::fill(double hover) const
 {
+    // Without the note's paper, the appearance's own control background.
     const Rgb paper = m_inputs.noteBottomHex.isEmpty()
-                          ? (m_context.darkAppearance() ? Rgb::fromBytes(30, 30, 30)
-                                                        : Rgb::fromBytes(255, 255, 255))
+                          ? Rgb::fromQColor(QGuiApplication::palette().color(QPalette::Base))
                           : ColorMath::colorFromHex(m_inputs.noteBottomHex);
     const Rgb mix =
         ColorMath::blend(paper, Rgb::fromQColor(m_inputs.textColor), between(0.11, 0.18, hover));
@@ -117,6 +119,11 @@ std::optional<QUuid> FanInlineReminderCapsule::hoverIdentity() const
     return m_inputs.reminder.id;
 }
 
+std::optional<QUuid> FanInlineReminderCapsule::pressIdentity() const
+{
+    return isInteractive() ? std::optional<QUuid>(m_inputs.reminder.id) : std::nullopt;
+}
+
 Qt::CursorShape FanInlineReminderCapsule::cursorAt(QPointF point) const
 {
     return isInteractive() && hits(point) ? Qt::PointingHandCursor : Qt::ArrowCursor;
@@ -124,13 +131,11 @@ Qt::CursorShape FanInlineReminderCapsule::cursorAt(QPointF point) const
 
 void FanInlineReminderCapsule::pointerEntered()
 {
-    m_state.hovered = true;
     m_state.hoverLook.set(true, hoverSeconds, m_context);
 }
 
 void FanInlineReminderCapsule::pointerLeft()
 {
-    m_state.hovered = false;
     m_state.hoverLook.set(false, hoverSeconds, m_context);
 }
 

@@ -38,6 +38,7 @@ public:
     bool hits(QPointF point) const override;
     bool isInteractive() const override { return bool(m_inputs.onActivate); }
     std::optional<QUuid> hoverIdentity() const override;
+    std::optional<QUuid> pressIdentity() const override;
     Qt::CursorShape cursorAt(QPointF point) const override;
     void pointerEntered() override;
     void pointerLeft() override;

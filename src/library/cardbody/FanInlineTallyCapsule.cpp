@@ -4,6 +4,7 @@
 #include "library/cardbody/CardTextBlockNode.h"
 #include "library/cardbody/HeldControlRepeater.h"
 #include "library/cardbody/InlineCapsuleState.h"
+#include "library/cardbody/PressPlate.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetricsF>
@@ -43,6 +44,12 @@ public:
           m_state(context.capsuleState(inputs.tally.id))
     {
     }
+    // The press style outlives the node; its report must not reach a node that is gone.
+    ~TallyStepNode() override
+    {
+        if (m_wiredPress)
+            pressStyle().onPressChanged = {};
+    }
 
     QSizeF layout(double offeredWidth) override
     {
@@ -65,11 +72,7 @@ public:
             painter.translate(area.center());
             painter.scale(scale, scale);
             painter.translate(-area.center());
-            if (pressed > 0) {
-                QPainterPath plate;
-                plate.addRoundedRect(area, 6, 6);
-                painter.fillPath(plate, withAlpha(primaryLabel(), 0.1 * pressed));
-            }
+            PressPlate::draw(painter, area, pressed, m_context.darkAppearance());
             if (hovered())
                 painter.fillPath(circle(), withAlpha(m_inputs.textColor, 0.14));
         }
@@ -86,6 +89,14 @@ public:
         if (!isInteractive() || !m_inputs.reportsHover)
             return std::nullopt;
         return m_inputs.tally.id;
+    }
+    // Each button of each tally is its own press.
+    std::optional<QUuid> pressIdentity() const override
+    {
+        if (!isInteractive())
+            return std::nullopt;
+        return QUuid::createUuidV5(m_inputs.tally.id, m_increase ? QStringLiteral("increase")
+                                                                 : QStringLiteral("decrease"));
     }
     Qt::CursorShape cursorAt(QPointF point) const override
     {
@@ -127,7 +138,6 @@ private:
         path.addEllipse(QRectF(QPointF(), frame.size()));
         return path;
     }
-    QColor primaryLabel() const { return m_context.darkAppearance() ? Qt::white : Qt::black; }
     bool hovered() const
     {
         return isInteractive() && (m_increase ? m_state.hoveredPlus : m_state.hoveredMinus);
@@ -150,7 +160,9 @@ private:
     {
         if (!isInteractive())
             return;
+        // Wired at each press: the node that took the press over from a rebuilt one reports.
         pressStyle().onPressChanged = [this](bool p) { pressChanged(p); };
+        m_wiredPress = true;
         pressStyle().setPressed(pressed);
     }
 
@@ -164,11 +176,9 @@ private:
         }
         const TallyStep button{m_increase};
         if (!pressed) {
-            m_state.heldIncrease.reset();
             m_state.repeater->release(button);
             return;
         }
-        m_state.heldIncrease = m_increase;
         // The repetitions outlive this node: the owner rebuilds the body on every step.
         const auto onStep = m_inputs.onStep;
         const QUuid id = m_inputs.tally.id;
@@ -188,6 +198,7 @@ private:
     bool m_increase;
     CardBodyContext &m_context;
     InlineCapsuleState &m_state;
+    bool m_wiredPress = false;
 };
 
 } // namespace

@@ -25,3 +25,15 @@ void EasedAmount::set(bool on, double seconds, CardBodyContext &context)
     }
     m_tween->start(m_value, target, seconds, easeOutCurve());
 }
+
+void InlineCapsuleState::endPress(CardBodyContext &context)
+{
+    for (FanControlPressStyle *press : {&minusPress, &plusPress}) {
+        press->onPressChanged = {};
+        press->setPressed(false);
+    }
+    minusPressLook.set(false, FanControlPressStyle::changeSeconds, context);
+    plusPressLook.set(false, FanControlPressStyle::changeSeconds, context);
+    if (repeater)
+        repeater->cancel();
+}

@@ -33,14 +33,15 @@ private:
 class InlineCapsuleState
 {
 public:
+    // A press whose button is gone: both buttons look released and the hold ends at once.
+    void endPress(CardBodyContext &context);
+
     // The reminder capsule.
-    bool hovered = false;
     EasedAmount hoverLook;
 
     // The tally capsule's step buttons; both share one press cycle.
     bool hoveredMinus = false;
     bool hoveredPlus = false;
-    std::optional<bool> heldIncrease;
     FanControlPressStyle minusPress;
     FanControlPressStyle plusPress;
     EasedAmount minusPressLook;

@@ -2,6 +2,7 @@
 
 #include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardLayoutNodes.h"
+#include "library/cardbody/PressPlate.h"
 #include "library/minis/MiniHold.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
@@ -33,6 +34,11 @@ public:
     {
         addChild(std::move(glyph));
         m_hoverAmount = state().hoveredControl == m_button.control ? 1 : 0;
+        // A node rebuilt during its hold goes on pressed, so the next drag is no new press.
+        if (m_button.repeats && state().heldControl == m_button.control) {
+            m_pressStyle.setPressed(true);
+            m_pressAmount = 1;
+        }
         m_pressStyle.onPressChanged = [this](bool pressing) { pressChanged(pressing); };
     }
 
@@ -57,8 +63,9 @@ public:
             std::min(m_button.plateRadius, std::min(plate.width(), plate.height()) / 2);
         QPainterPath shape;
         shape.addRoundedRect(plate, radius, radius);
-        const double fill = m_button.baseOpacity + 0.16 * m_hoverAmount + press.plateOpacity;
+        const double fill = m_button.baseOpacity + 0.16 * m_hoverAmount;
         painter.fillPath(shape, m_accent.withAlpha(std::min(1.0, fill)).toQColor());
+        PressPlate::draw(painter, plate, m_pressAmount, m_context.darkAppearance());
         if (m_hoverAmount > 0) {
             QPainterPath ring;
             const double half = plateLineWidth / 2;
@@ -75,6 +82,16 @@ public:
     std::optional<QUuid> hoverIdentity() const override
     {
         return m_reportsHover ? std::optional<QUuid>(m_objectID) : std::nullopt;
+    }
+    // The mini's object and which of its controls: one press each within the body.
+    std::optional<QUuid> pressIdentity() const override
+    {
+        const FanObjectControl &control = m_button.control;
+        const QString name = QStringLiteral("%1/%2/%3/%4")
+                                 .arg(int(control.kind))
+                                 .arg(control.increase ? 1 : 0)
+                                 .arg(control.itemID.toString(), control.text);
+        return QUuid::createUuidV5(m_objectID, name);
     }
     Qt::CursorShape cursorAt(QPointF) const override { return Qt::PointingHandCursor; }
 

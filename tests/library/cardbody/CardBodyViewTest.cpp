@@ -242,10 +242,10 @@ TEST(CardBodyViewContextTest, ADepartedObjectsStateIsDroppedAndLetGoOnALaterTurn
     context.miniState(staying).heldActionCount = 2;
     context.miniState(leaving).heldActionCount = 5;
 
+    const MiniViewState *kept = &context.miniState(staying);
     context.keepMinis({staying});
-    EXPECT_EQ(context.miniStateCount(), 1);
     context.keepMinis({staying, QUuid::createUuid()});
-    EXPECT_EQ(context.miniStateCount(), 2) << "every object in the body has its state";
+    EXPECT_EQ(&context.miniState(staying), kept) << "a staying object keeps its state";
     EXPECT_EQ(scheduler.pendingCount(), 1) << "letting go waits for a later turn";
     EXPECT_EQ(context.miniState(staying).heldActionCount, 2);
     EXPECT_EQ(context.miniState(leaving).heldActionCount, 0) << "a returning object starts afresh";

@@ -91,7 +91,7 @@ TEST_F(InlineCapsulesTest, AHeldStepRepeatsAcrossRebuildsUntilTheRelease)
         plus(*capsule).pointerReleased(centre(plus(*capsule)), true);
         context.manualScheduler.advanceSeconds(1);
         EXPECT_EQ(steps.size(), c.steps) << "held " << c.heldSeconds << " s";
-        EXPECT_FALSE(context.capsuleState(tally.id).heldIncrease);
+        EXPECT_FALSE(context.capsuleState(tally.id).repeater->heldButton());
     }
 }
 

@@ -13,6 +13,7 @@ void FanControlPressStyle::setPressed(bool pressed)
     if (pressed == m_pressed)
         return;
     m_pressed = pressed;
-    if (onPressChanged)
-        onPressChanged(pressed);
+    // Through a copy: the report may replace or clear it.
+    if (const auto report = onPressChanged)
+        report(pressed);
 }
