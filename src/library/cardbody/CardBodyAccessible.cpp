@@ -36,6 +36,8 @@ public:
             return {};
         if (kind == QAccessible::Name)
             return found->accessibleName();
+        if (kind == QAccessible::Value)
+            return found->accessibleValue();
         if (kind == QAccessible::Description || kind == QAccessible::Help)
             return found->accessibleHint();
         return {};

@@ -26,7 +26,8 @@ struct CardBodyPlanned
         QList<CardNode *> minis;
     };
 
-    // Shared with the text nodes, which read the lines while they live.
+    // Shared with the text nodes, which read the lines while they live: declared before the
+    // root, so the nodes go first.
     std::shared_ptr<const CardBodyLines> lines;
     double bodyWidth = 224;
     double referenceWidth = 224;

@@ -116,11 +116,6 @@ Qt::CursorShape CardTextBlockNode::cursorAt(QPointF point) const
     return m_interaction.cursorAt(point);
 }
 
-void CardTextBlockNode::pointerHovered(QPointF point)
-{
-    m_interaction.hovered(point);
-}
-
 void CardTextBlockNode::pointerLeft()
 {
     m_interaction.left();

@@ -37,7 +37,6 @@ public:
     bool isInteractive() const override { return m_interaction.takesPointer(); }
     std::optional<QUuid> hoverIdentity() const override { return m_interaction.hoverIdentity(); }
     Qt::CursorShape cursorAt(QPointF point) const override;
-    void pointerHovered(QPointF point) override;
     void pointerLeft() override;
     void pointerPressed(QPointF point) override;
     void pointerReleased(QPointF point, bool inside) override;

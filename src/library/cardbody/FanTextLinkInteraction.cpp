@@ -7,11 +7,7 @@
 FanTextLinkInteraction::FanTextLinkInteraction(bool hasLinks, bool reportsHover,
                                                CardTextLinkState *state)
     : m_hasLinks(hasLinks), m_reportsHover(reportsHover), m_state(state)
-{
-    // A text that lost its links, or nobody to tell, has no link under the pointer any more.
-    if (m_state && !takesPointer())
-        m_state->hoveredLink.reset();
-}
+{}
 
 const FanTextLinkInteraction::Region *FanTextLinkInteraction::regionAt(QPointF point) const
 {
@@ -34,18 +30,8 @@ Qt::CursorShape FanTextLinkInteraction::cursorAt(QPointF point) const
     return takesPointer() && regionAt(point) ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 
-void FanTextLinkInteraction::hovered(QPointF point)
-{
-    if (!takesPointer())
-        return;
-    const Region *region = regionAt(point);
-    m_state->hoveredLink = region ? std::optional(region->link) : std::nullopt;
-}
-
 void FanTextLinkInteraction::left()
 {
-    if (m_state)
-        m_state->hoveredLink.reset();
     m_pressedLink.reset();
 }
 

@@ -36,7 +36,6 @@ public:
     // The text's identity while the pointer is over one of its links.
     std::optional<QUuid> hoverIdentity() const;
     Qt::CursorShape cursorAt(QPointF point) const;
-    void hovered(QPointF point);
     void left();
     void pressed(QPointF point);
     // The URL to open: the release ends a press that began on the same link.

@@ -123,10 +123,6 @@ TEST_F(CardTextNodesTest, HoverIdentityOnlyOverALinkAndOnlyWithAHoverCallback)
         CardNode *over = node->interactiveNodeAt(docs.center());
         ASSERT_TRUE(over);
         EXPECT_EQ(over->hoverIdentity(), identity);
-        over->pointerHovered(docs.center());
-        EXPECT_EQ(context.textLinkState(0).hoveredLink, 0);
-        over->pointerHovered({docs.right() + 12, docs.center().y()});
-        EXPECT_FALSE(context.textLinkState(0).hoveredLink);
     }
     {
         // Links drawn and underlined, but nobody to tell: no pointer, no identity, no click.
