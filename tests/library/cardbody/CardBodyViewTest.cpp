@@ -298,6 +298,7 @@ TEST_F(CardBodyViewTest, AssistiveTechnologiesSeeEachInteractiveNodeAndCanPressI
     ASSERT_EQ(body->childCount(), 1);
     QAccessibleInterface *capsule = body->child(0);
     EXPECT_EQ(capsule->text(QAccessible::Name), QStringLiteral("tomorrow"));
+    EXPECT_EQ(capsule->text(QAccessible::Value), QStringLiteral("On"));
     ASSERT_NE(capsule->actionInterface(), nullptr);
     capsule->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(tapped, QList<QUuid>{reminderID});

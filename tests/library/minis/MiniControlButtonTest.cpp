@@ -109,6 +109,22 @@ TEST_F(MiniControlButtonTest, HeldStepRepeatsAndItsReleasingClickAddsNothing)
     EXPECT_EQ(state().heldActionCount, 0);
 }
 
+TEST_F(MiniControlButtonTest, AButtonRebuiltDuringItsHoldTakesADragAsTheSamePress)
+{
+    std::unique_ptr<CardNode> button = plus();
+    press(*button);
+    context.manualScheduler.advanceSeconds(1);
+    ASSERT_EQ(reported.size(), 5);
+
+    button = plus();
+    button->pointerDragged({11, 11});
+    EXPECT_EQ(state().heldActionCount, 5) << "the drag is no new press";
+    release(*button);
+    context.manualScheduler.advanceSeconds(1);
+    const FanObjectControl repeat = FanObjectControl::repeat(ControlKind::clickerRepeat, true);
+    EXPECT_EQ(reported, QList<FanObjectControl>(5, repeat)) << "the releasing click adds nothing";
+}
+
 TEST_F(MiniControlButtonTest, HoldEndsAtOnceWhenTheMiniDisappears)
 {
     std::unique_ptr<CardNode> button = plus();
