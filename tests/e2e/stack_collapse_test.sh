@@ -57,22 +57,23 @@ if [ -z "$bubble" ]; then
     anchor=$(anchors | head -n 1)
     e2e_wait_for_window_at_rest "$anchor"
     # The click toggles the column: one that opened meanwhile, before its bubble showed, folds,
-    # and a second click opens it again.
+    # and the next click opens it again. A click that lands while the anchor is still taking
+    # its place can go unheard: the column is clicked until it has opened.
     spring_toggled() {
         [ "$(e2e_launch_log_count 'Announced: Spring expanded')" -gt "$1" ] ||
             [ "$(e2e_launch_log_count 'Announced: Spring collapsed')" -gt "$2" ]
     }
     opened=$(e2e_launch_log_count "Announced: Spring expanded")
-    folded=$(e2e_launch_log_count "Announced: Spring collapsed")
-    xdotool mousemove --window "$anchor" 33 33 click 1
-    e2e_wait_for "spring_toggled $opened $folded" || e2e_fail "the click on the anchor did nothing"
-    if [ "$(e2e_launch_log_count 'Announced: Spring collapsed')" -gt "$folded" ]; then
-        # The second click needs the anchor to stand still, not to have finished a fade.
+    for attempt in 1 2 3 4; do
+        [ "$(e2e_launch_log_count 'Announced: Spring expanded')" -gt "$opened" ] && break
         E2E_LAST_GEOMETRY=""
         e2e_wait_for "e2e_window_geometry_repeats $anchor" || e2e_fail "the anchor kept moving"
+        folded=$(e2e_launch_log_count "Announced: Spring collapsed")
         xdotool mousemove --window "$anchor" 33 33 click 1
-        e2e_wait_for_log_after "$opened" "Announced: Spring expanded"
-    fi
+        e2e_wait_for "spring_toggled $opened $folded" || true
+    done
+    [ "$(e2e_launch_log_count 'Announced: Spring expanded')" -gt "$opened" ] ||
+        e2e_fail "clicks on the anchor did not open the Spring's column"
     e2e_wait_for 'bubble=$(stack_bubbles | head -n 1); [ -n "$bubble" ]' ||
         e2e_fail "the Spring's column shows no stack bubble"
     neutral_spot
