@@ -4,6 +4,8 @@
 #include "library/minis/MiniControlButton.h"
 #include "library/minis/StructuredCardMiniView.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <gtest/gtest.h>
 #include <QtWidgets/QWidget>
 
@@ -77,6 +79,28 @@ TEST_F(MiniControlButtonTest, HoverNamesTheControlAndTheObjectOnlyWhenReported)
     state().hoveredControl = FanObjectControl::of(ControlKind::clickerDecrease);
     button->pointerLeft();
     EXPECT_EQ(state().hoveredControl, FanObjectControl::of(ControlKind::clickerDecrease));
+}
+
+TEST_F(MiniControlButtonTest, APressedButtonLiesOnAFaintPlateOfTheLabelColour)
+{
+    for (const bool dark : {false, true}) {
+        context.dark = dark;
+        std::unique_ptr<CardNode> button = plus();
+        press(*button);
+        context.manualScheduler.advanceSeconds(0.2);
+        QImage image(22, 22, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            button->paint(painter);
+        }
+        // Inside the plate's corner, clear of the ring and the plus.
+        const QColor plate = image.pixelColor(5, 5);
+        EXPECT_NEAR(plate.alphaF(), 0.1, 0.02) << (dark ? "dark" : "light");
+        EXPECT_EQ(plate.red(), dark ? 255 : 0) << "the label colour, not the accent";
+        release(*button);
+        context.manualScheduler.advanceSeconds(1);
+    }
 }
 
 TEST_F(MiniControlButtonTest, QuickClickReportsTheStepOnce)
