@@ -39,7 +39,8 @@ std::unique_ptr<CardTextBlockNode> textNode(DisplayText text, const QFont &font,
                                             CardBodyContext &context)
 {
     return std::make_unique<CardTextBlockNode>(
-        std::move(text), CardTextBlockNode::Style{font, dimmed(color, opacity), lineSpacing, fillsWidth},
+        std::move(text),
+        CardTextBlockNode::Style{font, dimmed(color, opacity), lineSpacing, fillsWidth},
         FanTextLinkInteraction(hasLinks, reportsHover, linkState), context);
 }
 

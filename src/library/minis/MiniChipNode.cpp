@@ -72,8 +72,8 @@ void MiniChipNode::paint(QPainter &painter) const
     m_shownKind.paint(painter, QPointF(padding, padding));
     if (!m_shownTitle.isEmpty()) {
         painter.setPen(m_accent.withAlpha(0.62).toQColor());
-        m_shownTitle.paint(painter,
-                           QPointF(padding, padding + QFontMetricsF(kindFont()).height() + lineGap));
+        const double titleTop = padding + QFontMetricsF(kindFont()).height() + lineGap;
+        m_shownTitle.paint(painter, QPointF(padding, titleTop));
     }
     painter.restore();
 }

@@ -29,7 +29,8 @@ public:
     {
         const StructuredCardPreview &preview = mini.preview;
         const FloatingShapeKind kind = preview.shapeKind.value_or(FloatingShapeKind::rectangle);
-        m_figure = {kind, preview.shapeFilled, preview.shapeText, preview.shapeStickerBorderEnabled};
+        m_figure = {kind, preview.shapeFilled, preview.shapeText,
+                    preview.shapeStickerBorderEnabled};
         m_size = Geometry::size(preview.shapeWidth, preview.shapeHeight, preview.shapeWidthFraction,
                                 mini.referenceWidth);
         m_fill = Geometry::fillColor(preview.shapeColorHex, accent);

@@ -77,8 +77,8 @@ protected:
 
     static QString nameOf(const QUuid &identity, bool inside)
     {
-        return (identity == tomorrowID ? u"tomorrow"_s : u"today"_s) + (inside ? u" in"_s
-                                                                                : u" out"_s);
+        const QString name = identity == tomorrowID ? u"tomorrow"_s : u"today"_s;
+        return name + (inside ? u" in"_s : u" out"_s);
     }
 
     ManualScheduler scheduler;

@@ -88,7 +88,8 @@ TEST(CardLayoutNodesTest, HoverReportsComeInPairsPerIdentity)
 {
     CardHoverLedger ledger;
     QList<std::pair<QUuid, bool>> reports;
-    ledger.setReport([&](const QUuid &identity, bool inside) { reports.append({identity, inside}); });
+    ledger.setReport(
+        [&](const QUuid &identity, bool inside) { reports.append({identity, inside}); });
     const QUuid a = QUuid::createUuid();
     const QUuid b = QUuid::createUuid();
     ledger.enter(a);
@@ -98,5 +99,6 @@ TEST(CardLayoutNodesTest, HoverReportsComeInPairsPerIdentity)
     ledger.leave(b);
     ledger.leave(b);
     ledger.leaveAll();
-    EXPECT_EQ(reports, (QList<std::pair<QUuid, bool>>{{a, true}, {b, true}, {b, false}, {a, false}}));
+    EXPECT_EQ(reports,
+              (QList<std::pair<QUuid, bool>>{{a, true}, {b, true}, {b, false}, {a, false}}));
 }

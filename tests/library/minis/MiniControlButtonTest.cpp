@@ -110,7 +110,8 @@ TEST_F(MiniControlButtonTest, QuickClickReportsTheStepOnce)
     context.manualScheduler.advanceSeconds(0.3);
     release(*button);
     context.manualScheduler.advanceSeconds(1);
-    EXPECT_EQ(reported, QList<FanObjectControl>{FanObjectControl::of(ControlKind::clickerIncrease)});
+    EXPECT_EQ(reported,
+              QList<FanObjectControl>{FanObjectControl::of(ControlKind::clickerIncrease)});
 }
 
 TEST_F(MiniControlButtonTest, HeldStepRepeatsAndItsReleasingClickAddsNothing)

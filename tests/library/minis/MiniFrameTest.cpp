@@ -51,7 +51,8 @@ protected:
 
 TEST_F(MiniFrameTest, TitleLineStandsFourPointsAboveTheDrawingUnlessBlank)
 {
-    std::unique_ptr<CardNode> titled = laidOut(miniOf(PreviewKind::table, QStringLiteral("  Plan \n")));
+    std::unique_ptr<CardNode> titled =
+        laidOut(miniOf(PreviewKind::table, QStringLiteral("  Plan \n")));
     CardStackNode &stack = stackOf(*titled);
     ASSERT_EQ(stack.children().size(), 2u);
     auto *line = dynamic_cast<MiniTextLineNode *>(stack.children()[0].get());
