@@ -7,9 +7,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMarginsF>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
-#include <QtGui/QPalette>
 #include <QtGui/QPainterPath>
 #include <cmath>
 
@@ -83,9 +81,11 @@ double FanInlineReminderCapsule::hoverAmount() const
 
 QColor FanInlineReminderCapsule::fill(double hover) const
 {
-    // Without the note's paper, the appearance's own control background.
+    // Without the note's paper, the control background of the app's own appearance, which the
+    // system palette does not follow.
+    const QColor controlBackground = m_context.darkAppearance() ? QColor(30, 30, 30) : Qt::white;
     const Rgb paper = m_inputs.noteBottomHex.isEmpty()
-                          ? Rgb::fromQColor(QGuiApplication::palette().color(QPalette::Base))
+                          ? Rgb::fromQColor(controlBackground)
                           : ColorMath::colorFromHex(m_inputs.noteBottomHex);
     const Rgb mix =
         ColorMath::blend(paper, Rgb::fromQColor(m_inputs.textColor), between(0.11, 0.18, hover));
