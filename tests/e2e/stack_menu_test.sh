@@ -44,12 +44,18 @@ new_menus() {
         [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == "Mirvo stack "* ]] || echo "$w"
     done
 }
+# The menu is the window that logs its rows: another window may come up meanwhile (a tooltip,
+# the rename prompt going away), so it is taken from the log, not from the new windows.
 stack_menu() {
-    local before
+    local before logged
     before=$(e2e_visible_windows)
+    logged=$(e2e_launch_log_count 'row "New Note" at ')
     xdotool mousemove --window "$front" $((width / 2)) 12 click 3
-    e2e_wait_for 'E2E_POPUP=$(new_menus "$before" | head -n 1); [ -n "$E2E_POPUP" ]' ||
+    e2e_wait_for "[ \"\$(e2e_launch_log_count 'row \"New Note\" at ')\" -gt $logged ]" ||
         e2e_fail "no stack menu after the right click on the front note's title"
+    E2E_POPUP=$(e2e_launch_log | grep -oE 'menu [0-9]+ row "New Note" at ' | tail -n 1 | cut -d' ' -f2)
+    e2e_wait_for 'new_menus "$before" | grep -qx "$E2E_POPUP"' ||
+        e2e_fail "the stack menu $E2E_POPUP is not shown"
 }
 # The rename prompt's field takes the keyboard.
 prompt_has_keyboard() {
