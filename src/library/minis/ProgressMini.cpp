@@ -7,7 +7,7 @@
 #include "model/previews/minis/MiniTexts.h"
 
 std::unique_ptr<CardNode> ProgressMini::make(const StructuredCardMiniView &mini,
-                                         CardBodyContext &context)
+                                             CardBodyContext &context)
 {
     Q_UNUSED(context)
     return std::make_unique<MiniChipNode>(mini.preview.kind,
