@@ -8,7 +8,7 @@
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/WidgetMiniTexts.h"
-#include "objects/cards/CardFonts.h"
+#include "widgets/CardFonts.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtCore/QCoreApplication>

@@ -9,7 +9,7 @@
 #include "model/appearance/EmbeddedObjectSurface.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/WidgetMiniTexts.h"
-#include "objects/cards/CardFonts.h"
+#include "widgets/CardFonts.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 

@@ -7,7 +7,7 @@
 #include "model/objects/FloatingMindMap.h"
 #include "model/previews/minis/MindMapOutline.h"
 #include "model/previews/minis/MiniColors.h"
-#include "objects/cards/CardFonts.h"
+#include "widgets/CardFonts.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtGui/QPainter>

@@ -7,7 +7,7 @@ class CardNode;
 struct StructuredCardMiniView;
 
 // The progress mini: its title, value text and the bar the user steps or drags.
-// The widget card around it gives the rounded card it sits on.
+// Its rows, stacked with no spacing; the widget card around them clips and outlines them.
 namespace ProgressMini {
 
 std::unique_ptr<CardNode> make(const StructuredCardMiniView &mini, CardBodyContext &context);
