@@ -8,6 +8,7 @@
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/ShapeMini.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/WidgetMiniCard.h"
 #include "model/previews/MiniFrame.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/MiniTexts.h"
@@ -110,13 +111,25 @@ void MiniKindDispatch::addKindContent(CardStackNode &stack, const StructuredCard
     case Kind::fileEmbed:
     case Kind::image:
     case Kind::contact:
-    case Kind::clicker:
-    case Kind::progress:
-    case Kind::focusTimer:
-    case Kind::countdown:
-    case Kind::mindMap:
-    case Kind::shortcut:
         stack.add(chip(mini, colors));
+        return;
+    case Kind::clicker:
+        stack.add(WidgetMiniCard::clickerCard(mini, context, colors));
+        return;
+    case Kind::countdown:
+        stack.add(WidgetMiniCard::countdownCard(mini, context, colors));
+        return;
+    case Kind::progress:
+        stack.add(WidgetMiniCard::progressCard(mini, context, colors));
+        return;
+    case Kind::focusTimer:
+        stack.add(WidgetMiniCard::focusTimerCard(mini, context, colors));
+        return;
+    case Kind::mindMap:
+        stack.add(WidgetMiniCard::mindMapCard(mini, context, colors));
+        return;
+    case Kind::shortcut:
+        stack.add(WidgetMiniCard::shortcutCard(mini, context, colors));
         return;
     }
 }

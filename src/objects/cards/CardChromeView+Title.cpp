@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/TextCharacters.h"
-#include "objects/cards/CardFonts.h"
+#include "widgets/CardFonts.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 

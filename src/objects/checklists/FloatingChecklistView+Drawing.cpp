@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/checklists/ChecklistPanelMotion.h"
 #include "model/checklists/TextMeasurer.h"
-#include "objects/cards/CardFonts.h"
+#include "widgets/CardFonts.h"
 #include "objects/checklists/ChecklistPanelShadow.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"

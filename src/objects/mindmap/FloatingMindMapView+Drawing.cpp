@@ -4,7 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/SurfaceColors.h"
 #include "model/objects/FloatingObjectPalette.h"
-#include "objects/cards/CardFonts.h"
+#include "widgets/CardFonts.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/MindMapGlyphs.h"
 #include "objects/mindmap/MindMapNodeEditor.h"

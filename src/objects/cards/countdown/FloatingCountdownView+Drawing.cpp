@@ -1,6 +1,6 @@
 #include "objects/cards/countdown/FloatingCountdownView.h"
 
-#include "objects/cards/CardFonts.h"
+#include "widgets/CardFonts.h"
 #include "widgets/CardSymbols.h"
 #include "platform/desktop/Fonts.h"
 

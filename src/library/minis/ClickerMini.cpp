@@ -1,0 +1,68 @@
+#include "library/minis/ClickerMini.h"
+
+#include "library/cardbody/CardLayoutNodes.h"
+#include "library/minis/MiniControlButton.h"
+#include "library/minis/MiniShrinkingLineNode.h"
+#include "library/minis/MiniTextLineNode.h"
+#include "library/minis/MiniTitleStrip.h"
+#include "library/minis/StructuredCardMiniView.h"
+#include "model/previews/minis/MiniColors.h"
+#include "model/previews/minis/WidgetMiniTexts.h"
+#include "widgets/CardFonts.h"
+#include "platform/desktop/Fonts.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+
+constexpr double rowSpacing = 8;
+constexpr double countSpacing = 1;
+constexpr double stepPlateRadius = 11;
+constexpr QMarginsF rowPadding(10, 8, 10, 8);
+
+std::unique_ptr<CardNode> stepButton(const StructuredCardMiniView &mini, CardBodyContext &context,
+                                     const MiniColorInputs &colors, bool increase)
+{
+    using Kind = FanObjectControl::Kind;
+    const MiniControlButton button{
+        FanObjectControl::of(increase ? Kind::clickerIncrease : Kind::clickerDecrease),
+        increase ? QCoreApplication::translate("FanCard", "Increase")
+                 : QCoreApplication::translate("FanCard", "Decrease"),
+        stepPlateRadius, 0, true};
+    return MiniControls::objectControlButton(
+        mini, context, button, MiniControls::stepGlyph(increase, MiniColors::accessoryTint(colors)),
+        MiniColors::miniAccent(colors));
+}
+
+std::unique_ptr<CardNode> countLabel(const StructuredCardPreview &preview, const Rgb &accent)
+{
+    auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, countSpacing,
+                                                  CardStackNode::Alignment::center);
+    column->fillingWidth();
+    column->add(std::make_unique<MiniShrinkingLineNode>(WidgetMiniTexts::clickerCountText(preview),
+                                                        CardFonts::digits(20, QFont::Bold),
+                                                        accent.toQColor()));
+    if (const std::optional<QString> goal = WidgetMiniTexts::clickerGoalLine(preview)) {
+        column->add(std::make_unique<MiniTextLineNode>(*goal, Fonts::system(8),
+                                                       accent.withAlpha(0.55).toQColor()));
+    }
+    return column;
+}
+
+} // namespace
+
+std::unique_ptr<CardNode> ClickerMini::make(const StructuredCardMiniView &mini,
+                                            CardBodyContext &context,
+                                            const MiniColorInputs &colors)
+{
+    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, rowSpacing,
+                                               CardStackNode::Alignment::center);
+    row->add(stepButton(mini, context, colors, false));
+    row->add(countLabel(mini.preview, MiniColors::miniAccent(colors)), true);
+    row->add(stepButton(mini, context, colors, true));
+
+    auto rows = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
+    rows->add(MiniTitleStrip::miniTitleStrip(WidgetMiniTexts::clickerTitle(mini.preview), colors));
+    rows->add(std::make_unique<CardInsetNode>(std::move(row), rowPadding));
+    return rows;
+}

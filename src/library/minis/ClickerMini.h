@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+class CardBodyContext;
+class CardNode;
+struct MiniColorInputs;
+struct StructuredCardMiniView;
+
+// The clicker's title strip over its count between a minus and a plus step button, which
+// report their steps and repeat while held. The goal line shows under the count.
+namespace ClickerMini {
+
+std::unique_ptr<CardNode> make(const StructuredCardMiniView &mini, CardBodyContext &context,
+                               const MiniColorInputs &colors);
+
+} // namespace ClickerMini

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+class CardBodyContext;
+class CardNode;
+struct MiniColorInputs;
+struct StructuredCardMiniView;
+
+// A mind map's first ideas as an indented outline, each after a dot in its tint, the root idea
+// larger, and "+N" for the ideas that did not fit. Display only.
+namespace MindMapMiniOutline {
+
+std::unique_ptr<CardNode> make(const StructuredCardMiniView &mini, CardBodyContext &context,
+                               const MiniColorInputs &colors);
+
+} // namespace MindMapMiniOutline
