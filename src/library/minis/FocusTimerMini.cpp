@@ -11,7 +11,7 @@
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/previews/minis/FocusMiniRules.h"
 #include "model/previews/minis/MiniColors.h"
-#include "objects/cards/CardFonts.h"
+#include "widgets/CardFonts.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/CardSymbols.h"
 

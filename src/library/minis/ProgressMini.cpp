@@ -13,7 +13,7 @@
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/ProgressMiniRules.h"
-#include "objects/cards/CardFonts.h"
+#include "widgets/CardFonts.h"
 
 #include <QtCore/QCoreApplication>
 

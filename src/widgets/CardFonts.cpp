@@ -1,4 +1,4 @@
-#include "objects/cards/CardFonts.h"
+#include "widgets/CardFonts.h"
 
 #include "platform/desktop/Fonts.h"
 
