@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/preferences/AppPreferences.h"
+#include "stacks/NoteStack.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
