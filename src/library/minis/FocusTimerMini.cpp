@@ -57,32 +57,46 @@ private:
     std::unique_ptr<FocusClockTicker> m_ticker;
 };
 
-// A flexible child that takes what the row leaves and draws nothing.
-class GapNode final : public CardNode
+// The title at the leading edge and the phase at the trailing one, centred down the row. The
+// phase is measured first and keeps its width: in a narrow card the title is cut.
+class FocusHeaderNode final : public CardNode
 {
 public:
-    QSizeF layout(double offeredWidth) override { return {std::max(0.0, offeredWidth), 0}; }
+    FocusHeaderNode(std::unique_ptr<CardNode> title, std::unique_ptr<CardNode> phase)
+    {
+        addChild(std::move(title));
+        addChild(std::move(phase));
+    }
+
+    QSizeF layout(double offeredWidth) override
+    {
+        const double width = std::max(0.0, offeredWidth);
+        CardNode &title = *children()[0];
+        CardNode &phase = *children()[1];
+        const QSizeF phaseSize = phase.layout(width);
+        const QSizeF titleSize =
+            title.layout(std::max(0.0, width - phaseSize.width() - headerSpacing));
+        const double height = std::max(titleSize.height(), phaseSize.height());
+        title.frame = QRectF(QPointF(0, (height - titleSize.height()) / 2), titleSize);
+        phase.frame = QRectF(QPointF(std::max(width - phaseSize.width(), 0.0),
+                                     (height - phaseSize.height()) / 2),
+                             phaseSize);
+        return {width, height};
+    }
 };
 
 std::unique_ptr<CardNode> header(const StructuredCardPreview &preview, const Rgb &accent)
 {
     const QString title = FocusMiniRules::title(preview);
     const QString phase = FocusMiniRules::phase(preview);
-    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, headerSpacing,
-                                               CardStackNode::Alignment::center);
-    row->fillingWidth();
     auto titleLine = std::make_unique<MiniTextLineNode>(
         title, Fonts::system(10, QFont::DemiBold), accent.withAlpha(0.72).toQColor());
-    if (title == phase) {
-        row->add(std::move(titleLine), true);
-        return row;
-    }
-    // The phase keeps its width; the title is cut first.
-    row->add(std::move(titleLine));
-    row->add(std::make_unique<GapNode>(), true);
-    row->add(std::make_unique<MiniTextLineNode>(phase, Fonts::system(8, QFont::Medium),
-                                                accent.withAlpha(0.55).toQColor()));
-    return row;
+    if (title == phase)
+        return titleLine;
+    return std::make_unique<FocusHeaderNode>(
+        std::move(titleLine),
+        std::make_unique<MiniTextLineNode>(phase, Fonts::system(8, QFont::Medium),
+                                           accent.withAlpha(0.55).toQColor()));
 }
 
 std::unique_ptr<CardNode> toggleGlyph(const StructuredCardMiniView &mini, CardBodyContext &context,

@@ -138,4 +138,14 @@ TEST_F(FocusTimerMiniTest, HeaderShowsThePhaseOnlyWhenItDiffersFromTheTitle)
     mini.preview.focusPhaseLabel = QStringLiteral("Focus");
     build();
     EXPECT_EQ(headerTexts(), (QStringList{QStringLiteral("Essay"), QStringLiteral("Focus")}));
+
+    // In a narrow card the phase keeps its width at the trailing edge and the title is cut.
+    mini.preview.focusTitle = QStringLiteral("A title far too long for the narrow card");
+    root = FocusTimerMini::make(mini, context);
+    root->frame = QRectF(QPointF(), root->layout(90));
+    const std::vector<MiniTextLineNode *> lines = nodesOfType<MiniTextLineNode>(*root);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]->shownText(), QStringLiteral("Focus"));
+    EXPECT_TRUE(lines[0]->shownText().endsWith(QChar(0x2026)));
+    EXPECT_DOUBLE_EQ(lines[1]->rootFrame().right(), 90);
 }
