@@ -11,7 +11,9 @@ namespace {
 
 // One interactive node of a body, looked up by its place each time: the nodes are rebuilt
 // with every change of the body's inputs.
-class CardNodeAccessible final : public QAccessibleInterface, public QAccessibleActionInterface
+class CardNodeAccessible final : public QAccessibleInterface,
+                                 public QAccessibleActionInterface,
+                                 public QAccessibleValueInterface
 {
 public:
     CardNodeAccessible(CardBodyView *view, QAccessibleInterface *parent, int index)
@@ -26,7 +28,10 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::Role role() const override
+    {
+        return adjustable() ? QAccessible::Slider : QAccessible::Button;
+    }
     void setText(QAccessible::Text, const QString &) override {}
 
     QString text(QAccessible::Text kind) const override
@@ -40,6 +45,8 @@ public:
             return found->accessibleValue();
         if (kind == QAccessible::Description || kind == QAccessible::Help)
             return found->accessibleHint();
+        if (kind == QAccessible::Value)
+            return found->accessibleValue();
         return {};
     }
 
@@ -61,20 +68,54 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface
-                   ? static_cast<QAccessibleActionInterface *>(this)
-                   : nullptr;
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        if (type == QAccessible::ValueInterface && adjustable())
+            return static_cast<QAccessibleValueInterface *>(this);
+        return nullptr;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        if (adjustable())
+            return {increaseAction(), decreaseAction()};
+        return {pressAction()};
+    }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
     void doAction(const QString &name) override
     {
-        if (CardNode *found = node(); found && name == pressAction())
+        CardNode *found = node();
+        if (!found)
+            return;
+        if (found->accessiblePercent()) {
+            if (name == increaseAction())
+                found->accessibleIncrement();
+            else if (name == decreaseAction())
+                found->accessibleDecrement();
+        } else if (name == pressAction()) {
             found->accessibleActivate();
+        }
     }
 
+    // The value moves only through the increase and decrease actions, which the owner applies.
+    QVariant currentValue() const override
+    {
+        const CardNode *found = node();
+        const std::optional<double> percent = found ? found->accessiblePercent() : std::nullopt;
+        return percent ? QVariant(*percent) : QVariant();
+    }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return 100.0; }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 0.0; }
+
 private:
+    bool adjustable() const
+    {
+        const CardNode *found = node();
+        return found && found->accessiblePercent().has_value();
+    }
+
     CardNode *node() const
     {
         if (!m_view)

@@ -60,6 +60,11 @@ public:
     virtual QString accessibleValue() const { return {}; }
     virtual QString accessibleHint() const { return {}; }
     virtual void accessibleActivate() {}
+    // A node assistive technologies step up and down (a progress bar): its value within
+    // 0 ... 100, read with the name; none for every other node.
+    virtual std::optional<double> accessiblePercent() const { return std::nullopt; }
+    virtual void accessibleIncrement() {}
+    virtual void accessibleDecrement() {}
 
     QRectF frame;
     CardNode *parent = nullptr;

@@ -6,11 +6,11 @@ class CardBodyContext;
 class CardNode;
 struct StructuredCardMiniView;
 
-// The focus timer mini: its header with the phase and its clock row with the run toggle.
-// The header row over the clock row, 6 apart; the widget card pads them 10 across and 9 down
-// and outlines them.
 namespace FocusTimerMini {
 
+// The inside of a focus timer card: the header with the title and the phase over the clock
+// row with its live clock and the start/pause button, which reports `focusToggle` when the
+// mini has `onObjectControlTap`.
 std::unique_ptr<CardNode> make(const StructuredCardMiniView &mini, CardBodyContext &context);
 
 } // namespace FocusTimerMini

@@ -9,6 +9,7 @@
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniViewColors.h"
 #include "library/minis/MiniViewState.h"
+#include "library/minis/ProgressMini.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/MiniTexts.h"
 #include "platform/desktop/Fonts.h"
@@ -56,4 +57,5 @@ void MiniNodes::disappeared(MiniViewState &state, CardBodyContext &context)
     state.heldControl.reset();
     state.heldActionCount = 0;
     state.hoveredControl.reset();
+    ProgressMini::disappeared(state);
 }

@@ -37,4 +37,8 @@ public:
     std::optional<double> scrubbingProgress;
     std::optional<double> committedProgress;
     bool progressTrackHovered = false;
+    // Drops `committedProgress` a second after a drag ends.
+    ScheduledWork progressCommitClear;
+    // The preview's amount at the last build, so a new one drops the committed amount.
+    std::optional<std::optional<double>> progressLastCurrent;
 };

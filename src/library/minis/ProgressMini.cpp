@@ -1,16 +1,117 @@
 #include "library/minis/ProgressMini.h"
 
-#include "library/minis/MiniChipNode.h"
+#include "library/cardbody/CardBodyContext.h"
+#include "library/cardbody/CardLayoutNodes.h"
+#include "library/minis/MiniControlButton.h"
+#include "library/minis/MiniFittedLineNode.h"
+#include "library/minis/MiniTitleStrip.h"
 #include "library/minis/MiniViewColors.h"
+#include "library/minis/MiniViewState.h"
+#include "library/minis/ProgressBarNode.h"
+#include "library/minis/ProgressMiniSource.h"
+#include "library/minis/ProgressScrubNode.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/previews/minis/MiniColors.h"
-#include "model/previews/minis/MiniTexts.h"
+#include "model/previews/minis/ProgressMiniRules.h"
+#include "widgets/CardFonts.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+
+constexpr double rowSpacing = 8;
+constexpr double rowSideInset = 8;
+constexpr double rowTopInset = 7;
+constexpr double columnSpacing = 5;
+constexpr double valuePoints = 10;
+constexpr double valueOpacity = 0.7;
+constexpr double valueMinimumScale = 0.8;
+constexpr double stepPlateRadius = 11;
+
+QString resolvedTitle(const StructuredCardPreview &preview)
+{
+    const QString trimmed = preview.progressTitle.value_or(QString()).trimmed();
+    return trimmed.isEmpty() ? QCoreApplication::translate("FanCard", "Untitled") : trimmed;
+}
+
+// A new amount from the owner replaces the one the mini kept after a drag.
+void followPreview(MiniViewState &state, const StructuredCardPreview &preview)
+{
+    const bool changed = state.progressLastCurrent
+                         && !ProgressMiniRules::sameAmount(*state.progressLastCurrent,
+                                                           preview.progressCurrent);
+    state.progressLastCurrent = preview.progressCurrent;
+    if (!changed)
+        return;
+    state.committedProgress.reset();
+    state.progressCommitClear.cancel();
+}
+
+std::unique_ptr<CardNode> stepButton(const StructuredCardMiniView &mini, CardBodyContext &context,
+                                     bool increase, const MiniColorInputs &colors)
+{
+    const MiniControlButton button{
+        FanObjectControl::of(increase ? FanObjectControl::Kind::progressIncrease
+                                      : FanObjectControl::Kind::progressDecrease),
+        increase ? QCoreApplication::translate("FanCard", "Increase")
+                 : QCoreApplication::translate("FanCard", "Decrease"),
+        stepPlateRadius, 0, true};
+    return MiniControls::objectControlButton(
+        mini, context, button, MiniControls::stepGlyph(increase, MiniColors::accessoryTint(colors)),
+        MiniColors::miniAccent(colors));
+}
+
+} // namespace
 
 std::unique_ptr<CardNode> ProgressMini::make(const StructuredCardMiniView &mini,
                                              CardBodyContext &context)
 {
-    Q_UNUSED(context)
-    return std::make_unique<MiniChipNode>(mini.preview.kind,
-                                          MiniTexts::trimmedTitle(mini.preview).value_or(QString()),
-                                          MiniColors::miniAccent(miniColorInputs(mini)));
+    const StructuredCardPreview &preview = mini.preview;
+    followPreview(context.miniState(preview.objectID), preview);
+    const MiniColorInputs colors = miniColorInputs(mini);
+    const Rgb accent = MiniColors::miniAccent(colors);
+    const bool interactive = bool(mini.onObjectControlTap);
+    auto source = std::make_shared<const ProgressMiniSource>(context, preview);
+
+    auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, columnSpacing);
+    column->fillingWidth();
+    auto bar = std::make_unique<ProgressBarNode>(source, accent, interactive);
+    const ProgressBarNode &barNode = *bar;
+    column->add(std::move(bar));
+    column->add(std::make_unique<MiniFittedLineNode>(
+        [source] {
+            return ProgressMiniRules::valueText(source->preview(), source->amount(),
+                                                source->denominator());
+        },
+        CardFonts::digits(valuePoints, QFont::DemiBold), accent.withAlpha(valueOpacity).toQColor(),
+        valueMinimumScale));
+
+    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, rowSpacing,
+                                               CardStackNode::Alignment::center);
+    row->fillingWidth();
+    row->add(std::move(column), true);
+    row->add(stepButton(mini, context, false, colors));
+    row->add(stepButton(mini, context, true, colors));
+    std::unique_ptr<CardNode> body = std::make_unique<CardInsetNode>(
+        std::move(row), QMarginsF(rowSideInset, rowTopInset, rowSideInset, rowTopInset));
+    if (interactive) {
+        body = std::make_unique<ProgressScrubNode>(std::move(body), barNode, source,
+                                                   mini.onObjectControlTap,
+                                                   bool(mini.onInteractiveHover));
+    }
+
+    auto stack = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
+    stack->fillingWidth();
+    stack->add(MiniTitleStrip::miniTitleStrip(resolvedTitle(preview), colors));
+    stack->add(std::move(body));
+    return stack;
+}
+
+void ProgressMini::disappeared(MiniViewState &state)
+{
+    state.scrubbingProgress.reset();
+    state.committedProgress.reset();
+    state.progressTrackHovered = false;
+    state.progressCommitClear.cancel();
+    state.progressLastCurrent.reset();
 }

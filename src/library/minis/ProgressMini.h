@@ -4,12 +4,15 @@
 
 class CardBodyContext;
 class CardNode;
+class MiniViewState;
 struct StructuredCardMiniView;
 
-// The progress mini: its title, value text and the bar the user steps or drags.
-// Its rows, stacked with no spacing; the widget card around them clips and outlines them.
 namespace ProgressMini {
 
+// The inside of a progress card: the title strip over the bar, its value line and the step
+// buttons. The bar can be dragged and the buttons stepped only with `onObjectControlTap`.
 std::unique_ptr<CardNode> make(const StructuredCardMiniView &mini, CardBodyContext &context);
+// The mini went away: a drag and a committed amount are dropped.
+void disappeared(MiniViewState &state);
 
 } // namespace ProgressMini
