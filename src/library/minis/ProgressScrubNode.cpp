@@ -46,6 +46,12 @@ std::optional<QUuid> ProgressScrubNode::hoverIdentity() const
     return m_reportsHover ? std::optional<QUuid>(m_source->preview().objectID) : std::nullopt;
 }
 
+// A drag goes on across the rebuilds a card's owner makes meanwhile, hover reports or not.
+std::optional<QUuid> ProgressScrubNode::pressIdentity() const
+{
+    return QUuid::createUuidV5(m_source->preview().objectID, QStringLiteral("progress track"));
+}
+
 Qt::CursorShape ProgressScrubNode::cursorAt(QPointF) const
 {
     return m_source->state().scrubbingProgress ? Qt::ClosedHandCursor : Qt::OpenHandCursor;

@@ -29,6 +29,7 @@ public:
 
     bool isInteractive() const override { return true; }
     std::optional<QUuid> hoverIdentity() const override;
+    std::optional<QUuid> pressIdentity() const override;
     Qt::CursorShape cursorAt(QPointF point) const override;
     void pointerEntered() override;
     void pointerLeft() override;
