@@ -17,22 +17,8 @@ namespace {
 
 constexpr double rowSpacing = 8;
 constexpr double countSpacing = 1;
-constexpr double stepPlateRadius = 11;
 constexpr QMarginsF rowPadding(10, 8, 10, 8);
 
-std::unique_ptr<CardNode> stepButton(const StructuredCardMiniView &mini, CardBodyContext &context,
-                                     const MiniColorInputs &colors, bool increase)
-{
-    using Kind = FanObjectControl::Kind;
-    const MiniControlButton button{
-        FanObjectControl::of(increase ? Kind::clickerIncrease : Kind::clickerDecrease),
-        increase ? QCoreApplication::translate("FanCard", "Increase")
-                 : QCoreApplication::translate("FanCard", "Decrease"),
-        stepPlateRadius, 0, true};
-    return MiniControls::objectControlButton(
-        mini, context, button, MiniControls::stepGlyph(increase, MiniColors::accessoryTint(colors)),
-        MiniColors::miniAccent(colors));
-}
 
 std::unique_ptr<CardNode> countLabel(const StructuredCardPreview &preview, const Rgb &accent)
 {
@@ -57,9 +43,11 @@ std::unique_ptr<CardNode> ClickerMini::make(const StructuredCardMiniView &mini,
 {
     auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, rowSpacing,
                                                CardStackNode::Alignment::center);
-    row->add(stepButton(mini, context, colors, false));
+    row->add(MiniControls::stepButton(mini, context, colors,
+                                      FanObjectControl::Kind::clickerDecrease, false));
     row->add(countLabel(mini.preview, MiniColors::miniAccent(colors)), true);
-    row->add(stepButton(mini, context, colors, true));
+    row->add(MiniControls::stepButton(mini, context, colors,
+                                      FanObjectControl::Kind::clickerIncrease, true));
 
     auto rows = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
     rows->add(MiniTitleStrip::miniTitleStrip(WidgetMiniTexts::clickerTitle(mini.preview), colors));

@@ -7,11 +7,13 @@
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/previews/minis/FanControlPressStyle.h"
+#include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/StepGlyph.h"
 #include "model/values/TimingCurves.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/ScheduledTween.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -213,4 +215,19 @@ std::unique_ptr<CardNode> MiniControls::stepGlyph(bool increase, const Rgb &tint
             painter.drawEllipse(frame.adjusted(half, half, -half, -half));
             painter.restore();
         });
+}
+
+std::unique_ptr<CardNode> MiniControls::stepButton(const StructuredCardMiniView &mini,
+                                                   CardBodyContext &context,
+                                                   const MiniColorInputs &colors,
+                                                   FanObjectControl::Kind control, bool increase)
+{
+    constexpr double stepPlateRadius = 11;
+    const MiniControlButton button{FanObjectControl::of(control),
+                                   increase ? QCoreApplication::translate("FanCard", "Increase")
+                                            : QCoreApplication::translate("FanCard", "Decrease"),
+                                   stepPlateRadius, 0, true};
+    return objectControlButton(mini, context, button,
+                               stepGlyph(increase, MiniColors::accessoryTint(colors)),
+                               MiniColors::miniAccent(colors));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CardBodyContext;
+struct MiniColorInputs;
 class CardNode;
 struct StructuredCardMiniView;
 
@@ -32,5 +33,10 @@ std::unique_ptr<CardNode> objectControlButton(const StructuredCardMiniView &mini
 
 // The plus or minus of a step button in its 22 pt ring, in `tint` (the mini's accessory tint).
 std::unique_ptr<CardNode> stepGlyph(bool increase, const Rgb &tint);
+// The minus or plus button of a clicker or progress bar reporting `control`: the step glyph on
+// an 11 pt plate, repeating while held.
+std::unique_ptr<CardNode> stepButton(const StructuredCardMiniView &mini, CardBodyContext &context,
+                                     const MiniColorInputs &colors, FanObjectControl::Kind control,
+                                     bool increase);
 
 } // namespace MiniControls

@@ -26,7 +26,6 @@ constexpr double columnSpacing = 5;
 constexpr double valuePoints = 10;
 constexpr double valueOpacity = 0.7;
 constexpr double valueMinimumScale = 0.8;
-constexpr double stepPlateRadius = 11;
 
 QString resolvedTitle(const StructuredCardPreview &preview)
 {
@@ -47,19 +46,6 @@ void followPreview(MiniViewState &state, const StructuredCardPreview &preview)
     state.progressCommitClear.cancel();
 }
 
-std::unique_ptr<CardNode> stepButton(const StructuredCardMiniView &mini, CardBodyContext &context,
-                                     bool increase, const MiniColorInputs &colors)
-{
-    const MiniControlButton button{
-        FanObjectControl::of(increase ? FanObjectControl::Kind::progressIncrease
-                                      : FanObjectControl::Kind::progressDecrease),
-        increase ? QCoreApplication::translate("FanCard", "Increase")
-                 : QCoreApplication::translate("FanCard", "Decrease"),
-        stepPlateRadius, 0, true};
-    return MiniControls::objectControlButton(
-        mini, context, button, MiniControls::stepGlyph(increase, MiniColors::accessoryTint(colors)),
-        MiniColors::miniAccent(colors));
-}
 
 } // namespace
 
@@ -90,8 +76,10 @@ std::unique_ptr<CardNode> ProgressMini::make(const StructuredCardMiniView &mini,
                                                CardStackNode::Alignment::center);
     row->fillingWidth();
     row->add(std::move(column), true);
-    row->add(stepButton(mini, context, false, colors));
-    row->add(stepButton(mini, context, true, colors));
+    row->add(MiniControls::stepButton(mini, context, colors,
+                                      FanObjectControl::Kind::progressDecrease, false));
+    row->add(MiniControls::stepButton(mini, context, colors,
+                                      FanObjectControl::Kind::progressIncrease, true));
     std::unique_ptr<CardNode> body = std::make_unique<CardInsetNode>(
         std::move(row), QMarginsF(rowSideInset, rowTopInset, rowSideInset, rowTopInset));
     if (interactive) {
