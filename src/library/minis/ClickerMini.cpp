@@ -11,7 +11,6 @@
 #include "widgets/CardFonts.h"
 #include "platform/desktop/Fonts.h"
 
-#include <QtCore/QCoreApplication>
 
 namespace {
 
