@@ -742,13 +742,17 @@ e2e_click_picker_row() { e2e_click_logged_row picker "$1" "$2"; }
 # to E2E_NOTE. Not to be called in a subshell.
 e2e_new_note_with_keyboard()
 {
-    local presented
+    local presented titled
     presented=$(e2e_new_notes_presented)
+    titled=$(e2e_launch_log_count "title took the keyboard")
     e2e_press ctrl+alt+n
     E2E_NOTE=$(e2e_wait_for_window '^Mirvo note: ')
-    # Such a note starts in its title once presented: the click comes after that, and the keys
-    # after the text has taken them from the title.
+    # Such a note starts in its title once presented and its window has the keyboard: the click
+    # comes after the title has it, or the title takes the keyboard back from the text, and the
+    # keys after the text has taken them from the title.
     e2e_wait_for_new_notes_presented $((presented + 1))
+    e2e_wait_for "[ \"\$(e2e_launch_log_count 'title took the keyboard')\" -gt $titled ]" ||
+        e2e_fail "the new note's title did not take the keyboard"
     local focused
     focused=$(e2e_launch_log_count "note text took the keyboard")
     e2e_focus_note_text "$E2E_NOTE"
