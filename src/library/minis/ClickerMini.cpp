@@ -2,7 +2,7 @@
 
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniControlButton.h"
-#include "library/minis/MiniShrinkingLineNode.h"
+#include "library/minis/MiniFittedLineNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniTitleStrip.h"
 #include "library/minis/StructuredCardMiniView.h"
@@ -24,9 +24,10 @@ std::unique_ptr<CardNode> countLabel(const StructuredCardPreview &preview, const
     auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, countSpacing,
                                                   CardStackNode::Alignment::center);
     column->fillingWidth();
-    column->add(std::make_unique<MiniShrinkingLineNode>(WidgetMiniTexts::clickerCountText(preview),
-                                                        CardFonts::digits(20, QFont::Bold),
-                                                        accent.toQColor()));
+    column->add(std::make_unique<MiniFittedLineNode>(
+        [count = WidgetMiniTexts::clickerCountText(preview)] { return count; },
+        CardFonts::digits(20, QFont::Bold), accent.toQColor(),
+        MiniFittedLineNode::figureMinimumScale));
     if (const std::optional<QString> goal = WidgetMiniTexts::clickerGoalLine(preview)) {
         column->add(std::make_unique<MiniTextLineNode>(*goal, Fonts::system(8),
                                                        accent.withAlpha(0.55).toQColor()));

@@ -2,7 +2,7 @@
 
 #include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardLayoutNodes.h"
-#include "library/minis/MiniShrinkingLineNode.h"
+#include "library/minis/MiniFittedLineNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniTitleStrip.h"
 #include "library/minis/StructuredCardMiniView.h"
@@ -37,8 +37,9 @@ std::unique_ptr<CardNode> unitColumn(const CountdownMiniFace::Column &unit, cons
     QFont unitFont = Fonts::system(6, QFont::DemiBold);
     unitFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
     auto column = centredColumn(unitSpacing);
-    column->add(std::make_unique<MiniShrinkingLineNode>(
-        unit.number, CardFonts::digits(15, QFont::Bold), accent.toQColor()));
+    column->add(std::make_unique<MiniFittedLineNode>(
+        [number = unit.number] { return number; }, CardFonts::digits(15, QFont::Bold),
+        accent.toQColor(), MiniFittedLineNode::figureMinimumScale));
     column->add(
         std::make_unique<MiniTextLineNode>(unit.unit, unitFont, accent.withAlpha(0.5).toQColor()));
     return column;

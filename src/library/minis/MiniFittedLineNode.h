@@ -7,14 +7,16 @@
 #include <QtGui/QFont>
 #include <functional>
 
-// One line of a mini whose text follows the mini's state (an amount being dragged, a running
-// clock): read again at every layout, shrunk down to `minimumScale` of its font when it does
+// One line of a mini, its text read again at every layout so it can follow the mini's state (an
+// amount being dragged, a running clock): shrunk down to `minimumScale` of its font when it does
 // not fit, then cut at its end.
 class MiniFittedLineNode final : public CardNode
 {
 public:
     using Text = std::function<QString()>;
     enum class Width { natural, filling };
+    // A figure (a count, a clock unit) shrinks to half its size before it is cut.
+    static constexpr double figureMinimumScale = 0.5;
 
     MiniFittedLineNode(Text text, QFont font, QColor color, double minimumScale,
                        Width width = Width::natural);

@@ -2,7 +2,7 @@
 #include "minis/MiniTestSupport.h"
 
 #include "library/minis/CountdownMini.h"
-#include "library/minis/MiniShrinkingLineNode.h"
+#include "library/minis/MiniFittedLineNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniViewColors.h"
 #include "library/minis/StructuredCardMiniView.h"
@@ -37,9 +37,9 @@ QImage paintedWithMargin(const CardNode &node)
     return image;
 }
 
-QString shownFigure(MiniShrinkingLineNode &line)
+QString shownFigure(MiniFittedLineNode &line)
 {
-    return line.fitted().lines.join(QLatin1Char('\n'));
+    return line.shownText();
 }
 
 } // namespace
@@ -99,8 +99,8 @@ TEST_F(WidgetMinisTest, ClickerShowsItsTitleCountAndGoalLine)
         mini.preview.clickerCount = c.count;
         mini.preview.clickerGoal = c.goal;
         std::unique_ptr<CardNode> node = clicker();
-        const std::vector<MiniShrinkingLineNode *> figures =
-            nodesOfType<MiniShrinkingLineNode>(*node);
+        const std::vector<MiniFittedLineNode *> figures =
+            nodesOfType<MiniFittedLineNode>(*node);
         ASSERT_EQ(figures.size(), 1u);
         EXPECT_EQ(shownFigure(*figures.front()), c.figure);
         EXPECT_EQ(shownTexts(*node), c.lines);
@@ -111,8 +111,8 @@ TEST_F(WidgetMinisTest, ClickerCountShrinksToHalfThenIsCut)
 {
     mini.preview.clickerCount = 1'234'567'890'123;
     std::unique_ptr<CardNode> node = card(Kind::clicker, WidgetMiniCard::clickerCard, 90);
-    MiniShrinkingLineNode &figure = *nodesOfType<MiniShrinkingLineNode>(*node).front();
-    EXPECT_LE(figure.fitted().font.pixelSize(), 10);
+    MiniFittedLineNode &figure = *nodesOfType<MiniFittedLineNode>(*node).front();
+    EXPECT_LE(figure.shownFont().pixelSize(), 10);
     EXPECT_TRUE(shownFigure(figure).endsWith(QChar(0x2026)));
     EXPECT_LE(figure.frame.width(), node->frame.width());
 }
@@ -161,7 +161,7 @@ TEST_F(WidgetMinisTest, CountdownShowsDaysHoursAndMinutesOverTheirUnits)
     std::unique_ptr<CardNode> node = countdown();
     CountdownFaceNode &face = *nodesOfType<CountdownFaceNode>(*node).front();
     QStringList figures;
-    for (MiniShrinkingLineNode *figure : nodesOfType<MiniShrinkingLineNode>(face.content()))
+    for (MiniFittedLineNode *figure : nodesOfType<MiniFittedLineNode>(face.content()))
         figures.append(shownFigure(*figure));
     EXPECT_EQ(figures, (QStringList{"1", "02", "03"}));
     EXPECT_EQ(shownTexts(face.content()), (QStringList{"DAYS", "HRS", "MINS"}));
