@@ -6,6 +6,7 @@
 class CardTextLayouts;
 class CardTextLinkState;
 class InlineCapsuleState;
+class MiniThumbnails;
 class MiniViewState;
 class PointerButtons;
 class QObject;
@@ -44,4 +45,6 @@ public:
     virtual InlineCapsuleState &capsuleState(const QUuid &capsuleID) = 0;
     // The body's texts laid out, kept across plans.
     virtual CardTextLayouts &textLayouts() = 0;
+    // The thumbnails the image minis show.
+    virtual MiniThumbnails &thumbnails() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/cardbody/InlineCapsuleState.h"
+#include "library/cardbody/MiniThumbnails.h"
 #include "library/minis/MiniHold.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
@@ -156,4 +157,9 @@ void CardBodyViewContext::letGo(QList<std::shared_ptr<MiniViewState>> states)
             MiniNodes::disappeared(*state, *this);
         }
     });
+}
+
+MiniThumbnails &CardBodyViewContext::thumbnails()
+{
+    return MiniThumbnails::none();
 }

@@ -41,6 +41,7 @@ public:
     CardTextLinkState &textLinkState(qsizetype segmentPosition) override;
     InlineCapsuleState &capsuleState(const QUuid &capsuleID) override;
     CardTextLayouts &textLayouts() override { return m_textLayouts; }
+    MiniThumbnails &thumbnails() override;
 
     // Before the nodes of a new plan: a position whose segment changed case starts its link
     // state afresh, positions past the plan are dropped.

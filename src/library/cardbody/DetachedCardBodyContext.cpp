@@ -2,6 +2,7 @@
 
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/cardbody/InlineCapsuleState.h"
+#include "library/cardbody/MiniThumbnails.h"
 #include "library/minis/MiniViewState.h"
 #include "model/appearance/AppDarkMode.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -58,4 +59,9 @@ InlineCapsuleState &DetachedCardBodyContext::capsuleState(const QUuid &capsuleID
     if (!state)
         state = std::make_shared<InlineCapsuleState>();
     return *state;
+}
+
+MiniThumbnails &DetachedCardBodyContext::thumbnails()
+{
+    return m_minisFrom ? m_minisFrom->thumbnails() : MiniThumbnails::none();
 }

@@ -30,6 +30,7 @@ public:
     CardTextLinkState &textLinkState(qsizetype segmentPosition) override;
     InlineCapsuleState &capsuleState(const QUuid &capsuleID) override;
     CardTextLayouts &textLayouts() override { return m_textLayouts; }
+    MiniThumbnails &thumbnails() override;
 
 private:
     Scheduler &m_scheduler;

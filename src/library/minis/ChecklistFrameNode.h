@@ -1,9 +1,6 @@
 #pragma once
 
 #include "library/cardbody/CardNode.h"
-#include "model/values/Rgb.h"
-
-#include <optional>
 
 struct MiniColorInputs;
 
@@ -16,12 +13,6 @@ public:
     ChecklistFrameNode(std::unique_ptr<CardNode> checklist, const MiniColorInputs &colors);
 
     QSizeF layout(double offeredWidth) override;
-    void paint(QPainter &painter) const override;
 
     static constexpr double cornerRadius = 8;
-
-private:
-    std::optional<Rgb> m_fill;
-    std::optional<Rgb> m_border;
-    bool m_shadow = false;
 };

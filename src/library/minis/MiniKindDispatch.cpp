@@ -8,7 +8,10 @@
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/ShapeMini.h"
 #include "library/minis/StructuredCardMiniView.h"
-#include "library/minis/WidgetMiniCard.h"
+#include "library/minis/checklist/ChecklistMini.h"
+#include "library/minis/references/ReferenceMinis.h"
+#include "library/minis/table/TableMini.h"
+#include "library/minis/widgetcards/WidgetMiniCard.h"
 #include "model/previews/MiniFrame.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/MiniTexts.h"
@@ -89,11 +92,12 @@ void MiniKindDispatch::addKindContent(CardStackNode &stack, const StructuredCard
         stack.add(DividerMini::make(mini, context));
         return;
     case Kind::checklist:
-        stack.add(std::make_unique<ChecklistFrameNode>(chip(mini, colors), colors));
+        stack.add(std::make_unique<ChecklistFrameNode>(ChecklistMini::make(mini, context, colors),
+                                                       colors));
         addCaption(stack, mini, colors);
         return;
     case Kind::textBox:
-        stack.add(chip(mini, colors));
+        stack.add(ReferenceMinis::textBoxCard(mini, context, colors));
         addCaption(stack, mini, colors);
         return;
     case Kind::video:
@@ -106,12 +110,22 @@ void MiniKindDispatch::addKindContent(CardStackNode &stack, const StructuredCard
         stack.add(wrapperStack(chip(mini, colors)));
         return;
     case Kind::table:
+        stack.add(TableMini::make(mini, context, colors));
+        return;
     case Kind::folderShortcut:
+        stack.add(ReferenceMinis::folderShortcutCard(mini, context, colors));
+        return;
     case Kind::noteEmbed:
+        stack.add(ReferenceMinis::noteEmbedCard(mini, context, colors));
+        return;
     case Kind::fileEmbed:
+        stack.add(ReferenceMinis::documentCard(mini, context, colors));
+        return;
     case Kind::image:
+        stack.add(ReferenceMinis::imageCard(mini, context, colors));
+        return;
     case Kind::contact:
-        stack.add(chip(mini, colors));
+        stack.add(ReferenceMinis::contactCard(mini, context, colors));
         return;
     case Kind::clicker:
         stack.add(WidgetMiniCard::clickerCard(mini, context, colors));

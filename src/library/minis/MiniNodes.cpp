@@ -1,5 +1,3 @@
-#include "library/minis/StructuredCardMiniView.h"
-
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniBadges.h"
 #include "library/minis/MiniChipNode.h"
@@ -9,7 +7,9 @@
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniViewColors.h"
 #include "library/minis/MiniViewState.h"
-#include "library/minis/ProgressMini.h"
+#include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/checklist/ChecklistMini.h"
+#include "library/minis/widgetcards/ProgressMini.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/MiniTexts.h"
 #include "platform/desktop/Fonts.h"
@@ -34,8 +34,8 @@ std::unique_ptr<CardNode> MiniNodes::make(const StructuredCardMiniView &mini,
     if (preview.kind != StructuredCardPreview::Kind::checklist)
         title = MiniTexts::trimmedTitle(preview);
     if (title) {
-        stack->add(std::make_unique<MiniTextLineNode>(
-            *title, Fonts::system(11, QFont::DemiBold), accent.withAlpha(0.85).toQColor()));
+        stack->add(std::make_unique<MiniTextLineNode>(*title, Fonts::system(11, QFont::DemiBold),
+                                                      accent.withAlpha(0.85).toQColor()));
     }
     MiniKindDispatch::addKindContent(*stack, mini, context, colors);
 
@@ -51,11 +51,11 @@ std::unique_ptr<CardNode> MiniNodes::make(const StructuredCardMiniView &mini,
 
 void MiniNodes::disappeared(MiniViewState &state, CardBodyContext &context)
 {
-    Q_UNUSED(context)
     if (state.hold)
         state.hold->end();
     state.heldControl.reset();
     state.heldActionCount = 0;
     state.hoveredControl.reset();
     ProgressMini::disappeared(state);
+    ChecklistMini::disappeared(state, context);
 }

@@ -6,6 +6,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,15 @@ public:
     bool checklistTextFocused = false;
     QSet<int> checklistWaveRows;
     quint64 checklistWaveGeneration = 0;
+    // Whether the checklist was complete at the last build; none before the first.
+    std::optional<bool> checklistLastComplete;
+    // What the checklist's last build reported through, for the commit and the hover its
+    // disappearance still owes the owner.
+    QUuid checklistObjectID;
+    std::function<void(const QUuid &objectID, const FanObjectControl &control)>
+        checklistControlReport;
+    std::function<void(const QUuid &identity, bool inside)> checklistHoverReport;
+    bool checklistTogglesItems = false;
 
     std::optional<FanObjectControl> hoveredControl;
     std::optional<FanObjectControl> heldControl;

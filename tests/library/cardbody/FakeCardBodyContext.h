@@ -4,6 +4,7 @@
 #include "library/cardbody/CardTextLayouts.h"
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/cardbody/InlineCapsuleState.h"
+#include "library/cardbody/MiniThumbnails.h"
 #include "library/minis/MiniViewState.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/ManualScheduler.h"
@@ -55,6 +56,7 @@ public:
         return capsuleStates[capsuleID];
     }
     CardTextLayouts &textLayouts() override { return layouts; }
+    MiniThumbnails &thumbnails() override { return *shownThumbnails; }
 
     ManualScheduler manualScheduler;
     Buttons buttons;
@@ -70,4 +72,5 @@ public:
     QHash<qsizetype, CardTextLinkState> linkStates;
     std::map<QUuid, InlineCapsuleState> capsuleStates;
     CardTextLayouts layouts;
+    MiniThumbnails *shownThumbnails = &MiniThumbnails::none();
 };

@@ -1,13 +1,12 @@
 #include "MiniTestSupport.h"
 #include "cardbody/FakeCardBodyContext.h"
-
-#include "library/minis/FocusTimerMini.h"
 #include "library/minis/MiniFittedLineNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/widgetcards/FocusTimerMini.h"
 
-#include <gtest/gtest.h>
 #include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
 
 class FocusTimerMiniTest : public ::testing::Test
 {

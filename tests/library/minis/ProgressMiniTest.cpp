@@ -1,13 +1,12 @@
 #include "MiniTestSupport.h"
 #include "cardbody/FakeCardBodyContext.h"
-
 #include "library/cardbody/CardHoverLedger.h"
 #include "library/cardbody/CardNodeHost.h"
 #include "library/minis/MiniFittedLineNode.h"
-#include "library/minis/ProgressBarNode.h"
-#include "library/minis/ProgressMini.h"
-#include "library/minis/ProgressScrubNode.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/widgetcards/ProgressBarNode.h"
+#include "library/minis/widgetcards/ProgressMini.h"
+#include "library/minis/widgetcards/ProgressScrubNode.h"
 #include "model/previews/minis/HoldRepeat.h"
 #include "platform/input/HapticFeedback.h"
 
@@ -81,7 +80,8 @@ protected:
 
     FakeCardBodyContext context;
     CardHoverLedger ledger;
-    CardNodeHost host{ledger, [](Qt::CursorShape) {}};
+    CardNodeHost host{ledger, [](Qt::CursorShape) {
+                      }};
     StructuredCardMiniView mini;
     std::unique_ptr<CardNode> root;
     QList<FanObjectControl> reported;
@@ -112,8 +112,9 @@ TEST_F(ProgressMiniTest, DraggedBeyondTheEndsGivesTheTargetOrZero)
 
 TEST_F(ProgressMiniTest, HitAreaReachesAroundTheBar)
 {
-    EXPECT_NE(dynamic_cast<ProgressScrubNode *>(root->interactiveNodeAt(onBar(0.5) - QPointF(0, 9))),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<ProgressScrubNode *>(root->interactiveNodeAt(onBar(0.5) - QPointF(0, 9))),
+        nullptr);
     EXPECT_NE(dynamic_cast<ProgressScrubNode *>(root->interactiveNodeAt(onBar(0) - QPointF(7, 0))),
               nullptr);
     EXPECT_EQ(root->interactiveNodeAt(onBar(0.5) + QPointF(0, 14)), nullptr);
@@ -170,7 +171,7 @@ TEST_F(ProgressMiniTest, HapticsFollowTheDragButNotItsFirstMovement)
     host.pointerMoved(onBar(1.1));
     EXPECT_EQ(haptics.patterns,
               (QList<HapticFeedback::Pattern>{HapticFeedback::Pattern::alignment,
-                                               HapticFeedback::Pattern::levelChange}));
+                                              HapticFeedback::Pattern::levelChange}));
     host.pointerReleased(onBar(1.1));
 }
 

@@ -1,16 +1,15 @@
 #include "cardbody/FakeCardBodyContext.h"
-#include "minis/MiniTestSupport.h"
-
-#include "library/minis/CountdownMini.h"
 #include "library/minis/MiniFittedLineNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniViewColors.h"
 #include "library/minis/StructuredCardMiniView.h"
-#include "library/minis/WidgetMiniCard.h"
+#include "library/minis/widgetcards/CountdownMini.h"
+#include "library/minis/widgetcards/WidgetMiniCard.h"
+#include "minis/MiniTestSupport.h"
 #include "model/previews/minis/MiniColors.h"
 
-#include <gtest/gtest.h>
 #include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -99,8 +98,7 @@ TEST_F(WidgetMinisTest, ClickerShowsItsTitleCountAndGoalLine)
         mini.preview.clickerCount = c.count;
         mini.preview.clickerGoal = c.goal;
         std::unique_ptr<CardNode> node = clicker();
-        const std::vector<MiniFittedLineNode *> figures =
-            nodesOfType<MiniFittedLineNode>(*node);
+        const std::vector<MiniFittedLineNode *> figures = nodesOfType<MiniFittedLineNode>(*node);
         ASSERT_EQ(figures.size(), 1u);
         EXPECT_EQ(shownFigure(*figures.front()), c.figure);
         EXPECT_EQ(shownTexts(*node), c.lines);
@@ -126,8 +124,8 @@ TEST_F(WidgetMinisTest, ClickerStepsReportAndRepeatWhileHeld)
     std::unique_ptr<CardNode> node = clicker();
     const std::vector<CardNode *> buttons = interactiveNodes(*node);
     ASSERT_EQ(buttons.size(), 2u);
-    CardNode *minus = buttons.front()->accessibleName() == "Decrease" ? buttons.front()
-                                                                       : buttons.back();
+    CardNode *minus =
+        buttons.front()->accessibleName() == "Decrease" ? buttons.front() : buttons.back();
     CardNode *plus = minus == buttons.front() ? buttons.back() : buttons.front();
     EXPECT_EQ(minus->accessibleName(), QStringLiteral("Decrease"));
     EXPECT_EQ(plus->accessibleName(), QStringLiteral("Increase"));

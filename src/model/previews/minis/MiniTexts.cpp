@@ -2,6 +2,8 @@
 
 #include "model/previews/minis/MiniColors.h"
 
+#include <algorithm>
+
 namespace MiniTexts {
 
 namespace {
@@ -31,6 +33,17 @@ std::optional<QString> trimmedCaption(const StructuredCardPreview &preview)
 MiniCaption captionText(const MiniColorInputs &inputs, const QString &caption)
 {
     return MiniCaption{caption, 10, true, MiniColors::captionAccent(inputs).withAlpha(0.6)};
+}
+
+int previewHiddenCount(const StructuredCardPreview &preview)
+{
+    qsizetype carried = preview.items.size();
+    if (preview.kind == StructuredCardPreview::Kind::table) {
+        carried = preview.rows.size();
+        if (preview.tableHasTotalRow && carried > 0)
+            --carried;
+    }
+    return int(std::max<qsizetype>(preview.totalCount - carried, 0));
 }
 
 } // namespace MiniTexts

@@ -28,4 +28,8 @@ std::optional<QString> trimmedCaption(const StructuredCardPreview &preview);
 
 MiniCaption captionText(const MiniColorInputs &inputs, const QString &caption);
 
+// The rows of a table or the items of any other kind the preview leaves out: its total count
+// less those it carries (a table's total row not counted), never below 0.
+int previewHiddenCount(const StructuredCardPreview &preview);
+
 } // namespace MiniTexts

@@ -1,4 +1,4 @@
-#include "library/minis/ProgressMini.h"
+#include "library/minis/widgetcards/ProgressMini.h"
 
 #include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardLayoutNodes.h"
@@ -7,10 +7,10 @@
 #include "library/minis/MiniTitleStrip.h"
 #include "library/minis/MiniViewColors.h"
 #include "library/minis/MiniViewState.h"
-#include "library/minis/ProgressBarNode.h"
-#include "library/minis/ProgressMiniSource.h"
-#include "library/minis/ProgressScrubNode.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/widgetcards/ProgressBarNode.h"
+#include "library/minis/widgetcards/ProgressMiniSource.h"
+#include "library/minis/widgetcards/ProgressScrubNode.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/ProgressMiniRules.h"
 #include "widgets/CardFonts.h"
@@ -36,16 +36,15 @@ QString resolvedTitle(const StructuredCardPreview &preview)
 // A new amount from the owner replaces the one the mini kept after a drag.
 void followPreview(MiniViewState &state, const StructuredCardPreview &preview)
 {
-    const bool changed = state.progressLastCurrent
-                         && !ProgressMiniRules::sameAmount(*state.progressLastCurrent,
-                                                           preview.progressCurrent);
+    const bool changed =
+        state.progressLastCurrent &&
+        !ProgressMiniRules::sameAmount(*state.progressLastCurrent, preview.progressCurrent);
     state.progressLastCurrent = preview.progressCurrent;
     if (!changed)
         return;
     state.committedProgress.reset();
     state.progressCommitClear.cancel();
 }
-
 
 } // namespace
 

@@ -1,6 +1,6 @@
-#include "library/minis/ProgressBarNode.h"
+#include "library/minis/widgetcards/ProgressBarNode.h"
 
-#include "library/minis/ProgressMiniSource.h"
+#include "library/minis/widgetcards/ProgressMiniSource.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -22,8 +22,7 @@ void fillCapsule(QPainter &painter, const QRectF &rect, const QColor &color)
 ProgressBarNode::ProgressBarNode(std::shared_ptr<const ProgressMiniSource> source, Rgb accent,
                                  bool knob)
     : m_source(std::move(source)), m_accent(accent), m_knob(knob)
-{
-}
+{}
 
 QSizeF ProgressBarNode::layout(double offeredWidth)
 {

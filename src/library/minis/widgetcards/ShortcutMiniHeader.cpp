@@ -1,8 +1,8 @@
-#include "library/minis/ShortcutMiniHeader.h"
+#include "library/minis/widgetcards/ShortcutMiniHeader.h"
 
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniTextLineNode.h"
-#include "library/minis/WidgetMiniCard.h"
+#include "library/minis/widgetcards/WidgetMiniCard.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/WidgetMiniTexts.h"
 #include "platform/desktop/Fonts.h"
@@ -43,9 +43,9 @@ std::unique_ptr<CardNode> iconTile(bool bound, const Rgb &accent)
 std::unique_ptr<CardNode> labels(const ShortcutHeaderTexts &texts, const Rgb &accent)
 {
     auto stack = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, labelSpacing);
-    stack->add(std::make_unique<MiniTextLineNode>(
-        texts.name, Fonts::system(11, QFont::DemiBold),
-        accent.withAlpha(texts.bound ? 1.0 : 0.62).toQColor()));
+    stack->add(
+        std::make_unique<MiniTextLineNode>(texts.name, Fonts::system(11, QFont::DemiBold),
+                                           accent.withAlpha(texts.bound ? 1.0 : 0.62).toQColor()));
     if (texts.folder) {
         stack->add(std::make_unique<MiniTextLineNode>(*texts.folder, Fonts::system(8),
                                                       accent.withAlpha(0.55).toQColor()));

@@ -1,4 +1,4 @@
-#include "library/minis/CountdownMini.h"
+#include "library/minis/widgetcards/CountdownMini.h"
 
 #include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardLayoutNodes.h"
@@ -9,9 +9,9 @@
 #include "model/appearance/EmbeddedObjectSurface.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/WidgetMiniTexts.h"
-#include "widgets/CardFonts.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/CardFonts.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
@@ -48,10 +48,10 @@ std::unique_ptr<CardNode> unitColumn(const CountdownMiniFace::Column &unit, cons
 std::unique_ptr<CardNode> unitDivider(const Rgb &color)
 {
     const QColor fill = color.toQColor();
-    return std::make_unique<CardPaintNode>(
-        dividerSize, [fill](QPainter &painter, const QSizeF &size) {
-            painter.fillRect(QRectF(QPointF(), size), fill);
-        });
+    return std::make_unique<CardPaintNode>(dividerSize,
+                                           [fill](QPainter &painter, const QSizeF &size) {
+                                               painter.fillRect(QRectF(QPointF(), size), fill);
+                                           });
 }
 
 std::unique_ptr<CardNode> faceContent(const CountdownMiniFace &face, const Rgb &accent,
@@ -129,12 +129,10 @@ private:
 CountdownFaceNode::CountdownFaceNode(std::optional<Date> target, const MiniColorInputs &colors,
                                      CardBodyContext &context)
     : m_target(target), m_accent(MiniColors::miniAccent(colors)), m_divider(dividerColor(colors)),
-      m_context(context),
-      m_face(CountdownMiniFace::at(target, context.scheduler().clock().now())),
+      m_context(context), m_face(CountdownMiniFace::at(target, context.scheduler().clock().now())),
       m_content(faceContent(m_face, m_accent, m_divider)),
       m_refresh(std::make_unique<Refresh>(*this, context))
-{
-}
+{}
 
 CountdownFaceNode::~CountdownFaceNode() = default;
 

@@ -10,7 +10,6 @@ struct StructuredCardPreview;
 // makes it the run button.
 namespace ShortcutMiniHeader {
 
-std::unique_ptr<CardNode> make(const StructuredCardPreview &preview,
-                               const MiniColorInputs &colors);
+std::unique_ptr<CardNode> make(const StructuredCardPreview &preview, const MiniColorInputs &colors);
 
 } // namespace ShortcutMiniHeader

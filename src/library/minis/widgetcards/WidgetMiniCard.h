@@ -42,23 +42,23 @@ private:
 namespace WidgetMiniCard {
 
 // The cards of the widget kinds with their content.
-std::unique_ptr<CardNode> clickerCard(const StructuredCardMiniView &mini,
-                                      CardBodyContext &context, const MiniColorInputs &colors);
+std::unique_ptr<CardNode> clickerCard(const StructuredCardMiniView &mini, CardBodyContext &context,
+                                      const MiniColorInputs &colors);
 std::unique_ptr<CardNode> countdownCard(const StructuredCardMiniView &mini,
                                         CardBodyContext &context, const MiniColorInputs &colors);
-std::unique_ptr<CardNode> progressCard(const StructuredCardMiniView &mini,
-                                       CardBodyContext &context, const MiniColorInputs &colors);
+std::unique_ptr<CardNode> progressCard(const StructuredCardMiniView &mini, CardBodyContext &context,
+                                       const MiniColorInputs &colors);
 std::unique_ptr<CardNode> focusTimerCard(const StructuredCardMiniView &mini,
                                          CardBodyContext &context, const MiniColorInputs &colors);
-std::unique_ptr<CardNode> mindMapCard(const StructuredCardMiniView &mini,
-                                      CardBodyContext &context, const MiniColorInputs &colors);
+std::unique_ptr<CardNode> mindMapCard(const StructuredCardMiniView &mini, CardBodyContext &context,
+                                      const MiniColorInputs &colors);
 // The shortcut's header; when bound and the card takes actions, the button that runs it.
-std::unique_ptr<CardNode> shortcutCard(const StructuredCardMiniView &mini,
-                                       CardBodyContext &context, const MiniColorInputs &colors);
+std::unique_ptr<CardNode> shortcutCard(const StructuredCardMiniView &mini, CardBodyContext &context,
+                                       const MiniColorInputs &colors);
 
 // The rounded card of `content` in the mini's card colours.
-std::unique_ptr<CardNode> framed(std::unique_ptr<CardNode> content,
-                                 const MiniColorInputs &colors, WidgetCardChrome chrome);
+std::unique_ptr<CardNode> framed(std::unique_ptr<CardNode> content, const MiniColorInputs &colors,
+                                 WidgetCardChrome chrome);
 
 constexpr double outlineWidth = 0.75;
 

@@ -1,4 +1,4 @@
-#include "library/minis/ProgressMiniSource.h"
+#include "library/minis/widgetcards/ProgressMiniSource.h"
 
 #include "library/cardbody/CardBodyContext.h"
 #include "library/minis/MiniViewState.h"
@@ -6,8 +6,7 @@
 
 ProgressMiniSource::ProgressMiniSource(CardBodyContext &context, StructuredCardPreview preview)
     : m_context(context), m_preview(std::move(preview))
-{
-}
+{}
 
 MiniViewState &ProgressMiniSource::state() const
 {

@@ -1,9 +1,9 @@
-#include "library/minis/ProgressScrubNode.h"
+#include "library/minis/widgetcards/ProgressScrubNode.h"
 
 #include "library/cardbody/CardBodyContext.h"
 #include "library/minis/MiniViewState.h"
-#include "library/minis/ProgressBarNode.h"
-#include "library/minis/ProgressMiniSource.h"
+#include "library/minis/widgetcards/ProgressBarNode.h"
+#include "library/minis/widgetcards/ProgressMiniSource.h"
 #include "model/previews/FanObjectControl.h"
 #include "model/previews/minis/ProgressMiniRules.h"
 #include "platform/input/HapticFeedback.h"
@@ -36,8 +36,7 @@ QRectF ProgressScrubNode::barRect() const
 
 bool ProgressScrubNode::hits(QPointF point) const
 {
-    const QRectF area =
-        barRect().adjusted(-hitOutset, -hitOutset, hitOutset, hitOutset);
+    const QRectF area = barRect().adjusted(-hitOutset, -hitOutset, hitOutset, hitOutset);
     return area.contains(point) && CardNode::hits(point);
 }
 
@@ -91,8 +90,8 @@ void ProgressScrubNode::scrubChanged(QPointF point)
     const double position = (point.x() - barRect().left()) / m_bar.trackWidth();
     const double amount = ProgressMiniRules::scrubAmount(preview, position, denominator);
     const double previous = m_source->amount();
-    if (const auto pattern = ProgressMiniRules::scrubHaptic(
-            preview, previous, amount, denominator, state.scrubbingProgress.has_value()))
+    if (const auto pattern = ProgressMiniRules::scrubHaptic(preview, previous, amount, denominator,
+                                                            state.scrubbingProgress.has_value()))
         HapticFeedback::shared().perform(*pattern);
     state.scrubbingProgress = amount;
     shown();
@@ -147,8 +146,7 @@ QString ProgressScrubNode::accessibleName() const
 
 QString ProgressScrubNode::accessibleValue() const
 {
-    return QString::number(ProgressMiniRules::accessibilityPercent(m_source->fraction()))
-           + u'%';
+    return QString::number(ProgressMiniRules::accessibilityPercent(m_source->fraction())) + u'%';
 }
 
 std::optional<double> ProgressScrubNode::accessiblePercent() const

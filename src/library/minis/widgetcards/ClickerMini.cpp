@@ -1,4 +1,4 @@
-#include "library/minis/ClickerMini.h"
+#include "library/minis/widgetcards/ClickerMini.h"
 
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniControlButton.h"
@@ -8,16 +8,14 @@
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/WidgetMiniTexts.h"
-#include "widgets/CardFonts.h"
 #include "platform/desktop/Fonts.h"
-
+#include "widgets/CardFonts.h"
 
 namespace {
 
 constexpr double rowSpacing = 8;
 constexpr double countSpacing = 1;
 constexpr QMarginsF rowPadding(10, 8, 10, 8);
-
 
 std::unique_ptr<CardNode> countLabel(const StructuredCardPreview &preview, const Rgb &accent)
 {
@@ -38,8 +36,7 @@ std::unique_ptr<CardNode> countLabel(const StructuredCardPreview &preview, const
 } // namespace
 
 std::unique_ptr<CardNode> ClickerMini::make(const StructuredCardMiniView &mini,
-                                            CardBodyContext &context,
-                                            const MiniColorInputs &colors)
+                                            CardBodyContext &context, const MiniColorInputs &colors)
 {
     auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, rowSpacing,
                                                CardStackNode::Alignment::center);

@@ -1,14 +1,14 @@
-#include "library/minis/WidgetMiniCard.h"
+#include "library/minis/widgetcards/WidgetMiniCard.h"
 
 #include "library/cardbody/CardLayoutNodes.h"
-#include "library/minis/ClickerMini.h"
-#include "library/minis/CountdownMini.h"
-#include "library/minis/FocusTimerMini.h"
-#include "library/minis/MindMapMiniOutline.h"
 #include "library/minis/MiniControlButton.h"
-#include "library/minis/ProgressMini.h"
-#include "library/minis/ShortcutMiniHeader.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/widgetcards/ClickerMini.h"
+#include "library/minis/widgetcards/CountdownMini.h"
+#include "library/minis/widgetcards/FocusTimerMini.h"
+#include "library/minis/widgetcards/MindMapMiniOutline.h"
+#include "library/minis/widgetcards/ProgressMini.h"
+#include "library/minis/widgetcards/ShortcutMiniHeader.h"
 #include "model/previews/minis/MiniColors.h"
 
 #include <QtCore/QCoreApplication>
@@ -130,4 +130,3 @@ std::unique_ptr<CardNode> WidgetMiniCard::shortcutCard(const StructuredCardMiniV
     return MiniControls::objectControlButton(mini, context, button, std::move(header),
                                              MiniColors::miniAccent(colors));
 }
-

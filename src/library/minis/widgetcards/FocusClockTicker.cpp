@@ -1,4 +1,4 @@
-#include "library/minis/FocusClockTicker.h"
+#include "library/minis/widgetcards/FocusClockTicker.h"
 
 #include "library/cardbody/CardBodyContext.h"
 #include "platform/time/Scheduler.h"

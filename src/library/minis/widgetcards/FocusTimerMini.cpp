@@ -1,18 +1,18 @@
-#include "library/minis/FocusTimerMini.h"
+#include "library/minis/widgetcards/FocusTimerMini.h"
 
 #include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardLayoutNodes.h"
-#include "library/minis/FocusClockTicker.h"
 #include "library/minis/MiniControlButton.h"
 #include "library/minis/MiniFittedLineNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniViewColors.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/widgetcards/FocusClockTicker.h"
 #include "model/previews/minis/FocusMiniRules.h"
 #include "model/previews/minis/MiniColors.h"
-#include "widgets/CardFonts.h"
 #include "platform/desktop/Fonts.h"
+#include "widgets/CardFonts.h"
 #include "widgets/CardSymbols.h"
 
 #include <QtCore/QCoreApplication>
@@ -35,8 +35,8 @@ class FocusClockNode final : public CardNode
 {
 public:
     FocusClockNode(const StructuredCardPreview &preview, CardBodyContext &context, QColor color)
-        : m_ticker(std::make_unique<FocusClockTicker>(context,
-                                                      FocusMiniRules::tickSeconds(preview)))
+        : m_ticker(
+              std::make_unique<FocusClockTicker>(context, FocusMiniRules::tickSeconds(preview)))
     {
         const FocusClockTicker *ticker = m_ticker.get();
         addChild(std::make_unique<MiniFittedLineNode>(
@@ -78,9 +78,9 @@ public:
             title.layout(std::max(0.0, width - phaseSize.width() - headerSpacing));
         const double height = std::max(titleSize.height(), phaseSize.height());
         title.frame = QRectF(QPointF(0, (height - titleSize.height()) / 2), titleSize);
-        phase.frame = QRectF(QPointF(std::max(width - phaseSize.width(), 0.0),
-                                     (height - phaseSize.height()) / 2),
-                             phaseSize);
+        phase.frame = QRectF(
+            QPointF(std::max(width - phaseSize.width(), 0.0), (height - phaseSize.height()) / 2),
+            phaseSize);
         return {width, height};
     }
 };
@@ -89,8 +89,8 @@ std::unique_ptr<CardNode> header(const StructuredCardPreview &preview, const Rgb
 {
     const QString title = FocusMiniRules::title(preview);
     const QString phase = FocusMiniRules::phase(preview);
-    auto titleLine = std::make_unique<MiniTextLineNode>(
-        title, Fonts::system(10, QFont::DemiBold), accent.withAlpha(0.72).toQColor());
+    auto titleLine = std::make_unique<MiniTextLineNode>(title, Fonts::system(10, QFont::DemiBold),
+                                                        accent.withAlpha(0.72).toQColor());
     if (title == phase)
         return titleLine;
     return std::make_unique<FocusHeaderNode>(
@@ -109,8 +109,7 @@ std::unique_ptr<CardNode> toggleGlyph(const StructuredCardMiniView &mini, CardBo
         [&context, objectID, running, tint](QPainter &painter, const QSizeF &size) {
             const std::optional<FanObjectControl> &hovered =
                 context.miniState(objectID).hoveredControl;
-            const bool isHovered =
-                hovered && hovered->kind == FanObjectControl::Kind::focusToggle;
+            const bool isHovered = hovered && hovered->kind == FanObjectControl::Kind::focusToggle;
             const QRectF frame(QPointF(), size);
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
@@ -138,11 +137,11 @@ std::unique_ptr<CardNode> clockRow(const StructuredCardMiniView &mini, CardBodyC
                                                CardStackNode::Alignment::center);
     row->fillingWidth();
     row->add(std::make_unique<FocusClockNode>(mini.preview, context, accent.toQColor()), true);
-    const MiniControlButton button{
-        FanObjectControl::of(FanObjectControl::Kind::focusToggle),
-        mini.preview.focusIsRunning ? QCoreApplication::translate("FanCard", "Pause")
-                                    : QCoreApplication::translate("FanCard", "Start"),
-        toggleFrame / 2, 0, false};
+    const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::focusToggle),
+                                   mini.preview.focusIsRunning
+                                       ? QCoreApplication::translate("FanCard", "Pause")
+                                       : QCoreApplication::translate("FanCard", "Start"),
+                                   toggleFrame / 2, 0, false};
     row->add(MiniControls::objectControlButton(
         mini, context, button, toggleGlyph(mini, context, MiniColors::accessoryTint(colors)),
         accent));

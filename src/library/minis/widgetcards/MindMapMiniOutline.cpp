@@ -1,4 +1,4 @@
-#include "library/minis/MindMapMiniOutline.h"
+#include "library/minis/widgetcards/MindMapMiniOutline.h"
 
 #include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardLayoutNodes.h"
@@ -7,8 +7,8 @@
 #include "model/objects/FloatingMindMap.h"
 #include "model/previews/minis/MindMapOutline.h"
 #include "model/previews/minis/MiniColors.h"
-#include "widgets/CardFonts.h"
 #include "platform/desktop/Fonts.h"
+#include "widgets/CardFonts.h"
 
 #include <QtGui/QPainter>
 
@@ -53,8 +53,8 @@ std::unique_ptr<CardNode> outlineRow(const MindMapOutlineRow &row, const Rgb &ac
     auto content = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, dotSpacing,
                                                    CardStackNode::Alignment::center);
     content->add(dot(look.dotSize, dotColor.withAlpha(dotColor.alpha * look.dotOpacity)));
-    content->add(std::make_unique<MiniTextLineNode>(
-        row.text, look.font, accent.withAlpha(look.textOpacity).toQColor()));
+    content->add(std::make_unique<MiniTextLineNode>(row.text, look.font,
+                                                    accent.withAlpha(look.textOpacity).toQColor()));
     return std::make_unique<CardInsetNode>(std::move(content), QMarginsF(row.indent, 0, 0, 0));
 }
 
@@ -74,8 +74,8 @@ std::unique_ptr<CardNode> MindMapMiniOutline::make(const StructuredCardMiniView 
     const int further =
         MindMapOutline::furtherIdeas(preview.mindMapIdeaCount, preview.mindMapLines.size());
     if (const std::optional<QString> more = MindMapOutline::furtherIdeasText(further)) {
-        outline->add(std::make_unique<MiniTextLineNode>(*more, CardFonts::digits(9.5, QFont::Medium),
-                                                        accent.withAlpha(0.5).toQColor()));
+        outline->add(std::make_unique<MiniTextLineNode>(
+            *more, CardFonts::digits(9.5, QFont::Medium), accent.withAlpha(0.5).toQColor()));
     }
     return outline;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtGui/QImage>
+#include <functional>
+#include <optional>
+
+struct FullPictureThumbnailSource;
+class QObject;
+
+// The card thumbnails the minis show: those decoded already, at once, and the decoding of the
+// others off the main thread.
+class MiniThumbnails
+{
+public:
+    virtual ~MiniThumbnails() = default;
+
+    // The picture held for that source, found by its key without decoding.
+    virtual std::optional<QImage> cachedImage(const FullPictureThumbnailSource &source) = 0;
+    // Decodes the source's picture and hands it to `done` on the main thread, a null image when
+    // it cannot be decoded; nothing is handed once `context` is gone.
+    virtual void load(const FullPictureThumbnailSource &source, QObject *context,
+                      std::function<void(const QImage &)> done) = 0;
+
+    // Holds and decodes nothing, so every image mini shows its placeholder.
+    static MiniThumbnails &none();
+};
