@@ -5,6 +5,7 @@
 #include "model/richtext/TextFormatMapping.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
 #include <algorithm>
@@ -12,8 +13,13 @@
 
 namespace {
 
+using PreviewSegmentText::DisplayText;
+
+// Wide enough for any card text on one line, well inside what a text line can measure.
+constexpr double unboundedWidth = 1e6;
+
 // The runs' own look; the card's font stays the font, so family and size are left out.
-QList<QTextLayout::FormatRange> formatRanges(const PreviewSegmentText::DisplayText &text)
+QList<QTextLayout::FormatRange> formatRanges(const DisplayText &text)
 {
     QList<QTextLayout::FormatRange> ranges;
     if (text.literal)
@@ -38,27 +44,64 @@ QUrl linkOf(const AttributedText &text, qsizetype index)
     return link ? QUrl(*link) : QUrl();
 }
 
+CardTextLayouts::Laid laidOut(const DisplayText &text, const CardTextBlockNode::Style &style,
+                              double width, CardTextLayouts &layouts)
+{
+    // Breaks become characters of the same length, so offsets stay the text's own.
+    QString shown = text.text.text();
+    if (style.oneLine) {
+        for (const char16_t lineBreak : {u'\n', u'\r', u'\u2028', u'\u2029'})
+            shown.replace(QChar(lineBreak), QLatin1Char(' '));
+    } else {
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    }
+    return layouts.laidOut(
+        {std::move(shown), formatRanges(text), style.font, width, style.lineSpacing});
+}
+
+// The text's start that fits the width with "…" after it, its marked runs cut with it.
+DisplayText cutToOneLine(const DisplayText &text, const CardTextBlockNode::Style &style,
+                         double width, CardTextLayouts &layouts)
+{
+    const QTextLayout &whole = *laidOut(text, style, unboundedWidth, layouts).layout;
+    if (whole.lineCount() == 0)
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    const double room = width - QFontMetricsF(style.font).horizontalAdvance(ellipsis);
+    const QTextLine line = whole.lineAt(0);
+    int kept = line.xToCursor(std::max(room, 0.0), QTextLine::CursorBetweenCharacters);
+    while (kept > 0 && line.cursorToX(kept) > room)
+        kept = whole.previousCursorPosition(kept);
+    DisplayText cut{text.text.mid(0, kept), text.literal, {}};
+    cut.text.append(ellipsis, {});
+    for (const PreviewSegmentText::MarkedRun &run : text.markedRuns) {
+        if (run.location < kept)
+            cut.markedRuns.append(
+                {run.location, std::min<qsizetype>(run.end(), kept) - run.location, run.mark});
+    }
+    return cut;
+}
+
 } // namespace
 
 CardTextBlockNode::CardTextBlockNode(PreviewSegmentText::DisplayText text, Style style,
                                      FanTextLinkInteraction interaction, CardBodyContext &context)
-    : m_text(std::move(text)),
-      m_style(std::move(style)),
-      m_interaction(std::move(interaction)),
+    : m_text(std::move(text)), m_style(std::move(style)), m_interaction(std::move(interaction)),
       m_context(context)
-{
-}
+{}
 
 CardTextBlockNode::~CardTextBlockNode() = default;
 
 QSizeF CardTextBlockNode::layout(double offeredWidth)
 {
     const double width = std::max(offeredWidth, 0.0);
-    // Line feeds become line separators of the same length, so offsets stay the text's own.
-    QString shown = m_text.text.text();
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    const CardTextLayouts::Laid laid = m_context.textLayouts().laidOut(
-        {std::move(shown), formatRanges(m_text), m_style.font, width, m_style.lineSpacing});
+    CardTextLayouts &layouts = m_context.textLayouts();
+    m_shown = m_text;
+    CardTextLayouts::Laid laid = laidOut(m_shown, m_style, width, layouts);
+    if (m_style.oneLine && laid.layout->lineCount() > 1) {
+        m_shown = cutToOneLine(m_text, m_style, width, layouts);
+        laid = laidOut(m_shown, m_style, width, layouts);
+    }
     m_layout = laid.layout;
     m_interaction.setRegions(linkRegions());
     return {m_style.fillsWidth ? width : std::min(std::ceil(laid.widest), width),
@@ -68,9 +111,9 @@ QSizeF CardTextBlockNode::layout(double offeredWidth)
 QList<FanTextLinkInteraction::Region> CardTextBlockNode::linkRegions() const
 {
     QList<FanTextLinkInteraction::Region> regions;
-    for (qsizetype link = 0; link < m_text.markedRuns.size(); ++link) {
-        const PreviewSegmentText::MarkedRun &run = m_text.markedRuns[link];
-        const QUrl url = linkOf(m_text.text, run.location);
+    for (qsizetype link = 0; link < m_shown.markedRuns.size(); ++link) {
+        const PreviewSegmentText::MarkedRun &run = m_shown.markedRuns[link];
+        const QUrl url = linkOf(m_shown.text, run.location);
         for (int i = 0; i < m_layout->lineCount(); ++i) {
             const QTextLine line = m_layout->lineAt(i);
             const qsizetype from = std::max<qsizetype>(run.location, line.textStart());

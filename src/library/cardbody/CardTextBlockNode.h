@@ -23,6 +23,8 @@ public:
         double lineSpacing = 0;
         // Takes the whole width offered rather than just what its lines need.
         bool fillsWidth = true;
+        // One line, cut at its end with "…" when it does not fit; line breaks show as spaces.
+        bool oneLine = false;
     };
 
     CardTextBlockNode(PreviewSegmentText::DisplayText text, Style style,
@@ -50,6 +52,8 @@ private:
     QList<FanTextLinkInteraction::Region> linkRegions() const;
 
     PreviewSegmentText::DisplayText m_text;
+    // What the last layout draws: the text, or its start cut to one line.
+    PreviewSegmentText::DisplayText m_shown;
     Style m_style;
     FanTextLinkInteraction m_interaction;
     CardBodyContext &m_context;
