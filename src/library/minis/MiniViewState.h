@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/cardbody/CardTextLinkState.h"
 #include "model/previews/FanObjectControl.h"
 #include "platform/time/ScheduledWork.h"
 
@@ -7,8 +8,10 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class MiniHold;
 
@@ -51,4 +54,8 @@ public:
     ScheduledWork progressCommitClear;
     // The preview's amount at the last build, so a new one drops the committed amount.
     std::optional<std::optional<double>> progressLastCurrent;
+
+    // Per table cell, by row and column: the identity its links' hover reports name stays the
+    // same when the card is built again. A map, so the states never move.
+    std::map<std::pair<qsizetype, qsizetype>, CardTextLinkState> tableCellLinkStates;
 };

@@ -5,6 +5,7 @@
 #include "model/previews/StructuredCardPreview.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/MiniTexts.h"
+#include "model/richtext/TextHyperlink.h"
 #include "model/tables/TablePalette.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/richtext/TextHyperlink.h"
 #include "model/values/Rgb.h"
 
 #include <QtCore/QList>
@@ -10,6 +9,7 @@
 struct MiniColorInputs;
 struct StructuredCardPreview;
 struct TablePalette;
+struct TextHyperlink;
 
 // The colours of the table mini; the total row takes the title strip's band colour.
 struct TableMiniColors

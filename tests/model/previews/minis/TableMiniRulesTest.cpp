@@ -4,6 +4,7 @@
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/MiniTexts.h"
 #include "model/previews/minis/TableMiniRules.h"
+#include "model/richtext/TextHyperlink.h"
 #include "model/tables/TablePalette.h"
 
 #include <gtest/gtest.h>
