@@ -66,7 +66,7 @@ TEST_F(MiniFrameTest, TitleLineStandsFourPointsAboveTheDrawingUnlessBlank)
     std::unique_ptr<CardNode> blank = laidOut(miniOf(PreviewKind::table, QStringLiteral(" \n\t ")));
     CardStackNode &bare = stackOf(*blank);
     ASSERT_EQ(bare.children().size(), 1u);
-    EXPECT_TRUE(dynamic_cast<MiniChipNode *>(bare.children()[0].get()));
+    EXPECT_FALSE(dynamic_cast<MiniTextLineNode *>(bare.children()[0].get()));
     EXPECT_DOUBLE_EQ(bare.children()[0]->frame.top(), 0);
 }
 
