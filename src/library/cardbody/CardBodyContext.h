@@ -3,6 +3,7 @@
 #include <QtCore/QUuid>
 #include <functional>
 
+class CardInlineEditor;
 class CardTextLayouts;
 class CardTextLinkState;
 class InlineCapsuleState;
@@ -29,6 +30,8 @@ public:
     virtual void requestRepaint() = 0;
     // The nodes need other sizes now: they are laid out again before the next paint.
     virtual void requestRelayout() = 0;
+    // The nodes show another state of the minis now: they are built again on a later turn.
+    virtual void requestRebuild() = 0;
     // Runs on a later turn of the event loop, never inside the caller's own callback; dropped
     // with the body.
     virtual void post(std::function<void()> work) = 0;
@@ -47,4 +50,6 @@ public:
     virtual CardTextLayouts &textLayouts() = 0;
     // The thumbnails the image minis show.
     virtual MiniThumbnails &thumbnails() = 0;
+    // The body's one field for editing a text in place; none for a body not on screen.
+    virtual CardInlineEditor *inlineEditor() = 0;
 };

@@ -4,6 +4,7 @@
 #include "library/cardbody/CardBodyPlanNodes.h"
 #include "library/cardbody/CardBodyViewContext.h"
 #include "library/cardbody/CardHoverLedger.h"
+#include "library/cardbody/CardInlineEditor.h"
 #include "library/cardbody/CardNode.h"
 #include "library/cardbody/CardNodeHost.h"
 #include "library/cardbody/DetachedCardBodyContext.h"
@@ -21,8 +22,14 @@ class CardBodyView::Body
 public:
     Body(CardBodyView &view, Scheduler &scheduler, PointerButtons &buttons, LinkOpening openLink)
         : view(view), scheduler(scheduler), buttons(buttons),
+          inlineEditor(view,
+                       [this](QPointF point) {
+                           ensureLaidOut();
+                           host.pointerMoved(point);
+                       }),
           context(scheduler, buttons, view,
-                  {[&view] { view.update(); }, [this] { relayoutLater(); }, std::move(openLink)}),
+                  {[&view] { view.update(); }, [this] { relayoutLater(); },
+                   [this] { rebuildLater(); }, std::move(openLink), &inlineEditor}),
           host(ledger, [&view](Qt::CursorShape shape) {
               if (view.cursor().shape() != shape)
                   view.setCursor(shape);
@@ -51,6 +58,7 @@ public:
         context.keepCapsules(capsules);
         context.textLayouts().planStarts();
         planned = CardBodyPlanNodes::build(inputs, lines, width, std::move(segments), context);
+        inlineEditor.buildEnded();
         ++generation;
         needsLayout = true;
         ensureLaidOut();
@@ -70,6 +78,18 @@ public:
             return;
         needsLayout = false;
         laidOut = planned.root->layout(planned.bodyWidth);
+        inlineEditor.place();
+    }
+
+    // The same inputs planned again, once however often it is asked for before it runs.
+    void rebuildLater()
+    {
+        if (std::exchange(rebuildPosted, true))
+            return;
+        context.post([this] {
+            rebuildPosted = false;
+            replan();
+        });
     }
 
     void relayoutLater()
@@ -99,6 +119,9 @@ public:
     {
         host.endAll();
         context.letAllGo();
+        // The edit is committed as the minis let go; they show it ended once built again.
+        if (inlineEditor.close())
+            rebuildLater();
     }
 
     struct Measure
@@ -113,6 +136,8 @@ public:
     PointerButtons &buttons;
     StructuredCardBody inputs;
     double measuredBodyWidth = 0;
+    // Before the context, which hands it to the nodes, and the nodes, which stand for it.
+    CardInlineEditor inlineEditor;
     CardBodyViewContext context;
     CardHoverLedger ledger;
     CardNodeHost host;
@@ -123,6 +148,7 @@ public:
     QSizeF laidOut;
     quint64 generation = 0;
     std::optional<Measure> measured;
+    bool rebuildPosted = false;
 };
 
 CardBodyView::CardBodyView(Scheduler &scheduler, PointerButtons &buttons, LinkOpening openLink,

@@ -36,6 +36,12 @@ void CardBodyViewContext::requestRelayout()
         m_hooks.relayout();
 }
 
+void CardBodyViewContext::requestRebuild()
+{
+    if (m_hooks.rebuild)
+        m_hooks.rebuild();
+}
+
 void CardBodyViewContext::post(std::function<void()> work)
 {
     m_scheduler.post(&m_view, std::move(work));

@@ -22,7 +22,9 @@ public:
     {
         std::function<void()> repaint;
         std::function<void()> relayout;
+        std::function<void()> rebuild;
         std::function<void(const QUrl &url)> openLink;
+        CardInlineEditor *inlineEditor = nullptr;
     };
 
     CardBodyViewContext(Scheduler &scheduler, PointerButtons &buttons, QWidget &view, Hooks hooks);
@@ -33,6 +35,7 @@ public:
     QObject *owner() override;
     void requestRepaint() override;
     void requestRelayout() override;
+    void requestRebuild() override;
     void post(std::function<void()> work) override;
     void openLink(const QUrl &url) override;
     bool reduceMotion() const override;
@@ -42,6 +45,7 @@ public:
     InlineCapsuleState &capsuleState(const QUuid &capsuleID) override;
     CardTextLayouts &textLayouts() override { return m_textLayouts; }
     MiniThumbnails &thumbnails() override;
+    CardInlineEditor *inlineEditor() override { return m_hooks.inlineEditor; }
 
     // Before the nodes of a new plan: a position whose segment changed case starts its link
     // state afresh, positions past the plan are dropped.

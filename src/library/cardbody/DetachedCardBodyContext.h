@@ -7,8 +7,8 @@
 #include <memory>
 
 // A context of no body on screen: for measuring at another width without touching the shown
-// body's state, and for letting a destroyed body's minis go. Repaints and links go nowhere;
-// work tied to its owner dies with it.
+// body's state, and for letting a destroyed body's minis go. Repaints, rebuilds and links go
+// nowhere, no field edits in place, and work tied to its owner dies with it.
 class DetachedCardBodyContext final : public CardBodyContext
 {
 public:
@@ -22,6 +22,7 @@ public:
     QObject *owner() override { return m_owner.get(); }
     void requestRepaint() override {}
     void requestRelayout() override {}
+    void requestRebuild() override {}
     void post(std::function<void()> work) override;
     void openLink(const QUrl &) override {}
     bool reduceMotion() const override;
@@ -31,6 +32,7 @@ public:
     InlineCapsuleState &capsuleState(const QUuid &capsuleID) override;
     CardTextLayouts &textLayouts() override { return m_textLayouts; }
     MiniThumbnails &thumbnails() override;
+    CardInlineEditor *inlineEditor() override { return nullptr; }
 
 private:
     Scheduler &m_scheduler;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/cardbody/CardBodyContext.h"
+#include "library/cardbody/CardInlineEditor.h"
 #include "library/cardbody/CardTextLayouts.h"
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/cardbody/InlineCapsuleState.h"
@@ -33,6 +34,7 @@ public:
     QObject *owner() override { return ownerObject; }
     void requestRepaint() override { ++repaints; }
     void requestRelayout() override { ++relayouts; }
+    void requestRebuild() override { ++rebuilds; }
     void post(std::function<void()> work) override
     {
         manualScheduler.post(ownerObject, std::move(work));
@@ -57,6 +59,14 @@ public:
     }
     CardTextLayouts &textLayouts() override { return layouts; }
     MiniThumbnails &thumbnails() override { return *shownThumbnails; }
+    CardInlineEditor *inlineEditor() override { return editor.get(); }
+
+    // The nodes edit in a real field, a child of `view`; without it they have none.
+    CardInlineEditor &hostEditorIn(QWidget &view)
+    {
+        editor = std::make_unique<CardInlineEditor>(view, [](QPointF) {});
+        return *editor;
+    }
 
     ManualScheduler manualScheduler;
     Buttons buttons;
@@ -65,6 +75,7 @@ public:
     QObject defaultOwner;
     int repaints = 0;
     int relayouts = 0;
+    int rebuilds = 0;
     QList<QUrl> openedLinks;
     bool reduceMotionOn = false;
     bool dark = false;
@@ -73,4 +84,5 @@ public:
     std::map<QUuid, InlineCapsuleState> capsuleStates;
     CardTextLayouts layouts;
     MiniThumbnails *shownThumbnails = &MiniThumbnails::none();
+    std::unique_ptr<CardInlineEditor> editor;
 };

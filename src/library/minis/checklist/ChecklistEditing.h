@@ -10,7 +10,8 @@ class MiniViewState;
 struct StructuredCardMiniView;
 
 // Editing a checklist's items in place and adding new ones: one field and one draft shared by
-// both, at most one of them open, every end of it committed or cancelled once.
+// both, at most one of them open, every end of it committed or cancelled once. A commit reports
+// to the owner, who may rebuild the body at once: callers touch nothing of their node after.
 namespace ChecklistEditing {
 
 // The add-item control was clicked: an open edit is committed, then an empty field opens.

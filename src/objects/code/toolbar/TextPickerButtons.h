@@ -1,11 +1,11 @@
 #pragma once
 
 #include "objects/code/toolbar/CodeToolbarMenuButton.h"
+#include "objects/code/toolbar/CodeToolbarPopup.h"
 
 #include <QtCore/QPointer>
 
 class CodeTextBridgeCoordinator;
-class CodeToolbarPopup;
 class FontPickerPopup;
 class TextColorPopup;
 
