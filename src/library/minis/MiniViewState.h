@@ -1,11 +1,13 @@
 #pragma once
 
+#include "library/cardbody/CardTextLinkState.h"
 #include "model/previews/FanObjectControl.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <QtGui/QImage>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,8 +15,8 @@
 class MiniHold;
 
 // What one mini keeps across renders of its card: the checklist's in-place editing and
-// completion wave, the control under the pointer or held down, the inline video's controls and
-// the progress track's drag.
+// completion wave, the control under the pointer or held down, the inline video's controls, the
+// progress track's drag, the image's picture and the text box's links.
 class MiniViewState
 {
 public:
@@ -51,4 +53,12 @@ public:
     ScheduledWork progressCommitClear;
     // The preview's amount at the last build, so a new one drops the committed amount.
     std::optional<std::optional<double>> progressLastCurrent;
+
+    // The image's picture for the thumbnail source under `thumbnailKey`: cached or decoded, null
+    // while it decodes or once it could not be. No key: no picture asked for yet.
+    std::optional<QString> thumbnailKey;
+    QImage thumbnail;
+
+    // What the text box's link hover reports name, the same across rebuilds.
+    CardTextLinkState textBoxLinks;
 };
