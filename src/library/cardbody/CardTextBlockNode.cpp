@@ -57,8 +57,9 @@ QSizeF CardTextBlockNode::layout(double offeredWidth)
     // Line feeds become line separators of the same length, so offsets stay the text's own.
     QString shown = m_text.text.text();
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    const CardTextLayouts::Laid laid = m_context.textLayouts().laidOut(
-        {std::move(shown), formatRanges(m_text), m_style.font, width, m_style.lineSpacing});
+    const CardTextLayouts::Laid laid =
+        m_context.textLayouts().laidOut({std::move(shown), formatRanges(m_text), m_style.font,
+                                         width, m_style.lineSpacing, m_style.maximumLines});
     m_layout = laid.layout;
     m_interaction.setRegions(linkRegions());
     return {m_style.fillsWidth ? width : std::min(std::ceil(laid.widest), width),

@@ -23,6 +23,8 @@ public:
         double lineSpacing = 0;
         // Takes the whole width offered rather than just what its lines need.
         bool fillsWidth = true;
+        // Cut after this many lines; 0 shows them all.
+        int maximumLines = 0;
     };
 
     CardTextBlockNode(PreviewSegmentText::DisplayText text, Style style,
