@@ -57,6 +57,8 @@ const char *symbolName(Symbol symbol)
         return "bell.fill";
     case Symbol::info:
         return "info";
+    case Symbol::photo:
+        return "photo";
     }
     return "gearshape";
 }

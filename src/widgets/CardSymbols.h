@@ -30,6 +30,7 @@ enum class Symbol {
     dashedSquare,
     bell,
     info,
+    photo,
 };
 
 // The square a symbol of `pointSize` fills, in the painter's units.

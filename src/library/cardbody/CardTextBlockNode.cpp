@@ -55,8 +55,8 @@ CardTextLayouts::Laid laidOut(const DisplayText &text, const CardTextBlockNode::
     } else {
         shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     }
-    return layouts.laidOut(
-        {std::move(shown), formatRanges(text), style.font, width, style.lineSpacing});
+    return layouts.laidOut({std::move(shown), formatRanges(text), style.font, width,
+                            style.lineSpacing, style.maximumLines});
 }
 
 // The text's start that fits the width with "…" after it, its marked runs cut with it.

@@ -25,6 +25,8 @@ public:
         bool fillsWidth = true;
         // One line, cut at its end with "…" when it does not fit; line breaks show as spaces.
         bool oneLine = false;
+        // Cut after this many lines; 0 shows them all.
+        int maximumLines = 0;
     };
 
     CardTextBlockNode(PreviewSegmentText::DisplayText text, Style style,

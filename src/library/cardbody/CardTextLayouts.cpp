@@ -36,7 +36,10 @@ CardTextLayouts::Laid CardTextLayouts::layOut(const Key &key)
     double y = 0;
     double widest = 0;
     layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+    while (key.maximumLines <= 0 || layout->lineCount() < key.maximumLines) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid())
+            break;
         line.setLineWidth(key.width);
         if (line.lineNumber() > 0)
             y += key.lineSpacing;

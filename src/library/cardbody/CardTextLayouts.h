@@ -21,6 +21,8 @@ public:
         QFont font;
         double width = 0;
         double lineSpacing = 0;
+        // The lines after these are left out; 0 keeps them all.
+        int maximumLines = 0;
 
         bool operator==(const Key &) const = default;
     };

@@ -45,15 +45,9 @@ std::unique_ptr<CardNode> video(const StructuredCardMiniView &mini, const MiniCo
     const double aspect = MiniKindDispatch::videoAspect(mini);
     const std::optional<Size> frame =
         MiniFrame::mediaFrameSize(mini.preview, mini.referenceWidth, aspect);
-    MediaSizing sizing;
-    if (frame) {
-        sizing.width = frame->width;
-        sizing.height = frame->height;
-    }
-    sizing.aspect = aspect;
-    sizing.cap = mediaHeightCap;
-    return std::make_unique<MiniSideEchoNode>(wrapperStack(chip(mini, colors, sizing)),
-                                              mini.inWrapRow, mini.preview.sourceX);
+    return std::make_unique<MiniSideEchoNode>(
+        wrapperStack(chip(mini, colors, MediaSizing::forFrame(frame, aspect, mediaHeightCap))),
+        mini);
 }
 
 std::unique_ptr<CardNode> link(const StructuredCardMiniView &mini, const MiniColorInputs &colors)
@@ -61,8 +55,7 @@ std::unique_ptr<CardNode> link(const StructuredCardMiniView &mini, const MiniCol
     auto capped = std::make_unique<CardWidthNode>(wrapperStack(chip(mini, colors)),
                                                   MiniKindDispatch::linkMaximumWidth,
                                                   CardWidthNode::Rule::atMost);
-    return std::make_unique<MiniSideEchoNode>(std::move(capped), mini.inWrapRow,
-                                              mini.preview.sourceX);
+    return std::make_unique<MiniSideEchoNode>(std::move(capped), mini);
 }
 
 void addCaption(CardStackNode &stack, const StructuredCardMiniView &mini,

@@ -1,12 +1,14 @@
 #include "library/minis/MiniSideEchoNode.h"
 
-#include <algorithm>
-#include <cmath>
+#include "library/minis/StructuredCardMiniView.h"
+#include "model/previews/minis/SideEchoPlacement.h"
 
-MiniSideEchoNode::MiniSideEchoNode(std::unique_ptr<CardNode> mini, bool inWrapRow,
-                                   double sourceX)
-    : m_inWrapRow(inWrapRow),
-      m_fraction(std::isfinite(sourceX) ? std::clamp(sourceX, 0.0, 1.0) : 0)
+#include <algorithm>
+
+MiniSideEchoNode::MiniSideEchoNode(std::unique_ptr<CardNode> mini,
+                                   const StructuredCardMiniView &host)
+    : m_inWrapRow(host.inWrapRow), m_fraction(SideEchoPlacement::fraction(host.preview.sourceX)),
+      m_overhang(SideEchoPlacement::overhang(host.preview.kind))
 {
     addChild(std::move(mini));
 }
@@ -19,7 +21,8 @@ QSizeF MiniSideEchoNode::layout(double offeredWidth)
         mini.frame = QRectF(QPointF(), size);
         return size;
     }
-    const double width = std::max(size.width(), offeredWidth);
-    mini.frame = QRectF(QPointF(m_fraction * (width - size.width()), 0), size);
+    const double width = std::max(0.0, offeredWidth);
+    const double x = SideEchoPlacement::leadingX(width, size.width(), m_fraction, m_overhang);
+    mini.frame = QRectF(QPointF(x, 0), size);
     return {width, size.height()};
 }

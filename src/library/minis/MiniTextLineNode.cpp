@@ -21,18 +21,16 @@ QString oneLine(QString text)
 
 } // namespace
 
-MiniTextLineNode::MiniTextLineNode(QString text, QFont font, QColor color)
-    : m_text(oneLine(std::move(text))), m_font(std::move(font)), m_color(color)
-{
-}
+MiniTextLineNode::MiniTextLineNode(QString text, QFont font, QColor color, Qt::TextElideMode elide)
+    : m_text(oneLine(std::move(text))), m_font(std::move(font)), m_color(color), m_elide(elide)
+{}
 
 QSizeF MiniTextLineNode::layout(double offeredWidth)
 {
     const QFontMetricsF metrics(m_font);
     const double natural = metrics.horizontalAdvance(m_text);
     const double available = std::max(0.0, offeredWidth);
-    m_shown = natural <= available ? m_text
-                                   : metrics.elidedText(m_text, Qt::ElideRight, available);
+    m_shown = natural <= available ? m_text : metrics.elidedText(m_text, m_elide, available);
     m_line.set(m_shown, m_font);
     return {std::min(natural, available), metrics.height()};
 }

@@ -8,11 +8,13 @@
 
 struct MiniCaption;
 
-// One line of a mini's text: as wide as its text, at most the width offered, cut at its end.
+// One line of a mini's text: as wide as its text, at most the width offered, cut at its end
+// (or where `elide` says).
 class MiniTextLineNode final : public CardNode
 {
 public:
-    MiniTextLineNode(QString text, QFont font, QColor color);
+    MiniTextLineNode(QString text, QFont font, QColor color,
+                     Qt::TextElideMode elide = Qt::ElideRight);
 
     QSizeF layout(double offeredWidth) override;
     void paint(QPainter &painter) const override;
@@ -24,6 +26,7 @@ private:
     QString m_text;
     QFont m_font;
     QColor m_color;
+    Qt::TextElideMode m_elide;
     QString m_shown;
     CardStaticLine m_line;
 };

@@ -7,6 +7,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <QtGui/QImage>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,8 +17,8 @@
 class MiniHold;
 
 // What one mini keeps across renders of its card: the checklist's in-place editing and
-// completion wave, the control under the pointer or held down, the inline video's controls and
-// the progress track's drag.
+// completion wave, the control under the pointer or held down, the inline video's controls, the
+// progress track's drag, the image's picture and the text box's links.
 class MiniViewState
 {
 public:
@@ -58,4 +59,12 @@ public:
     // Per table cell, by row and column: the identity its links' hover reports name stays the
     // same when the card is built again. A map, so the states never move.
     std::map<std::pair<qsizetype, qsizetype>, CardTextLinkState> tableCellLinkStates;
+
+    // The image's picture for the thumbnail source under `thumbnailKey`: cached or decoded, null
+    // while it decodes or once it could not be. No key: no picture asked for yet.
+    std::optional<QString> thumbnailKey;
+    QImage thumbnail;
+
+    // What the text box's link hover reports name, the same across rebuilds.
+    CardTextLinkState textBoxLinks;
 };

@@ -63,6 +63,18 @@ std::optional<Size> mediaFrameSize(const StructuredCardPreview &preview, double 
 
 } // namespace MiniFrame
 
+MediaSizing MediaSizing::forFrame(const std::optional<Size> &frame, double aspect, double cap)
+{
+    MediaSizing sizing;
+    if (frame) {
+        sizing.width = frame->width;
+        sizing.height = frame->height;
+    }
+    sizing.aspect = aspect;
+    sizing.cap = cap;
+    return sizing;
+}
+
 Size MediaSizing::displayedSize(Size offered) const
 {
     if (width && height)

@@ -45,6 +45,9 @@ struct MediaSizing
     double aspect = 1;
     double cap = 0;
 
+    // The fixed frame's size when there is one, else the aspect fitted under the cap.
+    static MediaSizing forFrame(const std::optional<Size> &frame, double aspect, double cap);
+
     // An unbounded side of `offered` is infinite.
     Size displayedSize(Size offered) const;
 };

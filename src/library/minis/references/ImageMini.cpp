@@ -1,12 +1,103 @@
-#include "library/minis/MiniChipNode.h"
+#include "library/cardbody/CardBodyContext.h"
+#include "library/cardbody/CardLayoutNodes.h"
+#include "library/cardbody/MiniThumbnails.h"
+#include "library/minis/MiniControlButton.h"
+#include "library/minis/MiniRoundedBoxNode.h"
+#include "library/minis/MiniSideEchoNode.h"
+#include "library/minis/MiniTextLineNode.h"
+#include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/references/ImageThumbnailNode.h"
 #include "library/minis/references/ReferenceMinis.h"
+#include "model/previews/MiniFrame.h"
+#include "model/previews/minis/ImageMiniRules.h"
 #include "model/previews/minis/MiniColors.h"
+#include "model/previews/minis/MiniTexts.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+
+constexpr double heightCap = 130;
+constexpr double cornerRadius = 10;
+constexpr double columnSpacing = 3;
+constexpr double fallbackOpacity = 0.6;
+
+// The picture for the preview's source: the one cached already, at once; else the one decoded
+// for it, asked for once per source and shown when it arrives.
+ImageThumbnailNode::Picture thumbnailPicture(const StructuredCardMiniView &mini,
+                                             CardBodyContext &context)
+{
+    const std::optional<FullPictureThumbnailSource> &source = mini.preview.thumbnailSource;
+    if (!source)
+        return {};
+    const QUuid objectID = mini.preview.objectID;
+    MiniViewState &state = context.miniState(objectID);
+    if (const std::optional<QImage> cached = context.thumbnails().cachedImage(*source)) {
+        state.thumbnailKey = source->key;
+        state.thumbnail = *cached;
+    } else if (state.thumbnailKey != source->key) {
+        state.thumbnailKey = source->key;
+        state.thumbnail = QImage();
+        context.thumbnails().load(*source, context.owner(),
+                                  [&context, objectID, key = source->key](const QImage &image) {
+                                      MiniViewState &current = context.miniState(objectID);
+                                      // A decode for a source the image no longer shows.
+                                      if (current.thumbnailKey != key)
+                                          return;
+                                      current.thumbnail = image;
+                                      context.requestRepaint();
+                                  });
+    }
+    return [&context, objectID, key = source->key] {
+        const MiniViewState &current = context.miniState(objectID);
+        return current.thumbnailKey == key ? current.thumbnail : QImage();
+    };
+}
+
+std::unique_ptr<CardNode> framedThumbnail(const StructuredCardMiniView &mini,
+                                          CardBodyContext &context, MediaSizing sizing,
+                                          const Rgb &accent)
+{
+    auto thumbnail = std::make_unique<ImageThumbnailNode>(
+        std::move(sizing), mini.preview.mediaRotation, thumbnailPicture(mini, context),
+        accent.withAlpha(fallbackOpacity).toQColor());
+    const ImageMiniRules::MediaOutline outline = ImageMiniRules::outline(mini.preview, accent);
+    MiniRoundedBoxNode::Look look;
+    look.cornerRadius = cornerRadius;
+    look.outline = outline.color;
+    look.outlineWidth = outline.width;
+    look.outlineInside = true;
+    look.clipsContent = true;
+    return std::make_unique<MiniRoundedBoxNode>(std::move(thumbnail), look);
+}
+
+} // namespace
 
 std::unique_ptr<CardNode> ReferenceMinis::imageCard(const StructuredCardMiniView &mini,
-                                                    CardBodyContext &,
+                                                    CardBodyContext &context,
                                                     const MiniColorInputs &colors)
 {
-    return std::make_unique<MiniChipNode>(mini.preview.kind, QString(),
-                                          MiniColors::miniAccent(colors));
+    const double aspect = ImageMiniRules::aspect(mini.preview);
+    const std::optional<Size> frame =
+        MiniFrame::mediaFrameSize(mini.preview, mini.referenceWidth, aspect);
+    const Rgb accent = MiniColors::miniAccent(colors);
+
+    const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::previewImage),
+                                   QCoreApplication::translate("FanCard", "Quick Look Image"),
+                                   cornerRadius, 0, false};
+    auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, columnSpacing);
+    column->add(MiniControls::objectControlButton(
+        mini, context, button,
+        framedThumbnail(mini, context, MediaSizing::forFrame(frame, aspect, heightCap), accent),
+        accent));
+    if (const std::optional<QString> caption = MiniTexts::trimmedCaption(mini.preview)) {
+        std::unique_ptr<CardNode> line =
+            MiniTextLines::captionLine(MiniTexts::captionText(colors, *caption));
+        // A fixed-size image keeps its caption to its own width.
+        if (frame)
+            line = std::make_unique<CardWidthNode>(std::move(line), frame->width);
+        column->add(std::move(line));
+    }
+    return std::make_unique<MiniSideEchoNode>(std::move(column), mini);
 }

@@ -1,0 +1,85 @@
+#include "library/minis/references/ContactActionChips.h"
+
+#include "library/cardbody/CardBodyContext.h"
+#include "library/cardbody/CardLayoutNodes.h"
+#include "library/minis/MiniControlButton.h"
+#include "library/minis/MiniRoundedBoxNode.h"
+#include "library/minis/MiniViewState.h"
+#include "library/minis/StructuredCardMiniView.h"
+#include "model/previews/minis/ContactMiniTexts.h"
+#include "model/previews/minis/MiniColors.h"
+#include "widgets/CardSymbols.h"
+
+#include <QtGui/QPainter>
+
+namespace {
+
+constexpr QSizeF chipSize(22, 18);
+constexpr double chipRadius = 5;
+constexpr double chipBaseOpacity = 0.1;
+constexpr double chipSpacing = 4;
+constexpr double rowTopPadding = 1;
+constexpr double glyphPoints = 8;
+
+CardSymbols::Symbol symbolOf(FloatingContactCardAction action)
+{
+    switch (action) {
+    case FloatingContactCardAction::call:
+        return CardSymbols::Symbol::phone;
+    case FloatingContactCardAction::text:
+        return CardSymbols::Symbol::message;
+    case FloatingContactCardAction::email:
+        return CardSymbols::Symbol::envelope;
+    case FloatingContactCardAction::map:
+        return CardSymbols::Symbol::map;
+    }
+    return CardSymbols::Symbol::phone;
+}
+
+// The action's symbol, brighter while its button is under the pointer.
+std::unique_ptr<CardNode> glyph(const ContactMiniAction &action, const QUuid &objectID,
+                                CardBodyContext &context, const Rgb &tint)
+{
+    const FanObjectControl control = FanObjectControl::of(action.control);
+    return std::make_unique<CardPaintNode>(chipSize, [&context, objectID, control,
+                                                      symbol = symbolOf(action.action),
+                                                      tint](QPainter &painter, const QSizeF &size) {
+        const bool hovered = context.miniState(objectID).hoveredControl == control;
+        CardSymbols::draw(painter, symbol, QRectF(QPointF(), size).center(), glyphPoints,
+                          tint.withAlpha(hovered ? 0.96 : 0.82).toQColor());
+    });
+}
+
+std::unique_ptr<CardNode> chip(const StructuredCardMiniView &mini, CardBodyContext &context,
+                               const ContactMiniAction &action, const Rgb &accent, const Rgb &tint)
+{
+    std::unique_ptr<CardNode> symbol = glyph(action, mini.preview.objectID, context, tint);
+    if (!mini.onObjectControlTap) {
+        // The button's resting look, which never lights up.
+        MiniRoundedBoxNode::Look look;
+        look.cornerRadius = chipRadius;
+        look.fill = accent.withAlpha(chipBaseOpacity);
+        return std::make_unique<MiniRoundedBoxNode>(std::move(symbol), look);
+    }
+    const MiniControlButton button{FanObjectControl::of(action.control), action.label, chipRadius,
+                                   chipBaseOpacity, false};
+    return MiniControls::objectControlButton(mini, context, button, std::move(symbol), accent);
+}
+
+} // namespace
+
+std::unique_ptr<CardNode> ContactActionChips::make(const StructuredCardMiniView &mini,
+                                                   CardBodyContext &context,
+                                                   const MiniColorInputs &colors)
+{
+    const QList<ContactMiniAction> actions = ContactMiniTexts::actions(mini.preview);
+    if (actions.isEmpty())
+        return nullptr;
+    const Rgb accent = MiniColors::miniAccent(colors);
+    const Rgb tint = MiniColors::accessoryTint(colors);
+    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, chipSpacing,
+                                               CardStackNode::Alignment::center);
+    for (const ContactMiniAction &action : actions)
+        row->add(chip(mini, context, action, accent, tint));
+    return std::make_unique<CardInsetNode>(std::move(row), QMarginsF(0, rowTopPadding, 0, 0));
+}

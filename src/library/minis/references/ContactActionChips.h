@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+class CardBodyContext;
+class CardNode;
+struct MiniColorInputs;
+struct StructuredCardMiniView;
+
+// The contact mini's row of action buttons, one per action its contact offers (call, text,
+// e-mail, map), each reporting its control; none when the contact offers no action. Without
+// `onObjectControlTap` the buttons are drawn the same but do nothing.
+namespace ContactActionChips {
+
+std::unique_ptr<CardNode> make(const StructuredCardMiniView &mini, CardBodyContext &context,
+                               const MiniColorInputs &colors);
+
+} // namespace ContactActionChips

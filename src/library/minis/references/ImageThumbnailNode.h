@@ -1,0 +1,29 @@
+#pragma once
+
+#include "library/cardbody/CardNode.h"
+#include "model/previews/MiniFrame.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+#include <functional>
+
+// An image's thumbnail at its media size: the picture filling the frame (cut to it, keeping its
+// own aspect) or, while there is none, the "photo" symbol; all of it turned about the centre.
+// The picture is asked for at every paint, so one decoded later shows without a rebuild.
+class ImageThumbnailNode final : public CardNode
+{
+public:
+    // The picture to show now; a null one shows the symbol.
+    using Picture = std::function<QImage()>;
+
+    ImageThumbnailNode(MediaSizing sizing, double rotation, Picture picture, QColor fallbackColor);
+
+    QSizeF layout(double offeredWidth) override;
+    void paint(QPainter &painter) const override;
+
+private:
+    MediaSizing m_sizing;
+    double m_rotationDegrees;
+    Picture m_picture;
+    QColor m_fallbackColor;
+};
