@@ -57,6 +57,14 @@ const char *symbolName(Symbol symbol)
         return "bell.fill";
     case Symbol::info:
         return "info";
+    case Symbol::checkmark:
+        return "checkmark";
+    case Symbol::xmark:
+        return "xmark";
+    case Symbol::chevronRight:
+        return "chevron.right";
+    case Symbol::chevronDown:
+        return "chevron.down";
     }
     return "gearshape";
 }

@@ -30,6 +30,10 @@ enum class Symbol {
     dashedSquare,
     bell,
     info,
+    checkmark,
+    xmark,
+    chevronRight,
+    chevronDown,
 };
 
 // The square a symbol of `pointSize` fills, in the painter's units.
