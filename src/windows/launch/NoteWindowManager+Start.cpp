@@ -2,6 +2,7 @@
 
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
+#include "platform/defaults/UserDefaults.h"
 #include "platform/network/SharedNetworkAccess.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
