@@ -1,6 +1,5 @@
 #include "library/minis/checklist/ChecklistMini.h"
 
-#include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniRoundedBoxNode.h"
 #include "library/minis/MiniTextLineNode.h"
@@ -50,11 +49,6 @@ void remember(MiniViewState &state, const StructuredCardMiniView &mini)
 }
 
 } // namespace
-
-MiniViewState &ChecklistMiniBuild::state() const
-{
-    return context.miniState(mini.preview.objectID);
-}
 
 std::unique_ptr<CardNode> ChecklistMini::make(const StructuredCardMiniView &mini,
                                               CardBodyContext &context,

@@ -123,6 +123,7 @@ TEST_F(ChecklistMiniTest, ChevronPointsRightWhenCollapsedAndDownWhenExpanded)
         QImage image(9, 22, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
         CardSymbols::draw(painter, symbol, QPointF(4.5, 11), 6.5,
                           accent.withAlpha(0.58).toQColor());
         return image;
