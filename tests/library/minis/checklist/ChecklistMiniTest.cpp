@@ -218,16 +218,16 @@ TEST_F(ChecklistMiniTest, FilledBoxShowsNoMark)
 {
     mini.textColor = QColor(20, 20, 20);
     addItem(QStringLiteral("Done"), true);
-    // The box's inside, clear of its rounded edge.
+    // The box's inside, clear of its rounded edge; the fill is a mid grey, the mark white.
     const QRect inside(17 + 5, 5 + 5, 6, 6);
 
     mini.preview.checklistCompletionStyle = ChecklistCompletionStyle::checkmark;
     build();
-    EXPECT_GT(pixelsBrighterThan(paintedRow(0), inside, 200), 0);
+    EXPECT_GT(pixelsBrighterThan(paintedRow(0), inside, 150), 0);
 
     mini.preview.checklistCompletionStyle = ChecklistCompletionStyle::filledBox;
     build();
-    EXPECT_EQ(pixelsBrighterThan(paintedRow(0), inside, 200), 0);
+    EXPECT_EQ(pixelsBrighterThan(paintedRow(0), inside, 150), 0);
 }
 
 TEST_F(ChecklistMiniTest, SubtaskConnectorRunsOnIntoTheNextSubtaskOrEndsAtMidHeight)
