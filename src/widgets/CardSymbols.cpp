@@ -59,6 +59,14 @@ const char *symbolName(Symbol symbol)
         return "info";
     case Symbol::photo:
         return "photo";
+    case Symbol::checkmark:
+        return "checkmark";
+    case Symbol::xmark:
+        return "xmark";
+    case Symbol::chevronRight:
+        return "chevron.right";
+    case Symbol::chevronDown:
+        return "chevron.down";
     }
     return "gearshape";
 }

@@ -31,6 +31,10 @@ enum class Symbol {
     bell,
     info,
     photo,
+    checkmark,
+    xmark,
+    chevronRight,
+    chevronDown,
 };
 
 // The square a symbol of `pointSize` fills, in the painter's units.

@@ -28,9 +28,8 @@ public:
     ControlButtonNode(const StructuredCardMiniView &mini, CardBodyContext &context,
                       const MiniControlButton &button, std::unique_ptr<CardNode> glyph,
                       const Rgb &accent)
-        : m_context(context), m_objectID(mini.preview.objectID),
-          m_report(mini.onObjectControlTap), m_reportsHover(bool(mini.onInteractiveHover)),
-          m_button(button), m_accent(accent),
+        : m_context(context), m_objectID(mini.preview.objectID), m_report(mini.onObjectControlTap),
+          m_reportsHover(bool(mini.onInteractiveHover)), m_button(button), m_accent(accent),
           m_hoverTween(context.scheduler(), [this](double value) { setHover(value); }),
           m_pressTween(context.scheduler(), [this](double value) { setPress(value); })
     {
@@ -41,7 +40,9 @@ public:
             m_pressStyle.setPressed(true);
             m_pressAmount = 1;
         }
-        m_pressStyle.onPressChanged = [this](bool pressing) { pressChanged(pressing); };
+        m_pressStyle.onPressChanged = [this](bool pressing) {
+            pressChanged(pressing);
+        };
     }
 
     QSizeF layout(double offeredWidth) override
@@ -72,8 +73,8 @@ public:
             QPainterPath ring;
             const double half = plateLineWidth / 2;
             ring.addRoundedRect(plate.adjusted(half, half, -half, -half), radius, radius);
-            painter.strokePath(ring, QPen(m_accent.withAlpha(0.32 * m_hoverAmount).toQColor(),
-                                          plateLineWidth));
+            painter.strokePath(
+                ring, QPen(m_accent.withAlpha(0.32 * m_hoverAmount).toQColor(), plateLineWidth));
         }
         CardNode::paint(painter);
         painter.restore();
@@ -132,9 +133,11 @@ private:
         // The hold that ends with this click has acted already.
         if (m_button.repeats && state().heldActionCount != 0)
             return;
-        // The add-item control opens the checklist's own field and is never reported.
-        if (m_button.control.kind == FanObjectControl::Kind::checklistAddItem)
+        if (m_button.actsInstead) {
+            const auto act = m_button.actsInstead;
+            act();
             return;
+        }
         // Last: the owner may rebuild the body, and this node with it.
         const auto report = m_report;
         const QUuid objectID = m_objectID;
@@ -202,8 +205,8 @@ std::unique_ptr<CardNode> MiniControls::stepGlyph(bool increase, const Rgb &tint
     const CardSymbols::Symbol symbol =
         increase ? CardSymbols::Symbol::plus : CardSymbols::Symbol::minus;
     return std::make_unique<CardPaintNode>(
-        QSizeF(look.frameSize, look.frameSize), [look, symbol, tint](QPainter &painter,
-                                                                    const QSizeF &size) {
+        QSizeF(look.frameSize, look.frameSize),
+        [look, symbol, tint](QPainter &painter, const QSizeF &size) {
             const QRectF frame(QPointF(), size);
             CardSymbols::draw(painter, symbol, frame.center(), look.pointSize,
                               tint.withAlpha(look.symbolOpacity).toQColor());

@@ -4,6 +4,7 @@
 #include "model/values/Rgb.h"
 
 #include <QtCore/QString>
+#include <functional>
 #include <memory>
 
 class CardBodyContext;
@@ -20,6 +21,8 @@ struct MiniControlButton
     double baseOpacity = 0;
     // Takes part in hold-to-repeat (the step buttons).
     bool repeats = false;
+    // Acts here instead of reporting the control (the checklist's add control opens its field).
+    std::function<void()> actsInstead;
 };
 
 namespace MiniControls {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+class ChecklistWave;
 class MiniHold;
 
 // What one mini keeps across renders of its card: the checklist's in-place editing and
@@ -28,6 +29,8 @@ public:
     bool checklistTextFocused = false;
     QSet<int> checklistWaveRows;
     quint64 checklistWaveGeneration = 0;
+    // How lit each row of the wave looks; made at the first wave.
+    std::shared_ptr<ChecklistWave> checklistWave;
     // Whether the checklist was complete at the last build; none before the first.
     std::optional<bool> checklistLastComplete;
     // What the checklist's last build reported through, for the commit and the hover its

@@ -1,13 +1,12 @@
 #include "cardbody/FakeCardBodyContext.h"
-
 #include "library/cardbody/CardNode.h"
 #include "library/minis/MiniControlButton.h"
 #include "library/minis/StructuredCardMiniView.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
-#include <gtest/gtest.h>
 #include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -70,7 +69,8 @@ TEST_F(MiniControlButtonTest, HoverNamesTheControlAndTheObjectOnlyWhenReported)
     EXPECT_EQ(button->hoverIdentity(), std::nullopt);
     EXPECT_EQ(button->accessibleName(), QStringLiteral("Increase"));
 
-    mini.onInteractiveHover = [](const QUuid &, bool) {};
+    mini.onInteractiveHover = [](const QUuid &, bool) {
+    };
     button = plus();
     EXPECT_EQ(button->hoverIdentity(), mini.preview.objectID);
     button->pointerEntered();
@@ -180,4 +180,22 @@ TEST_F(MiniControlButtonTest, HoldEndsWhenTheBodyHidesWithoutARelease)
     context.manualScheduler.advanceSeconds(2);
     EXPECT_EQ(reported.size(), 1);
     state().hold.reset();
+}
+
+TEST_F(MiniControlButtonTest, AButtonThatActsItselfReportsNothing)
+{
+    int acted = 0;
+    MiniControlButton button{FanObjectControl::of(ControlKind::checklistAddItem),
+                             QStringLiteral("Add Item"), 4, 0, false};
+    button.actsInstead = [&acted] {
+        ++acted;
+    };
+    std::unique_ptr<CardNode> node = MiniControls::objectControlButton(
+        mini, context, button, MiniControls::stepGlyph(true, tint), tint);
+    node->frame = QRectF(QPointF(), node->layout(100));
+    press(*node);
+    release(*node);
+    node->accessibleActivate();
+    EXPECT_EQ(acted, 2);
+    EXPECT_TRUE(reported.isEmpty());
 }

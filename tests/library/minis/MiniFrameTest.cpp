@@ -76,7 +76,11 @@ TEST_F(MiniFrameTest, ChecklistShowsNoTitleLineAndItsCaptionBelowTheFrame)
     std::unique_ptr<CardNode> plain = laidOut(mini);
     ASSERT_EQ(stackOf(*plain).children().size(), 1u);
     EXPECT_TRUE(dynamic_cast<ChecklistFrameNode *>(stackOf(*plain).children()[0].get()));
-    EXPECT_TRUE(nodesOfType<MiniTextLineNode>(*plain).empty());
+    // The title is the checklist's own strip, once.
+    int titles = 0;
+    for (MiniTextLineNode *line : nodesOfType<MiniTextLineNode>(*plain))
+        titles += line->shownText() == QStringLiteral("Groceries") ? 1 : 0;
+    EXPECT_EQ(titles, 1);
 
     mini.preview.caption = QStringLiteral(" For Saturday ");
     std::unique_ptr<CardNode> captioned = laidOut(mini);

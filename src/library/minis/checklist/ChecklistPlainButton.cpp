@@ -1,0 +1,29 @@
+#include "library/minis/checklist/ChecklistPlainButton.h"
+
+ChecklistPlainButton::ChecklistPlainButton(std::unique_ptr<CardNode> label, Setup setup)
+    : m_setup(std::move(setup))
+{
+    addChild(std::move(label));
+}
+
+QSizeF ChecklistPlainButton::layout(double offeredWidth)
+{
+    CardNode &label = *children().front();
+    const QSizeF size = label.layout(offeredWidth);
+    label.frame = QRectF(QPointF(), size);
+    return size;
+}
+
+void ChecklistPlainButton::pointerReleased(QPointF, bool inside)
+{
+    if (inside)
+        accessibleActivate();
+}
+
+void ChecklistPlainButton::accessibleActivate()
+{
+    // The owner may rebuild the body, and this node with it.
+    const std::function<void()> action = m_setup.action;
+    if (action)
+        action();
+}
