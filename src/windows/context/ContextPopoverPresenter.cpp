@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "platform/input/GlobalPressMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"

@@ -3,6 +3,7 @@
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "platform/network/SharedNetworkAccess.h"
+#include "platform/defaults/UserDefaults.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"

@@ -1,6 +1,7 @@
 #include "objects/code/toolbar/TextFormattingToolbar.h"
 
 #include "objects/code/toolbar/CodeToolbarButtons.h"
+#include "objects/code/toolbar/CodeToolbarPopup.h"
 #include "objects/code/toolbar/CopyAllButton.h"
 #include "objects/code/toolbar/TextPickerButtons.h"
 

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "store/NoteStore.h"
 #include "windows/export/shareable/ShareableImportSession.h"
 #include "windows/placement/CurrentScreens.h"
 
