@@ -10,6 +10,7 @@
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtGui/QRegion>
+#include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <algorithm>
 
