@@ -4,6 +4,7 @@
 #include "model/values/StartupTrace.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/network/SharedNetworkAccess.h"
+#include "platform/defaults/UserDefaults.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"

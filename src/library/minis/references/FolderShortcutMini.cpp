@@ -1,12 +1,64 @@
-#include "library/minis/MiniChipNode.h"
+#include "library/cardbody/CardLayoutNodes.h"
+#include "library/minis/MiniControlButton.h"
+#include "library/minis/MiniRoundedBoxNode.h"
+#include "library/minis/MiniSideEchoNode.h"
+#include "library/minis/MiniTextLineNode.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/references/CaptionedCellNode.h"
+#include "library/minis/references/IdealWidthNode.h"
+#include "library/minis/references/ReferenceMiniParts.h"
 #include "library/minis/references/ReferenceMinis.h"
 #include "model/previews/minis/MiniColors.h"
+#include "model/previews/minis/ReferenceMiniTexts.h"
+#include "platform/desktop/Fonts.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+
+constexpr double titlePoints = 10.5;
+constexpr double contentOpacity = 0.9;
+constexpr QMarginsF capsulePadding(9, 6, 9, 6);
+constexpr double capsuleRadius = 11;
+constexpr double plateRadius = 11;
+constexpr double fillOpacity = 0.1;
+constexpr double outlineOpacity = 0.24;
+constexpr double captionSpacing = 3;
+
+std::unique_ptr<CardNode> capsule(const StructuredCardPreview &preview,
+                                  const MiniColorInputs &colors, const Rgb &accent)
+{
+    auto row = ReferenceMiniParts::symbolRow(
+        CardSymbols::Symbol::folder,
+        MiniColors::controlTint(colors).withAlpha(contentOpacity).toQColor(),
+        std::make_unique<MiniTextLineNode>(ReferenceMiniTexts::folderTitle(preview),
+                                           Fonts::system(titlePoints, QFont::Medium),
+                                           accent.withAlpha(contentOpacity).toQColor()));
+    MiniRoundedBoxNode::Look box;
+    box.cornerRadius = capsuleRadius;
+    box.fill = accent.withAlpha(fillOpacity);
+    box.outline = accent.withAlpha(outlineOpacity);
+    // The title is already short; the card never cuts it further.
+    return std::make_unique<MiniRoundedBoxNode>(
+        std::make_unique<CardInsetNode>(std::make_unique<IdealWidthNode>(std::move(row)),
+                                        capsulePadding),
+        box);
+}
+
+} // namespace
 
 std::unique_ptr<CardNode> ReferenceMinis::folderShortcutCard(const StructuredCardMiniView &mini,
-                                                             CardBodyContext &,
+                                                             CardBodyContext &context,
                                                              const MiniColorInputs &colors)
 {
-    return std::make_unique<MiniChipNode>(mini.preview.kind, QString(),
-                                          MiniColors::miniAccent(colors));
+    const Rgb accent = MiniColors::miniAccent(colors);
+    const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::openAttachment),
+                                   QCoreApplication::translate("FanCard", "Open Folder"),
+                                   plateRadius, 0, false};
+    auto cell = std::make_unique<CaptionedCellNode>(
+        MiniControls::objectControlButton(mini, context, button,
+                                          capsule(mini.preview, colors, accent), accent),
+        ReferenceMiniParts::captionLine(colors), captionSpacing);
+    return std::make_unique<MiniSideEchoNode>(std::move(cell), mini.inWrapRow,
+                                              mini.preview.sourceX);
 }

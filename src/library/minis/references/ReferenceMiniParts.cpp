@@ -1,0 +1,67 @@
+#include "library/minis/references/ReferenceMiniParts.h"
+
+#include "library/cardbody/CardLayoutNodes.h"
+#include "library/minis/MiniControlButton.h"
+#include "library/minis/MiniTextLineNode.h"
+#include "library/minis/StructuredCardMiniView.h"
+#include "model/previews/minis/MiniColors.h"
+#include "model/previews/minis/MiniTexts.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QPainter>
+
+namespace {
+
+constexpr double symbolPoints = 11;
+constexpr double rowSpacing = 6;
+constexpr double bareInset = 3;
+constexpr double captionSpacing = 3;
+
+} // namespace
+
+namespace ReferenceMiniParts {
+
+std::unique_ptr<CardNode> symbolRow(CardSymbols::Symbol symbol, const QColor &symbolColor,
+                                    std::unique_ptr<CardNode> title)
+{
+    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, rowSpacing,
+                                               CardStackNode::Alignment::center);
+    row->add(std::make_unique<CardPaintNode>(
+        CardSymbols::naturalSize(symbolPoints),
+        [symbol, symbolColor](QPainter &painter, const QSizeF &size) {
+            CardSymbols::draw(painter, symbol, QRectF(QPointF(), size).center(), symbolPoints,
+                              symbolColor);
+        }));
+    row->add(std::move(title));
+    return row;
+}
+
+std::unique_ptr<CardNode> openButton(const StructuredCardMiniView &mini, CardBodyContext &context,
+                                     const MiniControlButton &button,
+                                     std::unique_ptr<CardNode> look, const Rgb &accent, bool opens)
+{
+    if (!opens || !mini.onObjectControlTap) {
+        return std::make_unique<CardInsetNode>(
+            std::move(look), QMarginsF(bareInset, bareInset, bareInset, bareInset));
+    }
+    return MiniControls::objectControlButton(mini, context, button, std::move(look), accent);
+}
+
+std::unique_ptr<CardNode> captionLine(const MiniColorInputs &colors)
+{
+    const std::optional<QString> caption = MiniTexts::trimmedCaption(colors.preview);
+    if (!caption)
+        return nullptr;
+    return MiniTextLines::captionLine(MiniTexts::captionText(colors, *caption));
+}
+
+std::unique_ptr<CardNode> withCaption(std::unique_ptr<CardNode> look, const MiniColorInputs &colors)
+{
+    auto stack = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, captionSpacing);
+    stack->add(std::move(look));
+    if (std::unique_ptr<CardNode> caption = captionLine(colors))
+        stack->add(std::move(caption));
+    return stack;
+}
+
+} // namespace ReferenceMiniParts

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "widgets/CardSymbols.h"
+
+#include <memory>
+
+class CardBodyContext;
+class CardNode;
+class QColor;
+struct MiniColorInputs;
+struct MiniControlButton;
+struct Rgb;
+struct StructuredCardMiniView;
+
+// What the note embed, document and folder shortcut minis are built of alike.
+namespace ReferenceMiniParts {
+
+// The kind's symbol at 11 pt in `symbolColor`, then its title, centred on one line.
+std::unique_ptr<CardNode> symbolRow(CardSymbols::Symbol symbol, const QColor &symbolColor,
+                                    std::unique_ptr<CardNode> title);
+
+// `look` as the button that opens what the mini points at; when it cannot open (`opens` false,
+// or the card takes no actions) the bare look with 3 pt of space around it.
+std::unique_ptr<CardNode> openButton(const StructuredCardMiniView &mini, CardBodyContext &context,
+                                     const MiniControlButton &button,
+                                     std::unique_ptr<CardNode> look, const Rgb &accent,
+                                     bool opens = true);
+
+// The caption line under the mini; none when the object has no caption.
+std::unique_ptr<CardNode> captionLine(const MiniColorInputs &colors);
+// `look` with the caption line under it, 3 pt apart, at the leading edge.
+std::unique_ptr<CardNode> withCaption(std::unique_ptr<CardNode> look,
+                                      const MiniColorInputs &colors);
+
+} // namespace ReferenceMiniParts
