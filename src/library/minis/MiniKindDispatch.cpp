@@ -58,13 +58,6 @@ std::unique_ptr<CardNode> link(const StructuredCardMiniView &mini, const MiniCol
     return std::make_unique<MiniSideEchoNode>(std::move(capped), mini);
 }
 
-void addCaption(CardStackNode &stack, const StructuredCardMiniView &mini,
-                const MiniColorInputs &colors)
-{
-    if (const std::optional<QString> caption = MiniTexts::trimmedCaption(mini.preview))
-        stack.add(MiniTextLines::captionLine(MiniTexts::captionText(colors, *caption)));
-}
-
 } // namespace
 
 double MiniKindDispatch::videoAspect(const StructuredCardMiniView &mini)
@@ -87,11 +80,13 @@ void MiniKindDispatch::addKindContent(CardStackNode &stack, const StructuredCard
     case Kind::checklist:
         stack.add(std::make_unique<ChecklistFrameNode>(ChecklistMini::make(mini, context, colors),
                                                        colors));
-        addCaption(stack, mini, colors);
+        if (std::unique_ptr<CardNode> caption = MiniTextLines::objectCaptionLine(colors))
+            stack.add(std::move(caption));
         return;
     case Kind::textBox:
         stack.add(ReferenceMinis::textBoxCard(mini, context, colors));
-        addCaption(stack, mini, colors);
+        if (std::unique_ptr<CardNode> caption = MiniTextLines::objectCaptionLine(colors))
+            stack.add(std::move(caption));
         return;
     case Kind::video:
         stack.add(video(mini, colors));

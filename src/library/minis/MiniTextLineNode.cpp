@@ -1,6 +1,7 @@
 #include "library/minis/MiniTextLineNode.h"
 
 #include "library/cardbody/CardLayoutNodes.h"
+#include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/MiniTexts.h"
 #include "platform/desktop/Fonts.h"
 
@@ -50,4 +51,12 @@ std::unique_ptr<CardNode> MiniTextLines::captionLine(const MiniCaption &caption)
     centred->fillingWidth();
     centred->add(std::make_unique<MiniTextLineNode>(caption.text, font, caption.color.toQColor()));
     return centred;
+}
+
+std::unique_ptr<CardNode> MiniTextLines::objectCaptionLine(const MiniColorInputs &colors)
+{
+    const std::optional<QString> caption = MiniTexts::trimmedCaption(colors.preview);
+    if (!caption)
+        return nullptr;
+    return captionLine(MiniTexts::captionText(colors, *caption));
 }

@@ -7,6 +7,7 @@
 #include <QtGui/QFont>
 
 struct MiniCaption;
+struct MiniColorInputs;
 
 // One line of a mini's text: as wide as its text, at most the width offered, cut at its end
 // (or where `elide` says).
@@ -35,5 +36,7 @@ namespace MiniTextLines {
 
 // The caption under a mini, centred in the full width.
 std::unique_ptr<CardNode> captionLine(const MiniCaption &caption);
+// The object's own caption line; none when it has no caption.
+std::unique_ptr<CardNode> objectCaptionLine(const MiniColorInputs &colors);
 
 } // namespace MiniTextLines

@@ -5,8 +5,8 @@
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "library/minis/checklist/ChecklistEditorFieldNode.h"
-#include "model/checklists/ChecklistPanelPalette.h"
 #include "model/previews/minis/ChecklistDraft.h"
+#include "model/previews/minis/ChecklistMiniRules.h"
 #include "model/previews/minis/MiniColors.h"
 #include "platform/desktop/Fonts.h"
 
@@ -58,11 +58,8 @@ QString fieldIdentity(const QUuid &objectID, const std::optional<QUuid> &item)
 // The typed text in the colour of the item it becomes.
 CardInlineEditor::Look fieldLook(const StructuredCardMiniView &mini, const Item *item)
 {
-    const MiniColorInputs colors = miniColorInputs(mini);
-    const bool checked = item && item->isChecked;
-    Rgb color = MiniColors::checklistAccent(colors).withAlpha(checked ? 0.55 : 0.92);
-    if (const std::optional<ChecklistPanelPalette> palette = MiniColors::checklistPalette(colors))
-        color = checked ? palette->completedText : palette->bodyText;
+    const ChecklistMiniRules::Colors colors = ChecklistMiniRules::colors(miniColorInputs(mini));
+    const Rgb color = item && item->isChecked ? colors.completedText : colors.bodyText;
     return {Fonts::system(fieldPointSize), color.toQColor(),
             QCoreApplication::translate("FanCard", "Edit Checklist Item")};
 }

@@ -58,7 +58,6 @@ std::unique_ptr<CardNode> ReferenceMinis::folderShortcutCard(const StructuredCar
     auto cell = std::make_unique<CaptionedCellNode>(
         MiniControls::objectControlButton(mini, context, button,
                                           capsule(mini.preview, colors, accent), accent),
-        ReferenceMiniParts::captionLine(colors), captionSpacing);
-    return std::make_unique<MiniSideEchoNode>(std::move(cell), mini.inWrapRow,
-                                              mini.preview.sourceX);
+        MiniTextLines::objectCaptionLine(colors), captionSpacing);
+    return std::make_unique<MiniSideEchoNode>(std::move(cell), mini);
 }

@@ -91,9 +91,7 @@ std::unique_ptr<CardNode> ReferenceMinis::imageCard(const StructuredCardMiniView
         mini, context, button,
         framedThumbnail(mini, context, MediaSizing::forFrame(frame, aspect, heightCap), accent),
         accent));
-    if (const std::optional<QString> caption = MiniTexts::trimmedCaption(mini.preview)) {
-        std::unique_ptr<CardNode> line =
-            MiniTextLines::captionLine(MiniTexts::captionText(colors, *caption));
+    if (std::unique_ptr<CardNode> line = MiniTextLines::objectCaptionLine(colors)) {
         // A fixed-size image keeps its caption to its own width.
         if (frame)
             line = std::make_unique<CardWidthNode>(std::move(line), frame->width);

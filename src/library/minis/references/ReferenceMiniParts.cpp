@@ -47,19 +47,11 @@ std::unique_ptr<CardNode> openButton(const StructuredCardMiniView &mini, CardBod
     return MiniControls::objectControlButton(mini, context, button, std::move(look), accent);
 }
 
-std::unique_ptr<CardNode> captionLine(const MiniColorInputs &colors)
-{
-    const std::optional<QString> caption = MiniTexts::trimmedCaption(colors.preview);
-    if (!caption)
-        return nullptr;
-    return MiniTextLines::captionLine(MiniTexts::captionText(colors, *caption));
-}
-
 std::unique_ptr<CardNode> withCaption(std::unique_ptr<CardNode> look, const MiniColorInputs &colors)
 {
     auto stack = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, captionSpacing);
     stack->add(std::move(look));
-    if (std::unique_ptr<CardNode> caption = captionLine(colors))
+    if (std::unique_ptr<CardNode> caption = MiniTextLines::objectCaptionLine(colors))
         stack->add(std::move(caption));
     return stack;
 }

@@ -26,8 +26,6 @@ std::unique_ptr<CardNode> openButton(const StructuredCardMiniView &mini, CardBod
                                      std::unique_ptr<CardNode> look, const Rgb &accent,
                                      bool opens = true);
 
-// The caption line under the mini; none when the object has no caption.
-std::unique_ptr<CardNode> captionLine(const MiniColorInputs &colors);
 // `look` with the caption line under it, 3 pt apart, at the leading edge.
 std::unique_ptr<CardNode> withCaption(std::unique_ptr<CardNode> look,
                                       const MiniColorInputs &colors);

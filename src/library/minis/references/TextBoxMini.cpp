@@ -34,7 +34,8 @@ std::unique_ptr<CardStackNode> content(const StructuredCardMiniView &mini, CardB
         const bool hasLinks = !body->markedRuns.isEmpty();
         const bool reportsHover = mini.onObjectControlTap && mini.onInteractiveHover;
         CardTextLinkState &links = context.miniState(mini.preview.objectID).textBoxLinks;
-        CardTextBlockNode::Style style{Fonts::system(10), ink, 0, true, bodyLines};
+        CardTextBlockNode::Style style{
+            .font = Fonts::system(10), .color = ink, .maximumLines = bodyLines};
         column->add(std::make_unique<CardTextBlockNode>(
             std::move(*body), std::move(style),
             FanTextLinkInteraction(hasLinks, reportsHover, &links), context));
