@@ -1,5 +1,6 @@
 #include "widgets/CardSymbols.h"
 
+#include "model/objects/cards/ContactActions.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QColor>
@@ -92,3 +93,18 @@ void draw(QPainter &painter, Symbol symbol, const QPointF &centre, double pointS
 }
 
 } // namespace CardSymbols
+
+CardSymbols::Symbol CardSymbols::contactActionSymbol(FloatingContactCardAction action)
+{
+    switch (action) {
+    case FloatingContactCardAction::call:
+        return Symbol::phone;
+    case FloatingContactCardAction::text:
+        return Symbol::message;
+    case FloatingContactCardAction::email:
+        return Symbol::envelope;
+    case FloatingContactCardAction::map:
+        return Symbol::map;
+    }
+    return Symbol::phone;
+}

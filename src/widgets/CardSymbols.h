@@ -1,5 +1,6 @@
 #pragma once
 
+enum class FloatingContactCardAction;
 class QColor;
 class QPainter;
 class QPointF;
@@ -39,6 +40,8 @@ enum class Symbol {
 
 // The square a symbol of `pointSize` fills, in the painter's units.
 QSizeF naturalSize(double pointSize);
+// The symbol of a contact card's call, text, email or map action.
+Symbol contactActionSymbol(FloatingContactCardAction action);
 // Draws it centred on `centre`, in the painter's units (scaled cards draw it sharp).
 void draw(QPainter &painter, Symbol symbol, const QPointF &centre, double pointSize,
           const QColor &color);

@@ -1,10 +1,10 @@
-#include "cardbody/FakeCardBodyContext.h"
 #include "library/minis/MiniFittedLineNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniViewColors.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "library/minis/widgetcards/CountdownMini.h"
 #include "library/minis/widgetcards/WidgetMiniCard.h"
+#include "minis/MiniCardFixture.h"
 #include "minis/MiniTestSupport.h"
 #include "model/previews/minis/MiniColors.h"
 
@@ -43,42 +43,15 @@ QString shownFigure(MiniFittedLineNode &line)
 
 } // namespace
 
-class WidgetMinisTest : public ::testing::Test
+class WidgetMinisTest : public MiniCardFixture
 {
 protected:
-    WidgetMinisTest()
-    {
-        mini.preview.objectID = QUuid::createUuid();
-        mini.textColor = QColor(40, 40, 40);
-    }
-
-    void takeActions()
-    {
-        mini.onObjectControlTap = [this](const QUuid &objectID, const FanObjectControl &control) {
-            EXPECT_EQ(objectID, mini.preview.objectID);
-            reported.append(control);
-        };
-    }
-
-    using Maker = std::unique_ptr<CardNode> (*)(const StructuredCardMiniView &, CardBodyContext &,
-                                                const MiniColorInputs &);
-    std::unique_ptr<CardNode> card(Kind kind, Maker make, double width = 200)
-    {
-        mini.preview.kind = kind;
-        std::unique_ptr<CardNode> node = make(mini, context, miniColorInputs(mini));
-        node->frame = QRectF(QPointF(), node->layout(width));
-        return node;
-    }
     std::unique_ptr<CardNode> clicker() { return card(Kind::clicker, WidgetMiniCard::clickerCard); }
     std::unique_ptr<CardNode> countdown()
     {
         return card(Kind::countdown, WidgetMiniCard::countdownCard);
     }
     Date now() const { return context.manualScheduler.clock().now(); }
-
-    FakeCardBodyContext context;
-    StructuredCardMiniView mini;
-    QList<FanObjectControl> reported;
 };
 
 TEST_F(WidgetMinisTest, ClickerShowsItsTitleCountAndGoalLine)

@@ -21,33 +21,19 @@ constexpr double chipSpacing = 4;
 constexpr double rowTopPadding = 1;
 constexpr double glyphPoints = 8;
 
-CardSymbols::Symbol symbolOf(FloatingContactCardAction action)
-{
-    switch (action) {
-    case FloatingContactCardAction::call:
-        return CardSymbols::Symbol::phone;
-    case FloatingContactCardAction::text:
-        return CardSymbols::Symbol::message;
-    case FloatingContactCardAction::email:
-        return CardSymbols::Symbol::envelope;
-    case FloatingContactCardAction::map:
-        return CardSymbols::Symbol::map;
-    }
-    return CardSymbols::Symbol::phone;
-}
-
 // The action's symbol, brighter while its button is under the pointer.
 std::unique_ptr<CardNode> glyph(const ContactMiniAction &action, const QUuid &objectID,
                                 CardBodyContext &context, const Rgb &tint)
 {
     const FanObjectControl control = FanObjectControl::of(action.control);
-    return std::make_unique<CardPaintNode>(chipSize, [&context, objectID, control,
-                                                      symbol = symbolOf(action.action),
-                                                      tint](QPainter &painter, const QSizeF &size) {
-        const bool hovered = context.miniState(objectID).hoveredControl == control;
-        CardSymbols::draw(painter, symbol, QRectF(QPointF(), size).center(), glyphPoints,
-                          tint.withAlpha(hovered ? 0.96 : 0.82).toQColor());
-    });
+    return std::make_unique<CardPaintNode>(
+        chipSize,
+        [&context, objectID, control, symbol = CardSymbols::contactActionSymbol(action.action),
+         tint](QPainter &painter, const QSizeF &size) {
+            const bool hovered = context.miniState(objectID).hoveredControl == control;
+            CardSymbols::draw(painter, symbol, QRectF(QPointF(), size).center(), glyphPoints,
+                              tint.withAlpha(hovered ? 0.96 : 0.82).toQColor());
+        });
 }
 
 std::unique_ptr<CardNode> chip(const StructuredCardMiniView &mini, CardBodyContext &context,

@@ -1,10 +1,10 @@
 #include "objects/references/contacts/FloatingContactCardView.h"
 
 #include "model/appearance/AppDarkMode.h"
-#include "widgets/CardSymbols.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
 #include "objects/references/frame/CardPainting.h"
 #include "platform/desktop/Fonts.h"
+#include "widgets/CardSymbols.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -14,21 +14,6 @@
 namespace {
 
 constexpr double smallestDetailSize = 9.5;
-
-CardSymbols::Symbol pillSymbol(FloatingContactCardAction action)
-{
-    switch (action) {
-    case FloatingContactCardAction::call:
-        return CardSymbols::Symbol::phone;
-    case FloatingContactCardAction::text:
-        return CardSymbols::Symbol::message;
-    case FloatingContactCardAction::email:
-        return CardSymbols::Symbol::envelope;
-    case FloatingContactCardAction::map:
-        return CardSymbols::Symbol::map;
-    }
-    return CardSymbols::Symbol::phone;
-}
 
 // The largest size from `largest` down in steps of 0.5 at which the line fits the width; 9.5
 // once 10 does not.
@@ -132,7 +117,7 @@ void FloatingContactCardView::paintActions(QPainter &painter,
         painter.setBrush(withOpacity(colors.accessory, pressed ? 0.28 : hovered ? 0.2 : 0.1));
         painter.drawRoundedRect(rect, round, round);
         const QColor ink = withOpacity(colors.accessory, pressed || hovered ? 0.96 : 0.82);
-        const CardSymbols::Symbol symbol = pillSymbol(pill.action);
+        const CardSymbols::Symbol symbol = CardSymbols::contactActionSymbol(pill.action);
         if (!layout.showsLabels) {
             CardSymbols::draw(painter, symbol, rect.center(), iconPoints, ink);
             continue;

@@ -1,10 +1,10 @@
-#include "cardbody/FakeCardBodyContext.h"
 #include "library/minis/MiniRoundedBoxNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniViewColors.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "library/minis/references/DocumentGlyphNode.h"
 #include "library/minis/references/ReferenceMinis.h"
+#include "minis/MiniCardFixture.h"
 #include "minis/MiniTestSupport.h"
 #include "model/previews/minis/MiniColors.h"
 
@@ -31,32 +31,9 @@ QPoint inImage(const CardNode &node, QPointF offset)
 
 } // namespace
 
-class ReferenceMinisTest : public ::testing::Test
+class ReferenceMinisTest : public MiniCardFixture
 {
 protected:
-    ReferenceMinisTest()
-    {
-        mini.preview.objectID = QUuid::createUuid();
-        mini.textColor = QColor(40, 40, 40);
-    }
-
-    void takeActions()
-    {
-        mini.onObjectControlTap = [this](const QUuid &objectID, const FanObjectControl &control) {
-            EXPECT_EQ(objectID, mini.preview.objectID);
-            reported.append(control);
-        };
-    }
-
-    using Maker = std::unique_ptr<CardNode> (*)(const StructuredCardMiniView &, CardBodyContext &,
-                                                const MiniColorInputs &);
-    std::unique_ptr<CardNode> card(Kind kind, Maker make, double width = 200)
-    {
-        mini.preview.kind = kind;
-        std::unique_ptr<CardNode> node = make(mini, context, miniColorInputs(mini));
-        node->frame = QRectF(QPointF(), node->layout(width));
-        return node;
-    }
     std::unique_ptr<CardNode> noteEmbed(double width = 200)
     {
         return card(Kind::noteEmbed, ReferenceMinis::noteEmbedCard, width);
@@ -80,10 +57,6 @@ protected:
         buttons.front()->pointerPressed({2, 2});
         buttons.front()->pointerReleased({2, 2}, true);
     }
-
-    FakeCardBodyContext context;
-    StructuredCardMiniView mini;
-    QList<FanObjectControl> reported;
 };
 
 TEST_F(ReferenceMinisTest, NoteEmbedNeverGrowsBeyond196Points)
