@@ -167,16 +167,23 @@ CardBodyView::CardBodyView(Scheduler &scheduler, PointerButtons &buttons, LinkOp
 CardBodyView::~CardBodyView()
 {
     m_body->host.endAll();
-    // The minis let go on a later turn, in a context that outlives the body.
     QList<std::shared_ptr<MiniViewState>> states = m_body->context.takeAll();
+    // The owner hears the open edits now, not after the body has gone.
+    QList<std::function<void()>> reports;
+    for (const std::shared_ptr<MiniViewState> &state : std::as_const(states)) {
+        if (std::function<void()> report = MiniNodes::endEdits(*state))
+            reports.append(std::move(report));
+    }
+    // The minis' own cleanup waits for a later turn, under the application that outlives the body.
     QObject *application = QCoreApplication::instance();
-    if (states.isEmpty() || !application)
-        return;
-    auto farewell = std::make_shared<DetachedCardBodyContext>(m_body->scheduler, m_body->buttons);
-    m_body->scheduler.post(application, [farewell, states = std::move(states)] {
-        for (const std::shared_ptr<MiniViewState> &state : states)
-            MiniNodes::disappeared(*state, *farewell);
-    });
+    if (!states.isEmpty() && application) {
+        m_body->scheduler.post(application, [states = std::move(states)] {
+            for (const std::shared_ptr<MiniViewState> &state : states)
+                (void)MiniNodes::disappeared(*state); // the edits were reported already
+        });
+    }
+    for (const std::function<void()> &report : std::as_const(reports))
+        report();
 }
 
 void CardBodyView::setInputs(StructuredCardBody inputs)

@@ -158,10 +158,15 @@ void CardBodyViewContext::letGo(QList<std::shared_ptr<MiniViewState>> states)
         return;
     m_lettingGo.append(states);
     post([this, states = std::move(states)] {
+        QList<std::function<void()>> reports;
         for (const std::shared_ptr<MiniViewState> &state : states) {
             m_lettingGo.removeOne(state);
-            MiniNodes::disappeared(*state, *this);
+            if (std::function<void()> report = MiniNodes::disappeared(*state))
+                reports.append(std::move(report));
         }
+        // Last, from copies: a report may rebuild the body or destroy it, this context included.
+        for (const std::function<void()> &report : std::as_const(reports))
+            report();
     });
 }
 

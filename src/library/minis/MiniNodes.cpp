@@ -8,6 +8,7 @@
 #include "library/minis/MiniViewColors.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/checklist/ChecklistEditing.h"
 #include "library/minis/checklist/ChecklistMini.h"
 #include "library/minis/widgetcards/ProgressMini.h"
 #include "model/previews/minis/MiniColors.h"
@@ -49,7 +50,7 @@ std::unique_ptr<CardNode> MiniNodes::make(const StructuredCardMiniView &mini,
     return std::make_unique<MiniFrameNode>(std::move(content), mini.onActivate, name);
 }
 
-void MiniNodes::disappeared(MiniViewState &state, CardBodyContext &context)
+std::function<void()> MiniNodes::disappeared(MiniViewState &state)
 {
     if (state.hold)
         state.hold->end();
@@ -57,5 +58,10 @@ void MiniNodes::disappeared(MiniViewState &state, CardBodyContext &context)
     state.heldActionCount = 0;
     state.hoveredControl.reset();
     ProgressMini::disappeared(state);
-    ChecklistMini::disappeared(state, context);
+    return ChecklistMini::disappeared(state);
+}
+
+std::function<void()> MiniNodes::endEdits(MiniViewState &state)
+{
+    return ChecklistEditing::takeCommit(state);
 }

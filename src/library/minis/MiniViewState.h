@@ -33,13 +33,11 @@ public:
     std::shared_ptr<ChecklistWave> checklistWave;
     // Whether the checklist was complete at the last build; none before the first.
     std::optional<bool> checklistLastComplete;
-    // What the checklist's last build reported through, for the commit and the hover its
-    // disappearance still owes the owner.
+    // What the checklist's last build reported through, for the commit its disappearance still
+    // owes the owner.
     QUuid checklistObjectID;
     std::function<void(const QUuid &objectID, const FanObjectControl &control)>
         checklistControlReport;
-    std::function<void(const QUuid &identity, bool inside)> checklistHoverReport;
-    bool checklistTogglesItems = false;
 
     std::optional<FanObjectControl> hoveredControl;
     std::optional<FanObjectControl> heldControl;

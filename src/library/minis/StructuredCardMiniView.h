@@ -44,8 +44,11 @@ namespace MiniNodes {
 
 // The mini's node: its frame, title line and badges around the drawing of its kind.
 std::unique_ptr<CardNode> make(const StructuredCardMiniView &mini, CardBodyContext &context);
-// The mini left the body (its object left the plan, the body was hidden or is going): holds end
-// and edits and waves are let go of.
-void disappeared(MiniViewState &state, CardBodyContext &context);
+// The mini left the body (its object left the plan, the body was hidden or is going): holds end,
+// waves are let go of and an open edit ends. Returns what the edit still owes the owner, to be
+// reported once the caller touches nothing of the body any more; empty when nothing is owed.
+[[nodiscard]] std::function<void()> disappeared(MiniViewState &state);
+// Only the open edit ends, as `disappeared` ends it: for a body that is going at once.
+[[nodiscard]] std::function<void()> endEdits(MiniViewState &state);
 
 } // namespace MiniNodes

@@ -12,7 +12,9 @@
 #include <QtGui/QAccessible>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -290,7 +292,9 @@ TEST_F(CardBodyViewTest, AssistiveTechnologiesSeeEachInteractiveNodeAndCanPressI
     inputs.bodyPreview = QStringLiteral("call Sam tomorrow");
     inputs.textColor = Qt::black;
     inputs.inlineReminders = {{reminderID, QStringLiteral("tomorrow"), true}};
-    inputs.onInlineReminderTap = [&](const QUuid &id) { tapped.append(id); };
+    inputs.onInlineReminderTap = [&](const QUuid &id) {
+        tapped.append(id);
+    };
     viewWith(inputs).resize(224, view.heightForWidth(224));
 
     QAccessibleInterface *body = QAccessible::queryAccessibleInterface(&view);
@@ -307,4 +311,77 @@ TEST_F(CardBodyViewTest, AssistiveTechnologiesSeeEachInteractiveNodeAndCanPressI
     inputs.onInlineReminderTap = nullptr;
     viewWith(inputs);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&view)->childCount(), 0);
+}
+
+// A body on the heap whose owner destroys it from inside the checklist's commit report, as a
+// card closing on an edit does.
+class CardBodyViewOwnerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        inputs.bodyPreview = "Intro";
+        StructuredCardPreview checklist = objectAt(Kind::checklist, 1);
+        checklist.items = {{QUuid::createUuid(), QStringLiteral("Milk")}};
+        // Departing with the checklist, whichever order they are let go in.
+        inputs.structureds = {objectAt(Kind::clicker, 1), checklist, objectAt(Kind::progress, 1),
+                              objectAt(Kind::clicker, 1)};
+        inputs.onObjectControlTap = [this](const QUuid &, const FanObjectControl &control) {
+            reported.append(control);
+            view.reset();
+        };
+        view = std::make_unique<CardBodyView>(scheduler, buttons, [](const QUrl &) {});
+        view->setInputs(inputs);
+        view->resize(224, view->heightForWidth(224));
+        view->show();
+        for (CardNode *node : view->accessibleNodes()) {
+            if (node->accessibleName() == QStringLiteral("Add Item"))
+                node->accessibleActivate();
+        }
+        scheduler.runDue();
+        QLineEdit *field = view->findChild<QLineEdit *>();
+        ASSERT_NE(field, nullptr);
+        QTest::keyClicks(field, QStringLiteral("Eggs"));
+    }
+
+    ManualScheduler scheduler;
+    ReleasedButtons buttons;
+    StructuredCardBody inputs;
+    std::unique_ptr<CardBodyView> view;
+    QList<FanObjectControl> reported;
+};
+
+TEST_F(CardBodyViewOwnerTest, AnOwnerDestroyingTheBodyInTheCommitOfADepartedChecklist)
+{
+    StructuredCardBody without = inputs;
+    without.structureds.clear();
+    view->setInputs(without);
+    EXPECT_TRUE(reported.isEmpty()) << "the commit waits for a later turn";
+    scheduler.runDue();
+    EXPECT_EQ(view, nullptr);
+    EXPECT_EQ(reported, QList<FanObjectControl>{FanObjectControl::appendText("Eggs")});
+    scheduler.runDue();
+    EXPECT_EQ(reported.size(), 1);
+}
+
+TEST_F(CardBodyViewOwnerTest, AnOwnerDestroyingTheBodyInTheCommitOfAHiddenBody)
+{
+    view->hide();
+    scheduler.runDue();
+    EXPECT_EQ(view, nullptr);
+    EXPECT_EQ(reported, QList<FanObjectControl>{FanObjectControl::appendText("Eggs")});
+    scheduler.runDue();
+    EXPECT_EQ(reported.size(), 1);
+}
+
+TEST_F(CardBodyViewOwnerTest, ADestroyedBodyReportsItsOpenEditBeforeItHasGone)
+{
+    inputs.onObjectControlTap = [this](const QUuid &, const FanObjectControl &control) {
+        reported.append(control);
+    };
+    view->setInputs(inputs);
+    view.reset();
+    EXPECT_EQ(reported, QList<FanObjectControl>{FanObjectControl::appendText("Eggs")});
+    scheduler.runDue();
+    EXPECT_EQ(reported.size(), 1) << "the later cleanup reports nothing more";
 }

@@ -157,7 +157,7 @@ TEST_F(MiniControlButtonTest, HoldEndsAtOnceWhenTheMiniDisappears)
     press(*button);
     context.manualScheduler.advanceSeconds(0.45);
     ASSERT_EQ(reported.size(), 1);
-    MiniNodes::disappeared(state(), context);
+    EXPECT_FALSE(MiniNodes::disappeared(state()));
     EXPECT_FALSE(state().heldControl);
     EXPECT_EQ(state().heldActionCount, 0);
     EXPECT_FALSE(state().hoveredControl);

@@ -136,15 +136,22 @@ void ChecklistEditing::beginItemEdit(const StructuredCardMiniView &mini, CardBod
 
 void ChecklistEditing::commit(MiniViewState &state)
 {
+    // Last: the owner may rebuild the body and drop this state.
+    if (const std::function<void()> report = takeCommit(state))
+        report();
+}
+
+std::function<void()> ChecklistEditing::takeCommit(MiniViewState &state)
+{
     const std::optional<FanObjectControl> control = ChecklistDraft::committed(
         state.editingChecklistItem, state.addingChecklistItem, state.checklistDraft);
     endEditing(state);
     if (!control || !state.checklistControlReport)
-        return;
-    // Last: the owner may rebuild the body and drop this state.
-    const auto report = state.checklistControlReport;
-    const QUuid objectID = state.checklistObjectID;
-    report(objectID, *control);
+        return {};
+    return [report = state.checklistControlReport, objectID = state.checklistObjectID,
+            control = *control] {
+        report(objectID, control);
+    };
 }
 
 void ChecklistEditing::cancel(MiniViewState &state)

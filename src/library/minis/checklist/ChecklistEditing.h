@@ -2,6 +2,7 @@
 
 #include "model/previews/StructuredCardPreview.h"
 
+#include <functional>
 #include <memory>
 
 class CardBodyContext;
@@ -21,6 +22,9 @@ void beginItemEdit(const StructuredCardMiniView &mini, CardBodyContext &context,
                    const StructuredCardPreview::ChecklistItemPreview &item);
 // Ends an open edit or addition, reporting it to the owner the last build named.
 void commit(MiniViewState &state);
+// Ends an open edit or addition and returns its report, bound to copies, for the caller to make
+// once it touches nothing of the state or body any more; empty when nothing is reported.
+[[nodiscard]] std::function<void()> takeCommit(MiniViewState &state);
 // Ends an open edit or addition without a report; the draft stays.
 void cancel(MiniViewState &state);
 // The field, where the edited item's text or the add control stands.

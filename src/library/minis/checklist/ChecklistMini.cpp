@@ -44,8 +44,6 @@ void remember(MiniViewState &state, const StructuredCardMiniView &mini)
 {
     state.checklistObjectID = mini.preview.objectID;
     state.checklistControlReport = mini.onObjectControlTap;
-    state.checklistHoverReport = mini.onInteractiveHover;
-    state.checklistTogglesItems = bool(mini.onChecklistItemToggle);
 }
 
 } // namespace
@@ -74,12 +72,9 @@ std::unique_ptr<CardNode> ChecklistMini::make(const StructuredCardMiniView &mini
     return checklist;
 }
 
-void ChecklistMini::disappeared(MiniViewState &state, CardBodyContext &)
+// The body's hover ledger lets go of every row and field the pointer was over.
+std::function<void()> ChecklistMini::disappeared(MiniViewState &state)
 {
-    ChecklistEditing::commit(state);
-    if (state.checklistTogglesItems && state.checklistHoverReport) {
-        const auto report = state.checklistHoverReport;
-        report(state.checklistObjectID, false);
-    }
     ChecklistWave::reset(state);
+    return ChecklistEditing::takeCommit(state);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class CardBodyContext;
@@ -16,7 +17,8 @@ namespace ChecklistMini {
 // The content of the checklist's frame: title strip, rows and footer.
 std::unique_ptr<CardNode> make(const StructuredCardMiniView &mini, CardBodyContext &context,
                                const MiniColorInputs &colors);
-// The mini left the body: an open edit is committed, the hover let go and the wave reset.
-void disappeared(MiniViewState &state, CardBodyContext &context);
+// The mini left the body: the wave is reset and an open edit ended. Returns the edit's commit
+// report, made by the caller once it touches nothing of the body any more; empty when none.
+[[nodiscard]] std::function<void()> disappeared(MiniViewState &state);
 
 } // namespace ChecklistMini

@@ -271,21 +271,24 @@ TEST_F(ChecklistMiniTest, RowTextIsAnEditButtonOnlyWhenTheOwnerTakesEdits)
     EXPECT_EQ(rowTexts(), (QStringList{"", "No id"}));
 }
 
-TEST_F(ChecklistMiniTest, BuildRemembersWhatItsDisappearanceReportsThrough)
+TEST_F(ChecklistMiniTest, DisappearingHandsBackTheOpenEditsCommitAndReportsNoHover)
 {
     takeControls();
     takeHovers();
+    takeToggles();
     build();
     EXPECT_EQ(state().checklistObjectID, mini.preview.objectID);
     EXPECT_TRUE(state().checklistControlReport);
-    EXPECT_TRUE(state().checklistHoverReport);
-    EXPECT_FALSE(state().checklistTogglesItems);
+    EXPECT_FALSE(ChecklistMini::disappeared(state())) << "nothing was open";
 
-    ChecklistMini::disappeared(state(), context);
+    state().addingChecklistItem = true;
+    state().checklistDraft = QStringLiteral("Eggs");
+    const std::function<void()> report = ChecklistMini::disappeared(state());
+    EXPECT_FALSE(state().addingChecklistItem) << "the edit ends before anything is reported";
+    EXPECT_TRUE(controls.isEmpty());
+    ASSERT_TRUE(report);
+    report();
+    EXPECT_EQ(controls, QList<FanObjectControl>{FanObjectControl::appendText("Eggs")});
+    // The body's hover ledger owns the exits; the mini sends none of its own.
     EXPECT_TRUE(hovers.isEmpty());
-
-    takeToggles();
-    build();
-    ChecklistMini::disappeared(state(), context);
-    EXPECT_EQ(hovers, (QList<Hover>{{mini.preview.objectID, false}}));
 }

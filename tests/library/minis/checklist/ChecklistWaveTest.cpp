@@ -111,7 +111,7 @@ TEST_F(ChecklistWaveTest, DisappearingResetsTheWave)
 {
     complete();
     advance(0.08);
-    ChecklistMini::disappeared(state(), context);
+    EXPECT_FALSE(ChecklistMini::disappeared(state()));
     EXPECT_TRUE(lit().isEmpty());
     EXPECT_EQ(ChecklistWave::light(state(), 0), 0);
     advance(1);
