@@ -22,11 +22,13 @@ class CardBodyView::Body
 public:
     Body(CardBodyView &view, Scheduler &scheduler, PointerButtons &buttons, LinkOpening openLink)
         : view(view), scheduler(scheduler), buttons(buttons),
-          inlineEditor(view,
-                       [this](QPointF point) {
-                           ensureLaidOut();
-                           host.pointerMoved(point);
-                       }),
+          inlineEditor(
+              view,
+              [this](QPointF point) {
+                  ensureLaidOut();
+                  host.pointerMoved(point);
+              },
+              [this](std::function<void()> work) { context.post(std::move(work)); }),
           context(scheduler, buttons, view,
                   {[&view] { view.update(); }, [this] { relayoutLater(); },
                    [this] { rebuildLater(); }, std::move(openLink), &inlineEditor}),

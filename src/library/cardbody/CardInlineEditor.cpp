@@ -10,6 +10,7 @@
 #include <QtGui/QValidator>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
+#include <limits>
 
 namespace {
 
@@ -84,8 +85,9 @@ private:
     CardInlineEditor &m_editor;
 };
 
-CardInlineEditor::CardInlineEditor(QWidget &view, std::function<void(QPointF)> pointerMoved)
-    : m_view(view), m_pointerMoved(std::move(pointerMoved))
+CardInlineEditor::CardInlineEditor(QWidget &view, std::function<void(QPointF)> pointerMoved,
+                                   Post post)
+    : m_view(view), m_pointerMoved(std::move(pointerMoved)), m_post(std::move(post))
 {}
 
 CardInlineEditor::~CardInlineEditor()
@@ -97,7 +99,7 @@ void CardInlineEditor::open(const CardNode &anchor, const QString &identity, con
                             const Look &look, Callbacks callbacks, bool focused)
 {
     if (m_field && m_identity != identity)
-        close();
+        closeEnding();
     m_anchor = &anchor;
     m_callbacks = std::move(callbacks);
     if (m_field)
@@ -115,8 +117,17 @@ void CardInlineEditor::detach(const CardNode &anchor)
 
 void CardInlineEditor::buildEnded()
 {
-    if (!m_anchor)
-        close();
+    if (m_field && !m_anchor)
+        closeEnding();
+}
+
+// The owner's callback finds nothing to end when the edit was over already.
+void CardInlineEditor::closeEnding()
+{
+    std::function<void()> focusLost = m_callbacks.focusLost;
+    close();
+    if (focusLost && m_post)
+        m_post(std::move(focusLost));
 }
 
 void CardInlineEditor::place()
@@ -126,8 +137,13 @@ void CardInlineEditor::place()
     m_field->setGeometry(m_anchor->rootFrame().toAlignedRect());
     if (m_field->isHidden())
         m_field->show();
-    if (std::exchange(m_focusWhenShown, false))
-        m_field->setFocus(Qt::OtherFocusReason);
+    // Not inside the layout or paint that placed it: taking the focus runs the focus events.
+    if (std::exchange(m_focusWhenShown, false) && m_post) {
+        m_post([field = m_field] {
+            if (field)
+                field->setFocus(Qt::OtherFocusReason);
+        });
+    }
 }
 
 void CardInlineEditor::focusLeaves()
@@ -174,6 +190,8 @@ QLineEdit *CardInlineEditor::makeField(const QString &text, const Look &look)
     field->setPalette(palette);
     field->setFont(look.font);
     field->setPlaceholderText(QString());
+    // The owner's `fitted` is the only limit; QLineEdit's own would cut longer texts unheard.
+    field->setMaxLength(std::numeric_limits<int>::max());
     field->setAccessibleName(look.accessibleName);
     KeepsOwnUndo::mark(*field);
     field->setValidator(new FittingValidator(

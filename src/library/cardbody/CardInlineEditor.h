@@ -38,21 +38,27 @@ public:
         std::function<void()> focusLost;
     };
 
+    // Runs work on a later turn of the body's event loop.
+    using Post = std::function<void(std::function<void()> work)>;
+
     // `pointerMoved` hears the pointer over the field, in the view's coordinates, so the body's
-    // hover goes on while the field has the pointer.
-    CardInlineEditor(QWidget &view, std::function<void(QPointF point)> pointerMoved);
+    // hover goes on while the field has the pointer. `post` takes what must not run inside a
+    // build, layout or paint: the keyboard going to the field, the commit of a field that lost
+    // its node.
+    CardInlineEditor(QWidget &view, std::function<void(QPointF point)> pointerMoved, Post post);
     ~CardInlineEditor();
     CardInlineEditor(const CardInlineEditor &) = delete;
     CardInlineEditor &operator=(const CardInlineEditor &) = delete;
 
     // `anchor` stands for the field of `identity`: the field open for it stays as it is and
-    // takes the new callbacks; any other closes unheard and a new one opens with `text`, taking
-    // the keyboard once on screen when `focused`.
+    // takes the new callbacks; any other closes, its edit ending as if its focus went (on a later
+    // turn), and a new one opens with `text`, taking the keyboard once on screen when `focused`.
     void open(const CardNode &anchor, const QString &identity, const QString &text,
               const Look &look, Callbacks callbacks, bool focused);
     // The anchor is going; a later one of the same identity keeps the field.
     void detach(const CardNode &anchor);
-    // A build ended: a field no node stands for any more closes.
+    // A build ended: a field no node stands for any more closes, its edit ending on a later turn
+    // as if its focus went.
     void buildEnded();
     // The nodes were laid out: the field goes over its anchor.
     void place();
@@ -69,6 +75,8 @@ private:
     class Watcher;
 
     QLineEdit *makeField(const QString &text, const Look &look);
+    // Closes the field and posts its focusLost, so an edit still open is not lost with it.
+    void closeEnding();
     // The callback as it is now: running it may replace or drop the callbacks.
     template<class Callback, class... Args> static void run(Callback callback, Args &&...args)
     {
@@ -78,6 +86,7 @@ private:
 
     QWidget &m_view;
     std::function<void(QPointF)> m_pointerMoved;
+    Post m_post;
     QPointer<QLineEdit> m_field;
     QString m_identity;
     const CardNode *m_anchor = nullptr;

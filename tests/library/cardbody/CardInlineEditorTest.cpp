@@ -43,6 +43,13 @@ protected:
             tree->layout(240);
             editor.place();
         }
+        runPosted();
+    }
+
+    void runPosted()
+    {
+        for (const std::function<void()> &work : std::exchange(posted, {}))
+            work();
     }
 
     CardInlineEditor::Callbacks callbacks()
@@ -58,8 +65,10 @@ protected:
 
     QWidget view;
     QLineEdit *elsewhere = nullptr;
-    CardInlineEditor editor{view, [this](QPointF point) {
-                                pointer = point;
+    QList<std::function<void()>> posted;
+    CardInlineEditor editor{view, [this](QPointF point) { pointer = point; },
+                            [this](std::function<void()> work) {
+                                posted.append(std::move(work));
                             }};
     CardInlineEditor::Look look{QFont(), Qt::darkBlue, QStringLiteral("Edit Checklist Item")};
     std::unique_ptr<CardNode> tree;
@@ -116,18 +125,40 @@ TEST_F(CardInlineEditorTest, ARebuildKeepsTheFieldOfTheSameIdentityAndClosesTheO
     EXPECT_EQ(field->cursorPosition(), 1);
     EXPECT_TRUE(field->isUndoAvailable());
 
-    // Another identity closes the open field without a word from it.
+    // Another identity closes the open field, its edit ending as if its focus went.
+    heard.clear();
     build(QStringLiteral("list/other"), QStringLiteral("Bread"));
     EXPECT_NE(editor.field(), field.data());
     EXPECT_EQ(editor.field()->text(), QStringLiteral("Bread"));
     EXPECT_TRUE(field.isNull() || field->isHidden());
+    EXPECT_EQ(heard, QStringList({QStringLiteral("focus lost")}));
 
-    // A build that no longer stands for the field closes it, unheard.
+    // A build that no longer stands for the field closes it; the edit ends on a later turn, not
+    // inside the build, and the keyboard is not taken inside the layout either.
     heard.clear();
-    replaceTree(nullptr);
+    editor.detach(*tree->children().front());
+    tree.reset();
+    editor.buildEnded();
     EXPECT_EQ(editor.field(), nullptr);
     EXPECT_TRUE(heard.isEmpty());
+    runPosted();
+    EXPECT_EQ(heard, QStringList({QStringLiteral("focus lost")}));
     EXPECT_FALSE(editor.close());
+}
+
+TEST_F(CardInlineEditorTest, TheKeyboardGoesToTheFieldOnTheTurnAfterItsPlacing)
+{
+    auto anchor = std::make_unique<CardPaintNode>(QSizeF(120, 14), nullptr);
+    editor.open(*anchor, QStringLiteral("list/item"), QString(40000, u'x'), look, {}, true);
+    tree = std::move(anchor);
+    editor.buildEnded();
+    tree->layout(240);
+    editor.place();
+    ASSERT_NE(editor.field(), nullptr);
+    EXPECT_FALSE(editor.field()->hasFocus());
+    runPosted();
+    EXPECT_TRUE(editor.field()->hasFocus());
+    EXPECT_EQ(editor.field()->text().size(), 40000) << "no length limit of the field's own";
 }
 
 TEST_F(CardInlineEditorTest, ThePointerOverTheFieldIsHeardInTheViewsCoordinates)

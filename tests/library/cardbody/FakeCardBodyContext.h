@@ -64,7 +64,8 @@ public:
     // The nodes edit in a real field, a child of `view`; without it they have none.
     CardInlineEditor &hostEditorIn(QWidget &view)
     {
-        editor = std::make_unique<CardInlineEditor>(view, [](QPointF) {});
+        editor = std::make_unique<CardInlineEditor>(
+            view, [](QPointF) {}, [this](std::function<void()> work) { post(std::move(work)); });
         return *editor;
     }
 

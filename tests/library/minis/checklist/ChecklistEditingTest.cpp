@@ -100,6 +100,7 @@ protected:
         context.editor->buildEnded();
         tree->layout(240);
         context.editor->place();
+        context.manualScheduler.runDue();
     }
 
     QLineEdit *field() const { return context.editor->field(); }
@@ -317,4 +318,22 @@ TEST_F(ChecklistEditorFieldTest, AnEditInOneChecklistNeverCommitsAnItemOfAnother
     QTest::keyClick(field(), Qt::Key_Return);
     EXPECT_EQ(reports.last(), (Report{chores.preview.objectID, setText(call, "Call Ann")}));
     EXPECT_FALSE(state(shopping).editingChecklistItem);
+}
+
+TEST_F(ChecklistEditorFieldTest, AnEditWhoseRowLeftThePreviewIsCommittedOnceAfterTheRebuild)
+{
+    ChecklistEditing::beginItemEdit(shopping, context, milk);
+    rebuild({shopping});
+    QTest::keyClicks(field(), QStringLiteral(" and honey"));
+
+    // A new preview without the item's row builds no node for its field.
+    tree = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
+    context.editor->buildEnded();
+    EXPECT_EQ(field(), nullptr);
+    EXPECT_TRUE(reports.isEmpty()) << "nothing is reported inside the build";
+    context.manualScheduler.runDue();
+    EXPECT_EQ(reports, QList<Report>({{shopping.preview.objectID,
+                                       setText(milk, QStringLiteral("Milk and honey"))}}));
+    rebuild({shopping});
+    EXPECT_EQ(reports.size(), 1);
 }
