@@ -27,6 +27,8 @@ public:
     bool addingChecklistItem = false;
     QString checklistDraft;
     bool checklistTextFocused = false;
+    // Moves on with every edit or addition started, so each opens a field of its own.
+    quint64 checklistEditGeneration = 0;
     QSet<int> checklistWaveRows;
     quint64 checklistWaveGeneration = 0;
     // How lit each row of the wave looks; made at the first wave.

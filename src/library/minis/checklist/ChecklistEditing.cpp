@@ -48,11 +48,14 @@ bool isOpenFor(const MiniViewState &state, const std::optional<QUuid> &item)
                 : state.addingChecklistItem && !state.editingChecklistItem;
 }
 
-// One field per checklist and per item, so a field never carries over to another edit.
-QString fieldIdentity(const QUuid &objectID, const std::optional<QUuid> &item)
+// One field per edit started, so a field never carries over to another edit, nor to the same
+// item's edit started again before a rebuild closed the old field.
+QString fieldIdentity(const QUuid &objectID, const MiniViewState &state)
 {
+    const std::optional<QUuid> &item = state.editingChecklistItem;
     return objectID.toString(QUuid::WithoutBraces) + QLatin1Char('/') +
-           (item ? item->toString(QUuid::WithoutBraces) : QStringLiteral("adding"));
+           (item ? item->toString(QUuid::WithoutBraces) : QStringLiteral("adding")) +
+           QLatin1Char('/') + QString::number(state.checklistEditGeneration);
 }
 
 // The typed text in the colour of the item it becomes.
@@ -106,6 +109,7 @@ template<class Open> void beginEditing(CardBodyContext &context, const QUuid &ob
     ChecklistEditing::commit(context.miniState(objectID));
     MiniViewState &state = context.miniState(objectID);
     open(state);
+    ++state.checklistEditGeneration;
     state.checklistTextFocused = true;
     context.requestRebuild();
 }
@@ -165,7 +169,7 @@ std::unique_ptr<CardNode> ChecklistEditing::editorField(const StructuredCardMini
     const QUuid objectID = mini.preview.objectID;
     const MiniViewState &state = context.miniState(objectID);
     const Item *item = editedItem(mini, state);
-    const ChecklistEditorFieldNode::Field field{fieldIdentity(objectID, state.editingChecklistItem),
+    const ChecklistEditorFieldNode::Field field{fieldIdentity(objectID, state),
                                                 state.checklistDraft, fieldLook(mini, item),
                                                 state.checklistTextFocused};
     const qsizetype limit = ChecklistDraft::limitFor(item ? item->text : QString());

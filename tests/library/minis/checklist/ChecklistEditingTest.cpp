@@ -337,3 +337,16 @@ TEST_F(ChecklistEditorFieldTest, AnEditWhoseRowLeftThePreviewIsCommittedOnceAfte
     rebuild({shopping});
     EXPECT_EQ(reports.size(), 1);
 }
+
+TEST_F(ChecklistEditorFieldTest, AnAdditionStartedAgainBeforeTheRebuildOpensAnEmptyField)
+{
+    ChecklistEditing::beginAdd(shopping, context);
+    rebuild({shopping});
+    QTest::keyClicks(field(), QStringLiteral("Eggs"));
+    QTest::keyClick(field(), Qt::Key_Escape);
+    ChecklistEditing::beginAdd(shopping, context);
+    rebuild({shopping});
+    ASSERT_NE(field(), nullptr);
+    EXPECT_TRUE(field()->text().isEmpty());
+    EXPECT_TRUE(reports.isEmpty()) << "the cancelled draft is not committed";
+}
