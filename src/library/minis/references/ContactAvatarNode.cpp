@@ -4,21 +4,35 @@
 #include "platform/desktop/Fonts.h"
 #include "widgets/CardSymbols.h"
 
+#include <QtCore/QBuffer>
+#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <algorithm>
 
 namespace {
 
 constexpr double side = 28;
 constexpr double facePoints = 12;
-constexpr double outlineWidth = 0.75;
+constexpr double avatarOutlineWidth = 0.75;
+// Enough pixels for the circle at three device pixels per point: a bigger photo is decoded
+// down. One past the byte cap, damaged or refused shows the initials.
+constexpr int photoPixelCap = 3 * int(side);
+constexpr qsizetype photoByteCap = 16 << 20;
 
 QImage decoded(const std::optional<QByteArray> &data)
 {
-    QImage image;
-    if (data && !data->isEmpty())
-        image.loadFromData(*data);
-    return image;
+    if (!data || data->isEmpty() || data->size() > photoByteCap)
+        return {};
+    QBuffer buffer;
+    buffer.setData(*data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && std::max(size.width(), size.height()) > photoPixelCap)
+        reader.setScaledSize(size.scaled(photoPixelCap, photoPixelCap, Qt::KeepAspectRatio));
+    return reader.read();
 }
 
 } // namespace
@@ -66,6 +80,6 @@ void ContactAvatarNode::paint(QPainter &painter) const
                           m_look.ink.toQColor());
         break;
     }
-    painter.strokePath(disc, QPen(m_look.outline.toQColor(), outlineWidth));
+    painter.strokePath(disc, QPen(m_look.outline.toQColor(), avatarOutlineWidth));
     painter.restore();
 }

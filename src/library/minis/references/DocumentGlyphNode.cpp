@@ -14,8 +14,8 @@ constexpr double cornerRadius = 4.5;
 constexpr double foldSize = 9;
 constexpr double sheetOpacity = 0.88;
 constexpr double foldOpacity = 0.22;
-constexpr double outlineOpacity = 0.18;
-constexpr double outlineWidth = 0.75;
+constexpr double sheetOutlineOpacity = 0.18;
+constexpr double sheetOutlineWidth = 0.75;
 constexpr double labelOpacity = 0.88;
 constexpr double labelPoints = 7.5;
 constexpr double labelLetterSpacing = 0.3;
@@ -61,7 +61,8 @@ void DocumentGlyphNode::paint(QPainter &painter) const
     painter.fillPath(sheet, m_accent.withAlpha(sheetOpacity).toQColor());
     painter.fillPath(DocumentGlyphGeometry::fold(rect, foldSize),
                      m_ink.withAlpha(foldOpacity).toQColor());
-    painter.strokePath(sheet, QPen(m_ink.withAlpha(outlineOpacity).toQColor(), outlineWidth));
+    painter.strokePath(sheet,
+                       QPen(m_ink.withAlpha(sheetOutlineOpacity).toQColor(), sheetOutlineWidth));
     painter.restore();
     CardNode::paint(painter);
 }

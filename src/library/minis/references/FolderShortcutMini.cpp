@@ -20,9 +20,9 @@ constexpr double titlePoints = 10.5;
 constexpr double contentOpacity = 0.9;
 constexpr QMarginsF capsulePadding(9, 6, 9, 6);
 constexpr double capsuleRadius = 11;
-constexpr double plateRadius = 11;
-constexpr double fillOpacity = 0.1;
-constexpr double outlineOpacity = 0.24;
+constexpr double buttonPlateRadius = 11;
+constexpr double capsuleFillOpacity = 0.1;
+constexpr double capsuleOutlineOpacity = 0.24;
 constexpr double captionSpacing = 3;
 
 std::unique_ptr<CardNode> capsule(const StructuredCardPreview &preview,
@@ -36,8 +36,8 @@ std::unique_ptr<CardNode> capsule(const StructuredCardPreview &preview,
                                            accent.withAlpha(contentOpacity).toQColor()));
     MiniRoundedBoxNode::Look box;
     box.cornerRadius = capsuleRadius;
-    box.fill = accent.withAlpha(fillOpacity);
-    box.outline = accent.withAlpha(outlineOpacity);
+    box.fill = accent.withAlpha(capsuleFillOpacity);
+    box.outline = accent.withAlpha(capsuleOutlineOpacity);
     // The title is already short; the card never cuts it further.
     return std::make_unique<MiniRoundedBoxNode>(
         std::make_unique<CardInsetNode>(std::make_unique<IdealWidthNode>(std::move(row)),
@@ -54,7 +54,7 @@ std::unique_ptr<CardNode> ReferenceMinis::folderShortcutCard(const StructuredCar
     const Rgb accent = MiniColors::miniAccent(colors);
     const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::openAttachment),
                                    QCoreApplication::translate("FanCard", "Open Folder"),
-                                   plateRadius, 0, false};
+                                   buttonPlateRadius, 0, false};
     auto cell = std::make_unique<CaptionedCellNode>(
         MiniControls::objectControlButton(mini, context, button,
                                           capsule(mini.preview, colors, accent), accent),

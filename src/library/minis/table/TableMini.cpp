@@ -25,7 +25,7 @@ constexpr double cellInset = 5;
 constexpr double cellPoints = 9.5;
 constexpr double footerPoints = 9;
 constexpr double spaceAbove = 2;
-constexpr double cornerRadius = 6;
+constexpr double gridCornerRadius = 6;
 constexpr double borderWidth = 1;
 
 // What every cell of one build shares.
@@ -101,7 +101,7 @@ std::unique_ptr<CardNode> gridBlock(const TableBuild &table)
         grid->addRow(bodyRow(table, row, state));
     }
     MiniRoundedBoxNode::Look look;
-    look.cornerRadius = cornerRadius;
+    look.cornerRadius = gridCornerRadius;
     look.fill = table.colors.gridBackground;
     look.outline = table.colors.border;
     look.outlineWidth = borderWidth;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double rowSpacing = 8;
+constexpr double progressRowSpacing = 8;
 constexpr double rowSideInset = 8;
 constexpr double rowTopInset = 7;
 constexpr double columnSpacing = 5;
@@ -71,7 +71,7 @@ std::unique_ptr<CardNode> ProgressMini::make(const StructuredCardMiniView &mini,
         CardFonts::digits(valuePoints, QFont::DemiBold), accent.withAlpha(valueOpacity).toQColor(),
         valueMinimumScale));
 
-    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, rowSpacing,
+    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, progressRowSpacing,
                                                CardStackNode::Alignment::center);
     row->fillingWidth();
     row->add(std::move(column), true);

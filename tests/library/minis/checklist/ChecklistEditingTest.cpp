@@ -16,7 +16,7 @@
 namespace {
 
 using Item = StructuredCardPreview::ChecklistItemPreview;
-using Kind = FanObjectControl::Kind;
+using ControlKind = FanObjectControl::Kind;
 
 struct Report
 {
@@ -35,7 +35,7 @@ Item itemWith(const QString &text)
 
 FanObjectControl setText(const Item &item, const QString &text)
 {
-    return FanObjectControl::withItem(Kind::checklistSetText, *item.id, text);
+    return FanObjectControl::withItem(ControlKind::checklistSetText, *item.id, text);
 }
 
 // Checklists of one body whose reports are heard, each recorded in its state as its build

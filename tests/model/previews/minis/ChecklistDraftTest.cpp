@@ -4,7 +4,7 @@
 
 namespace {
 
-using Kind = FanObjectControl::Kind;
+using ControlKind = FanObjectControl::Kind;
 
 const QUuid item = QUuid::fromString(QStringLiteral("{6F1C1B8E-2D3A-4C55-9E0B-7A7F7B1D2C3E}"));
 
@@ -43,10 +43,11 @@ TEST(ChecklistDraftTest, CommitReportsAnEditedItemAsTypedAndOnlyANonBlankAdditio
         std::optional<FanObjectControl> expected;
     } cases[] = {
         {item, false, QStringLiteral("new"),
-         FanObjectControl::withItem(Kind::checklistSetText, item, QStringLiteral("new"))},
-        {item, false, QString(), FanObjectControl::withItem(Kind::checklistSetText, item, {})},
+         FanObjectControl::withItem(ControlKind::checklistSetText, item, QStringLiteral("new"))},
+        {item, false, QString(),
+         FanObjectControl::withItem(ControlKind::checklistSetText, item, {})},
         {item, false, QStringLiteral(" \n"),
-         FanObjectControl::withItem(Kind::checklistSetText, item, QStringLiteral(" \n"))},
+         FanObjectControl::withItem(ControlKind::checklistSetText, item, QStringLiteral(" \n"))},
         {std::nullopt, true, QStringLiteral(" a "), FanObjectControl::appendText(" a ")},
         {std::nullopt, true, QStringLiteral("  \n\t"), std::nullopt},
         {std::nullopt, true, QString(), std::nullopt},
