@@ -69,7 +69,6 @@ public:
     bool close();
 
     QLineEdit *field() const;
-    const QString &identity() const { return m_identity; }
 
 private:
     class Watcher;

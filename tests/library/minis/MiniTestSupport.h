@@ -1,14 +1,15 @@
 #pragma once
 
 #include "library/cardbody/CardNode.h"
+#include "library/minis/MiniTextLineNode.h"
 
+#include <QtCore/QStringList>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
 // Finds nodes of one type in a mini's tree, front to back as painted last.
-template<class Node>
-std::vector<Node *> nodesOfType(CardNode &root)
+template<class Node> std::vector<Node *> nodesOfType(CardNode &root)
 {
     std::vector<Node *> found;
     if (auto *node = dynamic_cast<Node *>(&root))
@@ -29,4 +30,13 @@ inline QImage paintedOnWhite(const CardNode &node)
     QPainter painter(&image);
     node.paint(painter);
     return image;
+}
+
+// The texts of a mini's lines as drawn at its last layout, front to back.
+inline QStringList shownTexts(CardNode &root)
+{
+    QStringList texts;
+    for (MiniTextLineNode *line : nodesOfType<MiniTextLineNode>(root))
+        texts.append(line->shownText());
+    return texts;
 }

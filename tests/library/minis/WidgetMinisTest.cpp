@@ -16,14 +16,6 @@ namespace {
 using Kind = StructuredCardPreview::Kind;
 using ControlKind = FanObjectControl::Kind;
 
-QStringList shownTexts(CardNode &root)
-{
-    QStringList texts;
-    for (MiniTextLineNode *line : nodesOfType<MiniTextLineNode>(root))
-        texts.append(line->shownText());
-    return texts;
-}
-
 // Painted 2 px in from the image's edges, so what falls outside the node shows too.
 QImage paintedWithMargin(const CardNode &node)
 {

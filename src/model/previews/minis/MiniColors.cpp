@@ -122,6 +122,13 @@ Rgb surfaceInk(const MiniColorInputs &inputs)
     return themeAccent(inputs).value_or(miniAccent(inputs));
 }
 
+Rgb linkPaper(const MiniColorInputs &inputs)
+{
+    if (const std::optional<EmbeddedObjectSurface> surface = objectSurface(inputs))
+        return surface->background;
+    return PreviewColors::fromHex(inputs.noteBottomHex);
+}
+
 Rgb cardFill(const MiniColorInputs &inputs)
 {
     if (const auto surface = objectSurface(inputs))

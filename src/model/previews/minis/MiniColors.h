@@ -42,6 +42,9 @@ std::optional<FloatingObjectPalette> objectPalette(const MiniColorInputs &inputs
 std::optional<EmbeddedObjectSurface> objectSurface(const MiniColorInputs &inputs);
 // The note theme's accent when there is a theme, else the mini's accent.
 Rgb surfaceInk(const MiniColorInputs &inputs);
+// What links in a mini's text read on: the mini's surface over the note's paper, else the
+// note's bottom colour, 50 % grey when that cannot be read.
+Rgb linkPaper(const MiniColorInputs &inputs);
 Rgb cardFill(const MiniColorInputs &inputs);
 Rgb cardStroke(const MiniColorInputs &inputs);
 

@@ -1,7 +1,6 @@
 #include "model/previews/minis/TableMiniRules.h"
 
 #include "model/appearance/EmbeddedObjectSurface.h"
-#include "model/previews/PreviewColors.h"
 #include "model/previews/StructuredCardPreview.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/MiniTexts.h"
@@ -97,8 +96,7 @@ TableMiniColors colors(const MiniColorInputs &inputs)
     colors.bodyText = accent.withAlpha(0.82);
     colors.footer = accent.withAlpha(0.5);
     // Links read against what lies under the cells; without paper that is unknown, so grey.
-    colors.link = TextHyperlink::linkColor(surface ? surface->background
-                                                   : PreviewColors::fromHex(inputs.noteBottomHex));
+    colors.link = TextHyperlink::linkColor(MiniColors::linkPaper(inputs));
     colors.shadowOpacity = surface ? 0.06 : 0;
     return colors;
 }

@@ -1,19 +1,10 @@
 #include "model/previews/minis/TextBoxMiniRules.h"
 
-#include "model/appearance/EmbeddedObjectSurface.h"
-#include "model/previews/PreviewColors.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextHyperlink.h"
 
 namespace TextBoxMiniRules {
-
-Rgb linkPaper(const MiniColorInputs &inputs)
-{
-    if (const std::optional<EmbeddedObjectSurface> surface = MiniColors::objectSurface(inputs))
-        return surface->background;
-    return PreviewColors::fromHex(inputs.noteBottomHex);
-}
 
 std::optional<PreviewSegmentText::DisplayText> bodyText(const MiniColorInputs &inputs)
 {
@@ -22,7 +13,7 @@ std::optional<PreviewSegmentText::DisplayText> bodyText(const MiniColorInputs &i
         return std::nullopt;
     const AttributedText linked =
         TextHyperlink::attributedText(*preview.textBoxText, preview.textBoxLinks, {},
-                                      TextHyperlink::linkColor(linkPaper(inputs)));
+                                      TextHyperlink::linkColor(MiniColors::linkPaper(inputs)));
     return PreviewSegmentText::linkStyledText(linked);
 }
 

@@ -10,9 +10,6 @@ struct MiniColorInputs;
 // What a text box mini shows of its text. Pure.
 namespace TextBoxMiniRules {
 
-// The paper its links must read on: the mini's surface over the note's paper, else the note's
-// bottom colour, 50 % grey when that cannot be read.
-Rgb linkPaper(const MiniColorInputs &inputs);
 // The text with its stored and detected links in the link colour of that paper, underlined and
 // marked; none when the text is absent or empty.
 std::optional<PreviewSegmentText::DisplayText> bodyText(const MiniColorInputs &inputs);

@@ -15,14 +15,6 @@ namespace {
 using Kind = StructuredCardPreview::Kind;
 using ControlKind = FanObjectControl::Kind;
 
-QStringList shownTexts(CardNode &root)
-{
-    QStringList texts;
-    for (MiniTextLineNode *line : nodesOfType<MiniTextLineNode>(root))
-        texts.append(line->shownText());
-    return texts;
-}
-
 // Where a node's top-left corner lies in the image of the whole mini.
 QPoint inImage(const CardNode &node, QPointF offset)
 {

@@ -21,9 +21,9 @@ protected:
 TEST_F(TextBoxMiniRulesTest, LinksReadOnTheSurfaceOrOnGreyWithoutPaper)
 {
     const Rgb grey{0.5, 0.5, 0.5, 1};
-    EXPECT_EQ(TextBoxMiniRules::linkPaper(box(QString())), grey);
+    EXPECT_EQ(MiniColors::linkPaper(box(QString())), grey);
     const MiniColorInputs yellow = box(QStringLiteral("#F2E688"));
-    EXPECT_EQ(TextBoxMiniRules::linkPaper(yellow), MiniColors::objectSurface(yellow)->background);
+    EXPECT_EQ(MiniColors::linkPaper(yellow), MiniColors::objectSurface(yellow)->background);
 }
 
 TEST_F(TextBoxMiniRulesTest, BodyMarksStoredAndDetectedLinks)
