@@ -1,0 +1,363 @@
+#include "library/fullpicture/FullPictureState.h"
+
+#include "library/fullpicture/FanQuickJotDraftModel.h"
+#include "library/fullpicture/GridScrollLiveState.h"
+#include "model/previews/FanRecencyRebalancing.h"
+#include "model/previews/OverviewNoteFilter.h"
+#include "model/values/Identifier.h"
+#include "platform/time/Clock.h"
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QSet>
+#include <QtGui/QKeyEvent>
+#include <algorithm>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcFullPictureState, "com.mirvo.app.FullPicture")
+
+namespace {
+
+constexpr JotBarConfirmAction fullPictureConfirmActions[] = {
+    JotBarConfirmAction::minus15, JotBarConfirmAction::plus15,  JotBarConfirmAction::plus1h,
+    JotBarConfirmAction::plus1d,  JotBarConfirmAction::justAdd, JotBarConfirmAction::addReminder};
+
+// The first note of each identifier; the positions, the index map and the rebalancing all rely
+// on there being one.
+QList<NotePreview> withUniqueFullPictureIDs(const QList<NotePreview> &notes)
+{
+    QSet<QUuid> seen;
+    seen.reserve(notes.size());
+    QList<NotePreview> unique;
+    unique.reserve(notes.size());
+    for (const NotePreview &note : notes) {
+        if (seen.contains(note.id)) {
+            qCWarning(lcFullPictureState)
+                << "Dropped a second note with the identifier" << Identifier::text(note.id);
+            continue;
+        }
+        seen.insert(note.id);
+        unique.append(note);
+    }
+    return unique;
+}
+
+QList<QUuid> fullPictureIDsOf(const QList<NotePreview> &notes)
+{
+    QList<QUuid> ids;
+    ids.reserve(notes.size());
+    for (const NotePreview &note : notes)
+        ids.append(note.id);
+    return ids;
+}
+
+// Stores a published value and tells its observers, when it changed.
+template<typename T>
+void publish(FullPictureState &state, T &field, const T &value, void (FullPictureState::*changed)())
+{
+    if (field == value)
+        return;
+    field = value;
+    Q_EMIT(state.*changed)();
+}
+
+// A filter input moves the version on every assignment, before anyone hears of it, so an
+// observer reading the filtered notes sees them new.
+template<typename T>
+void assignFilterInput(FullPictureState &state, T &field, const T &value,
+                       void (FullPictureState::*changed)())
+{
+    const bool differs = field != value;
+    field = value;
+    state.bumpFilteredNotesVersion();
+    if (differs)
+        Q_EMIT(state.*changed)();
+}
+
+} // namespace
+
+FullPictureState::FullPictureState(const Clock &clock, Setup setup, QObject *parent)
+    : QObject(parent), balancesFanAroundMostRecent(setup.balancesFanAroundMostRecent),
+      m_clock(clock), m_fanQuickJotDraft(new FanQuickJotDraftModel(this)),
+      m_liveScroll(new GridScrollLiveState(this)),
+      m_allNotes(withUniqueFullPictureIDs(setup.allNotes)), m_folders(std::move(setup.folders)),
+      m_folderFilter(setup.folderFilter), m_layoutMode(setup.layoutMode),
+      m_springEnabled(setup.springEnabled), m_gridSize(setup.gridSize),
+      m_sidebarOffset(setup.sidebarOffset), m_folderNoteOrders(std::move(setup.folderNoteOrders))
+{
+    fanRecencyOrderIDs = fullPictureIDsOf(m_allNotes);
+}
+
+FullPictureState::~FullPictureState() = default;
+
+void FullPictureState::queueFanQuickJotKeyEvent(const QKeyEvent &event)
+{
+    m_pendingKeyEvents.push_back(std::unique_ptr<QKeyEvent>(event.clone()));
+}
+
+void FullPictureState::setAllNotes(const QList<NotePreview> &notes)
+{
+    m_allNotes = withUniqueFullPictureIDs(notes);
+    bumpFilteredNotesVersion();
+    Q_EMIT allNotesChanged();
+}
+
+void FullPictureState::setFolders(const QList<NoteFolder> &folders)
+{
+    assignFilterInput(*this, m_folders, folders, &FullPictureState::foldersChanged);
+}
+
+void FullPictureState::setFolderFilter(const FolderFilter &filter)
+{
+    assignFilterInput(*this, m_folderFilter, filter, &FullPictureState::folderFilterChanged);
+}
+
+void FullPictureState::setSearchText(const QString &text)
+{
+    assignFilterInput(*this, m_searchText, text, &FullPictureState::searchTextChanged);
+}
+
+const QList<NotePreview> &FullPictureState::filteredNotes() const
+{
+    if (m_filteredNotesCacheVersion == m_filteredNotesVersion)
+        return m_filteredNotesCache;
+    m_filteredNotesCache = OverviewNoteFilter::computeFilteredNotes(m_allNotes, m_folders,
+                                                                    m_folderFilter, m_searchText);
+    m_filteredNoteIDsCache = fullPictureIDsOf(m_filteredNotesCache);
+    m_filteredNoteIndices.clear();
+    m_filteredNoteIndices.reserve(m_filteredNoteIDsCache.size());
+    for (qsizetype position = 0; position < m_filteredNoteIDsCache.size(); ++position)
+        m_filteredNoteIndices.insert(m_filteredNoteIDsCache[position], position);
+    m_filteredNotesCacheVersion = m_filteredNotesVersion;
+    return m_filteredNotesCache;
+}
+
+QString FullPictureState::folderOrderKey() const
+{
+    switch (m_folderFilter.kind()) {
+    case FolderFilter::Kind::all:
+        return FolderNoteOrders::allNotesKey;
+    case FolderFilter::Kind::unfiled:
+        return FolderNoteOrders::unfiledKey;
+    case FolderFilter::Kind::folder:
+        return Identifier::text(*m_folderFilter.folderID());
+    }
+    return FolderNoteOrders::allNotesKey;
+}
+
+void FullPictureState::updateNoteFolderIDs(
+    const QUuid &noteID, const std::function<QSet<QUuid>(const QSet<QUuid> &)> &transform)
+{
+    const auto note =
+        std::find_if(m_allNotes.cbegin(), m_allNotes.cend(),
+                     [&noteID](const NotePreview &preview) { return preview.id == noteID; });
+    if (note == m_allNotes.cend())
+        return;
+    QList<NotePreview> notes = m_allNotes;
+    NotePreview &changed = notes[note - m_allNotes.cbegin()];
+    changed.folderIDs = transform(changed.folderIDs);
+    setAllNotes(notes);
+}
+
+std::optional<int>
+FullPictureState::rebalanceFanAroundMostRecent(const std::optional<QUuid> &focusID,
+                                               const FolderFilter &filter)
+{
+    if (!balancesFanAroundMostRecent)
+        return std::nullopt;
+    auto rebalanced = FanRecencyRebalancing::rebalanced(m_allNotes, m_folders, fanRecencyOrderIDs,
+                                                        focusID, filter);
+    if (!rebalanced)
+        return std::nullopt;
+    setAllNotes(rebalanced->notes);
+    return rebalanced->centerPosition;
+}
+
+bool FullPictureState::closeFanQuickJot()
+{
+    if (!m_fanQuickJotNoteID)
+        return false;
+    setFanQuickJotNoteID(std::nullopt);
+    m_fanQuickJotDraft->setText(QString());
+    m_pendingKeyEvents.clear();
+    clearFanQuickJotConfirmation();
+    return true;
+}
+
+bool FullPictureState::clearFanQuickJotConfirmation()
+{
+    if (!m_fanQuickJotConfirmDate)
+        return false;
+    setFanQuickJotConfirmDate(std::nullopt);
+    fanQuickJotConfirmRecurrence.reset();
+    return true;
+}
+
+void FullPictureState::armFanQuickJotReminder(
+    Date date, const std::optional<NoteReminderRecurrence> &recurrence)
+{
+    setFanQuickJotConfirmDate(reminderDateNoSoonerThanLead(date));
+    fanQuickJotConfirmRecurrence = recurrence;
+    setFanQuickJotConfirmFocus(JotBarConfirmAction::addReminder);
+}
+
+void FullPictureState::shiftFanQuickJotConfirmDate(double seconds)
+{
+    if (!m_fanQuickJotConfirmDate || !std::isfinite(seconds))
+        return;
+    setFanQuickJotConfirmDate(
+        reminderDateNoSoonerThanLead(m_fanQuickJotConfirmDate->addingSeconds(seconds)));
+}
+
+void FullPictureState::moveFanQuickJotConfirmFocus(int delta)
+{
+    const auto current = std::find(std::begin(fullPictureConfirmActions),
+                                   std::end(fullPictureConfirmActions), m_fanQuickJotConfirmFocus);
+    const qint64 last = std::size(fullPictureConfirmActions) - 1;
+    const qint64 target = std::clamp<qint64>(
+        qint64(current - std::begin(fullPictureConfirmActions)) + delta, 0, last);
+    setFanQuickJotConfirmFocus(fullPictureConfirmActions[target]);
+}
+
+void FullPictureState::setFanFullPreview(const std::optional<FanFullPreview> &preview)
+{
+    m_fanFullPreview = preview;
+    Q_EMIT fanFullPreviewChanged();
+}
+
+Date FullPictureState::reminderDateNoSoonerThanLead(Date date) const
+{
+    const Date earliest = m_clock.now().addingSeconds(minimumReminderLeadSeconds);
+    return std::isfinite(date.secondsSinceReference()) && date > earliest ? date : earliest;
+}
+
+void FullPictureState::setIsDismissing(bool value)
+{
+    publish(*this, m_isDismissing, value, &FullPictureState::isDismissingChanged);
+}
+
+void FullPictureState::setLayoutMode(FullPictureLayoutMode value)
+{
+    publish(*this, m_layoutMode, value, &FullPictureState::layoutModeChanged);
+}
+
+void FullPictureState::setSpringEnabled(bool value)
+{
+    publish(*this, m_springEnabled, value, &FullPictureState::springEnabledChanged);
+}
+
+void FullPictureState::setPendingTourLayoutSwitch(std::optional<FullPictureLayoutMode> value)
+{
+    publish(*this, m_pendingTourLayoutSwitch, value,
+            &FullPictureState::pendingTourLayoutSwitchChanged);
+}
+
+void FullPictureState::setLayoutTransitionInProgress(bool value)
+{
+    publish(*this, m_layoutTransitionInProgress, value,
+            &FullPictureState::layoutTransitionInProgressChanged);
+}
+
+void FullPictureState::setFanQuickJotNoteID(std::optional<QUuid> value)
+{
+    publish(*this, m_fanQuickJotNoteID, value, &FullPictureState::fanQuickJotNoteIDChanged);
+}
+
+void FullPictureState::setFanQuickJotErrorPulse(int value)
+{
+    publish(*this, m_fanQuickJotErrorPulse, value, &FullPictureState::fanQuickJotErrorPulseChanged);
+}
+
+void FullPictureState::setFanQuickJotConfirmDate(std::optional<Date> value)
+{
+    publish(*this, m_fanQuickJotConfirmDate, value,
+            &FullPictureState::fanQuickJotConfirmDateChanged);
+}
+
+void FullPictureState::setFanQuickJotConfirmFocus(JotBarConfirmAction value)
+{
+    publish(*this, m_fanQuickJotConfirmFocus, value,
+            &FullPictureState::fanQuickJotConfirmFocusChanged);
+}
+
+void FullPictureState::setGridSize(FullPictureGridSize value)
+{
+    publish(*this, m_gridSize, value, &FullPictureState::gridSizeChanged);
+}
+
+void FullPictureState::setGridFocusedIndex(std::optional<int> value)
+{
+    publish(*this, m_gridFocusedIndex, value, &FullPictureState::gridFocusedIndexChanged);
+}
+
+void FullPictureState::setGridHoveredNoteID(std::optional<QUuid> value)
+{
+    publish(*this, m_gridHoveredNoteID, value, &FullPictureState::gridHoveredNoteIDChanged);
+}
+
+void FullPictureState::setSpawnedNoteID(std::optional<QUuid> value)
+{
+    publish(*this, m_spawnedNoteID, value, &FullPictureState::spawnedNoteIDChanged);
+}
+
+void FullPictureState::setNewNoteFlashToken(int value)
+{
+    publish(*this, m_newNoteFlashToken, value, &FullPictureState::newNoteFlashTokenChanged);
+}
+
+void FullPictureState::setHoveredChipURL(const std::optional<QUrl> &value)
+{
+    publish(*this, m_hoveredChipURL, value, &FullPictureState::hoveredChipURLChanged);
+}
+
+void FullPictureState::setGridSearchFocusRequestID(int value)
+{
+    publish(*this, m_gridSearchFocusRequestID, value,
+            &FullPictureState::gridSearchFocusRequestIDChanged);
+}
+
+void FullPictureState::setBottomChromeHasEntered(bool value)
+{
+    publish(*this, m_bottomChromeHasEntered, value,
+            &FullPictureState::bottomChromeHasEnteredChanged);
+}
+
+void FullPictureState::setOpenAttachmentPopoverNoteID(std::optional<QUuid> value)
+{
+    publish(*this, m_openAttachmentPopoverNoteID, value,
+            &FullPictureState::openAttachmentPopoverNoteIDChanged);
+}
+
+void FullPictureState::setGridColumnCount(int value)
+{
+    publish(*this, m_gridColumnCount, value, &FullPictureState::gridColumnCountChanged);
+}
+
+void FullPictureState::setGridRowCount(int value)
+{
+    publish(*this, m_gridRowCount, value, &FullPictureState::gridRowCountChanged);
+}
+
+void FullPictureState::setGridPageIndex(std::optional<int> value)
+{
+    publish(*this, m_gridPageIndex, value, &FullPictureState::gridPageIndexChanged);
+}
+
+void FullPictureState::setSidebarOffset(QSizeF value)
+{
+    publish(*this, m_sidebarOffset, value, &FullPictureState::sidebarOffsetChanged);
+}
+
+void FullPictureState::setToolbarOffset(QSizeF value)
+{
+    publish(*this, m_toolbarOffset, value, &FullPictureState::toolbarOffsetChanged);
+}
+
+void FullPictureState::setFolderNoteOrders(const FolderNoteOrders::Orders &value)
+{
+    publish(*this, m_folderNoteOrders, value, &FullPictureState::folderNoteOrdersChanged);
+}
+
+void FullPictureState::setFocusRequest(std::optional<QUuid> value)
+{
+    publish(*this, m_focusRequest, value, &FullPictureState::focusRequestChanged);
+}
