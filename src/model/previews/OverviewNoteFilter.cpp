@@ -32,29 +32,33 @@ QList<NotePreview> computeFilteredNotes(const QList<NotePreview> &notes,
                                         const FolderFilter &filter, const QString &searchText)
 {
     const QSet<QUuid> existingFolderIDs = folderIDsOf(folders);
-    QList<NotePreview> kept;
+    QList<const NotePreview *> kept;
     for (const NotePreview &note : notes) {
         if (passesFolderFilter(filter, note.folderIDs, existingFolderIDs))
-            kept.append(note);
+            kept.append(&note);
     }
+    QList<NotePreview> shown;
     const QString query = SearchNormalization::normalized(searchText);
-    if (query.isEmpty())
-        return kept;
+    if (query.isEmpty()) {
+        shown.reserve(kept.size());
+        for (const NotePreview *note : kept)
+            shown.append(*note);
+        return shown;
+    }
 
     QList<SearchCandidate> candidates;
     for (qsizetype position = 0; position < kept.size(); ++position) {
-        if (auto candidate = scoreNoteForSearch(position, kept[position], query))
+        if (auto candidate = scoreNoteForSearch(position, *kept[position], query))
             candidates.append(*candidate);
     }
     std::sort(candidates.begin(), candidates.end(),
               [](const SearchCandidate &a, const SearchCandidate &b) {
                   return std::tie(a.score, a.position) < std::tie(b.score, b.position);
               });
-    QList<NotePreview> ranked;
-    ranked.reserve(candidates.size());
+    shown.reserve(candidates.size());
     for (const SearchCandidate &candidate : candidates)
-        ranked.append(*candidate.note);
-    return ranked;
+        shown.append(*candidate.note);
+    return shown;
 }
 
 std::optional<SearchCandidate> scoreNoteForSearch(qsizetype position, const NotePreview &note,
