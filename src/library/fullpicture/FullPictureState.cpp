@@ -52,7 +52,8 @@ QList<QUuid> fullPictureIDsOf(const QList<NotePreview> &notes)
 
 // Stores a published value and tells its observers, when it changed.
 template<typename T>
-void publish(FullPictureState &state, T &field, const T &value, void (FullPictureState::*changed)())
+void publishFullPictureValue(FullPictureState &state, T &field, const T &value,
+                             void (FullPictureState::*changed)())
 {
     if (field == value)
         return;
@@ -63,8 +64,8 @@ void publish(FullPictureState &state, T &field, const T &value, void (FullPictur
 // A filter input moves the version on every assignment, before anyone hears of it, so an
 // observer reading the filtered notes sees them new.
 template<typename T>
-void assignFilterInput(FullPictureState &state, T &field, const T &value,
-                       void (FullPictureState::*changed)())
+void assignFullPictureFilterInput(FullPictureState &state, T &field, const T &value,
+                                  void (FullPictureState::*changed)())
 {
     const bool differs = field != value;
     field = value;
@@ -103,17 +104,18 @@ void FullPictureState::setAllNotes(const QList<NotePreview> &notes)
 
 void FullPictureState::setFolders(const QList<NoteFolder> &folders)
 {
-    assignFilterInput(*this, m_folders, folders, &FullPictureState::foldersChanged);
+    assignFullPictureFilterInput(*this, m_folders, folders, &FullPictureState::foldersChanged);
 }
 
 void FullPictureState::setFolderFilter(const FolderFilter &filter)
 {
-    assignFilterInput(*this, m_folderFilter, filter, &FullPictureState::folderFilterChanged);
+    assignFullPictureFilterInput(*this, m_folderFilter, filter,
+                                 &FullPictureState::folderFilterChanged);
 }
 
 void FullPictureState::setSearchText(const QString &text)
 {
-    assignFilterInput(*this, m_searchText, text, &FullPictureState::searchTextChanged);
+    assignFullPictureFilterInput(*this, m_searchText, text, &FullPictureState::searchTextChanged);
 }
 
 const QList<NotePreview> &FullPictureState::filteredNotes() const
@@ -232,132 +234,140 @@ Date FullPictureState::reminderDateNoSoonerThanLead(Date date) const
 
 void FullPictureState::setIsDismissing(bool value)
 {
-    publish(*this, m_isDismissing, value, &FullPictureState::isDismissingChanged);
+    publishFullPictureValue(*this, m_isDismissing, value, &FullPictureState::isDismissingChanged);
 }
 
 void FullPictureState::setLayoutMode(FullPictureLayoutMode value)
 {
-    publish(*this, m_layoutMode, value, &FullPictureState::layoutModeChanged);
+    publishFullPictureValue(*this, m_layoutMode, value, &FullPictureState::layoutModeChanged);
 }
 
 void FullPictureState::setSpringEnabled(bool value)
 {
-    publish(*this, m_springEnabled, value, &FullPictureState::springEnabledChanged);
+    publishFullPictureValue(*this, m_springEnabled, value, &FullPictureState::springEnabledChanged);
 }
 
 void FullPictureState::setPendingTourLayoutSwitch(std::optional<FullPictureLayoutMode> value)
 {
-    publish(*this, m_pendingTourLayoutSwitch, value,
-            &FullPictureState::pendingTourLayoutSwitchChanged);
+    publishFullPictureValue(*this, m_pendingTourLayoutSwitch, value,
+                            &FullPictureState::pendingTourLayoutSwitchChanged);
 }
 
 void FullPictureState::setLayoutTransitionInProgress(bool value)
 {
-    publish(*this, m_layoutTransitionInProgress, value,
-            &FullPictureState::layoutTransitionInProgressChanged);
+    publishFullPictureValue(*this, m_layoutTransitionInProgress, value,
+                            &FullPictureState::layoutTransitionInProgressChanged);
 }
 
 void FullPictureState::setFanQuickJotNoteID(std::optional<QUuid> value)
 {
-    publish(*this, m_fanQuickJotNoteID, value, &FullPictureState::fanQuickJotNoteIDChanged);
+    publishFullPictureValue(*this, m_fanQuickJotNoteID, value,
+                            &FullPictureState::fanQuickJotNoteIDChanged);
 }
 
 void FullPictureState::setFanQuickJotErrorPulse(int value)
 {
-    publish(*this, m_fanQuickJotErrorPulse, value, &FullPictureState::fanQuickJotErrorPulseChanged);
+    publishFullPictureValue(*this, m_fanQuickJotErrorPulse, value,
+                            &FullPictureState::fanQuickJotErrorPulseChanged);
 }
 
 void FullPictureState::setFanQuickJotConfirmDate(std::optional<Date> value)
 {
-    publish(*this, m_fanQuickJotConfirmDate, value,
-            &FullPictureState::fanQuickJotConfirmDateChanged);
+    publishFullPictureValue(*this, m_fanQuickJotConfirmDate, value,
+                            &FullPictureState::fanQuickJotConfirmDateChanged);
 }
 
 void FullPictureState::setFanQuickJotConfirmFocus(JotBarConfirmAction value)
 {
-    publish(*this, m_fanQuickJotConfirmFocus, value,
-            &FullPictureState::fanQuickJotConfirmFocusChanged);
+    publishFullPictureValue(*this, m_fanQuickJotConfirmFocus, value,
+                            &FullPictureState::fanQuickJotConfirmFocusChanged);
 }
 
 void FullPictureState::setGridSize(FullPictureGridSize value)
 {
-    publish(*this, m_gridSize, value, &FullPictureState::gridSizeChanged);
+    publishFullPictureValue(*this, m_gridSize, value, &FullPictureState::gridSizeChanged);
 }
 
 void FullPictureState::setGridFocusedIndex(std::optional<int> value)
 {
-    publish(*this, m_gridFocusedIndex, value, &FullPictureState::gridFocusedIndexChanged);
+    publishFullPictureValue(*this, m_gridFocusedIndex, value,
+                            &FullPictureState::gridFocusedIndexChanged);
 }
 
 void FullPictureState::setGridHoveredNoteID(std::optional<QUuid> value)
 {
-    publish(*this, m_gridHoveredNoteID, value, &FullPictureState::gridHoveredNoteIDChanged);
+    publishFullPictureValue(*this, m_gridHoveredNoteID, value,
+                            &FullPictureState::gridHoveredNoteIDChanged);
 }
 
 void FullPictureState::setSpawnedNoteID(std::optional<QUuid> value)
 {
-    publish(*this, m_spawnedNoteID, value, &FullPictureState::spawnedNoteIDChanged);
+    publishFullPictureValue(*this, m_spawnedNoteID, value, &FullPictureState::spawnedNoteIDChanged);
 }
 
 void FullPictureState::setNewNoteFlashToken(int value)
 {
-    publish(*this, m_newNoteFlashToken, value, &FullPictureState::newNoteFlashTokenChanged);
+    publishFullPictureValue(*this, m_newNoteFlashToken, value,
+                            &FullPictureState::newNoteFlashTokenChanged);
 }
 
 void FullPictureState::setHoveredChipURL(const std::optional<QUrl> &value)
 {
-    publish(*this, m_hoveredChipURL, value, &FullPictureState::hoveredChipURLChanged);
+    publishFullPictureValue(*this, m_hoveredChipURL, value,
+                            &FullPictureState::hoveredChipURLChanged);
 }
 
 void FullPictureState::setGridSearchFocusRequestID(int value)
 {
-    publish(*this, m_gridSearchFocusRequestID, value,
-            &FullPictureState::gridSearchFocusRequestIDChanged);
+    publishFullPictureValue(*this, m_gridSearchFocusRequestID, value,
+                            &FullPictureState::gridSearchFocusRequestIDChanged);
 }
 
 void FullPictureState::setBottomChromeHasEntered(bool value)
 {
-    publish(*this, m_bottomChromeHasEntered, value,
-            &FullPictureState::bottomChromeHasEnteredChanged);
+    publishFullPictureValue(*this, m_bottomChromeHasEntered, value,
+                            &FullPictureState::bottomChromeHasEnteredChanged);
 }
 
 void FullPictureState::setOpenAttachmentPopoverNoteID(std::optional<QUuid> value)
 {
-    publish(*this, m_openAttachmentPopoverNoteID, value,
-            &FullPictureState::openAttachmentPopoverNoteIDChanged);
+    publishFullPictureValue(*this, m_openAttachmentPopoverNoteID, value,
+                            &FullPictureState::openAttachmentPopoverNoteIDChanged);
 }
 
 void FullPictureState::setGridColumnCount(int value)
 {
-    publish(*this, m_gridColumnCount, value, &FullPictureState::gridColumnCountChanged);
+    publishFullPictureValue(*this, m_gridColumnCount, value,
+                            &FullPictureState::gridColumnCountChanged);
 }
 
 void FullPictureState::setGridRowCount(int value)
 {
-    publish(*this, m_gridRowCount, value, &FullPictureState::gridRowCountChanged);
+    publishFullPictureValue(*this, m_gridRowCount, value, &FullPictureState::gridRowCountChanged);
 }
 
 void FullPictureState::setGridPageIndex(std::optional<int> value)
 {
-    publish(*this, m_gridPageIndex, value, &FullPictureState::gridPageIndexChanged);
+    publishFullPictureValue(*this, m_gridPageIndex, value, &FullPictureState::gridPageIndexChanged);
 }
 
 void FullPictureState::setSidebarOffset(QSizeF value)
 {
-    publish(*this, m_sidebarOffset, value, &FullPictureState::sidebarOffsetChanged);
+    publishFullPictureValue(*this, m_sidebarOffset, value, &FullPictureState::sidebarOffsetChanged);
 }
 
 void FullPictureState::setToolbarOffset(QSizeF value)
 {
-    publish(*this, m_toolbarOffset, value, &FullPictureState::toolbarOffsetChanged);
+    publishFullPictureValue(*this, m_toolbarOffset, value, &FullPictureState::toolbarOffsetChanged);
 }
 
 void FullPictureState::setFolderNoteOrders(const FolderNoteOrders::Orders &value)
 {
-    publish(*this, m_folderNoteOrders, value, &FullPictureState::folderNoteOrdersChanged);
+    publishFullPictureValue(*this, m_folderNoteOrders, value,
+                            &FullPictureState::folderNoteOrdersChanged);
 }
 
 void FullPictureState::setFocusRequest(std::optional<QUuid> value)
 {
-    publish(*this, m_focusRequest, value, &FullPictureState::focusRequestChanged);
+    publishFullPictureValue(*this, m_focusRequest, value, &FullPictureState::focusRequestChanged);
 }

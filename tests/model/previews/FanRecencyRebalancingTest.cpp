@@ -13,17 +13,17 @@ namespace {
 // Notes are letters; lower-case ones are filed in folder 100, which exists.
 constexpr int rebalancingFolder = 100;
 
-QUuid letterID(QChar letter)
+QUuid rebalancingLetterID(QChar letter)
 {
     return uuid(letter.toUpper().unicode());
 }
 
-QList<NotePreview> lettersAsNotes(const QString &letters)
+QList<NotePreview> rebalancingLetterNotes(const QString &letters)
 {
     QList<NotePreview> notes;
     for (const QChar letter : letters) {
         NotePreview note;
-        note.id = letterID(letter);
+        note.id = rebalancingLetterID(letter);
         if (letter.isLower())
             note.folderIDs = {uuid(rebalancingFolder)};
         notes.append(note);
@@ -31,20 +31,20 @@ QList<NotePreview> lettersAsNotes(const QString &letters)
     return notes;
 }
 
-QList<QUuid> letterIDs(const QString &letters)
+QList<QUuid> rebalancingLetterIDs(const QString &letters)
 {
     QList<QUuid> ids;
     for (const QChar letter : letters)
-        ids.append(letterID(letter));
+        ids.append(rebalancingLetterID(letter));
     return ids;
 }
 
-QString lettersOf(const QList<NotePreview> &notes)
+QString rebalancingLettersOf(const QList<NotePreview> &notes)
 {
     QString letters;
     for (const NotePreview &note : notes) {
         for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
-            if (note.id == letterID(letter))
+            if (note.id == rebalancingLetterID(letter))
                 letters.append(note.folderIDs.isEmpty() ? QChar(letter) : QChar(letter).toLower());
         }
     }
@@ -98,17 +98,19 @@ TEST(FanRecencyRebalancingTest, BalancesTheShownNotesAroundTheCentreAndKeepsTheH
     };
     for (const auto &entry : cases) {
         const auto result = FanRecencyRebalancing::rebalanced(
-            lettersAsNotes(entry.notes), {folder}, letterIDs(entry.recency),
-            entry.focus ? std::optional(letterID(*entry.focus)) : std::nullopt, entry.filter);
+            rebalancingLetterNotes(entry.notes), {folder}, rebalancingLetterIDs(entry.recency),
+            entry.focus ? std::optional(rebalancingLetterID(*entry.focus)) : std::nullopt,
+            entry.filter);
         ASSERT_TRUE(result) << entry.name;
-        EXPECT_EQ(lettersOf(result->notes), entry.order) << entry.name;
+        EXPECT_EQ(rebalancingLettersOf(result->notes), entry.order) << entry.name;
         EXPECT_EQ(result->centerPosition, entry.centre) << entry.name;
     }
 }
 
 TEST(FanRecencyRebalancingTest, AFilterThatShowsNoNoteReordersNothing)
 {
-    EXPECT_FALSE(FanRecencyRebalancing::rebalanced(lettersAsNotes("ABC"), {}, letterIDs("ABC"),
-                                                   std::nullopt, FolderFilter::folder(uuid(7))));
+    EXPECT_FALSE(FanRecencyRebalancing::rebalanced(rebalancingLetterNotes("ABC"), {},
+                                                   rebalancingLetterIDs("ABC"), std::nullopt,
+                                                   FolderFilter::folder(uuid(7))));
     EXPECT_FALSE(FanRecencyRebalancing::rebalanced({}, {}, {}, std::nullopt, FolderFilter::all()));
 }

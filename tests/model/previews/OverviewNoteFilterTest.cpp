@@ -30,7 +30,7 @@ NoteFolder overviewFolder(int n)
     return folder;
 }
 
-QList<int> numbersOf(const QList<NotePreview> &notes)
+QList<int> overviewNoteNumbers(const QList<NotePreview> &notes)
 {
     QList<int> numbers;
     for (const NotePreview &note : notes) {
@@ -87,8 +87,8 @@ TEST_F(OverviewNoteFilterTest, RanksByHowWellTheTitleMatchesAndDropsNotesMissing
             << entry.note.title.toStdString();
         notes.append(entry.note);
     }
-    EXPECT_EQ(numbersOf(OverviewNoteFilter::computeFilteredNotes(notes, {}, FolderFilter::all(),
-                                                                 "  Grocery List\n")),
+    EXPECT_EQ(overviewNoteNumbers(OverviewNoteFilter::computeFilteredNotes(
+                  notes, {}, FolderFilter::all(), "  Grocery List\n")),
               (QList<int>{6, 5, 4, 9, 3, 2, 1}));
 }
 
@@ -114,8 +114,8 @@ TEST_F(OverviewNoteFilterTest, ABlankQueryReturnsTheFolderFilteredNotesInTheirOr
     const QList<NotePreview> notes = {overviewNote(3, "Zeta", {}, {uuid(100)}),
                                       overviewNote(1, "Alpha"), overviewNote(2, "alpha beta")};
     for (const QString &search : {QString(), QString(" \n\t "), QString("-"), QString(" - -- ")}) {
-        EXPECT_EQ(numbersOf(OverviewNoteFilter::computeFilteredNotes(notes, {}, FolderFilter::all(),
-                                                                     search)),
+        EXPECT_EQ(overviewNoteNumbers(OverviewNoteFilter::computeFilteredNotes(
+                      notes, {}, FolderFilter::all(), search)),
                   (QList<int>{3, 1, 2}))
             << search.toStdString();
     }
@@ -140,9 +140,9 @@ TEST_F(OverviewNoteFilterTest, FolderIdentifiersOfMissingFoldersCountAsUnfiled)
         {FolderFilter::folder(gone), {}},
     };
     for (const auto &entry : cases) {
-        EXPECT_EQ(
-            numbersOf(OverviewNoteFilter::computeFilteredNotes(notes, folders, entry.filter, {})),
-            entry.shown)
+        EXPECT_EQ(overviewNoteNumbers(
+                      OverviewNoteFilter::computeFilteredNotes(notes, folders, entry.filter, {})),
+                  entry.shown)
             << int(entry.filter.kind());
     }
 }
