@@ -63,13 +63,17 @@ void FullPictureThumbnailCache::startDecode(const FullPictureThumbnailSource &so
     const auto finish = [this, key = source.key, id](const QImage &image) {
         finishDecode(key, id, image);
     };
+    // Never inside the request: its entry stays in flight until it has returned.
+    const auto finishLater = [this, finish](const QImage &image) {
+        QMetaObject::invokeMethod(
+            this, [finish, image] { finish(image); }, Qt::QueuedConnection);
+    };
     if (const auto *video = std::get_if<Source::VideoFrame>(&source.kind)) {
         // A video frame is never cropped.
         const std::optional<QString> path =
             ThumbnailDecoding::attachmentFilePath(video->url, m_attachmentFolder);
         if (!path) {
-            QMetaObject::invokeMethod(
-                this, [finish] { finish(QImage()); }, Qt::QueuedConnection);
+            finishLater(QImage());
             return;
         }
         m_inFlight[source.key].poster =
@@ -79,7 +83,8 @@ void FullPictureThumbnailCache::startDecode(const FullPictureThumbnailSource &so
     QFuture<QImage> decoded = QtConcurrent::run([source, folder = m_attachmentFolder] {
         return ThumbnailDecoding::decodedImage(source, folder);
     });
-    decoded.then(this, finish);
+    // Even a decode that has ended already before this line.
+    decoded.then(this, finishLater);
 }
 
 void FullPictureThumbnailCache::finishDecode(const QString &key, const QUuid &id,
