@@ -4,9 +4,10 @@
 // of 768 pixels.
 #include "BenchImages.h"
 #include "model/objects/media/FloatingImage.h"
+#include "model/objects/media/ImageDecoding.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/GIFAnimator.h"
-#include "objects/media/images/ImageDecoding.h"
+#include "objects/media/images/ImageViewDecoding.h"
 #include "platform/time/ManualScheduler.h"
 #include "store/files/SerialQueue.h"
 
@@ -49,7 +50,7 @@ void BM_DecodeTwelveMegapixelJPEGAtTheLargestCap(benchmark::State &state)
         resetResidentPeak();
         const qint64 before = statusKilobytes("VmRSS:");
         state.ResumeTiming();
-        const QImage picture = ImageDecoding::decodeCapped(photo, ImageDecoding::largestCap);
+        const QImage picture = ImageDecoding::decodeCapped(photo, ImageViewDecoding::largestCap);
         benchmark::DoNotOptimize(picture.constBits());
         state.PauseTiming();
         peakRiseMB = std::max(peakRiseMB, double(statusKilobytes("VmHWM:") - before) / 1024);

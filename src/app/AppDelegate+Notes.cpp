@@ -14,6 +14,7 @@
 #include "app/WindowCommandKeys.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "editor/formatting/TextColorPanel.h"
+#include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/note/NoteCrypto.h"
@@ -204,6 +205,7 @@ void AppDelegate::startNotes()
     installCodeBlockSearch();
     m_windowManager->start();
     MemoryReliefCaches::install();
+    FullPictureThumbnailCache::shared().setAttachmentFolder(m_store->paths().attachments);
     m_windowManager->startMemoryPressureMonitoring(std::make_unique<MemoryPressureMonitor>(
         MemoryPressureMonitor::Paths::system(), Scheduler::main()));
 }

@@ -1,11 +1,12 @@
 #include "app/MemoryReliefCaches.h"
 
+#include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "objects/cards/SoundPlayer.h"
-#include "widgets/stickers/EmojiStickerRenderer.h"
 #include "platform/network/SharedNetworkAccess.h"
 #include "platform/process/MemoryRelief.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 
 void MemoryReliefCaches::install()
 {
@@ -17,4 +18,6 @@ void MemoryReliefCaches::install()
     relief.addCache(QStringLiteral("sounds"), [] { SoundPlayer::shared().releaseCachedSounds(); });
     relief.addCache(QStringLiteral("web responses"), &SharedNetworkAccess::clearCache);
     relief.addCache(QStringLiteral("symbol images"), &SymbolRegistry::clearCaches);
+    relief.addCache(QStringLiteral("card thumbnails"),
+                    [] { FullPictureThumbnailCache::shared().removeAll(); });
 }

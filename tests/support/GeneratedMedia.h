@@ -20,6 +20,27 @@ inline QByteArray encodedImage(const QImage &image, const char *format)
     return bytes;
 }
 
+// JPEG bytes of the picture carrying an Exif orientation of 6: shown turned a quarter
+// clockwise, so its upright size has width and height swapped.
+inline QByteArray turnedQuarterJPEG(const QImage &picture)
+{
+    QByteArray bytes = encodedImage(picture, "JPEG");
+    // A big-endian TIFF header and one entry: Orientation (0x0112), a SHORT of 6.
+    const QByteArray tiff("MM\x00\x2A\x00\x00\x00\x08"
+                          "\x00\x01"
+                          "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+                          "\x00\x00\x00\x00",
+                          26);
+    const QByteArray exif = QByteArray("Exif\x00\x00", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char((exif.size() + 2) >> 8));
+    segment.append(char((exif.size() + 2) & 0xFF));
+    segment.append(exif);
+    // Right after the start-of-image marker.
+    bytes.insert(2, segment);
+    return bytes;
+}
+
 // Runs ffmpeg with the arguments (quiet, overwriting); true when it made the file.
 inline bool ffmpeg(const QStringList &arguments, int timeoutMilliseconds = 120'000)
 {

@@ -2,7 +2,7 @@
 
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/cardbody/InlineCapsuleState.h"
-#include "library/cardbody/MiniThumbnails.h"
+#include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/minis/MiniHold.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
@@ -172,5 +172,5 @@ void CardBodyViewContext::letGo(QList<std::shared_ptr<MiniViewState>> states)
 
 MiniThumbnails &CardBodyViewContext::thumbnails()
 {
-    return MiniThumbnails::none();
+    return FullPictureThumbnailCache::shared();
 }

@@ -2,7 +2,7 @@
 
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/cardbody/InlineCapsuleState.h"
-#include "library/cardbody/MiniThumbnails.h"
+#include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/minis/MiniViewState.h"
 #include "model/appearance/AppDarkMode.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -63,5 +63,7 @@ InlineCapsuleState &DetachedCardBodyContext::capsuleState(const QUuid &capsuleID
 
 MiniThumbnails &DetachedCardBodyContext::thumbnails()
 {
-    return m_minisFrom ? m_minisFrom->thumbnails() : MiniThumbnails::none();
+    if (m_minisFrom)
+        return m_minisFrom->thumbnails();
+    return FullPictureThumbnailCache::shared();
 }

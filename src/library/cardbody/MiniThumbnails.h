@@ -8,7 +8,7 @@ struct FullPictureThumbnailSource;
 class QObject;
 
 // The card thumbnails the minis show: those decoded already, at once, and the decoding of the
-// others off the main thread.
+// others off the main thread. The program's is the Full Picture's shared thumbnail cache.
 class MiniThumbnails
 {
 public:
@@ -20,7 +20,4 @@ public:
     // it cannot be decoded; nothing is handed once `context` is gone.
     virtual void load(const FullPictureThumbnailSource &source, QObject *context,
                       std::function<void(const QImage &)> done) = 0;
-
-    // Holds and decodes nothing, so every image mini shows its placeholder.
-    static MiniThumbnails &none();
 };

@@ -17,6 +17,16 @@
 #include <map>
 #include <memory>
 
+// Holds and decodes no thumbnail, so every image mini shows its placeholder.
+class EmptyMiniThumbnails final : public MiniThumbnails
+{
+public:
+    std::optional<QImage> cachedImage(const FullPictureThumbnailSource &) override { return {}; }
+    void load(const FullPictureThumbnailSource &, QObject *,
+              std::function<void(const QImage &)>) override
+    {}
+};
+
 // A card body's context for node tests: a manual clock, a primary button the test holds down
 // or lets go, and records of what the nodes asked for. Posted work runs when the clock moves.
 class FakeCardBodyContext final : public CardBodyContext
@@ -84,6 +94,7 @@ public:
     QHash<qsizetype, CardTextLinkState> linkStates;
     std::map<QUuid, InlineCapsuleState> capsuleStates;
     CardTextLayouts layouts;
-    MiniThumbnails *shownThumbnails = &MiniThumbnails::none();
+    EmptyMiniThumbnails noThumbnails;
+    MiniThumbnails *shownThumbnails = &noThumbnails;
     std::unique_ptr<CardInlineEditor> editor;
 };

@@ -1,9 +1,10 @@
 #include "objects/media/images/FloatingImageView.h"
 
+#include "model/objects/media/ImageDecoding.h"
 #include "model/values/Logging.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/GIFAnimator.h"
-#include "objects/media/images/ImageDecoding.h"
+#include "objects/media/images/ImageViewDecoding.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QGuiApplication>
@@ -41,7 +42,7 @@ void FloatingImageView::takeAnimatedBytes(const QByteArray &bytes)
 {
     // The still of a GIF stands in for its frames while they are hidden; it is held to the
     // largest cap like any other picture.
-    takeDecodedImage(ImageDecoding::decodeCapped(bytes, ImageDecoding::largestCap));
+    takeDecodedImage(ImageDecoding::decodeCapped(bytes, ImageViewDecoding::largestCap));
     if (m_image.isNull())
         noteDecodeFailure();
     m_staticCap.reset();
@@ -56,7 +57,7 @@ void FloatingImageView::takeStaticBytes(const QByteArray &bytes, int cap)
         takeDecodedImage(QImage());
     m_originalBytes.reset();
     m_animatedCanRestore = false;
-    m_staticCanRestore = ImageDecoding::isRestorable(bytes);
+    m_staticCanRestore = ImageViewDecoding::isRestorable(bytes);
 }
 
 void FloatingImageView::decodeInitial(const std::optional<QByteArray> &bytes)
@@ -65,20 +66,20 @@ void FloatingImageView::decodeInitial(const std::optional<QByteArray> &bytes)
         return;
     // No window tells the shown size yet: a static picture takes the largest cap until the
     // view is shown.
-    if (ImageDecoding::isAnimatedGIF(*bytes))
+    if (ImageViewDecoding::isAnimatedGIF(*bytes))
         takeAnimatedBytes(*bytes);
     else
-        takeStaticBytes(*bytes, ImageDecoding::largestCap);
+        takeStaticBytes(*bytes, ImageViewDecoding::largestCap);
 }
 
 int FloatingImageView::displayMaxPixelSize() const
 {
-    double scale = ImageDecoding::fallbackScale;
+    double scale = ImageViewDecoding::fallbackScale;
     if (const QWidget *top = window(); top != this && top->windowHandle())
         scale = top->windowHandle()->devicePixelRatio();
     else if (const QScreen *screen = QGuiApplication::primaryScreen())
         scale = screen->devicePixelRatio();
-    return ImageDecoding::displayCap(m_bodyImageWidth, layout().imageHeight(), scale);
+    return ImageViewDecoding::displayCap(m_bodyImageWidth, layout().imageHeight(), scale);
 }
 
 bool FloatingImageView::isWindowVisibleForAnimation() const
@@ -108,7 +109,7 @@ void FloatingImageView::applyImageData(const QByteArray &bytes)
         return;
     }
     m_awaitingBytes = false;
-    const bool animated = ImageDecoding::isAnimatedGIF(bytes);
+    const bool animated = ImageViewDecoding::isAnimatedGIF(bytes);
     if (m_animatedReleased && animated)
         return;
     if (animated)
@@ -147,13 +148,13 @@ void FloatingImageView::restoreAnimatedImageIfNeeded()
         const std::optional<QByteArray> bytes = bytesFromDelegate();
         if (!bytes)
             return;
-        if (!ImageDecoding::isAnimatedGIF(*bytes)) {
+        if (!ImageViewDecoding::isAnimatedGIF(*bytes)) {
             m_animatedReleased = false;
             applyImageData(*bytes);
             return;
         }
         if (m_image.isNull())
-            takeDecodedImage(ImageDecoding::decodeCapped(*bytes, ImageDecoding::largestCap));
+            takeDecodedImage(ImageDecoding::decodeCapped(*bytes, ImageViewDecoding::largestCap));
         m_originalBytes = bytes;
         m_animatedReleased = false;
     }
@@ -255,7 +256,8 @@ void FloatingImageView::setExportSnapshotMode(bool active)
             const std::optional<QByteArray> bytes =
                 m_originalBytes ? m_originalBytes : bytesFromDelegate();
             if (bytes)
-                takeDecodedImage(ImageDecoding::decodeCapped(*bytes, ImageDecoding::largestCap));
+                takeDecodedImage(
+                    ImageDecoding::decodeCapped(*bytes, ImageViewDecoding::largestCap));
         }
         m_gifHidden = true;
     } else if (m_exportSnapshotGIFWasHidden) {

@@ -1,7 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
 #include "objects/media/images/GIFAnimator.h"
-#include "objects/media/images/ImageDecoding.h"
+#include "objects/media/images/ImageViewDecoding.h"
 
 bool FloatingImageView::isGIFShown() const
 {
@@ -11,7 +11,7 @@ bool FloatingImageView::isGIFShown() const
 void FloatingImageView::refreshAnimatedImage()
 {
     std::unique_ptr<GIFAnimator> player;
-    if (m_originalBytes && ImageDecoding::isAnimatedGIF(*m_originalBytes))
+    if (m_originalBytes && ImageViewDecoding::isAnimatedGIF(*m_originalBytes))
         player = GIFAnimator::make(*m_originalBytes, gifMaxPixelSize, m_scheduler);
     m_gif = std::move(player);
     if (!m_gif) {

@@ -1,8 +1,8 @@
 #include "objects/media/images/GIFAnimator.h"
 
+#include "model/objects/media/ImageDecoding.h"
 #include "model/objects/media/ImageHeader.h"
 #include "objects/media/images/GIFFrameReader.h"
-#include "objects/media/images/ImageDecoding.h"
 #include "platform/time/Scheduler.h"
 #include "store/attachments/AttachmentIOQueue.h"
 #include "store/files/SerialQueue.h"

@@ -1,6 +1,6 @@
 #include "objects/media/images/GIFFrameReader.h"
 
-#include "objects/media/images/ImageDecoding.h"
+#include "model/objects/media/ImageDecoding.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImageReader>

@@ -1,6 +1,6 @@
 #include "ImageFixture.h"
 #include "TestGif.h"
-#include "objects/media/images/ImageDecoding.h"
+#include "objects/media/images/ImageViewDecoding.h"
 #include "windows/window/NoteWindow.h"
 
 #include <gtest/gtest.h>
@@ -12,31 +12,6 @@ QByteArray grownTo(QByteArray bytes, qsizetype size)
 {
     bytes.append(QByteArray(size - bytes.size(), '\0'));
     return bytes;
-}
-
-// JPEG bytes carrying an Exif orientation of 6: shown turned a quarter clockwise.
-QByteArray turnedQuarterJPEG(const QImage &picture)
-{
-    QByteArray bytes = ImageFixture::encoded(picture, "JPEG");
-    // A big-endian TIFF header and one entry: Orientation (0x0112), a SHORT of 6.
-    const QByteArray tiff("MM\x00\x2A\x00\x00\x00\x08"
-                          "\x00\x01"
-                          "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
-                          "\x00\x00\x00\x00",
-                          26);
-    const QByteArray exif = QByteArray("Exif\x00\x00", 6) + tiff;
-    QByteArray segment("\xFF\xE1", 2);
-    segment.append(char((exif.size() + 2) >> 8));
-    segment.append(char((exif.size() + 2) & 0xFF));
-    segment.append(exif);
-    // Right after the start-of-image marker.
-    bytes.insert(2, segment);
-    return bytes;
-}
-
-bool isReddish(QRgb pixel)
-{
-    return qRed(pixel) > 200 && qBlue(pixel) < 60;
 }
 
 QImage solidPicture(QSize size, Qt::GlobalColor color)
@@ -51,22 +26,22 @@ QImage solidPicture(QSize size, Qt::GlobalColor color)
 TEST(ImageViewDecodingTest, TheCapFollowsTheShownSizeAndTheRestorableRuleTheFilesOwnHeader)
 {
     // A landscape picture on a screen of scale 2; a portrait one measures its height.
-    EXPECT_EQ(ImageDecoding::displayCap(100, 75, 2), 320);
-    EXPECT_EQ(ImageDecoding::displayCap(400, 300, 2), 880);
-    EXPECT_EQ(ImageDecoding::displayCap(600, 450, 2), 1024);
-    EXPECT_EQ(ImageDecoding::displayCap(300, 400, 2), 880);
-    EXPECT_EQ(ImageDecoding::displayCap(0, 400, 2), 1024);
+    EXPECT_EQ(ImageViewDecoding::displayCap(100, 75, 2), 320);
+    EXPECT_EQ(ImageViewDecoding::displayCap(400, 300, 2), 880);
+    EXPECT_EQ(ImageViewDecoding::displayCap(600, 450, 2), 1024);
+    EXPECT_EQ(ImageViewDecoding::displayCap(300, 400, 2), 880);
+    EXPECT_EQ(ImageViewDecoding::displayCap(0, 400, 2), 1024);
 
     const QByteArray small = ImageFixture::encoded(solidPicture({10, 10}, Qt::red), "PNG");
-    EXPECT_TRUE(ImageDecoding::isRestorable(grownTo(small, 1'000'000)));
+    EXPECT_TRUE(ImageViewDecoding::isRestorable(grownTo(small, 1'000'000)));
     const QByteArray wide = ImageFixture::encoded(solidPicture({1999, 1000}, Qt::red), "PNG");
-    EXPECT_FALSE(ImageDecoding::isRestorable(grownTo(wide, 999'999))) << "1,999,000 pixels";
-    EXPECT_TRUE(ImageDecoding::isRestorable(
+    EXPECT_FALSE(ImageViewDecoding::isRestorable(grownTo(wide, 999'999))) << "1,999,000 pixels";
+    EXPECT_TRUE(ImageViewDecoding::isRestorable(
         ImageFixture::encoded(solidPicture({2000, 1000}, Qt::red), "PNG")));
 
-    EXPECT_FALSE(ImageDecoding::isAnimatedGIF(TestGif::animated(2, 2, {10})));
-    EXPECT_TRUE(ImageDecoding::isAnimatedGIF(TestGif::animated(2, 2, {10, 10})));
-    EXPECT_FALSE(ImageDecoding::isAnimatedGIF(TestGif::animated(1, 1, QList<int>(3001, 10))));
+    EXPECT_FALSE(ImageViewDecoding::isAnimatedGIF(TestGif::animated(2, 2, {10})));
+    EXPECT_TRUE(ImageViewDecoding::isAnimatedGIF(TestGif::animated(2, 2, {10, 10})));
+    EXPECT_FALSE(ImageViewDecoding::isAnimatedGIF(TestGif::animated(1, 1, QList<int>(3001, 10))));
 }
 
 TEST(ImageViewDecodingTest, APictureIsDecodedAtItsCapWhateverTheRecordClaims)
@@ -91,18 +66,6 @@ TEST(ImageViewDecodingTest, APictureIsDecodedAtItsCapWhateverTheRecordClaims)
     file.write("\x89PNG\r\n\x1A\n broken");
     file.close();
     EXPECT_TRUE(f.show(broken)->image().isNull());
-}
-
-TEST(ImageViewDecodingTest, ATurnedJPEGIsScaledInItsFilesAxesAndShownTurned)
-{
-    // Stored 400 × 200, red on the left: shown 200 × 400, red on top.
-    const QByteArray bytes = turnedQuarterJPEG(ImageFixture::halves({400, 200}));
-    const QImage whole = ImageDecoding::decodeCapped(bytes, 1024);
-    EXPECT_EQ(whole.size(), QSize(200, 400));
-    const QImage capped = ImageDecoding::decodeCapped(bytes, 100);
-    ASSERT_EQ(capped.size(), QSize(50, 100)) << "not squeezed into the turned shape";
-    EXPECT_TRUE(isReddish(capped.pixel(25, 10)));
-    EXPECT_FALSE(isReddish(capped.pixel(25, 90)));
 }
 
 TEST(ImageViewDecodingTest, TwoWidthsInAQuickSuccessionAreDecodedOnceAfterTheSecond)

@@ -1,7 +1,6 @@
-#include "objects/media/images/ImageDecoding.h"
+#include "model/objects/media/ImageDecoding.h"
 
 #include "model/objects/media/ImageHeader.h"
-#include "objects/media/images/GIFAnimator.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImageReader>
@@ -25,31 +24,6 @@ QSize fitted(QSize size, int cap)
     const double scale = double(cap) / longer;
     return {std::max(1, int(std::round(size.width() * scale))),
             std::max(1, int(std::round(size.height() * scale)))};
-}
-
-bool isAnimatedGIF(const QByteArray &bytes)
-{
-    const auto header = readImageHeader(bytes);
-    return header && header->format == ImageHeader::Format::gif &&
-           header->frameCount >= GIFAnimator::minimumFrameCount &&
-           header->frameCount <= GIFAnimator::maximumFrameCount;
-}
-
-int displayCap(double width, double height, double scale)
-{
-    if (!(width > 0) || !(height > 0))
-        return largestCap;
-    // Rounding noise must not cost a pixel: 400 points at scale 2 are 880 pixels.
-    const double wanted = std::ceil(scale * std::max(width, height) * capHeadroom - 1e-9);
-    return int(std::clamp(wanted, double(smallestCap), double(largestCap)));
-}
-
-bool isRestorable(const QByteArray &bytes)
-{
-    if (bytes.size() >= restorableBytes)
-        return true;
-    const auto header = readImageHeader(bytes);
-    return header && header->pixelWidth * header->pixelHeight >= restorablePixels;
 }
 
 QImage decodeCapped(const QByteArray &bytes, int cap)
