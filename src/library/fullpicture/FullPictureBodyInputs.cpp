@@ -12,7 +12,7 @@ constexpr double cardBodyTextOpacity = 0.88;
 
 // The fields both bodies share.
 StructuredCardBody sharedCardBodyInputs(const FanCardFaceInputs &inputs, const Look &look,
-                              FullPictureCardActions *actions)
+                                        FullPictureCardActions *actions)
 {
     const NotePreview &note = inputs.note;
     StructuredCardBody body;

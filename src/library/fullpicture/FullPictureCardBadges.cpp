@@ -44,8 +44,8 @@ void FullPictureReminderBadge::showNote(const NotePreview &note, double scale)
 {
     m_symbol = FullPictureCardRules::reminderBadgeSymbol(note);
     m_iconSide = cardBadgeIconSide * scale;
-    m_color =
-        note.remindersSilenced ? cardBadgeTextColor(note, silencedReminderAlpha) : activeReminderOrange;
+    m_color = note.remindersSilenced ? cardBadgeTextColor(note, silencedReminderAlpha)
+                                     : activeReminderOrange;
     setAccessibleName(FullPictureCardRules::reminderBadgeLabel(note));
     setToolTip(FullPictureCardRules::reminderBadgeTooltip(note));
     update();

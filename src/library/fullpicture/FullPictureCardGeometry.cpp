@@ -23,15 +23,16 @@ FullPictureCardGeometry FullPictureCardGeometry::of(const QRectF &paper, double 
 {
     FullPictureCardGeometry g;
     g.paper = paper;
-    g.column = paper.adjusted(cardColumnSide * s, cardColumnTop * s, -cardColumnSide * s, -cardColumnBottom * s);
+    g.column = paper.adjusted(cardColumnSide * s, cardColumnTop * s, -cardColumnSide * s,
+                              -cardColumnBottom * s);
     const double left = g.column.left(), width = g.column.width();
     g.header = QRectF(left, g.column.top() - cardHeaderLift * s, width, cardHeaderHeight * s);
     double y = g.column.top() + cardHeaderHeight * s +
                (showsDivider ? cardHeaderGapAboveDivider : cardHeaderGapWithoutDivider) * s +
                cardColumnSpacing * s;
     if (showsDivider) {
-        g.divider =
-            QRectF(left - cardDividerReach * s, y, width + 2 * cardDividerReach * s, cardDividerHeight * s);
+        g.divider = QRectF(left - cardDividerReach * s, y, width + 2 * cardDividerReach * s,
+                           cardDividerHeight * s);
         y += (cardDividerHeight + cardDividerGap + cardColumnSpacing) * s;
     }
     const double footerTop = g.column.bottom() - footerHeight;
@@ -68,6 +69,6 @@ QRectF FullPictureCardGeometry::stackBadge(double s) const
 QRectF FullPictureCardGeometry::stackBubble(const QRectF &badge, const QSizeF &bubbleSize, double s)
 {
     return QRectF(badge.right() - bubbleSize.width(),
-                  badge.bottom() - bubbleSize.height() - cardStackBubbleLift * s, bubbleSize.width(),
-                  bubbleSize.height());
+                  badge.bottom() - bubbleSize.height() - cardStackBubbleLift * s,
+                  bubbleSize.width(), bubbleSize.height());
 }

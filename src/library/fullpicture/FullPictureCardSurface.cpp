@@ -30,7 +30,8 @@ constexpr double paperLockedTextPoints = 12, paperLockedTextAlpha = 0.5;
 
 RoundedRectShadow::Shape paperShadowShape(double scale)
 {
-    return {paperShadowBlur * scale, paperCornerRadius * scale, QPointF(0, paperShadowOffsetY * scale)};
+    return {paperShadowBlur * scale, paperCornerRadius * scale,
+            QPointF(0, paperShadowOffsetY * scale)};
 }
 
 QColor paperFaded(QColor color, double alpha)
@@ -40,8 +41,8 @@ QColor paperFaded(QColor color, double alpha)
 }
 
 // The rounded paper inset by `inset`, its outline `width` wide drawn inside that edge.
-void strokePaperInside(QPainter &painter, const QRectF &paper, double radius, double inset, double width,
-                  const QColor &color)
+void strokePaperInside(QPainter &painter, const QRectF &paper, double radius, double inset,
+                       double width, const QColor &color)
 {
     if (color.alpha() == 0)
         return;
@@ -121,9 +122,9 @@ void paint(QPainter &painter, const FullPictureCardGeometry &geometry, const Loo
     painter.setBrush(gradient);
     painter.drawRoundedRect(paper, radius, radius);
     strokePaperInside(painter, paper, radius, 0, paperBorderWidth * s,
-                 paperFaded(look.border, look.surfaceOpacity * paperBorderAlpha));
+                      paperFaded(look.border, look.surfaceOpacity * paperBorderAlpha));
     strokePaperInside(painter, paper, radius, paperHighlightInset * s, paperHighlightWidth * s,
-                 paperFaded(Qt::white, look.surfaceOpacity * paperHighlightAlpha));
+                      paperFaded(Qt::white, look.surfaceOpacity * paperHighlightAlpha));
 
     if (geometry.divider)
         painter.fillRect(*geometry.divider, paperFaded(look.text, paperDividerAlpha));

@@ -27,8 +27,8 @@ QColor stackBadgeTint(QColor color, double alpha)
 }
 
 // A shape's outline drawn inside its edge.
-void strokeStackShapeInside(QPainter &painter, const QRectF &box, double radius, const QColor &color,
-                  double width)
+void strokeStackShapeInside(QPainter &painter, const QRectF &box, double radius,
+                            const QColor &color, double width)
 {
     const double half = width / 2;
     painter.setPen(QPen(color, width));
@@ -77,10 +77,12 @@ void FullPictureStackBubble::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(box, radius, radius);
     painter.setBrush(stackBadgeTint(m_text, 0.12));
     painter.drawRoundedRect(box, radius, radius);
-    strokeStackShapeInside(painter, box, radius, stackBadgeTint(m_text, 0.2), stackBadgeHairline * m_scale);
+    strokeStackShapeInside(painter, box, radius, stackBadgeTint(m_text, 0.2),
+                           stackBadgeHairline * m_scale);
     painter.setPen(m_text);
     painter.setFont(m_font);
-    const QRectF textBox = box.adjusted(stackBubbleInsetX * m_scale, 0, -stackBubbleInsetX * m_scale, 0);
+    const QRectF textBox =
+        box.adjusted(stackBubbleInsetX * m_scale, 0, -stackBubbleInsetX * m_scale, 0);
     const QString shown = QFontMetricsF(m_font).elidedText(m_name, Qt::ElideRight, textBox.width());
     painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
 }
@@ -129,7 +131,8 @@ void FullPictureStackBadge::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(stackBadgeTint(m_text, 0.1));
     painter.drawEllipse(circle);
-    strokeStackShapeInside(painter, circle, radius, stackBadgeTint(m_text, 0.14), stackBadgeHairline * m_scale);
+    strokeStackShapeInside(painter, circle, radius, stackBadgeTint(m_text, 0.14),
+                           stackBadgeHairline * m_scale);
     const double side = stackBadgeSymbolSide * m_scale;
     const QRectF symbol(circle.center() - QPointF(side, side) / 2, QSizeF(side, side));
     SymbolRegistry::draw(painter, u"square.stack.3d.up.fill", symbol, stackBadgeTint(m_text, 0.75));
@@ -160,7 +163,8 @@ void FullPictureStackBadge::setHovered(bool hovered)
     if (m_hovered == hovered)
         return;
     m_hovered = hovered;
-    m_bubbleTween->startOrJump(m_bubbleShown, hovered ? 1 : 0, stackBubbleFadeSeconds, easeOutCurve());
+    m_bubbleTween->startOrJump(m_bubbleShown, hovered ? 1 : 0, stackBubbleFadeSeconds,
+                               easeOutCurve());
 }
 
 void FullPictureStackBadge::showBubbleOpacity()

@@ -28,7 +28,7 @@ int roundedShadowCornerReach(const RoundedRectShadow::Shape &shape)
 // The blurred shadow of the smallest card with whole corners and a one-point middle: its nine
 // parts stretch to any card.
 QPixmap roundedShadowTile(const RoundedRectShadow::Shape &shape, const QColor &color,
-                   double devicePixelRatio)
+                          double devicePixelRatio)
 {
     const int margin = roundedShadowMargin(shape);
     const double side = 2.0 * (roundedShadowCornerReach(shape) - margin) + 1;
@@ -73,7 +73,8 @@ namespace RoundedRectShadow {
 
 double reach(const Shape &shape)
 {
-    return roundedShadowMargin(shape) + std::max(std::abs(shape.offset.x()), std::abs(shape.offset.y()));
+    return roundedShadowMargin(shape) +
+           std::max(std::abs(shape.offset.x()), std::abs(shape.offset.y()));
 }
 
 void paint(QPainter &painter, const QRectF &card, const Shape &shape, const QColor &color,

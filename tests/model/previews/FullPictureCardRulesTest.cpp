@@ -122,15 +122,19 @@ TEST(FullPictureCardRulesTest, TheDateIsATimeTodayAMonthAndDayThisYearAndFullOth
 TEST(FullPictureCardRulesTest, TheDateTextTakesItsDaysInTheUsersZone)
 {
     const CardTimeTexts english("en_US", "UTC");
-    EXPECT_EQ(CardRules::modifiedDateText(english, fullPictureUtcDate(2025, 12, 31), fullPictureUtcDate(2026, 1, 1)),
+    EXPECT_EQ(CardRules::modifiedDateText(english, fullPictureUtcDate(2025, 12, 31),
+                                          fullPictureUtcDate(2026, 1, 1)),
               QStringLiteral("Dec 31, 2025"));
-    EXPECT_EQ(CardRules::modifiedDateText(english, fullPictureUtcDate(2026, 3, 4), fullPictureUtcDate(2026, 7, 1)),
+    EXPECT_EQ(CardRules::modifiedDateText(english, fullPictureUtcDate(2026, 3, 4),
+                                          fullPictureUtcDate(2026, 7, 1)),
               QStringLiteral("Mar 4"));
-    EXPECT_EQ(CardRules::modifiedDateText(english, fullPictureUtcDate(2026, 3, 4, 0, 1), fullPictureUtcDate(2026, 3, 4, 23)),
+    EXPECT_EQ(CardRules::modifiedDateText(english, fullPictureUtcDate(2026, 3, 4, 0, 1),
+                                          fullPictureUtcDate(2026, 3, 4, 23)),
               QStringLiteral("12:01\u202FAM"));
 
     // 23:30 UTC on New Year's Eve is already the next year in Berlin: the same day there.
     const CardTimeTexts berlin("en_US", "Europe/Berlin");
-    EXPECT_EQ(CardRules::modifiedDateText(berlin, fullPictureUtcDate(2025, 12, 31, 23, 30), fullPictureUtcDate(2026, 1, 1, 9)),
+    EXPECT_EQ(CardRules::modifiedDateText(berlin, fullPictureUtcDate(2025, 12, 31, 23, 30),
+                                          fullPictureUtcDate(2026, 1, 1, 9)),
               QStringLiteral("12:30\u202FAM"));
 }
