@@ -1,5 +1,6 @@
+#include "library/fullpicture/FullPictureCard.h"
+#include "platform/input/PointerButtons.h"
 #include "platform/time/ManualScheduler.h"
-#include "widgets/fan/cards/FanCardPlainFace.h"
 #include "widgets/fan/cards/FanCardSlot.h"
 
 #include <QtGui/QImage>
@@ -9,7 +10,13 @@
 
 namespace {
 
-// The fan's hand: nine cards with plain faces at distances −4 to 4, every one posed, the
+class BenchReleasedButtons final : public PointerButtons
+{
+public:
+    bool primaryButtonPressed() const override { return false; }
+};
+
+// The fan's hand: nine Full Picture cards at distances −4 to 4, every one posed, the
 // selected one tilted under the pointer. Five of them are drawn: the cards at ±3 and ±4 are
 // transparent, and the scene skips them.
 struct Hand
@@ -26,9 +33,15 @@ struct Hand
                                "the weekend that is not pasta again.");
             inputs.note.topHex = QStringLiteral("FFF59D");
             inputs.note.bottomHex = QStringLiteral("FFEE58");
+            inputs.note.textHex = QStringLiteral("3E2723");
+            inputs.note.resolvedBorderHex = QStringLiteral("F9A825");
+            inputs.note.isPinned = distance % 2 == 0;
+            inputs.note.hasReminders = distance == 0;
+            inputs.note.stackName = QStringLiteral("Errands");
             inputs.distance = distance;
             inputs.hasAppeared = true;
-            auto *card = new FanCardSlot(new FanCardPlainFace(scheduler), inputs, {}, scheduler);
+            auto *face = new FullPictureCard({scheduler, buttons, {}, nullptr});
+            auto *card = new FanCardSlot(face, inputs, {}, scheduler);
             card->setPos(404, 150);
             scene.addItem(card);
             if (distance == 0) {
@@ -40,6 +53,7 @@ struct Hand
     }
 
     ManualScheduler scheduler;
+    BenchReleasedButtons buttons;
     QGraphicsScene scene;
 };
 

@@ -20,6 +20,9 @@ struct CardTimeTexts::Formats
 {
     std::unique_ptr<icu::SimpleDateFormat> dateAndTime;
     std::unique_ptr<icu::SimpleDateFormat> dateOnly;
+    std::unique_ptr<icu::SimpleDateFormat> timeOfDay;
+    std::unique_ptr<icu::SimpleDateFormat> fullDate;
+    QTimeZone zone;
     std::unique_ptr<icu::MeasureFormat> duration;
     std::unique_ptr<icu::MeasureFormat> shortDuration;
 };
@@ -31,6 +34,11 @@ CardTimeTexts::CardTimeTexts(QByteArray icuLocale, QByteArray timeZone)
     const IcuDateFormats::Setting setting(m_locale, m_timeZone);
     m_formats->dateAndTime = setting.format(u"MMMdjmm");
     m_formats->dateOnly = setting.format(u"MMMd");
+    m_formats->timeOfDay = setting.format(u"jmm");
+    m_formats->fullDate = setting.format(u"yyyyMMMd");
+    m_formats->zone = QTimeZone(m_timeZone);
+    if (!m_formats->zone.isValid())
+        m_formats->zone = QTimeZone::systemTimeZone();
     UErrorCode status = U_ZERO_ERROR;
     auto duration =
         std::make_unique<icu::MeasureFormat>(setting.locale, UMEASFMT_WIDTH_WIDE, status);
@@ -45,14 +53,40 @@ CardTimeTexts::CardTimeTexts(QByteArray icuLocale, QByteArray timeZone)
 
 CardTimeTexts::~CardTimeTexts() = default;
 
-QString CardTimeTexts::targetDate(Date date, bool dateOnly) const
+namespace {
+
+QString formattedDate(const std::unique_ptr<icu::SimpleDateFormat> &format, Date date)
 {
-    const auto &format = dateOnly ? m_formats->dateOnly : m_formats->dateAndTime;
     if (!format)
         return QLocale().toString(date.toQDateTime().toLocalTime(), QLocale::ShortFormat);
     icu::UnicodeString text;
     format->format(date.unixSeconds() * 1000.0, text);
     return fromIcuText(text);
+}
+
+} // namespace
+
+QString CardTimeTexts::targetDate(Date date, bool dateOnly) const
+{
+    return formattedDate(dateOnly ? m_formats->dateOnly : m_formats->dateAndTime, date);
+}
+
+QString CardTimeTexts::cardDate(Date date, CardDateFormat format) const
+{
+    switch (format) {
+    case CardDateFormat::time:
+        return formattedDate(m_formats->timeOfDay, date);
+    case CardDateFormat::monthDay:
+        return formattedDate(m_formats->dateOnly, date);
+    case CardDateFormat::fullDate:
+        break;
+    }
+    return formattedDate(m_formats->fullDate, date);
+}
+
+QDate CardTimeTexts::localDay(Date date) const
+{
+    return date.toQDateTime().toTimeZone(m_formats->zone).date();
 }
 
 QString CardTimeTexts::timeLeft(double seconds) const

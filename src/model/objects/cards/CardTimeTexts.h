@@ -3,11 +3,12 @@
 #include "model/values/Date.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDate>
 #include <QtCore/QString>
 #include <memory>
 
-// The dates and lengths of time the countdown and focus-timer cards show, from ICU in the
-// user's locale and time zone. Main thread only.
+// The dates and lengths of time the cards show (the countdown and focus-timer cards, the Full
+// Picture card's footer), from ICU in the user's locale and time zone. Main thread only.
 class CardTimeTexts
 {
 public:
@@ -17,6 +18,12 @@ public:
 
     // "Jun 3, 9:00 AM" (the locale's pattern for "MMMdjmm"), or "Jun 3" ("MMMd") date only.
     QString targetDate(Date date, bool dateOnly) const;
+    // The Full Picture card's date: a time of day ("jmm"), a month and day ("MMM d") or a full
+    // date ("MMM d, yyyy"), each in the locale's own pattern.
+    enum class CardDateFormat { time, monthDay, fullDate };
+    QString cardDate(Date date, CardDateFormat format) const;
+    // The calendar day `date` falls on in the zone.
+    QDate localDay(Date date) const;
     // The time left in words, wide, at most its three largest units: "1 day, 1 hour, 1 minute".
     // Under a second reads as "0 seconds".
     QString timeLeft(double seconds) const;

@@ -5,8 +5,8 @@
 
 class QPainter;
 
-// The soft shadow under a table's card: its rounded rectangle blurred once per size, colour and
-// scale, kept for the next paints (a redraw of an unchanged table costs one image draw).
+// The soft shadow under a table's card, in the table's own blur, offset and corners: one
+// RoundedRectShadow.
 namespace TableCardShadow {
 
 inline constexpr double blurRadius = 5.5;

@@ -41,4 +41,7 @@ public:
     using QWidget::QWidget;
 
     virtual void setFaceInputs(const FanCardFaceInputs &inputs) = 0;
+    // The card itself within the face: only it takes the pointer; what lies round it (a
+    // shadow) is only drawn. The card is centred in the face.
+    virtual QRectF cardRect() const { return rect(); }
 };

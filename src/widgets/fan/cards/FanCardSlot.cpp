@@ -2,13 +2,34 @@
 
 #include "widgets/fan/cards/FanCardFace.h"
 
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QGraphicsProxyWidget>
 #include <utility>
+
+namespace {
+
+// The face's proxy takes the pointer over the card only, never over the shadow round it, which
+// lies over the neighbouring cards.
+class FanCardFaceProxy final : public QGraphicsProxyWidget
+{
+public:
+    using QGraphicsProxyWidget::QGraphicsProxyWidget;
+
+    QPainterPath shape() const override
+    {
+        QPainterPath path;
+        if (const auto *face = static_cast<const FanCardFace *>(widget()))
+            path.addRect(face->cardRect());
+        return path;
+    }
+};
+
+} // namespace
 
 FanCardSlot::FanCardSlot(FanCardFace *face, Inputs inputs, Callbacks callbacks,
                          Scheduler &scheduler, QGraphicsItem *parent)
     : QGraphicsObject(parent), m_inputs(std::move(inputs)), m_callbacks(std::move(callbacks)),
-      m_scheduler(scheduler), m_face(face), m_faceProxy(new QGraphicsProxyWidget(this))
+      m_scheduler(scheduler), m_face(face), m_faceProxy(new FanCardFaceProxy(this))
 {
     setAcceptHoverEvents(true);
     // The face's own hovers and presses pass by the card on their way to the face.
@@ -62,9 +83,7 @@ QRectF FanCardSlot::boundingRect() const
     return {QPointF(0, 0), cardSize};
 }
 
-void FanCardSlot::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
-{
-}
+void FanCardSlot::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
 
 void FanCardSlot::applyFaceInputs()
 {

@@ -116,7 +116,7 @@ TEST(FanCardAccessibilityTest, NamedActionsFollowTheNoteAndCallTheCard)
     }
 
     ManualScheduler scheduler;
-    FanCardSlot bare(new FanCardPlainFace(scheduler), cardInputs(noteTitled(u"Plan"_s)), {},
+    FanCardSlot bare(new RecordingFanCardFace(scheduler), cardInputs(noteTitled(u"Plan"_s)), {},
                      scheduler);
     for (const FanCardSlot::NamedAction &action : bare.accessibilityActions())
         action.perform(); // no callbacks: nothing happens

@@ -2,8 +2,6 @@
 #include "model/fan/FanCardScrollModel.h"
 #include "widgets/fan/cards/FanScrollingBodySlot.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QPointer>
 #include <QtWidgets/QGraphicsProxyWidget>
 #include <QtWidgets/QLabel>
 
@@ -22,7 +20,7 @@ TEST_F(FanCardSlotFace, TheFaceIsCentredInTheFrameAndGetsTheCardsValues)
     inputs.bodyScroll = &scroll;
     inputs.searchQuery = QStringLiteral("line");
     FanCardSlot &selected = addCard(inputs);
-    FanCardPlainFace &face = faceOf(selected);
+    RecordingFanCardFace &face = faceOf(selected);
 
     const QGraphicsItem *faceProxy = face.graphicsProxyWidget();
     const QRectF shown = faceProxy->mapRectToParent(faceProxy->boundingRect());
@@ -55,56 +53,6 @@ TEST_F(FanCardSlotFace, TheFaceIsCentredInTheFrameAndGetsTheCardsValues)
     change(selected, [](auto &inputs) { inputs.distance = 1; });
     EXPECT_FALSE(face.faceInputs().isCentered);
     EXPECT_EQ(face.bodySlot(), nullptr);
-}
-
-// The selected card's face with a full body of `lines` short lines, shown and measured.
-FanCardSlot &selectedWithBody(FanCardSlotFixture &fixture, FanCardScrollModel &scroll,
-                              const QString &lines)
-{
-    FanCardSlot::Inputs inputs = FanCardSlotFixture::inputsAt(0);
-    inputs.fullBody = FanFullPreview{};
-    inputs.fullBody->noteID = inputs.note.id;
-    inputs.fullBody->body = lines;
-    inputs.fullBodyActive = true;
-    inputs.bodyScroll = &scroll;
-    FanCardSlot &card = fixture.addCard(inputs);
-    QCoreApplication::processEvents();
-    return card;
-}
-
-TEST_F(FanCardSlotFace, NewTextOrTitleOfTheSameNoteKeepsTheBodyWhereItWasScrolled)
-{
-    FanCardScrollModel scroll;
-    FanCardSlot &selected = selectedWithBody(*this, scroll, QStringLiteral("Milk\n").repeated(40));
-    FanScrollingBodySlot *body = faceOf(selected).bodySlot();
-    ASSERT_NE(body, nullptr);
-    ASSERT_GT(scroll.maxScroll(), 50);
-    scroll.setOffset(50);
-
-    const QString eggs = QStringLiteral("Eggs\n").repeated(40);
-    change(selected, [&](auto &inputs) { inputs.fullBody->body = eggs; });
-    change(selected, [](auto &inputs) { inputs.note.title = QStringLiteral("Shopping"); });
-    QCoreApplication::processEvents();
-    EXPECT_EQ(faceOf(selected).bodySlot(), body);
-    EXPECT_EQ(qobject_cast<QLabel *>(body->content())->text(), eggs);
-    EXPECT_EQ(body->traceLabel(), QStringLiteral("Shopping"));
-    EXPECT_DOUBLE_EQ(scroll.offset(), 50);
-}
-
-TEST_F(FanCardSlotFace, AReplacedBodyGoesOnALaterTurnAndNoLongerMeasures)
-{
-    FanCardScrollModel scroll;
-    FanCardSlot &selected = selectedWithBody(*this, scroll, QStringLiteral("Milk\n").repeated(40));
-    const QPointer<FanScrollingBodySlot> body = faceOf(selected).bodySlot();
-    ASSERT_TRUE(scroll.hasMeasured());
-
-    change(selected, [](auto &inputs) { inputs.distance = 1; });
-    ASSERT_FALSE(body.isNull());
-    EXPECT_TRUE(body->isHidden());
-    scroll.reset();
-    EXPECT_FALSE(scroll.hasMeasured());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(body.isNull());
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "fan/cards/RecordingFanCardFace.h"
 #include "model/fan/FanCardLayout.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/ManualScheduler.h"
-#include "widgets/fan/cards/FanCardPlainFace.h"
 #include "widgets/fan/cards/FanCardSlot.h"
 
 #include <QtCore/QCoreApplication>
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 
-// Fan cards with plain faces in a graphics scene on a manual clock, Reduce Motion off unless a
+// Fan cards with recording faces in a graphics scene on a manual clock, Reduce Motion off unless a
 // test turns it on. Pointer events go to the scene as a view would send them, so the scene
 // picks the card under the point and maps it through the card's transform.
 struct FanCardSlotFixture : ::testing::Test
@@ -49,7 +49,7 @@ struct FanCardSlotFixture : ::testing::Test
         callbacks.onChecklistItemToggle = [this](const QUuid &checklistID, const QUuid &itemID) {
             toggles.append({checklistID, itemID});
         };
-        auto *card = new FanCardSlot(new FanCardPlainFace(scheduler), std::move(inputs),
+        auto *card = new FanCardSlot(new RecordingFanCardFace(scheduler), std::move(inputs),
                                      std::move(callbacks), scheduler);
         scene.addItem(card);
         cards[distance] = card;
@@ -65,9 +65,9 @@ struct FanCardSlotFixture : ::testing::Test
             addCard(distance, hasAppeared);
     }
     FanCardSlot &card(qint64 distance) { return *cards.value(distance); }
-    static FanCardPlainFace &faceOf(FanCardSlot &card)
+    static RecordingFanCardFace &faceOf(FanCardSlot &card)
     {
-        return static_cast<FanCardPlainFace &>(card.face());
+        return static_cast<RecordingFanCardFace &>(card.face());
     }
     template<typename Change> static void change(FanCardSlot &card, Change change)
     {

@@ -32,7 +32,7 @@ QGraphicsPixmapItem *leavingPicture(FanCardSlot &card)
 TEST_F(FanCardSlotQuickJot, TheFansBoxRisesAtTheFootAndTheFaceDropsItsFooterForIt)
 {
     FanCardSlot &selected = addCard(0);
-    FanCardPlainFace &face = faceOf(selected);
+    RecordingFanCardFace &face = faceOf(selected);
     EXPECT_EQ(selected.quickJotProxy(), nullptr);
     EXPECT_FALSE(face.faceInputs().hidesFooter);
     EXPECT_TRUE(face.footer().isVisibleTo(&face));

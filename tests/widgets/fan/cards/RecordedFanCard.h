@@ -1,13 +1,13 @@
 #pragma once
 
+#include "fan/cards/RecordingFanCardFace.h"
 #include "platform/time/ManualScheduler.h"
-#include "widgets/fan/cards/FanCardPlainFace.h"
 #include "widgets/fan/cards/FanCardSlot.h"
 
 #include <QtCore/QStringList>
 #include <memory>
 
-// A card with a plain face whose callbacks write what they were called with into `calls`
+// A card with a recording face whose callbacks write what they were called with into `calls`
 // ("tap", "pin", "lock", "reminder", "delete", "clear", "folder <id>").
 struct RecordedFanCard
 {
@@ -28,7 +28,7 @@ struct RecordedFanCard
         callbacks.onToggleFolder = [this](const QUuid &id) {
             calls.append(QStringLiteral("folder ") + id.toString());
         };
-        card = std::make_unique<FanCardSlot>(new FanCardPlainFace(scheduler), std::move(inputs),
+        card = std::make_unique<FanCardSlot>(new RecordingFanCardFace(scheduler), std::move(inputs),
                                              std::move(callbacks), scheduler);
     }
     RecordedFanCard(const RecordedFanCard &) = delete;
