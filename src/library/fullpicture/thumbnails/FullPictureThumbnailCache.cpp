@@ -125,6 +125,8 @@ void FullPictureThumbnailCache::stopDecodes(const QList<QString> &keys)
 {
     for (const QString &key : keys) {
         const auto entry = m_inFlight.find(key);
+        if (entry == m_inFlight.end())
+            continue;
         // Dropping the entry withdraws its frame job.
         const QList<Waiter> waiters = std::move(entry->second.waiters);
         m_inFlight.erase(entry);

@@ -19,11 +19,12 @@ std::optional<QString> attachmentFilePath(const QUrl &url, const QString &folder
 {
     if (!url.isLocalFile() || folder.isEmpty())
         return std::nullopt;
-    const QString path = url.toLocalFile();
-    if (!PrivateTemporaryRoot::isInside(path, folder))
+    // Resolved once: the name that passes the folder test is the name that is read, so links
+    // and ".." in the given name cannot lead out. A folder along it replaced by a link after
+    // the test is not guarded against.
+    const QString canonical = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    if (canonical.isEmpty() || !PrivateTemporaryRoot::isInside(canonical, folder))
         return std::nullopt;
-    // The resolved name is what is read, so a link swapped in afterwards cannot lead out.
-    const QString canonical = QFileInfo(path).canonicalFilePath();
     if (!RegularFileRead::openRegularFile(canonical, AttachmentLimits::mediaCeilingBytes))
         return std::nullopt;
     return canonical;
