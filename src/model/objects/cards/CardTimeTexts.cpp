@@ -55,7 +55,7 @@ CardTimeTexts::~CardTimeTexts() = default;
 
 namespace {
 
-QString formattedDate(const std::unique_ptr<icu::SimpleDateFormat> &format, Date date)
+QString cardTimeFormattedDate(const std::unique_ptr<icu::SimpleDateFormat> &format, Date date)
 {
     if (!format)
         return QLocale().toString(date.toQDateTime().toLocalTime(), QLocale::ShortFormat);
@@ -68,20 +68,20 @@ QString formattedDate(const std::unique_ptr<icu::SimpleDateFormat> &format, Date
 
 QString CardTimeTexts::targetDate(Date date, bool dateOnly) const
 {
-    return formattedDate(dateOnly ? m_formats->dateOnly : m_formats->dateAndTime, date);
+    return cardTimeFormattedDate(dateOnly ? m_formats->dateOnly : m_formats->dateAndTime, date);
 }
 
 QString CardTimeTexts::cardDate(Date date, CardDateFormat format) const
 {
     switch (format) {
     case CardDateFormat::time:
-        return formattedDate(m_formats->timeOfDay, date);
+        return cardTimeFormattedDate(m_formats->timeOfDay, date);
     case CardDateFormat::monthDay:
-        return formattedDate(m_formats->dateOnly, date);
+        return cardTimeFormattedDate(m_formats->dateOnly, date);
     case CardDateFormat::fullDate:
         break;
     }
-    return formattedDate(m_formats->fullDate, date);
+    return cardTimeFormattedDate(m_formats->fullDate, date);
 }
 
 QDate CardTimeTexts::localDay(Date date) const
