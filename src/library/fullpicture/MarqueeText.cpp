@@ -175,13 +175,13 @@ void MarqueeText::stopScrolling()
     cancelScrolling();
     if (m_offset == 0)
         return;
-    if (AccessibilitySettings::reduceMotion() || !std::isfinite(m_offset)) {
+    if (!std::isfinite(m_offset)) {
         m_returnTween->stop();
         m_offset = 0;
         update();
         return;
     }
-    m_returnTween->start(m_offset, 0, returnSeconds, easeOutCurve());
+    m_returnTween->startOrJump(m_offset, 0, returnSeconds, easeOutCurve());
 }
 
 void MarqueeText::cancelScrolling()

@@ -12,8 +12,9 @@ class Scheduler;
 // One line of text that, while active and wider than its width, scrolls sideways in an endless
 // loop with a second copy following the first: it waits, slides left by one text length and a
 // gap at a steady speed, rests, and slides again. Otherwise it stands still at its alignment
-// and may spill past its edges, for the owner to clip. It never moves under Reduce Motion,
-// which it reads whenever it decides or wakes. Its height is one line of its font.
+// and may spill past its edges, for the owner to clip. It never starts moving under Reduce
+// Motion, which it reads whenever it decides or wakes: no signal tells of its change, so Reduce
+// Motion turned on mid-slide is noticed when that slide ends. Its height is one line of its font.
 class MarqueeText final : public QWidget
 {
     Q_OBJECT
