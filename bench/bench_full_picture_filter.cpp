@@ -24,10 +24,12 @@ void BM_FullPictureFilteredNotesForATwoWordSearch(benchmark::State &state)
         setup.allNotes.append(note);
     }
     FullPictureState overview(Clock::system(), setup);
-    overview.setSearchText(QStringLiteral("grocery list"));
+    const QString search = QStringLiteral("grocery list");
+    overview.setSearchText(search);
     qsizetype shown = 0;
     for (auto _ : state) {
-        overview.bumpFilteredNotesVersion();
+        // Setting the same text again still asks for a new computation.
+        overview.setSearchText(search);
         shown = overview.filteredNotes().size();
         benchmark::DoNotOptimize(shown);
     }

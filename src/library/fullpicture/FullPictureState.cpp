@@ -5,15 +5,13 @@
 #include "model/previews/FanRecencyRebalancing.h"
 #include "model/previews/OverviewNoteFilter.h"
 #include "model/values/Identifier.h"
+#include "model/values/Logging.h"
 #include "platform/time/Clock.h"
 
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QSet>
 #include <QtGui/QKeyEvent>
 #include <algorithm>
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcFullPictureState, "com.mirvo.app.FullPicture")
 
 namespace {
 
@@ -31,7 +29,7 @@ QList<NotePreview> withUniqueFullPictureIDs(const QList<NotePreview> &notes)
     unique.reserve(notes.size());
     for (const NotePreview &note : notes) {
         if (seen.contains(note.id)) {
-            qCWarning(lcFullPictureState)
+            qCWarning(lcFullPicture)
                 << "Dropped a second note with the identifier" << Identifier::text(note.id);
             continue;
         }
@@ -59,19 +57,6 @@ void publishFullPictureValue(FullPictureState &state, T &field, const T &value,
         return;
     field = value;
     Q_EMIT(state.*changed)();
-}
-
-// A filter input moves the version on every assignment, before anyone hears of it, so an
-// observer reading the filtered notes sees them new.
-template<typename T>
-void assignFullPictureFilterInput(FullPictureState &state, T &field, const T &value,
-                                  void (FullPictureState::*changed)())
-{
-    const bool differs = field != value;
-    field = value;
-    state.bumpFilteredNotesVersion();
-    if (differs)
-        Q_EMIT(state.*changed)();
 }
 
 } // namespace
@@ -102,20 +87,32 @@ void FullPictureState::setAllNotes(const QList<NotePreview> &notes)
     Q_EMIT allNotesChanged();
 }
 
+// A filter input moves the version on every assignment, before anyone hears of it, so an
+// observer reading the filtered notes sees them new.
+template<typename T>
+void FullPictureState::assignFilterInput(T &field, const T &value,
+                                         void (FullPictureState::*changed)())
+{
+    const bool differs = field != value;
+    field = value;
+    bumpFilteredNotesVersion();
+    if (differs)
+        Q_EMIT(this->*changed)();
+}
+
 void FullPictureState::setFolders(const QList<NoteFolder> &folders)
 {
-    assignFullPictureFilterInput(*this, m_folders, folders, &FullPictureState::foldersChanged);
+    assignFilterInput(m_folders, folders, &FullPictureState::foldersChanged);
 }
 
 void FullPictureState::setFolderFilter(const FolderFilter &filter)
 {
-    assignFullPictureFilterInput(*this, m_folderFilter, filter,
-                                 &FullPictureState::folderFilterChanged);
+    assignFilterInput(m_folderFilter, filter, &FullPictureState::folderFilterChanged);
 }
 
 void FullPictureState::setSearchText(const QString &text)
 {
-    assignFullPictureFilterInput(*this, m_searchText, text, &FullPictureState::searchTextChanged);
+    assignFilterInput(m_searchText, text, &FullPictureState::searchTextChanged);
 }
 
 const QList<NotePreview> &FullPictureState::filteredNotes() const

@@ -105,8 +105,6 @@ public:
 
     // Counts the changes of the filter inputs, wrapping.
     quint64 filteredNotesVersion() const { return m_filteredNotesVersion; }
-    // Makes the next read of `filteredNotes` compute again.
-    void bumpFilteredNotesVersion() { ++m_filteredNotesVersion; }
     // The notes shown under the folder filter and search, computed again only when an input
     // changed since the last read. Read it before the two lists below, which it refreshes.
     const QList<NotePreview> &filteredNotes() const;
@@ -243,6 +241,10 @@ private:
     // The later of `date` and the minimum lead from now; the lead for a date that is not
     // finite.
     Date reminderDateNoSoonerThanLead(Date date) const;
+    // Makes the next read of `filteredNotes` compute again.
+    void bumpFilteredNotesVersion() { ++m_filteredNotesVersion; }
+    template<typename T>
+    void assignFilterInput(T &field, const T &value, void (FullPictureState::*changed)());
 
     const Clock &m_clock;
     FanQuickJotDraftModel *m_fanQuickJotDraft;

@@ -16,6 +16,7 @@ Q_LOGGING_CATEGORY(lcReminders, "com.mirvo.app.Reminders")
 Q_LOGGING_CATEGORY(lcEditor, "com.mirvo.app.Editor")
 Q_LOGGING_CATEGORY(lcRemindersNotifications, "com.mirvo.app.Reminders.UN")
 Q_LOGGING_CATEGORY(lcSync, "com.mirvo.app.Sync")
+Q_LOGGING_CATEGORY(lcFullPicture, "com.mirvo.app.FullPicture")
 Q_LOGGING_CATEGORY(lcExceptions, "zbr.Mirvo.exceptions")
 
 QString privateHash(const QByteArray &value)

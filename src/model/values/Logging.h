@@ -20,6 +20,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcEditor)
 Q_DECLARE_LOGGING_CATEGORY(lcRemindersNotifications)
 // Cloud sync.
 Q_DECLARE_LOGGING_CATEGORY(lcSync)
+// The Full Picture overview of every note.
+Q_DECLARE_LOGGING_CATEGORY(lcFullPicture)
 // Uncaught exceptions keep the name the exception record has always used.
 Q_DECLARE_LOGGING_CATEGORY(lcExceptions)
 
