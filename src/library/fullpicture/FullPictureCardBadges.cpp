@@ -1,5 +1,6 @@
 #include "library/fullpicture/FullPictureCardBadges.h"
 
+#include "model/appearance/SystemColors.h"
 #include "model/previews/FullPictureCardRules.h"
 #include "model/previews/NotePreview.h"
 #include "widgets/glyphs/SymbolRegistry.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr double cardBadgeIconSide = 10;
 constexpr double silencedReminderAlpha = 0.55;
 constexpr double pinStarAlpha = 0.7;
-const QColor activeReminderOrange(255, 149, 0);
 
 QColor cardBadgeTextColor(const NotePreview &note, double alpha)
 {
@@ -45,10 +45,18 @@ void FullPictureReminderBadge::showNote(const NotePreview &note, double scale)
     m_symbol = FullPictureCardRules::reminderBadgeSymbol(note);
     m_iconSide = cardBadgeIconSide * scale;
     m_color = note.remindersSilenced ? cardBadgeTextColor(note, silencedReminderAlpha)
-                                     : activeReminderOrange;
+                                     : SystemColors::systemOrange.toQColor();
     setAccessibleName(FullPictureCardRules::reminderBadgeLabel(note));
     setToolTip(FullPictureCardRules::reminderBadgeTooltip(note));
     update();
+}
+
+bool FullPictureReminderBadge::hitButton(const QPoint &position) const
+{
+    const double side = FullPictureCardRules::reminderBadgeHitSide;
+    QRectF area(0, 0, side, side);
+    area.moveCenter(QRectF(rect()).center());
+    return area.contains(position);
 }
 
 void FullPictureReminderBadge::paintEvent(QPaintEvent *)

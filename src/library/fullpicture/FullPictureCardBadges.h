@@ -6,8 +6,9 @@
 struct NotePreview;
 
 // The reminder badge at the end of a Full Picture card's title row: the alarm, or "zzz" while
-// every reminder is silenced, drawn without button chrome in a 28-point hit area however small
-// the card, its tooltip the reminders' summary. A click opens the note's reminders.
+// every reminder is silenced, drawn without button chrome, its tooltip the reminders' summary.
+// A click in the 28-point square at its centre opens the note's reminders, whatever the card's
+// scale: a small card's badge reaches past its icon, a large one's icon past the square.
 class FullPictureReminderBadge final : public QAbstractButton
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     QColor iconColor() const { return m_color; }
 
 protected:
+    bool hitButton(const QPoint &position) const override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "model/popover/QuickActionLooks.h"
 
+#include "model/appearance/SystemColors.h"
 #include "model/note/NoteRecord.h"
 
 #include <QtCore/QCoreApplication>
@@ -33,7 +34,7 @@ Look remindersLook(const NoteRecord &note)
 
 Rgb orange()
 {
-    return Rgb::fromBytes(255, 149, 0);
+    return SystemColors::systemOrange;
 }
 
 Rgb red()

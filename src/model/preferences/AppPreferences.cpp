@@ -2,6 +2,7 @@
 
 #include "model/appearance/NoteChromeAccentPalette.h"
 #include "model/appearance/NoteTheme.h"
+#include "model/appearance/SystemColors.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/DisplayNameOrder.h"
 #include "model/values/HexColorText.h"
@@ -211,7 +212,7 @@ const QList<Rgb> &AppPreferences::defaultRainbowPalette()
 {
     // The desktop's usual accent hues, in rainbow order.
     static const QList<Rgb> palette = {
-        Rgb::fromBytes(255, 59, 48),  Rgb::fromBytes(255, 149, 0), Rgb::fromBytes(255, 204, 0),
+        Rgb::fromBytes(255, 59, 48),  SystemColors::systemOrange,  Rgb::fromBytes(255, 204, 0),
         Rgb::fromBytes(40, 205, 65),  Rgb::fromBytes(0, 122, 255), Rgb::fromBytes(88, 86, 214),
         Rgb::fromBytes(175, 82, 222),
     };

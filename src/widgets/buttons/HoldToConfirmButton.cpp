@@ -2,6 +2,7 @@
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
+#include "model/appearance/SystemColors.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
@@ -107,7 +108,7 @@ Rgb HoldToConfirmButton::tintColor(HoldToConfirmTint tint)
     case HoldToConfirmTint::Destructive:
         return Rgb::fromBytes(255, 59, 48);
     case HoldToConfirmTint::Archive:
-        return Rgb::fromBytes(255, 149, 0);
+        return SystemColors::systemOrange;
     }
     return Rgb::fromBytes(255, 59, 48);
 }

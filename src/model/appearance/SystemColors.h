@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/values/Rgb.h"
+
+// The desktop's named colours that controls use as they are, whatever the user's accent.
+namespace SystemColors {
+
+inline constexpr Rgb systemOrange{255 / 255.0, 149 / 255.0, 0 / 255.0};
+
+} // namespace SystemColors
