@@ -43,6 +43,7 @@ void FullPictureBodyLayers::showInputs(const FanCardFaceInputs &inputs,
     }
     if (m_full) {
         m_fullSlot->setTraceLabel(inputs.note.title);
+        m_fullSlot->setFade(fade);
         m_fullContent->showBody(FullPictureBodyInputs::full(inputs, look, m_services.actions),
                                 look.textColor, look.bodyFont);
     }

@@ -133,6 +133,7 @@ void FullPictureCard::applyInputs(const FanCardFaceInputs &old)
                                   easeOutCurve());
     else if (!m_footerFade->isRunning())
         setFooterOpacity(footerHidden ? 0 : 1);
+    describePaintedTexts(lockedOut, footerHidden);
 
     placeParts();
     if (m_body) {
@@ -145,6 +146,17 @@ void FullPictureCard::applyInputs(const FanCardFaceInputs &old)
             FullPictureCardSurface::paperAt(look, geometry.paper, geometry.body.bottom()));
     }
     update();
+}
+
+// The words the card paints rather than shows in widgets; the lock glyph is decoration.
+void FullPictureCard::describePaintedTexts(bool lockedOut, bool footerHidden)
+{
+    QStringList texts;
+    if (lockedOut)
+        texts.append(FullPictureCardSurface::lockedText());
+    if (!footerHidden && !m_dateText.isEmpty())
+        texts.append(m_dateText);
+    setAccessibleDescription(texts.join(QStringLiteral(", ")));
 }
 
 void FullPictureCard::placeParts()

@@ -20,7 +20,8 @@ struct FullPictureCardGeometry;
 // note) and a footer with the date and the stack badge, which fades out while the quick-jot box
 // covers it. It draws everything from its inputs and keeps no note data; what the user does in
 // it goes out through the owner's FullPictureCardActions, and only the centred card wires its
-// body's actions. Every length is scaled by the inputs' scale except the body text.
+// body's actions. Every length is scaled by the inputs' scale except the body text. The painted
+// words ("Locked", the date while the footer shows) are its accessible description.
 //
 // Composition and inputs here; the paper (FullPictureCardSurface), badges
 // (FullPictureCardBadges), stack badge (FullPictureStackBadge) and body (FullPictureBodyLayers)
@@ -60,6 +61,7 @@ protected:
 
 private:
     void applyInputs(const FanCardFaceInputs &old);
+    void describePaintedTexts(bool lockedOut, bool footerHidden);
     void placeParts();
     void setFooterOpacity(double opacity);
     double footerHeight() const;

@@ -70,8 +70,7 @@ void paintPaperLock(QPainter &painter, const QRectF &area, const Look &look)
     painter.setPen(paperFaded(look.text, paperLockedTextAlpha));
     painter.drawText(
         QRectF(area.left(), top + side + paperLockSpacing * s, area.width(), metrics.height()),
-        Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-        QCoreApplication::translate("FullPictureCard", "Locked"));
+        Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, lockedText());
 }
 
 } // namespace
@@ -136,6 +135,11 @@ void paint(QPainter &painter, const FullPictureCardGeometry &geometry, const Loo
         painter.drawText(geometry.footer, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          footer.date);
     }
+}
+
+QString lockedText()
+{
+    return QCoreApplication::translate("FullPictureCard", "Locked");
 }
 
 } // namespace FullPictureCardSurface

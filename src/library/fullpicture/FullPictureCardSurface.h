@@ -39,5 +39,7 @@ struct Footer
 };
 void paint(QPainter &painter, const FullPictureCardGeometry &geometry, const Look &look,
            const Footer &footer, bool locked);
+// The word painted under the lock.
+QString lockedText();
 
 } // namespace FullPictureCardSurface

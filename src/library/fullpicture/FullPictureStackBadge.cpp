@@ -154,7 +154,11 @@ void FullPictureStackBadge::leaveEvent(QEvent *event)
 
 void FullPictureStackBadge::hideEvent(QHideEvent *event)
 {
-    setHovered(false);
+    // The bubble goes with the badge at once: fading out, it would show without it.
+    m_hovered = false;
+    m_bubbleTween->stop();
+    m_bubbleShown = 0;
+    showBubbleOpacity();
     QWidget::hideEvent(event);
 }
 

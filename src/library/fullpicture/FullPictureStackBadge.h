@@ -39,7 +39,8 @@ private:
 
 // The footer's sign of the stack a note belongs to: a circle with the stack symbol. While the
 // pointer is over the circle the stack's name fades in above it over 0.12 s (at once under
-// Reduce Motion) and out again when it leaves. The bubble is a sibling the owner places.
+// Reduce Motion) and out again when it leaves; hiding the badge takes the bubble away at once.
+// The bubble is a sibling the owner places.
 class FullPictureStackBadge final : public QWidget
 {
     Q_OBJECT

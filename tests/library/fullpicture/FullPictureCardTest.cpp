@@ -14,6 +14,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/ManualScheduler.h"
 #include "widgets/fan/cards/FanCardSlot.h"
+#include "widgets/fan/cards/FanScrollOffsetLayer.h"
 #include "widgets/fan/cards/FanScrollingBodySlot.h"
 
 #include <QtCore/QCoreApplication>
@@ -96,6 +97,10 @@ protected:
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&layer);
         return face->childCount() == 0 && face->state().invisible;
     }
+    QString accessibleDescription()
+    {
+        return QAccessible::queryAccessibleInterface(&card)->text(QAccessible::Description);
+    }
 
     ManualScheduler scheduler;
     FakeCardBodyContext::Buttons buttons;
@@ -113,6 +118,8 @@ TEST_F(FullPictureCardTest, ALockedNoteShowsTheLockAndItsFooterAndBuildsNoBody)
     EXPECT_EQ(card.bodyLayers(), nullptr);
     EXPECT_DOUBLE_EQ(card.footerOpacity(), 1);
     EXPECT_FALSE(card.footerText().isEmpty());
+    // Assistive tools read the painted words.
+    EXPECT_EQ(accessibleDescription(), u"Locked, "_qs + card.footerText());
 
     locked.note.isSessionUnlocked = true;
     locked.hidesFooter = false;
@@ -120,6 +127,7 @@ TEST_F(FullPictureCardTest, ALockedNoteShowsTheLockAndItsFooterAndBuildsNoBody)
     ASSERT_NE(card.bodyLayers(), nullptr);
     ASSERT_NE(card.bodyLayers()->previewContent().bodyView(), nullptr);
     EXPECT_EQ(previewInputs().bodyPreview, locked.note.bodyPreview);
+    EXPECT_EQ(accessibleDescription(), card.footerText());
 }
 
 TEST_F(FullPictureCardTest, TheFooterFadesOutAndBackWhileTheQuickJotCoversItAndKeepsItsPlace)
@@ -135,6 +143,7 @@ TEST_F(FullPictureCardTest, TheFooterFadesOutAndBackWhileTheQuickJotCoversItAndK
     scheduler.advanceSeconds(0.15);
     EXPECT_DOUBLE_EQ(card.footerOpacity(), 0);
     EXPECT_EQ(card.geometryNow().body, bodyBefore);
+    EXPECT_EQ(accessibleDescription(), QString());
 
     AccessibilitySettings::setReduceMotion(true);
     inputs.hidesFooter = false;
@@ -191,6 +200,21 @@ TEST_F(FullPictureCardTest, TheFullLayerWaitsUnseenAndSwitchingKeepsBothLayersAn
     QCoreApplication::processEvents();
     EXPECT_EQ(layers.fullSlot(), slot);
     EXPECT_DOUBLE_EQ(scroll.offset(), 40);
+}
+
+TEST_F(FullPictureCardTest, ANewScaleKeepsTheFullBodyAndScalesItsFade)
+{
+    FanCardFaceInputs inputs = withFullBody(inputsFor(), true);
+    inputs.scale = 1;
+    show(inputs);
+    FanScrollingBodySlot *slot = card.bodyLayers()->fullSlot();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_DOUBLE_EQ(slot->layer().fade(), FullPictureBodyLayers::fadeLength);
+
+    inputs.scale = 2;
+    show(inputs);
+    EXPECT_EQ(card.bodyLayers()->fullSlot(), slot);
+    EXPECT_DOUBLE_EQ(slot->layer().fade(), 2 * FullPictureBodyLayers::fadeLength);
 }
 
 TEST_F(FullPictureCardTest, AFullLayerWithoutItsScrollModelGoesOnALaterTurnAndNoLongerMeasures)
@@ -291,6 +315,27 @@ TEST_F(FullPictureCardTest, TheTitleRowKeepsRoomForItsBadgesAndTheReminderBadgeI
     EXPECT_EQ(card.reminderBadge().toolTip(), u"Reminders silenced"_qs);
     EXPECT_EQ(card.reminderBadge().accessibleName(), u"Reminders silenced"_qs);
 
+    // Past scale 2 the icon outgrows the hit area, which stays 28 points square at its centre.
+    inputs.scale = 3;
+    show(inputs);
+    FullPictureReminderBadge &badge = card.reminderBadge();
+    EXPECT_EQ(badge.size(), QSize(42, 42));
+    const auto clicksAt = [&](QPointF fromCentre) {
+        actions.calls.clear();
+        const QPointF at = QRectF(badge.rect()).center() + fromCentre;
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, badge.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(&badge, &event);
+        }
+        return !actions.calls.isEmpty();
+    };
+    EXPECT_TRUE(clicksAt({13, -13}));
+    EXPECT_FALSE(clicksAt({17, 0}));
+    EXPECT_FALSE(clicksAt({0, -17}));
+
+    inputs.scale = 1;
     inputs.note.isPinned = false;
     inputs.note.hasReminders = false;
     show(inputs);
@@ -368,6 +413,29 @@ TEST_F(FullPictureCardTest, TheStackBadgeShowsOnlyForAStackAndNamesItInABubbleTh
     QCoreApplication::sendEvent(&badge, &leave);
     scheduler.advanceSeconds(0.2);
     EXPECT_DOUBLE_EQ(card.stackBubble().opacity(), 0);
+}
+
+TEST_F(FullPictureCardTest, TheBubbleGoesAtOnceWithTheStackWhileHovered)
+{
+    card.show();
+    FanCardFaceInputs inputs = inputsFor();
+    inputs.note.stackName = QStringLiteral("Errands");
+    show(inputs);
+    FullPictureStackBadge &badge = card.stackBadge();
+    const QPointF centre = QRectF(badge.rect()).center();
+    QMouseEvent move(QEvent::MouseMove, centre, badge.mapToGlobal(centre), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&badge, &move);
+    scheduler.advanceSeconds(0.2);
+    ASSERT_DOUBLE_EQ(card.stackBubble().opacity(), 1);
+
+    inputs.note.stackName.reset();
+    show(inputs);
+    for (const double later : {0.0, 0.06, 0.1}) {
+        scheduler.advanceSeconds(later);
+        EXPECT_DOUBLE_EQ(card.stackBubble().opacity(), 0) << later;
+        EXPECT_TRUE(card.stackBubble().isHidden()) << later;
+    }
 }
 
 // The shadow round the card lies over the neighbouring cards of the fan; it must not take their

@@ -53,8 +53,7 @@ protected:
 };
 
 FanScrollOffsetLayer::FanScrollOffsetLayer(FanCardScrollModel &scroll, double fade,
-                                           QWidget *content, Scheduler &scheduler,
-                                           QWidget *parent)
+                                           QWidget *content, Scheduler &scheduler, QWidget *parent)
     : QWidget(parent), m_scroll(&scroll), m_fade(fade), m_host(new QWidget(this)),
       m_capture(new FanScrollCaptureEffect(m_host)), m_content(content),
       m_shownOffset(scroll.offset()), m_shownOverscroll(scroll.overscroll()),
@@ -93,6 +92,14 @@ FanScrollOffsetLayer::~FanScrollOffsetLayer() = default;
 void FanScrollOffsetLayer::setContentHeightHandler(std::function<void(double)> handler)
 {
     m_onContentHeight = std::move(handler);
+}
+
+void FanScrollOffsetLayer::setFade(double fade)
+{
+    if (fade == m_fade)
+        return;
+    m_fade = fade;
+    updateFade();
 }
 
 double FanScrollOffsetLayer::contentTop() const

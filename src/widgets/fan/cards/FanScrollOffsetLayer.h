@@ -23,6 +23,9 @@ public:
     ~FanScrollOffsetLayer() override;
 
     QWidget *content() const { return m_content; }
+    // The height of the bottom fade, 0.7 of it the top's.
+    double fade() const { return m_fade; }
+    void setFade(double fade);
     // Hears the content's natural height, when first known and whenever it changes.
     void setContentHeightHandler(std::function<void(double)> handler);
     // The content's top in the window now, snapped to the display's pixels; a change the model

@@ -36,6 +36,11 @@ QWidget *FanScrollingBodySlot::content() const
     return m_layer->content();
 }
 
+void FanScrollingBodySlot::setFade(double fade)
+{
+    m_layer->setFade(fade);
+}
+
 void FanScrollingBodySlot::contentHeightChanged(double height)
 {
     takeHeight(m_contentHeight, height);

@@ -31,6 +31,8 @@ public:
     // 0 until known.
     double slotHeight() const { return m_slotHeight.value_or(0); }
     double contentHeight() const { return m_contentHeight.value_or(0); }
+    // The bottom fade's height, for a card whose scale has changed.
+    void setFade(double fade);
     const QString &traceLabel() const { return m_traceLabel; }
     void setTraceLabel(const QString &label) { m_traceLabel = label; }
 

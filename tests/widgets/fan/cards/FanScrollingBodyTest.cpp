@@ -379,6 +379,21 @@ TEST_F(FanScrollingBodyTest, TheEdgesFadeWhereMoreContentLiesBeyondThem)
     EXPECT_LT(posedCoverage(50, 198), 0.15);
 }
 
+TEST_F(FanScrollingBodyTest, ANewFadeLengthReshapesTheFadedEdges)
+{
+    auto *slot = new FanScrollingBodySlot(scroll, 20, {}, new RedBody(300), scheduler);
+    const std::unique_ptr<QWidget> face = paperFace(slot);
+    face->show();
+    scroll.setOffset(50);
+
+    slot->setFade(40);
+    const QImage image = rendered(*face);
+    // Half way down each band now lies twice as far from its edge.
+    EXPECT_NEAR(redCoverage(image, 50, 180), 0.5, 0.1);
+    EXPECT_NEAR(redCoverage(image, 50, 14), 0.5, 0.1);
+    EXPECT_NEAR(redCoverage(image, 50, 100), 1, 0.01);
+}
+
 TEST_F(FanScrollingBodyTest, WhatTheBodyRepaintsReachesTheScreenThroughTheFade)
 {
     auto *body = new RedBody(400);
