@@ -1,6 +1,6 @@
 // A contact photo made from a 12-megapixel JPEG on the main thread: the header check, the
 // decode straight to at most 256 pixels and the square JPEG. With MIRVO_BENCH_PHOTO naming a
-// JPEG file (bench/contact_photo_peak_memory.sh makes one with ffmpeg) the process never holds a
+// JPEG file (bench/photo_peak_memory.sh makes one with ffmpeg) the process never holds a
 // full-size bitmap of its own, so its peak resident size is the normalisation's.
 #include "BenchImages.h"
 #include "model/objects/cards/ContactAvatarImage.h"

@@ -1,6 +1,6 @@
 // Fifty distinct 12-megapixel JPEG files decoded into card thumbnails through the shared cache's
 // machinery on two worker threads, from request to the last picture handed back on the main
-// thread. With MIRVO_BENCH_PHOTO naming a JPEG file (bench/thumbnail_cache_peak_memory.sh makes
+// thread. With MIRVO_BENCH_PHOTO naming a JPEG file (bench/photo_peak_memory.sh makes
 // one with ffmpeg) the process never holds a full-size bitmap of its own, so its peak resident
 // size is the decodes'.
 #include "BenchImages.h"
