@@ -9,29 +9,15 @@
 
 namespace {
 
-template<typename Reply> using ActiveWindowReply = std::unique_ptr<Reply, decltype(&free)>;
-
-xcb_window_t activeWindowRoot(xcb_connection_t *connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
 // The first window named by a window property; none when it is unset or names no window.
 std::optional<xcb_window_t> windowNamedBy(xcb_connection_t *connection, xcb_window_t window,
                                           xcb_atom_t property)
 {
-    const ActiveWindowReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1),
-            nullptr),
-        &free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+    const std::optional<quint32> named =
+        X11Connection::firstValue32(connection, window, property, XCB_ATOM_WINDOW);
+    if (!named || *named == XCB_WINDOW_NONE)
         return std::nullopt;
-    const xcb_window_t named =
-        *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
-    if (named == XCB_WINDOW_NONE)
-        return std::nullopt;
-    return named;
+    return xcb_window_t(*named);
 }
 
 class XcbActiveDesktopWindow final : public ActiveDesktopWindow
@@ -45,7 +31,7 @@ public:
         if (!connection)
             return std::nullopt;
         const xcb_atom_t active = X11Connection::internAtom(connection, "_NET_ACTIVE_WINDOW");
-        return windowNamedBy(connection, activeWindowRoot(connection), active);
+        return windowNamedBy(connection, X11Connection::rootWindow(connection), active);
     }
 
     Owner ownerOf(quint64 window) const override
@@ -82,7 +68,7 @@ public:
         // program stealing the focus.
         message.data.data32[0] = 2;
         message.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection, 0, activeWindowRoot(connection),
+        xcb_send_event(connection, 0, X11Connection::rootWindow(connection),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&message));
         xcb_flush(connection);
@@ -93,10 +79,10 @@ private:
     // A window that is gone answers with an error instead of its attributes.
     static bool existsOn(xcb_connection_t *connection, quint64 window)
     {
-        const ActiveWindowReply<xcb_get_window_attributes_reply_t> attributes(
+        const X11Connection::OwnedReply<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(
                 connection, xcb_get_window_attributes(connection, xcb_window_t(window)), nullptr),
-            &free);
+            &std::free);
         return attributes != nullptr;
     }
 
@@ -112,7 +98,7 @@ private:
         const xcb_atom_t check = atoms.at(0), supported = atoms.at(1), active = atoms.at(2);
         if (check == XCB_ATOM_NONE || supported == XCB_ATOM_NONE || active == XCB_ATOM_NONE)
             return nullptr;
-        const xcb_window_t root = activeWindowRoot(connection);
+        const xcb_window_t root = X11Connection::rootWindow(connection);
         const std::optional<xcb_window_t> manager = windowNamedBy(connection, root, check);
         if (!manager || windowNamedBy(connection, *manager, check) != manager)
             return nullptr;
@@ -122,12 +108,12 @@ private:
     static bool supports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t supported,
                          xcb_atom_t wanted)
     {
-        const ActiveWindowReply<xcb_get_property_reply_t> list(
+        const X11Connection::OwnedReply<xcb_get_property_reply_t> list(
             xcb_get_property_reply(connection,
                                    xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM,
                                                     0, maximumSupportedAtoms),
                                    nullptr),
-            &free);
+            &std::free);
         if (!list || list->format != 32)
             return false;
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(list.get()));
