@@ -13,19 +13,7 @@ std::optional<quint32> cardinalProperty(xcb_connection_t *connection, xcb_window
     const xcb_atom_t atom = X11Connection::internAtom(connection, name);
     if (atom == XCB_ATOM_NONE)
         return {};
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1),
-            nullptr),
-        &free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return {};
-    return *static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
-}
-
-xcb_window_t rootWindow(xcb_connection_t *connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    return X11Connection::firstValue32(connection, window, atom, XCB_ATOM_CARDINAL);
 }
 
 class EwmhVirtualDesktops final : public VirtualDesktops
@@ -56,7 +44,8 @@ public:
         xcb_connection_t *connection = X11Connection::current();
         if (!connection)
             return {};
-        return cardinalProperty(connection, rootWindow(connection), "_NET_CURRENT_DESKTOP");
+        return cardinalProperty(connection, X11Connection::rootWindow(connection),
+                                "_NET_CURRENT_DESKTOP");
     }
 
     bool setOnAllDesktops(QWindow &window, bool all) override
@@ -99,7 +88,7 @@ private:
         message.type = atom;
         message.data.data32[0] = desktop;
         message.data.data32[1] = 1; // from an application
-        xcb_send_event(connection, 0, rootWindow(connection),
+        xcb_send_event(connection, 0, X11Connection::rootWindow(connection),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&message));
         xcb_flush(connection);

@@ -38,8 +38,8 @@ QList<xcb_atom_t> internAtoms(xcb_connection_t *connection, const QList<QByteArr
         }
     }
     for (const auto &[index, cookie] : asked) {
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-            xcb_intern_atom_reply(connection, cookie, nullptr), &free);
+        const OwnedReply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
         if (!reply)
             continue;
         atoms[index] = reply->atom;
@@ -52,6 +52,23 @@ QList<xcb_atom_t> internAtoms(xcb_connection_t *connection, const QList<QByteArr
 xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name)
 {
     return internAtoms(connection, {name}).constFirst();
+}
+
+xcb_window_t rootWindow(xcb_connection_t *connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+std::optional<quint32> firstValue32(xcb_connection_t *connection, xcb_window_t window,
+                                    xcb_atom_t property, xcb_atom_t type)
+{
+    const OwnedReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, property, type, 0, 1), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return std::nullopt;
+    return *static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
 }
 
 } // namespace X11Connection

@@ -2,6 +2,9 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <xcb/xcb.h>
 
 // The application's own X11 connection, for the few window-manager hints Qt does not set.
@@ -13,5 +16,13 @@ xcb_connection_t *current();
 xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name);
 // The atoms of the names, in their order, asked for together.
 QList<xcb_atom_t> internAtoms(xcb_connection_t *connection, const QList<QByteArray> &names);
+
+// A reply xcb allocated, freed with it.
+template<typename Reply> using OwnedReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_window_t rootWindow(xcb_connection_t *connection);
+// The first 32-bit value of the window's property of that type; none when it is unset.
+std::optional<quint32> firstValue32(xcb_connection_t *connection, xcb_window_t window,
+                                    xcb_atom_t property, xcb_atom_t type);
 
 } // namespace X11Connection
