@@ -160,8 +160,12 @@ TEST(NoteCopyTest, IdentifiersTimersKeywordsAndReminders)
     const auto copied = source.duplicatedForStore(fixture.folder, created, fixture.keys.crypto);
     ASSERT_TRUE(copied) << copied.error().describe().toStdString();
     const NoteRecord &copy = *copied;
+    const double copySeconds = Date::now().secondsSince(now);
 
-    EXPECT_NEAR(copy.floatingFocusTimers[0].pausedInterval, 15, 0.5);
+    // The running stopwatch is stopped with its time so far: 15 s, plus however long the
+    // copy took on a busy machine.
+    EXPECT_GE(copy.floatingFocusTimers[0].pausedInterval, 15 - 1e-6);
+    EXPECT_LE(copy.floatingFocusTimers[0].pausedInterval, 15 + copySeconds + 1e-6);
     EXPECT_EQ(copy.floatingFocusTimers[0].runMark, std::nullopt);
     EXPECT_EQ(copy.floatingFocusTimers[1].pausedInterval, 0);
     EXPECT_EQ(copy.floatingFocusTimers[2].pausedInterval, 12);
