@@ -161,10 +161,6 @@ void begin(QMessageBox *box, QPoint point, QWidget *owner,
     const QSize size = box->frameGeometry().size();
     box->move(screen ? topLeftFor(point, size, screen->availableGeometry())
                      : QPoint(point.x() - size.width() / 2, point.y()));
-    // A question takes the keyboard: a window manager may leave the focus where it was when a
-    // window merely appears.
-    box->raise();
-    box->activateWindow();
 }
 
 int run(QMessageBox *box, QPoint point, QWidget *owner)
