@@ -1,6 +1,7 @@
 #include "model/previews/PreviewSegmentText.h"
 
 #include "model/values/Rgb.h"
+#include "model/values/SearchNormalization.h"
 #include "model/values/TextFolding.h"
 
 #include <QtCore/QTextBoundaryFinder>
@@ -29,12 +30,8 @@ struct FoldedText
             qsizetype end = finder.toNextBoundary();
             if (end <= start)
                 end = text.size();
-            // Plain ASCII folds to its lower case; the full folding is for everything else.
-            const QChar first = text.at(start);
             const QString piece =
-                end - start == 1 && first.unicode() < 0x80
-                    ? QString(first.toLower())
-                    : TextFolding::foldedCaseDiacriticsAndWidth(text.sliced(start, end - start));
+                TextFolding::foldedCaseDiacriticsAndWidth(text.sliced(start, end - start));
             folded += piece;
             characterStart.insert(characterStart.size(), piece.size(), start);
             characterEnd.insert(characterEnd.size(), piece.size(), end);
@@ -42,22 +39,6 @@ struct FoldedText
         }
     }
 };
-
-QStringList queryWords(QStringView query)
-{
-    QStringList words;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i <= query.size(); ++i) {
-        const bool space = i == query.size() || query.at(i).isSpace();
-        if (!space && start < 0)
-            start = i;
-        else if (space && start >= 0) {
-            words.append(query.sliced(start, i - start).toString());
-            start = -1;
-        }
-    }
-    return words;
-}
 
 bool hasLinks(const AttributedText &text)
 {
@@ -112,7 +93,7 @@ DisplayText segmentText(const QStringList &lines,
 AttributedText highlightSearchMatches(const AttributedText &text, QStringView query,
                                       const Rgb &highlightColor)
 {
-    const QStringList words = queryWords(query);
+    const QStringList words = SearchNormalization::words(query);
     if (text.isEmpty() || words.isEmpty())
         return text;
 

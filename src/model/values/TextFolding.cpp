@@ -25,13 +25,10 @@ QString foldedCaseAndDiacritics(QStringView text, const QLocale &locale)
     return locale.toLower(stripped.normalized(QString::NormalizationForm_C));
 }
 
-QString foldedCaseDiacriticsAndWidth(QStringView text)
-{
-    const bool ascii = std::all_of(text.begin(), text.end(),
-                                   [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii)
-        return text.toString().toCaseFolded();
+namespace {
 
+QString foldedBeyondAscii(QStringView text)
+{
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
     QString stripped;
     stripped.reserve(decomposed.size());
@@ -42,8 +39,37 @@ QString foldedCaseDiacriticsAndWidth(QStringView text)
     return stripped.toCaseFolded();
 }
 
-bool containsIgnoringCaseAndDiacritics(QStringView text, QStringView query,
-                                       const QLocale &locale)
+} // namespace
+
+QString foldedCaseDiacriticsAndWidth(QStringView text)
+{
+    // Plain ASCII, most of what is searched, only needs its case folded: only the runs beyond
+    // it are decomposed and stripped of their marks. Decomposition never reaches across runs.
+    QString folded;
+    folded.reserve(text.size());
+    for (qsizetype start = 0; start < text.size();) {
+        const bool ascii = text[start].unicode() < 0x80;
+        qsizetype end = start + 1;
+        while (end < text.size() && (text[end].unicode() < 0x80) == ascii)
+            ++end;
+        const QStringView run = text.sliced(start, end - start);
+        if (ascii) {
+            const qsizetype from = folded.size();
+            folded += run;
+            for (QChar *c = folded.data() + from, *last = folded.data() + folded.size(); c != last;
+                 ++c) {
+                if (*c >= u'A' && *c <= u'Z')
+                    *c = QChar(c->unicode() + (u'a' - u'A'));
+            }
+        } else {
+            folded += foldedBeyondAscii(run);
+        }
+        start = end;
+    }
+    return folded;
+}
+
+bool containsIgnoringCaseAndDiacritics(QStringView text, QStringView query, const QLocale &locale)
 {
     return foldedCaseAndDiacritics(text, locale).contains(foldedCaseAndDiacritics(query, locale));
 }
