@@ -35,15 +35,12 @@ protected:
     NoteRecord c = note(QStringLiteral("c"), {800, 100, 300, 400});
     NoteRecord d = note(QStringLiteral("d"), {1100, 300, 300, 400});
     FakeFrameAnimator *animator = nullptr;
-    std::optional<QRect> fullPicture;
     KeyWindow keyWindow;
 
     void start()
     {
         seedNotes({a, b, c, d});
-        startStacks([this](NoteWindowManager::Shell &shell) {
-            shell.fullPicturePanelGeometry = [this] { return fullPicture; };
-        });
+        startStacks();
         animator = installFakeAnimator();
         keyWindow.show();
         keyWindow.setFocus();
@@ -228,7 +225,8 @@ TEST_P(ArrangeUndoWithinWindowTest, OnlyAPlainEscapeRestores)
 {
     const WithinWindow &w = GetParam();
     start();
-    fullPicture = w.fullPictureOpen ? std::optional(QRect(0, 0, 800, 600)) : std::nullopt;
+    if (w.fullPictureOpen)
+        showFullPicture();
     capture({a.id, b.id});
     stackEverything({a, b});
     scheduler.advanceSeconds(2);
@@ -243,7 +241,7 @@ TEST_P(ArrangeUndoWithinWindowTest, OnlyAPlainEscapeRestores)
 
     // Still armed, a plain Escape once the overview closed restores.
     if (w.armedAfterwards) {
-        fullPicture.reset();
+        closeFullPicture();
         QTest::keyClick(&keyWindow, Qt::Key_Escape);
         landFlights();
         EXPECT_TRUE(controller().stacks.isEmpty());

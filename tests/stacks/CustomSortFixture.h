@@ -29,7 +29,6 @@ protected:
     NoteRecord e = note(QStringLiteral("e"), {900, 240, 300, 400});
     FakeFrameAnimator *animator = nullptr;
     NoteStack *stack = nullptr;
-    bool fullPictureUp = false;
 
     struct Announcement
     {
@@ -42,13 +41,7 @@ protected:
     {
         StacksFixture::SetUp();
         seedNotes({a, b, c, d, e});
-        startStacks([this](NoteWindowManager::Shell &shell) {
-            shell.fullPicturePanelGeometry = [this]() -> std::optional<QRect> {
-                if (fullPictureUp)
-                    return QRect(0, 0, 800, 600);
-                return std::nullopt;
-            };
-        });
+        startStacks();
         animator = installFakeAnimator();
         for (const NoteRecord &record : {a, b, c, d, e})
             ASSERT_TRUE(noteWindowExposed(record.id));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../store/FakeTrash.h"
+#include "TestFullPictureOverview.h"
 #include "TestNotesWriter.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Identifier.h"
@@ -11,9 +12,9 @@
 #include "store/NoteStore.h"
 #include "store/files/NotesFile.h"
 #include "store/files/NotesFileWriter.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
@@ -71,6 +72,7 @@ protected:
         store->setPreferences(preferences);
 
         NoteWindowManager::Shell shell;
+        shell.fullPictureMaker = &fullPictures;
         shell.activateApplication = [this] {
             ++activations;
         };
@@ -101,9 +103,8 @@ protected:
     // A shown window counts as seen only once the window system has exposed it.
     static bool waitUntilExposed(const QWidget &window)
     {
-        return processEventsUntil([&window] {
-            return window.windowHandle() && window.windowHandle()->isExposed();
-        });
+        return processEventsUntil(
+            [&window] { return window.windowHandle() && window.windowHandle()->isExposed(); });
     }
 
     // A move the user makes, of a window the window system has taken in: it reports no move
@@ -143,6 +144,16 @@ protected:
 
     QString dataFolder() const { return dir.filePath(QStringLiteral("Mirvo")); }
 
+    // Puts an overview up without cards, or takes the one up down after its fade.
+    void showFullPicture() { manager->presentFullPicture({}, 0, false, true); }
+    void closeFullPicture()
+    {
+        manager->hideFullPicture(0, {});
+        scheduler.advanceSeconds(0.001);
+    }
+    // Whether a Full Picture command was taken since the stamp was last cleared.
+    bool fullPictureCommandTaken() const { return manager->lastFullPictureCommandAt.has_value(); }
+
     QTemporaryDir dir;
     // Removed attachment files go here, never to the desktop's Trash; beside, not in, the
     // folder that holds the data folder.
@@ -150,6 +161,7 @@ protected:
     FakeTrash trash{trashDir.path()};
     MemoryUserDefaults defaults;
     ManualScheduler scheduler{Date(launchTime)};
+    TestFullPictureMaker fullPictures{scheduler};
     InMemoryKeychain keychain;
     NoteCrypto crypto{keychain};
     TestNotesWriter writer;

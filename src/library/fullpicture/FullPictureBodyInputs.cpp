@@ -1,6 +1,6 @@
 #include "library/fullpicture/FullPictureBodyInputs.h"
 
-#include "library/fullpicture/FullPictureCardActions.h"
+#include "windows/services/FullPictureCardActions.h"
 #include "model/fan/FanVideoPlaybackController.h"
 #include "widgets/fan/cards/FanCardFace.h"
 

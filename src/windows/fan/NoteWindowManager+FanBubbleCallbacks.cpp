@@ -12,8 +12,7 @@ void NoteWindowManager::fanBubbleTapped()
 {
     if (onboardingTour().consumeFanBubbleTap())
         return;
-    if (m_shell.toggleFullPicture)
-        m_shell.toggleFullPicture();
+    toggleFullPicture();
 }
 
 void NoteWindowManager::fanBubbleMoved(Point origin)

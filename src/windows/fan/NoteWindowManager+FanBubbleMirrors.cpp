@@ -62,8 +62,8 @@ FanBubblePanel *NoteWindowManager::makeFanMirrorPanel()
     const QPointer<NoteWindowManager> self(this);
     auto *mirror = new FanBubblePanel(
         [self] {
-            if (self && self->m_shell.toggleFullPicture)
-                self->m_shell.toggleFullPicture();
+            if (self)
+                self->toggleFullPicture();
         },
         {}, m_scheduler, VirtualDesktops::system());
     // A mirror stays where the main bubble puts it.

@@ -1,6 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "model/values/Logging.h"
 #include "windows/services/FullPictureKeyMonitor.h"
 #include "windows/services/FullPictureShortcut.h"
 #include "windows/services/GlobalShortcutRegistry.h"
@@ -9,10 +8,7 @@ void NoteWindowManager::toggleFullPictureFromShortcut()
 {
     if (m_shell.tourTakesFullPictureShortcut && m_shell.tourTakesFullPictureShortcut())
         return;
-    if (m_shell.toggleFullPicture)
-        m_shell.toggleFullPicture();
-    else
-        qCInfo(lcShortcuts) << "Full Picture shortcut used; not available";
+    toggleFullPicture();
 }
 
 void NoteWindowManager::stackVisibleNotesFromShortcut()

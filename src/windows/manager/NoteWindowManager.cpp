@@ -16,6 +16,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/placement/CurrentScreens.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
+#include "windows/services/FullPictureOverview.h"
 #include "windows/services/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteChromeEvents.h"

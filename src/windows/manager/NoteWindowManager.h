@@ -2,6 +2,8 @@
 
 #include "editor/host/NoteWindowServices.h"
 #include "model/arrange/SavedArrangeLayoutStore.h"
+#include "model/fan/FanKeyboardLoan.h"
+#include "model/fan/GridCardAction.h"
 #include "model/note/LastUsedNoteResolver.h"
 #include "model/note/NoteCryptoError.h"
 #include "model/preferences/PreferenceEnums.h"
@@ -14,6 +16,7 @@
 #include "windows/launch/CloudSyncEnabling.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/services/StackMemberPlacement.h"
+#include "windows/services/FullPictureCardActions.h"
 #include "windows/services/JotSubmissionManaging.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/services/StackWindowServices.h"
@@ -30,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AttachmentIntakeServices;
 class CrashReportSource;
@@ -57,6 +61,11 @@ struct FanFullPreview;
 struct FloaterThumbs;
 struct NotePreview;
 class FolderFilter;
+class FullPictureOverview;
+struct FullPictureOverviewCallbacks;
+struct NoteReminderRecurrence;
+class FullPictureOverviewMaker;
+class ActiveDesktopWindow;
 struct NotePreviewPair;
 struct StructuredCardPreview;
 namespace LivePreviewBreaks {
@@ -155,7 +164,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public FlushParticipant,
                           public JotSubmissionManaging,
                           public NotePopoverHost,
-                          public StackWindowServices
+                          public StackWindowServices,
+                          public FullPictureCardActions
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -221,9 +231,11 @@ public:
         std::function<void()> showExternalQuitNotice;
         // Takes a stack's chrome panels down before one of its members moves to another desktop.
         std::function<void(const QUuid &stackID)> tearDownStackChrome;
-        // The full-picture overview's panel in Qt's global coordinates while it exists; the
-        // manager's questions then hang at its centre rather than at the pointer.
-        std::function<std::optional<QRect>()> fullPicturePanelGeometry;
+        // Builds the Full Picture overview's panel; without one the overview does not open.
+        FullPictureOverviewMaker *fullPictureMaker = nullptr;
+        // The desktop's active window, which the Full Picture lends the keyboard from; the
+        // system's when empty.
+        ActiveDesktopWindow *activeDesktopWindow = nullptr;
         // Proves the device owner before a locked note goes; without one the answer is
         // "unavailable" and locked notes stay.
         DeviceOwnerAuthentication *authentication = nullptr;
@@ -240,10 +252,6 @@ public:
         // Subsystems still to come; each one left empty does nothing. The tour answers whether
         // it took the Full Picture shortcut for its lesson.
         std::function<bool()> tourTakesFullPictureShortcut;
-        std::function<void()> toggleFullPicture;
-        // Whether the full-picture overview shows; while it does, the launch's preview
-        // warm-up stops for good.
-        std::function<bool()> fullPictureIsShown;
         std::function<void()> scheduleUserBoundarySync;
         std::function<void(const QString &event)> recordBreadcrumb;
         // Whether the program is the active one; Qt's application state by default.
@@ -733,11 +741,8 @@ public:
     // preferences reset, then the program restarts through the quit path 0.15 s later.
     static constexpr int relaunchDelayMs = 150;
     void resetApp();
-    // What a card's object mini asked for; nothing on a locked note not unlocked in this run.
-    void performPreviewObjectControl(const QUuid &noteID, const QUuid &objectID,
-                                     const FanObjectControl &control);
-    // An inline tally of the note one up or down, in its open editor or in its record.
-    void stepPreviewTally(const QUuid &noteID, const QUuid &tallyID, bool increase);
+    // A card's object mini and inline tally (declared with the Full Picture's callbacks): nothing
+    // on a locked note not unlocked in this run; through the open editor, else the record.
     // The handlers behind them: through the open note's editor with undo, else through the
     // store without.
     static constexpr qsizetype previewChecklistItemLimit = 200;
@@ -1808,6 +1813,17 @@ public:
     QSet<QUuid> collapsedNoteIDs;
     QSet<QUuid> unlockedNoteIDs;
     QHash<QUuid, Rect> pendingFullPictureSpawnFrames;
+    // The Full Picture's state (src/windows/fullpicture/).
+    std::optional<Clock::Instant> lastFullPictureCommandAt;
+    qint64 fullPicturePresentGeneration = 0;
+    std::optional<FanKeyboardLoan> fanKeyboardLoan;
+    // The other program's window that held the keyboard when the loan was made.
+    std::optional<quint64> fanKeyboardLenderWindow;
+    std::optional<QUuid> fullPictureSelectionInFlightNoteID;
+    ScheduledWork pendingFullPicturePreviewCacheDrop;
+    QHash<QUuid, double> fullPictureHiddenAlphas;
+    QHash<QUuid, StickyColor> onboardingDemoNoteColors;
+    QSet<QUuid> onboardingDemoOpenedNoteIDs;
     std::optional<QUuid> lastViewedNoteID;
     const Size minimumNoteContentSize{220, 52};
     const Size maximumDefaultSpawnSize{600, 800};
@@ -2161,6 +2177,9 @@ private:
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
     std::optional<Clock::Instant> m_lastPeekCommandAt;
     QPointer<FullPictureKeyMonitor> m_appLocalFullPictureMonitor;
+    std::unique_ptr<FullPictureOverview> m_fullPictureController;
+    // Dismissed overviews still finishing their hide; they go on the next turn.
+    std::vector<std::unique_ptr<FullPictureOverview>> m_retiredFullPictureControllers;
     NoteChromeEvents *m_chromeEvents;
     TitleRailHub *m_titleRailHub = nullptr;
     NewFolderPrompt *m_newFolderPrompt = nullptr;
@@ -2255,6 +2274,78 @@ public:
     bool canOpenPreferences() const override;
     bool canOpenLibrary() const override;
     Point clampFanBubbleDrag(Point proposed) const;
+    // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,
+    // held from its presentation until it has dismissed; everything reaches it through
+    // FullPictureOverview.
+    FullPictureOverview *fullPictureController() const { return m_fullPictureController.get(); }
+
+    // Toggle, presentation and dismissal (+FullPictureToggle.cpp, +FullPicturePresentation.cpp,
+    // +FullPictureDismissal.cpp, +FullPictureFade.cpp).
+    static constexpr double fullPictureRepeatGuardSeconds = 0.65;
+    static constexpr double fullPictureStaleRefreshSeconds = 0.6;
+    static constexpr double fullPictureHideSeconds = 0.3;
+    static constexpr double fullPictureViewHideSeconds = 0.42;
+    static constexpr double fullPictureNoteFadeSeconds = 0.22;
+    static constexpr double fullPicturePreviewCacheDropSeconds = 30;
+    void toggleFullPicture();
+    void openFullPicture();
+    void presentFullPicture(const QList<NotePreview> &previews, int initialIndex,
+                            bool balancesFanAroundMostRecent, bool dismissOnClickOutside);
+    std::optional<Point> fanPanelOrigin(const ScreenInfo &screen) const;
+    void storeFanPanelOrigin(Point origin, const ScreenInfo &screen);
+    void showFanBubbleForFullPicture();
+    void fullPictureDidDismiss();
+    void returnKeyboardAfterFan();
+    void schedulePreviewCacheDrop();
+    void dropPreviewCacheIfClosed();
+    // Gives the keyboard back to the program the user came from, when that one is still there.
+    void releaseFocus(const QString &reason);
+    void fadeOutNotesForFullPicture();
+    void restoreNotesAfterFullPicture();
+    void restoreNoteFromFullPictureFade(const QUuid &noteID);
+    qint64 fullPicturePresentGenerationValue() const { return fullPicturePresentGeneration; }
+
+    // Choosing a card and opening its note (+FullPictureSelection.cpp,
+    // +FullPictureOpening.cpp, +FullPictureDemo.cpp).
+    void selectFullPictureNote(const QUuid &noteID);
+    void refreshFullPictureAfterStaleSelection();
+    void revealStackedNoteFromFullPicture(const QUuid &noteID, bool locked, bool keepKeyboard);
+    bool isWindowUncoveredAtCenter(const NoteWindow &window) const;
+    bool isInPlainView(const NoteWindow &window) const;
+    void closeOnboardingDemoNotes();
+    void openNoteFromFullPicture(const QUuid &noteID);
+    void clearFullPictureSelectionInFlight(const QUuid &noteID);
+    void keepNoteFrameOnFullPictureScreen(const QUuid &noteID);
+    void placeSpawnedNoteClearOfWindows(const QUuid &noteID);
+    void openNoteAfterFullPictureDismiss(bool wasCollapsed, const QUuid &noteID);
+    void presentOnboardingFullPicture();
+    QList<NotePreview> makeDemoNotePreviews() const;
+
+    // Routes from cards and the popover, stacks and open all (+FullPictureRoutes.cpp,
+    // +FullPictureStacks.cpp).
+    void openNoteReminders(const QUuid &noteID, const std::optional<QUuid> &reminderID) override;
+    bool openNoteAndRevealObject(const QUuid &noteID, const QUuid &objectID);
+    bool openNoteAndEditCodeBlock(const QUuid &noteID, const QUuid &codeBlockID);
+    void openNoteAndRevealObjectFromPopover(const QUuid &noteID, const QUuid &objectID);
+    bool openNotesAsStack(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID);
+    void openFolderAsStack(const QUuid &folderID);
+    void openAllFullPictureNotes();
+
+    // The overview's callbacks (+FullPictureCallbacks.cpp, +FullPictureCardCallbacks.cpp).
+    void stepPreviewTally(const QUuid &noteID, const QUuid &tallyID, bool increase) override;
+    void performPreviewObjectControl(const QUuid &noteID, const QUuid &objectID,
+                                     const FanObjectControl &control) override;
+    std::optional<FanFullPreview> fanFullPreviewForCard(const QUuid &noteID);
+    bool toggleFanChecklistItem(const QUuid &noteID, const QUuid &checklistID,
+                                const QUuid &itemID);
+    bool commitFanQuickJot(const QUuid &noteID, const QString &text, bool allowsNewNote,
+                           const std::optional<Date> &reminderDate,
+                           const std::optional<NoteReminderRecurrence> &recurrence);
+    void handleFullPictureCardAction(const QUuid &noteID, GridCardAction action);
+    void makeNoteInFullPicture();
+    // Every callback the overview reports through, each holding the manager weakly.
+    FullPictureOverviewCallbacks fullPictureCallbacks();
+
     // The Full Picture's hooks.
     void collapseFullPictureToFanBubble();
     void fullPictureWillDismiss();

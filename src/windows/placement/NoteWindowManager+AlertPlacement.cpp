@@ -1,12 +1,12 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/services/FullPictureOverview.h"
+
 #include <QtGui/QCursor>
 
 QPoint NoteWindowManager::alertAnchor() const
 {
-    if (m_shell.fullPicturePanelGeometry) {
-        if (const std::optional<QRect> panel = m_shell.fullPicturePanelGeometry())
-            return panel->center();
-    }
+    if (m_fullPictureController)
+        return m_fullPictureController->panelGeometry().center();
     return QCursor::pos();
 }

@@ -48,7 +48,5 @@ void NoteWindowManager::warmPreviewsAtLaunch()
     if (stale.isEmpty())
         return;
     // Once the overview shows, it warms what it needs itself.
-    warmPreviews(std::move(stale), 0, [this] {
-        return !m_shell.fullPictureIsShown || !m_shell.fullPictureIsShown();
-    });
+    warmPreviews(std::move(stale), 0, [this] { return !isFullPictureShown(); });
 }

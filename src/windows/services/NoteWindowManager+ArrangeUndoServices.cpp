@@ -35,5 +35,5 @@ void NoteWindowManager::orderNoteWindowOut(const QUuid &noteID)
 
 bool NoteWindowManager::isFullPictureOpen() const
 {
-    return m_shell.fullPicturePanelGeometry && m_shell.fullPicturePanelGeometry().has_value();
+    return isFullPictureShown();
 }

@@ -1,5 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/services/FullPictureOverview.h"
+
 bool NoteWindowManager::openNoteWindowActivating(const QUuid &noteID, bool activate)
 {
     return openNoteWindow(noteID, activate, false, false);
@@ -26,10 +28,13 @@ QSet<QUuid> &NoteWindowManager::userHiddenNotes()
     return userHiddenNoteIDs;
 }
 
-bool NoteWindowManager::hideFullPicture(double, std::function<void()>)
+bool NoteWindowManager::hideFullPicture(double seconds, std::function<void()> completion)
 {
-    // The program has no Full Picture overview to take down yet.
-    return false;
+    if (!m_fullPictureController)
+        return false;
+    m_fullPictureController->hide(seconds, std::move(completion));
+    // A hide that finished at once has run the completion already.
+    return m_fullPictureController != nullptr;
 }
 
 void NoteWindowManager::stopAttachmentAudioPlayback()

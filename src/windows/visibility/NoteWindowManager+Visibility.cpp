@@ -83,7 +83,7 @@ bool NoteWindowManager::isVisibleAndUnburied(const NoteWindow &window,
 
 bool NoteWindowManager::isFullPictureShown() const
 {
-    return m_shell.fullPictureIsShown && m_shell.fullPictureIsShown();
+    return m_fullPictureController != nullptr;
 }
 
 void NoteWindowManager::cancelHiddenNoteWork(const QUuid &noteID, bool includingPark)

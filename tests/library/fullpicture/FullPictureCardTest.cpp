@@ -4,7 +4,7 @@
 #include "library/fullpicture/FullPictureBodyLayer.h"
 #include "library/fullpicture/FullPictureBodyLayers.h"
 #include "library/fullpicture/FullPictureCard.h"
-#include "library/fullpicture/FullPictureCardActions.h"
+#include "windows/services/FullPictureCardActions.h"
 #include "library/fullpicture/FullPictureCardBadges.h"
 #include "library/fullpicture/FullPictureCardGeometry.h"
 #include "library/fullpicture/FullPictureStackBadge.h"

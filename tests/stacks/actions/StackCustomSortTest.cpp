@@ -152,12 +152,12 @@ TEST_F(StackCustomSortTest, EscapeCancelsTheSortUnlessTheFullPictureIsUp)
     EscapeWitness witness;
     windowOf(a).installEventFilter(&witness);
 
-    fullPictureUp = true;
+    showFullPicture();
     pressEscape(a);
     EXPECT_TRUE(sorting());
     EXPECT_EQ(witness.presses, 1) << "the key goes on to the overview";
 
-    fullPictureUp = false;
+    closeFullPicture();
     {
         QMenu menu;
         menu.addAction(u"Row"_s);

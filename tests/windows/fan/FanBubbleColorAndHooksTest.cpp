@@ -99,7 +99,7 @@ TEST_F(FanBubbleFullPictureTest, OpeningTheFullPictureFadesTheBubbleOutAndOrders
 {
     startFanManager();
     FanBubblePanel &panel = shownBubble();
-    fullPictureShown = true;
+    showFullPicture();
     manager->fadeOutFanBubbleForFullPicture();
     finishFade();
     EXPECT_EQ(panel.alpha(), 0);
@@ -118,7 +118,7 @@ TEST_F(FanBubbleFullPictureTest, ADismissalOvertakingTheFadeOutLeavesTheBubbleSh
 {
     startFanManager();
     FanBubblePanel &panel = shownBubble();
-    fullPictureShown = true;
+    showFullPicture();
     manager->fadeOutFanBubbleForFullPicture();
     scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds / 2);
     // Dismissed straight away: the overview is still up while it fades.
@@ -132,7 +132,7 @@ TEST_F(FanBubbleFullPictureTest, AFadeOutOfATakenDownBubbleLeavesTheNextOneShown
 {
     startFanManager();
     shownBubble();
-    fullPictureShown = true;
+    showFullPicture();
     manager->fadeOutFanBubbleForFullPicture();
     manager->hideFanBubble();
     // Forced in again while the overview is still up, before the old panel is gone.

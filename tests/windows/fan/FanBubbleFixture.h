@@ -89,8 +89,6 @@ protected:
                 stacks = made.get();
                 return made;
             };
-            shell.toggleFullPicture = [this] { ++fullPictureToggles; };
-            shell.fullPictureIsShown = [this] { return fullPictureShown; };
             shell.onboardingTour = &tour;
         };
     }
@@ -129,6 +127,4 @@ protected:
 
     FanStacks *stacks = nullptr;
     FanTour tour;
-    int fullPictureToggles = 0;
-    bool fullPictureShown = false;
 };

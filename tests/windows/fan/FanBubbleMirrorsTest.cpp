@@ -37,7 +37,7 @@ TEST_F(FanBubbleMirrorsTest, EachOtherDisplayShowsOneAtTheSameRelativePlace)
     EXPECT_EQ(callbacks.clampDragOrigin({1700, 500}), mirror->origin());
     tour.onSpringMouseoverStep = true;
     callbacks.onTap();
-    EXPECT_EQ(fullPictureToggles, 1);
+    EXPECT_EQ(int(fullPictureCommandTaken()), 1);
     EXPECT_EQ(tour.advances, 0);
 
     // A display reporting the bubble's own number gets none; a third display one more, the
@@ -61,7 +61,7 @@ TEST_F(FanBubbleMirrorsTest, NoneWhileAnythingElseHasTheBubble)
         const char *what;
         std::function<void(bool)> set;
     } conditions[] = {
-        {"the Full Picture is up", [this](bool on) { fullPictureShown = on; }},
+        {"the Full Picture is up", [this](bool on) { on ? showFullPicture() : closeFullPicture(); }},
         {"a Spring is formed", [this](bool on) { stacks->springFormed = on; }},
         {"the bubble is parked", [this](bool on) { stacks->parked = on; }},
         {"the bubble is at alpha 0.4", [&panel](bool on) { panel.setAlpha(on ? 0.4 : 1); }},
@@ -83,7 +83,7 @@ TEST_F(FanBubbleMirrorsTest, NoneWhileAnythingElseHasTheBubble)
 
 TEST_F(FanBubbleMirrorsTest, WhileTheFullPictureIsUpAnUnforcedBubbleStaysUnseen)
 {
-    fullPictureShown = true;
+    showFullPicture();
     manager->updateFanBubble(false);
     ASSERT_NE(manager->fanBubblePanel(), nullptr);
     finishFade();

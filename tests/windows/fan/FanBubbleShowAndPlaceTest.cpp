@@ -57,7 +57,7 @@ TEST_F(FanBubbleShowTest, UnderReduceMotionFadesLandAtOnce)
     EXPECT_EQ(manager->fanBubblePanel()->alpha(), 1);
 
     // The Full Picture opens: the bubble fades out and is ordered out straight after.
-    fullPictureShown = true;
+    showFullPicture();
     manager->fadeOutFanBubbleForFullPicture();
     EXPECT_EQ(manager->fanBubblePanel()->alpha(), 0);
     EXPECT_FALSE(manager->fanBubblePanel()->isOrderedIn());
@@ -180,10 +180,10 @@ TEST_F(FanBubbleCallbacksTest, TheTourTakesTheTapOnItsStepAndOtherwiseTheFullPic
     tour.onSpringMouseoverStep = true;
     callbacks.onTap();
     EXPECT_EQ(tour.advances, 1);
-    EXPECT_EQ(fullPictureToggles, 0);
+    EXPECT_EQ(int(fullPictureCommandTaken()), 0);
     tour.onSpringMouseoverStep = false;
     callbacks.onTap();
-    EXPECT_EQ(fullPictureToggles, 1);
+    EXPECT_EQ(int(fullPictureCommandTaken()), 1);
 }
 
 TEST_F(FanBubbleCallbacksTest, SettingsOpenAtTheFullPictureTabAndDragsAreClampedByTheStacks)

@@ -429,10 +429,8 @@ TEST_F(NoteDeletionTest, QuestionsHangAtTheFullPictureWhileItIsThere)
     const NoteRecord written = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
     seedNotes({blank, written});
     NoteWindowManager &windows = startWithRecentlyDeleted();
-    const QRect panel(100, 80, 400, 300);
-    windows.shell().fullPicturePanelGeometry = [&panel]() -> std::optional<QRect> {
-        return panel;
-    };
+    showFullPicture();
+    const QRect panel = windows.fullPictureController()->panelGeometry();
 
     windows.deleteBlankNotes();
     ASSERT_EQ(alerts.size(), 1);

@@ -53,9 +53,6 @@ protected:
         startManager(false);
         NoteWindowManager::Shell &shell = manager->shell();
         shell.globalShortcuts = &shortcuts;
-        shell.toggleFullPicture = [this] {
-            ++fullPictureToggles;
-        };
         shell.tourTakesFullPictureShortcut = [this] {
             return tourTakesFullPicture;
         };
@@ -82,7 +79,6 @@ protected:
         QCoreApplication::sendEvent(field.windowHandle(), &event);
     }
 
-    int fullPictureToggles = 0;
     bool tourTakesFullPicture = false;
     QStringList peeks;
     int stackCommands = 0;
@@ -202,19 +198,19 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
     for (const Case &testCase : {Case{Qt::AltModifier, false, 1}, Case{Qt::AltModifier, true, 0},
                                  Case{Qt::AltModifier | Qt::ShiftModifier, false, 0},
                                  Case{Qt::AltModifier | Qt::KeypadModifier, false, 1}}) {
-        fullPictureToggles = 0;
+        manager->lastFullPictureCommandAt.reset();
         sendKey(QEvent::KeyPress, Qt::Key_F, testCase.modifiers, 0, testCase.autoRepeat);
-        EXPECT_EQ(fullPictureToggles, testCase.toggles) << int(testCase.modifiers);
+        EXPECT_EQ(int(fullPictureCommandTaken()), testCase.toggles) << int(testCase.modifiers);
     }
 
     // The tour's lesson takes the key; so does nothing while a shortcut is being recorded.
-    fullPictureToggles = 0;
+    manager->lastFullPictureCommandAt.reset();
     tourTakesFullPicture = true;
     sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
     tourTakesFullPicture = false;
     shortcuts.pauseForCapture();
     sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
-    EXPECT_EQ(fullPictureToggles, 0);
+    EXPECT_EQ(int(fullPictureCommandTaken()), 0);
 
     AppPreferences preferences = store->preferences();
     preferences.fullPictureShortcut = {
@@ -223,10 +219,10 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
     windows.applyShortcutPreferences();
     EXPECT_FALSE(windows.hasAppLocalFullPictureMonitor());
     sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
-    EXPECT_EQ(fullPictureToggles, 0);
+    EXPECT_EQ(int(fullPictureCommandTaken()), 0);
     hotKeys.press(6);
     scheduler.runDue();
-    EXPECT_EQ(fullPictureToggles, 1);
+    EXPECT_EQ(int(fullPictureCommandTaken()), 1);
 }
 
 TEST_F(ShortcutPreferencesTest, TheFanDoubleTapTogglesTheFullPictureUnlessOff)
@@ -244,9 +240,9 @@ TEST_F(ShortcutPreferencesTest, TheFanDoubleTapTogglesTheFullPictureUnlessOff)
         preferences.fanDoubleTapModifier = modifier;
         store->setPreferences(preferences);
         windows.applyShortcutPreferences();
-        fullPictureToggles = 0;
+        manager->lastFullPictureCommandAt.reset();
         doubleTapAlt(10);
-        EXPECT_EQ(fullPictureToggles, modifier == JotDoubleTapModifier::Off ? 0 : 1);
+        EXPECT_EQ(int(fullPictureCommandTaken()), modifier == JotDoubleTapModifier::Off ? 0 : 1);
     }
 }
 

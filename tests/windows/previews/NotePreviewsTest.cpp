@@ -118,10 +118,6 @@ TEST_F(NotePreviews, TheLaunchWarmUpWorksInSlicesAndStopsForTheOverview)
     for (int i = 0; i < 40; ++i)
         notes.append(closedNote(u"Note "_s + QString::number(i)));
     seedNotes(notes);
-    bool overviewShown = false;
-    adjustShell = [&overviewShown](NoteWindowManager::Shell &shell) {
-        shell.fullPictureIsShown = [&overviewShown] { return overviewShown; };
-    };
     startManager();
     // Each preview written costs 3 ms: a slice takes the notes that start before 8 ms.
     QObject::connect(store.get(), &NoteStore::notesChanged, store.get(),
@@ -139,9 +135,9 @@ TEST_F(NotePreviews, TheLaunchWarmUpWorksInSlicesAndStopsForTheOverview)
     EXPECT_EQ(warmed(), 2 * firstSlice);
 
     // Once the overview shows, the launch warm-up stops for good.
-    overviewShown = true;
+    showFullPicture();
     scheduler.runDue();
-    overviewShown = false;
+    closeFullPicture();
     scheduler.runDue();
     EXPECT_EQ(warmed(), 2 * firstSlice);
 }

@@ -107,7 +107,7 @@ TEST_F(HiddenNoteMediaTest, ResigningActiveStopsEveryVideoOnlyWhenTheProgramStay
 
 TEST_F(HiddenNoteMediaTest, TheFullPictureKeepsTheTrimAndTheSuspensionFromActing)
 {
-    fullPictureShown = true;
+    showFullPicture();
     manager->trimBackgroundResources(false);
     manager->suspendNoteWindowMedia(*window, true);
     EXPECT_NE(videoView()->player(), nullptr);

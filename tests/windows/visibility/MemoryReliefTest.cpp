@@ -84,7 +84,7 @@ TEST_F(MemoryReliefTest, QueuedFilesAndUndoStepsGoOnlyOnceTheEditsAreSaved)
 TEST_F(MemoryReliefTest, TheFullPictureLeavesTheNotesAlone)
 {
     const QString removed = queueRemovedAttachment();
-    fullPictureShown = true;
+    showFullPicture();
     manager->relieveMemoryPressure();
     EXPECT_EQ(reliefs.count(), 1) << "the caches are still emptied";
     EXPECT_TRUE(QFile::exists(removed));

@@ -88,7 +88,7 @@ TEST_F(NoteWindowVisibilityTest, NothingIsReevaluatedWhileDraggingOrInTheFullPic
     EXPECT_EQ(probe.readCount, readsBefore);
 
     manager->setDraggingNoteID(std::nullopt);
-    fullPictureShown = true;
+    showFullPicture();
     manager->scheduleBuriedWindowReevaluation(0.35);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(probe.readCount, readsBefore);

@@ -13,7 +13,6 @@ protected:
         WindowsFixture::SetUp();
         adjustShell = [this](NoteWindowManager::Shell &shell) {
             shell.windowStackProbe = &probe;
-            shell.fullPictureIsShown = [this] { return fullPictureShown; };
             shell.applicationIsActive = [this] { return applicationActive; };
         };
     }
@@ -44,6 +43,5 @@ protected:
     }
 
     FakeWindowStackProbe probe;
-    bool fullPictureShown = false;
     bool applicationActive = true;
 };
