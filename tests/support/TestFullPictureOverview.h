@@ -107,7 +107,7 @@ public:
     void makePanelKeyIfIdle() override { ++makeKeyCalls; }
     Rect panelFrame() const override { return frame; }
     std::optional<ScreenInfo> panelScreen() const override { return screen; }
-    QRect panelGeometry() const override { return QRect(200, 300, 1000, 400); }
+    QRect panelGeometry() const override { return QRect(100, 80, 400, 300); }
     QWidget *panelWindow() const override { return nullptr; }
 
 private:
