@@ -57,8 +57,10 @@ struct FullPictureOverviewCallbacks
     std::function<void()> onDismiss;
     std::function<void()> onDismissWillBegin;
     std::function<void(const QUuid &noteID)> onFanFocusCommitted;
-    // The remembered panel origin on a display, in screen points; none to use the default.
+    // The remembered panel origin on a display, relative to the origin of its visible frame;
+    // none to use the default place.
     std::function<std::optional<Point>(const ScreenInfo &screen)> fanOriginFor;
+    // The panel moved to `origin`, in screen points, on that display.
     std::function<void(Point origin, const ScreenInfo &screen)> onFanMoved;
 
     // The state's: the whole body of a card, ticking a checklist row on a card, and the
