@@ -22,15 +22,16 @@
 namespace {
 
 constexpr double plainPanelSideMargin = 32;
+constexpr double plainPanelMinimumWidth = 744;
 constexpr double plainPanelMaximumWidth = 1058.4;
 
-ScreenInfo screenInfoOf(const QScreen &screen)
+ScreenInfo plainPanelScreenInfo(const QScreen &screen)
 {
     return {ScreenSpace::frameOf(screen), ScreenSpace::visibleFrameOf(screen), screen.name()};
 }
 
 // A display the setup could not name (no screen under the pointer) is the primary one.
-Rect usableVisibleFrame(const ScreenInfo &screen)
+Rect plainPanelVisibleFrame(const ScreenInfo &screen)
 {
     if (isFinite(screen.visibleFrame) && !screen.visibleFrame.isEmpty())
         return screen.visibleFrame;
@@ -43,8 +44,9 @@ Rect usableVisibleFrame(const ScreenInfo &screen)
 // visible frame, as the preferences keep it) when one is given, kept inside the frame.
 Rect plainPanelFrame(const Rect &visible, const std::optional<Point> &storedOrigin)
 {
-    const double width = std::clamp(visible.width() - 2 * plainPanelSideMargin,
-                                    std::min(visible.width(), 744.0), plainPanelMaximumWidth);
+    const double width =
+        std::clamp(visible.width() - 2 * plainPanelSideMargin,
+                   std::min(visible.width(), plainPanelMinimumWidth), plainPanelMaximumWidth);
     const double height = std::min(PlainFullPicturePanel::panelHeight, visible.height());
     Point origin{visible.midX() - width / 2,
                  visible.minY() +
@@ -136,7 +138,7 @@ void PlainFullPicturePanel::placeOnScreen()
     const std::optional<Point> stored =
         m_callbacks.fanOriginFor ? m_callbacks.fanOriginFor(m_screen) : std::nullopt;
     const QRect geometry =
-        ScreenSpace::toQt(plainPanelFrame(usableVisibleFrame(m_screen), stored)).toRect();
+        ScreenSpace::toQt(plainPanelFrame(plainPanelVisibleFrame(m_screen), stored)).toRect();
     m_placedTopLeft = geometry.topLeft();
     m_window->setGeometry(geometry);
     // Left to the show, the frame would reach the window system only with the map.
@@ -298,7 +300,7 @@ std::optional<ScreenInfo> PlainFullPicturePanel::panelScreen() const
     const QScreen *screen = QGuiApplication::screenAt(m_window->geometry().center());
     if (!screen)
         screen = m_window->screen();
-    return screen ? screenInfoOf(*screen) : m_screen;
+    return screen ? plainPanelScreenInfo(*screen) : m_screen;
 }
 
 QRect PlainFullPicturePanel::panelGeometry() const
