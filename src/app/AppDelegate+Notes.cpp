@@ -14,6 +14,7 @@
 #include "app/WindowCommandKeys.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "editor/formatting/TextColorPanel.h"
+#include "library/fullpicture/PlainFullPictureMaker.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "model/appearance/NoteFontRegistry.h"
@@ -171,6 +172,12 @@ void AppDelegate::startNotes()
     shell.showExternalQuitNotice = [self] {
         if (self)
             self->showExternalQuitNotice();
+    };
+    m_fullPictureMaker = std::make_unique<PlainFullPictureMaker>();
+    shell.fullPictureMaker = m_fullPictureMaker.get();
+    // The launch's prompts wait while the Full Picture is up.
+    shell.overlayIsUp = [self] {
+        return self && self->m_windowManager && self->m_windowManager->isFullPictureOpen();
     };
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));

@@ -39,6 +39,7 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/FullPictureOverview.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>

@@ -19,6 +19,7 @@ class DeviceOwnerAuthentication;
 class DesktopNotifications;
 class FlushParticipant;
 class FocusTimerFinishScheduler;
+class FullPictureOverviewMaker;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
@@ -176,7 +177,8 @@ private:
     std::unique_ptr<RecentlyDeletedStoreLink> m_recentlyDeletedLink;
     std::unique_ptr<NoteStore> m_store; // uses m_crypto and m_recentlyDeletedLink
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
-    std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store
+    std::unique_ptr<FullPictureOverviewMaker> m_fullPictureMaker;
+    std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store and m_fullPictureMaker
     std::unique_ptr<StatusMenuSource> m_statusMenuSource;    // uses m_windowManager
     std::unique_ptr<WindowCommandKeys> m_windowKeys;         // uses m_statusMenuSource
     std::unique_ptr<DesktopNotifications> m_notifications;

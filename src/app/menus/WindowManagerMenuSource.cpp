@@ -48,7 +48,13 @@ bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
 {
     return command == StatusMenuCommand::NewFolder || command == StatusMenuCommand::HideAllNotes ||
            command == StatusMenuCommand::ShowHiddenNotes ||
-           command == StatusMenuCommand::StackOpenNotes;
+           command == StatusMenuCommand::StackOpenNotes ||
+           command == StatusMenuCommand::FullPicture;
+}
+
+void WindowManagerMenuSource::toggleFullPicture()
+{
+    m_manager.toggleFullPicture();
 }
 
 bool WindowManagerMenuSource::canStackOpenNotes() const

@@ -31,7 +31,7 @@ public:
 
     void newNote() override;
     void openLibrary() override { unavailable("Mirvo Library"); }
-    void toggleFullPicture() override { unavailable("Fan View"); }
+    void toggleFullPicture() override;
     void hideAllNotes() override;
     void showHiddenNotes() override;
     void stackOpenNotes() override;

@@ -83,3 +83,16 @@ TEST_F(WindowManagerMenuSourceTest, CloseAllKeepsTheLastViewedNote)
     EXPECT_EQ(manager->lastViewedNoteID, second.id);
     EXPECT_EQ(manager->lastUsedNoteID(), second.id);
 }
+
+TEST_F(WindowManagerMenuSourceTest, TheFanViewRowTogglesTheFullPicture)
+{
+    seedNotes({note(QStringLiteral("Shopping"), {100, 200, 300, 400})});
+    startManager();
+    WindowManagerMenuSource source(*manager, {});
+    EXPECT_TRUE(source.provides(StatusMenuCommand::FullPicture));
+
+    source.toggleFullPicture();
+    ASSERT_NE(fullPictures.current, nullptr);
+    EXPECT_TRUE(fullPictures.current->shown);
+    EXPECT_TRUE(manager->isFullPictureOpen());
+}
