@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double padding = 6;
-constexpr double cornerRadius = 8;
+constexpr double chipCornerRadius = 8;
 constexpr double lineGap = 1;
 
 QFont kindFont()
@@ -30,16 +30,15 @@ MiniChipNode::MiniChipNode(StructuredCardPreview::Kind kind, QString title, Rgb 
                            std::optional<MediaSizing> media)
     : m_kindName(kindName(kind)), m_title(std::move(title)), m_accent(accent),
       m_media(std::move(media))
-{
-}
+{}
 
 QSizeF MiniChipNode::layout(double offeredWidth)
 {
     const double width = std::max(0.0, offeredWidth);
     QSizeF size;
     if (m_media) {
-        size = m_media->displayedSize(Size{width, std::numeric_limits<double>::infinity()})
-                   .toQSizeF();
+        size =
+            m_media->displayedSize(Size{width, std::numeric_limits<double>::infinity()}).toQSizeF();
     } else {
         double height = 2 * padding + QFontMetricsF(kindFont()).height();
         if (!m_title.isEmpty())
@@ -62,7 +61,8 @@ void MiniChipNode::paint(QPainter &painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(chip.adjusted(0.375, 0.375, -0.375, -0.375), cornerRadius, cornerRadius);
+    shape.addRoundedRect(chip.adjusted(0.375, 0.375, -0.375, -0.375), chipCornerRadius,
+                         chipCornerRadius);
     painter.fillPath(shape, m_accent.withAlpha(0.07).toQColor());
     painter.strokePath(shape, QPen(m_accent.withAlpha(0.24).toQColor(), 0.75));
     // The texts are cut inside the padding; a short media frame keeps them on it.

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr QSizeF glyphSize(32, 39);
-constexpr double cornerRadius = 4.5;
+constexpr double documentGlyphCornerRadius = 4.5;
 constexpr double foldSize = 9;
 constexpr double sheetOpacity = 0.88;
 constexpr double foldOpacity = 0.22;
@@ -55,7 +55,8 @@ QSizeF DocumentGlyphNode::layout(double)
 void DocumentGlyphNode::paint(QPainter &painter) const
 {
     const QRectF rect(QPointF(), glyphSize);
-    const QPainterPath sheet = DocumentGlyphGeometry::sheet(rect, cornerRadius, foldSize);
+    const QPainterPath sheet =
+        DocumentGlyphGeometry::sheet(rect, documentGlyphCornerRadius, foldSize);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(sheet, m_accent.withAlpha(sheetOpacity).toQColor());

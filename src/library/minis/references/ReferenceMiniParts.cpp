@@ -13,7 +13,7 @@
 namespace {
 
 constexpr double symbolPoints = 11;
-constexpr double rowSpacing = 6;
+constexpr double referenceRowSpacing = 6;
 constexpr double bareInset = 3;
 constexpr double captionSpacing = 3;
 
@@ -24,7 +24,7 @@ namespace ReferenceMiniParts {
 std::unique_ptr<CardNode> symbolRow(CardSymbols::Symbol symbol, const QColor &symbolColor,
                                     std::unique_ptr<CardNode> title)
 {
-    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, rowSpacing,
+    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, referenceRowSpacing,
                                                CardStackNode::Alignment::center);
     row->add(std::make_unique<CardPaintNode>(
         CardSymbols::naturalSize(symbolPoints),

@@ -16,7 +16,7 @@ namespace {
 constexpr double tileSize = 20;
 constexpr double tileRadius = 6;
 constexpr double symbolPoints = 10;
-constexpr double rowSpacing = 8;
+constexpr double shortcutHeaderRowSpacing = 8;
 constexpr double labelSpacing = 1;
 constexpr QMarginsF padding(8, 7, 8, 7);
 constexpr WidgetCardChrome headerChrome{8, false, false, true};
@@ -61,8 +61,9 @@ std::unique_ptr<CardNode> ShortcutMiniHeader::make(const StructuredCardPreview &
     const ShortcutHeaderTexts texts = WidgetMiniTexts::shortcutHeaderTexts(preview);
     const Rgb accent = MiniColors::miniAccent(colors);
     // Filling the width keeps the tile and labels at the leading edge.
-    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, rowSpacing,
-                                               CardStackNode::Alignment::center);
+    auto row =
+        std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, shortcutHeaderRowSpacing,
+                                        CardStackNode::Alignment::center);
     row->fillingWidth();
     row->add(iconTile(texts.bound, accent));
     row->add(labels(texts, accent));
