@@ -1,6 +1,8 @@
 #include "FullPictureChoiceFixture.h"
 #include "model/fan/FullPictureSpawnPlacement.h"
 
+#include <limits>
+
 namespace {
 
 // The fixture's display, and a larger one to its right.
@@ -70,6 +72,22 @@ TEST_F(FullPictureOpeningTest, aNoteAlreadyOnTheOverviewsDisplayKeepsItsFrame)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->frame(), here);
     EXPECT_EQ(stored(local.id).frame, here);
+}
+
+TEST_F(FullPictureOpeningTest, aStoredFrameThatCannotBeReadOpensOnTheOverviewsDisplay)
+{
+    const NoteRecord unreadable = note(QStringLiteral("unreadable"), {100, 300, 330, 480}, false);
+    start({unreadable});
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    store->updateNote(unreadable.id, [nan](NoteRecord &record) {
+        record.frame = Rect(nan, 300, std::numeric_limits<double>::infinity(), 480);
+    });
+    ASSERT_FALSE(isFinite(stored(unreadable.id).frame));
+
+    NoteWindow *window = chooseAndOpen(unreadable.id, openingBottomPanel);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(isFinite(window->frame()));
+    EXPECT_TRUE(openingMainVisible.intersects(window->frame()));
 }
 
 TEST_F(FullPictureOpeningTest, underAPanelCoveringTheDisplayTheSpotOverlappingOtherNotesLeastWins)
