@@ -1492,7 +1492,8 @@ public:
     // Peeking a member out beside its pile (peek/StackController+PeekOut.cpp). A request
     // first brings a collapsed or compressed stack back to a pile; `completion` runs only
     // once the peek has settled.
-    void requestPeek(const QUuid &noteID, bool makeKey, std::function<void()> completion = {});
+    void requestPeek(const QUuid &noteID, bool makeKey,
+                     std::function<void()> completion = {}) override;
     void peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
                        std::function<void()> completion = {});
     // peek/: where a peeked member goes (+PeekPlacement.cpp) and its settling (+PeekSettle.cpp).

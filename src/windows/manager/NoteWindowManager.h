@@ -2307,10 +2307,16 @@ public:
 
     // Choosing a card and opening its note (+FullPictureSelection.cpp,
     // +FullPictureOpening.cpp, +FullPictureDemo.cpp).
+    // A chosen card opens, closes, peeks or unstacks its note; a demo card becomes a note first.
     void selectFullPictureNote(const QUuid &noteID);
     void refreshFullPictureAfterStaleSelection();
     void revealStackedNoteFromFullPicture(const QUuid &noteID, bool locked, bool keepKeyboard);
+    // No other program's window lies over the window's centre; false where the desktop's
+    // stacking order cannot be read.
+    static constexpr int uncoveredCenterProbeLimit = 24;
     bool isWindowUncoveredAtCenter(const NoteWindow &window) const;
+    // Shown, not faded out, on the desktop in view and uncovered at its centre.
+    static constexpr double plainViewMinimumAlpha = 0.01;
     bool isInPlainView(const NoteWindow &window) const;
     void closeOnboardingDemoNotes();
     void openNoteFromFullPicture(const QUuid &noteID);
@@ -2318,8 +2324,19 @@ public:
     void keepNoteFrameOnFullPictureScreen(const QUuid &noteID);
     void placeSpawnedNoteClearOfWindows(const QUuid &noteID);
     void openNoteAfterFullPictureDismiss(bool wasCollapsed, const QUuid &noteID);
+    // Brings the window forward on the desktop in view without activating it.
+    void orderFrontOnActiveSpace(NoteWindow &window);
     void presentOnboardingFullPicture();
     QList<NotePreview> makeDemoNotePreviews() const;
+    // The overview is fading out, dismissing or changing layout: choices wait for it.
+    bool fullPictureIsBusy() const;
+    // Hides the overview in 0.3 s, then runs `completion` once; at once when no overview
+    // remains. An overview that refuses to hide drops it.
+    void hideFullPictureThen(std::function<void()> completion);
+    // The demo card's note with the new-note defaults in its demo colour; false at the note
+    // limit, where the prompt offers to make room and chooses the card again.
+    bool makeOnboardingDemoNote(const QUuid &noteID);
+    void expandIfCollapsed(const QUuid &noteID);
 
     // Routes from cards and the popover, stacks and open all (+FullPictureRoutes.cpp,
     // +FullPictureStacks.cpp).

@@ -40,6 +40,11 @@ public:
     // Sends a stack member that peeks out at a screen side back into its stack; true when it
     // did. Nothing peeks out where there are no stacks.
     virtual bool returnPeekedNoteIfOut(const QUuid & /*noteID*/) { return false; }
+    // Peeks a stack member out beside its pile, with the keyboard when `makeKey`; `completion`
+    // runs once the peek has settled. Nothing peeks out where there are no stacks.
+    virtual void requestPeek(const QUuid & /*noteID*/, bool /*makeKey*/,
+                             std::function<void()> /*completion*/ = {})
+    {}
     // Whether the stack that holds the note is being dragged on screen; its editors take no
     // new values meanwhile. Nothing is dragged where there are no stacks.
     virtual bool isDraggingStackOf(const QUuid & /*noteID*/) const { return false; }

@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr double titlePoints = 10.5;
+constexpr double folderTitlePoints = 10.5;
 constexpr double contentOpacity = 0.9;
-constexpr QMarginsF capsulePadding(9, 6, 9, 6);
-constexpr double capsuleRadius = 11;
+constexpr QMarginsF folderCapsulePadding(9, 6, 9, 6);
+constexpr double folderCapsuleRadius = 11;
 constexpr double buttonPlateRadius = 11;
 constexpr double capsuleFillOpacity = 0.1;
 constexpr double capsuleOutlineOpacity = 0.24;
-constexpr double captionSpacing = 3;
+constexpr double folderCaptionSpacing = 3;
 
 std::unique_ptr<CardNode> capsule(const StructuredCardPreview &preview,
                                   const MiniColorInputs &colors, const Rgb &accent)
@@ -32,16 +32,16 @@ std::unique_ptr<CardNode> capsule(const StructuredCardPreview &preview,
         CardSymbols::Symbol::folder,
         MiniColors::controlTint(colors).withAlpha(contentOpacity).toQColor(),
         std::make_unique<MiniTextLineNode>(ReferenceMiniTexts::folderTitle(preview),
-                                           Fonts::system(titlePoints, QFont::Medium),
+                                           Fonts::system(folderTitlePoints, QFont::Medium),
                                            accent.withAlpha(contentOpacity).toQColor()));
     MiniRoundedBoxNode::Look box;
-    box.cornerRadius = capsuleRadius;
+    box.cornerRadius = folderCapsuleRadius;
     box.fill = accent.withAlpha(capsuleFillOpacity);
     box.outline = accent.withAlpha(capsuleOutlineOpacity);
     // The title is already short; the card never cuts it further.
     return std::make_unique<MiniRoundedBoxNode>(
         std::make_unique<CardInsetNode>(std::make_unique<IdealWidthNode>(std::move(row)),
-                                        capsulePadding),
+                                        folderCapsulePadding),
         box);
 }
 
@@ -58,6 +58,6 @@ std::unique_ptr<CardNode> ReferenceMinis::folderShortcutCard(const StructuredCar
     auto cell = std::make_unique<CaptionedCellNode>(
         MiniControls::objectControlButton(mini, context, button,
                                           capsule(mini.preview, colors, accent), accent),
-        MiniTextLines::objectCaptionLine(colors), captionSpacing);
+        MiniTextLines::objectCaptionLine(colors), folderCaptionSpacing);
     return std::make_unique<MiniSideEchoNode>(std::move(cell), mini);
 }

@@ -1,0 +1,176 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/fan/FullPictureSpawnPlacement.h"
+#include "model/values/Identifier.h"
+#include "model/values/Logging.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/services/FullPictureOverview.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QScopeGuard>
+#include <algorithm>
+
+void NoteWindowManager::openNoteFromFullPicture(const QUuid &noteID)
+{
+    // However it ends, the choice is carried out: the next card may be chosen.
+    const auto finished =
+        qScopeGuard([this, noteID] { clearFullPictureSelectionInFlight(noteID); });
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record) {
+        qCCritical(lcWindows).noquote()
+            << QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(noteID));
+        refreshFullPictureAfterStaleSelection();
+        return;
+    }
+    if (!m_fullPictureController) {
+        qCCritical(lcWindows).noquote()
+            << QStringLiteral("Full Picture open aborted without controller for %1")
+                   .arg(Identifier::text(noteID));
+        return;
+    }
+    if (fullPictureIsBusy())
+        return;
+
+    keepNoteFrameOnFullPictureScreen(noteID);
+    if (!window(noteID))
+        placeSpawnedNoteClearOfWindows(noteID);
+
+    if (record->isLocked) {
+        // Unlocking asks in front of everything: the note opens once the overview is gone.
+        const bool wasCollapsed = collapsedNoteIDs.contains(noteID);
+        stopAttachmentAudioPlayback();
+        const QPointer<NoteWindowManager> self(this);
+        hideFullPictureThen([self, wasCollapsed, noteID] {
+            if (self)
+                self->openNoteAfterFullPictureDismiss(wasCollapsed, noteID);
+        });
+        return;
+    }
+
+    // The overview stays up and keeps the keyboard while the note opens beside it.
+    if (!openNoteWindow(noteID, false, false, false)) {
+        refreshFullPictureAfterStaleSelection();
+        return;
+    }
+    expandIfCollapsed(noteID);
+    restoreNoteFromFullPictureFade(noteID);
+    if (NoteWindow *noteWindow = window(noteID))
+        orderFrontOnActiveSpace(*noteWindow);
+    if (m_fullPictureController)
+        m_fullPictureController->makePanelKeyIfIdle();
+}
+
+void NoteWindowManager::clearFullPictureSelectionInFlight(const QUuid &noteID)
+{
+    if (fullPictureSelectionInFlightNoteID == noteID)
+        fullPictureSelectionInFlightNoteID.reset();
+}
+
+void NoteWindowManager::openNoteAfterFullPictureDismiss(bool wasCollapsed, const QUuid &noteID)
+{
+    // A collapsed note opens without the presentation: its band expands instead.
+    if (!openNoteWindow(noteID, true, !wasCollapsed, false)) {
+        qCCritical(lcWindows).noquote()
+            << QStringLiteral("Full Picture open failed after dismiss note=%1")
+                   .arg(Identifier::text(noteID));
+        return;
+    }
+    if (wasCollapsed)
+        expandIfCollapsed(noteID);
+    restoreNoteFromFullPictureFade(noteID);
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return;
+    noteWindow->makeKeyWindow();
+    orderFrontOnActiveSpace(*noteWindow);
+    const QPointer<NoteWindowManager> self(this);
+    m_scheduler.post(this, [self, noteID] {
+        if (self)
+            self->unlockNote(noteID, tr("Unlock note"));
+    });
+}
+
+void NoteWindowManager::expandIfCollapsed(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (noteWindow && collapsedNoteIDs.contains(noteID))
+        noteWindow->toggleCollapsed(false);
+}
+
+void NoteWindowManager::keepNoteFrameOnFullPictureScreen(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    const std::optional<ScreenInfo> overviewScreen =
+        m_fullPictureController ? m_fullPictureController->panelScreen() : std::nullopt;
+    if (!record || !overviewScreen)
+        return;
+    // A frame that cannot be read stands where a new window would put it, and lies on no
+    // display of its own.
+    const bool storedFrameReads = isFinite(record->frame);
+    const Rect stored = storedFrameReads ? record->frame : frameOnVisibleScreen(record->frame);
+    const std::optional<Rect> onOverviewScreen =
+        FullPictureSpawnPlacement::frameOnOverviewScreen(stored, overviewScreen->visibleFrame);
+    if (!onOverviewScreen)
+        return;
+    if (NoteWindow *noteWindow = window(noteID)) {
+        noteWindow->setFrame(*onOverviewScreen);
+        return;
+    }
+    const QList<Rect> visibleFrames = screens().visibleFrames();
+    const bool onAnotherScreen =
+        storedFrameReads &&
+        std::any_of(visibleFrames.cbegin(), visibleFrames.cend(),
+                    [&stored](const Rect &visible) { return visible.intersects(stored); });
+    // On another display the note opens here this once; its stored frame keeps its place.
+    if (onAnotherScreen) {
+        pendingFullPictureSpawnFrames.insert(noteID, *onOverviewScreen);
+        return;
+    }
+    m_store.updateNote(noteID,
+                       [frame = *onOverviewScreen](NoteRecord &note) { note.frame = frame; });
+}
+
+void NoteWindowManager::placeSpawnedNoteClearOfWindows(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return;
+    QList<Rect> obstacles;
+    for (const QUuid &openID : std::as_const(m_windowOrder)) {
+        if (const NoteWindow *open = window(openID); open && open->isVisible())
+            obstacles.append(open->frame());
+    }
+    if (m_fullPictureController)
+        obstacles.append(m_fullPictureController->panelFrame());
+    if (obstacles.isEmpty())
+        return;
+    std::optional<ScreenInfo> screen =
+        m_fullPictureController ? m_fullPictureController->panelScreen() : std::nullopt;
+    if (!screen)
+        screen = screens().screenUnderPointer();
+    if (!screen)
+        return;
+
+    const auto pending = pendingFullPictureSpawnFrames.find(noteID);
+    const bool spawnsElsewhere = pending != pendingFullPictureSpawnFrames.end();
+    const Rect start = spawnsElsewhere ? *pending : frameOnVisibleScreen(record->frame);
+    const Rect chosen =
+        FullPictureSpawnPlacement::clearSpot(start, obstacles, screen->visibleFrame);
+    if (chosen == start)
+        return;
+    if (spawnsElsewhere)
+        *pending = chosen;
+    else
+        m_store.updateNote(noteID, [&chosen](NoteRecord &note) { note.frame = chosen; });
+}
+
+void NoteWindowManager::orderFrontOnActiveSpace(NoteWindow &window)
+{
+    // Only a window left on another desktop is moved: one here or on every desktop just comes
+    // forward.
+    if (window.isOnActiveOrEverySpace())
+        window.orderFrontRegardless();
+    else
+        window.bringToActiveSpace();
+}

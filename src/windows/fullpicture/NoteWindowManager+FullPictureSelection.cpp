@@ -1,0 +1,169 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/note/FolderFilter.h"
+#include "model/previews/NotePreview.h"
+#include "model/values/Identifier.h"
+#include "model/values/Logging.h"
+#include "platform/desktop/WindowStackProbe.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/services/FullPictureOverview.h"
+#include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
+
+#include <memory>
+#include <utility>
+
+void NoteWindowManager::selectFullPictureNote(const QUuid &noteID)
+{
+    if (!m_store.noteExists(noteID) && onboardingDemoNoteColors.contains(noteID) &&
+        !makeOnboardingDemoNote(noteID))
+        return;
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record) {
+        qCCritical(lcWindows).noquote()
+            << QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(noteID));
+        refreshFullPictureAfterStaleSelection();
+        return;
+    }
+    if (!m_fullPictureController) {
+        qCCritical(lcWindows).noquote()
+            << QStringLiteral("Full Picture selection ignored without controller for %1")
+                   .arg(Identifier::text(noteID));
+        return;
+    }
+    // A choice made while another is carried out is dropped, not queued.
+    if (fullPictureIsBusy() || fullPictureSelectionInFlightNoteID)
+        return;
+    fullPictureSelectionInFlightNoteID = noteID;
+    if (fanKeyboardLoan)
+        fanKeyboardLoan->selectedNoteIDs.insert(noteID);
+    recordLastViewed(noteID);
+    const bool locked = record->isLocked;
+    NoteWindow *noteWindow = window(noteID);
+
+    // A note peeked out of its stack and in view goes back in: the card toggles it away.
+    if (stack().peekedOutState(noteID).value_or(false) && noteWindow &&
+        isInPlainView(*noteWindow) && stack().returnPeekedNoteIfOut(noteID)) {
+        if (fanKeyboardLoan)
+            fanKeyboardLoan->selectedNoteIDs.remove(noteID);
+        fullPictureSelectionInFlightNoteID.reset();
+        m_fullPictureController->makePanelKeyIfIdle();
+        return;
+    }
+
+    const QPointer<NoteWindowManager> self(this);
+    if (stack().isStackMember(noteID)) {
+        if (!locked) {
+            revealStackedNoteFromFullPicture(noteID, false, true);
+            return;
+        }
+        // A locked note is unlocked in front of everything: the overview goes first.
+        stopAttachmentAudioPlayback();
+        hideFullPictureThen([self, noteID] {
+            if (self)
+                self->revealStackedNoteFromFullPicture(noteID, true, false);
+        });
+        return;
+    }
+
+    if (noteWindow && isInPlainView(*noteWindow)) {
+        if (fanKeyboardLoan)
+            fanKeyboardLoan->selectedNoteIDs.remove(noteID);
+        closeNote(noteID, true, true);
+        clearFullPictureSelectionInFlight(noteID);
+        return;
+    }
+
+    m_scheduler.post(this, [self, noteID] {
+        if (self)
+            self->openNoteFromFullPicture(noteID);
+    });
+}
+
+bool NoteWindowManager::fullPictureIsBusy() const
+{
+    return m_fullPictureController &&
+           (m_fullPictureController->isHiding() || m_fullPictureController->isDismissing() ||
+            m_fullPictureController->layoutTransitionInProgress());
+}
+
+void NoteWindowManager::hideFullPictureThen(std::function<void()> completion)
+{
+    // A hide that ended at once has run the completion already: it runs once either way.
+    auto pending = std::make_shared<std::function<void()>>(std::move(completion));
+    const auto runOnce = [pending] {
+        if (const std::function<void()> run = std::exchange(*pending, {}))
+            run();
+    };
+    if (!hideFullPicture(fullPictureHideSeconds, runOnce))
+        runOnce();
+}
+
+void NoteWindowManager::revealStackedNoteFromFullPicture(const QUuid &noteID, bool locked,
+                                                         bool keepKeyboard)
+{
+    if (!stack().isStackMember(noteID)) {
+        fullPictureSelectionInFlightNoteID.reset();
+        return;
+    }
+    restoreNoteFromFullPictureFade(noteID);
+    if (stack().peekedOutState(noteID).value_or(false)) {
+        if (NoteWindow *noteWindow = window(noteID)) {
+            orderFrontOnActiveSpace(*noteWindow);
+            if (locked)
+                noteWindow->makeKeyWindow();
+        }
+    } else {
+        stack().requestPeek(noteID, locked);
+    }
+    if (keepKeyboard && m_fullPictureController)
+        m_fullPictureController->makePanelKeyIfIdle();
+    fullPictureSelectionInFlightNoteID.reset();
+}
+
+void NoteWindowManager::refreshFullPictureAfterStaleSelection()
+{
+    const QList<NotePreview> previews =
+        notePreviews(fanOrderedNotes(FolderFilter::all()), false, true);
+    if (!previews.isEmpty()) {
+        if (m_fullPictureController)
+            m_fullPictureController->setNotes(previews, previews.first().id);
+        return;
+    }
+    stopAttachmentAudioPlayback();
+    hideFullPicture(fullPictureHideSeconds, {});
+}
+
+bool NoteWindowManager::isWindowUncoveredAtCenter(const NoteWindow &window) const
+{
+    const WindowStackProbe &probe =
+        m_shell.windowStackProbe ? *m_shell.windowStackProbe : WindowStackProbe::system();
+    const std::optional<WindowStack> desktop = probe.read();
+    const quint64 ownID = quint64(window.internalWinId());
+    if (!desktop || ownID == 0)
+        return false;
+    const Rect frame = window.frame();
+    const QList<StackedWindow> atCenter =
+        desktop->windowsAt({frame.midX(), frame.midY()}, desktop->windows().size());
+    int looked = 0;
+    for (const StackedWindow &stacked : atCenter) {
+        // Windows that let the pointer through are not what the pointer would meet.
+        if (stacked.kind == StackedWindow::Kind::Ignored)
+            continue;
+        if (++looked > uncoveredCenterProbeLimit)
+            return false;
+        if (stacked.id == ownID)
+            return true;
+        // Our own windows, the overview's panel among them, do not hide a note.
+        if (stacked.kind != StackedWindow::Kind::Own)
+            return false;
+    }
+    return false;
+}
+
+bool NoteWindowManager::isInPlainView(const NoteWindow &window) const
+{
+    return window.isVisible() && window.alphaValue() > plainViewMinimumAlpha &&
+           window.isOnActiveSpace() && isWindowUncoveredAtCenter(window);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "AskedOwner.h"
+#include "FakeWindowStackProbe.h"
+#include "LogCapture.h"
+#include "WindowsFixture.h"
+#include "model/note/FolderFilter.h"
+#include "platform/desktop/AlertRequest.h"
+#include "windows/services/StackServices.h"
+
+#include <QtCore/QSet>
+
+// Stacks as the choice of a card sees them: the members and the peeked-out notes the test
+// sets, and what it was asked to return or peek.
+class ChoiceTestStacks final : public StackServices
+{
+public:
+    QSet<QUuid> members;
+    QSet<QUuid> peekedOut;
+    QList<QUuid> returned;
+    QList<QPair<QUuid, bool>> peekRequests;
+
+    bool isStackMember(const QUuid &noteID) const override { return members.contains(noteID); }
+    std::optional<bool> peekedOutState(const QUuid &noteID) const override
+    {
+        if (!members.contains(noteID))
+            return std::nullopt;
+        return peekedOut.contains(noteID);
+    }
+    bool returnPeekedNoteIfOut(const QUuid &noteID) override
+    {
+        if (!peekedOut.remove(noteID))
+            return false;
+        returned.append(noteID);
+        return true;
+    }
+    void requestPeek(const QUuid &noteID, bool makeKey, std::function<void()>) override
+    {
+        peekRequests.append({noteID, makeKey});
+    }
+};
+
+// A manager with an overview the test puts up over its notes, a desktop stacking order the test
+// lays out, stacks it sets, an owner who answers locked notes when told, and the alerts asked.
+class FullPictureChoiceFixture : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.windowStackProbe = &probe;
+            shell.authentication = &owner;
+            shell.makeStackController = [](NoteWindowManager &) {
+                return std::make_unique<ChoiceTestStacks>();
+            };
+        };
+    }
+
+    NoteWindowManager &start(const QList<NoteRecord> &notes)
+    {
+        seedNotes(notes);
+        NoteWindowManager &windows = startManager();
+        QObject::connect(&windows, &NoteWindowManager::alertRequested,
+                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        return windows;
+    }
+
+    ChoiceTestStacks &stacks() { return dynamic_cast<ChoiceTestStacks &>(manager->stack()); }
+
+    // The overview up over every note, on the fixture's display.
+    TestFullPictureOverview &putUpOverview()
+    {
+        manager->presentFullPicture(
+            manager->notePreviews(manager->fanOrderedNotes(FolderFilter::all()), false, true), 0,
+            false, true);
+        TestFullPictureOverview *overview = fullPictures.current;
+        EXPECT_NE(overview, nullptr);
+        overview->screen = screens.screens.first();
+        return *overview;
+    }
+
+    // Opens the note's window and lists it alone, topmost, at its place on the desktop.
+    NoteWindow &showInPlainView(const QUuid &noteID)
+    {
+        manager->openNoteWindow(noteID, false, false, false);
+        NoteWindow *window = manager->window(noteID);
+        EXPECT_TRUE(waitUntilExposed(*window));
+        probe.topmostFirst = {ownWindow(*window)};
+        return *window;
+    }
+
+    static StackedWindow ownWindow(NoteWindow &window)
+    {
+        return {quint64(window.winId()), StackedWindow::Kind::Own, window.frame()};
+    }
+
+    // Runs the open flow the choice posted, and anything else due now.
+    void letTheChoiceRun() { scheduler.runDue(); }
+
+    FakeWindowStackProbe probe;
+    AskedOwner owner;
+    QList<AlertRequest> alerts;
+};

@@ -1,0 +1,177 @@
+#include "FullPictureChoiceFixture.h"
+#include "model/fan/FullPictureSpawnPlacement.h"
+
+#include <limits>
+
+namespace {
+
+// The fixture's display, and a larger one to its right.
+const Rect openingMainVisible(0, 0, 1440, 900);
+const Rect openingSecondVisible(1440, 0, 1920, 1200);
+// A thin panel along the bottom edge, clear of a note centred on the display.
+const Rect openingBottomPanel(0, 0, 1440, 30);
+
+} // namespace
+
+class FullPictureOpeningTest : public FullPictureChoiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        FullPictureChoiceFixture::SetUp();
+        screens.screens.append({openingSecondVisible, openingSecondVisible, QStringLiteral("2")});
+    }
+
+    // Chooses the closed note's card over an overview on the main display and lets its open
+    // flow run.
+    NoteWindow *chooseAndOpen(const QUuid &noteID, const Rect &panelFrame)
+    {
+        TestFullPictureOverview &overview = putUpOverview();
+        overview.frame = panelFrame;
+        manager->selectFullPictureNote(noteID);
+        letTheChoiceRun();
+        return manager->window(noteID);
+    }
+};
+
+TEST_F(FullPictureOpeningTest,
+       aNoteStoredOnAnotherDisplayOpensOnTheOverviewsDisplayAndKeepsItsStoredFrame)
+{
+    const Rect onSecond(2000, 100, 600, 1000);
+    const NoteRecord elsewhere = note(QStringLiteral("elsewhere"), onSecond, false);
+    start({elsewhere});
+
+    NoteWindow *window = chooseAndOpen(elsewhere.id, openingBottomPanel);
+    ASSERT_NE(window, nullptr);
+    // No larger than 90 % of the display's visible height, centred on it.
+    EXPECT_EQ(window->frame(), Rect(420, 45, 600, 810));
+    EXPECT_EQ(stored(elsewhere.id).frame, onSecond);
+    EXPECT_FALSE(manager->pendingFullPictureSpawnFrames.contains(elsewhere.id));
+}
+
+TEST_F(FullPictureOpeningTest,
+       aNoteStoredOnNoDisplayOpensOnTheOverviewsDisplayWithItsNewFrameStored)
+{
+    const NoteRecord lost = note(QStringLiteral("lost"), {9000, 9000, 330, 480}, false);
+    start({lost});
+
+    NoteWindow *window = chooseAndOpen(lost.id, openingBottomPanel);
+    ASSERT_NE(window, nullptr);
+    const Rect centred(555, 210, 330, 480);
+    EXPECT_EQ(window->frame(), centred);
+    EXPECT_EQ(stored(lost.id).frame, centred);
+}
+
+TEST_F(FullPictureOpeningTest, aNoteAlreadyOnTheOverviewsDisplayKeepsItsFrame)
+{
+    const Rect here(100, 300, 330, 480);
+    const NoteRecord local = note(QStringLiteral("local"), here, false);
+    start({local});
+
+    NoteWindow *window = chooseAndOpen(local.id, openingBottomPanel);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->frame(), here);
+    EXPECT_EQ(stored(local.id).frame, here);
+}
+
+TEST_F(FullPictureOpeningTest, aStoredFrameThatCannotBeReadOpensOnTheOverviewsDisplay)
+{
+    const NoteRecord unreadable = note(QStringLiteral("unreadable"), {100, 300, 330, 480}, false);
+    start({unreadable});
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    store->updateNote(unreadable.id, [nan](NoteRecord &record) {
+        record.frame = Rect(nan, 300, std::numeric_limits<double>::infinity(), 480);
+    });
+    ASSERT_FALSE(isFinite(stored(unreadable.id).frame));
+
+    NoteWindow *window = chooseAndOpen(unreadable.id, openingBottomPanel);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(isFinite(window->frame()));
+    EXPECT_TRUE(openingMainVisible.intersects(window->frame()));
+}
+
+TEST_F(FullPictureOpeningTest, underAPanelCoveringTheDisplayTheSpotOverlappingOtherNotesLeastWins)
+{
+    const Rect openFrame(100, 300, 330, 480);
+    const NoteRecord open = note(QStringLiteral("open"), openFrame);
+    const NoteRecord overlapping = note(QStringLiteral("overlapping"), {200, 350, 330, 480}, false);
+    const Rect clearOfOpen(800, 300, 330, 480);
+    const NoteRecord apart = note(QStringLiteral("apart"), clearOfOpen, false);
+    start({open, overlapping, apart});
+    manager->openNoteWindow(open.id, false, false, false);
+    ASSERT_EQ(manager->window(open.id)->frame(), openFrame);
+
+    NoteWindow *moved = chooseAndOpen(overlapping.id, openingMainVisible);
+    ASSERT_NE(moved, nullptr);
+    const Rect placed = stored(overlapping.id).frame;
+    EXPECT_EQ(moved->frame(), placed);
+    EXPECT_EQ(FullPictureSpawnPlacement::coveredArea({openFrame}, placed, 6), 0)
+        << "moved clear of the open note";
+    EXPECT_TRUE(openingMainVisible.insetBy(24, 24).intersection(placed) == placed);
+
+    // Clear of the other notes already, it ties with every spot and stays.
+    NoteWindow *kept = chooseAndOpen(apart.id, openingMainVisible);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(stored(apart.id).frame, clearOfOpen);
+    EXPECT_EQ(kept->frame(), clearOfOpen);
+}
+
+TEST_F(FullPictureOpeningTest,
+       anUnlockedNoteOpensBesideTheOverviewWithoutActivatingAndThePanelKeepsTheKeyboard)
+{
+    const NoteRecord closed = note(QStringLiteral("closed"), {100, 300, 330, 480}, false);
+    start({closed});
+    TestFullPictureOverview &overview = putUpOverview();
+    overview.frame = openingBottomPanel;
+    const int activationsBefore = activations;
+
+    manager->selectFullPictureNote(closed.id);
+    letTheChoiceRun();
+    NoteWindow *window = manager->window(closed.id);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(activations, activationsBefore);
+    EXPECT_EQ(overview.makeKeyCalls, 1);
+    EXPECT_EQ(overview.hideRequests, 0);
+    EXPECT_EQ(fullPictures.current, &overview);
+    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+}
+
+TEST_F(FullPictureOpeningTest, aLockedNoteOpensOnceTheOverviewHasHiddenAndAsksToBeUnlocked)
+{
+    const NoteRecord locked =
+        sealedNote(note(QStringLiteral("locked"), {100, 300, 330, 480}, false), crypto);
+    start({locked});
+    TestFullPictureOverview &overview = putUpOverview();
+
+    manager->selectFullPictureNote(locked.id);
+    letTheChoiceRun();
+    EXPECT_EQ(overview.hideRequests, 1);
+    EXPECT_EQ(overview.lastHideSeconds, NoteWindowManager::fullPictureHideSeconds);
+    EXPECT_EQ(manager->window(locked.id), nullptr) << "not before the overview has gone";
+    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+
+    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
+    EXPECT_EQ(fullPictures.current, nullptr);
+    ASSERT_NE(manager->window(locked.id), nullptr);
+    scheduler.runDue();
+    ASSERT_TRUE(processEventsUntil([this] { return !owner.reasons.isEmpty(); }));
+    EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
+}
+
+TEST_F(FullPictureOpeningTest, aNoteDeletedBeforeItsOpenFlowRunsRefreshesTheOverview)
+{
+    const NoteRecord kept = note(QStringLiteral("kept"), {100, 300, 330, 480}, false);
+    const NoteRecord doomed = note(QStringLiteral("doomed"), {600, 300, 330, 480}, false);
+    start({kept, doomed});
+    TestFullPictureOverview &overview = putUpOverview();
+
+    manager->selectFullPictureNote(doomed.id);
+    store->deleteNote(doomed.id, false);
+    const LogCapture log("com.mirvo.app.Windows");
+    letTheChoiceRun();
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(doomed.id))));
+    EXPECT_EQ(overview.lastFocusNoteID, kept.id);
+    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+}
