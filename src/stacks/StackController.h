@@ -430,7 +430,7 @@ public:
     // A note drag hides every bar and rail; a pile of one tucked window carries its rail while
     // the user drags that window; the strips and title editor follow a dragged pile and the
     // strips go back above its windows once the drag ends.
-    void hideAllStackChrome();
+    void hideAllStackChrome() override;
     void hideStackBarAndRail(NoteStack &stack);
     // The bar's fade to nothing over `seconds`, at once under Reduce Motion.
     void hideStackBar(StackBarPanel &bar, double seconds);

@@ -1,7 +1,13 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/previews/NotePreviewCache.h"
+#include "model/values/Logging.h"
+#include "platform/desktop/ActiveDesktopWindow.h"
 #include "platform/time/Scheduler.h"
 #include "windows/services/FullPictureOverview.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QApplication>
 
 void NoteWindowManager::fullPictureDidDismiss()
 {
@@ -14,4 +20,61 @@ void NoteWindowManager::fullPictureDidDismiss()
                 self->m_retiredFullPictureControllers.clear();
         });
     }
+    fullPictureSelectionInFlightNoteID.reset();
+    // After the hide's completions, which may open the note the user chose.
+    const QPointer<NoteWindowManager> self(this);
+    m_scheduler.post(this, [self] {
+        if (self)
+            self->returnKeyboardAfterFan();
+    });
+    restoreNotesAfterFullPicture();
+    // The overview empties its own thumbnail cache as it goes.
+    schedulePreviewCacheDrop();
+    fanBubbleClosedAfterFullPicture();
+}
+
+void NoteWindowManager::returnKeyboardAfterFan()
+{
+    // An overview presented again in the meantime holds the keyboard on a loan of its own.
+    if (m_fullPictureController || !fanKeyboardLoan)
+        return;
+    const FanKeyboardLoan loan = *std::exchange(fanKeyboardLoan, std::nullopt);
+    const QWidget *key = QApplication::activeWindow();
+    const auto *keyNote = qobject_cast<const NoteWindow *>(key);
+    const std::optional<QUuid> keyNoteID = keyNote ? keyNote->noteID : std::nullopt;
+    const bool anotherWindowIsKey = key && !keyNoteID;
+    if (loan.shouldReleaseKeyboard(keyNoteID, anotherWindowIsKey))
+        releaseFocus(QStringLiteral("fan-closed"));
+    fanKeyboardLenderWindow.reset();
+}
+
+void NoteWindowManager::releaseFocus(const QString &reason)
+{
+    const std::optional<quint64> lender = std::exchange(fanKeyboardLenderWindow, std::nullopt);
+    ActiveDesktopWindow &desktop = activeDesktop();
+    // The user may have moved on to another program already: it keeps the keyboard.
+    if (!lender || !desktop.exists(*lender) ||
+        desktop.frontmost() == ActiveDesktopWindow::Owner::AnotherProgram)
+        return;
+    qCInfo(lcWindows).noquote() << QStringLiteral("keyboard handed back (%1)").arg(reason);
+    desktop.activate(*lender);
+}
+
+void NoteWindowManager::schedulePreviewCacheDrop()
+{
+    pendingFullPicturePreviewCacheDrop.cancel();
+    const QPointer<NoteWindowManager> self(this);
+    pendingFullPicturePreviewCacheDrop =
+        m_scheduler.schedule(Clock::seconds(fullPicturePreviewCacheDropSeconds), this, [self] {
+            if (self)
+                self->dropPreviewCacheIfClosed();
+        });
+}
+
+void NoteWindowManager::dropPreviewCacheIfClosed()
+{
+    if (m_fullPictureController)
+        return;
+    fullPicturePreviewCache().clear();
+    pendingFullPicturePreviewCacheDrop = {};
 }

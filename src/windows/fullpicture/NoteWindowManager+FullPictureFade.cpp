@@ -1,16 +1,105 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "store/NoteStore.h"
+#include "widgets/VisibleWindows.h"
+#include "windows/fullpicture/NoteWindowAlphaFade.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
-// SKELETON: the fading task replaces this with the full fade back.
+#include <algorithm>
+
+NoteWindowAlphaFade &NoteWindowManager::fullPictureNoteFade()
+{
+    if (!m_fullPictureNoteFade)
+        m_fullPictureNoteFade = new NoteWindowAlphaFade(m_scheduler, this);
+    return *m_fullPictureNoteFade;
+}
+
+void NoteWindowManager::fadeOutNotesForFullPicture()
+{
+    if (!m_store.preferences().hideOpenNotesInFullPicture)
+        return;
+    fullPictureHiddenAlphas.clear();
+    m_fullPictureOrderedOutNoteIDs.clear();
+    NoteWindowAlphaFade &fade = fullPictureNoteFade();
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
+        const NoteWindow *noteWindow = it.value();
+        if (!noteWindow || !noteWindow->isVisible())
+            continue;
+        // A window still fading back from the last overview keeps the alpha it heads for, not
+        // the faint one it has on the way.
+        const std::optional<double> fadingBackTo = fade.target(*noteWindow);
+        fullPictureHiddenAlphas.insert(
+            it.key(), fadingBackTo && *fadingBackTo > 0 ? *fadingBackTo : noteWindow->alphaValue());
+    }
+    if (fullPictureHiddenAlphas.isEmpty())
+        return;
+    setNotesHiddenForFullPicture(
+        QSet<QUuid>(fullPictureHiddenAlphas.keyBegin(), fullPictureHiddenAlphas.keyEnd()));
+
+    QList<NoteWindowAlphaFade::Target> targets;
+    for (auto it = fullPictureHiddenAlphas.cbegin(); it != fullPictureHiddenAlphas.cend(); ++it) {
+        if (NoteWindow *noteWindow = window(it.key())) {
+            noteWindow->setIgnoresMouseEvents(true);
+            targets.append({noteWindow, 0});
+        }
+    }
+    fade.start(targets, fullPictureNoteFadeSeconds);
+    // Without a compositor a clear window would still show: the windows go too, front first,
+    // to come back in the reverse order.
+    if (!m_shell.compositorRuns()) {
+        const QList<QWidget *> frontToBack = VisibleWindows::frontToBack();
+        const auto depth = [&frontToBack](const NoteWindowAlphaFade::Target &target) {
+            const qsizetype index = frontToBack.indexOf(target.window);
+            return index < 0 ? frontToBack.size() : index;
+        };
+        std::ranges::stable_sort(targets, {}, depth);
+        for (const NoteWindowAlphaFade::Target &target : std::as_const(targets)) {
+            m_fullPictureOrderedOutNoteIDs.prepend(*target.window->noteID);
+            target.window->orderOut();
+        }
+    }
+    stack().hideAllStackChrome();
+}
+
+void NoteWindowManager::restoreNotesAfterFullPicture()
+{
+    if (fullPictureHiddenAlphas.isEmpty())
+        return;
+    const QHash<QUuid, double> hidden = std::exchange(fullPictureHiddenAlphas, {});
+    setNotesHiddenForFullPicture({});
+    for (const QUuid &noteID : std::exchange(m_fullPictureOrderedOutNoteIDs, {})) {
+        NoteWindow *noteWindow = window(noteID);
+        if (noteWindow && hidden.contains(noteID) && !noteWindow->isVisible())
+            noteWindow->orderFrontRegardless();
+    }
+    QList<NoteWindowAlphaFade::Target> targets;
+    for (auto it = hidden.cbegin(); it != hidden.cend(); ++it) {
+        if (NoteWindow *noteWindow = window(it.key())) {
+            noteWindow->setIgnoresMouseEvents(false);
+            targets.append({noteWindow, it.value()});
+        }
+    }
+    fullPictureNoteFade().start(targets, fullPictureNoteFadeSeconds);
+}
+
 void NoteWindowManager::restoreNoteFromFullPictureFade(const QUuid &noteID)
 {
-    const auto hidden = fullPictureHiddenAlphas.find(noteID);
-    if (hidden == fullPictureHiddenAlphas.end())
+    const auto found = fullPictureHiddenAlphas.constFind(noteID);
+    if (found == fullPictureHiddenAlphas.cend())
         return;
-    if (NoteWindow *noteWindow = window(noteID)) {
-        noteWindow->setAlphaValue(*hidden);
-        noteWindow->setIgnoresMouseEvents(false);
-    }
-    fullPictureHiddenAlphas.erase(hidden);
+    const double alpha = *found;
+    fullPictureHiddenAlphas.erase(found);
+    const bool orderedOut = m_fullPictureOrderedOutNoteIDs.removeOne(noteID);
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return;
+    QSet<QUuid> stillHidden = m_notesHiddenForFullPicture;
+    stillHidden.remove(noteID);
+    setNotesHiddenForFullPicture(stillHidden);
+    fullPictureNoteFade().release(*noteWindow);
+    noteWindow->setIgnoresMouseEvents(false);
+    noteWindow->setAlphaValue(alpha);
+    if (orderedOut && !noteWindow->isVisible())
+        noteWindow->orderFrontRegardless();
 }

@@ -1,32 +1,174 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/fan/FanPanelOrigin.h"
 #include "model/note/NoteFolder.h"
+#include "model/previews/OverviewNoteFilter.h"
+#include "platform/desktop/ActiveDesktopWindow.h"
+#include "platform/desktop/DisplayNumber.h"
 #include "store/NoteStore.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
 #include "windows/services/FullPictureOverview.h"
+#include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QApplication>
+#include <algorithm>
 
 void NoteWindowManager::presentFullPicture(const QList<NotePreview> &previews, int initialIndex,
                                            bool balancesFanAroundMostRecent,
                                            bool dismissOnClickOutside)
 {
-    if (m_fullPictureController || !m_shell.fullPictureMaker)
+    const AppPreferences preferences = m_store.preferences();
+    m_fanBubbleHeldByCollapse = m_fanBubbleHeldByCollapse && !preferences.alwaysShowFanBubble &&
+                                stack().isSpringFormed() && stack().springIncludesFan();
+
+    // The overview up goes first; the new one is built once it has.
+    if (m_fullPictureController) {
+        stopAttachmentAudioPlayback();
+        const QPointer<NoteWindowManager> self(this);
+        auto presentAgain = [self, previews, initialIndex, balancesFanAroundMostRecent,
+                             dismissOnClickOutside] {
+            if (self)
+                self->presentFullPicture(previews, initialIndex, balancesFanAroundMostRecent,
+                                         dismissOnClickOutside);
+        };
+        if (!hideFullPicture(fullPictureHideSeconds, presentAgain))
+            presentAgain();
         return;
-    const AppPreferences &preferences = m_store.preferences();
+    }
+    if (!m_shell.fullPictureMaker)
+        return;
+
     FullPictureOverview::Setup setup;
     setup.previews = previews;
     setup.folders = preferences.folders;
     NoteFolder::sortForDisplay(setup.folders);
-    QSet<QUuid> folderIDs;
-    for (const NoteFolder &folder : std::as_const(setup.folders))
-        folderIDs.insert(folder.id);
-    setup.folderFilter = preferences.lastFullPictureFolderFilter.validated(folderIDs);
-    setup.initialIndex = initialIndex;
+    setup.folderFilter = preferences.lastFullPictureFolderFilter.validated(
+        OverviewNoteFilter::folderIDsOf(setup.folders));
+    setup.gridSize = preferences.fullPictureGridSize;
+    setup.springEnabled = preferences.springEnabled;
+    for (auto it = preferences.folderNoteOrders.cbegin(); it != preferences.folderNoteOrders.cend();
+         ++it)
+        setup.folderNoteOrders.insert(it.key(), it.value());
+    setup.sidebarOffset = QSizeF(preferences.gridSidebarOffsetX, preferences.gridSidebarOffsetY);
     setup.balancesFanAroundMostRecent = balancesFanAroundMostRecent;
+    setup.initialIndex = initialIndex;
     setup.dismissOnClickOutside = dismissOnClickOutside;
+    const QList<NotePreview> filtered = OverviewNoteFilter::computeFilteredNotes(
+        previews, setup.folders, setup.folderFilter, QString());
+    if (!filtered.isEmpty()) {
+        const qsizetype centred = std::clamp<qsizetype>(initialIndex, 0, filtered.size() - 1);
+        setup.initialFullPreview = fanFullPreview(filtered.at(centred).id);
+    }
     if (const std::optional<ScreenInfo> screen = screens().screenUnderPointer())
         setup.screen = *screen;
 
     m_fullPictureController =
         m_shell.fullPictureMaker->makeFullPictureOverview(std::move(setup), fullPictureCallbacks());
-    if (m_fullPictureController)
-        m_fullPictureController->show();
+    if (!m_fullPictureController)
+        return;
+    // Used again: the cards' bodies stay cached.
+    pendingFullPicturePreviewCacheDrop.cancel();
+    pendingFullPicturePreviewCacheDrop = {};
+    lendKeyboardToFullPicture();
+    m_fullPictureController->show();
+    fadeOutNotesForFullPicture();
+    markFanBubbleOpenForFullPicture();
+    if (preferences.alwaysShowFanBubble)
+        showFanBubbleForFullPicture();
+    else
+        fadeOutFanBubbleForFullPicture();
+}
+
+ActiveDesktopWindow &NoteWindowManager::activeDesktop() const
+{
+    return m_shell.activeDesktopWindow ? *m_shell.activeDesktopWindow
+                                       : ActiveDesktopWindow::system();
+}
+
+bool NoteWindowManager::isVisibleOnActiveSpace(const NoteWindow &window) const
+{
+    return window.isVisible() && window.isOnActiveSpace();
+}
+
+void NoteWindowManager::lendKeyboardToFullPicture()
+{
+    fanKeyboardLoan.reset();
+    fanKeyboardLenderWindow.reset();
+    // Nothing is lent that could not be given back.
+    ActiveDesktopWindow &desktop = activeDesktop();
+    if (!desktop.isAvailable() || QApplication::activeWindow())
+        return;
+    const std::optional<quint64> active = desktop.activeWindow();
+    const ActiveDesktopWindow::Owner owner =
+        active ? desktop.ownerOf(*active) : ActiveDesktopWindow::Owner::Unknown;
+    if (owner == ActiveDesktopWindow::Owner::ThisProgram)
+        return;
+    FanKeyboardLoan loan;
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
+        if (it.value() && isVisibleOnActiveSpace(*it.value()))
+            loan.visibleNoteIDs.insert(it.key());
+    }
+    fanKeyboardLoan = loan;
+    if (owner == ActiveDesktopWindow::Owner::AnotherProgram)
+        fanKeyboardLenderWindow = active;
+}
+
+void NoteWindowManager::noteChosenDuringFanKeyboardLoan(const QUuid &noteID)
+{
+    if (fanKeyboardLoan)
+        fanKeyboardLoan->selectedNoteIDs.insert(noteID);
+}
+
+std::optional<Point> NoteWindowManager::fanPanelOrigin(const ScreenInfo &screen) const
+{
+    const std::optional<quint32> display = DisplayNumber::forName(screen.name);
+    if (!display)
+        return std::nullopt;
+    const QMap<QString, Point> &origins = m_store.preferences().fanPanelOrigins;
+    const auto found = origins.constFind(FanPanelOrigin::displayKey(*display));
+    if (found == origins.cend() || !isFinite(*found))
+        return std::nullopt;
+    return *found;
+}
+
+void NoteWindowManager::storeFanPanelOrigin(Point origin, const ScreenInfo &screen)
+{
+    const std::optional<quint32> display = DisplayNumber::forName(screen.name);
+    if (!display)
+        return;
+    const std::optional<Point> relative =
+        FanPanelOrigin::relativeToVisibleFrame(origin, screen.visibleFrame);
+    if (!relative)
+        return;
+    AppPreferences preferences = m_store.preferences();
+    if (!preferences.setFanPanelOrigin(FanPanelOrigin::displayKey(*display), *relative))
+        return;
+    m_store.setPreferences(preferences);
+}
+
+void NoteWindowManager::showFanBubbleForFullPicture()
+{
+    if (stack().isSpringFormed() || stack().isFanParkedForReveal())
+        return;
+    if (!m_fanBubblePanel)
+        updateFanBubble(true);
+    fadeFanBubble(1.0);
+    if (m_fanBubblePanel)
+        m_fanBubblePanel->orderFront();
+    markFanBubbleOpenForFullPicture();
+}
+
+void NoteWindowManager::markFanBubbleOpenForFullPicture()
+{
+    if (!m_fanBubblePanel)
+        return;
+    FanBubbleView &view = m_fanBubblePanel->bubbleView();
+    if (view.isFanOpen())
+        return;
+    view.setFanOpen(true);
+    // In the Spring's anchor mode the view says what the Spring does instead.
+    if (!view.isMirvoMode())
+        view.updateOpenStateLabel();
 }

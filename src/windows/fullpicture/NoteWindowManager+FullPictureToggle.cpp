@@ -1,15 +1,30 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/note/FolderFilter.h"
+#include "model/note/NoteFolder.h"
 #include "model/note/NoteRecord.h"
 #include "model/previews/NotePreview.h"
+#include "model/previews/OverviewNoteFilter.h"
 #include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
 #include "windows/services/FullPictureOverview.h"
+
+#include <algorithm>
 
 void NoteWindowManager::toggleFullPicture()
 {
-    lastFullPictureCommandAt = m_scheduler.clock().monotonicNow();
+    // A key held down or a double press must not open and close at once.
+    const Clock::Instant now = m_scheduler.clock().monotonicNow();
+    if (lastFullPictureCommandAt &&
+        now - *lastFullPictureCommandAt < Clock::seconds(fullPictureRepeatGuardSeconds))
+        return;
+    if (m_fullPictureController &&
+        (m_fullPictureController->isHiding() || m_fullPictureController->isDismissing() ||
+         m_fullPictureController->layoutTransitionInProgress()))
+        return;
+    lastFullPictureCommandAt = now;
     if (m_fullPictureController) {
+        stopAttachmentAudioPlayback();
         hideFullPicture(fullPictureHideSeconds, {});
         return;
     }
@@ -18,10 +33,25 @@ void NoteWindowManager::toggleFullPicture()
 
 void NoteWindowManager::openFullPicture()
 {
+    const AppPreferences &preferences = m_store.preferences();
+    const FolderFilter filter = preferences.lastFullPictureFolderFilter.validated(
+        OverviewNoteFilter::folderIDsOf(preferences.folders));
+    warmPreviewsAroundSelection(filter, 0);
+    // The overview filters the cards itself: it is handed every note.
     const QList<NotePreview> previews =
         notePreviews(fanOrderedNotes(FolderFilter::all()), true, true);
     if (previews.isEmpty())
         return;
-    ++fullPicturePresentGeneration;
+    const qint64 generation = ++fullPicturePresentGeneration;
     presentFullPicture(previews, 0, true, true);
+
+    // A card whose stored preview was out of date came without its body.
+    if (std::ranges::none_of(
+            previews, [](const NotePreview &preview) { return preview.contentVersion == 0; }))
+        return;
+    const QPointer<NoteWindowManager> self(this);
+    m_scheduler.schedule(Clock::seconds(fullPictureStaleRefreshSeconds), this, [self, generation] {
+        if (self)
+            self->warmPreviewsForOverview(generation);
+    });
 }

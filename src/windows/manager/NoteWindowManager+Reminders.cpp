@@ -18,6 +18,8 @@ void removeReminder(NoteStore &store, const QUuid &noteID, const QUuid &reminder
 
 void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)
 {
+    // Not left invisible behind the Full Picture.
+    restoreNoteFromFullPictureFade(noteID);
     openNoteWindow(noteID, false, false, true);
 }
 

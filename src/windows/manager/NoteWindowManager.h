@@ -81,6 +81,7 @@ class NoteStore;
 class NoteUndo;
 class NoteViewModel;
 class NoteWindow;
+class NoteWindowAlphaFade;
 class SerialQueue;
 class SpeechTranscriber;
 class VoiceRecorder;
@@ -2304,6 +2305,30 @@ public:
     void restoreNotesAfterFullPicture();
     void restoreNoteFromFullPictureFade(const QUuid &noteID);
     qint64 fullPicturePresentGenerationValue() const { return fullPicturePresentGeneration; }
+    bool isVisibleOnActiveSpace(const NoteWindow &window) const;
+    // A press in a note window while the keyboard is on loan: that note counts as chosen.
+    void noteChosenDuringFanKeyboardLoan(const QUuid &noteID);
+    // (windows/previews/+PreviewWarmUp.cpp) The warm-ups of an opening overview: at once, the
+    // note at the index and the first twelve of the filter, within 0.12 s; later, in slices,
+    // every stale note while this presentation lasts, then fresh cards for it.
+    static constexpr qsizetype overviewLeadingWarmUpCount = 12;
+    static constexpr double overviewLeadingWarmUpSeconds = 0.12;
+    void warmPreviewsAroundSelection(const FolderFilter &filter, int index);
+    void warmPreviewsForOverview(qint64 generation);
+
+private:
+    QList<QUuid> stalePreviewNoteIDs() const;
+    // Rebuilds the note's stored preview when it is out of date, keeping no rich text after.
+    void warmStalePreview(const NoteRecord &record);
+    ActiveDesktopWindow &activeDesktop() const;
+    void lendKeyboardToFullPicture();
+    void markFanBubbleOpenForFullPicture();
+    NoteWindowAlphaFade &fullPictureNoteFade();
+    NoteWindowAlphaFade *m_fullPictureNoteFade = nullptr;
+    // Without a compositor the faded windows are ordered out; the order to bring them back in.
+    QList<QUuid> m_fullPictureOrderedOutNoteIDs;
+
+public:
 
     // Choosing a card and opening its note (+FullPictureSelection.cpp,
     // +FullPictureOpening.cpp, +FullPictureDemo.cpp).

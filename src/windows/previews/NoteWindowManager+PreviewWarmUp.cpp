@@ -1,9 +1,22 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/note/FolderFilter.h"
+#include "model/previews/NotePreview.h"
 #include "model/previews/NotePreviewPair.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/services/FullPictureOverview.h"
+
+#include <algorithm>
+
+void NoteWindowManager::warmStalePreview(const NoteRecord &record)
+{
+    if (!previewNeedsRefresh(record))
+        return;
+    previewBody(record);
+    m_store.dropInMemoryRichText({record.id}, /*includingOpenNotes=*/false);
+}
 
 void NoteWindowManager::warmPreviews(QList<QUuid> noteIDs, qsizetype start,
                                      std::function<bool()> shouldContinue,
@@ -25,23 +38,26 @@ void NoteWindowManager::warmPreviews(QList<QUuid> noteIDs, qsizetype start,
             });
             return;
         }
-        const std::optional<NoteRecord> record = m_store.noteByID(noteIDs.at(i));
-        if (!record || !previewNeedsRefresh(*record))
-            continue;
-        previewBody(*record);
-        m_store.dropInMemoryRichText({record->id}, /*includingOpenNotes=*/false);
+        if (const std::optional<NoteRecord> record = m_store.noteByID(noteIDs.at(i)))
+            warmStalePreview(*record);
     }
     if (completion)
         completion();
 }
 
-void NoteWindowManager::warmPreviewsAtLaunch()
+QList<QUuid> NoteWindowManager::stalePreviewNoteIDs() const
 {
     QList<QUuid> stale;
     for (const NoteRecord &record : m_store.notes()) {
         if (previewNeedsRefresh(record))
             stale.append(record.id);
     }
+    return stale;
+}
+
+void NoteWindowManager::warmPreviewsAtLaunch()
+{
+    QList<QUuid> stale = stalePreviewNoteIDs();
     qCInfo(lcWindows).noquote() << QStringLiteral("launch preview warm-up: %1 of %2 notes stale")
                                        .arg(stale.size())
                                        .arg(m_store.notes().size());
@@ -49,4 +65,42 @@ void NoteWindowManager::warmPreviewsAtLaunch()
         return;
     // Once the overview shows, it warms what it needs itself.
     warmPreviews(std::move(stale), 0, [this] { return !isFullPictureShown(); });
+}
+
+void NoteWindowManager::warmPreviewsAroundSelection(const FolderFilter &filter, int index)
+{
+    const QList<NoteRecord> notes = fanOrderedNotes(filter);
+    if (notes.isEmpty())
+        return;
+    const NoteRecord &selected = notes.at(std::clamp<qsizetype>(index, 0, notes.size() - 1));
+    QList<const NoteRecord *> leading{&selected};
+    for (qsizetype i = 0; i < std::min(notes.size(), overviewLeadingWarmUpCount); ++i) {
+        if (notes.at(i).id != selected.id)
+            leading.append(&notes.at(i));
+    }
+    // The overview opens within this; the rest comes with the slower warm-up.
+    const Clock &clock = m_scheduler.clock();
+    const Clock::Instant start = clock.monotonicNow();
+    for (qsizetype i = 0; i < leading.size(); ++i) {
+        if (i > 0 && clock.monotonicNow() - start >= Clock::seconds(overviewLeadingWarmUpSeconds))
+            return;
+        warmStalePreview(*leading.at(i));
+    }
+}
+
+void NoteWindowManager::warmPreviewsForOverview(qint64 generation)
+{
+    // A later presentation, or the overview's close, ends this one's work.
+    const QPointer<NoteWindowManager> self(this);
+    const auto stillCurrent = [self, generation] {
+        return self && self->fullPicturePresentGeneration == generation &&
+               self->m_fullPictureController;
+    };
+    warmPreviews(stalePreviewNoteIDs(), 0, stillCurrent, [self, stillCurrent] {
+        if (!stillCurrent())
+            return;
+        self->m_fullPictureController->setNotes(
+            self->notePreviews(self->fanOrderedNotes(FolderFilter::all()), true, true),
+            std::nullopt);
+    });
 }

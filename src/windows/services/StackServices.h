@@ -153,6 +153,8 @@ public:
     virtual void notePointerMoved(const QUuid & /*noteID*/, Point /*point*/) {}
     // Hides the stack bars and action rails that show, for a note's title rail.
     virtual void retractStackChromeForNoteRail() {}
+    // Every stack's bar and action rail that shows fades away. Nothing shows without stacks.
+    virtual void hideAllStackChrome() {}
     // The stack that holds the note leaves its windows where they are for a while (a popover
     // of the note opens or closes over them).
     virtual void holdOffReconciling(const QUuid & /*noteID*/, double /*seconds*/) {}

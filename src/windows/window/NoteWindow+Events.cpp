@@ -22,6 +22,7 @@ bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (noteID && windowManager) {
             windowManager->recordLastViewed(*noteID);
+            windowManager->noteChosenDuringFanKeyboardLoan(*noteID);
             if (mouse->button() == Qt::LeftButton)
                 windowManager->stack().handleStackMemberPress(*noteID);
         }

@@ -61,7 +61,14 @@ TEST_F(FanBubbleMirrorsTest, NoneWhileAnythingElseHasTheBubble)
         const char *what;
         std::function<void(bool)> set;
     } conditions[] = {
-        {"the Full Picture is up", [this](bool on) { on ? showFullPicture() : closeFullPicture(); }},
+        {"the Full Picture is up",
+         [this](bool on) {
+             if (on)
+                 return showFullPicture();
+             // The bubble fades back in once it has gone.
+             closeFullPicture();
+             finishFade();
+         }},
         {"a Spring is formed", [this](bool on) { stacks->springFormed = on; }},
         {"the bubble is parked", [this](bool on) { stacks->parked = on; }},
         {"the bubble is at alpha 0.4", [&panel](bool on) { panel.setAlpha(on ? 0.4 : 1); }},

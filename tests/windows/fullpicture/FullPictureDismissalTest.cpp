@@ -1,0 +1,164 @@
+#include "FullPictureLifecycleFixture.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// The overview opened from the keyboard over another program's window.
+class FullPictureDismissalTest : public FullPictureLifecycleFixture
+{
+protected:
+    QList<NoteWindow *> startOverOtherProgram(const QList<NoteRecord> &notes)
+    {
+        const QList<NoteWindow *> windows = startWith(notes);
+        desktop.active = otherProgramWindow;
+        return windows;
+    }
+
+    // The overview holds the keyboard while it is up: the desktop names no other program.
+    void toggleOpen()
+    {
+        manager->lastFullPictureCommandAt.reset();
+        manager->toggleFullPicture();
+        ASSERT_NE(fullPictures.current, nullptr);
+        desktop.active.reset();
+    }
+
+    static bool becomesKey(NoteWindow &window)
+    {
+        QApplication::setActiveWindow(&window);
+        return QApplication::activeWindow() == &window;
+    }
+};
+
+TEST_F(FullPictureDismissalTest, TheLoanIsMadeOnlyWhenNothingOfOursHoldsTheKeyboard)
+{
+    const NoteRecord shown = note(QStringLiteral("shown"), Rect(100, 100, 300, 300));
+    const NoteRecord hidden = note(QStringLiteral("hidden"), Rect(500, 100, 300, 300));
+    const QList<NoteWindow *> windows = startOverOtherProgram({shown, hidden});
+    windows[1]->orderOut();
+
+    manager->toggleFullPicture();
+    ASSERT_TRUE(manager->fanKeyboardLoan);
+    EXPECT_EQ(manager->fanKeyboardLoan->visibleNoteIDs, QSet<QUuid>{shown.id});
+    EXPECT_TRUE(manager->fanKeyboardLoan->selectedNoteIDs.isEmpty());
+    EXPECT_EQ(manager->fanKeyboardLenderWindow, otherProgramWindow);
+    closeFullPicture();
+
+    const struct
+    {
+        const char *name;
+        std::function<void()> arrange;
+    } withoutLoan[] = {
+        {"the active window is ours",
+         [&] {
+             desktop.ours.insert(7);
+             desktop.existing.insert(7);
+             desktop.active = 7;
+         }},
+        {"no active window can be told",
+         [&] {
+             desktop.available = false;
+         }},
+        {"a window of ours is key",
+         [&] {
+             desktop.available = true;
+             desktop.active = otherProgramWindow;
+             ASSERT_TRUE(becomesKey(*windows[0]));
+         }},
+    };
+    for (const auto &testCase : withoutLoan) {
+        scheduler.advanceSeconds(1);
+        testCase.arrange();
+        manager->toggleFullPicture();
+        EXPECT_FALSE(manager->fanKeyboardLoan) << testCase.name;
+        EXPECT_FALSE(manager->fanKeyboardLenderWindow) << testCase.name;
+        closeFullPicture();
+    }
+}
+
+TEST_F(FullPictureDismissalTest, ClosingWithoutChoosingHandsTheKeyboardBack)
+{
+    startOverOtherProgram({note(QStringLiteral("closed"), Rect(100, 100, 300, 300), false)});
+    toggleOpen();
+    dismissOverview();
+    EXPECT_EQ(desktop.activated, QList<quint64>{otherProgramWindow});
+    EXPECT_FALSE(manager->fanKeyboardLoan);
+    EXPECT_FALSE(manager->fanKeyboardLenderWindow);
+}
+
+TEST_F(FullPictureDismissalTest, AChosenNoteOrAnotherProgramTakingTheKeyboardKeepsIt)
+{
+    const NoteRecord record = note(QStringLiteral("open"), Rect(100, 100, 300, 300));
+    const QList<NoteWindow *> windows = startOverOtherProgram({record});
+    const struct
+    {
+        const char *name;
+        std::function<void()> meanwhile;
+        bool handedBack;
+    } cases[] = {
+        {"nothing chosen", {}, true},
+        {"a card chosen", [&] { manager->noteChosenDuringFanKeyboardLoan(record.id); }, false},
+        {"a press in the note's window",
+         [&] {
+             QMouseEvent press(QEvent::MouseButtonPress, QPointF(150, 200), QPointF(250, 300),
+                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(windows[0]->windowHandle(), &press);
+         },
+         false},
+        {"the user went to a third program",
+         [&] {
+             desktop.existing.insert(99);
+             desktop.active = 99;
+         },
+         false},
+        {"the lender window closed", [&] { desktop.existing.remove(otherProgramWindow); }, false},
+    };
+    for (const auto &testCase : cases) {
+        desktop.activated.clear();
+        desktop.existing.insert(otherProgramWindow);
+        desktop.active = otherProgramWindow;
+        scheduler.advanceSeconds(1);
+        toggleOpen();
+        if (testCase.meanwhile)
+            testCase.meanwhile();
+        dismissOverview();
+        EXPECT_EQ(!desktop.activated.isEmpty(), testCase.handedBack) << testCase.name;
+    }
+}
+
+TEST_F(FullPictureDismissalTest, PresentingAgainAsItClosesKeepsTheNewOverviewsKeyboard)
+{
+    startOverOtherProgram({note(QStringLiteral("closed"), Rect(100, 100, 300, 300), false)});
+    toggleOpen();
+    desktop.active = otherProgramWindow;
+    manager->presentFullPicture(fullPictures.current->notes, 0, true, true);
+    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
+    scheduler.runDue();
+    EXPECT_EQ(fullPictures.made, 2);
+    EXPECT_TRUE(desktop.activated.isEmpty());
+    EXPECT_TRUE(manager->fanKeyboardLoan) << "the new overview's loan";
+
+    desktop.active.reset();
+    dismissOverview();
+    EXPECT_EQ(desktop.activated, QList<quint64>{otherProgramWindow});
+}
+
+TEST_F(FullPictureDismissalTest, TheDismissalClearsTheNoteInFlightAndSettlesTheBubble)
+{
+    startWith({note(QStringLiteral("closed"), Rect(100, 100, 300, 300), false)});
+    setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = true; });
+    showFullPicture();
+    manager->fullPictureSelectionInFlightNoteID = QUuid::createUuid();
+    ASSERT_NE(manager->fanBubblePanel(), nullptr);
+    EXPECT_TRUE(manager->fanBubblePanel()->bubbleView().isFanOpen());
+    closeFullPicture();
+    EXPECT_EQ(manager->fullPictureController(), nullptr);
+    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(manager->fanBubblePanel()->bubbleView().isFanOpen());
+}
+
+} // namespace

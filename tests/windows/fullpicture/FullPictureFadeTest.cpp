@@ -1,0 +1,170 @@
+#include "FullPictureLifecycleFixture.h"
+#include "widgets/VisibleWindows.h"
+
+namespace {
+
+// Two open notes, the first at alpha 0.8, with "hide open notes" on unless a test turns it off.
+class FullPictureFadeTest : public FullPictureLifecycleFixture
+{
+protected:
+    void startTwoNotes()
+    {
+        first = note(QStringLiteral("first"), Rect(100, 100, 300, 300));
+        second = note(QStringLiteral("second"), Rect(500, 100, 300, 300));
+        const QList<NoteWindow *> windows = startWith({first, second});
+        ASSERT_EQ(windows.size(), 2);
+        firstWindow = windows[0];
+        secondWindow = windows[1];
+        firstWindow->setAlphaValue(0.8);
+        setPreferences([](AppPreferences &p) { p.hideOpenNotesInFullPicture = true; });
+    }
+
+    void expectShownAt(const NoteWindow &window, double alpha, const char *when)
+    {
+        EXPECT_NEAR(window.alphaValue(), alpha, 0.005) << when;
+        EXPECT_FALSE(window.ignoresMouseEvents()) << when;
+    }
+
+    NoteRecord first;
+    NoteRecord second;
+    NoteWindow *firstWindow = nullptr;
+    NoteWindow *secondWindow = nullptr;
+};
+
+TEST_F(FullPictureFadeTest, WithThePreferenceOffNothingFades)
+{
+    startTwoNotes();
+    setPreferences([](AppPreferences &p) { p.hideOpenNotesInFullPicture = false; });
+    showFullPicture();
+    finishNoteFade();
+    expectShownAt(*firstWindow, 0.8, "open");
+    EXPECT_TRUE(manager->notesHiddenForFullPicture().isEmpty());
+    EXPECT_EQ(stacks->chromeHides, 0);
+    closeFullPicture();
+    finishNoteFade();
+    expectShownAt(*firstWindow, 0.8, "closed");
+    expectShownAt(*secondWindow, 1, "closed");
+}
+
+TEST_F(FullPictureFadeTest, TheNotesFadeOutAndBackToTheirOwnAlpha)
+{
+    startTwoNotes();
+    showFullPicture();
+    EXPECT_EQ(manager->notesHiddenForFullPicture(), (QSet<QUuid>{first.id, second.id}));
+    EXPECT_TRUE(firstWindow->ignoresMouseEvents());
+    EXPECT_EQ(stacks->chromeHides, 1);
+    scheduler.advanceSeconds(NoteWindowManager::fullPictureNoteFadeSeconds / 2);
+    EXPECT_GT(firstWindow->alphaValue(), 0);
+    EXPECT_LT(firstWindow->alphaValue(), 0.4) << "ease-out is past half way at half time";
+    finishNoteFade();
+    EXPECT_EQ(firstWindow->alphaValue(), 0);
+    EXPECT_EQ(secondWindow->alphaValue(), 0);
+    EXPECT_TRUE(firstWindow->isVisible()) << "a compositor blends it away";
+
+    closeFullPicture();
+    EXPECT_TRUE(manager->notesHiddenForFullPicture().isEmpty());
+    EXPECT_TRUE(manager->fullPictureHiddenAlphas.isEmpty());
+    finishNoteFade();
+    expectShownAt(*firstWindow, 0.8, "faded back");
+    expectShownAt(*secondWindow, 1, "faded back");
+}
+
+TEST_F(FullPictureFadeTest, AWindowClosedMeanwhileIsSkippedAndTheOthersComeBack)
+{
+    startTwoNotes();
+    showFullPicture();
+    finishNoteFade();
+    manager->closeNote(second.id, false, false);
+    closeFullPicture();
+    finishNoteFade();
+    expectShownAt(*firstWindow, 0.8, "faded back");
+    EXPECT_EQ(manager->window(second.id), nullptr);
+}
+
+TEST_F(FullPictureFadeTest, ANoteRestoredAloneShowsAtOnceAndTheFadeBackLeavesIt)
+{
+    startTwoNotes();
+    showFullPicture();
+    scheduler.advanceSeconds(NoteWindowManager::fullPictureNoteFadeSeconds / 2);
+    manager->restoreNoteFromFullPictureFade(first.id);
+    expectShownAt(*firstWindow, 0.8, "restored");
+    EXPECT_EQ(manager->notesHiddenForFullPicture(), QSet<QUuid>{second.id});
+    finishNoteFade();
+    expectShownAt(*firstWindow, 0.8, "the fade out under way left it");
+    EXPECT_EQ(secondWindow->alphaValue(), 0);
+
+    firstWindow->setAlphaValue(0.5);
+    closeFullPicture();
+    finishNoteFade();
+    expectShownAt(*firstWindow, 0.5, "left alone");
+    expectShownAt(*secondWindow, 1, "faded back");
+}
+
+TEST_F(FullPictureFadeTest, AReminderBringsItsNoteOutOfTheFade)
+{
+    startTwoNotes();
+    showFullPicture();
+    finishNoteFade();
+    manager->surfaceNoteForReminder(second.id);
+    expectShownAt(*secondWindow, 1, "surfaced");
+    EXPECT_EQ(manager->notesHiddenForFullPicture(), QSet<QUuid>{first.id});
+}
+
+TEST_F(FullPictureFadeTest, PresentingAgainDuringTheFadeBackStillRestoresTheirAlpha)
+{
+    startTwoNotes();
+    showFullPicture();
+    finishNoteFade();
+    // As the tour does: the open overview hides and the new one comes in its completion,
+    // while the windows are only starting to fade back.
+    manager->presentFullPicture({}, 0, false, true);
+    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
+    EXPECT_EQ(fullPictures.made, 2);
+    finishNoteFade();
+    EXPECT_EQ(firstWindow->alphaValue(), 0);
+    EXPECT_NEAR(manager->fullPictureHiddenAlphas.value(first.id), 0.8, 0.005);
+
+    closeFullPicture();
+    finishNoteFade();
+    expectShownAt(*firstWindow, 0.8, "faded back");
+    expectShownAt(*secondWindow, 1, "faded back");
+}
+
+TEST_F(FullPictureFadeTest, WithoutACompositorTheWindowsAreOrderedOutAndBackIn)
+{
+    compositor = false;
+    startTwoNotes();
+    const auto noteWindowsFrontToBack = [] {
+        QList<QWidget *> order = VisibleWindows::frontToBack();
+        order.removeIf([](QWidget *window) { return !qobject_cast<NoteWindow *>(window); });
+        return order;
+    };
+    secondWindow->raise();
+    firstWindow->raise();
+    const QList<QWidget *> before = noteWindowsFrontToBack();
+    ASSERT_EQ(before, (QList<QWidget *>{firstWindow, secondWindow}));
+    showFullPicture();
+    EXPECT_FALSE(firstWindow->isVisible());
+    EXPECT_FALSE(secondWindow->isVisible());
+    finishNoteFade();
+
+    closeFullPicture();
+    EXPECT_TRUE(firstWindow->isVisible());
+    EXPECT_TRUE(secondWindow->isVisible());
+    finishNoteFade();
+    expectShownAt(*firstWindow, 0.8, "back");
+    EXPECT_EQ(noteWindowsFrontToBack(), before);
+}
+
+TEST_F(FullPictureFadeTest, WithNoVisibleWindowNothingIsPublishedNorTheChromeTouched)
+{
+    startTwoNotes();
+    firstWindow->orderOut();
+    secondWindow->orderOut();
+    showFullPicture();
+    EXPECT_TRUE(manager->notesHiddenForFullPicture().isEmpty());
+    EXPECT_TRUE(manager->fullPictureHiddenAlphas.isEmpty());
+    EXPECT_EQ(stacks->chromeHides, 0);
+}
+
+} // namespace
