@@ -17,7 +17,7 @@ constexpr double spacing = 5;
 constexpr double sideMargin = 7;
 constexpr double topMargin = 1;
 constexpr double smallestButton = 14;
-constexpr double unboundedWidth = 100000;
+constexpr double tallyCapsuleUnboundedWidth = 100000;
 
 QColor withAlpha(QColor color, double alpha)
 {
@@ -226,7 +226,7 @@ QSizeF FanInlineTallyCapsule::layout(double offeredWidth)
     double height = 0;
     for (const auto &part : parts) {
         // Capsules keep their natural width, whatever the row offers.
-        sizes.push_back(part->layout(unboundedWidth));
+        sizes.push_back(part->layout(tallyCapsuleUnboundedWidth));
         height = std::max(height, sizes.back().height());
     }
     double x = sideMargin;

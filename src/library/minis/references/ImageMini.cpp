@@ -19,7 +19,7 @@
 namespace {
 
 constexpr double heightCap = 130;
-constexpr double cornerRadius = 10;
+constexpr double imageCornerRadius = 10;
 constexpr double columnSpacing = 3;
 constexpr double fallbackOpacity = 0.6;
 
@@ -64,7 +64,7 @@ std::unique_ptr<CardNode> framedThumbnail(const StructuredCardMiniView &mini,
         accent.withAlpha(fallbackOpacity).toQColor());
     const ImageMiniRules::MediaOutline outline = ImageMiniRules::outline(mini.preview, accent);
     MiniRoundedBoxNode::Look look;
-    look.cornerRadius = cornerRadius;
+    look.cornerRadius = imageCornerRadius;
     look.outline = outline.color;
     look.outlineWidth = outline.width;
     look.outlineInside = true;
@@ -85,7 +85,7 @@ std::unique_ptr<CardNode> ReferenceMinis::imageCard(const StructuredCardMiniView
 
     const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::previewImage),
                                    QCoreApplication::translate("FanCard", "Quick Look Image"),
-                                   cornerRadius, 0, false};
+                                   imageCornerRadius, 0, false};
     auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, columnSpacing);
     column->add(MiniControls::objectControlButton(
         mini, context, button,

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double rowSpacing = 8;
+constexpr double clickerRowSpacing = 8;
 constexpr double countSpacing = 1;
 constexpr QMarginsF rowPadding(10, 8, 10, 8);
 
@@ -38,7 +38,7 @@ std::unique_ptr<CardNode> countLabel(const StructuredCardPreview &preview, const
 std::unique_ptr<CardNode> ClickerMini::make(const StructuredCardMiniView &mini,
                                             CardBodyContext &context, const MiniColorInputs &colors)
 {
-    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, rowSpacing,
+    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, clickerRowSpacing,
                                                CardStackNode::Alignment::center);
     row->add(MiniControls::stepButton(mini, context, colors,
                                       FanObjectControl::Kind::clickerDecrease, false));
