@@ -536,6 +536,7 @@ public:
     void collapseStack(NoteStack &stack, bool animated, std::function<void()> completion = {});
     void expandStack(NoteStack &stack, bool focusFront, bool activateApp,
                      const ScreenInfo *screen = nullptr);
+    bool expandCollapsedStackHolding(const QUuid &noteID) override;
     void makeStackBubblePanel(NoteStack &stack, bool show, Point origin);
     // The bubble's face from the pile's last tucked member; nothing without a bubble.
     void configureStackBubbleView(NoteStack &stack);
@@ -610,6 +611,10 @@ public:
     void stackVisibleNotes() override;
     void stackNotesByID(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID,
                         bool detachOneByOne);
+    void stackOpenNotes(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID) override
+    {
+        stackNotesByID(noteIDs, folderID, true);
+    }
     // True for 2 to 30 members; more are refused with the "Stack is full" notice.
     bool canStackNotes(const QList<QUuid> &members);
     void stackNotes(const QList<QUuid> &members, const ScreenInfo &screen,
@@ -624,7 +629,7 @@ public:
     // Tells why a stack cannot take `count` notes ("Stack is full"), unless that notice shows
     // already or was given once for the target stack.
     void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
-                                 const std::optional<QUuid> &targetStackID);
+                                 const std::optional<QUuid> &targetStackID) override;
     // Undo (arrange/StackController+ArrangeUndo.cpp, +EscapeMonitor.cpp, +RestoreLayout.cpp).
     // The snapshot also arms Escape, which takes the change back within `escapeUndoSeconds`
     // of it; a click or a later Escape only disarms it.

@@ -132,15 +132,7 @@ const QList<NotePreview> &FullPictureState::filteredNotes() const
 
 QString FullPictureState::folderOrderKey() const
 {
-    switch (m_folderFilter.kind()) {
-    case FolderFilter::Kind::all:
-        return FolderNoteOrders::allNotesKey;
-    case FolderFilter::Kind::unfiled:
-        return FolderNoteOrders::unfiledKey;
-    case FolderFilter::Kind::folder:
-        return Identifier::text(*m_folderFilter.folderID());
-    }
-    return FolderNoteOrders::allNotesKey;
+    return FolderNoteOrders::keyFor(m_folderFilter);
 }
 
 void FullPictureState::updateNoteFolderIDs(

@@ -1,5 +1,6 @@
 #include "model/note/FolderNoteOrders.h"
 
+#include "model/note/FolderFilter.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/NoteRecord.h"
 #include "model/values/Identifier.h"
@@ -8,6 +9,19 @@
 #include <functional>
 
 namespace FolderNoteOrders {
+
+QString keyFor(const FolderFilter &filter)
+{
+    switch (filter.kind()) {
+    case FolderFilter::Kind::all:
+        return allNotesKey;
+    case FolderFilter::Kind::unfiled:
+        return unfiledKey;
+    case FolderFilter::Kind::folder:
+        return Identifier::text(*filter.folderID());
+    }
+    return allNotesKey;
+}
 
 Orders pruned(const Orders &orders, const QList<NoteRecord> &notes,
               const QList<NoteFolder> &folders)

@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 
+class FolderFilter;
 struct NoteFolder;
 struct NoteRecord;
 
@@ -17,6 +18,10 @@ inline const QString favoritesKey = QStringLiteral("__favorites__");
 inline const QString unfiledKey = QStringLiteral("__unfiled__");
 
 using Orders = QHash<QString, QList<QUuid>>;
+
+// The key of the list a filter shows: the reserved key of all or of the unfiled notes, or the
+// folder identifier's text.
+QString keyFor(const FolderFilter &filter);
 
 // Keeps, per list, the first occurrence of each note that exists and still belongs to that
 // list; drops lists of missing folders, keys that name no list, and lists left empty.

@@ -172,6 +172,15 @@ void fadeInOtherMembers(StackController &controller, NoteStack &stack, const QLi
 
 } // namespace
 
+bool StackController::expandCollapsedStackHolding(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack || !stack->isCollapsed || stack->peekedOutIDs.contains(noteID))
+        return false;
+    expandStack(*stack, false, true);
+    return true;
+}
+
 void StackController::expandStack(NoteStack &stack, bool focusFront, bool activateApp,
                                   const ScreenInfo *screen)
 {

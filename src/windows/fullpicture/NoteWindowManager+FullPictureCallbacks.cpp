@@ -1,19 +1,141 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/note/NoteFolder.h"
+#include "model/values/Identifier.h"
+#include "store/NoteStore.h"
 #include "windows/services/FullPictureOverview.h"
+#include "windows/services/PreferenceAssignment.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+// Calls `act` with the manager and the callback's arguments while the manager is there, and
+// does nothing once it has gone.
+template<typename Act> auto whileFullPictureManagerLives(QPointer<NoteWindowManager> self, Act act)
+{
+    return [self, act](auto &&...arguments) {
+        if (self)
+            act(*self, std::forward<decltype(arguments)>(arguments)...);
+    };
+}
+
+// A folder that belongs to nothing, for a folder made after the manager went.
+NoteFolder unstoredFullPictureFolder()
+{
+    NoteFolder folder;
+    folder.id = Identifier::make();
+    folder.createdAt = Date::now();
+    return folder;
+}
+
+} // namespace
 
 FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
 {
+    using Manager = NoteWindowManager;
+    using Completion = FullPictureOverview::Callbacks::Completion;
     const QPointer<NoteWindowManager> self(this);
+    const auto live = [self](auto act) {
+        return whileFullPictureManagerLives(self, std::move(act));
+    };
     FullPictureOverview::Callbacks callbacks;
-    callbacks.onDismiss = [self] {
-        if (self)
-            self->fullPictureDidDismiss();
+
+    // The view's.
+    callbacks.onSelect =
+        live([](Manager &m, const QUuid &noteID) { m.selectFullPictureNote(noteID); });
+    callbacks.onDeleteEmpty = live([](Manager &m, const QUuid &noteID, Completion done) {
+        m.confirmDeleteEmptyFullPictureCard(noteID, std::move(done));
+    });
+    callbacks.onDeleteCard = live([](Manager &m, const QUuid &noteID, Completion done) {
+        m.confirmDeleteNote(noteID, false, std::move(done));
+    });
+    callbacks.onLayoutModeChange = live([](Manager &m, FullPictureLayoutMode mode) {
+        assignPreference(m.m_store, &AppPreferences::lastFullPictureMode, mode);
+        if (m.m_fullPictureController)
+            m.m_fullPictureController->beginLayoutTransition();
+    });
+    callbacks.onFolderFilterChange = live([](Manager &m, const FolderFilter &filter) {
+        assignPreference(m.m_store, &AppPreferences::lastFullPictureFolderFilter, filter);
+    });
+    callbacks.onGridSizeChange = live([](Manager &m, FullPictureGridSize size) {
+        assignPreference(m.m_store, &AppPreferences::fullPictureGridSize, size);
+    });
+    callbacks.onSetNoteFolder =
+        live([](Manager &m, const QUuid &noteID, const std::optional<QUuid> &folderID) {
+            if (folderID)
+                m.m_store.addNotesToFolder({noteID}, *folderID);
+            else
+                m.m_store.removeNotesFromAllFolders({noteID});
+        });
+    callbacks.onCreateFolder = [self](const QString &name) {
+        return self ? self->m_store.createFolder(name, std::nullopt) : unstoredFullPictureFolder();
     };
-    callbacks.onViewDismiss = [self] {
-        if (self)
-            self->hideFullPicture(fullPictureViewHideSeconds, {});
+    callbacks.onRenameFolder = live([](Manager &m, const QUuid &folderID, const QString &name) {
+        m.m_store.renameFolder(folderID, name);
+    });
+    callbacks.onDeleteFolder = live([](Manager &m, const QUuid &folderID, Completion done) {
+        m.confirmDeleteFolder(folderID, std::move(done));
+    });
+    callbacks.onReorderFolder =
+        live([](Manager &m, const QUuid &folderID, const std::optional<QUuid> &targetID) {
+            m.m_store.moveFolder(folderID, targetID);
+        });
+    callbacks.onSetFolderColor =
+        live([](Manager &m, const QUuid &folderID, const std::optional<QString> &hex) {
+            m.m_store.setFolderColor(folderID, hex);
+        });
+    callbacks.onOpenFolderAsStack =
+        live([](Manager &m, const QUuid &folderID) { m.openFolderAsStack(folderID); });
+    callbacks.onCardAction = live([](Manager &m, const QUuid &noteID, GridCardAction action) {
+        m.handleFullPictureCardAction(noteID, action);
+    });
+    // Two writes, one per offset.
+    callbacks.onSidebarMove = live([](Manager &m, QSizeF offset) {
+        assignPreference(m.m_store, &AppPreferences::gridSidebarOffsetX, offset.width());
+        assignPreference(m.m_store, &AppPreferences::gridSidebarOffsetY, offset.height());
+    });
+    callbacks.onCreateNote = live([](Manager &m) { m.makeNoteInFullPicture(); });
+    callbacks.onOpenLibrary = live([self](Manager &m) {
+        // Gone already: the library stays closed.
+        m.hideFullPicture(fullPictureViewHideSeconds, [self] {
+            if (self && self->m_shell.openLibrary)
+                self->m_shell.openLibrary();
+        });
+    });
+    callbacks.onOpenAll = live([](Manager &m) { m.openAllFullPictureNotes(); });
+    callbacks.onViewDismiss =
+        live([](Manager &m) { m.hideFullPicture(fullPictureViewHideSeconds, {}); });
+    callbacks.onCollapse = live([](Manager &m) { m.collapseFullPictureToFanBubble(); });
+
+    // The controller's.
+    callbacks.onDismiss = live([](Manager &m) { m.fullPictureDidDismiss(); });
+    callbacks.onDismissWillBegin = live([](Manager &m) { m.fullPictureWillDismiss(); });
+    callbacks.onFanFocusCommitted =
+        live([](Manager &m, const QUuid &noteID) { m.recordLastViewed(noteID); });
+    callbacks.fanOriginFor = [self](const ScreenInfo &screen) -> std::optional<Point> {
+        return self ? self->fanPanelOrigin(screen) : std::nullopt;
     };
+    callbacks.onFanMoved = live([](Manager &m, Point origin, const ScreenInfo &screen) {
+        m.storeFanPanelOrigin(origin, screen);
+    });
+
+    // The state's.
+    callbacks.fanFullPreviewProvider =
+        [self](const QUuid &noteID) -> std::optional<FanFullPreview> {
+        return self ? self->fanFullPreviewForCard(noteID) : std::nullopt;
+    };
+    callbacks.fanChecklistToggle = [self](const QUuid &noteID, const QUuid &checklistID,
+                                          const QUuid &rowID) {
+        return self && self->toggleFanChecklistItem(noteID, checklistID, rowID);
+    };
+    callbacks.quickJotCommit = [self](const QUuid &noteID, const QString &text, bool allowsNewNote,
+                                      const std::optional<Date> &reminderDate,
+                                      const std::optional<NoteReminderRecurrence> &recurrence) {
+        return self &&
+               self->commitFanQuickJot(noteID, text, allowsNewNote, reminderDate, recurrence);
+    };
+
     callbacks.cardActions = this;
     return callbacks;
 }

@@ -1,12 +1,17 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/note/FolderFilter.h"
+#include "model/note/FolderNoteOrders.h"
+#include "model/previews/NotePreview.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Logging.h"
 #include "platform/defaults/UserDefaults.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/services/FullPictureOverview.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QScreen>
@@ -110,6 +115,9 @@ void NoteWindowManager::makeNewNote(bool titleFirst)
 
 void NoteWindowManager::presentNewNote(const QUuid &noteID, bool titleFirst)
 {
+    // An open overview shows the new note's card, centred.
+    if (m_fullPictureController)
+        m_fullPictureController->setNotes(fullPictureCardList(), noteID);
     const QString name = noteID.toString(QUuid::WithoutBraces).toUpper();
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow) {
@@ -198,6 +206,41 @@ void NoteWindowManager::applyDefaultNewNoteContent(const QUuid &noteID)
             break;
         }
     });
+}
+
+void NoteWindowManager::makeNoteInFullPicture()
+{
+    if (atNoteLimit()) {
+        presentNoteLimitPrompt([self = QPointer(this)] {
+            if (self)
+                self->makeNoteInFullPicture();
+        });
+        return;
+    }
+    if (m_fullPictureController)
+        m_fullPictureController->flashNewNoteControl();
+    const QUuid id = m_store.createNote(nextNewNoteFrame()).id;
+    // Read-only: the store kept nothing, so there is no card to file or show.
+    if (!m_store.noteExists(id) || !m_fullPictureController)
+        return;
+
+    const FolderFilter filter = m_fullPictureController->folderFilter();
+    if (const std::optional<QUuid> folderID = filter.folderID())
+        m_store.addNotesToFolder({id}, *folderID);
+    const QString orderKey = FolderNoteOrders::keyFor(filter);
+    AppPreferences preferences = m_store.preferences();
+    QList<QUuid> order = preferences.folderNoteOrders.value(orderKey);
+    order.removeAll(id);
+    order.prepend(id);
+    preferences.folderNoteOrders.insert(orderKey, order);
+    m_store.setPreferences(std::move(preferences));
+    // What the preferences change set off may have closed the overview.
+    if (!m_fullPictureController)
+        return;
+    m_fullPictureController->setFolderNoteOrder(orderKey, order);
+    m_fullPictureController->noteWasSpawned(id);
+    m_fullPictureController->setNotes(fullPictureCardList(), id,
+                                      !AccessibilitySettings::reduceMotion());
 }
 
 std::optional<NoteRecord> NoteWindowManager::createNoteInLibrary()

@@ -764,9 +764,9 @@ public:
     // The note's record when a card may act on it: none when it is missing, or locked and not
     // unlocked in this run.
     std::optional<NoteRecord> cardNoteRecord(const QUuid &noteID) const;
-    // Opens the note for a card, then runs `followUp` once it is shown. There is no overview
-    // to fade out and no card audio to stop yet.
-    void openNoteFromCard(const QUuid &noteID, std::function<void()> followUp = {});
+    // Opens the note for a card once the Full Picture has gone, then runs `followUp` once it
+    // is shown; false for a note that is gone (windows/fullpicture/+FullPictureRoutes.cpp).
+    bool openNoteFromCard(const QUuid &noteID, std::function<void()> followUp = {});
     // The follow-ups of opening a note from a card: each waits one more turn, then acts only
     // while the note may still be changed from a card and its view is there.
     void presentObjectFootnoteInOpenNote(const QUuid &noteID, const QUuid &footnoteID,
@@ -780,8 +780,8 @@ public:
     // Runs a card's shortcut unless a run of it from a card is under way; a failed run is
     // told in an alert.
     void runShortcutFromCard(const QString &shortcutID);
-    // The note's card is brought up to date; there are no card previews yet, so only the
-    // last viewed note is recorded when asked.
+    // The open overview's card of the note is brought up to date, and the note recorded as
+    // last viewed when asked.
     void refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed);
     void previewImageFromCard(const FloatingImage &image);
     void openAttachmentFromCard(const NoteRecord &record, const QUuid &objectID);
@@ -2364,14 +2364,27 @@ public:
     void expandIfCollapsed(const QUuid &noteID);
 
     // Routes from cards and the popover, stacks and open all (+FullPictureRoutes.cpp,
-    // +FullPictureStacks.cpp).
+    // +FullPictureStacks.cpp). Each route first gets the overview out of the way, then opens
+    // the note, then acts in it. A note that is gone opens nothing (the card routes: false).
     void openNoteReminders(const QUuid &noteID, const std::optional<QUuid> &reminderID) override;
     bool openNoteAndRevealObject(const QUuid &noteID, const QUuid &objectID);
     bool openNoteAndEditCodeBlock(const QUuid &noteID, const QUuid &codeBlockID);
     void openNoteAndRevealObjectFromPopover(const QUuid &noteID, const QUuid &objectID);
+    // 2 to 30 stored notes open and, on the next turn, gather into one stack (true); more get
+    // the "Stack is full" notice, fewer nothing (false).
     bool openNotesAsStack(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID);
+    // The folder's notes in the library's order, as one stack once the overview has gone.
     void openFolderAsStack(const QUuid &folderID);
+    // Every card the overview shows opens as its own window once the overview has gone;
+    // more than openAllWithoutAskingLimit ask first.
     void openAllFullPictureNotes();
+    static constexpr double fullPictureRouteHideSeconds = 0.3;
+    // A stack spread out from its bubble settles before a panel is shown on a member.
+    static constexpr double expandedStackSettleSeconds = 0.4;
+    static constexpr qsizetype openAllWithoutAskingLimit = 20;
+    // Runs `continuation` once the overview has hidden, at once when none is up; never when
+    // the overview stays up (its quick jot could not be saved).
+    void afterFullPictureCleared(std::function<void()> continuation);
 
     // The overview's callbacks (+FullPictureCallbacks.cpp, +FullPictureCardCallbacks.cpp).
     void stepPreviewTally(const QUuid &noteID, const QUuid &tallyID, bool increase) override;
@@ -2384,9 +2397,19 @@ public:
                            const std::optional<Date> &reminderDate,
                            const std::optional<NoteReminderRecurrence> &recurrence);
     void handleFullPictureCardAction(const QUuid &noteID, GridCardAction action);
+    // A card offered for deletion as empty: asked about unless its note still has a
+    // placeholder title and nothing in it.
+    void confirmDeleteEmptyFullPictureCard(const QUuid &noteID, std::function<void()> completion);
+    // A new note filed under the overview's folder and put first in its order; its card is
+    // centred and no window opens (NoteWindowManager+NewNote.cpp).
     void makeNoteInFullPicture();
     // Every callback the overview reports through, each holding the manager weakly.
     FullPictureOverviewCallbacks fullPictureCallbacks();
+    // Every live note as a card, in fan order with their search text.
+    QList<NotePreview> fullPictureCardList();
+    // The open overview takes every card anew, or the note's card anew; nothing when none is up.
+    void refreshFullPictureCardList();
+    void refreshFullPictureCard(const QUuid &noteID);
 
     // The Full Picture's hooks.
     void collapseFullPictureToFanBubble();

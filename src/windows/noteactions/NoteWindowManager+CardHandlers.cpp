@@ -64,6 +64,7 @@ std::optional<NoteRecord> NoteWindowManager::cardNoteRecord(const QUuid &noteID)
 
 void NoteWindowManager::refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed)
 {
+    refreshFullPictureCard(noteID);
     if (recordAsLastViewed)
         recordLastViewed(noteID);
 }

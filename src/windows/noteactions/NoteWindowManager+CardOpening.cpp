@@ -12,11 +12,6 @@
 #include <QtCore/QPointer>
 #include <algorithm>
 
-void NoteWindowManager::openNoteFromCard(const QUuid &noteID, std::function<void()> followUp)
-{
-    openNoteRestoringStack(noteID, true, false, std::move(followUp));
-}
-
 void NoteWindowManager::presentObjectFootnoteInOpenNote(const QUuid &noteID,
                                                         const QUuid &footnoteID,
                                                         const QUuid &objectID)

@@ -231,6 +231,22 @@ public:
     // The note's stack's members in order; empty for a note in no stack.
     virtual QList<QUuid> stackMembersOf(const QUuid & /*noteID*/) const { return {}; }
 
+    // windows/fullpicture: opening notes from the overview.
+    // The collapsed stack that holds the note, and does not have it peeked out, spreads out
+    // again (true); false for any other note, and where there are no stacks.
+    virtual bool expandCollapsedStackHolding(const QUuid & /*noteID*/) { return false; }
+    // Gathers the open notes into one new stack that records `folderID`; only the windows that
+    // show on the desktop in view join it. Nothing is stacked where there are no stacks.
+    virtual void stackOpenNotes(const QList<QUuid> & /*noteIDs*/,
+                                const std::optional<QUuid> & /*folderID*/)
+    {}
+    // Tells why a stack cannot take `count` notes ("Stack is full"). Nothing where there are
+    // no stacks.
+    virtual void showStackCapacityNotice(int /*count*/,
+                                         const std::optional<QUuid> & /*anchorNoteID*/,
+                                         const std::optional<QUuid> & /*targetStackID*/)
+    {}
+
     // windows/peekchip: the return chip beside a peeked-out member.
     // The side the note is peeked out to, which its return chip points back from; none for a
     // note that is not peeked out of a live stack, or whose stack is collapsed to a bubble.

@@ -1,0 +1,137 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/note/FolderFilter.h"
+#include "model/note/NoteRecord.h"
+#include "model/note/NoteTitles.h"
+#include "model/previews/NotePreview.h"
+#include "model/reminders/ReminderMinute.h"
+#include "store/NoteStore.h"
+#include "windows/services/FullPictureOverview.h"
+
+#include <QtCore/QPointer>
+#include <algorithm>
+
+QList<NotePreview> NoteWindowManager::fullPictureCardList()
+{
+    return notePreviews(fanOrderedNotes(FolderFilter::all()), false, true);
+}
+
+void NoteWindowManager::refreshFullPictureCardList()
+{
+    if (m_fullPictureController)
+        m_fullPictureController->setNotes(fullPictureCardList(), std::nullopt);
+}
+
+void NoteWindowManager::refreshFullPictureCard(const QUuid &noteID)
+{
+    if (!m_fullPictureController)
+        return;
+    // A card depends on its own record only, so it is built alone.
+    if (const std::optional<NoteRecord> record = m_store.noteByID(noteID))
+        m_fullPictureController->updateNotePreview(makeNotePreview(*record, false, true));
+}
+
+std::optional<FanFullPreview> NoteWindowManager::fanFullPreviewForCard(const QUuid &noteID)
+{
+    return fanFullPreview(noteID);
+}
+
+bool NoteWindowManager::toggleFanChecklistItem(const QUuid &noteID, const QUuid &checklistID,
+                                               const QUuid &itemID)
+{
+    if (!togglePreviewChecklistItem(noteID, checklistID, itemID))
+        return false;
+    refreshFullPictureCard(noteID);
+    if (m_fullPictureController)
+        m_fullPictureController->refreshFanFullPreview(noteID);
+    recordLastViewed(noteID);
+    return true;
+}
+
+bool NoteWindowManager::commitFanQuickJot(const QUuid &noteID, const QString &text,
+                                          bool allowsNewNote,
+                                          const std::optional<Date> &reminderDate,
+                                          const std::optional<NoteReminderRecurrence> &recurrence)
+{
+    // A damaged date sets no reminder.
+    const std::optional<Date> reminder =
+        reminderDate ? reminderMinuteAtOrAfter(*reminderDate) : std::nullopt;
+    const bool hasReminder = reminder.has_value();
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    const bool takesJot = record && (!record->isLocked || unlockedNoteIDs.contains(noteID));
+    if (!takesJot) {
+        // A sealed note is never written to; the text goes whole into a new note, if allowed.
+        if (!allowsNewNote)
+            return false;
+        return jotToNote(text, std::nullopt, true, reminder, recurrence, hasReminder).has_value();
+    }
+
+    const std::optional<QUuid> receiver =
+        jotToNote(text, noteID, false, reminder, recurrence, hasReminder);
+    if (!receiver)
+        return false;
+    if (*receiver != noteID) {
+        refreshFullPictureCardList();
+        return true;
+    }
+    recordLastViewed(noteID);
+    flushEditorContent(noteID);
+    refreshFullPictureCard(noteID);
+    if (m_fullPictureController)
+        m_fullPictureController->refreshFanFullPreview(noteID);
+    return true;
+}
+
+void NoteWindowManager::confirmDeleteEmptyFullPictureCard(const QUuid &noteID,
+                                                          std::function<void()> completion)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return;
+    // The card may be older than the note: one that has since been given a title is asked
+    // about.
+    const bool stillEmpty =
+        NoteTitles::isPlaceholderTitle(record->title) && record->isEmptyNote({});
+    confirmDeleteNote(noteID, !stillEmpty, std::move(completion));
+}
+
+void NoteWindowManager::handleFullPictureCardAction(const QUuid &noteID, GridCardAction action)
+{
+    switch (action) {
+    case GridCardAction::TogglePin: {
+        const QList<NoteRecord> &notes = m_store.notes();
+        const auto listed = std::ranges::find(notes, noteID, &NoteRecord::id);
+        const bool pinned = listed == notes.cend() || !listed->isPinned;
+        if (m_store.noteExists(noteID))
+            m_store.setPinned({noteID}, pinned);
+        refreshFullPictureCardList();
+        return;
+    }
+    case GridCardAction::ToggleLock: {
+        const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+        if (!record || !record->isLocked) {
+            confirmLockNote(noteID);
+        } else if (unlockedNoteIDs.contains(noteID)) {
+            relockNote(noteID);
+            refreshFullPictureCardList();
+        } else {
+            // Asks the owner; the cards follow whatever the answer was.
+            unlockNote(noteID, tr("Unlock note"), [self = QPointer(this)](bool) {
+                if (self)
+                    self->refreshFullPictureCardList();
+            });
+        }
+        return;
+    }
+    case GridCardAction::Duplicate:
+        duplicateNote(noteID);
+        refreshFullPictureCardList();
+        return;
+    case GridCardAction::Delete:
+        confirmDeleteNote(noteID, false);
+        return;
+    case GridCardAction::OpenReminderManager:
+        openNoteReminders(noteID, std::nullopt);
+        return;
+    }
+}

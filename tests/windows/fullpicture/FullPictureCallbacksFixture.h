@@ -1,0 +1,125 @@
+#pragma once
+
+#include "AskedOwner.h"
+#include "WindowsFixture.h"
+#include "platform/desktop/AlertRequest.h"
+#include "windows/services/StackServices.h"
+#include "windows/services/TitleBadgeServices.h"
+
+// What the manager asked of the stacks.
+struct FullPictureStackRequests
+{
+    struct Stacking
+    {
+        QList<QUuid> noteIDs;
+        std::optional<QUuid> folderID;
+    };
+    QList<Stacking> stacked;
+    QList<int> capacityNotices;
+    // Notes held by a collapsed stack, and those whose stack was spread out.
+    QSet<QUuid> collapsedHolding;
+    QList<QUuid> expanded;
+};
+
+// Stacks that only note what they are asked.
+class FullPictureStackLog final : public StackServices
+{
+public:
+    explicit FullPictureStackLog(FullPictureStackRequests &requests) : m_requests(requests) {}
+    bool expandCollapsedStackHolding(const QUuid &noteID) override
+    {
+        if (!m_requests.collapsedHolding.remove(noteID))
+            return false;
+        m_requests.expanded.append(noteID);
+        return true;
+    }
+    void stackOpenNotes(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID) override
+    {
+        m_requests.stacked.append({noteIDs, folderID});
+    }
+    void showStackCapacityNotice(int count, const std::optional<QUuid> &,
+                                 const std::optional<QUuid> &) override
+    {
+        m_requests.capacityNotices.append(count);
+    }
+
+private:
+    FullPictureStackRequests &m_requests;
+};
+
+// A reminder panel that notes the notes it was opened on.
+class FullPictureReminderPanels final : public TitleBadgeServices
+{
+public:
+    bool showReminderPanel(const QUuid &noteID) override
+    {
+        shownFor.append(noteID);
+        return true;
+    }
+    QList<QUuid> shownFor;
+};
+
+// A manager whose Full Picture overview is the test's, with an owner who answers when told,
+// stacks and a reminder panel that record what they are asked, a library that counts its
+// openings, and the alerts asked for.
+class FullPictureCallbacksFixture : public WindowsFixture
+{
+protected:
+    NoteWindowManager &startWith(const QList<NoteRecord> &notes)
+    {
+        seedNotes(notes);
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            shell.authentication = &owner;
+            shell.titleBadgeServices = &reminderPanels;
+            shell.openLibrary = [this] {
+                ++libraryOpenings;
+            };
+            shell.makeStackController = [this](NoteWindowManager &) {
+                return std::make_unique<FullPictureStackLog>(stackRequests);
+            };
+        };
+        NoteWindowManager &windows = startManager();
+        QObject::connect(&windows, &NoteWindowManager::alertRequested,
+                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        return windows;
+    }
+
+    // The overview up with every note as a card.
+    TestFullPictureOverview &overviewOverEveryCard()
+    {
+        manager->presentFullPicture(manager->fullPictureCardList(), 0, false, true);
+        return *fullPictures.current;
+    }
+
+    void answerAlert(int button)
+    {
+        ASSERT_FALSE(alerts.isEmpty());
+        const AlertRequest alert = alerts.takeFirst();
+        if (alert.finished)
+            alert.finished(button);
+    }
+
+    static NoteFolder fullPictureFolder(const QString &name, qint64 orderIndex)
+    {
+        NoteFolder folder;
+        folder.id = Identifier::make();
+        folder.name = name;
+        folder.orderIndex = orderIndex;
+        return folder;
+    }
+
+    void addFolders(const QList<NoteFolder> &folders)
+    {
+        AppPreferences preferences = store->preferences();
+        preferences.folders = folders;
+        store->setPreferences(preferences);
+    }
+
+    bool windowIsOpen(const QUuid &noteID) const { return manager->window(noteID) != nullptr; }
+
+    AskedOwner owner;
+    FullPictureStackRequests stackRequests;
+    FullPictureReminderPanels reminderPanels;
+    int libraryOpenings = 0;
+    QList<AlertRequest> alerts;
+};
