@@ -8,16 +8,6 @@
 
 #include <QtCore/QPointer>
 
-void NoteWindowManager::afterFullPictureCleared(std::function<void()> continuation)
-{
-    // A hide that ends at once has run its completions already: never run it twice.
-    if (m_fullPictureController) {
-        m_fullPictureController->hide(fullPictureRouteHideSeconds, std::move(continuation));
-        return;
-    }
-    continuation();
-}
-
 void NoteWindowManager::openNoteReminders(const QUuid &noteID,
                                           const std::optional<QUuid> & /*reminderID*/)
 {
@@ -27,7 +17,7 @@ void NoteWindowManager::openNoteReminders(const QUuid &noteID,
         stopAttachmentAudioPlayback();
     // The reminder panel opens on the note as a whole: it cannot be brought to one reminder
     // yet.
-    afterFullPictureCleared([self = QPointer(this), noteID] {
+    hideFullPictureThen([self = QPointer(this), noteID] {
         if (!self)
             return;
         const double delay =
@@ -46,7 +36,7 @@ bool NoteWindowManager::openNoteFromCard(const QUuid &noteID, std::function<void
     if (!m_store.noteExists(noteID))
         return false;
     stopAttachmentAudioPlayback();
-    afterFullPictureCleared([self = QPointer(this), noteID, followUp = std::move(followUp)] {
+    hideFullPictureThen([self = QPointer(this), noteID, followUp = std::move(followUp)] {
         if (!self)
             return;
         self->openNoteRestoringStack(noteID, true, true, [self, followUp] {

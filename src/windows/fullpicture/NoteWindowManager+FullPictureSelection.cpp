@@ -90,14 +90,13 @@ bool NoteWindowManager::fullPictureIsBusy() const
 
 void NoteWindowManager::hideFullPictureThen(std::function<void()> completion)
 {
-    // A hide that ended at once has run the completion already: it runs once either way.
-    auto pending = std::make_shared<std::function<void()>>(std::move(completion));
-    const auto runOnce = [pending] {
-        if (const std::function<void()> run = std::exchange(*pending, {}))
-            run();
-    };
-    if (!hideFullPicture(fullPictureHideSeconds, runOnce))
-        runOnce();
+    // The overview runs the completion after its hide, or drops it when it stays up; running
+    // it here as well after a hide that ended at once would run it twice.
+    if (m_fullPictureController) {
+        m_fullPictureController->hide(fullPictureHideSeconds, std::move(completion));
+        return;
+    }
+    completion();
 }
 
 void NoteWindowManager::revealStackedNoteFromFullPicture(const QUuid &noteID, bool locked,

@@ -60,7 +60,7 @@ void NoteWindowManager::openFolderAsStack(const QUuid &folderID)
         return;
     }
     stopAttachmentAudioPlayback();
-    afterFullPictureCleared([self = QPointer(this), ordered, folderID] {
+    hideFullPictureThen([self = QPointer(this), ordered, folderID] {
         if (self)
             self->openNotesAsStack(ordered, folderID);
     });

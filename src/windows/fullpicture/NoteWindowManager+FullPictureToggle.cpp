@@ -18,9 +18,7 @@ void NoteWindowManager::toggleFullPicture()
     if (lastFullPictureCommandAt &&
         now - *lastFullPictureCommandAt < Clock::seconds(fullPictureRepeatGuardSeconds))
         return;
-    if (m_fullPictureController &&
-        (m_fullPictureController->isHiding() || m_fullPictureController->isDismissing() ||
-         m_fullPictureController->layoutTransitionInProgress()))
+    if (fullPictureIsBusy())
         return;
     lastFullPictureCommandAt = now;
     if (m_fullPictureController) {

@@ -2355,8 +2355,8 @@ public:
     QList<NotePreview> makeDemoNotePreviews() const;
     // The overview is fading out, dismissing or changing layout: choices wait for it.
     bool fullPictureIsBusy() const;
-    // Hides the overview in 0.3 s, then runs `completion` once; at once when no overview
-    // remains. An overview that refuses to hide drops it.
+    // Runs `completion` once the overview has hidden in 0.3 s, at once when none is up; never
+    // when the overview stays up (its quick jot could not be saved).
     void hideFullPictureThen(std::function<void()> completion);
     // The demo card's note with the new-note defaults in its demo colour; false at the note
     // limit, where the prompt offers to make room and chooses the card again.
@@ -2378,13 +2378,9 @@ public:
     // Every card the overview shows opens as its own window once the overview has gone;
     // more than openAllWithoutAskingLimit ask first.
     void openAllFullPictureNotes();
-    static constexpr double fullPictureRouteHideSeconds = 0.3;
     // A stack spread out from its bubble settles before a panel is shown on a member.
     static constexpr double expandedStackSettleSeconds = 0.4;
     static constexpr qsizetype openAllWithoutAskingLimit = 20;
-    // Runs `continuation` once the overview has hidden, at once when none is up; never when
-    // the overview stays up (its quick jot could not be saved).
-    void afterFullPictureCleared(std::function<void()> continuation);
 
     // The overview's callbacks (+FullPictureCallbacks.cpp, +FullPictureCardCallbacks.cpp).
     void stepPreviewTally(const QUuid &noteID, const QUuid &tallyID, bool increase) override;

@@ -68,9 +68,11 @@ protected:
 
     ChoiceTestStacks &stacks() { return dynamic_cast<ChoiceTestStacks &>(manager->stack()); }
 
-    // The overview up over every note, on the fixture's display.
+    // A new overview up over every note, on the fixture's display, once one still up has gone.
     TestFullPictureOverview &putUpOverview()
     {
+        if (manager->fullPictureController())
+            closeFullPicture();
         manager->presentFullPicture(
             manager->notePreviews(manager->fanOrderedNotes(FolderFilter::all()), false, true), 0,
             false, true);
