@@ -42,7 +42,7 @@ faded() {
 }
 overview_shown() { [ -n "$(e2e_windows_named '^Mirvo Full Picture$')" ]; }
 
-# A toggle within 0.6 s of the last one is ignored.
+# A toggle within 0.65 s of the last one is ignored.
 last_press=0
 press_full_picture() {
     local ready=$((last_press + 800000))

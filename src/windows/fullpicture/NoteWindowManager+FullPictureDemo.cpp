@@ -17,8 +17,7 @@ constexpr qsizetype onboardingRealCardIndex = 2;
 
 void NoteWindowManager::presentOnboardingFullPicture()
 {
-    const QList<NotePreview> previews =
-        notePreviews(fanOrderedNotes(FolderFilter::all()), false, true);
+    const QList<NotePreview> previews = fullPictureCardList();
     if (previews.isEmpty())
         return;
     QList<NotePreview> cards = makeDemoNotePreviews();
@@ -45,8 +44,9 @@ bool NoteWindowManager::makeOnboardingDemoNote(const QUuid &noteID)
 {
     if (atNoteLimit()) {
         const QPointer<NoteWindowManager> self(this);
+        // Room made after the overview has gone makes no note nobody sees.
         presentNoteLimitPrompt([self, noteID] {
-            if (self)
+            if (self && self->m_fullPictureController)
                 self->selectFullPictureNote(noteID);
         });
         return false;

@@ -39,7 +39,9 @@ void NoteWindowManager::returnKeyboardAfterFan()
     if (m_fullPictureController || !fanKeyboardLoan)
         return;
     const FanKeyboardLoan loan = *std::exchange(fanKeyboardLoan, std::nullopt);
-    const QWidget *key = QApplication::activeWindow();
+    // The overview's panel, hidden by now, may still be reported until the desktop moves on.
+    const QWidget *activeWindow = QApplication::activeWindow();
+    const QWidget *key = activeWindow && activeWindow->isVisible() ? activeWindow : nullptr;
     const auto *keyNote = qobject_cast<const NoteWindow *>(key);
     const std::optional<QUuid> keyNoteID = keyNote ? keyNote->noteID : std::nullopt;
     const bool anotherWindowIsKey = key && !keyNoteID;

@@ -16,13 +16,9 @@ void NoteWindowManager::openNoteFromFullPicture(const QUuid &noteID)
     // However it ends, the choice is carried out: the next card may be chosen.
     const auto finished =
         qScopeGuard([this, noteID] { clearFullPictureSelectionInFlight(noteID); });
-    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (!record) {
-        qCCritical(lcWindows).noquote()
-            << QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(noteID));
-        refreshFullPictureAfterStaleSelection();
+    const std::optional<NoteRecord> record = fullPictureNoteOrStaleRefresh(noteID);
+    if (!record)
         return;
-    }
     if (!m_fullPictureController) {
         qCCritical(lcWindows).noquote()
             << QStringLiteral("Full Picture open aborted without controller for %1")

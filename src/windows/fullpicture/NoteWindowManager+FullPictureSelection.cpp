@@ -19,13 +19,9 @@ void NoteWindowManager::selectFullPictureNote(const QUuid &noteID)
     if (!m_store.noteExists(noteID) && onboardingDemoNoteColors.contains(noteID) &&
         !makeOnboardingDemoNote(noteID))
         return;
-    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (!record) {
-        qCCritical(lcWindows).noquote()
-            << QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(noteID));
-        refreshFullPictureAfterStaleSelection();
+    const std::optional<NoteRecord> record = fullPictureNoteOrStaleRefresh(noteID);
+    if (!record)
         return;
-    }
     if (!m_fullPictureController) {
         qCCritical(lcWindows).noquote()
             << QStringLiteral("Full Picture selection ignored without controller for %1")
@@ -81,6 +77,17 @@ void NoteWindowManager::selectFullPictureNote(const QUuid &noteID)
     });
 }
 
+std::optional<NoteRecord> NoteWindowManager::fullPictureNoteOrStaleRefresh(const QUuid &noteID)
+{
+    std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record) {
+        qCCritical(lcWindows).noquote()
+            << QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(noteID));
+        refreshFullPictureAfterStaleSelection();
+    }
+    return record;
+}
+
 bool NoteWindowManager::fullPictureIsBusy() const
 {
     return m_fullPictureController &&
@@ -90,13 +97,8 @@ bool NoteWindowManager::fullPictureIsBusy() const
 
 void NoteWindowManager::hideFullPictureThen(std::function<void()> completion)
 {
-    // The overview runs the completion after its hide, or drops it when it stays up; running
-    // it here as well after a hide that ended at once would run it twice.
-    if (m_fullPictureController) {
-        m_fullPictureController->hide(fullPictureHideSeconds, std::move(completion));
-        return;
-    }
-    completion();
+    if (!hideFullPicture(fullPictureHideSeconds, completion))
+        completion();
 }
 
 void NoteWindowManager::revealStackedNoteFromFullPicture(const QUuid &noteID, bool locked,
@@ -123,8 +125,7 @@ void NoteWindowManager::revealStackedNoteFromFullPicture(const QUuid &noteID, bo
 
 void NoteWindowManager::refreshFullPictureAfterStaleSelection()
 {
-    const QList<NotePreview> previews =
-        notePreviews(fanOrderedNotes(FolderFilter::all()), false, true);
+    const QList<NotePreview> previews = fullPictureCardList();
     if (!previews.isEmpty()) {
         if (m_fullPictureController)
             m_fullPictureController->setNotes(previews, previews.first().id);
@@ -147,13 +148,13 @@ bool NoteWindowManager::isWindowUncoveredAtCenter(const NoteWindow &window) cons
         desktop->windowsAt({frame.midX(), frame.midY()}, desktop->windows().size());
     int looked = 0;
     for (const StackedWindow &stacked : atCenter) {
+        if (stacked.id == ownID)
+            return looked < uncoveredCenterProbeLimit;
         // Windows that let the pointer through are not what the pointer would meet.
         if (stacked.kind == StackedWindow::Kind::Ignored)
             continue;
         if (++looked > uncoveredCenterProbeLimit)
             return false;
-        if (stacked.id == ownID)
-            return true;
         // Our own windows, the overview's panel among them, do not hide a note.
         if (stacked.kind != StackedWindow::Kind::Own)
             return false;

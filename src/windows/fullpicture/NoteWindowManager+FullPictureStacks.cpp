@@ -1,10 +1,11 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/note/FolderFilter.h"
+#include "model/note/FolderNoteOrders.h"
 #include "model/note/FolderStackOrder.h"
 #include "model/note/LibrarySortKey.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/StackMemberLists.h"
-#include "model/values/Identifier.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -50,9 +51,10 @@ void NoteWindowManager::openFolderAsStack(const QUuid &folderID)
         LibrarySortKeys::fromRaw(
             m_defaults.value<QString>(LibrarySortKeys::defaultsKey).value_or(QString())) ==
         LibrarySortKey::manual;
-    const QList<QUuid> ordered = FolderStackOrder::ordered(
-        notes, sortedByHand,
-        m_store.preferences().folderNoteOrders.value(Identifier::text(folderID)));
+    const QList<QUuid> ordered =
+        FolderStackOrder::ordered(notes, sortedByHand,
+                                  m_store.preferences().folderNoteOrders.value(
+                                      FolderNoteOrders::keyFor(FolderFilter::folder(folderID))));
     if (ordered.size() < 2)
         return;
     if (ordered.size() > stackMemberLimit) {

@@ -57,7 +57,10 @@ void NoteWindowManager::hideAllNotes()
 {
     for (const QUuid &noteID : std::as_const(m_windowOrder)) {
         NoteWindow *noteWindow = window(noteID);
-        if (!noteWindow || !noteWindow->isVisible())
+        // A note ordered out for the Full Picture is hidden too: its closing must not bring
+        // it back.
+        const bool outForFullPicture = m_fullPictureOrderedOutNoteIDs.removeOne(noteID);
+        if (!noteWindow || (!noteWindow->isVisible() && !outForFullPicture))
             continue;
         noteWindow->orderOut();
         userHiddenNoteIDs.insert(noteID);

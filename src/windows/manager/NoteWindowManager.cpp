@@ -1,10 +1,11 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "model/previews/NotePreviewCache.h"
 #include "model/preferences/PrefsTab.h"
+#include "model/previews/NotePreviewCache.h"
 #include "model/values/Logging.h"
 #include "objects/code/CodeBlockController.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"
 #include "platform/shortcuts/ShortcutsBridge.h"
@@ -15,22 +16,19 @@
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/placement/CurrentScreens.h"
-#include "objects/code/viewer/CodeBlockViewers.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/voice/VoiceCaptureState.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteWindow.h"
-#include "windows/voice/VoiceCaptureState.h"
 
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
     : NoteWindowServices(parent),
-      liveEditorBudget(liveEditorBudgetFor(shell.installedMemoryGiB
-                                               ? *shell.installedMemoryGiB
-                                               : InstalledMemory::gibibytes())),
-      m_store(store),
-      m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
+      liveEditorBudget(liveEditorBudgetFor(
+          shell.installedMemoryGiB ? *shell.installedMemoryGiB : InstalledMemory::gibibytes())),
+      m_store(store), m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
       m_editorCommits(std::make_unique<EditorCommitList>()),
       m_chromeEvents(new NoteChromeEvents(this)),
       m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this)),
@@ -68,6 +66,9 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
 
 NoteWindowManager::~NoteWindowManager()
 {
+    // The overview's callbacks still see a manager until its members go: it goes first.
+    m_fullPictureController.reset();
+    m_retiredFullPictureControllers.clear();
     // The copies under way finish; their staging folders go at the next launch.
     m_archiveWriteQueue.reset();
     // A manager made on its own (tests, an import's restart) writes no frame on its way out.

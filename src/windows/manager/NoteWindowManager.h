@@ -3,7 +3,6 @@
 #include "editor/host/NoteWindowServices.h"
 #include "model/arrange/SavedArrangeLayoutStore.h"
 #include "model/fan/FanKeyboardLoan.h"
-#include "model/fan/GridCardAction.h"
 #include "model/note/LastUsedNoteResolver.h"
 #include "model/note/NoteCryptoError.h"
 #include "model/preferences/PreferenceEnums.h"
@@ -62,6 +61,7 @@ struct FloaterThumbs;
 struct NotePreview;
 class FolderFilter;
 class FullPictureOverview;
+enum class GridCardAction;
 struct FullPictureOverviewCallbacks;
 struct NoteReminderRecurrence;
 class FullPictureOverviewMaker;
@@ -2304,7 +2304,6 @@ public:
     void fadeOutNotesForFullPicture();
     void restoreNotesAfterFullPicture();
     void restoreNoteFromFullPictureFade(const QUuid &noteID);
-    qint64 fullPicturePresentGenerationValue() const { return fullPicturePresentGeneration; }
     bool isVisibleOnActiveSpace(const NoteWindow &window) const;
     // A press in a note window while the keyboard is on loan: that note counts as chosen.
     void noteChosenDuringFanKeyboardLoan(const QUuid &noteID);
@@ -2355,6 +2354,9 @@ public:
     QList<NotePreview> makeDemoNotePreviews() const;
     // The overview is fading out, dismissing or changing layout: choices wait for it.
     bool fullPictureIsBusy() const;
+    // The chosen card's note; none for a card whose note is gone, which is logged and the
+    // overview's cards made again.
+    std::optional<NoteRecord> fullPictureNoteOrStaleRefresh(const QUuid &noteID);
     // Runs `completion` once the overview has hidden in 0.3 s, at once when none is up; never
     // when the overview stays up (its quick jot could not be saved).
     void hideFullPictureThen(std::function<void()> completion);

@@ -32,9 +32,9 @@ bool NoteWindowManager::hideFullPicture(double seconds, std::function<void()> co
 {
     if (!m_fullPictureController)
         return false;
+    // The overview runs the completion after its hide, or drops it when it stays up.
     m_fullPictureController->hide(seconds, std::move(completion));
-    // A hide that finished at once has run the completion already.
-    return m_fullPictureController != nullptr;
+    return true;
 }
 
 void NoteWindowManager::stopAttachmentAudioPlayback()

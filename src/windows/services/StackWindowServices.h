@@ -180,8 +180,8 @@ public:
     // Stacks and notes the user hid; the stacks' set is saved with the launch snapshot.
     virtual QSet<QUuid> &userHiddenStacks() = 0;
     virtual QSet<QUuid> &userHiddenNotes() = 0;
-    // Hides the Full Picture overview over `seconds`, then runs `completion`; false, running
-    // nothing, when no overview is up.
+    // Hides the Full Picture overview over `seconds`, then runs `completion` (dropped when the
+    // overview stays up); false, running nothing, when no overview is up.
     virtual bool hideFullPicture(double seconds, std::function<void()> completion) = 0;
     // In-place audio of attachment chips stops.
     virtual void stopAttachmentAudioPlayback() = 0;

@@ -13,7 +13,7 @@ QSet<QUuid> demoCardIDs(const NoteWindowManager &windows)
 
 } // namespace
 
-TEST_F(FullPictureDemoTest, oneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
+TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
 {
     const NoteRecord real = note(QStringLiteral("mine"), {100, 100, 330, 480}, false);
     seedNotes({real});
@@ -50,7 +50,7 @@ TEST_F(FullPictureDemoTest, oneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
     }
 }
 
-TEST_F(FullPictureDemoTest, withoutNotesNothingIsShownAndTheDemoCardsStayAsTheyWere)
+TEST_F(FullPictureDemoTest, WithoutNotesNothingIsShownAndTheDemoCardsStayAsTheyWere)
 {
     startManager();
     const QUuid earlier = Identifier::make();
@@ -61,7 +61,7 @@ TEST_F(FullPictureDemoTest, withoutNotesNothingIsShownAndTheDemoCardsStayAsTheyW
     EXPECT_EQ(demoCardIDs(*manager), QSet<QUuid>{earlier});
 }
 
-TEST_F(FullPictureDemoTest, eachRunDealsNewDemoCardsInPlaceOfTheLast)
+TEST_F(FullPictureDemoTest, EachRunDealsNewDemoCardsInPlaceOfTheLast)
 {
     seedNotes({note(QStringLiteral("mine"), {100, 100, 330, 480}, false)});
     startManager();

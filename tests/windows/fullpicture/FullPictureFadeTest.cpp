@@ -156,6 +156,20 @@ TEST_F(FullPictureFadeTest, WithoutACompositorTheWindowsAreOrderedOutAndBackIn)
     EXPECT_EQ(noteWindowsFrontToBack(), before);
 }
 
+TEST_F(FullPictureFadeTest, NotesHiddenWhileOrderedOutForTheOverviewStayHiddenAfterIt)
+{
+    compositor = false;
+    startTwoNotes();
+    showFullPicture();
+    finishNoteFade();
+    manager->hideAllNotes();
+    EXPECT_TRUE(manager->userHiddenNoteIDs.contains(first.id));
+    closeFullPicture();
+    finishNoteFade();
+    EXPECT_FALSE(firstWindow->isVisible());
+    EXPECT_FALSE(secondWindow->isVisible());
+}
+
 TEST_F(FullPictureFadeTest, WithNoVisibleWindowNothingIsPublishedNorTheChromeTouched)
 {
     startTwoNotes();

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(FullPictureOpeningTest,
-       aNoteStoredOnAnotherDisplayOpensOnTheOverviewsDisplayAndKeepsItsStoredFrame)
+       ANoteStoredOnAnotherDisplayOpensOnTheOverviewsDisplayAndKeepsItsStoredFrame)
 {
     const Rect onSecond(2000, 100, 600, 1000);
     const NoteRecord elsewhere = note(QStringLiteral("elsewhere"), onSecond, false);
@@ -50,7 +50,7 @@ TEST_F(FullPictureOpeningTest,
 }
 
 TEST_F(FullPictureOpeningTest,
-       aNoteStoredOnNoDisplayOpensOnTheOverviewsDisplayWithItsNewFrameStored)
+       ANoteStoredOnNoDisplayOpensOnTheOverviewsDisplayWithItsNewFrameStored)
 {
     const NoteRecord lost = note(QStringLiteral("lost"), {9000, 9000, 330, 480}, false);
     start({lost});
@@ -62,7 +62,7 @@ TEST_F(FullPictureOpeningTest,
     EXPECT_EQ(stored(lost.id).frame, centred);
 }
 
-TEST_F(FullPictureOpeningTest, aNoteAlreadyOnTheOverviewsDisplayKeepsItsFrame)
+TEST_F(FullPictureOpeningTest, ANoteAlreadyOnTheOverviewsDisplayKeepsItsFrame)
 {
     const Rect here(100, 300, 330, 480);
     const NoteRecord local = note(QStringLiteral("local"), here, false);
@@ -74,7 +74,7 @@ TEST_F(FullPictureOpeningTest, aNoteAlreadyOnTheOverviewsDisplayKeepsItsFrame)
     EXPECT_EQ(stored(local.id).frame, here);
 }
 
-TEST_F(FullPictureOpeningTest, aStoredFrameThatCannotBeReadOpensOnTheOverviewsDisplay)
+TEST_F(FullPictureOpeningTest, AStoredFrameThatCannotBeReadOpensOnTheOverviewsDisplay)
 {
     const NoteRecord unreadable = note(QStringLiteral("unreadable"), {100, 300, 330, 480}, false);
     start({unreadable});
@@ -90,7 +90,7 @@ TEST_F(FullPictureOpeningTest, aStoredFrameThatCannotBeReadOpensOnTheOverviewsDi
     EXPECT_TRUE(openingMainVisible.intersects(window->frame()));
 }
 
-TEST_F(FullPictureOpeningTest, underAPanelCoveringTheDisplayTheSpotOverlappingOtherNotesLeastWins)
+TEST_F(FullPictureOpeningTest, UnderAPanelCoveringTheDisplayTheSpotOverlappingOtherNotesLeastWins)
 {
     const Rect openFrame(100, 300, 330, 480);
     const NoteRecord open = note(QStringLiteral("open"), openFrame);
@@ -117,7 +117,7 @@ TEST_F(FullPictureOpeningTest, underAPanelCoveringTheDisplayTheSpotOverlappingOt
 }
 
 TEST_F(FullPictureOpeningTest,
-       anUnlockedNoteOpensBesideTheOverviewWithoutActivatingAndThePanelKeepsTheKeyboard)
+       AnUnlockedNoteOpensBesideTheOverviewWithoutActivatingAndThePanelKeepsTheKeyboard)
 {
     const NoteRecord closed = note(QStringLiteral("closed"), {100, 300, 330, 480}, false);
     start({closed});
@@ -137,7 +137,7 @@ TEST_F(FullPictureOpeningTest,
     EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
 }
 
-TEST_F(FullPictureOpeningTest, aLockedNoteOpensOnceTheOverviewHasHiddenAndAsksToBeUnlocked)
+TEST_F(FullPictureOpeningTest, ALockedNoteOpensOnceTheOverviewHasHiddenAndAsksToBeUnlocked)
 {
     const NoteRecord locked =
         sealedNote(note(QStringLiteral("locked"), {100, 300, 330, 480}, false), crypto);
@@ -159,7 +159,7 @@ TEST_F(FullPictureOpeningTest, aLockedNoteOpensOnceTheOverviewHasHiddenAndAsksTo
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
 }
 
-TEST_F(FullPictureOpeningTest, aNoteDeletedBeforeItsOpenFlowRunsRefreshesTheOverview)
+TEST_F(FullPictureOpeningTest, ANoteDeletedBeforeItsOpenFlowRunsRefreshesTheOverview)
 {
     const NoteRecord kept = note(QStringLiteral("kept"), {100, 300, 330, 480}, false);
     const NoteRecord doomed = note(QStringLiteral("doomed"), {600, 300, 330, 480}, false);

@@ -16,7 +16,7 @@ bool selectionLogMentions(const QStringList &lines, const QString &text)
 
 } // namespace
 
-TEST_F(FullPictureSelectionTest, aSecondChoiceWhileTheFirstIsCarriedOutIsDroppedNotQueued)
+TEST_F(FullPictureSelectionTest, ASecondChoiceWhileTheFirstIsCarriedOutIsDroppedNotQueued)
 {
     const NoteRecord first = note(QStringLiteral("first"), {100, 100, 330, 480}, false);
     const NoteRecord second = note(QStringLiteral("second"), {600, 100, 330, 480}, false);
@@ -36,7 +36,7 @@ TEST_F(FullPictureSelectionTest, aSecondChoiceWhileTheFirstIsCarriedOutIsDropped
     EXPECT_NE(manager->window(second.id), nullptr) << "a later choice is handled";
 }
 
-TEST_F(FullPictureSelectionTest, aBusyOverviewIgnoresChoicesWithoutAWord)
+TEST_F(FullPictureSelectionTest, ABusyOverviewIgnoresChoicesWithoutAWord)
 {
     const NoteRecord closed = note(QStringLiteral("closed"), {100, 100, 330, 480}, false);
     start({closed});
@@ -61,7 +61,7 @@ TEST_F(FullPictureSelectionTest, aBusyOverviewIgnoresChoicesWithoutAWord)
         << log.lines().join(u'\n').toStdString();
 }
 
-TEST_F(FullPictureSelectionTest, aStaleCardRefreshesTheOverviewOnAllNotesAndHidesItWhenNoneIsLeft)
+TEST_F(FullPictureSelectionTest, AStaleCardRefreshesTheOverviewOnAllNotes)
 {
     const NoteRecord older = note(QStringLiteral("older"), {100, 100, 330, 480}, false);
     NoteRecord newer = note(QStringLiteral("newer"), {600, 100, 330, 480}, false);
@@ -84,7 +84,7 @@ TEST_F(FullPictureSelectionTest, aStaleCardRefreshesTheOverviewOnAllNotesAndHide
     EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
 }
 
-TEST_F(FullPictureSelectionTest, aStaleCardWithNoNoteLeftHidesTheOverview)
+TEST_F(FullPictureSelectionTest, AStaleCardWithNoNoteLeftHidesTheOverview)
 {
     start({});
     showFullPicture();
@@ -96,7 +96,7 @@ TEST_F(FullPictureSelectionTest, aStaleCardWithNoNoteLeftHidesTheOverview)
     EXPECT_EQ(overview.lastHideSeconds, NoteWindowManager::fullPictureHideSeconds);
 }
 
-TEST_F(FullPictureSelectionTest, aChoiceWithoutAnOverviewIsLoggedAndDoesNothing)
+TEST_F(FullPictureSelectionTest, AChoiceWithoutAnOverviewIsLoggedAndDoesNothing)
 {
     const NoteRecord closed = note(QStringLiteral("closed"), {100, 100, 330, 480}, false);
     start({closed});
@@ -112,7 +112,7 @@ TEST_F(FullPictureSelectionTest, aChoiceWithoutAnOverviewIsLoggedAndDoesNothing)
 }
 
 TEST_F(FullPictureSelectionTest,
-       aDemoCardBecomesOneNoteInItsColourWithTheDefaultsThenOpensAsAnyNote)
+       ADemoCardBecomesOneNoteInItsColourWithTheDefaultsThenOpensAsAnyNote)
 {
     const NoteRecord real = note(QStringLiteral("real"), {100, 100, 330, 480}, false);
     start({real});
@@ -158,7 +158,7 @@ TEST_F(FullPictureSelectionTest,
     EXPECT_TRUE(manager->onboardingDemoNoteColors.isEmpty());
 }
 
-TEST_F(FullPictureSelectionTest, aDemoCardAtTheNoteLimitOffersToMakeRoomAndMakesNothing)
+TEST_F(FullPictureSelectionTest, ADemoCardAtTheNoteLimitOffersToMakeRoomAndMakesNothing)
 {
     QList<NoteRecord> notes;
     for (int index = 0; index < noteLimit; ++index)
@@ -178,7 +178,7 @@ TEST_F(FullPictureSelectionTest, aDemoCardAtTheNoteLimitOffersToMakeRoomAndMakes
 }
 
 TEST_F(FullPictureSelectionTest,
-       aPeekedOutNoteInPlainViewGoesBackIntoItsStackAndTheOverviewKeepsTheKeyboard)
+       APeekedOutNoteInPlainViewGoesBackIntoItsStackAndTheOverviewKeepsTheKeyboard)
 {
     const NoteRecord member = note(QStringLiteral("member"), {100, 100, 330, 480});
     start({member});
@@ -198,7 +198,7 @@ TEST_F(FullPictureSelectionTest,
 }
 
 TEST_F(FullPictureSelectionTest,
-       anUnlockedStackedNotePeeksOutWhileTheOverviewStaysAndKeepsTheKeyboard)
+       AnUnlockedStackedNotePeeksOutWhileTheOverviewStaysAndKeepsTheKeyboard)
 {
     const NoteRecord member = note(QStringLiteral("member"), {100, 100, 330, 480});
     start({member});
@@ -216,7 +216,7 @@ TEST_F(FullPictureSelectionTest,
 }
 
 TEST_F(FullPictureSelectionTest,
-       aLockedStackedNoteIsPeekedOutWithTheKeyboardOnceTheOverviewHasHidden)
+       ALockedStackedNoteIsPeekedOutWithTheKeyboardOnceTheOverviewHasHidden)
 {
     const NoteRecord member =
         sealedNote(note(QStringLiteral("member"), {100, 100, 330, 480}), crypto);
@@ -236,7 +236,7 @@ TEST_F(FullPictureSelectionTest,
 }
 
 TEST_F(FullPictureSelectionTest,
-       anOverviewThatRefusesToHideRevealsNoLockedNoteAndTheChoiceStaysInFlight)
+       AnOverviewThatRefusesToHideRevealsNoLockedNoteAndTheChoiceStaysInFlight)
 {
     const NoteRecord member =
         sealedNote(note(QStringLiteral("member"), {100, 100, 330, 480}), crypto);
@@ -251,7 +251,7 @@ TEST_F(FullPictureSelectionTest,
     EXPECT_EQ(manager->fullPictureSelectionInFlightNoteID, member.id);
 }
 
-TEST_F(FullPictureSelectionTest, aLooseNoteInPlainViewIsClosedByItsCard)
+TEST_F(FullPictureSelectionTest, ALooseNoteInPlainViewIsClosedByItsCard)
 {
     const NoteRecord loose = note(QStringLiteral("loose"), {100, 100, 330, 480});
     start({loose});
@@ -266,7 +266,7 @@ TEST_F(FullPictureSelectionTest, aLooseNoteInPlainViewIsClosedByItsCard)
     EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
 }
 
-TEST_F(FullPictureSelectionTest, aWindowIsInPlainViewOnlyWhenNoOtherProgramCoversItsCentre)
+TEST_F(FullPictureSelectionTest, AWindowIsInPlainViewOnlyWhenNoOtherProgramCoversItsCentre)
 {
     const NoteRecord loose = note(QStringLiteral("loose"), {100, 100, 330, 480});
     start({loose});
