@@ -20,8 +20,9 @@ e2e_new_note_with_keyboard
 note=$E2E_NOTE
 xdotool type --delay 30 "before"
 
-# From the top of the tray menu: "New Note", then the first of the two rows that is enabled.
-tray_menu_row_two()
+# From the top of the tray menu: "New Note", "Fan View", then the first of the two rows after
+# it that is enabled.
+tray_menu_row_after_fan_view()
 {
     local windows_before tries=0
     windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
@@ -31,13 +32,13 @@ tray_menu_row_two()
         tries=$((tries + 1))
         [ "$tries" -lt 5 ] || e2e_fail "the tray menu did not open"
     done
-    e2e_press Down Down Return
+    e2e_press Down Down Down Return
 }
-tray_menu_row_two # Hide All Notes
+tray_menu_row_after_fan_view # Hide All Notes
 e2e_wait_for '[ -z "$(e2e_note_windows)" ]' || e2e_fail "Hide All Notes left the note on screen"
 # The note shown and made key takes typed keys in its text, as it did when it was hidden.
 focused=$(e2e_launch_log_count "note text took the keyboard")
-tray_menu_row_two # Show Hidden Notes
+tray_menu_row_after_fan_view # Show Hidden Notes
 note=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for_keyboard "$note"
 e2e_wait_for_log_after "$focused" "note text took the keyboard"
