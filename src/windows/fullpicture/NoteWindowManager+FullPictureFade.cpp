@@ -5,6 +5,7 @@
 #include "windows/fullpicture/NoteWindowAlphaFade.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
+#include "windows/window/WindowLevelFlags.h"
 
 #include <algorithm>
 
@@ -68,10 +69,25 @@ void NoteWindowManager::restoreNotesAfterFullPicture()
         return;
     const QHash<QUuid, double> hidden = std::exchange(fullPictureHiddenAlphas, {});
     setNotesHiddenForFullPicture({});
+    // Mapped again, a note is where the window manager would send the keyboard the overview
+    // had; it refuses the keyboard until it has faded back, so the keyboard can go home.
+    QList<QPointer<NoteWindow>> reshown;
     for (const QUuid &noteID : std::exchange(m_fullPictureOrderedOutNoteIDs, {})) {
         NoteWindow *noteWindow = window(noteID);
-        if (noteWindow && hidden.contains(noteID) && !noteWindow->isVisible())
+        if (noteWindow && hidden.contains(noteID) && !noteWindow->isVisible()) {
+            WindowLevelFlags::setNativeFlag(*noteWindow, Qt::WindowDoesNotAcceptFocus, true);
             noteWindow->orderFrontRegardless();
+            reshown.append(noteWindow);
+        }
+    }
+    if (!reshown.isEmpty()) {
+        m_scheduler.schedule(Clock::seconds(fullPictureNoteFadeSeconds), this, [reshown] {
+            for (const QPointer<NoteWindow> &noteWindow : reshown) {
+                if (noteWindow)
+                    WindowLevelFlags::setNativeFlag(*noteWindow, Qt::WindowDoesNotAcceptFocus,
+                                                    false);
+            }
+        });
     }
     QList<NoteWindowAlphaFade::Target> targets;
     for (auto it = hidden.cbegin(); it != hidden.cend(); ++it) {

@@ -151,7 +151,10 @@ TEST_F(FullPictureFadeTest, WithoutACompositorTheWindowsAreOrderedOutAndBackIn)
     closeFullPicture();
     EXPECT_TRUE(firstWindow->isVisible());
     EXPECT_TRUE(secondWindow->isVisible());
+    EXPECT_TRUE(firstWindow->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        << "the keyboard goes back to the program it came from first";
     finishNoteFade();
+    EXPECT_FALSE(firstWindow->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     expectShownAt(*firstWindow, 0.8, "back");
     EXPECT_EQ(noteWindowsFrontToBack(), before);
 }
