@@ -6,7 +6,8 @@
 
 void NoteWindowManager::revealObjectInNote(const QUuid &noteID, const QUuid &objectID)
 {
-    closePopover(noteID, [this, noteID, objectID] { revealFloatingObject(noteID, objectID); });
+    // The card route's way: the overview out of the way and the note's stack back first.
+    openNoteAndRevealObjectFromPopover(noteID, objectID);
 }
 
 void NoteWindowManager::revealAttachmentFile(const QUuid &, const QString &path)
@@ -29,7 +30,6 @@ void NoteWindowManager::openReminderPanel(const QUuid &noteID)
 
 void NoteWindowManager::openLinkedNote(const QUuid &noteID, const QUuid &targetNoteID)
 {
-    closePopover(noteID, [this, targetNoteID] {
-        openNoteRestoringStack(targetNoteID, true, false);
-    });
+    closePopover(noteID,
+                 [this, targetNoteID] { openNoteRestoringStack(targetNoteID, true, false); });
 }

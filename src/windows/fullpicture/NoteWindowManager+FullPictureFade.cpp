@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/fullpicture/NoteWindowAlphaFade.h"
