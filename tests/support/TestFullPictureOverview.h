@@ -34,6 +34,8 @@ public:
     bool layoutTransition = false;
     // A quick jot that cannot be saved keeps the panel up.
     bool refusesToHide = false;
+    bool returningKeyboardFocus = false;
+    std::optional<QuickJotDraft> draft;
     int hideRequests = 0;
     std::optional<double> lastHideSeconds;
     int setNotesCalls = 0;
@@ -68,7 +70,8 @@ public:
     bool isHiding() const override { return m_hiding; }
     bool isDismissing() const override { return dismissing; }
     bool layoutTransitionInProgress() const override { return layoutTransition; }
-    void beginLayoutTransition() override { ++layoutTransitionsBegun; }
+    void applyLayoutModeChange() override { ++layoutTransitionsBegun; }
+    bool isReturningKeyboardFocus() const override { return returningKeyboardFocus; }
     void setNotes(const QList<NotePreview> &previews, const std::optional<QUuid> &focusNoteID,
                   bool animated) override
     {
@@ -103,7 +106,10 @@ public:
         folderNoteOrders.insert(key, noteIDs);
     }
     void flashNewNoteControl() override { ++newNoteFlashes; }
-    void noteWasSpawned(const QUuid &noteID) override { spawnedNoteIDs.append(noteID); }
+    void flashSpawnedNote(const QUuid &noteID) override { spawnedNoteIDs.append(noteID); }
+    void setFolders(const QList<NoteFolder> &folders) override { setup.folders = folders; }
+    bool commitPendingFanQuickJot() override { return !refusesToHide; }
+    std::optional<QuickJotDraft> pendingFanQuickJot() const override { return draft; }
     void makePanelKeyIfIdle() override { ++makeKeyCalls; }
     Rect panelFrame() const override { return frame; }
     std::optional<ScreenInfo> panelScreen() const override { return screen; }

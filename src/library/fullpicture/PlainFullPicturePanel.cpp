@@ -218,7 +218,7 @@ bool PlainFullPicturePanel::layoutTransitionInProgress() const
     return m_state->layoutTransitionInProgress();
 }
 
-void PlainFullPicturePanel::beginLayoutTransition()
+void PlainFullPicturePanel::applyLayoutModeChange()
 {
     m_state->setLayoutTransitionInProgress(true);
     m_layoutTransitionEnd.cancel();
@@ -277,7 +277,7 @@ void PlainFullPicturePanel::flashNewNoteControl()
     m_state->setNewNoteFlashToken(m_state->newNoteFlashToken() + 1);
 }
 
-void PlainFullPicturePanel::noteWasSpawned(const QUuid &noteID)
+void PlainFullPicturePanel::flashSpawnedNote(const QUuid &noteID)
 {
     m_state->setSpawnedNoteID(noteID);
 }

@@ -46,7 +46,8 @@ public:
     bool isHiding() const override { return m_hiding; }
     bool isDismissing() const override;
     bool layoutTransitionInProgress() const override;
-    void beginLayoutTransition() override;
+    void applyLayoutModeChange() override;
+    bool isReturningKeyboardFocus() const override { return false; }
     void setNotes(const QList<NotePreview> &previews, const std::optional<QUuid> &focusNoteID,
                   bool animated = false) override;
     void updateNotePreview(const NotePreview &preview) override;
@@ -55,7 +56,10 @@ public:
     FolderFilter folderFilter() const override;
     void setFolderNoteOrder(const QString &key, const QList<QUuid> &noteIDs) override;
     void flashNewNoteControl() override;
-    void noteWasSpawned(const QUuid &noteID) override;
+    void flashSpawnedNote(const QUuid &noteID) override;
+    void setFolders(const QList<NoteFolder> &) override {}
+    bool commitPendingFanQuickJot() override { return savePendingQuickJot(); }
+    std::optional<QuickJotDraft> pendingFanQuickJot() const override { return std::nullopt; }
     void makePanelKeyIfIdle() override;
     Rect panelFrame() const override;
     std::optional<ScreenInfo> panelScreen() const override;

@@ -53,7 +53,7 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
     callbacks.onLayoutModeChange = live([](Manager &m, FullPictureLayoutMode mode) {
         assignPreference(m.m_store, &AppPreferences::lastFullPictureMode, mode);
         if (m.m_fullPictureController)
-            m.m_fullPictureController->beginLayoutTransition();
+            m.m_fullPictureController->applyLayoutModeChange();
     });
     callbacks.onFolderFilterChange = live([](Manager &m, const FolderFilter &filter) {
         assignPreference(m.m_store, &AppPreferences::lastFullPictureFolderFilter, filter);

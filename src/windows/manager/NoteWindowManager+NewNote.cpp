@@ -238,7 +238,7 @@ void NoteWindowManager::makeNoteInFullPicture()
     if (!m_fullPictureController)
         return;
     m_fullPictureController->setFolderNoteOrder(orderKey, order);
-    m_fullPictureController->noteWasSpawned(id);
+    m_fullPictureController->flashSpawnedNote(id);
     m_fullPictureController->setNotes(fullPictureCardList(), id,
                                       !AccessibilitySettings::reduceMotion());
 }

@@ -123,7 +123,11 @@ public:
     virtual bool isHiding() const = 0;
     virtual bool isDismissing() const = 0;
     virtual bool layoutTransitionInProgress() const = 0;
-    virtual void beginLayoutTransition() = 0;
+    // The layout preference changed: the panel settles in its place for it.
+    virtual void applyLayoutModeChange() = 0;
+    // True only while the panel is being ordered out at the end of a hide: a note window that
+    // takes the keyboard then was not opened by the user.
+    virtual bool isReturningKeyboardFocus() const = 0;
 
     // Replaces every card, centring `focusNoteID` when it is shown; `animated` moves the cards
     // to their new places rather than jumping.
@@ -140,7 +144,22 @@ public:
     // A note made from the overview: its new-note control flashes, and its card is marked new
     // for a moment once it arrives.
     virtual void flashNewNoteControl() = 0;
-    virtual void noteWasSpawned(const QUuid &noteID) = 0;
+    virtual void flashSpawnedNote(const QUuid &noteID) = 0;
+    // The folders changed: shown sorted for display, the filter falls back to all notes when
+    // its folder is gone.
+    virtual void setFolders(const QList<NoteFolder> &folders) = 0;
+
+    // Saves the quick jot's draft into its note; false when a draft could not be saved (the
+    // overview then stays up, the box shakes).
+    virtual bool commitPendingFanQuickJot() = 0;
+    // The draft of an open quick jot with text in it, for a copy kept when the program must end
+    // without saving it.
+    struct QuickJotDraft
+    {
+        QUuid noteID;
+        QString text;
+    };
+    virtual std::optional<QuickJotDraft> pendingFanQuickJot() const = 0;
 
     // Gives the panel the keyboard again unless it is hiding or a drag is under way.
     virtual void makePanelKeyIfIdle() = 0;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/fan/FanPanelDragSession.h"
+
+#include <QtCore/QPointF>
+#include <optional>
+
+class FanPointerInteractionState;
+class FullPictureState;
+class GlobalPointer;
+class HapticFeedback;
+
+// Moves the Full Picture panel with a press on the fan's background: once the press has
+// travelled 8 points (and belongs to the panel, not to a card's control or the search field)
+// the panel follows the pointer, crosses to other displays and snaps to three resting places
+// along the bottom of the display under the pointer. Ending the drag hands that display to the
+// state's `finishFanDrag`, which settles the panel and remembers its place. Main thread.
+class FanPanelDrag
+{
+public:
+    static constexpr double moveThreshold = 8;
+
+    FanPanelDrag(FullPictureState &state, FanPointerInteractionState &pointerInteraction,
+                 GlobalPointer &pointer, HapticFeedback &haptics);
+    ~FanPanelDrag();
+
+    // One change of the background drag: the translation from the press in points, y down;
+    // whether the press started on the search control.
+    void change(QPointF translation, bool startedOnSearchControl);
+    // The background drag ended (also when it never moved the panel).
+    void end();
+    bool isDragging() const { return m_session.has_value(); }
+
+private:
+    void moveFanPanel(QPointF translation);
+    void endFanPanelDrag();
+
+    FullPictureState &m_state;
+    FanPointerInteractionState &m_pointerInteraction;
+    GlobalPointer &m_pointer;
+    HapticFeedback &m_haptics;
+    std::optional<FanPanelDragSession> m_session;
+    bool m_cursorPushed = false;
+};

@@ -1,0 +1,71 @@
+#include "library/fullpicture/FullPicturePanel.h"
+
+#include "platform/desktop/DesktopCompositor.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/desktop/VirtualDesktops.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
+
+FullPicturePanel::FullPicturePanel(VirtualDesktops &desktops)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("full-picture-panel"));
+    // What the window list and the desktop's tools call it.
+    setWindowTitle(QStringLiteral("Mirvo Full Picture"));
+    if (DesktopCompositor::isActive())
+        setAttribute(Qt::WA_TranslucentBackground);
+    // The native window exists before it first shows, so it carries the hint from the start.
+    winId();
+    if (QWindow *native = windowHandle())
+        desktops.setOnAllDesktops(*native, true);
+}
+
+FullPicturePanel::~FullPicturePanel() = default;
+
+Rect FullPicturePanel::frame() const
+{
+    return ScreenSpace::fromQt(QRectF(geometry()));
+}
+
+void FullPicturePanel::setFrame(const Rect &frame)
+{
+    const QRect geometry = ScreenSpace::toQt(frame).toRect();
+    setGeometry(geometry);
+    // Left to the show, the frame would reach the window system only with the map.
+    if (QWindow *native = windowHandle(); native && !isVisible())
+        native->setGeometry(geometry);
+}
+
+void FullPicturePanel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelOperation();
+        return;
+    }
+    if (event->matches(QKeySequence::Close)) {
+        performClose();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FullPicturePanel::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    performClose();
+}
+
+void FullPicturePanel::cancelOperation()
+{
+    if (escapeIntercept && escapeIntercept())
+        return;
+    performClose();
+}
+
+void FullPicturePanel::performClose()
+{
+    if (dismissalCallback)
+        dismissalCallback();
+}

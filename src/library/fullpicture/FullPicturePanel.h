@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class VirtualDesktops;
+
+// The Full Picture overview's window: frameless, above the floating notes, on every desktop,
+// clear where a compositor blends it. It takes the keyboard without a title bar, and its frame
+// may stand past the display's edges (the window manager may still clamp it). Escape and the
+// Close command (Ctrl+W, or the window manager's close) become the overview's dismissal: a
+// shown file preview closes first, a modal dialog keeps Escape, then `escapeIntercept` may take
+// it; otherwise `dismissalCallback` runs. The window itself never closes.
+class FullPicturePanel final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FullPicturePanel(VirtualDesktops &desktops);
+    ~FullPicturePanel() override;
+
+    std::function<void()> dismissalCallback;
+    // Asked first when Escape arrives; true when it took the key.
+    std::function<bool()> escapeIntercept;
+
+    // The frame in the design's screen space.
+    Rect frame() const;
+    void setFrame(const Rect &frame);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void cancelOperation();
+    void performClose();
+};

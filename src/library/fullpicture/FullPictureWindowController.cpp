@@ -1,0 +1,420 @@
+#include "library/fullpicture/FullPictureWindowController.h"
+
+#include "library/fullpicture/FanQuickJotDraftModel.h"
+#include "library/fullpicture/FullPictureCardList.h"
+#include "library/fullpicture/FullPicturePanel.h"
+#include "library/fullpicture/FullPictureState.h"
+#include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
+#include "model/fan/FanPanelFrame.h"
+#include "model/previews/FanOrdering.h"
+#include "model/previews/OverviewNoteFilter.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/DockProbe.h"
+#include "platform/desktop/VirtualDesktops.h"
+#include "platform/desktop/WorkspaceMonitor.h"
+#include "platform/input/GlobalPointer.h"
+#include "platform/input/GlobalPressMonitor.h"
+#include "platform/time/Scheduler.h"
+#include "widgets/ScheduledTween.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QHash>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The first preview of each id.
+QHash<QUuid, qsizetype> fullPictureFirstIndexByID(const QList<NotePreview> &notes)
+{
+    QHash<QUuid, qsizetype> index;
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        if (!index.contains(notes.at(i).id))
+            index.insert(notes.at(i).id, i);
+    }
+    return index;
+}
+
+bool fullPictureSameFloaterIDs(const NotePreview &a, const NotePreview &b)
+{
+    return std::ranges::equal(a.floaters, b.floaters, {}, &FloaterThumb::id, &FloaterThumb::id);
+}
+
+QList<QUuid> fullPictureIDs(const QList<NotePreview> &notes)
+{
+    QList<QUuid> ids;
+    ids.reserve(notes.size());
+    for (const NotePreview &note : notes)
+        ids.append(note.id);
+    return ids;
+}
+
+} // namespace
+
+FullPictureWindowController::Services FullPictureWindowController::Services::system()
+{
+    return {Scheduler::main(),         VirtualDesktops::system(),    GlobalPointer::system(),
+            DockProbe::system(),       GlobalPressMonitor::system(), WorkspaceMonitor::system()};
+}
+
+FullPictureWindowController::FullPictureWindowController(Setup setup, Callbacks callbacks,
+                                                         Services services)
+    : m_callbacks(std::move(callbacks)), m_services(services),
+      m_dismissOnClickOutside(setup.dismissOnClickOutside)
+{
+    FullPictureState::Setup stateSetup;
+    stateSetup.allNotes = setup.previews;
+    stateSetup.folders = setup.folders;
+    stateSetup.folderFilter = setup.folderFilter;
+    stateSetup.gridSize = setup.gridSize;
+    stateSetup.springEnabled = setup.springEnabled;
+    stateSetup.folderNoteOrders = setup.folderNoteOrders;
+    stateSetup.sidebarOffset = setup.sidebarOffset;
+    stateSetup.balancesFanAroundMostRecent = setup.balancesFanAroundMostRecent;
+    m_state = std::make_unique<FullPictureState>(m_services.scheduler.clock(), std::move(stateSetup));
+    m_state->setFanFullPreview(setup.initialFullPreview);
+    m_state->fanFullPreviewProvider = m_callbacks.fanFullPreviewProvider;
+    m_state->fanChecklistToggle = m_callbacks.fanChecklistToggle;
+    m_state->quickJotCommit = m_callbacks.quickJotCommit;
+
+    m_panel = std::make_unique<FullPicturePanel>(m_services.desktops);
+    m_fade = new ScheduledTween(
+        m_services.scheduler, [this](double opacity) { m_panel->setWindowOpacity(opacity); },
+        this);
+    m_frameTween = new ScheduledTween(m_services.scheduler, {}, this);
+
+    const QList<NotePreview> &filtered = m_state->filteredNotes();
+    const std::optional<QUuid> initial =
+        filtered.isEmpty()
+            ? std::nullopt
+            : std::optional(
+                  filtered.at(std::clamp<qsizetype>(setup.initialIndex, 0, filtered.size() - 1))
+                      .id);
+    m_content = new FullPictureCardList(*m_state, m_callbacks, m_services, m_panel.get());
+    m_content->showCards(initial);
+
+    const QPointer<FullPictureWindowController> self(this);
+    m_panel->dismissalCallback = [self] {
+        if (self)
+            self->hide(ownDismissSeconds, {});
+    };
+    m_panel->escapeIntercept = [self] { return self && self->interceptEscape(); };
+    m_state->hostPanel = m_panel.get();
+    m_state->finishFanDrag = [self](QScreen *screen) {
+        if (self)
+            self->finishFanDrag(screen);
+    };
+
+    const ScreenInfo &screen = setup.screen;
+    m_settingFrame = true;
+    m_panel->setFrame(placementTarget(screen, 0));
+    m_settingFrame = false;
+    m_panel->installEventFilter(this);
+}
+
+FullPictureWindowController::~FullPictureWindowController()
+{
+    m_pendingMovePersist.cancel();
+    m_dockPollTimer.cancel();
+    m_hideFallback.cancel();
+    removeDismissalTriggers();
+}
+
+bool FullPictureWindowController::interceptEscape()
+{
+    if (m_state->clearFanQuickJotConfirmation())
+        return true;
+    return m_state->closeFanQuickJot();
+}
+
+void FullPictureWindowController::show()
+{
+    m_panel->setWindowOpacity(0);
+    m_panel->show();
+    m_panel->raise();
+    m_panel->activateWindow();
+    m_fade->startOrJump(0, 1, showSeconds, QEasingCurve::OutCubic);
+    m_lastShowAt = m_services.scheduler.clock().now();
+    m_isHiding = false;
+    installDismissalTriggers();
+    startDockPolling();
+}
+
+void FullPictureWindowController::hide(double seconds, std::function<void()> completion)
+{
+    if (!commitPendingFanQuickJot())
+        return;
+    if (completion)
+        m_pendingHideCompletions.push_back(std::move(completion));
+    if (m_isHiding)
+        return;
+    m_isHiding = true;
+    if (m_state->centeredFanNoteID && m_callbacks.onFanFocusCommitted)
+        m_callbacks.onFanFocusCommitted(*m_state->centeredFanNoteID);
+    m_pendingMovePersist.cancel();
+    if (const std::optional<MoveCandidate> candidate = std::exchange(m_pendingMoveCandidate, {});
+        candidate && m_callbacks.onFanMoved)
+        m_callbacks.onFanMoved(candidate->origin, candidate->screen);
+    m_lastShowAt.reset();
+    m_state->setLayoutTransitionInProgress(false);
+    removeDismissalTriggers();
+    m_state->setIsDismissing(true);
+    if (m_callbacks.onDismissWillBegin)
+        m_callbacks.onDismissWillBegin();
+
+    const double fadeSeconds = std::isfinite(seconds) ? std::max(seconds, 0.0) : 0;
+    // The finish runs on a later turn, whichever of the fade and the fallback comes first.
+    const QPointer<FullPictureWindowController> self(this);
+    auto finishLater = [self] {
+        if (self)
+            self->m_services.scheduler.post(self, [self] {
+                if (self)
+                    self->finishHide();
+            });
+    };
+    m_fade->start(m_panel->windowOpacity(), 0, fadeSeconds, QEasingCurve::InCubic, finishLater);
+    m_hideFallback = m_services.scheduler.schedule(
+        Clock::seconds(fadeSeconds + hideFallbackSeconds), this, [this] { finishHide(); });
+}
+
+void FullPictureWindowController::finishHide()
+{
+    if (!m_isHiding)
+        return;
+    m_isHiding = false;
+    m_hideFallback.cancel();
+    stopDockPolling();
+    m_isReturningKeyboardFocus = true;
+    m_panel->hide();
+    m_isReturningKeyboardFocus = false;
+    FullPictureThumbnailCache::shared().removeAll();
+    // The owner may let go of this controller in `onDismiss`: nothing of it is touched after.
+    const std::vector<std::function<void()>> completions =
+        std::exchange(m_pendingHideCompletions, {});
+    const std::function<void()> onDismiss = m_callbacks.onDismiss;
+    if (onDismiss)
+        onDismiss();
+    for (const std::function<void()> &completion : completions)
+        completion();
+}
+
+bool FullPictureWindowController::commitPendingFanQuickJot()
+{
+    if (m_state->fanQuickJotSubmitting)
+        return true;
+    const std::optional<QUuid> noteID = m_state->fanQuickJotNoteID();
+    if (!noteID)
+        return true;
+    const QString draft = m_state->fanQuickJotDraft().text();
+    if (draft.trimmed().isEmpty()) {
+        m_state->closeFanQuickJot();
+        return true;
+    }
+    if (m_state->quickJotCommit &&
+        m_state->quickJotCommit(*noteID, draft, true, m_state->fanQuickJotConfirmDate(),
+                                m_state->fanQuickJotConfirmRecurrence)) {
+        m_state->closeFanQuickJot();
+        return true;
+    }
+    m_state->clearFanQuickJotConfirmation();
+    m_state->setFanQuickJotErrorPulse(m_state->fanQuickJotErrorPulse() + 1);
+    return false;
+}
+
+std::optional<FullPictureOverview::QuickJotDraft>
+FullPictureWindowController::pendingFanQuickJot() const
+{
+    const std::optional<QUuid> noteID = m_state->fanQuickJotNoteID();
+    const QString &text = m_state->fanQuickJotDraft().text();
+    if (!noteID || text.trimmed().isEmpty())
+        return std::nullopt;
+    return QuickJotDraft{*noteID, text};
+}
+
+QList<NotePreview> FullPictureWindowController::preparedNotes(const QList<NotePreview> &incoming)
+{
+    const QList<NotePreview> &current = m_state->allNotes();
+    const QHash<QUuid, qsizetype> currentIndex = fullPictureFirstIndexByID(current);
+    QList<NotePreview> reused = incoming;
+    for (NotePreview &preview : reused) {
+        const auto found = currentIndex.constFind(preview.id);
+        if (found != currentIndex.cend() &&
+            fullPictureSameFloaterIDs(current.at(*found), preview))
+            preview.floaters = current.at(*found).floaters;
+    }
+    const QHash<QUuid, qsizetype> reusedIndex = fullPictureFirstIndexByID(reused);
+    const QList<QUuid> incomingIDs = fullPictureIDs(reused);
+    if (m_state->balancesFanAroundMostRecent)
+        m_state->fanRecencyOrderIDs =
+            FanOrdering::reconcileOrder(m_state->fanRecencyOrderIDs, incomingIDs);
+    QList<NotePreview> prepared;
+    for (const QUuid &id : FanOrdering::reconcileOrder(fullPictureIDs(current), incomingIDs)) {
+        if (const auto found = reusedIndex.constFind(id); found != reusedIndex.cend())
+            prepared.append(reused.at(*found));
+    }
+    return prepared;
+}
+
+void FullPictureWindowController::setNotes(const QList<NotePreview> &previews,
+                                           const std::optional<QUuid> &focusNoteID, bool)
+{
+    // Cards are not animated to their places until the fan shows them.
+    m_state->setAllNotes(preparedNotes(previews));
+    if (focusNoteID)
+        m_state->setFocusRequest(focusNoteID);
+    m_content->showCards(focusNoteID);
+}
+
+void FullPictureWindowController::updateNotePreview(const NotePreview &preview)
+{
+    QList<NotePreview> notes = m_state->allNotes();
+    const auto found = std::ranges::find(notes, preview.id, &NotePreview::id);
+    if (found == notes.end())
+        return;
+    NotePreview replacement = preview;
+    if (fullPictureSameFloaterIDs(*found, preview))
+        replacement.floaters = found->floaters;
+    *found = std::move(replacement);
+    m_state->setAllNotes(notes);
+    m_content->showCards(std::nullopt);
+}
+
+void FullPictureWindowController::refreshFanFullPreview(const QUuid &noteID)
+{
+    const std::optional<FanFullPreview> &shown = m_state->fanFullPreview();
+    if (!shown || shown->noteID != noteID)
+        return;
+    m_state->setFanFullPreview(m_state->fanFullPreviewProvider
+                                   ? m_state->fanFullPreviewProvider(noteID)
+                                   : std::nullopt);
+}
+
+void FullPictureWindowController::setFolders(const QList<NoteFolder> &folders)
+{
+    QList<NoteFolder> sorted = NoteFolder::sanitizedFolders(folders, true);
+    NoteFolder::sortForDisplay(sorted);
+    if (sorted != m_state->folders())
+        m_state->setFolders(sorted);
+    const FolderFilter validated =
+        m_state->folderFilter().validated(OverviewNoteFilter::folderIDsOf(sorted));
+    if (validated != m_state->folderFilter())
+        m_state->setFolderFilter(validated);
+    m_content->showCards(std::nullopt);
+}
+
+QList<QUuid> FullPictureWindowController::filteredNoteIDs()
+{
+    m_state->filteredNotes();
+    return m_state->filteredNoteIDsCache();
+}
+
+FolderFilter FullPictureWindowController::folderFilter() const
+{
+    return m_state->folderFilter();
+}
+
+void FullPictureWindowController::setFolderNoteOrder(const QString &key,
+                                                     const QList<QUuid> &noteIDs)
+{
+    FolderNoteOrders::Orders orders = m_state->folderNoteOrders();
+    orders.insert(key, noteIDs);
+    m_state->setFolderNoteOrders(orders);
+}
+
+void FullPictureWindowController::flashNewNoteControl()
+{
+    m_state->setNewNoteFlashToken(m_state->newNoteFlashToken() + 1);
+}
+
+void FullPictureWindowController::flashSpawnedNote(const QUuid &noteID)
+{
+    m_state->setSpawnedNoteID(noteID);
+    m_spawnFlashReset.cancel();
+    m_spawnFlashReset =
+        m_services.scheduler.schedule(Clock::seconds(spawnFlashSeconds), this, [this, noteID] {
+            if (m_state->spawnedNoteID() == noteID)
+                m_state->setSpawnedNoteID(std::nullopt);
+        });
+}
+
+bool FullPictureWindowController::isDismissing() const
+{
+    return m_state->isDismissing();
+}
+
+bool FullPictureWindowController::layoutTransitionInProgress() const
+{
+    return m_state->layoutTransitionInProgress();
+}
+
+void FullPictureWindowController::applyLayoutModeChange()
+{
+    m_state->setLayoutTransitionInProgress(true);
+    m_state->setLayoutMode(FullPictureLayoutMode::Fan);
+    m_layoutFinish.cancel();
+    m_layoutFinish = m_services.scheduler.schedule(Clock::seconds(layoutFinishSeconds), this,
+                                                   [this] { finishLayoutModeChange(); });
+}
+
+void FullPictureWindowController::finishLayoutModeChange()
+{
+    if (m_isHiding)
+        return;
+    const std::optional<ScreenInfo> screen = panelOrPrimaryScreen();
+    if (!screen)
+        return;
+    const Rect target = placementTarget(*screen, m_dockReveal.inset());
+    if (target != m_panel->frame())
+        setPanelFrame(target);
+    m_state->setLayoutTransitionInProgress(false);
+    startDockPolling();
+}
+
+void FullPictureWindowController::makePanelKeyIfIdle()
+{
+    if (!m_panel->isVisible() || m_isHiding || isDismissing() || layoutTransitionInProgress())
+        return;
+    m_panel->raise();
+    m_panel->activateWindow();
+}
+
+Rect FullPictureWindowController::panelFrame() const
+{
+    return m_panel->frame();
+}
+
+QRect FullPictureWindowController::panelGeometry() const
+{
+    return m_panel->geometry();
+}
+
+QWidget *FullPictureWindowController::panelWindow() const
+{
+    return m_panel.get();
+}
+
+void FullPictureWindowController::panelFrameChanged()
+{
+    if (onHostFrameChange)
+        onHostFrameChange(m_panel->frame());
+}
+
+bool FullPictureWindowController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() == Qt::LeftButton)
+            handleLocalClick(watched, press->globalPosition());
+    }
+    if (watched == m_panel.get()) {
+        if (event->type() == QEvent::Move) {
+            panelFrameChanged();
+            trackPanelMove();
+        } else if (event->type() == QEvent::Resize) {
+            panelFrameChanged();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
