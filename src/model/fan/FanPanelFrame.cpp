@@ -62,4 +62,37 @@ Point droppedFanOrigin(const Rect &frame, const Rect &dropped, const Rect &visib
     return {x, y};
 }
 
+std::optional<qsizetype> droppedFanScreenIndex(const ScreenLayout &layout,
+                                               const std::optional<QString> &targetName,
+                                               Point panelCentre,
+                                               const std::optional<QString> &panelScreenName)
+{
+    const QList<ScreenInfo> &screens = layout.screens;
+    const auto firstWhere = [&screens](const auto &matches) -> std::optional<qsizetype> {
+        for (qsizetype i = 0; i < screens.size(); ++i) {
+            if (matches(screens.at(i)))
+                return i;
+        }
+        return std::nullopt;
+    };
+    const auto named = [](const std::optional<QString> &name) {
+        return [name](const ScreenInfo &screen) { return name && screen.name == *name; };
+    };
+    if (const auto target = firstWhere(named(targetName)))
+        return target;
+    if (const auto underPointer = firstWhere(
+            [&layout](const ScreenInfo &screen) { return screen.frame.contains(layout.pointer); }))
+        return underPointer;
+    if (const auto holdingCentre = firstWhere(
+            [panelCentre](const ScreenInfo &screen) { return screen.frame.contains(panelCentre); }))
+        return holdingCentre;
+    if (const auto own = firstWhere(named(panelScreenName)))
+        return own;
+    if (layout.mainScreen())
+        return layout.mainIndex;
+    if (!screens.isEmpty())
+        return 0;
+    return std::nullopt;
+}
+
 } // namespace FanPanelFrame

@@ -22,5 +22,13 @@ Rect positionedFanFrame(const Rect &frame, Point storedOrigin, const Rect &visib
 // Where a panel dropped at `dropped` settles on a display whose fan frame is `frame`: centred
 // where it was dropped within the allowed overhang, not below its default height.
 Point droppedFanOrigin(const Rect &frame, const Rect &dropped, const Rect &visibleFrame);
+// The display a fan dropped after a drag settles on, as an index into `layout.screens`: the
+// drop's target when it is still connected (displays go by name), else the one under the
+// pointer, the one holding the panel's centre, the panel's own, the main one, the first. None
+// without displays.
+std::optional<qsizetype> droppedFanScreenIndex(const ScreenLayout &layout,
+                                               const std::optional<QString> &targetName,
+                                               Point panelCentre,
+                                               const std::optional<QString> &panelScreenName);
 
 } // namespace FanPanelFrame
