@@ -6,7 +6,7 @@
 #include <optional>
 
 // Where the desktop's docks and panels stand, for windows that keep clear of one the user
-// reveals. On X11 it reads the window manager's client list for windows of the dock type;
+// reveals. On X11 it reads the window manager's client list for shown windows of the dock type;
 // elsewhere it cannot tell.
 class DockProbe
 {

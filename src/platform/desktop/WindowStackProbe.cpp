@@ -5,7 +5,6 @@
 
 #include <QtCore/QHash>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <algorithm>
 #include <memory>
@@ -50,7 +49,8 @@ public:
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         // Bottom to top. Without a window manager keeping the list (a bare X server), the
         // root's children are the stack, popups among them.
-        QList<xcb_window_t> ids = clientListStacking(connection, root, names);
+        QList<xcb_window_t> ids =
+            X11Connection::windowList(connection, root, names.clientListStacking);
         const bool managed = !ids.isEmpty();
         if (!managed)
             ids = rootChildren(connection, root);
@@ -94,7 +94,7 @@ public:
                             xcb_get_property(connection, 0, id, names.opacity,
                                              XCB_ATOM_CARDINAL, 0, 1)});
         }
-        const double pixelRatio = nativePixelRatio();
+        const double pixelRatio = X11Connection::nativePixelRatio();
         for (const Pending &window : std::as_const(pending)) {
             const auto attributes = adopt(
                 xcb_get_window_attributes_reply(connection, window.attributes, nullptr));
@@ -116,10 +116,10 @@ public:
             const QRectF nativeFrame(origin->dst_x, origin->dst_y, geometry->width,
                                      geometry->height);
             const QRectF frame(nativeFrame.topLeft() / pixelRatio, nativeFrame.size() / pixelRatio);
-            const bool raised = containsAny(type.get(), names.raisedTypes) ||
-                                containsAny(state.get(), {names.stateAbove});
+            const bool raised = X11Connection::holdsAnyAtom(type.get(), names.raisedTypes) ||
+                                X11Connection::holdsAnyAtom(state.get(), {names.stateAbove});
             stack.append({window.id,
-                          containsAny(type.get(), {names.desktopType})
+                          X11Connection::holdsAnyAtom(type.get(), {names.desktopType})
                               ? StackedWindow::Kind::Desktop
                               : StackedWindow::Kind::Foreign,
                           ScreenSpace::fromQt(frame), opacityOf(opacity.get()),
@@ -129,8 +129,6 @@ public:
     }
 
 private:
-    static constexpr quint32 maximumWindows = 4096;
-
     struct Atoms
     {
         xcb_atom_t clientListStacking = XCB_ATOM_NONE;
@@ -170,22 +168,6 @@ private:
         return interned;
     }
 
-    static QList<xcb_window_t> clientListStacking(xcb_connection_t *connection,
-                                                  xcb_window_t root, const Atoms &names)
-    {
-        if (names.clientListStacking == XCB_ATOM_NONE)
-            return {};
-        const auto list = adopt(xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, root, names.clientListStacking, XCB_ATOM_WINDOW, 0,
-                             maximumWindows),
-            nullptr));
-        if (!list || list->format != 32)
-            return {};
-        const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(list.get()));
-        return QList<xcb_window_t>(ids, ids + xcb_get_property_value_length(list.get()) / 4);
-    }
-
     static QList<xcb_window_t> rootChildren(xcb_connection_t *connection, xcb_window_t root)
     {
         const auto tree =
@@ -197,22 +179,6 @@ private:
                                    children + xcb_query_tree_children_length(tree.get()));
     }
 
-
-    // Whether an atom list property holds one of the atoms.
-    static bool containsAny(const xcb_get_property_reply_t *list,
-                            const std::vector<xcb_atom_t> &wanted)
-    {
-        if (!list || list->format != 32)
-            return false;
-        const auto *values = static_cast<const xcb_atom_t *>(
-            xcb_get_property_value(const_cast<xcb_get_property_reply_t *>(list)));
-        const int count = xcb_get_property_value_length(list) / 4;
-        return std::any_of(values, values + count, [&wanted](xcb_atom_t value) {
-            return value != XCB_ATOM_NONE &&
-                   std::find(wanted.begin(), wanted.end(), value) != wanted.end();
-        });
-    }
-
     // _NET_WM_WINDOW_OPACITY scales 0..1 to the full 32-bit range.
     static double opacityOf(const xcb_get_property_reply_t *opacity)
     {
@@ -221,14 +187,6 @@ private:
         const quint32 value = *static_cast<const quint32 *>(
             xcb_get_property_value(const_cast<xcb_get_property_reply_t *>(opacity)));
         return double(value) / double(0xffffffffu);
-    }
-
-    // The X server counts device pixels; Qt's coordinates are scaled by the screen's ratio.
-    static double nativePixelRatio()
-    {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const double ratio = screen ? screen->devicePixelRatio() : 1;
-        return ratio > 0 ? ratio : 1;
     }
 };
 

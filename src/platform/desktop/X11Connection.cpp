@@ -4,7 +4,9 @@
 #include <QtCore/QList>
 #include <QtCore/QMutex>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -69,6 +71,45 @@ std::optional<quint32> firstValue32(xcb_connection_t *connection, xcb_window_t w
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return std::nullopt;
     return *static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
+}
+
+QList<xcb_window_t> windowList(xcb_connection_t *connection, xcb_window_t window,
+                               xcb_atom_t property)
+{
+    // More windows than any desktop shows; a list beyond it is cut, not trusted in full.
+    constexpr quint32 maximumWindows = 4096;
+    if (property == XCB_ATOM_NONE)
+        return {};
+    const OwnedReply<xcb_get_property_reply_t> list(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW,
+                                                0, maximumWindows),
+                               nullptr),
+        &std::free);
+    if (!list || list->format != 32)
+        return {};
+    const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(list.get()));
+    return QList<xcb_window_t>(ids, ids + xcb_get_property_value_length(list.get()) / 4);
+}
+
+bool holdsAnyAtom(const xcb_get_property_reply_t *list, const std::vector<xcb_atom_t> &wanted)
+{
+    if (!list || list->format != 32)
+        return false;
+    const auto *values = static_cast<const xcb_atom_t *>(
+        xcb_get_property_value(const_cast<xcb_get_property_reply_t *>(list)));
+    const int count = xcb_get_property_value_length(list) / 4;
+    return std::any_of(values, values + count, [&wanted](xcb_atom_t value) {
+        return value != XCB_ATOM_NONE &&
+               std::find(wanted.begin(), wanted.end(), value) != wanted.end();
+    });
+}
+
+double nativePixelRatio()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? screen->devicePixelRatio() : 1;
+    return ratio > 0 ? ratio : 1;
 }
 
 } // namespace X11Connection
