@@ -14,7 +14,8 @@ class HapticFeedback;
 // travelled 8 points (and belongs to the panel, not to a card's control or the search field)
 // the panel follows the pointer, crosses to other displays and snaps to three resting places
 // along the bottom of the display under the pointer. Ending the drag hands that display to the
-// state's `finishFanDrag`, which settles the panel and remembers its place. Main thread.
+// state's `finishFanDrag`, which settles the panel and remembers its place. The host panel is
+// the state's, a FullPicturePanel; nothing moves while the overview is dismissing. Main thread.
 class FanPanelDrag
 {
 public:
@@ -27,7 +28,7 @@ public:
     // One change of the background drag: the translation from the press in points, y down;
     // whether the press started on the search control.
     void change(QPointF translation, bool startedOnSearchControl);
-    // The background drag ended (also when it never moved the panel).
+    // The background drag ended (also when it never moved the panel): the press is over.
     void end();
     bool isDragging() const { return m_session.has_value(); }
 

@@ -83,7 +83,8 @@ FullPictureWindowController::FullPictureWindowController(Setup setup, Callbacks 
     m_fade = new ScheduledTween(
         m_services.scheduler, [this](double opacity) { m_panel->setWindowOpacity(opacity); },
         this);
-    m_frameTween = new ScheduledTween(m_services.scheduler, {}, this);
+    m_frameTween = new ScheduledTween(
+        m_services.scheduler, [this](double progress) { stepPanelFrame(progress); }, this);
 
     const QList<NotePreview> &filtered = m_state->filteredNotes();
     const std::optional<QUuid> initial =

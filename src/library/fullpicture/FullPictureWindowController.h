@@ -17,6 +17,7 @@ class FullPicturePanel;
 class FullPictureState;
 class GlobalPointer;
 class GlobalPressMonitor;
+class QEasingCurve;
 class QScreen;
 class Scheduler;
 class ScheduledTween;
@@ -123,9 +124,21 @@ private:
     Rect placementTarget(const ScreenInfo &screen, double dockInset) const;
     // The display the panel is on, else the primary one; none without displays.
     std::optional<ScreenInfo> panelOrPrimaryScreen() const;
-    // Sets the panel's frame in screen points; over `seconds` unless Reduce Motion is on.
-    void setPanelFrame(const Rect &frame, double seconds = 0, std::function<void()> done = {});
+    // Sets the panel's frame in screen points at once, ending a move under way.
+    void setPanelFrame(const Rect &frame);
+    // Moves the panel to `frame` over `seconds`, at once with Reduce Motion on; `done` runs once
+    // it stands there, or once another frame took over.
+    void animatePanelFrame(const Rect &frame, double seconds, const QEasingCurve &easing,
+                           std::function<void()> done = {});
+    // Sets the frame, marked as the controller's own move.
+    void placePanel(const Rect &frame);
+    // One frame of an animated move, `progress` from 0 to 1.
+    void stepPanelFrame(double progress);
+    void endPanelFrameMove();
+    // Whether the panel already stands at `frame`, as the window system can place it.
+    bool panelStandsAt(const Rect &frame) const;
     void startDockPolling();
+    void scheduleDockPollTick();
     void stopDockPolling();
     void dockPollTick();
     void applyDockRevealInset(const std::optional<ScreenInfo> &screen, double inset);
@@ -182,6 +195,12 @@ private:
     std::optional<MoveCandidate> m_pendingMoveCandidate;
     // Frames the controller set itself: a move to one of them is not the user's.
     bool m_settingFrame = false;
+    // The last of them, which the window system may confirm a moment later.
+    QRect m_ownGeometry;
+    // The animated move under way.
+    Rect m_frameFrom;
+    Rect m_frameTo;
+    std::function<void()> m_frameDone;
 
     // Dismissal.
     bool m_clickMonitorsInstalled = false;

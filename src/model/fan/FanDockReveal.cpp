@@ -47,8 +47,8 @@ double visibleDockHeight(const QList<Rect> &dockFrames, const ScreenInfo &screen
                                dock.height() < maximumHeight;
         const bool overDisplay =
             screen.frame.minX() <= dock.midX() && dock.midX() <= screen.frame.maxX();
-        const bool onBottomEdge = std::abs(dock.minY() - screen.frame.minY()) <=
-                                  FanDockReveal::bottomGapTolerance;
+        const bool onBottomEdge =
+            std::abs(dock.minY() - screen.frame.minY()) <= FanDockReveal::bottomGapTolerance;
         if (dockSized && overDisplay && onBottomEdge)
             tallest = std::max(tallest, dock.height());
     }

@@ -16,7 +16,8 @@ public:
     static constexpr double pointerReach = 200;
     static constexpr double maximumLift = 140;
     static constexpr double liftMargin = 6;
-    // A visible frame this close to the display's bottom has no dock kept beside it.
+    // A visible frame this close to the display's bottom has no dock kept beside it, and a dock
+    // whose bottom edge is this close to the display's stands along it.
     static constexpr double bottomGapTolerance = 4;
 
     // Whether this tick reads the dock's height (a question to the window system).

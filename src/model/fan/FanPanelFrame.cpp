@@ -76,7 +76,9 @@ std::optional<qsizetype> droppedFanScreenIndex(const ScreenLayout &layout,
         return std::nullopt;
     };
     const auto named = [](const std::optional<QString> &name) {
-        return [name](const ScreenInfo &screen) { return name && screen.name == *name; };
+        return [name](const ScreenInfo &screen) {
+            return name && screen.name == *name;
+        };
     };
     if (const auto target = firstWhere(named(targetName)))
         return target;

@@ -81,10 +81,10 @@ QList<xcb_window_t> windowList(xcb_connection_t *connection, xcb_window_t window
     if (property == XCB_ATOM_NONE)
         return {};
     const OwnedReply<xcb_get_property_reply_t> list(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW,
-                                                0, maximumWindows),
-                               nullptr),
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, maximumWindows),
+            nullptr),
         &std::free);
     if (!list || list->format != 32)
         return {};

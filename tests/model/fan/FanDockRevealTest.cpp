@@ -105,7 +105,8 @@ TEST(FanDockRevealTest, OnlyADockAlongTheDisplaysBottomCounts)
         EXPECT_EQ(visibleDockHeight({c.dock}, screen), c.height);
     }
     EXPECT_EQ(visibleDockHeight({}, screen), 0);
-    EXPECT_EQ(visibleDockHeight({{0, 0, 300, 40}, {400, 0, 640, 90}, {900, 0, 300, 60}}, screen), 90);
+    EXPECT_EQ(visibleDockHeight({{0, 0, 300, 40}, {400, 0, 640, 90}, {900, 0, 300, 60}}, screen),
+              90);
     // A dock on the display to the right belongs to that one.
     const ScreenInfo right{{1440, 0, 1920, 1080}, {1440, 0, 1920, 1080}, u"2"_s};
     EXPECT_EQ(visibleDockHeight({{2000, 0, 640, 80}}, screen), 0);

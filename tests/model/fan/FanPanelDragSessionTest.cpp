@@ -1,5 +1,4 @@
 #include "model/fan/FanPanelDragSession.h"
-
 #include "model/fan/FanPanelFrame.h"
 
 #include <gtest/gtest.h>

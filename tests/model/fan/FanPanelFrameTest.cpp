@@ -31,17 +31,29 @@ TEST(FanPanelFrameTest, TheFanStandsCentredAlongTheBottomWithinItsBounds)
     };
     const Case cases[] = {
         {"a kept dock strip leaves 11 points below the edge",
-         {panelFrameLaptop, panelFrameLaptopVisible, u"1"_s}, 0, {190.8, 14, 1058.4, 661.5}},
+         {panelFrameLaptop, panelFrameLaptopVisible, u"1"_s},
+         0,
+         {190.8, 14, 1058.4, 661.5}},
         {"without a strip 36 points hang below",
-         {panelFrameLaptop, {0, 0, 1440, 875}, u"1"_s}, 0, {190.8, -36, 1058.4, 661.5}},
+         {panelFrameLaptop, {0, 0, 1440, 875}, u"1"_s},
+         0,
+         {190.8, -36, 1058.4, 661.5}},
         {"a small display still gets the least fan, overhanging",
-         {{0, 0, 700, 300}, {0, 0, 700, 300}, u"1"_s}, 0, {-22, -36, 744, 360}},
-        {"a revealed dock lifts the fan", {panelFrameLaptop, {0, 0, 1440, 875}, u"1"_s}, 146,
+         {{0, 0, 700, 300}, {0, 0, 700, 300}, u"1"_s},
+         0,
+         {-22, -36, 744, 360}},
+        {"a revealed dock lifts the fan",
+         {panelFrameLaptop, {0, 0, 1440, 875}, u"1"_s},
+         146,
          {190.8, 110, 1058.4, 661.5}},
         {"the lift shortens a fan with no room to spare",
-         {{0, 0, 1280, 700}, {0, 0, 1280, 675}, u"1"_s}, 146, {110.8, 110, 1058.4, 547}},
-        {"a display right of the main one", {{1440, 0, 1920, 1080}, {1440, 0, 1920, 1080}, u"2"_s},
-         0, {1440 + 430.8, -36, 1058.4, 661.5}},
+         {{0, 0, 1280, 700}, {0, 0, 1280, 675}, u"1"_s},
+         146,
+         {110.8, 110, 1058.4, 547}},
+        {"a display right of the main one",
+         {{1440, 0, 1920, 1080}, {1440, 0, 1920, 1080}, u"2"_s},
+         0,
+         {1440 + 430.8, -36, 1058.4, 661.5}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -67,7 +79,8 @@ TEST(FanPanelFrameTest, ARememberedOriginIsKeptWithinReachOfTheVisibleFrame)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const Rect placed = FanPanelFrame::positionedFanFrame(fan, c.stored, panelFrameLaptopVisible);
+        const Rect placed =
+            FanPanelFrame::positionedFanFrame(fan, c.stored, panelFrameLaptopVisible);
         EXPECT_NEAR(placed.x(), c.expected.x, 1e-9);
         EXPECT_NEAR(placed.y(), c.expected.y, 1e-9);
         EXPECT_EQ(placed.size, fan.size);
@@ -125,7 +138,11 @@ TEST(FanPanelFrameTest, ADroppedFanSettlesOnItsTargetElseByPointerCentreOwnMainF
     };
     const Case cases[] = {
         {"the target by name", u"B"_s, {-100, 100}, onA, u"A"_s, 1},
-        {"a vanished target: the display under the pointer", u"Gone"_s, {-100, 100}, onA, u"A"_s,
+        {"a vanished target: the display under the pointer",
+         u"Gone"_s,
+         {-100, 100},
+         onA,
+         u"A"_s,
          2},
         {"no target: the display under the pointer", std::nullopt, {-100, 100}, onA, u"B"_s, 2},
         {"the pointer off every display: the panel's centre", u"Gone"_s, nowhere, onA, u"B"_s, 0},

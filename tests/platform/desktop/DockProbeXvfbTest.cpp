@@ -79,8 +79,7 @@ TEST(DockProbeOnXvfb, UnderOpenbox)
     ASSERT_EQ(expected, Rect(100, 0, 600, 68));
     // A window manager on a loaded machine can take many seconds to map a window.
     EXPECT_TRUE(processEventsUntil(
-        [&] { return ordinary.window.isExposed() && dockProbeFrames() == QList{expected}; },
-        30000))
+        [&] { return ordinary.window.isExposed() && dockProbeFrames() == QList{expected}; }, 30000))
         << "docks read: " << dockProbeFrames().size();
 
     dock.window.hide();
