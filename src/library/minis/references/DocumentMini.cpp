@@ -18,7 +18,7 @@ constexpr double namePoints = 10;
 constexpr double nameOpacity = 0.62;
 constexpr QSizeF nameBoxSize(64, 13);
 constexpr double glyphSpacing = 3;
-constexpr double plateRadius = 9;
+constexpr double documentPlateRadius = 9;
 
 } // namespace
 
@@ -38,7 +38,7 @@ std::unique_ptr<CardNode> ReferenceMinis::documentCard(const StructuredCardMiniV
         nameBoxSize));
     const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::openAttachment),
                                    QCoreApplication::translate("FanCard", "Quick Look"),
-                                   plateRadius, 0, false};
+                                   documentPlateRadius, 0, false};
     return ReferenceMiniParts::withCaption(
         ReferenceMiniParts::openButton(mini, context, button, std::move(stack), accent), colors);
 }
