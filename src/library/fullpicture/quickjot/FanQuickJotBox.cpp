@@ -10,6 +10,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/opacity/WidgetOpacity.h"
 #include "widgets/painting/RoundedRectShadow.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,9 @@ constexpr int quickJotBoxTextExtra = 16;
 constexpr double quickJotBoxFillOpacity = 0.97;
 constexpr double quickJotBoxInkBorderOpacity = 0.18;
 constexpr double quickJotBoxShadowOpacity = 0.22;
+// The reminder bar fades in as a spring of 0.28 s settles, and out faster.
+constexpr double quickJotBarEnterSeconds = 0.28;
+constexpr double quickJotBarLeaveSeconds = 0.14;
 
 const RoundedRectShadow::Shape quickJotBoxShadow{5, FanQuickJotBox::cornerRadius, {0, 2}};
 
@@ -170,6 +175,7 @@ void FanQuickJotBox::showReminderBar()
     if (offered == bool(m_bar))
         return;
     if (offered) {
+        removeLeavingBar();
         m_bar = new FanQuickJotReminderBar(m_state, m_palette, m_scheduler.clock(), m_content);
         m_bar->onAction = [this](JotBarConfirmAction action) {
             if (onConfirmAction)
@@ -177,13 +183,45 @@ void FanQuickJotBox::showReminderBar()
         };
         m_stack->insertWidget(0, m_bar);
         m_bar->show();
+        fadeBar(*m_bar, 0, 1, quickJotBarEnterSeconds, {});
     } else {
-        // The offer may end inside one of the bar's own button presses.
-        m_stack->removeWidget(m_bar);
-        m_bar->hide();
-        m_bar->deleteLater();
-        m_bar = nullptr;
+        // The offer may end inside one of the bar's own button presses: the bar goes later.
+        m_leavingBar = std::exchange(m_bar, nullptr);
+        m_leavingBar->setEnabled(false);
+        fadeBar(*m_leavingBar, WidgetOpacity::of(*m_leavingBar), 0, quickJotBarLeaveSeconds,
+                [this] { removeLeavingBar(); });
     }
+    updateGeometry();
+    resize(width(), sizeHint().height());
+}
+
+void FanQuickJotBox::fadeBar(FanQuickJotReminderBar &bar, double from, double to, double seconds,
+                             std::function<void()> onFinished)
+{
+    if (AccessibilitySettings::reduceMotion()) {
+        WidgetOpacity::set(bar, to);
+        if (onFinished)
+            onFinished();
+        return;
+    }
+    WidgetOpacity::set(bar, from);
+    // One fade per bar, owned by it: a bar that leaves while it enters turns back where it is,
+    // and a bar gone takes its fade along.
+    auto *fade = bar.findChild<ScheduledTween *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fade)
+        fade = new ScheduledTween(
+            m_scheduler, [&bar](double opacity) { WidgetOpacity::set(bar, opacity); }, &bar);
+    fade->start(from, to, seconds, QEasingCurve(QEasingCurve::OutCubic), std::move(onFinished));
+}
+
+void FanQuickJotBox::removeLeavingBar()
+{
+    if (!m_leavingBar)
+        return;
+    m_stack->removeWidget(m_leavingBar);
+    m_leavingBar->hide();
+    m_leavingBar->deleteLater();
+    m_leavingBar = nullptr;
     updateGeometry();
     resize(width(), sizeHint().height());
 }

@@ -82,6 +82,9 @@ protected:
 private:
     void showLines(int lines);
     void showReminderBar();
+    void fadeBar(FanQuickJotReminderBar &bar, double from, double to, double seconds,
+                 std::function<void()> onFinished);
+    void removeLeavingBar();
     void shake();
     void placeContent();
 
@@ -93,6 +96,8 @@ private:
     QVBoxLayout *m_stack;
     FanQuickJotTextView *m_textView;
     QPointer<FanQuickJotReminderBar> m_bar;
+    // The bar of an offer withdrawn, while it fades out.
+    QPointer<FanQuickJotReminderBar> m_leavingBar;
     ScheduledTween *m_shake;
     // The error pulse as the shake plays it, through fractional values.
     double m_shownPulse = 0;

@@ -2,6 +2,7 @@
 #include "library/fullpicture/quickjot/FanQuickJotPill.h"
 #include "library/fullpicture/quickjot/FanQuickJotReminderBar.h"
 #include "platform/desktop/Fonts.h"
+#include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtTest/QTest>
 #include <cmath>
@@ -44,11 +45,19 @@ TEST_F(FanQuickJotBoxTest, TheBarShowsWhileAReminderIsOfferedAndTypingWithdrawsI
     ASSERT_NE(box->reminderBar(), nullptr);
     const QPointer<FanQuickJotReminderBar> bar = box->reminderBar();
     EXPECT_TRUE(bar->isVisibleTo(box.get()));
+    EXPECT_EQ(WidgetOpacity::of(*bar), 0);
+    scheduler.advanceSeconds(0.3);
+    EXPECT_EQ(WidgetOpacity::of(*bar), 1);
     EXPECT_LT(bar->y(), text().y());
 
     QTest::keyClicks(&text(), "!");
     EXPECT_EQ(box->reminderBar(), nullptr);
-    EXPECT_FALSE(bar && bar->isVisibleTo(box.get()));
+    // It fades out, taking no more presses, and then goes.
+    EXPECT_FALSE(bar->isEnabled());
+    scheduler.advanceSeconds(0.2);
+    EXPECT_TRUE(bar->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(bar, nullptr);
     EXPECT_EQ(state.fanQuickJotConfirmDate(), std::nullopt);
     EXPECT_EQ(draft(), u"Call Ann tomorrow at 9!");
 }
