@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Clock;
@@ -92,6 +93,11 @@ public:
     // Key events that came before the quick-jot field had focus, kept as copies to replay.
     void queueFanQuickJotKeyEvent(const QKeyEvent &event);
     const PendingKeyEvents &fanQuickJotPendingKeyEvents() const { return m_pendingKeyEvents; }
+    // Hands the queued key events over, leaving the queue empty.
+    PendingKeyEvents takeFanQuickJotPendingKeyEvents()
+    {
+        return std::exchange(m_pendingKeyEvents, {});
+    }
 
     // The filter inputs: every assignment moves `filteredNotesVersion`, equal value or not.
     const QList<NotePreview> &allNotes() const { return m_allNotes; }

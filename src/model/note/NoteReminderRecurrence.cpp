@@ -1,6 +1,9 @@
 #include "model/note/NoteReminderRecurrence.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QJsonArray>
+#include <QtCore/QLocale>
+#include <QtCore/QStringList>
 #include <algorithm>
 #include <array>
 
@@ -32,6 +35,41 @@ NoteReminderRecurrence NoteReminderRecurrence::onWeekdays(QList<qint64> days)
     recurrence.interval = 0;
     recurrence.weekdays = std::move(days);
     return recurrence;
+}
+
+QString NoteReminderRecurrence::displayText() const
+{
+    return displayText(QLocale());
+}
+
+QString NoteReminderRecurrence::displayText(const QLocale &locale) const
+{
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("NoteReminderRecurrence", text);
+    };
+    switch (kind) {
+    case Kind::minutes:
+        return interval == 1 ? tr("every minute") : tr("every %1 minutes").arg(interval);
+    case Kind::hours:
+        return interval == 1 ? tr("hourly") : tr("every %1 hours").arg(interval);
+    case Kind::days:
+        return interval == 1 ? tr("daily") : tr("every %1 days").arg(interval);
+    case Kind::weekdays:
+        break;
+    }
+    QList<qint64> days;
+    for (const qint64 day : weekdays) {
+        if (day >= 1 && day <= 7 && !days.contains(day))
+            days.append(day);
+    }
+    if (days.size() == 7)
+        return tr("daily");
+    std::ranges::sort(days);
+    QStringList names;
+    // Ours count from Sunday as 1, Qt's from Monday.
+    for (const qint64 day : days)
+        names.append(locale.dayName(day == 1 ? 7 : int(day - 1), QLocale::ShortFormat));
+    return names.join(QStringLiteral(", "));
 }
 
 JsonResult<NoteReminderRecurrence> Json<NoteReminderRecurrence>::read(const QJsonValue &value)

@@ -4,6 +4,8 @@
 
 #include <QtCore/QList>
 
+class QLocale;
+
 // How a reminder repeats: every n minutes, hours or days, or on a set of weekdays (1 is
 // Sunday, 7 Saturday). Payloads are kept as stored; the reminder rules judge them.
 struct NoteReminderRecurrence
@@ -16,6 +18,12 @@ struct NoteReminderRecurrence
     static NoteReminderRecurrence every(Kind kind, qint64 interval);
     // Order and repeats of the given days do not matter.
     static NoteReminderRecurrence onWeekdays(QList<qint64> days);
+
+    // The repetition in a few words: "every minute", "hourly", "daily", "every 3 days", or the
+    // days' short names in the locale ("Mon, Wed"; all seven read "daily"). Days outside 1...7
+    // are left out.
+    QString displayText() const;
+    QString displayText(const QLocale &locale) const;
 
     bool operator==(const NoteReminderRecurrence &) const = default;
 };

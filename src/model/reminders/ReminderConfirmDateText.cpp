@@ -1,0 +1,40 @@
+#include "model/reminders/ReminderConfirmDateText.h"
+
+#include "model/reminders/ReminderDateTexts.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
+
+namespace {
+
+constexpr int confirmEveningHour = 18;
+
+int confirmHourOf(Date date, const ReminderDateTexts &texts)
+{
+    QTimeZone zone(texts.timeZone());
+    if (!zone.isValid())
+        zone = QTimeZone::systemTimeZone();
+    return date.toQDateTime().toTimeZone(zone).time().hour();
+}
+
+} // namespace
+
+QString reminderConfirmDateText(Date date, Date now, const ReminderDateTexts &texts)
+{
+    QString day;
+    switch (texts.daysFrom(now, date)) {
+    case 0:
+        day = confirmHourOf(date, texts) < confirmEveningHour
+                  ? texts.relativeDayText(0)
+                  : QCoreApplication::translate("ReminderConfirmDateText", "Tonight");
+        break;
+    case 1:
+        day = texts.relativeDayText(1);
+        break;
+    default:
+        day = texts.weekday(date);
+        break;
+    }
+    return day + QStringLiteral(" · ") + texts.time(date);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/values/Date.h"
+
+#include <QtCore/QString>
+
+class ReminderDateTexts;
+
+// When an offered reminder fires, as a jot's confirmation shows it: "Today", "Tonight" (from
+// 18:00), "Tomorrow" or the short weekday, then " · " and the time, "Tonight · 7:30 PM". The
+// day is seen from `now` in the texts' time zone.
+QString reminderConfirmDateText(Date date, Date now, const ReminderDateTexts &texts);
