@@ -11,6 +11,7 @@
 #include <QtCore/QSet>
 #include <QtGui/QKeyEvent>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -74,6 +75,11 @@ FullPictureState::FullPictureState(const Clock &clock, Setup setup, QObject *par
 }
 
 FullPictureState::~FullPictureState() = default;
+
+FullPictureState::PendingKeyEvents FullPictureState::takeFanQuickJotPendingKeyEvents()
+{
+    return std::exchange(m_pendingKeyEvents, {});
+}
 
 void FullPictureState::queueFanQuickJotKeyEvent(const QKeyEvent &event)
 {

@@ -20,7 +20,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 class Clock;
@@ -94,10 +93,7 @@ public:
     void queueFanQuickJotKeyEvent(const QKeyEvent &event);
     const PendingKeyEvents &fanQuickJotPendingKeyEvents() const { return m_pendingKeyEvents; }
     // Hands the queued key events over, leaving the queue empty.
-    PendingKeyEvents takeFanQuickJotPendingKeyEvents()
-    {
-        return std::exchange(m_pendingKeyEvents, {});
-    }
+    PendingKeyEvents takeFanQuickJotPendingKeyEvents();
 
     // The filter inputs: every assignment moves `filteredNotesVersion`, equal value or not.
     const QList<NotePreview> &allNotes() const { return m_allNotes; }
