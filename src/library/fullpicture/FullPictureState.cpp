@@ -11,8 +11,8 @@
 #include <QtCore/QSet>
 #include <QtGui/QKeyEvent>
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace {
 
