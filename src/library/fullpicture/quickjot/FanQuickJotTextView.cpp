@@ -9,6 +9,7 @@
 #include "widgets/KeepsOwnUndo.h"
 #include "widgets/input/CompositionProbe.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextBlock>
