@@ -17,7 +17,7 @@ namespace {
 constexpr double titlePoints = 11;
 constexpr QMarginsF capsulePadding(10, 7, 10, 7);
 constexpr double capsuleRadius = 12;
-constexpr double plateRadius = 15;
+constexpr double noteEmbedPlateRadius = 15;
 constexpr double widest = 196;
 
 std::unique_ptr<CardNode> capsule(const StructuredCardPreview &preview, const NoteEmbedLook &look)
@@ -42,8 +42,8 @@ std::unique_ptr<CardNode> ReferenceMinis::noteEmbedCard(const StructuredCardMini
                                                         const MiniColorInputs &colors)
 {
     const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::openNoteEmbed),
-                                   QCoreApplication::translate("FanCard", "Open Note"), plateRadius,
-                                   0, false};
+                                   QCoreApplication::translate("FanCard", "Open Note"),
+                                   noteEmbedPlateRadius, 0, false};
     // A missing note has nothing to open.
     auto look = ReferenceMiniParts::openButton(
         mini, context, button, capsule(mini.preview, NoteEmbedLook::of(colors)),
