@@ -14,7 +14,7 @@
 #include "app/WindowCommandKeys.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "editor/formatting/TextColorPanel.h"
-#include "library/fullpicture/PlainFullPictureMaker.h"
+#include "library/fullpicture/FullPictureWindowControllerMaker.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "model/appearance/NoteFontRegistry.h"
@@ -173,7 +173,7 @@ void AppDelegate::startNotes()
         if (self)
             self->showExternalQuitNotice();
     };
-    m_fullPictureMaker = std::make_unique<PlainFullPictureMaker>();
+    m_fullPictureMaker = std::make_unique<FullPictureWindowControllerMaker>();
     shell.fullPictureMaker = m_fullPictureMaker.get();
     // The launch's prompts wait while the Full Picture is up.
     shell.overlayIsUp = [self] {

@@ -5,12 +5,14 @@
 #include "app/instance/ExternalQuitNotice.h"
 #include "app/QuitController.h"
 #include "model/note/NoteCrypto.h"
+#include "model/note/RescuedDraftNote.h"
 #include "model/values/Logging.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/files/NotesFile.h"
+#include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -59,6 +61,10 @@ std::expected<QString, QString> AppDelegate::writeEmergencyCopy()
     QList<NoteRecord> notes;
     for (const NoteRecord &note : m_store->notes())
         notes.append(m_store->materializedRecord(note));
+    // A quick jot that could not reach its note goes along as a note of its own.
+    if (const std::optional<QString> jot =
+            m_windowManager ? m_windowManager->pendingFanQuickJotText() : std::nullopt)
+        notes.append(RescuedDraftNote::make(*jot, Scheduler::main().clock().now()));
     const StoreResult<QByteArray> bytes = NotesFile::encode(notes, *m_crypto);
     if (!bytes)
         return std::unexpected(bytes.error().describe());

@@ -3,10 +3,12 @@
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "windows/services/SharedFilePreview.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 
 FullPicturePanel::FullPicturePanel(VirtualDesktops &desktops)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -40,7 +42,8 @@ void FullPicturePanel::setFrame(const Rect &frame)
 
 void FullPicturePanel::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
         cancelOperation();
         return;
     }
@@ -57,8 +60,28 @@ void FullPicturePanel::closeEvent(QCloseEvent *event)
     performClose();
 }
 
+void FullPicturePanel::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    Q_EMIT moved();
+}
+
+void FullPicturePanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Q_EMIT resized();
+}
+
 void FullPicturePanel::cancelOperation()
 {
+    // Escape closes a file preview first, and only that.
+    if (SharedFilePreview::isVisible()) {
+        SharedFilePreview::close();
+        return;
+    }
+    // A dialog of the program owns Escape.
+    if (QApplication::activeModalWidget())
+        return;
     if (escapeIntercept && escapeIntercept())
         return;
     performClose();

@@ -29,9 +29,16 @@ public:
     Rect frame() const;
     void setFrame(const Rect &frame);
 
+Q_SIGNALS:
+    // The window moved, or changed its size, by whatever hand.
+    void moved();
+    void resized();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void cancelOperation();

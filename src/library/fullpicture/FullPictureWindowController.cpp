@@ -9,6 +9,7 @@
 #include "model/previews/FanOrdering.h"
 #include "model/previews/OverviewNoteFilter.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/DockProbe.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/desktop/WorkspaceMonitor.h"
@@ -42,6 +43,13 @@ bool fullPictureSameFloaterIDs(const NotePreview &a, const NotePreview &b)
     return std::ranges::equal(a.floaters, b.floaters, {}, &FloaterThumb::id, &FloaterThumb::id);
 }
 
+// Without a compositor a window's opacity shows nothing, and Reduce Motion asks for no fades:
+// the panel then comes and goes at once.
+bool fullPictureFadesPanel()
+{
+    return DesktopCompositor::isActive() && !AccessibilitySettings::reduceMotion();
+}
+
 QList<QUuid> fullPictureIDs(const QList<NotePreview> &notes)
 {
     QList<QUuid> ids;
@@ -55,8 +63,8 @@ QList<QUuid> fullPictureIDs(const QList<NotePreview> &notes)
 
 FullPictureWindowController::Services FullPictureWindowController::Services::system()
 {
-    return {Scheduler::main(),         VirtualDesktops::system(),    GlobalPointer::system(),
-            DockProbe::system(),       GlobalPressMonitor::system(), WorkspaceMonitor::system()};
+    return {Scheduler::main(),   VirtualDesktops::system(),    GlobalPointer::system(),
+            DockProbe::system(), GlobalPressMonitor::system(), WorkspaceMonitor::system()};
 }
 
 FullPictureWindowController::FullPictureWindowController(Setup setup, Callbacks callbacks,
@@ -73,7 +81,8 @@ FullPictureWindowController::FullPictureWindowController(Setup setup, Callbacks 
     stateSetup.folderNoteOrders = setup.folderNoteOrders;
     stateSetup.sidebarOffset = setup.sidebarOffset;
     stateSetup.balancesFanAroundMostRecent = setup.balancesFanAroundMostRecent;
-    m_state = std::make_unique<FullPictureState>(m_services.scheduler.clock(), std::move(stateSetup));
+    m_state =
+        std::make_unique<FullPictureState>(m_services.scheduler.clock(), std::move(stateSetup));
     m_state->setFanFullPreview(setup.initialFullPreview);
     m_state->fanFullPreviewProvider = m_callbacks.fanFullPreviewProvider;
     m_state->fanChecklistToggle = m_callbacks.fanChecklistToggle;
@@ -83,6 +92,7 @@ FullPictureWindowController::FullPictureWindowController(Setup setup, Callbacks 
     m_fade = new ScheduledTween(
         m_services.scheduler, [this](double opacity) { m_panel->setWindowOpacity(opacity); },
         this);
+    m_fade->setObjectName(QStringLiteral("full-picture-fade"));
     m_frameTween = new ScheduledTween(
         m_services.scheduler, [this](double progress) { stepPanelFrame(progress); }, this);
 
@@ -101,18 +111,23 @@ FullPictureWindowController::FullPictureWindowController(Setup setup, Callbacks 
         if (self)
             self->hide(ownDismissSeconds, {});
     };
-    m_panel->escapeIntercept = [self] { return self && self->interceptEscape(); };
+    m_panel->escapeIntercept = [self] {
+        return self && self->interceptEscape();
+    };
     m_state->hostPanel = m_panel.get();
     m_state->finishFanDrag = [self](QScreen *screen) {
         if (self)
             self->finishFanDrag(screen);
     };
 
-    const ScreenInfo &screen = setup.screen;
     m_settingFrame = true;
-    m_panel->setFrame(placementTarget(screen, 0));
+    m_panel->setFrame(rectOrWindowFrame(placementTarget(setup.screen, 0), m_panel->frame()));
     m_settingFrame = false;
-    m_panel->installEventFilter(this);
+    connect(m_panel.get(), &FullPicturePanel::moved, this, [this] {
+        panelFrameChanged();
+        trackPanelMove();
+    });
+    connect(m_panel.get(), &FullPicturePanel::resized, this, [this] { panelFrameChanged(); });
 }
 
 FullPictureWindowController::~FullPictureWindowController()
@@ -132,12 +147,16 @@ bool FullPictureWindowController::interceptEscape()
 
 void FullPictureWindowController::show()
 {
-    m_panel->setWindowOpacity(0);
+    const bool fades = fullPictureFadesPanel();
+    m_panel->setWindowOpacity(fades ? 0 : 1);
     m_panel->show();
     m_panel->raise();
+    // The overview takes the keyboard: its keys and its quick jot are typed into it.
     m_panel->activateWindow();
-    m_fade->startOrJump(0, 1, showSeconds, QEasingCurve::OutCubic);
-    m_lastShowAt = m_services.scheduler.clock().now();
+    m_content->setFocus(Qt::ActiveWindowFocusReason);
+    if (fades)
+        m_fade->start(0, 1, showSeconds, QEasingCurve::OutCubic);
+    m_lastShowAt = m_services.scheduler.clock().monotonicNow();
     m_isHiding = false;
     installDismissalTriggers();
     startDockPolling();
@@ -145,6 +164,9 @@ void FullPictureWindowController::show()
 
 void FullPictureWindowController::hide(double seconds, std::function<void()> completion)
 {
+    // Finished already: a second dismissal would be reported to an owner that has moved on.
+    if (m_state->isDismissing() && !m_isHiding)
+        return;
     if (!commitPendingFanQuickJot())
         return;
     if (completion)
@@ -165,7 +187,8 @@ void FullPictureWindowController::hide(double seconds, std::function<void()> com
     if (m_callbacks.onDismissWillBegin)
         m_callbacks.onDismissWillBegin();
 
-    const double fadeSeconds = std::isfinite(seconds) ? std::max(seconds, 0.0) : 0;
+    const double fadeSeconds =
+        fullPictureFadesPanel() && std::isfinite(seconds) ? std::max(seconds, 0.0) : 0;
     // The finish runs on a later turn, whichever of the fade and the fallback comes first.
     const QPointer<FullPictureWindowController> self(this);
     auto finishLater = [self] {
@@ -186,10 +209,12 @@ void FullPictureWindowController::finishHide()
         return;
     m_isHiding = false;
     m_hideFallback.cancel();
+    m_fade->stop();
     stopDockPolling();
     m_isReturningKeyboardFocus = true;
     m_panel->hide();
     m_isReturningKeyboardFocus = false;
+    // Attachment chips play no audio in place yet, so there is none to stop here.
     FullPictureThumbnailCache::shared().removeAll();
     // The owner may let go of this controller in `onDismiss`: nothing of it is touched after.
     const std::vector<std::function<void()>> completions =
@@ -241,8 +266,7 @@ QList<NotePreview> FullPictureWindowController::preparedNotes(const QList<NotePr
     QList<NotePreview> reused = incoming;
     for (NotePreview &preview : reused) {
         const auto found = currentIndex.constFind(preview.id);
-        if (found != currentIndex.cend() &&
-            fullPictureSameFloaterIDs(current.at(*found), preview))
+        if (found != currentIndex.cend() && fullPictureSameFloaterIDs(current.at(*found), preview))
             preview.floaters = current.at(*found).floaters;
     }
     const QHash<QUuid, qsizetype> reusedIndex = fullPictureFirstIndexByID(reused);
@@ -287,9 +311,8 @@ void FullPictureWindowController::refreshFanFullPreview(const QUuid &noteID)
     const std::optional<FanFullPreview> &shown = m_state->fanFullPreview();
     if (!shown || shown->noteID != noteID)
         return;
-    m_state->setFanFullPreview(m_state->fanFullPreviewProvider
-                                   ? m_state->fanFullPreviewProvider(noteID)
-                                   : std::nullopt);
+    m_state->setFanFullPreview(
+        m_state->fanFullPreviewProvider ? m_state->fanFullPreviewProvider(noteID) : std::nullopt);
 }
 
 void FullPictureWindowController::setFolders(const QList<NoteFolder> &folders)
@@ -402,20 +425,14 @@ void FullPictureWindowController::panelFrameChanged()
         onHostFrameChange(m_panel->frame());
 }
 
+// Installed on the application while the overview is shown: every press reaches a window
+// before its widgets, so each one is seen once, and none is taken.
 bool FullPictureWindowController::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()) {
         const auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() == Qt::LeftButton)
             handleLocalClick(watched, press->globalPosition());
-    }
-    if (watched == m_panel.get()) {
-        if (event->type() == QEvent::Move) {
-            panelFrameChanged();
-            trackPanelMove();
-        } else if (event->type() == QEvent::Resize) {
-            panelFrameChanged();
-        }
     }
     return QObject::eventFilter(watched, event);
 }

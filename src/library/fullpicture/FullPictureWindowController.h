@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fan/FanDockReveal.h"
+#include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "windows/services/FullPictureOverview.h"
 
@@ -174,7 +175,8 @@ private:
     ScheduledTween *m_fade = nullptr;
     ScheduledTween *m_frameTween = nullptr;
     bool m_isReturningKeyboardFocus = false;
-    std::optional<Date> m_lastShowAt;
+    // Monotonic: a change of the system clock must not turn a desktop switch into none.
+    std::optional<Clock::Instant> m_lastShowAt;
     bool m_isHiding = false;
     std::vector<std::function<void()>> m_pendingHideCompletions;
     ScheduledWork m_hideFallback;
@@ -204,6 +206,8 @@ private:
 
     // Dismissal.
     bool m_clickMonitorsInstalled = false;
+    // Started here, so stopped here: the monitor counts its callers.
+    bool m_pressMonitorStarted = false;
     bool m_systemObserversInstalled = false;
     std::vector<QMetaObject::Connection> m_systemObservers;
 };

@@ -9,6 +9,7 @@
 #include "windows/manager/EditorCommitList.h"
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NoteComposition.h"
+#include "windows/services/FullPictureOverview.h"
 #include "windows/services/PeekServices.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
@@ -111,6 +112,13 @@ bool NoteWindowManager::flushEditorContent(const QUuid &noteID)
         m_scheduler.clock().now());
 }
 
+std::optional<QString> NoteWindowManager::pendingFanQuickJotText() const
+{
+    const std::optional<FullPictureOverview::QuickJotDraft> draft =
+        m_fullPictureController ? m_fullPictureController->pendingFanQuickJot() : std::nullopt;
+    return draft ? std::optional(draft->text) : std::nullopt;
+}
+
 void NoteWindowManager::settleOpenPopoversForQuit()
 {
     for (const QUuid &noteID : pendingGlueState.keys())
@@ -121,6 +129,12 @@ void NoteWindowManager::settleOpenPopoversForQuit()
 
 std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
 {
+    // A jot that cannot reach its note would be lost with the program; everything else is
+    // still written.
+    const bool quickJotSaved =
+        !m_fullPictureController || m_fullPictureController->commitPendingFanQuickJot();
+    if (!quickJotSaved)
+        qCWarning(lcSaveLoad) << "flush: the Full Picture's quick jot could not be saved";
     // A recording reaches its note before the notes are written.
     stopVoiceCaptureForQuit();
     // A glue chosen in an open popover waits for its close, which would come too late.
@@ -131,7 +145,7 @@ std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
     if (m_peek)
         m_peek->writeBackBoostedOpacities();
     const FlushOutcome outcome = flushEverything(true);
-    if (!outcome.saved)
+    if (!outcome.saved || !quickJotSaved)
         return std::unexpected(FlushFailure::SaveFailed);
     if (!outcome.editorsCommitted)
         return std::unexpected(FlushFailure::EditorCommitFailed);

@@ -3,6 +3,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/services/FullPictureOverview.h"
 #include "windows/window/NoteWindow.h"
 
 bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool animated,
@@ -46,7 +47,9 @@ void NoteWindowManager::noteWindowDidBecomeKey(const QUuid &noteID)
     // A buried window clicked to the front has its editor at once, not its picture until the
     // next visibility pass.
     reloadUnloadedEditor(noteID);
-    noteDidShow(noteID);
+    // The keyboard coming back as the overview goes is no opening of the note.
+    if (!m_fullPictureController || !m_fullPictureController->isReturningKeyboardFocus())
+        noteDidShow(noteID);
     scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
     // A key note with nothing focused puts the caret in its text, unless a collapse took it away.
     NoteWindow *noteWindow = window(noteID);

@@ -1383,7 +1383,11 @@ public:
     // The text-only flush: the note's text view into its record when it changed since last
     // written. True when there was nothing to write or the write succeeded.
     bool flushEditorContent(const QUuid &noteID);
+    // The overview's quick jot is saved first: one that cannot be saved refuses the quit.
     std::expected<void, FlushFailure> flushForQuit() override;
+    // The text of the quick jot typed in the open overview and not saved yet, for an emergency
+    // copy.
+    std::optional<QString> pendingFanQuickJotText() const;
     // Applies the glue the open popovers hold, then closes them.
     void settleOpenPopoversForQuit();
     // Both record the launch visibility; the second writes the same state again.

@@ -7,9 +7,15 @@
 #include "library/fullpicture/FullPicturePanel.h"
 #include "library/fullpicture/FullPictureState.h"
 #include "library/fullpicture/FullPictureWindowController.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/ManualScheduler.h"
 
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -35,6 +41,64 @@ protected:
                                                   workspace});
         return *controller;
     }
+
+    static QUuid fanTestID(int n) { return QUuid(uint(n), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
+    static NotePreview fanTestNote(int n, const QString &title = {},
+                                   const QSet<QUuid> &folderIDs = {})
+    {
+        NotePreview note;
+        note.id = fanTestID(n);
+        note.title = title.isEmpty() ? QStringLiteral("note %1").arg(n) : title;
+        note.folderIDs = folderIDs;
+        return note;
+    }
+    static ScreenInfo primaryScreenInfo()
+    {
+        const QScreen &screen = *QGuiApplication::primaryScreen();
+        return {ScreenSpace::frameOf(screen), ScreenSpace::visibleFrameOf(screen), screen.name()};
+    }
+
+    // The controller's reports go to `events` ("will dismiss", "dismiss") and its quick jots
+    // to `jots`, saved while `jotSaves`; the panel opens on the primary display. Fades run.
+    void recordControllerReports()
+    {
+        AccessibilitySettings::setReduceMotion(false);
+        setup.screen = primaryScreenInfo();
+        callbacks.onDismissWillBegin = recording(QStringLiteral("will dismiss"));
+        callbacks.onDismiss = recording(QStringLiteral("dismiss"));
+        callbacks.quickJotCommit = [this](const QUuid &noteID, const QString &text,
+                                          bool allowsNewNote,
+                                          const std::optional<Date> &reminderDate,
+                                          const std::optional<NoteReminderRecurrence> &) {
+            jots.append({noteID, text, allowsNewNote, reminderDate});
+            return jotSaves;
+        };
+    }
+    std::function<void()> recording(const QString &name)
+    {
+        return [this, name] {
+            events.append(name);
+        };
+    }
+    // Made, shown and faded in.
+    FullPictureWindowController &shown()
+    {
+        FullPictureWindowController &made = make();
+        made.show();
+        scheduler.advanceSeconds(FullPictureWindowController::showSeconds + 0.05);
+        return made;
+    }
+
+    struct Jot
+    {
+        QUuid noteID;
+        QString text;
+        bool allowsNewNote = false;
+        std::optional<Date> reminderDate;
+    };
+    QStringList events;
+    QList<Jot> jots;
+    bool jotSaves = true;
 
     ManualScheduler scheduler;
     FullPictureTestDesktops desktops;

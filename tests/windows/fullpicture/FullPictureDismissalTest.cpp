@@ -161,4 +161,37 @@ TEST_F(FullPictureDismissalTest, TheDismissalClearsTheNoteInFlightAndSettlesTheB
     EXPECT_FALSE(manager->fanBubblePanel()->bubbleView().isFanOpen());
 }
 
+TEST_F(FullPictureDismissalTest, ANoteTakingTheKeyboardBackAsTheOverviewGoesWasNotOpened)
+{
+    const NoteRecord kept = note(QStringLiteral("kept"), Rect(100, 100, 300, 300));
+    startWith({kept});
+    showFullPicture();
+    manager->lastViewedNoteID.reset();
+
+    fullPictures.current->returningKeyboardFocus = true;
+    manager->noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(manager->lastViewedNoteID, std::nullopt);
+
+    fullPictures.current->returningKeyboardFocus = false;
+    manager->noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(manager->lastViewedNoteID, kept.id);
+}
+
+TEST_F(FullPictureDismissalTest, AQuickJotThatCannotBeSavedRefusesTheQuitAndIsKeptForACopy)
+{
+    const NoteRecord open = note(QStringLiteral("open"), Rect(100, 100, 300, 300));
+    startWith({open});
+    EXPECT_EQ(manager->pendingFanQuickJotText(), std::nullopt);
+    showFullPicture();
+    TestFullPictureOverview &overview = *fullPictures.current;
+    overview.draft = FullPictureOverview::QuickJotDraft{open.id, QStringLiteral("milk")};
+    EXPECT_EQ(manager->pendingFanQuickJotText(), QStringLiteral("milk"));
+
+    overview.refusesToHide = true;
+    EXPECT_EQ(manager->flushForQuit(),
+              (std::expected<void, FlushFailure>(std::unexpected(FlushFailure::SaveFailed))));
+    overview.refusesToHide = false;
+    EXPECT_EQ(manager->flushForQuit(), (std::expected<void, FlushFailure>{}));
+}
+
 } // namespace

@@ -1,0 +1,18 @@
+#include "windows/services/SharedFilePreview.h"
+
+#include "objects/preview/GridQuickLookController.h"
+#include "objects/preview/PreviewPanel.h"
+
+bool SharedFilePreview::isVisible()
+{
+    const PreviewPanel *panel = PreviewPanel::existing();
+    return panel && panel->isVisible();
+}
+
+void SharedFilePreview::close()
+{
+    GridQuickLookController::shared().close();
+    // A preview a note's text opened is closed too: its owner hears of it from the panel.
+    if (PreviewPanel *panel = PreviewPanel::existing(); panel && panel->isVisible())
+        panel->close();
+}
