@@ -95,9 +95,10 @@ void FullPictureWindowController::installSystemObservers()
 
 void FullPictureWindowController::removeSystemObservers()
 {
+    if (!std::exchange(m_systemObserversInstalled, false))
+        return;
     for (const QMetaObject::Connection &observer : std::exchange(m_systemObservers, {}))
         disconnect(observer);
-    m_systemObserversInstalled = false;
 }
 
 void FullPictureWindowController::removeDismissalTriggers()
