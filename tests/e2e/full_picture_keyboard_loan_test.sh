@@ -19,7 +19,7 @@ mv "$preferences.new" "$preferences"
 jq -n --arg open "$open_id" --arg closed "$closed_id" '{formatVersion: 3, notes: [
         {id: $open, text: "open", color: "yellow", frame: [[200, 400], [300, 300]],
          isOpen: true, lastViewedAt: 700000002},
-        {id: $closed, text: "waiting", color: "blue", frame: [[700, 400], [300, 300]],
+        {id: $closed, text: "waiting", color: "blue", frame: [[700, 400], [240, 200]],
          isOpen: false, lastViewedAt: 700000001}]}' >"$(e2e_notes_file)"
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 2 notes, 1 open"
