@@ -42,16 +42,8 @@ faded() {
 }
 overview_shown() { [ -n "$(e2e_windows_named '^Mirvo Full Picture$')" ]; }
 
-# A toggle within 0.65 s of the last one is ignored.
-last_press=0
-press_full_picture() {
-    local ready=$((last_press + 800000))
-    until [ "$(e2e_now_us)" -ge "$ready" ]; do sleep 0.02; done
-    last_press=$(e2e_now_us)
-    e2e_press ctrl+alt+f
-}
 
-press_full_picture
+e2e_toggle_full_picture ctrl+alt+f
 overview=$(e2e_wait_for_window '^Mirvo Full Picture$')
 e2e_wait_for "faded $note" || e2e_fail "the open note stayed on screen under the Full Picture"
 e2e_wait_for_keyboard "$overview"
@@ -62,7 +54,7 @@ e2e_wait_for "shown $note" || e2e_fail "the open note did not come back"
 e2e_wait_for "[ \"\$(xdotool getactivewindow)\" = $clock ]" ||
     e2e_fail "the keyboard did not go back to xclock ($clock): $(xdotool getactivewindow)"
 
-press_full_picture
+e2e_toggle_full_picture ctrl+alt+f
 overview=$(e2e_wait_for_window '^Mirvo Full Picture$')
 e2e_wait_for_keyboard "$overview"
 # The list finds the card by its first letter.

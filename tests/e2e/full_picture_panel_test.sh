@@ -19,14 +19,9 @@ note=$(e2e_wait_for_window '^Mirvo note: in front$')
 e2e_wait_for_window_at_rest "$note"
 
 overview_shown() { [ -n "$(e2e_windows_named '^Mirvo Full Picture$')" ]; }
-# A toggle within 0.65 s of the last one is ignored.
-last_press=0
 open_full_picture() {
-    local ready=$((last_press + 800000))
-    until [ "$(e2e_now_us)" -ge "$ready" ]; do sleep 0.02; done
-    last_press=$(e2e_now_us)
     e2e_give_keyboard "$note"
-    e2e_press alt+f
+    e2e_toggle_full_picture alt+f
     overview=$(e2e_wait_for_window '^Mirvo Full Picture$')
     e2e_wait_for_window_at_rest "$overview"
     e2e_wait_for_keyboard "$overview"

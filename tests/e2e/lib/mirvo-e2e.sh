@@ -980,3 +980,14 @@ e2e_reveal_spring()
                  "(made: '$(e2e_made_windows_named '^Mirvo Spring$')')"
     e2e_wait_for_window_at_rest "$anchor"
 }
+
+# e2e_toggle_full_picture KEYS: presses the Full Picture's keys once the toggle before has been
+# left long enough; one within 0.65 s of the last is ignored.
+E2E_LAST_FULL_PICTURE_TOGGLE=0
+e2e_toggle_full_picture()
+{
+    local ready=$((E2E_LAST_FULL_PICTURE_TOGGLE + 800000))
+    until [ "$(e2e_now_us)" -ge "$ready" ]; do sleep 0.02; done
+    E2E_LAST_FULL_PICTURE_TOGGLE=$(e2e_now_us)
+    e2e_press "$@"
+}
