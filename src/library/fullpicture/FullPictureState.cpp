@@ -40,15 +40,6 @@ QList<NotePreview> withUniqueFullPictureIDs(const QList<NotePreview> &notes)
     return unique;
 }
 
-QList<QUuid> fullPictureIDsOf(const QList<NotePreview> &notes)
-{
-    QList<QUuid> ids;
-    ids.reserve(notes.size());
-    for (const NotePreview &note : notes)
-        ids.append(note.id);
-    return ids;
-}
-
 // Stores a published value and tells its observers, when it changed.
 template<typename T>
 void publishFullPictureValue(FullPictureState &state, T &field, const T &value,
@@ -62,6 +53,15 @@ void publishFullPictureValue(FullPictureState &state, T &field, const T &value,
 
 } // namespace
 
+QList<QUuid> FullPictureState::idsOf(const QList<NotePreview> &notes)
+{
+    QList<QUuid> ids;
+    ids.reserve(notes.size());
+    for (const NotePreview &note : notes)
+        ids.append(note.id);
+    return ids;
+}
+
 FullPictureState::FullPictureState(const Clock &clock, Setup setup, QObject *parent)
     : QObject(parent), balancesFanAroundMostRecent(setup.balancesFanAroundMostRecent),
       m_clock(clock), m_fanQuickJotDraft(new FanQuickJotDraftModel(this)),
@@ -71,7 +71,7 @@ FullPictureState::FullPictureState(const Clock &clock, Setup setup, QObject *par
       m_springEnabled(setup.springEnabled), m_gridSize(setup.gridSize),
       m_sidebarOffset(setup.sidebarOffset), m_folderNoteOrders(std::move(setup.folderNoteOrders))
 {
-    fanRecencyOrderIDs = fullPictureIDsOf(m_allNotes);
+    fanRecencyOrderIDs = idsOf(m_allNotes);
 }
 
 FullPictureState::~FullPictureState() = default;
@@ -127,7 +127,7 @@ const QList<NotePreview> &FullPictureState::filteredNotes() const
         return m_filteredNotesCache;
     m_filteredNotesCache = OverviewNoteFilter::computeFilteredNotes(m_allNotes, m_folders,
                                                                     m_folderFilter, m_searchText);
-    m_filteredNoteIDsCache = fullPictureIDsOf(m_filteredNotesCache);
+    m_filteredNoteIDsCache = idsOf(m_filteredNotesCache);
     m_filteredNoteIndices.clear();
     m_filteredNoteIndices.reserve(m_filteredNoteIDsCache.size());
     for (qsizetype position = 0; position < m_filteredNoteIDsCache.size(); ++position)

@@ -43,7 +43,6 @@ void FullPictureWindowController::installDismissalTriggers()
 {
     if (m_dismissOnClickOutside && !m_clickMonitorsInstalled) {
         m_clickMonitorsInstalled = true;
-        // Presses in this program's windows.
         qApp->installEventFilter(this);
         // Presses in other programs; without a way to hear them, the program losing the front
         // while a button is down is the press.
@@ -148,7 +147,8 @@ void FullPictureWindowController::handleSpaceChange()
 bool FullPictureWindowController::isClickOnPanelDisplay(
     const std::optional<QPointF> &globalPosition) const
 {
-    const QScreen *panelDisplay = m_panel->screen();
+    // A panel on no display is on the one pressed.
+    const std::optional<ScreenInfo> panelDisplay = panelScreen();
     if (!panelDisplay)
         return true;
     // A press in another program is where the pointer is.
@@ -160,7 +160,7 @@ bool FullPictureWindowController::isClickOnPanelDisplay(
     const QScreen *pressed = at ? QGuiApplication::screenAt(at->toPoint()) : nullptr;
     if (!pressed)
         return false;
-    return pressed == panelDisplay || pressed->name() == panelDisplay->name();
+    return pressed->name() == panelDisplay->name;
 }
 
 bool FullPictureWindowController::isPopoverWindowVisible() const

@@ -12,6 +12,7 @@
 #include "widgets/ScheduledTween.h"
 
 #include <QtCore/QEasingCurve>
+#include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <utility>
@@ -80,6 +81,7 @@ void FullPictureWindowController::animatePanelFrame(const Rect &frame, double se
     m_frameFrom = m_panel->frame();
     m_frameTo = frame;
     m_frameDone = std::move(done);
+    m_frameMoveYieldsToDrag = !m_state->isFanDragging;
     const QPointer<FullPictureWindowController> self(this);
     m_frameTween->start(0, 1, seconds, easing, [self] {
         if (self)
@@ -90,6 +92,10 @@ void FullPictureWindowController::animatePanelFrame(const Rect &frame, double se
 
 void FullPictureWindowController::stepPanelFrame(double progress)
 {
+    if (m_frameMoveYieldsToDrag && m_state->isFanDragging) {
+        endPanelFrameMove();
+        return;
+    }
     const auto mix = [progress](double from, double to) {
         return from + (to - from) * progress;
     };

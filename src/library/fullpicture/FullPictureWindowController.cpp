@@ -20,6 +20,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 #include <algorithm>
@@ -48,15 +49,6 @@ bool fullPictureSameFloaterIDs(const NotePreview &a, const NotePreview &b)
 bool fullPictureFadesPanel()
 {
     return DesktopCompositor::isActive() && !AccessibilitySettings::reduceMotion();
-}
-
-QList<QUuid> fullPictureIDs(const QList<NotePreview> &notes)
-{
-    QList<QUuid> ids;
-    ids.reserve(notes.size());
-    for (const NotePreview &note : notes)
-        ids.append(note.id);
-    return ids;
 }
 
 } // namespace
@@ -90,8 +82,7 @@ FullPictureWindowController::FullPictureWindowController(Setup setup, Callbacks 
 
     m_panel = std::make_unique<FullPicturePanel>(m_services.desktops);
     m_fade = new ScheduledTween(
-        m_services.scheduler, [this](double opacity) { m_panel->setWindowOpacity(opacity); },
-        this);
+        m_services.scheduler, [this](double opacity) { m_panel->setWindowOpacity(opacity); }, this);
     m_fade->setObjectName(QStringLiteral("full-picture-fade"));
     m_frameTween = new ScheduledTween(
         m_services.scheduler, [this](double progress) { stepPanelFrame(progress); }, this);
@@ -181,6 +172,7 @@ void FullPictureWindowController::hide(double seconds, std::function<void()> com
         candidate && m_callbacks.onFanMoved)
         m_callbacks.onFanMoved(candidate->origin, candidate->screen);
     m_lastShowAt.reset();
+    m_layoutFinish.cancel();
     m_state->setLayoutTransitionInProgress(false);
     removeDismissalTriggers();
     m_state->setIsDismissing(true);
@@ -210,6 +202,7 @@ void FullPictureWindowController::finishHide()
     m_isHiding = false;
     m_hideFallback.cancel();
     m_fade->stop();
+    endPanelFrameMove();
     stopDockPolling();
     m_isReturningKeyboardFocus = true;
     m_panel->hide();
@@ -270,12 +263,13 @@ QList<NotePreview> FullPictureWindowController::preparedNotes(const QList<NotePr
             preview.floaters = current.at(*found).floaters;
     }
     const QHash<QUuid, qsizetype> reusedIndex = fullPictureFirstIndexByID(reused);
-    const QList<QUuid> incomingIDs = fullPictureIDs(reused);
+    const QList<QUuid> incomingIDs = FullPictureState::idsOf(reused);
     if (m_state->balancesFanAroundMostRecent)
         m_state->fanRecencyOrderIDs =
             FanOrdering::reconcileOrder(m_state->fanRecencyOrderIDs, incomingIDs);
     QList<NotePreview> prepared;
-    for (const QUuid &id : FanOrdering::reconcileOrder(fullPictureIDs(current), incomingIDs)) {
+    for (const QUuid &id :
+         FanOrdering::reconcileOrder(FullPictureState::idsOf(current), incomingIDs)) {
         if (const auto found = reusedIndex.constFind(id); found != reusedIndex.cend())
             prepared.append(reused.at(*found));
     }
@@ -384,13 +378,13 @@ void FullPictureWindowController::applyLayoutModeChange()
 
 void FullPictureWindowController::finishLayoutModeChange()
 {
-    if (m_isHiding)
+    if (m_isHiding || isDismissing())
         return;
     const std::optional<ScreenInfo> screen = panelOrPrimaryScreen();
     if (!screen)
         return;
     const Rect target = placementTarget(*screen, m_dockReveal.inset());
-    if (target != m_panel->frame())
+    if (!panelStandsAt(target))
         setPanelFrame(target);
     m_state->setLayoutTransitionInProgress(false);
     startDockPolling();

@@ -6,7 +6,6 @@
 #include "windows/services/FullPictureOverview.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -170,7 +169,7 @@ private:
     Services m_services;
     std::unique_ptr<FullPictureState> m_state;
     std::unique_ptr<FullPicturePanel> m_panel;
-    // Until the view issue: the filtered cards as a list.
+    // The filtered cards as a list, until the fan of cards replaces it.
     FullPictureCardList *m_content = nullptr;
     ScheduledTween *m_fade = nullptr;
     ScheduledTween *m_frameTween = nullptr;
@@ -203,6 +202,8 @@ private:
     Rect m_frameFrom;
     Rect m_frameTo;
     std::function<void()> m_frameDone;
+    // A dock lift gives way to a fan drag that starts under it; a drop's settling does not.
+    bool m_frameMoveYieldsToDrag = false;
 
     // Dismissal.
     bool m_clickMonitorsInstalled = false;

@@ -20,7 +20,7 @@ Rect fanFrame(const ScreenInfo &screen, double dockInset);
 // and kept within reach of that frame.
 Rect positionedFanFrame(const Rect &frame, Point storedOrigin, const Rect &visibleFrame);
 // Where a panel dropped at `dropped` settles on a display whose fan frame is `frame`: centred
-// where it was dropped within the allowed overhang, not below its default height.
+// where it was dropped within the allowed overhang, not below the visible frame.
 Point droppedFanOrigin(const Rect &frame, const Rect &dropped, const Rect &visibleFrame);
 // The display a fan dropped after a drag settles on, as an index into `layout.screens`: the
 // drop's target when it is still connected (displays go by name), else the one under the

@@ -21,6 +21,9 @@ void NoteWindowManager::fullPictureDidDismiss()
         });
     }
     fullPictureSelectionInFlightNoteID.reset();
+    // The window manager gives the keyboard to a note only after the panel is unmapped.
+    fullPictureKeyboardReturnDeadline =
+        m_scheduler.clock().monotonicNow() + Clock::seconds(fullPictureKeyboardReturnSeconds);
     // After the hide's completions, which may open the note the user chose.
     const QPointer<NoteWindowManager> self(this);
     m_scheduler.post(this, [self] {

@@ -1824,6 +1824,9 @@ public:
     std::optional<FanKeyboardLoan> fanKeyboardLoan;
     // The other program's window that held the keyboard when the loan was made.
     std::optional<quint64> fanKeyboardLenderWindow;
+    // Until then a note taking the keyboard is the desktop handing it back after the overview
+    // went, not the user opening it; the first such note uses it up.
+    std::optional<Clock::Instant> fullPictureKeyboardReturnDeadline;
     std::optional<QUuid> fullPictureSelectionInFlightNoteID;
     ScheduledWork pendingFullPicturePreviewCacheDrop;
     QHash<QUuid, double> fullPictureHiddenAlphas;
@@ -2289,6 +2292,8 @@ public:
     static constexpr double fullPictureRepeatGuardSeconds = 0.65;
     static constexpr double fullPictureStaleRefreshSeconds = 0.6;
     static constexpr double fullPictureHideSeconds = 0.3;
+    // How long after the overview went the desktop may still be handing the keyboard back.
+    static constexpr double fullPictureKeyboardReturnSeconds = 0.5;
     static constexpr double fullPictureViewHideSeconds = 0.42;
     static constexpr double fullPictureNoteFadeSeconds = 0.22;
     static constexpr double fullPicturePreviewCacheDropSeconds = 30;
@@ -2301,6 +2306,9 @@ public:
     void showFanBubbleForFullPicture();
     void fullPictureDidDismiss();
     void returnKeyboardAfterFan();
+    // Whether a note taking the keyboard now is the keyboard coming back as the overview goes
+    // (or just went); uses up the grace after a dismissal.
+    bool isKeyboardReturningFromFullPicture();
     void schedulePreviewCacheDrop();
     void dropPreviewCacheIfClosed();
     // Gives the keyboard back to the program the user came from, when that one is still there.

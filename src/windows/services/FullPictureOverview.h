@@ -161,7 +161,7 @@ public:
     };
     virtual std::optional<QuickJotDraft> pendingFanQuickJot() const = 0;
 
-    // Gives the panel the keyboard again unless it is hiding or a drag is under way.
+    // Gives the panel the keyboard again unless it is hiding or changing its layout.
     virtual void makePanelKeyIfIdle() = 0;
     // The panel's frame in screen points, and the display it is on.
     virtual Rect panelFrame() const = 0;

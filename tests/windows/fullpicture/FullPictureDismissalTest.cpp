@@ -177,6 +177,28 @@ TEST_F(FullPictureDismissalTest, ANoteTakingTheKeyboardBackAsTheOverviewGoesWasN
     EXPECT_EQ(manager->lastViewedNoteID, kept.id);
 }
 
+TEST_F(FullPictureDismissalTest, TheDesktopHandingTheKeyboardBackLaterIsNoOpeningEither)
+{
+    const NoteRecord kept = note(QStringLiteral("kept"), Rect(100, 100, 300, 300));
+    startWith({kept});
+    // The window manager activates the note only after the panel is unmapped.
+    showFullPicture();
+    closeFullPicture();
+    manager->lastViewedNoteID.reset();
+    manager->noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(manager->lastViewedNoteID, std::nullopt);
+    // Only the first activation is the keyboard coming back.
+    manager->noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(manager->lastViewedNoteID, kept.id);
+
+    showFullPicture();
+    closeFullPicture();
+    manager->lastViewedNoteID.reset();
+    scheduler.advanceSeconds(NoteWindowManager::fullPictureKeyboardReturnSeconds);
+    manager->noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(manager->lastViewedNoteID, kept.id);
+}
+
 TEST_F(FullPictureDismissalTest, AQuickJotThatCannotBeSavedRefusesTheQuitAndIsKeptForACopy)
 {
     const NoteRecord open = note(QStringLiteral("open"), Rect(100, 100, 300, 300));
