@@ -110,12 +110,6 @@ FanQuickJotReminderBar::FanQuickJotReminderBar(FullPictureState &state,
     showLooks();
 }
 
-void FanQuickJotReminderBar::setBoxPalette(const FanQuickJotPalette &palette)
-{
-    m_palette = palette;
-    showLooks();
-}
-
 FanQuickJotPill &FanQuickJotReminderBar::button(JotBarConfirmAction action) const
 {
     return *m_buttons[std::size_t(action)];
