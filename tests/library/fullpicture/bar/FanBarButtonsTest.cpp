@@ -42,7 +42,7 @@ private:
     bool m_dark = false;
 };
 
-QPoint centreOf(const QWidget &widget)
+QPoint barButtonCentre(const QWidget &widget)
 {
     return widget.rect().center();
 }
@@ -101,16 +101,16 @@ TEST_F(FanBarButtonsTest, AHeldChevronRepeatsAndADisabledOneCallsNothing)
     controls.show();
 
     FanPlainGlyphButton *back = controls.previousButton();
-    QTest::mouseClick(back, Qt::LeftButton, {}, centreOf(*back));
+    QTest::mouseClick(back, Qt::LeftButton, {}, barButtonCentre(*back));
     EXPECT_EQ(previous, 0);
 
     FanPlainGlyphButton *forward = controls.nextButton();
     EXPECT_TRUE(forward->autoRepeat());
-    QTest::mouseClick(forward, Qt::LeftButton, {}, centreOf(*forward));
+    QTest::mouseClick(forward, Qt::LeftButton, {}, barButtonCentre(*forward));
     EXPECT_EQ(next, 1);
-    QTest::mousePress(forward, Qt::LeftButton, {}, centreOf(*forward));
+    QTest::mousePress(forward, Qt::LeftButton, {}, barButtonCentre(*forward));
     EXPECT_TRUE(processEventsUntil([&] { return next >= 3; }));
-    QTest::mouseRelease(forward, Qt::LeftButton, {}, centreOf(*forward));
+    QTest::mouseRelease(forward, Qt::LeftButton, {}, barButtonCentre(*forward));
     EXPECT_EQ(previous, 0);
 }
 
@@ -144,7 +144,7 @@ TEST_F(FanBarButtonsTest, TheRoundButtonActsOnClicksInsideItsCircleOnly)
     EXPECT_EQ(button.size(), QSize(29, 29));
     EXPECT_EQ(button.accessibleName(), u"More Options"_s);
 
-    QTest::mouseClick(&button, Qt::LeftButton, {}, centreOf(button));
+    QTest::mouseClick(&button, Qt::LeftButton, {}, barButtonCentre(button));
     EXPECT_EQ(calls, 1);
     // The square's corner lies outside the circle.
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(1, 1));
@@ -155,7 +155,7 @@ TEST_F(FanBarButtonsTest, APressEasesInOverATenthOfASecondOrAtOnceUnderReduceMot
 {
     FanCircleActionButton button(u"ellipsis"_s, u"More Options"_s, {}, 13, scheduler);
     button.show();
-    QTest::mousePress(&button, Qt::LeftButton, {}, centreOf(button));
+    QTest::mousePress(&button, Qt::LeftButton, {}, barButtonCentre(button));
     EXPECT_TRUE(button.feedback().isPressed());
     EXPECT_EQ(button.feedback().pressedAmount(), 0);
     scheduler.advanceSeconds(0.06);
@@ -172,9 +172,9 @@ TEST_F(FanBarButtonsTest, APressEasesInOverATenthOfASecondOrAtOnceUnderReduceMot
     EXPECT_EQ(button.feedback().pressedAmount(), 0);
 
     AccessibilitySettings::setReduceMotion(true);
-    QTest::mousePress(&button, Qt::LeftButton, {}, centreOf(button));
+    QTest::mousePress(&button, Qt::LeftButton, {}, barButtonCentre(button));
     EXPECT_EQ(button.feedback().pressedAmount(), 1);
-    QTest::mouseRelease(&button, Qt::LeftButton, {}, centreOf(button));
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, barButtonCentre(button));
     EXPECT_EQ(button.feedback().pressedAmount(), 0);
 }
 
