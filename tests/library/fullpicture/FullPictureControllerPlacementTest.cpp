@@ -169,7 +169,7 @@ TEST_F(FullPictureControllerPlacementTest, AMoveJustBeforeAHideIsStillReported)
     EXPECT_EQ(moves.size(), 1);
 }
 
-TEST_F(FullPictureControllerPlacementTest, ADropOnAVanishedDisplaySettlesOnTheOneUnderThePointer)
+TEST_F(FullPictureControllerPlacementTest, ADropWithNoDisplayNamedSettlesOnThePanelsDisplay)
 {
     FullPictureWindowController &controller = shown();
     QWidget &window = *controller.panelWindow();

@@ -52,25 +52,11 @@ QPoint barButtonCentre(const QWidget &widget)
 TEST_F(FanBarButtonsTest, TheChevronsFollowThePageAndReadTheirPurpose)
 {
     FullPicturePageControls controls(true);
-    const struct
-    {
-        int current;
-        int total;
-        bool previous;
-        bool next;
-        QString label;
-    } cases[] = {
-        {0, 0, false, false, u"No notes"_s}, {0, 5, false, true, u"1 of 5"_s},
-        {4, 5, true, false, u"5 of 5"_s},    {7, 5, true, false, u"5 of 5"_s},
-        {-3, 5, false, true, u"1 of 5"_s},
-    };
-    for (const auto &entry : cases) {
-        SCOPED_TRACE(entry.label.toStdString());
-        controls.setPage(entry.current, entry.total);
-        EXPECT_EQ(controls.previousButton()->isEnabled(), entry.previous);
-        EXPECT_EQ(controls.nextButton()->isEnabled(), entry.next);
-        EXPECT_EQ(controls.labelText(), entry.label);
-    }
+    // The label's wording for every page is the paging model's; the widget shows it.
+    controls.setPage(4, 5);
+    EXPECT_TRUE(controls.previousButton()->isEnabled());
+    EXPECT_FALSE(controls.nextButton()->isEnabled());
+    EXPECT_EQ(controls.labelText(), u"5 of 5"_s);
     controls.setPage(0, 0);
     EXPECT_EQ(controls.previousButton()->glyphColor(),
               OverviewChromeColors::barControlDisabledForeground.resolved());
