@@ -2,6 +2,7 @@
 #include "library/fullpicture/FanQuickJotDraftModel.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
 #include "model/fan/FanPanelFrame.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtCore/QEvent>
