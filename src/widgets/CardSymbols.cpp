@@ -85,11 +85,15 @@ QSizeF naturalSize(double pointSize)
 void draw(QPainter &painter, Symbol symbol, const QPointF &centre, double pointSize,
           const QColor &color)
 {
-    const QSizeF size = naturalSize(pointSize);
-    SymbolRegistry::draw(painter, QString::fromLatin1(symbolName(symbol)),
-                         QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2,
-                                size.width(), size.height()),
-                         color);
+    draw(painter, QString::fromLatin1(symbolName(symbol)), centre, pointSize, color);
+}
+
+void draw(QPainter &painter, QStringView name, const QPointF &centre, double pointSize,
+          const QColor &color)
+{
+    QRectF box(QPointF(), naturalSize(pointSize));
+    box.moveCenter(centre);
+    SymbolRegistry::draw(painter, name, box, color);
 }
 
 } // namespace CardSymbols

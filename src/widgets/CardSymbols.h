@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QStringView>
+
 enum class FloatingContactCardAction;
 class QColor;
 class QPainter;
@@ -44,6 +46,9 @@ QSizeF naturalSize(double pointSize);
 Symbol contactActionSymbol(FloatingContactCardAction action);
 // Draws it centred on `centre`, in the painter's units (scaled cards draw it sharp).
 void draw(QPainter &painter, Symbol symbol, const QPointF &centre, double pointSize,
+          const QColor &color);
+// The same for a symbol by its registry name; a name the registry does not hold draws nothing.
+void draw(QPainter &painter, QStringView name, const QPointF &centre, double pointSize,
           const QColor &color);
 
 } // namespace CardSymbols

@@ -1,9 +1,9 @@
 #include "library/fullpicture/FanPanelDrag.h"
 
 #include "library/fullpicture/FullPicturePanel.h"
-#include "library/fullpicture/FullPictureScreens.h"
 #include "library/fullpicture/FullPictureState.h"
 #include "model/fan/FanPointerInteractionState.h"
+#include "platform/desktop/DisplayLayout.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/HapticFeedback.h"
 
@@ -43,7 +43,7 @@ void FanPanelDrag::moveFanPanel(QPointF translation)
     auto *panel = qobject_cast<FullPicturePanel *>(m_state.hostPanel.data());
     if (m_state.isDismissing() || !panel)
         return;
-    const ScreenLayout layout = FullPictureScreens::current(m_pointer);
+    const ScreenLayout layout = DisplayLayout::current(m_pointer);
     const Point pointer = layout.pointer;
     std::optional<ScreenInfo> destination;
     for (const ScreenInfo &screen : layout.screens) {
@@ -53,7 +53,7 @@ void FanPanelDrag::moveFanPanel(QPointF translation)
         }
     }
     if (!destination && panel->screen())
-        destination = FullPictureScreens::infoOf(*panel->screen());
+        destination = DisplayLayout::infoOf(*panel->screen());
     if (!destination)
         destination = layout.mainScreen();
     if (!destination)
@@ -86,7 +86,7 @@ void FanPanelDrag::endFanPanelDrag()
     std::optional<QScreen *> display;
     const QWidget *panel = m_state.hostPanel.data();
     if (m_session)
-        display = FullPictureScreens::named(m_session->destinationScreen.name);
+        display = DisplayLayout::named(m_session->destinationScreen.name);
     else if (panel && panel->screen())
         display = panel->screen();
     else if (QGuiApplication::primaryScreen())

@@ -4,6 +4,7 @@
 #include "library/fullpicture/FullPictureState.h"
 #include "model/previews/FullPictureCardRules.h"
 #include "platform/input/HapticFeedback.h"
+#include "windows/services/FullPictureOverview.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -24,11 +25,10 @@ QUuid cardListNoteID(const QListWidgetItem &item)
 } // namespace
 
 FullPictureCardList::FullPictureCardList(FullPictureState &state,
-                                         const FullPictureOverview::Callbacks &callbacks,
-                                         const FullPictureWindowController::Services &services,
-                                         QWidget *panel)
+                                         const FullPictureOverviewCallbacks &callbacks,
+                                         GlobalPointer &pointer, QWidget *panel)
     : QWidget(panel), m_state(state), m_callbacks(callbacks), m_list(new QListWidget(this)),
-      m_drag(std::make_unique<FanPanelDrag>(state, m_pointerInteraction, services.pointer,
+      m_drag(std::make_unique<FanPanelDrag>(state, m_pointerInteraction, pointer,
                                             HapticFeedback::shared()))
 {
     setObjectName(QStringLiteral("full-picture-content"));
@@ -117,7 +117,6 @@ void FullPictureCardList::mouseReleaseEvent(QMouseEvent *event)
     if (m_pressGlobal && event->button() == Qt::LeftButton) {
         m_pressGlobal.reset();
         m_drag->end();
-        m_pointerInteraction.endPress();
     }
     QWidget::mouseReleaseEvent(event);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "library/fullpicture/FullPictureWindowController.h"
 #include "model/fan/FanPointerInteractionState.h"
 
+#include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <memory>
 #include <optional>
 
 class FanPanelDrag;
+class FullPictureState;
+class GlobalPointer;
+struct FullPictureOverviewCallbacks;
 class QListWidget;
 class QListWidgetItem;
 
@@ -19,8 +22,8 @@ class FullPictureCardList final : public QWidget
     Q_OBJECT
 
 public:
-    FullPictureCardList(FullPictureState &state, const FullPictureOverview::Callbacks &callbacks,
-                        const FullPictureWindowController::Services &services, QWidget *panel);
+    FullPictureCardList(FullPictureState &state, const FullPictureOverviewCallbacks &callbacks,
+                        GlobalPointer &pointer, QWidget *panel);
     ~FullPictureCardList() override;
 
     // Lists the filtered cards again, keeping `focusNoteID` (else the current card) current.
@@ -37,7 +40,7 @@ private:
     void choose(const QListWidgetItem *item);
 
     FullPictureState &m_state;
-    const FullPictureOverview::Callbacks &m_callbacks;
+    const FullPictureOverviewCallbacks &m_callbacks;
     QListWidget *m_list;
     FanPointerInteractionState m_pointerInteraction;
     std::unique_ptr<FanPanelDrag> m_drag;

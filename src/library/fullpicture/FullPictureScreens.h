@@ -1,21 +1,6 @@
 #pragma once
 
-#include "model/values/ScreenLayout.h"
+#include "platform/desktop/DisplayLayout.h"
 
-class GlobalPointer;
-class QScreen;
-class QString;
-
-// The displays and the pointer as the Full Picture panel's placement sees them, in the design's
-// screen space.
-namespace FullPictureScreens {
-
-ScreenInfo infoOf(const QScreen &screen);
-// Every display in the system's order, the primary one as the main one, and the pointer.
-ScreenLayout current(const GlobalPointer &pointer);
-// From the window system, else where Qt last saw the pointer.
-Point pointerLocation(const GlobalPointer &pointer);
-// The first connected display of that name; null when none is.
-QScreen *named(const QString &name);
-
-} // namespace FullPictureScreens
+// The controller's placement reads the displays through the shared layout.
+namespace FullPictureScreens = DisplayLayout;

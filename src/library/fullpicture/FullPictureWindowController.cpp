@@ -94,7 +94,7 @@ FullPictureWindowController::FullPictureWindowController(Setup setup, Callbacks 
             : std::optional(
                   filtered.at(std::clamp<qsizetype>(setup.initialIndex, 0, filtered.size() - 1))
                       .id);
-    m_content = new FullPictureCardList(*m_state, m_callbacks, m_services, m_panel.get());
+    m_content = new FullPictureCardList(*m_state, m_callbacks, m_services.pointer, m_panel.get());
     m_content->showCards(initial);
 
     const QPointer<FullPictureWindowController> self(this);

@@ -2,6 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 
+#include <QtGui/QColor>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -85,6 +86,11 @@ Rgb quickJotAccent(const Rgb &bg, const Rgb &ink)
 Rgb FanQuickJotPalette::mix(const Rgb &a, const Rgb &b, double t)
 {
     return ColorMath::blend(a, b, t).withAlpha(1);
+}
+
+QColor FanQuickJotPalette::faded(const Rgb &color, double opacity)
+{
+    return color.withAlpha(color.alpha * opacity).toQColor();
 }
 
 FanQuickJotPalette FanQuickJotPalette::derived(QStringView topHex, QStringView bottomHex,

@@ -5,6 +5,8 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
+class QColor;
+
 // The colours of the fan's quick-jot box, worked out from the note's paper and text: a dark,
 // saturated fill on a light paper and a pale one on a dark paper, its hue the saturation-weighted
 // mean of the paper's two hues; ink that reads on it at a WCAG ratio of 4.5; an accent between
@@ -24,6 +26,8 @@ struct FanQuickJotPalette
                                       QStringView textHex);
     // Each channel a + (b − a) × t, opaque.
     static Rgb mix(const Rgb &a, const Rgb &b, double t);
+    // One of the palette's colours drawn at that share of its own opacity.
+    static QColor faded(const Rgb &color, double opacity);
 };
 
 // Palettes already worked out, by their three hex strings. Emptied before it would take a

@@ -6,6 +6,7 @@
 #include <QtCore/QByteArray>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
+#include <array>
 #include <memory>
 
 namespace DesktopCompositor {
@@ -37,6 +38,15 @@ bool compositorOwnsSelection(xcb_connection_t *connection)
     return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
+// The area scaled to the device pixels the server counts, grown to whole pixels.
+QRect compositorPixelRect(const QRect &area, const QWindow &window)
+{
+    const double ratio = window.devicePixelRatio();
+    const QRectF scaled(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                        area.height() * ratio);
+    return scaled.toAlignedRect();
+}
+
 } // namespace
 
 bool isActive()
@@ -54,7 +64,7 @@ bool isActive()
     return thisTurn.get([connection] { return compositorOwnsSelection(connection); });
 }
 
-bool setBlurBehind(QWindow &window, bool enabled)
+bool setBlurBehind(QWindow &window, bool enabled, const QRect &area)
 {
     xcb_connection_t *connection = X11Connection::current();
     if (!connection)
@@ -63,11 +73,15 @@ bool setBlurBehind(QWindow &window, bool enabled)
     if (hint == XCB_ATOM_NONE)
         return false;
     const auto id = xcb_window_t(window.winId());
-    // An empty region asks for the whole window.
-    if (enabled)
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hint, XCB_ATOM_CARDINAL, 32, 0,
-                            nullptr);
-    else
+    if (enabled) {
+        // The hint counts window pixels, x, y, width, height per rectangle; an empty region asks
+        // for the whole window.
+        const QRect pixels = area.isEmpty() ? QRect() : compositorPixelRect(area, window);
+        const std::array<quint32, 4> region{quint32(pixels.x()), quint32(pixels.y()),
+                                            quint32(pixels.width()), quint32(pixels.height())};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hint, XCB_ATOM_CARDINAL, 32,
+                            pixels.isEmpty() ? 0 : quint32(region.size()), region.data());
+    } else
         xcb_delete_property(connection, id, hint);
     xcb_flush(connection);
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QRect>
+
 class QWindow;
 
 // What the desktop's compositor offers note windows.
@@ -11,8 +13,9 @@ namespace DesktopCompositor {
 // composites; offscreen rendering keeps its alpha.
 bool isActive();
 
-// Asks the compositor to blur what lies behind the window (the blur-behind hint KWin reads).
+// Asks the compositor to blur what lies behind the window (the blur-behind hint KWin reads):
+// behind the area only (in the window's coordinates) when one is given, else behind all of it.
 // Answers false where no such request can be made; harmless where it is ignored.
-bool setBlurBehind(QWindow &window, bool enabled);
+bool setBlurBehind(QWindow &window, bool enabled, const QRect &area = {});
 
 } // namespace DesktopCompositor

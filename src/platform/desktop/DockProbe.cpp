@@ -17,9 +17,7 @@ public:
         xcb_connection_t *connection = X11Connection::current();
         if (!connection)
             return std::nullopt;
-        const QList<xcb_atom_t> atoms = X11Connection::internAtoms(
-            connection, {"_NET_CLIENT_LIST_STACKING", "_NET_CLIENT_LIST", "_NET_WM_WINDOW_TYPE",
-                         "_NET_WM_WINDOW_TYPE_DOCK"});
+        const QList<xcb_atom_t> &atoms = atomsFor(connection);
         const xcb_atom_t windowType = atoms.at(2), dockType = atoms.at(3);
         if (windowType == XCB_ATOM_NONE || dockType == XCB_ATOM_NONE)
             return std::nullopt;
@@ -66,6 +64,22 @@ public:
         }
         return frames;
     }
+
+private:
+    // Interned once per connection: the dock is polled on every tick while the panel shows.
+    const QList<xcb_atom_t> &atomsFor(xcb_connection_t *connection) const
+    {
+        if (m_atomsConnection != connection || m_atoms.contains(XCB_ATOM_NONE)) {
+            m_atoms = X11Connection::internAtoms(
+                connection, {"_NET_CLIENT_LIST_STACKING", "_NET_CLIENT_LIST", "_NET_WM_WINDOW_TYPE",
+                             "_NET_WM_WINDOW_TYPE_DOCK"});
+            m_atomsConnection = connection;
+        }
+        return m_atoms;
+    }
+
+    mutable xcb_connection_t *m_atomsConnection = nullptr;
+    mutable QList<xcb_atom_t> m_atoms;
 };
 
 } // namespace

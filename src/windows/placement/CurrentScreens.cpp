@@ -1,13 +1,9 @@
 #include "windows/placement/CurrentScreens.h"
 
+#include "platform/desktop/DisplayLayout.h"
 #include "platform/desktop/DisplayNumber.h"
-#include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPointer.h"
 #include "windows/placement/NotePlacement.h"
-
-#include <QtGui/QCursor>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 
 std::optional<quint32> displayNumberOf(const ScreenInfo &screen)
 {
@@ -37,17 +33,5 @@ DisplayFrames displayFramesByNumber(const ScreenLayout &layout)
 
 ScreenLayout currentScreenLayout()
 {
-    ScreenLayout layout;
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    for (const QScreen *screen : screens) {
-        if (screen == primary)
-            layout.mainIndex = layout.screens.size();
-        layout.screens.append(
-            {ScreenSpace::frameOf(*screen), ScreenSpace::visibleFrameOf(*screen), screen->name()});
-    }
-    // Every placement asks for the screens: the pointer is read once per turn where it can be.
-    const std::optional<Point> pointer = GlobalPointer::system().location();
-    layout.pointer = pointer ? *pointer : ScreenSpace::fromQt(QPointF(QCursor::pos()));
-    return layout;
+    return DisplayLayout::current(GlobalPointer::system());
 }

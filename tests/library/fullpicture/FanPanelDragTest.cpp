@@ -2,10 +2,10 @@
 #include "FullPictureControllerFixture.h"
 #include "library/fullpicture/FanPanelDrag.h"
 #include "library/fullpicture/FullPicturePanel.h"
-#include "library/fullpicture/FullPictureScreens.h"
 #include "library/fullpicture/FullPictureState.h"
 #include "model/fan/FanPanelFrame.h"
 #include "model/fan/FanPointerInteractionState.h"
+#include "platform/desktop/DisplayLayout.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/time/ManualClock.h"
@@ -48,10 +48,7 @@ protected:
         drag.change(by, onSearch);
     }
 
-    static ScreenInfo screen()
-    {
-        return FullPictureScreens::infoOf(*QGuiApplication::primaryScreen());
-    }
+    static ScreenInfo screen() { return DisplayLayout::infoOf(*QGuiApplication::primaryScreen()); }
 
     ManualClock clock;
     FullPictureTestDesktops desktops;

@@ -8,7 +8,7 @@
 #include "library/fullpicture/FullPictureState.h"
 #include "library/fullpicture/FullPictureWindowController.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/desktop/ScreenSpace.h"
+#include "platform/desktop/DisplayLayout.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -54,8 +54,7 @@ protected:
     }
     static ScreenInfo primaryScreenInfo()
     {
-        const QScreen &screen = *QGuiApplication::primaryScreen();
-        return {ScreenSpace::frameOf(screen), ScreenSpace::visibleFrameOf(screen), screen.name()};
+        return DisplayLayout::infoOf(*QGuiApplication::primaryScreen());
     }
 
     // The controller's reports go to `events` ("will dismiss", "dismiss") and its quick jots

@@ -1,5 +1,4 @@
 #include "FullPictureControllerFixture.h"
-#include "library/fullpicture/FullPictureScreens.h"
 #include "model/fan/FanPanelFrame.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -18,7 +17,7 @@ class FullPictureControllerPlacementTest : public FullPictureControllerFixture
 protected:
     FullPictureControllerPlacementTest()
     {
-        setup.screen = screen();
+        setup.screen = primaryScreenInfo();
         callbacks.fanOriginFor = [this](const ScreenInfo &) {
             return storedOrigin;
         };
@@ -30,11 +29,6 @@ protected:
     ~FullPictureControllerPlacementTest() override
     {
         AccessibilitySettings::setReduceMotion(false);
-    }
-
-    static ScreenInfo screen()
-    {
-        return FullPictureScreens::infoOf(*QGuiApplication::primaryScreen());
     }
 
     // Where a frame lands in whole pixels, in screen points.
@@ -64,7 +58,7 @@ protected:
 
 TEST_F(FullPictureControllerPlacementTest, ARevealedDockLiftsTheFanAfterTwoAgreeingTicks)
 {
-    const Rect resting = asPlaced(FanPanelFrame::fanFrame(screen(), 0));
+    const Rect resting = asPlaced(FanPanelFrame::fanFrame(primaryScreenInfo(), 0));
     FullPictureWindowController &controller = shown();
     ASSERT_EQ(controller.panelFrame(), resting);
 
@@ -84,8 +78,8 @@ TEST_F(FullPictureControllerPlacementTest, ARevealedDockLiftsTheFanAfterTwoAgree
     EXPECT_EQ(dock.reads, 3);
     // Lifted by 146 points over the move's 0.16 seconds.
     scheduler.advanceSeconds(0.17);
-    EXPECT_EQ(controller.panelFrame(), asPlaced(FanPanelFrame::fanFrame(screen(), 146)));
-    EXPECT_EQ(controller.fanRestingFrame(), FanPanelFrame::fanFrame(screen(), 0));
+    EXPECT_EQ(controller.panelFrame(), asPlaced(FanPanelFrame::fanFrame(primaryScreenInfo(), 146)));
+    EXPECT_EQ(controller.fanRestingFrame(), FanPanelFrame::fanFrame(primaryScreenInfo(), 0));
 
     // While lifted the dock is watched even with the pointer high up; gone for two ticks, the
     // fan comes down again.
@@ -137,7 +131,7 @@ TEST_F(FullPictureControllerPlacementTest, AManualMoveIsReportedOnce0_4SecondsAf
     scheduler.advanceSeconds(0.02);
     ASSERT_EQ(moves.size(), 1);
     EXPECT_EQ(moves.at(0).origin, controller.panelFrame().origin);
-    EXPECT_EQ(moves.at(0).screenName, screen().name);
+    EXPECT_EQ(moves.at(0).screenName, primaryScreenInfo().name);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(moves.size(), 1);
 
@@ -154,9 +148,9 @@ TEST_F(FullPictureControllerPlacementTest, AManualMoveIsReportedOnce0_4SecondsAf
     QCoreApplication::sendEvent(&window, &confirmed);
     QCoreApplication::processEvents();
     scheduler.advanceSeconds(1);
-    EXPECT_EQ(controller.panelFrame(),
-              asPlaced(FanPanelFrame::positionedFanFrame(FanPanelFrame::fanFrame(screen(), 0),
-                                                         *storedOrigin, screen().visibleFrame)));
+    EXPECT_EQ(controller.panelFrame(), asPlaced(FanPanelFrame::positionedFanFrame(
+                                           FanPanelFrame::fanFrame(primaryScreenInfo(), 0),
+                                           *storedOrigin, primaryScreenInfo().visibleFrame)));
     EXPECT_EQ(moves.size(), 1);
 }
 
@@ -175,7 +169,7 @@ TEST_F(FullPictureControllerPlacementTest, AMoveJustBeforeAHideIsStillReported)
     EXPECT_EQ(moves.size(), 1);
 }
 
-TEST_F(FullPictureControllerPlacementTest, ADropOnAVanishedDisplaySettlesOnTheOneUnderThePointer)
+TEST_F(FullPictureControllerPlacementTest, ADropWithNoDisplayNamedSettlesOnThePanelsDisplay)
 {
     FullPictureWindowController &controller = shown();
     QWidget &window = *controller.panelWindow();
@@ -188,11 +182,12 @@ TEST_F(FullPictureControllerPlacementTest, ADropOnAVanishedDisplaySettlesOnTheOn
 
     ASSERT_TRUE(controller.state().finishFanDrag);
     controller.state().finishFanDrag(nullptr);
-    const Rect fan = FanPanelFrame::fanFrame(screen(), 0);
-    const Point settled = FanPanelFrame::droppedFanOrigin(fan, dropped, screen().visibleFrame);
+    const Rect fan = FanPanelFrame::fanFrame(primaryScreenInfo(), 0);
+    const Point settled =
+        FanPanelFrame::droppedFanOrigin(fan, dropped, primaryScreenInfo().visibleFrame);
     ASSERT_EQ(moves.size(), 1);
     EXPECT_EQ(moves.at(0).origin, settled);
-    EXPECT_EQ(moves.at(0).screenName, screen().name);
+    EXPECT_EQ(moves.at(0).screenName, primaryScreenInfo().name);
     EXPECT_TRUE(controller.state().isFanDragging);
     scheduler.advanceSeconds(0.2);
     EXPECT_FALSE(controller.state().isFanDragging);
@@ -213,7 +208,7 @@ TEST_F(FullPictureControllerPlacementTest, ARememberedPlaceFarRightHangsAtMost60
 {
     storedOrigin = Point{5000, 0};
     FullPictureWindowController &controller = make();
-    const ScreenInfo display = screen();
+    const ScreenInfo display = primaryScreenInfo();
     const Rect fan = FanPanelFrame::fanFrame(display, 0);
     EXPECT_EQ(controller.panelFrame().maxX(), display.visibleFrame.maxX() + 60);
     EXPECT_EQ(controller.panelFrame().minY(), display.visibleFrame.minY());

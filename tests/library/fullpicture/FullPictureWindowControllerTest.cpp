@@ -2,6 +2,7 @@
 #include "library/fullpicture/FanQuickJotDraftModel.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
 #include "model/fan/FanPanelFrame.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtCore/QEvent>
@@ -21,7 +22,7 @@ QList<QUuid> controllerTestIDs(const QList<NotePreview> &notes)
 }
 
 // Windows stand on whole pixels.
-QRect inWindowPixels(const Rect &frame)
+QRect controllerWindowPixels(const Rect &frame)
 {
     return ScreenSpace::toQt(frame).toRect();
 }
@@ -81,7 +82,8 @@ TEST_F(FullPictureWindowControllerTest, OpensFadedInOnTheFanFrameWithTheClampedC
     setup.previews = {fanTestNote(1, "One"), fanTestNote(2, "Two"), fanTestNote(3, "Three")};
     setup.initialIndex = 7;
     FullPictureWindowController &made = make();
-    EXPECT_EQ(made.panelGeometry(), inWindowPixels(FanPanelFrame::fanFrame(setup.screen, 0)));
+    EXPECT_EQ(made.panelGeometry(),
+              controllerWindowPixels(FanPanelFrame::fanFrame(setup.screen, 0)));
     EXPECT_EQ(made.state().centeredFanNoteID, fanTestID(3));
     EXPECT_EQ(shownTitles(), (QStringList{"One", "Two", "Three"}));
     const Qt::WindowFlags flags = made.panelWindow()->windowFlags();
@@ -106,7 +108,7 @@ TEST_F(FullPictureWindowControllerTest, AStoredOriginPlacesThePanelThere)
     };
     const FullPictureWindowController &made = make();
     EXPECT_EQ(made.panelGeometry(),
-              inWindowPixels(FanPanelFrame::positionedFanFrame(
+              controllerWindowPixels(FanPanelFrame::positionedFanFrame(
                   FanPanelFrame::fanFrame(setup.screen, 0), origin, setup.screen.visibleFrame)));
 }
 

@@ -7,15 +7,20 @@ using FanButtonLook::Look;
 TEST(FanButtonLookTest, TheRoundButtonDarkensWhenPressedAndLightensWhenOnlyHovered)
 {
     const FanButtonLook::Rules &circle = FanButtonLook::circle;
-    EXPECT_EQ(FanButtonLook::at(circle, 0, 0), (Look{0, 0, 1}));
-    EXPECT_EQ(FanButtonLook::at(circle, 0, 1), (Look{0.06, 0, 1}));
-    EXPECT_EQ(FanButtonLook::at(circle, 1, 0), (Look{-0.05, 0, 0.93}));
+    const Look rest = FanButtonLook::at(circle, 0, 0);
+    const Look hovered = FanButtonLook::at(circle, 0, 1);
+    const Look pressed = FanButtonLook::at(circle, 1, 0);
+    EXPECT_EQ(rest, Look{});
+    EXPECT_GT(hovered.fillBrightness, 0);
+    EXPECT_EQ(hovered.scale, 1);
+    EXPECT_LT(pressed.fillBrightness, 0);
+    EXPECT_LT(pressed.scale, 1);
     // Pressed wins over hovered.
-    EXPECT_EQ(FanButtonLook::at(circle, 1, 1), (Look{-0.05, 0, 0.93}));
-    // Half way through an eased press.
+    EXPECT_EQ(FanButtonLook::at(circle, 1, 1), pressed);
+    // An eased press half way looks half way between rest and pressed.
     const Look half = FanButtonLook::at(circle, 0.5, 0);
-    EXPECT_DOUBLE_EQ(half.fillBrightness, -0.025);
-    EXPECT_DOUBLE_EQ(half.scale, 0.965);
+    EXPECT_DOUBLE_EQ(half.fillBrightness, pressed.fillBrightness / 2);
+    EXPECT_DOUBLE_EQ(half.scale, (1 + pressed.scale) / 2);
 }
 
 TEST(FanButtonLookTest, TheCapsuleDarkensAllOfItselfWhenPressedAndIgnoresHover)

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // In New York: the zone decides the day and the evening, not UTC.
-Date newYork(int day, int hour, int minute = 0)
+Date confirmDateInNewYork(int day, int hour, int minute = 0)
 {
     return Date::fromQDateTime(
         QDateTime(QDate(2026, 3, day), QTime(hour, minute), QTimeZone("America/New_York")));
@@ -22,26 +22,33 @@ TEST(ReminderConfirmDateTextTest, NamesTheDayFromNowThenTheTime)
 {
     const ReminderDateTexts texts("en_US", "America/New_York");
     // Tuesday 10 March 2026, 9:00.
-    const Date now = newYork(10, 9);
+    const Date now = confirmDateInNewYork(10, 9);
     const struct
     {
         Date date;
         QString day;
     } cases[] = {
-        {newYork(10, 17, 59), u"Today"_s},   {newYork(10, 18), u"Tonight"_s},
-        {newYork(10, 23, 30), u"Tonight"_s}, {newYork(11, 8), u"Tomorrow"_s},
-        {newYork(11, 20), u"Tomorrow"_s},    {newYork(12, 9), u"Thu"_s},
-        {newYork(20, 9), u"Fri"_s},
+        {confirmDateInNewYork(10, 17, 59), u"Today"_s},
+        {confirmDateInNewYork(10, 18), u"Tonight"_s},
+        {confirmDateInNewYork(10, 23, 30), u"Tonight"_s},
+        {confirmDateInNewYork(11, 8), u"Tomorrow"_s},
+        {confirmDateInNewYork(11, 20), u"Tomorrow"_s},
+        {confirmDateInNewYork(12, 9), u"Thu"_s},
+        {confirmDateInNewYork(20, 9), u"Fri"_s},
     };
     for (const auto &entry : cases) {
         EXPECT_EQ(reminderConfirmDateText(entry.date, now, texts),
                   entry.day + u" · " + texts.time(entry.date))
             << entry.day.toStdString();
     }
-    EXPECT_TRUE(reminderConfirmDateText(newYork(10, 18), now, texts).startsWith(u"Tonight · 6:00"));
+    EXPECT_TRUE(reminderConfirmDateText(confirmDateInNewYork(10, 18), now, texts)
+                    .startsWith(u"Tonight · 6:00"));
     // The evening begins in the texts' zone: 14:00 in New York is 18:00 in UTC.
     const ReminderDateTexts utc("en_US", "UTC");
-    EXPECT_TRUE(reminderConfirmDateText(newYork(10, 13), now, utc).startsWith(u"Today"));
-    EXPECT_TRUE(reminderConfirmDateText(newYork(10, 14), now, utc).startsWith(u"Tonight"));
-    EXPECT_TRUE(reminderConfirmDateText(newYork(10, 14), now, texts).startsWith(u"Today"));
+    EXPECT_TRUE(
+        reminderConfirmDateText(confirmDateInNewYork(10, 13), now, utc).startsWith(u"Today"));
+    EXPECT_TRUE(
+        reminderConfirmDateText(confirmDateInNewYork(10, 14), now, utc).startsWith(u"Tonight"));
+    EXPECT_TRUE(
+        reminderConfirmDateText(confirmDateInNewYork(10, 14), now, texts).startsWith(u"Today"));
 }

@@ -1,8 +1,8 @@
 #include "library/fullpicture/bar/FanCircleActionButton.h"
 
 #include "library/fullpicture/bar/FanCircleButtonStyle.h"
-#include "library/fullpicture/bar/FanGlyph.h"
 #include "model/appearance/OverviewChromeColors.h"
+#include "widgets/CardSymbols.h"
 
 FanCircleActionButton::FanCircleActionButton(const QString &glyph,
                                              const QString &accessibilityLabel,
@@ -21,6 +21,6 @@ FanCircleActionButton::FanCircleActionButton(const QString &glyph,
 
 void FanCircleActionButton::paintLabel(QPainter &painter, const FanButtonStyle::Label &label)
 {
-    FanGlyph::draw(painter, m_glyph, label.box.center(), m_iconSize,
-                   label.tinted(OverviewChromeColors::barControlForeground.resolved()));
+    CardSymbols::draw(painter, m_glyph, label.box.center(), m_iconSize,
+                      label.tinted(OverviewChromeColors::barControlForeground.resolved()));
 }

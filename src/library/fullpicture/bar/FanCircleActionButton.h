@@ -18,7 +18,6 @@ public:
                           double diameter = FanBarMetrics::circleButtonDiameter);
 
     const QString &glyph() const { return m_glyph; }
-    double iconSize() const { return m_iconSize; }
     void setAction(std::function<void()> action) { m_action = std::move(action); }
 
 protected:

@@ -12,8 +12,6 @@
 
 namespace {
 
-namespace SearchMetrics = FanBarMetrics;
-
 int searchControlPixels(double points)
 {
     return int(std::lround(points));
@@ -22,15 +20,15 @@ int searchControlPixels(double points)
 } // namespace
 
 FanExpandableSearchControl::FanExpandableSearchControl(Scheduler &scheduler, QWidget *parent)
-    : QWidget(parent), m_scheduler(scheduler), m_width(SearchMetrics::searchCollapsedWidth),
+    : QWidget(parent), m_scheduler(scheduler), m_width(FanBarMetrics::searchCollapsedWidth),
       m_widthTween(new ScheduledTween(
           scheduler, [this](double width) { setWidth(width); }, this)),
       m_magnifier(new FanPlainGlyphButton(
-          QStringLiteral("magnifyingglass"), SearchMetrics::searchGlyphSize,
-          {SearchMetrics::circleButtonDiameter, SearchMetrics::controlHeight}, this)),
+          QStringLiteral("magnifyingglass"), FanBarMetrics::searchGlyphSize,
+          {FanBarMetrics::circleButtonDiameter, FanBarMetrics::controlHeight}, this)),
       m_clear(new FanPlainGlyphButton(
-          QStringLiteral("xmark.circle.fill"), SearchMetrics::searchGlyphSize,
-          {SearchMetrics::searchClearButtonSide, SearchMetrics::searchClearButtonSide}, this))
+          QStringLiteral("xmark.circle.fill"), FanBarMetrics::searchGlyphSize,
+          {FanBarMetrics::searchClearButtonSide, FanBarMetrics::searchClearButtonSide}, this))
 {
     m_magnifier->setToolTip(tr("Search Notes"));
     m_magnifier->setAccessibleName(tr("Search Notes"));
@@ -39,11 +37,11 @@ FanExpandableSearchControl::FanExpandableSearchControl(Scheduler &scheduler, QWi
             onExpand();
     });
 
-    m_clear->setGlyphOpacity(SearchMetrics::searchClearGlyphOpacity);
+    m_clear->setGlyphOpacity(FanBarMetrics::searchClearGlyphOpacity);
     m_clear->setToolTip(tr("Clear Search"));
     m_clear->setAccessibleName(tr("Clear Search"));
     m_clear->move(
-        searchControlPixels(SearchMetrics::circleButtonDiameter + SearchMetrics::searchFieldWidth),
+        searchControlPixels(FanBarMetrics::circleButtonDiameter + FanBarMetrics::searchFieldWidth),
         0);
     m_clear->hide();
     connect(m_clear, &QAbstractButton::clicked, this, [this] { cancel(); });
@@ -81,19 +79,19 @@ void FanExpandableSearchControl::setExpanded(bool expanded)
         m_field = nullptr;
     }
     m_widthTween->startOrJump(m_width,
-                              expanded ? SearchMetrics::searchExpandedWidth
-                                       : SearchMetrics::searchCollapsedWidth,
-                              SearchMetrics::searchExpandSeconds, QEasingCurve::OutQuad);
+                              expanded ? FanBarMetrics::searchExpandedWidth
+                                       : FanBarMetrics::searchCollapsedWidth,
+                              FanBarMetrics::searchExpandSeconds, QEasingCurve::OutQuad);
 }
 
 void FanExpandableSearchControl::makeField()
 {
     m_field = new FanNativeSearchField(m_scheduler, this);
     m_field->setGeometry(
-        searchControlPixels(SearchMetrics::circleButtonDiameter),
-        searchControlPixels((SearchMetrics::controlHeight - SearchMetrics::searchFieldHeight) / 2),
-        searchControlPixels(SearchMetrics::searchFieldWidth),
-        searchControlPixels(SearchMetrics::searchFieldHeight));
+        searchControlPixels(FanBarMetrics::circleButtonDiameter),
+        searchControlPixels((FanBarMetrics::controlHeight - FanBarMetrics::searchFieldHeight) / 2),
+        searchControlPixels(FanBarMetrics::searchFieldWidth),
+        searchControlPixels(FanBarMetrics::searchFieldHeight));
     m_field->setBoundText(m_text);
     m_field->onTextChange = [this](const QString &text) {
         m_text = text;
@@ -131,19 +129,19 @@ void FanExpandableSearchControl::setWidth(double width)
 
 QSize FanExpandableSearchControl::sizeHint() const
 {
-    return {int(std::ceil(m_width)), int(std::ceil(SearchMetrics::controlHeight))};
+    return {int(std::ceil(m_width)), int(std::ceil(FanBarMetrics::controlHeight))};
 }
 
 void FanExpandableSearchControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF capsule(0, 0, m_width, SearchMetrics::controlHeight);
-    const FanControlBody body{SearchMetrics::controlHeight / 2};
+    const QRectF capsule(0, 0, m_width, FanBarMetrics::controlHeight);
+    const FanControlBody body{FanBarMetrics::controlHeight / 2};
     body.paint(painter, capsule);
     if (m_hovering)
         painter.fillPath(body.outline(capsule),
-                         QColor::fromRgbF(1, 1, 1, float(SearchMetrics::searchHoverWhiteAlpha)));
+                         QColor::fromRgbF(1, 1, 1, float(FanBarMetrics::searchHoverWhiteAlpha)));
 }
 
 void FanExpandableSearchControl::enterEvent(QEnterEvent *event)

@@ -1,7 +1,7 @@
 #include "library/fullpicture/bar/FanPlainGlyphButton.h"
 
-#include "library/fullpicture/bar/FanGlyph.h"
 #include "model/appearance/OverviewChromeColors.h"
+#include "widgets/CardSymbols.h"
 #include "widgets/CursorOnHover.h"
 
 #include <QtGui/QPainter>
@@ -41,8 +41,8 @@ void FanPlainGlyphButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    FanGlyph::draw(painter, m_glyph, QRectF(QPointF(), m_frame).center(), m_pointSize,
-                   glyphColor());
+    CardSymbols::draw(painter, m_glyph, QRectF(QPointF(), m_frame).center(), m_pointSize,
+                      glyphColor());
 }
 
 bool FanPlainGlyphButton::hitButton(const QPoint &position) const

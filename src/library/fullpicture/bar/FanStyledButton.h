@@ -18,7 +18,6 @@ class FanStyledButton : public QAbstractButton
 public:
     FanStyledButton(const FanButtonStyle &style, Scheduler &scheduler, QWidget *parent = nullptr);
 
-    const FanButtonStyle &buttonStyle() const { return m_style; }
     const FanButtonFeedback &feedback() const { return *m_feedback; }
     QSize sizeHint() const override;
 

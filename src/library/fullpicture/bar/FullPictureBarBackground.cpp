@@ -51,11 +51,57 @@ QColor FullPictureBarBackground::fillColor() const
     return blended.withAlpha(1).toQColor();
 }
 
+FullPictureBarBackground::~FullPictureBarBackground()
+{
+    withdrawBlur();
+}
+
 void FullPictureBarBackground::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (QWindow *handle = window()->windowHandle(); handle && seesThrough())
-        DesktopCompositor::setBlurBehind(*handle, true);
+    askForBlur();
+}
+
+void FullPictureBarBackground::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    withdrawBlur();
+}
+
+void FullPictureBarBackground::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!m_blurredArea.isEmpty())
+        askForBlur();
+}
+
+void FullPictureBarBackground::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_blurredArea.isEmpty())
+        askForBlur();
+}
+
+void FullPictureBarBackground::askForBlur()
+{
+    QWindow *handle = window()->windowHandle();
+    if (!handle || !isVisible() || !seesThrough())
+        return;
+    const QRect area(mapTo(window(), QPoint(0, 0)), size());
+    if (area == m_blurredArea)
+        return;
+    m_blurredArea = area;
+    DesktopCompositor::setBlurBehind(*handle, true, area);
+}
+
+void FullPictureBarBackground::withdrawBlur()
+{
+    if (m_blurredArea.isEmpty())
+        return;
+    m_blurredArea = {};
+    // A window whose native side is gone has no hint left to withdraw.
+    if (QWindow *handle = window()->windowHandle(); handle && handle->handle())
+        DesktopCompositor::setBlurBehind(*handle, false);
 }
 
 void FullPictureBarBackground::paintEvent(QPaintEvent *)

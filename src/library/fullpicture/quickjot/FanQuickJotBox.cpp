@@ -37,11 +37,6 @@ constexpr double quickJotBarLeaveSeconds = 0.14;
 
 const RoundedRectShadow::Shape quickJotBoxShadow{5, FanQuickJotBox::cornerRadius, {0, 2}};
 
-QColor quickJotBoxColor(const Rgb &color, double opacity)
-{
-    return color.withAlpha(color.alpha * opacity).toQColor();
-}
-
 } // namespace
 
 FanQuickJotBox::FanQuickJotBox(FullPictureState &state, const NotePreview &note,
@@ -257,15 +252,16 @@ void FanQuickJotBox::paintEvent(QPaintEvent *)
     const QRectF box = QRectF(boxRect()).translated(std::round(shakeOffset()), 0);
     RoundedRectShadow::paint(painter, box, quickJotBoxShadow, Qt::black, quickJotBoxShadowOpacity);
     painter.fillPath(continuousRoundedRect(box, cornerRadius),
-                     quickJotBoxColor(m_palette.bg, quickJotBoxFillOpacity));
+                     FanQuickJotPalette::faded(m_palette.bg, quickJotBoxFillOpacity));
 
     // Two hairlines inside the edge: a sheen fading down the box, then the ink's own.
     const QRectF edge = box.adjusted(0.5, 0.5, -0.5, -0.5);
     const QPainterPath border = continuousRoundedRect(edge, cornerRadius - 0.5);
     QLinearGradient sheen(edge.topLeft(), edge.bottomLeft());
-    sheen.setColorAt(0, quickJotBoxColor(Rgb{1, 1, 1}, m_palette.noteIsLight ? 0.22 : 0.1));
-    sheen.setColorAt(1, quickJotBoxColor(Rgb{1, 1, 1}, 0.02));
+    sheen.setColorAt(0,
+                     FanQuickJotPalette::faded(Rgb{1, 1, 1}, m_palette.noteIsLight ? 0.22 : 0.1));
+    sheen.setColorAt(1, FanQuickJotPalette::faded(Rgb{1, 1, 1}, 0.02));
     painter.strokePath(border, QPen(QBrush(sheen), 1));
-    painter.strokePath(border,
-                       QPen(quickJotBoxColor(m_palette.ink, quickJotBoxInkBorderOpacity), 1));
+    painter.strokePath(
+        border, QPen(FanQuickJotPalette::faded(m_palette.ink, quickJotBoxInkBorderOpacity), 1));
 }

@@ -35,35 +35,30 @@ QString reminderBarLabel(JotBarConfirmAction action)
     return {};
 }
 
-QColor reminderBarColor(const Rgb &color, double opacity)
-{
-    return color.withAlpha(color.alpha * opacity).toQColor();
-}
-
 FanQuickJotPill::Look reminderBarLook(JotBarConfirmAction action, bool focused,
                                       const FanQuickJotPalette &palette)
 {
     FanQuickJotPill::Look look;
-    look.ring = reminderBarColor(palette.accent, focused ? 0.9 : 0);
+    look.ring = FanQuickJotPalette::faded(palette.accent, focused ? 0.9 : 0);
     switch (action) {
     case JotBarConfirmAction::justAdd:
         look.font = Fonts::system(10.5, QFont::Medium);
-        look.text = reminderBarColor(palette.ink, focused ? 1 : 0.65);
-        look.fill = reminderBarColor(palette.ink, focused ? 0.14 : 0.05);
+        look.text = FanQuickJotPalette::faded(palette.ink, focused ? 1 : 0.65);
+        look.fill = FanQuickJotPalette::faded(palette.ink, focused ? 0.14 : 0.05);
         look.paddingAcross = 8;
         look.paddingUpDown = 3.5;
         break;
     case JotBarConfirmAction::addReminder:
         look.font = Fonts::system(10.5, QFont::DemiBold);
-        look.text = reminderBarColor(palette.bg, 1);
-        look.fill = reminderBarColor(palette.accent, 1);
+        look.text = FanQuickJotPalette::faded(palette.bg, 1);
+        look.fill = FanQuickJotPalette::faded(palette.accent, 1);
         look.paddingAcross = 9;
         look.paddingUpDown = 3.5;
         break;
     default:
         look.font = Fonts::system(10, QFont::Medium);
-        look.text = reminderBarColor(palette.ink, focused ? 1 : 0.7);
-        look.fill = reminderBarColor(palette.ink, focused ? 0.14 : 0.06);
+        look.text = FanQuickJotPalette::faded(palette.ink, focused ? 1 : 0.7);
+        look.fill = FanQuickJotPalette::faded(palette.ink, focused ? 0.14 : 0.06);
         look.paddingAcross = 7;
         look.paddingUpDown = 3;
         break;
@@ -112,12 +107,6 @@ FanQuickJotReminderBar::FanQuickJotReminderBar(FullPictureState &state,
 
     connect(&state, &FullPictureState::fanQuickJotConfirmFocusChanged, this,
             &FanQuickJotReminderBar::showLooks);
-    showLooks();
-}
-
-void FanQuickJotReminderBar::setBoxPalette(const FanQuickJotPalette &palette)
-{
-    m_palette = palette;
     showLooks();
 }
 

@@ -24,7 +24,6 @@ public:
     FanQuickJotReminderBar(FullPictureState &state, const FanQuickJotPalette &palette,
                            const Clock &clock, QWidget *parent = nullptr);
 
-    void setBoxPalette(const FanQuickJotPalette &palette);
     FanQuickJotPill &button(JotBarConfirmAction action) const;
     FanQuickJotReminderSummary &summary() const { return *m_summary; }
 

@@ -6,7 +6,6 @@
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Clock.h"
 #include "widgets/CardSymbols.h"
-#include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -80,9 +79,8 @@ void FanQuickJotReminderSummary::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF row = rect();
     const QSizeF symbol = CardSymbols::naturalSize(summarySymbolPoints);
-    SymbolRegistry::draw(painter, u"alarm.fill",
-                         QRectF(QPointF(0, row.center().y() - symbol.height() / 2), symbol),
-                         m_accent);
+    CardSymbols::draw(painter, u"alarm.fill", QPointF(symbol.width() / 2, row.center().y()),
+                      summarySymbolPoints, m_accent);
     double x = symbol.width() + summarySpacing;
 
     // Each text is one line, cut with an ellipsis where the row ends.

@@ -128,7 +128,7 @@ void FanQuickJotTextView::replayPendingKeyEvents()
 {
     if (m_replaying || !takePendingKeyEvents || window()->focusWidget() != this)
         return;
-    KeyEvents events = takePendingKeyEvents();
+    FullPictureState::PendingKeyEvents events = takePendingKeyEvents();
     const QPointer<FanQuickJotTextView> alive(this);
     m_replaying = true;
     for (const std::unique_ptr<QKeyEvent> &event : events) {

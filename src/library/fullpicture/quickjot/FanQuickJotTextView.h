@@ -1,11 +1,11 @@
 #pragma once
 
+#include "library/fullpicture/FullPictureState.h"
+
 #include <QtGui/QColor>
 #include <QtWidgets/QPlainTextEdit>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <vector>
 
 class FanQuickJotDraftModel;
 class QKeyEvent;
@@ -24,8 +24,6 @@ class FanQuickJotTextView final : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    using KeyEvents = std::vector<std::unique_ptr<QKeyEvent>>;
-
     // Longer drafts are not searched for reminders.
     static constexpr qsizetype longestSearchedText = 4000;
 
@@ -46,7 +44,7 @@ public:
 
     std::function<void(int lines)> onLines;
     std::function<void()> onDeleteEmpty;
-    std::function<KeyEvents()> takePendingKeyEvents;
+    std::function<FullPictureState::PendingKeyEvents()> takePendingKeyEvents;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -42,7 +42,7 @@ private:
     bool m_dark = false;
 };
 
-QPoint centreOf(const QWidget &widget)
+QPoint barButtonCentre(const QWidget &widget)
 {
     return widget.rect().center();
 }
@@ -52,25 +52,11 @@ QPoint centreOf(const QWidget &widget)
 TEST_F(FanBarButtonsTest, TheChevronsFollowThePageAndReadTheirPurpose)
 {
     FullPicturePageControls controls(true);
-    const struct
-    {
-        int current;
-        int total;
-        bool previous;
-        bool next;
-        QString label;
-    } cases[] = {
-        {0, 0, false, false, u"No notes"_s}, {0, 5, false, true, u"1 of 5"_s},
-        {4, 5, true, false, u"5 of 5"_s},    {7, 5, true, false, u"5 of 5"_s},
-        {-3, 5, false, true, u"1 of 5"_s},
-    };
-    for (const auto &entry : cases) {
-        SCOPED_TRACE(entry.label.toStdString());
-        controls.setPage(entry.current, entry.total);
-        EXPECT_EQ(controls.previousButton()->isEnabled(), entry.previous);
-        EXPECT_EQ(controls.nextButton()->isEnabled(), entry.next);
-        EXPECT_EQ(controls.labelText(), entry.label);
-    }
+    // The label's wording for every page is the paging model's; the widget shows it.
+    controls.setPage(4, 5);
+    EXPECT_TRUE(controls.previousButton()->isEnabled());
+    EXPECT_FALSE(controls.nextButton()->isEnabled());
+    EXPECT_EQ(controls.labelText(), u"5 of 5"_s);
     controls.setPage(0, 0);
     EXPECT_EQ(controls.previousButton()->glyphColor(),
               OverviewChromeColors::barControlDisabledForeground.resolved());
@@ -101,16 +87,16 @@ TEST_F(FanBarButtonsTest, AHeldChevronRepeatsAndADisabledOneCallsNothing)
     controls.show();
 
     FanPlainGlyphButton *back = controls.previousButton();
-    QTest::mouseClick(back, Qt::LeftButton, {}, centreOf(*back));
+    QTest::mouseClick(back, Qt::LeftButton, {}, barButtonCentre(*back));
     EXPECT_EQ(previous, 0);
 
     FanPlainGlyphButton *forward = controls.nextButton();
     EXPECT_TRUE(forward->autoRepeat());
-    QTest::mouseClick(forward, Qt::LeftButton, {}, centreOf(*forward));
+    QTest::mouseClick(forward, Qt::LeftButton, {}, barButtonCentre(*forward));
     EXPECT_EQ(next, 1);
-    QTest::mousePress(forward, Qt::LeftButton, {}, centreOf(*forward));
+    QTest::mousePress(forward, Qt::LeftButton, {}, barButtonCentre(*forward));
     EXPECT_TRUE(processEventsUntil([&] { return next >= 3; }));
-    QTest::mouseRelease(forward, Qt::LeftButton, {}, centreOf(*forward));
+    QTest::mouseRelease(forward, Qt::LeftButton, {}, barButtonCentre(*forward));
     EXPECT_EQ(previous, 0);
 }
 
@@ -144,7 +130,7 @@ TEST_F(FanBarButtonsTest, TheRoundButtonActsOnClicksInsideItsCircleOnly)
     EXPECT_EQ(button.size(), QSize(29, 29));
     EXPECT_EQ(button.accessibleName(), u"More Options"_s);
 
-    QTest::mouseClick(&button, Qt::LeftButton, {}, centreOf(button));
+    QTest::mouseClick(&button, Qt::LeftButton, {}, barButtonCentre(button));
     EXPECT_EQ(calls, 1);
     // The square's corner lies outside the circle.
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(1, 1));
@@ -155,7 +141,7 @@ TEST_F(FanBarButtonsTest, APressEasesInOverATenthOfASecondOrAtOnceUnderReduceMot
 {
     FanCircleActionButton button(u"ellipsis"_s, u"More Options"_s, {}, 13, scheduler);
     button.show();
-    QTest::mousePress(&button, Qt::LeftButton, {}, centreOf(button));
+    QTest::mousePress(&button, Qt::LeftButton, {}, barButtonCentre(button));
     EXPECT_TRUE(button.feedback().isPressed());
     EXPECT_EQ(button.feedback().pressedAmount(), 0);
     scheduler.advanceSeconds(0.06);
@@ -172,9 +158,9 @@ TEST_F(FanBarButtonsTest, APressEasesInOverATenthOfASecondOrAtOnceUnderReduceMot
     EXPECT_EQ(button.feedback().pressedAmount(), 0);
 
     AccessibilitySettings::setReduceMotion(true);
-    QTest::mousePress(&button, Qt::LeftButton, {}, centreOf(button));
+    QTest::mousePress(&button, Qt::LeftButton, {}, barButtonCentre(button));
     EXPECT_EQ(button.feedback().pressedAmount(), 1);
-    QTest::mouseRelease(&button, Qt::LeftButton, {}, centreOf(button));
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, barButtonCentre(button));
     EXPECT_EQ(button.feedback().pressedAmount(), 0);
 }
 

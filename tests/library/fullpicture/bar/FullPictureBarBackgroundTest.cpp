@@ -90,3 +90,35 @@ TEST_F(FullPictureBarBackgroundTest, TheRimIsLitAtTheTopAndOutlinedAllRound)
     EXPECT_GT(bottom.alpha(), middle.alpha());
     EXPECT_GT(top.lightness(), bottom.lightness());
 }
+
+TEST_F(FullPictureBarBackgroundTest, TheBlurIsAskedForBehindTheCapsuleOnlyAndWithdrawnWhenItHides)
+{
+    QWidget window;
+    window.setAttribute(Qt::WA_TranslucentBackground);
+    window.resize(800, 500);
+    auto *holder = new QWidget(&window);
+    holder->setGeometry(40, 400, 700, 80);
+    auto *background = new FullPictureBarBackground(holder);
+    background->setGeometry(10, 20, 300, 44);
+    window.show();
+    EXPECT_EQ(background->blurredArea(), QRect(50, 420, 300, 44));
+
+    background->setGeometry(20, 20, 400, 44);
+    EXPECT_EQ(background->blurredArea(), QRect(60, 420, 400, 44));
+
+    background->hide();
+    EXPECT_TRUE(background->blurredArea().isEmpty());
+    background->show();
+    EXPECT_EQ(background->blurredArea(), QRect(60, 420, 400, 44));
+    window.hide();
+    EXPECT_TRUE(background->blurredArea().isEmpty());
+}
+
+TEST_F(FullPictureBarBackgroundTest, AnOpaqueWindowAsksForNoBlur)
+{
+    QWidget window;
+    auto *background = new FullPictureBarBackground(&window);
+    background->resize(300, 44);
+    window.show();
+    EXPECT_TRUE(background->blurredArea().isEmpty());
+}

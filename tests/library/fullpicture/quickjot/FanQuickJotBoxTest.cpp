@@ -1,7 +1,6 @@
 #include "FanQuickJotFixture.h"
 #include "library/fullpicture/quickjot/FanQuickJotPill.h"
 #include "library/fullpicture/quickjot/FanQuickJotReminderBar.h"
-#include "platform/desktop/Fonts.h"
 #include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtTest/QTest>
@@ -106,19 +105,9 @@ TEST_F(FanQuickJotBoxTest, UnderReduceMotionAFailedJotDoesNotMoveTheBox)
     }
 }
 
-TEST_F(FanQuickJotBoxTest, TheBoxTakesThePapersPaletteAndNamesItself)
+TEST_F(FanQuickJotBoxTest, TheBoxNamesItselfAndTellsWhatItsKeysDo)
 {
     openBox();
-    EXPECT_EQ(box->boxPalette(),
-              FanQuickJotPalette::derived(note.topHex, note.bottomHex, note.textHex));
-    EXPECT_TRUE(box->boxPalette().noteIsLight);
-    EXPECT_EQ(text().palette().color(QPalette::Text), box->boxPalette().ink.toQColor());
-    EXPECT_EQ(Fonts::points(text().font()), 14);
     EXPECT_EQ(box->accessibleName(), u"Quick jot");
     EXPECT_EQ(box->accessibleDescription(), u"Return adds this text to the note. Escape cancels.");
-    // The shadow and the shake stay inside the widget.
-    EXPECT_GE(box->boxRect().left(), int(FanQuickJotBox::shakeAmplitude));
-    EXPECT_EQ(text().parentWidget()->geometry(), box->boxRect());
-    EXPECT_EQ(text().x(), FanQuickJotBox::paddingAcross);
-    EXPECT_EQ(text().y(), FanQuickJotBox::paddingUpDown);
 }

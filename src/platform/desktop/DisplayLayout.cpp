@@ -1,4 +1,4 @@
-#include "library/fullpicture/FullPictureScreens.h"
+#include "platform/desktop/DisplayLayout.h"
 
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPointer.h"
@@ -7,7 +7,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
-namespace FullPictureScreens {
+namespace DisplayLayout {
 
 ScreenInfo infoOf(const QScreen &screen)
 {
@@ -43,4 +43,4 @@ QScreen *named(const QString &name)
     return nullptr;
 }
 
-} // namespace FullPictureScreens
+} // namespace DisplayLayout
