@@ -1,10 +1,10 @@
 #include "library/fullpicture/FullPictureWindowController.h"
 
 #include "library/fullpicture/FullPicturePanel.h"
-#include "library/fullpicture/FullPictureScreens.h"
 #include "library/fullpicture/FullPictureState.h"
 #include "model/fan/FanPanelFrame.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/DisplayLayout.h"
 #include "platform/desktop/DockProbe.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPointer.h"
@@ -39,7 +39,7 @@ std::optional<ScreenInfo> FullPictureWindowController::panelOrPrimaryScreen() co
     const QScreen *primary = QGuiApplication::primaryScreen();
     if (!primary)
         return std::nullopt;
-    return FullPictureScreens::infoOf(*primary);
+    return DisplayLayout::infoOf(*primary);
 }
 
 std::optional<ScreenInfo> FullPictureWindowController::panelScreen() const
@@ -50,7 +50,7 @@ std::optional<ScreenInfo> FullPictureWindowController::panelScreen() const
         screen = m_panel->screen();
     if (!screen)
         return std::nullopt;
-    return FullPictureScreens::infoOf(*screen);
+    return DisplayLayout::infoOf(*screen);
 }
 
 void FullPictureWindowController::setPanelFrame(const Rect &frame)
@@ -157,8 +157,7 @@ void FullPictureWindowController::dockPollTick()
     }
     double dockHeight = 0;
     // The window list is read only with the pointer near the bottom or the lift applied.
-    if (m_dockReveal.shouldMeasure(*screen,
-                                   FullPictureScreens::pointerLocation(m_services.pointer)))
+    if (m_dockReveal.shouldMeasure(*screen, DisplayLayout::pointerLocation(m_services.pointer)))
         if (const std::optional<QList<Rect>> docks = m_services.dock.dockFrames())
             dockHeight = visibleDockHeight(*docks, *screen);
     if (const std::optional<double> inset = m_dockReveal.observe(dockHeight))
@@ -197,7 +196,7 @@ void FullPictureWindowController::trackPanelMove()
     if (!m_panel->isVisible() || m_isHiding || ownMove ||
         !m_services.pointer.primaryButtonPressed())
         return;
-    const ScreenLayout layout = FullPictureScreens::current(m_services.pointer);
+    const ScreenLayout layout = DisplayLayout::current(m_services.pointer);
     std::optional<ScreenInfo> screen;
     for (const ScreenInfo &candidate : layout.screens) {
         if (candidate.frame.contains(layout.pointer)) {
@@ -233,7 +232,7 @@ void FullPictureWindowController::finishFanDrag(QScreen *target)
     // A settling still under way ends here, before this one raises the flag again.
     endPanelFrameMove();
     m_state->isFanDragging = true;
-    const ScreenLayout layout = FullPictureScreens::current(m_services.pointer);
+    const ScreenLayout layout = DisplayLayout::current(m_services.pointer);
     const Rect dropped = m_panel->frame();
     const std::optional<ScreenInfo> own = panelScreen();
     const std::optional<qsizetype> index = FanPanelFrame::droppedFanScreenIndex(
