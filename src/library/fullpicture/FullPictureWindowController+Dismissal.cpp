@@ -66,7 +66,6 @@ void FullPictureWindowController::installDismissalTriggers()
 void FullPictureWindowController::installSystemObservers()
 {
     removeSystemObservers();
-    m_systemObserversInstalled = true;
     // Each acts on a later turn, once the desktop has settled.
     const auto later = [this](void (FullPictureWindowController::*act)()) {
         return [this, act] {
@@ -94,8 +93,6 @@ void FullPictureWindowController::installSystemObservers()
 
 void FullPictureWindowController::removeSystemObservers()
 {
-    if (!std::exchange(m_systemObserversInstalled, false))
-        return;
     for (const QMetaObject::Connection &observer : std::exchange(m_systemObservers, {}))
         disconnect(observer);
 }

@@ -111,9 +111,7 @@ FullPictureWindowController::FullPictureWindowController(Setup setup, Callbacks 
             self->finishFanDrag(screen);
     };
 
-    m_settingFrame = true;
-    m_panel->setFrame(rectOrWindowFrame(placementTarget(setup.screen, 0), m_panel->frame()));
-    m_settingFrame = false;
+    placePanel(rectOrWindowFrame(placementTarget(setup.screen, 0), m_panel->frame()));
     connect(m_panel.get(), &FullPicturePanel::moved, this, [this] {
         panelFrameChanged();
         trackPanelMove();

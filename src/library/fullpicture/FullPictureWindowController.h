@@ -209,6 +209,5 @@ private:
     bool m_clickMonitorsInstalled = false;
     // Started here, so stopped here: the monitor counts its callers.
     bool m_pressMonitorStarted = false;
-    bool m_systemObserversInstalled = false;
     std::vector<QMetaObject::Connection> m_systemObservers;
 };
