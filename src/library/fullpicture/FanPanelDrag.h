@@ -31,6 +31,8 @@ public:
     // The background drag ended (also when it never moved the panel): the press is over.
     void end();
     bool isDragging() const { return m_session.has_value(); }
+    // The drag holds the closed hand on the cursor stack: the bar leaves it alone meanwhile.
+    bool cursorPushed() const { return m_cursorPushed; }
 
 private:
     void moveFanPanel(QPointF translation);

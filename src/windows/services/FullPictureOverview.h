@@ -47,11 +47,25 @@ struct FullPictureOverviewCallbacks
     std::function<void(const QUuid &noteID, GridCardAction)> onCardAction;
     std::function<void(QSizeF offset)> onSidebarMove;
     std::function<void()> onCreateNote;
+    // Empty while there is no library window: the entry shows disabled.
     std::function<void()> onOpenLibrary;
+    // The Full Picture tab of the preferences, the overview hidden; empty while there is no
+    // preferences window.
+    std::function<void()> onOpenFanSettings;
     std::function<void()> onOpenAll;
     // The view's own dismissal: a hide with the panel's fade.
     std::function<void()> onViewDismiss;
     std::function<void()> onCollapse;
+    // A card's folder membership, one folder at a time.
+    std::function<void(const QUuid &noteID, const QUuid &folderID)> onAddNoteToFolder;
+    std::function<void(const QUuid &noteID, const QUuid &folderID)> onRemoveNoteFromFolder;
+    // Whether the store holds the note: a quick jot opens only on one it does.
+    std::function<bool(const QUuid &noteID)> noteExists;
+    // Whether quick jots are read for reminders (the preference).
+    std::function<bool()> detectsReminders;
+    // The onboarding tour: a quick jot went into a note; Escape, which it may take (true).
+    std::function<void()> onFanQuickJotSubmitted;
+    std::function<bool()> onFanEscape;
 
     // The controller's. `onDismiss` is the hide contract's.
     std::function<void()> onDismiss;

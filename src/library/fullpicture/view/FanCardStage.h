@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/fan/FanMotion.h"
+#include "widgets/fan/cards/FanCardSlot.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QRectF>
+#include <QtWidgets/QGraphicsView>
+#include <functional>
+#include <optional>
+
+class FanCardFace;
+class QGraphicsScene;
+class Scheduler;
+
+// The fan's cards on a clear graphics view: one FanCardSlot per shown note, centred in the card
+// area and posed by its distance, the centred card on top, the whole row shifted sideways by
+// the wall bounce. Presses on no card go on to the parent, which owns the fan's background.
+class FanCardStage final : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    using FaceFactory = std::function<FanCardFace *()>;
+    struct Card
+    {
+        FanCardSlot::Inputs inputs;
+        FanCardSlot::Callbacks callbacks;
+    };
+
+    FanCardStage(Scheduler &scheduler, FaceFactory makeFace, QWidget *parent = nullptr);
+    ~FanCardStage() override;
+
+    // Shows exactly these cards, by note: new notes get a card, gone ones lose theirs, the rest
+    // take the new inputs, moving to new distances over `motion` (at once without one).
+    void setCards(const QList<Card> &cards, std::optional<FanMotion> motion);
+    // The card area within the stage, in the stage's coordinates.
+    void setCardArea(const QRectF &area);
+    QRectF cardArea() const { return m_cardArea; }
+    void setRowOffset(double x);
+    double rowOffset() const { return m_rowOffset; }
+
+    FanCardSlot *card(const QUuid &noteID) const;
+    // In the order last given.
+    QList<FanCardSlot *> cards() const;
+
+private:
+    Scheduler &m_scheduler;
+    FaceFactory m_makeFace;
+    QGraphicsScene *m_scene;
+    QHash<QUuid, FanCardSlot *> m_cards;
+    QList<QUuid> m_order;
+    QRectF m_cardArea;
+    double m_rowOffset = 0;
+};

@@ -1,0 +1,8 @@
+#include "library/fullpicture/view/FullPictureView.h"
+
+bool FullPictureView::handleFanScroll(const FanScrollEvent &, QWidget *)
+{
+    return false;
+}
+void FullPictureView::scrollCardBody(const FanScrollEvent &, double) {}
+void FullPictureView::endScrollGestureIfFinished(const FanScrollEvent &) {}
