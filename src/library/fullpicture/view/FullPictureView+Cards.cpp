@@ -10,3 +10,4 @@ void FullPictureView::deleteCard(const QUuid &) {}
 void FullPictureView::toggleCardChecklistItem(const QUuid &, const QUuid &, const QUuid &) {}
 void FullPictureView::setEmbeddedControlHover(const QUuid &, bool) {}
 void FullPictureView::bounceAtWall(int) {}
+void FullPictureView::initCards() {}

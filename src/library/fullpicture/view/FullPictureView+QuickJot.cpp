@@ -31,3 +31,4 @@ bool FullPictureView::flushPendingQuickJot()
 }
 void FullPictureView::fadeOutQuickJot() {}
 void FullPictureView::failQuickJot() {}
+void FullPictureView::initQuickJot() {}

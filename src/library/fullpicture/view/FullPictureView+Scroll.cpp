@@ -6,3 +6,8 @@ bool FullPictureView::handleFanScroll(const FanScrollEvent &, QWidget *)
 }
 void FullPictureView::scrollCardBody(const FanScrollEvent &, double) {}
 void FullPictureView::endScrollGestureIfFinished(const FanScrollEvent &) {}
+void FullPictureView::initScroll() {}
+FanScrollEvent FullPictureView::scrollEventFrom(const QWheelEvent &)
+{
+    return {};
+}

@@ -18,3 +18,4 @@ void FullPictureView::visibleSnapshotDidChange() {}
 void FullPictureView::selectedIndexDidChange() {}
 void FullPictureView::focusRequestDidChange() {}
 void FullPictureView::setSelection(std::optional<QUuid>, int) {}
+void FullPictureView::initSelection() {}

@@ -38,7 +38,11 @@ FullPictureView::FullPictureView(FullPictureState &state,
         m_selectedNoteID = filtered.at(m_selectedIndex).id;
         m_state.centeredFanNoteID = m_selectedNoteID;
     }
+    initSelection();
+    initCards();
+    initQuickJot();
     connectControlBar();
+    initScroll();
     connectStateReactions();
     refreshFan();
 }

@@ -29,6 +29,7 @@ class FanQuickJotBox;
 class FullPictureState;
 class GlobalPointer;
 class QKeyEvent;
+class QWheelEvent;
 class ReminderDetector;
 class Scheduler;
 class ScheduledTween;
@@ -200,6 +201,7 @@ public:
     FanScrollGestureState &fanScrollGesture() { return m_fanScrollGesture; }
     // The scroll monitor's handler: true consumes the event. `window` as for keys.
     bool handleFanScroll(const FanScrollEvent &event, QWidget *window);
+    static FanScrollEvent scrollEventFrom(const QWheelEvent &event);
     void scrollCardBody(const FanScrollEvent &event, double dy);
     void endScrollGestureIfFinished(const FanScrollEvent &event);
 
@@ -235,6 +237,7 @@ private:
     void refreshFan();
 
     // ---- Selection (+Selection.cpp) ----
+    void initSelection();
     void visibleSelectedNoteDidChange();
     void visibleSnapshotDidChange();
     void selectedIndexDidChange();
@@ -242,6 +245,7 @@ private:
     void setSelection(std::optional<QUuid> noteID, int index);
 
     // ---- Cards (+Cards.cpp) ----
+    void initCards();
     void handleCardTap(int index, const QUuid &noteID);
     void toggleCardFolder(const QUuid &folderID, const NotePreview &note);
     void clearCardFolders(const NotePreview &note);
@@ -252,10 +256,14 @@ private:
     void bounceAtWall(int delta);
 
     // ---- Quick jot (+QuickJot.cpp) ----
+    void initQuickJot();
     void failQuickJot();
 
     // ---- Bar (+Bar.cpp) ----
     void connectControlBar();
+
+    // ---- Scrolling (+Scroll.cpp) ----
+    void initScroll();
 
     // ---- Members ----
     FullPictureState &m_state;
