@@ -4,9 +4,9 @@
 #include "model/values/Logging.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/input/KeyEventCode.h"
+#include "widgets/input/ApplicationEventMonitor.h"
 
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QApplication>
 
 namespace {
 
@@ -17,12 +17,13 @@ constexpr Qt::KeyboardModifiers countedModifiers =
 
 LocalKeyMonitor::LocalKeyMonitor(QObject *parent) : QObject(parent)
 {
-    qApp->installEventFilter(this);
+    m_monitor = ApplicationEventMonitor::shared().addKeyDown(
+        [this](const QKeyEvent &event, QObject *) { return handleKeyDown(event); });
 }
 
 LocalKeyMonitor::~LocalKeyMonitor()
 {
-    qApp->removeEventFilter(this);
+    ApplicationEventMonitor::shared().remove(m_monitor);
 }
 
 void LocalKeyMonitor::setNewNoteShortcut(std::function<std::optional<CapturedShortcut>()> shortcut)
@@ -56,20 +57,11 @@ bool LocalKeyMonitor::matchesDictation(const QKeyEvent &event)
            event.key() == Qt::Key_D;
 }
 
-bool LocalKeyMonitor::eventFilter(QObject *watched, QEvent *event)
+bool LocalKeyMonitor::handleKeyDown(const QKeyEvent &event)
 {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
-        return QObject::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
-
-    if (matchesNewNote(*key)) {
-        // Claimed before a window's own shortcut can take it; handled on the key press.
-        if (type == QEvent::ShortcutOverride) {
-            event->accept();
-            return true;
-        }
-        if (key->isAutoRepeat()) {
+    // Taken before a window's own shortcut can have it.
+    if (matchesNewNote(event)) {
+        if (event.isAutoRepeat()) {
             qCInfo(lcNewNote) << "monitor: swallowed key-repeat";
             return true;
         }
@@ -80,16 +72,13 @@ bool LocalKeyMonitor::eventFilter(QObject *watched, QEvent *event)
             m_newNote();
         return true;
     }
-
-    if (matchesDictation(*key)) {
-        if (!key->isAutoRepeat() && !m_toggleDictation)
-            return false;
-        if (type == QEvent::ShortcutOverride || key->isAutoRepeat()) {
-            event->accept();
+    if (matchesDictation(event)) {
+        if (event.isAutoRepeat())
             return true;
-        }
+        if (!m_toggleDictation)
+            return false;
         m_toggleDictation();
         return true;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }

@@ -9,8 +9,8 @@
 class QKeyEvent;
 
 // Catches the new-note and dictation keys while the program is in front, before any window
-// sees them. The new-note keys are read from the preferences at every press, so a changed
-// shortcut works without reinstalling anything.
+// sees them, through the program's application event monitor. The new-note keys are read from
+// the preferences at every press, so a changed shortcut works without reinstalling anything.
 class LocalKeyMonitor : public QObject
 {
     Q_OBJECT
@@ -23,13 +23,14 @@ public:
     // Without a dictation service the keys go on to the windows.
     void setDictationToggle(std::function<void()> toggle);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    // True consumes the key.
+    bool handleKeyDown(const QKeyEvent &event);
     bool matchesNewNote(const QKeyEvent &event) const;
     static bool matchesDictation(const QKeyEvent &event);
 
     std::function<std::optional<CapturedShortcut>()> m_newNoteShortcut;
     std::function<void()> m_newNote;
     std::function<void()> m_toggleDictation;
+    quint64 m_monitor = 0;
 };

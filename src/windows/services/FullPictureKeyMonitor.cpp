@@ -1,8 +1,8 @@
 #include "windows/services/FullPictureKeyMonitor.h"
 
 #include "platform/input/KeyEventCode.h"
+#include "widgets/input/ApplicationEventMonitor.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 
 namespace {
@@ -24,28 +24,19 @@ FullPictureKeyMonitor::FullPictureKeyMonitor(std::function<bool()> standsAside,
                                              std::function<void()> toggle, QObject *parent)
     : QObject(parent), m_standsAside(std::move(standsAside)), m_toggle(std::move(toggle))
 {
-    QCoreApplication::instance()->installEventFilter(this);
+    m_monitor = ApplicationEventMonitor::shared().addKeyDown(
+        [this](const QKeyEvent &event, QObject *) { return handleKeyDown(event); });
 }
 
 FullPictureKeyMonitor::~FullPictureKeyMonitor()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(this);
+    ApplicationEventMonitor::shared().remove(m_monitor);
 }
 
-bool FullPictureKeyMonitor::eventFilter(QObject *watched, QEvent *event)
+bool FullPictureKeyMonitor::handleKeyDown(const QKeyEvent &event)
 {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
-        return QObject::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->isAutoRepeat() || !isAltF(*key) || (m_standsAside && m_standsAside()))
-        return QObject::eventFilter(watched, event);
-    // Claimed before a window's own shortcut can take it; acted on at the key press itself.
-    if (type == QEvent::ShortcutOverride) {
-        event->accept();
-        return true;
-    }
+    if (event.isAutoRepeat() || !isAltF(event) || (m_standsAside && m_standsAside()))
+        return false;
     // A copy: the toggle may replace this monitor.
     const std::function<void()> toggle = m_toggle;
     toggle();

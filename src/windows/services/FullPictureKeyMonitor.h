@@ -3,9 +3,11 @@
 #include <QtCore/QObject>
 #include <functional>
 
-// Catches Alt+F while the program is in front, before any window sees it, and runs the Full
-// Picture toggle instead of typing. Held keys toggle once; Alt+Shift+F and friends pass on, as
-// does everything while `standsAside` answers true.
+class QKeyEvent;
+
+// Catches Alt+F while the program is in front, before any window sees it (through the program's
+// application event monitor), and runs the Full Picture toggle instead of typing. Held keys toggle
+// once; Alt+Shift+F and friends pass on, as does everything while `standsAside` answers true.
 class FullPictureKeyMonitor : public QObject
 {
     Q_OBJECT
@@ -14,9 +16,11 @@ public:
                           QObject *parent = nullptr);
     ~FullPictureKeyMonitor() override;
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    // True consumes the key.
+    bool handleKeyDown(const QKeyEvent &event);
+
     std::function<bool()> m_standsAside;
     std::function<void()> m_toggle;
+    quint64 m_monitor = 0;
 };
