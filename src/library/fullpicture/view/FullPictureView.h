@@ -91,8 +91,13 @@ public:
     double rootOpacity() const { return m_rootOpacity; }
     // One click on the fan body that no card or control took.
     void handleBackgroundTap();
+    // The assistive tools' "Dismiss Fan": closes the overview unless a quick jot cannot be
+    // saved.
+    void performDismissFan();
     // The pointer over the fan body, in the view's coordinates; none: it left.
     void handleFanHover(std::optional<QPointF> location);
+    // Whether a screen reader runs, asked on each appearance; tests lend their own.
+    std::function<bool()> screenReaderRunning;
 
     bool hasAppeared() const { return m_hasAppeared; }
     bool cardsRisen() const { return m_cardsRisen; }
@@ -102,6 +107,9 @@ public:
     bool hasKeyMonitor() const { return m_keyMonitor.has_value(); }
     bool hasScrollMonitor() const { return m_scrollMonitor.has_value(); }
     bool hasPopoverDismissMonitor() const { return m_popoverDismissMonitor.has_value(); }
+    bool fanPointerPressActive() const { return m_fanPointerPressActive; }
+    // How far the bar has risen into place: 0 down and clear, 1 in place and opaque.
+    double barRiseProgress() const { return m_barRiseProgress; }
     FanCardStage &cardStage() const { return *m_cardStage; }
     FanControlBar &controlBar() const { return *m_controlBar; }
     FanEmptyStateCard &emptyStateCard() const { return *m_emptyStateCard; }
@@ -222,11 +230,27 @@ private:
 
     // ---- Root (FullPictureView.cpp) ----
     void layOutBody();
+    // Where the bar stands once risen, in the view.
+    QRectF barSlot() const;
+    void placeControlBar();
+    void setBarRise(double progress);
+    // The bar rises into place: on appearing, or at a layout switch (a faster spring, none
+    // under Reduce Motion).
+    void riseControls(bool layoutSwitch);
+    // Fades towards what the appearance and the dismissal ask for.
+    void updateRootFade();
     void connectStateReactions();
     void installMonitors();
     void removeMonitors();
     void installPopoverDismissMonitor();
     void removePopoverDismissMonitor();
+    // The press on the fan's background: observed alongside the cards and the bar, never
+    // consumed. The popover monitor's left press.
+    bool observeFanPointer(const QMouseEvent &event, QObject *receiver);
+    void endBackgroundPress();
+    bool dismissesPopoverOnPress(const QMouseEvent &event, QObject *receiver);
+    bool isInOwnWindow(QObject *receiver) const;
+    void focusAccessibilityOn(const QUuid &noteID);
     void layoutSwitchReset();
     void resetScrollGesture();
     void releaseCursors();
@@ -286,9 +310,17 @@ private:
     std::optional<quint64> m_keyMonitor;
     std::optional<quint64> m_scrollMonitor;
     std::optional<quint64> m_popoverDismissMonitor;
+    std::optional<quint64> m_pointerMonitor;
     bool m_fanPointerPressActive = false;
+    // The press's global position, and whether the press reached the view itself (no card or
+    // control took it), which makes its release a background tap.
     std::optional<QPointF> m_pressOrigin;
     bool m_pressStartedOnSearchControl = false;
+    bool m_pressReachedBackground = false;
+    ScheduledTween *m_barRise = nullptr;
+    double m_barRiseProgress = 0;
+    // The bar's fade, only while it is not fully opaque.
+    QPointer<QGraphicsEffect> m_barOpacity;
     // The last pointer position seen over the fan body and the pending end of a hover
     // suppression.
     std::optional<QPointF> m_hoverLastLocation;

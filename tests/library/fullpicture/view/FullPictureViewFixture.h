@@ -15,8 +15,9 @@
 #include <memory>
 #include <optional>
 
-// Answers what the test set: a reminder for every text, or none.
-class FakeReminderDetector final : public ReminderDetector
+// Answers what the test set: a reminder for every text, or none. (Named apart from the quick
+// jot fixture's detector, which a unity build may put beside it.)
+class FanViewReminderDetector final : public ReminderDetector
 {
 public:
     std::optional<ParsedReminder> detect(const QString &text, Date) const override
@@ -180,7 +181,7 @@ protected:
     ManualScheduler scheduler;
     FakeGlobalPointer pointer;
     ApplicationEventMonitor eventMonitor;
-    FakeReminderDetector reminders;
+    FanViewReminderDetector reminders;
     std::unique_ptr<FullPictureState> state;
     std::unique_ptr<FullPictureView> view;
 };
