@@ -91,7 +91,7 @@ void FullPictureThumbnailCache::finishDecode(const QString &key, const QUuid &id
                                              const QImage &image)
 {
     const auto entry = m_inFlight.find(key);
-    // Stopped by `trim` or `removeAll`, perhaps with a later decode of the key under way.
+    // Stopped by `keepOnly` or `removeAll`, perhaps with a later decode of the key under way.
     if (entry == m_inFlight.end() || entry->second.id != id)
         return;
     const InFlightDecode finished = std::move(entry->second);
@@ -101,7 +101,7 @@ void FullPictureThumbnailCache::finishDecode(const QString &key, const QUuid &id
     hand(finished.waiters, image);
 }
 
-void FullPictureThumbnailCache::trim(const QSet<QString> &keeping)
+void FullPictureThumbnailCache::keepOnly(const QSet<QString> &keeping)
 {
     m_pictures.retainOnly(keeping);
     QList<QString> dropped;

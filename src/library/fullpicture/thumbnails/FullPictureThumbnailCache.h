@@ -42,15 +42,16 @@ public:
 
     std::optional<QImage> cachedImage(const FullPictureThumbnailSource &source) override;
     // The cached picture, else the one decoded for it, handed to `done` on a later turn of the
-    // main thread while `context` lives. A decode that `trim` or `removeAll` stop hands a null
-    // image to everyone waiting on it and caches nothing.
+    // main thread while `context` lives. A decode that `keepOnly` or `removeAll` stop hands a
+    // null image to everyone waiting on it and caches nothing.
     void loadImage(const FullPictureThumbnailSource &source, QObject *context, Done done);
     void load(const FullPictureThumbnailSource &source, QObject *context, Done done) override
     {
         loadImage(source, context, std::move(done));
     }
-    // Drops every picture and stops every decode whose key is not in `keeping`.
-    void trim(const QSet<QString> &keeping);
+    // Drops every picture and stops every decode whose key is not in `keeping`; a dropped key
+    // decodes again when next asked for.
+    void keepOnly(const QSet<QString> &keeping);
     void removeAll();
 
     bool isDecoding(const QString &key) const { return m_inFlight.contains(key); }

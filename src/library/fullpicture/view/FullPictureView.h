@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/fullpicture/FullPictureCardServices.h"
+#include "model/fan/FanMotion.h"
 #include "model/fan/FanPointerInteractionState.h"
 #include "model/fan/FanScrollGesture.h"
 #include "model/fan/FanVideoPlaybackController.h"
@@ -134,6 +135,10 @@ public:
     void scheduleFanWarm(const std::optional<QUuid> &noteID);
     void warmFanCard(int index);
     void trimFanThumbnails();
+    // The root's reactions: the shown notes or the search changed (nothing happens while the
+    // visible snapshot stays the same), and the state's focus request changed.
+    void visibleSnapshotDidChange();
+    void focusRequestDidChange();
 
     // ---- Card slots and stepping (+Cards.cpp) ----
     static constexpr double hoverSuppressionSeconds = 3;
@@ -143,8 +148,12 @@ public:
     bool fanHoverSuppressed() const { return m_fanHoverSuppressed; }
     void stepSelection(int delta, bool animated);
     void suppressFanHoverEffects();
-    // Builds the cards again from the state and the selection.
+    // Builds the cards again from the state and the selection. A change of the selected index
+    // since the last build moves them with `selectionSpring`; none under Reduce Motion.
     void updateCards();
+    static FanMotion selectionSpring();
+    // Runs `change`; the cards it moves go over `motion` instead (none under Reduce Motion).
+    void withCardMotion(const FanMotion &motion, const std::function<void()> &change);
 
     // ---- Quick jot (+QuickJot.cpp) ----
     static constexpr int reminderDetectionLimit = 4000;
@@ -262,11 +271,12 @@ private:
 
     // ---- Selection (+Selection.cpp) ----
     void initSelection();
+    // Compares the visible selected note with the one last seen and reacts to a change.
+    void noticeVisibleSelectedNote();
     void visibleSelectedNoteDidChange();
-    void visibleSnapshotDidChange();
     void selectedIndexDidChange();
-    void focusRequestDidChange();
     void setSelection(std::optional<QUuid> noteID, int index);
+    bool fullPreviewBelongsTo(const std::optional<QUuid> &noteID) const;
 
     // ---- Cards (+Cards.cpp) ----
     void initCards();
@@ -344,6 +354,16 @@ private:
     bool m_fanHoverSuppressed = false;
     ScheduledTween *m_wallBounce = nullptr;
     ScheduledWork m_wallBounceReturn;
+    // The selected index of the last build, and the motion asked of the next ones.
+    std::optional<int> m_cardsSelectedIndex;
+    std::optional<FanMotion> m_cardMotion;
+    // Deletes the card stage while the members its cards report into as they go still live.
+    struct StageTeardown
+    {
+        QPointer<QWidget> stage;
+        ~StageTeardown() { delete stage.data(); }
+    };
+    StageTeardown m_cardStageTeardown;
 
     // Quick jot.
     QPointer<FanQuickJotBox> m_quickJotBox;

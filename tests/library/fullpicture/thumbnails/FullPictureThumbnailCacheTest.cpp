@@ -106,7 +106,7 @@ TEST_F(FullPictureThumbnailCacheTest, ADecodeStoppedByRemoveAllCannotTouchTheOne
     EXPECT_EQ(cached->pixelColor(0, 0), QColor(Qt::blue));
 }
 
-TEST_F(FullPictureThumbnailCacheTest, TrimKeepsOnlyTheNamedKeysAndStopsTheRest)
+TEST_F(FullPictureThumbnailCacheTest, KeepOnlyKeepsTheNamedKeysAndStopsTheRest)
 {
     const FullPictureThumbnailSource kept = bytesSource(QStringLiteral("kept"), pngOf(Qt::red));
     const FullPictureThumbnailSource dropped =
@@ -117,7 +117,7 @@ TEST_F(FullPictureThumbnailCacheTest, TrimKeepsOnlyTheNamedKeysAndStopsTheRest)
         bytesSource(QStringLiteral("running"), pngOf(Qt::blue));
     ask(running, QStringLiteral("running"));
 
-    cache->trim({kept.key});
+    cache->keepOnly({kept.key});
     EXPECT_TRUE(cache->cachedImage(kept));
     EXPECT_FALSE(cache->cachedImage(dropped));
     EXPECT_FALSE(cache->isDecoding(running.key));
@@ -125,9 +125,9 @@ TEST_F(FullPictureThumbnailCacheTest, TrimKeepsOnlyTheNamedKeysAndStopsTheRest)
     EXPECT_TRUE(answers.value(QStringLiteral("running")).isNull());
     EXPECT_FALSE(cache->cachedImage(running)) << "the stopped decode's picture is not kept";
 
-    cache->trim({});
+    cache->keepOnly({});
     EXPECT_FALSE(cache->cachedImage(kept));
-    // A trimmed key decodes again on the next request.
+    // A dropped key decodes again on the next request.
     EXPECT_FALSE(awaitedImage(*cache, kept).isNull());
 }
 
@@ -184,8 +184,8 @@ TEST_F(FullPictureThumbnailCacheTest, AtMostTwoVideoFramesAreAskedForAtOnce)
     EXPECT_TRUE(answers.value(videos[1].key).isNull());
     ASSERT_EQ(tool->count(PosterCall::Kind::poster), 4);
 
-    // Trim stops the running jobs.
-    cache->trim({});
+    // Keeping none stops the running jobs.
+    cache->keepOnly({});
     EXPECT_TRUE(tool->calls[2]->cancelled);
     EXPECT_TRUE(tool->calls[3]->cancelled);
     ASSERT_TRUE(answered(videos[3].key));
@@ -210,10 +210,10 @@ TEST_F(FullPictureThumbnailCacheTest, StoppingFramesTogetherNeverStartsOneOnlyTo
     EXPECT_TRUE(answers.value(videos[2].key).isNull());
     EXPECT_EQ(tool->count(PosterCall::Kind::poster), 2) << "the waiting one never starts";
 
-    // Trimming away one running frame lets a waiting one that is kept start.
+    // Dropping one running frame lets a waiting one that is kept start.
     askForVideos(3);
     ASSERT_EQ(tool->count(PosterCall::Kind::poster), 4);
-    cache->trim({videos[4].key, videos[5].key});
+    cache->keepOnly({videos[4].key, videos[5].key});
     EXPECT_TRUE(tool->calls[2]->cancelled);
     ASSERT_TRUE(processEventsUntil([&] { return tool->count(PosterCall::Kind::poster) == 5; }));
     EXPECT_TRUE(tool->calls[3]->isOpen());
