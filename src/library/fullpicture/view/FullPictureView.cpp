@@ -26,7 +26,7 @@ FullPictureView::FullPictureView(FullPictureState &state,
     m_cardStage = new FanCardStage(
         m_services.scheduler, [cardServices] { return new FullPictureCard(cardServices); }, this);
     m_emptyStateCard = new FanEmptyStateCard(m_services.scheduler, this);
-    m_controlBar = new FanControlBar(m_state, m_services.scheduler, this);
+    m_controlBar = new FanControlBar(m_services.scheduler, this);
     m_fanPanelDrag = std::make_unique<FanPanelDrag>(m_state, m_fanPointerInteraction,
                                                     m_services.pointer, HapticFeedback::shared());
     m_rootFade = new ScheduledTween(
