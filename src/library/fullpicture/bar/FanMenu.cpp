@@ -17,6 +17,7 @@ void addFanMenuEntry(QMenu &menu, const FanMenuAction &entry)
     // Only a checked entry is checkable, so an unchecked one shows no empty box.
     item->setCheckable(entry.isChecked);
     item->setChecked(entry.isChecked);
+    item->setEnabled(entry.isEnabled);
     // A symbol row draws no check of its own. An entry given both symbols shows the trailing one.
     if (entry.trailingSystemImage) {
         TrailingSymbolMenuItemView::installTrailing(*entry.trailingSystemImage, item);

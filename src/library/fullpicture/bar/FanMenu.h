@@ -11,8 +11,8 @@ class SymbolRowMenu;
 
 // The bar's pop-up menus are built from groups of entries: one separator between non-empty
 // groups only, a plain entry showing its check, an entry with a symbol drawn by its own row
-// (without a check) and every symbol row as wide as the widest. Choosing an entry runs its
-// `run` once.
+// (without a check), a disabled entry greyed, and every symbol row as wide as the widest.
+// Choosing an entry runs its `run` once.
 using FanMenuSections = QList<QList<FanMenuAction>>;
 
 std::unique_ptr<SymbolRowMenu> makeFanMenu(const FanMenuSections &sections);

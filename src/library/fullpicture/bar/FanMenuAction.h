@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-// One entry of a bar menu: its title, a symbol before or after it, its check state and what
-// choosing it does.
+// One entry of a bar menu: its title, a symbol before or after it, its check state, what
+// choosing it does, and whether it can be chosen (a disabled entry shows greyed and never runs).
 struct FanMenuAction
 {
     QString title;
@@ -13,4 +13,5 @@ struct FanMenuAction
     std::optional<QString> trailingSystemImage;
     bool isChecked = false;
     std::function<void()> run;
+    bool isEnabled = true;
 };

@@ -58,7 +58,7 @@ FullPictureView::FullPictureView(FullPictureState &state,
     m_cardStage = new FanCardStage(
         m_services.scheduler, [cardServices] { return new FullPictureCard(cardServices); }, this);
     m_emptyStateCard = new FanEmptyStateCard(m_services.scheduler, this);
-    m_controlBar = new FanControlBar(m_state, m_services.scheduler, this);
+    m_controlBar = new FanControlBar(m_services.scheduler, this);
     // Above the cards, so that lifted cards never take the bar's clicks.
     m_controlBar->raise();
     m_fanPanelDrag = std::make_unique<FanPanelDrag>(m_state, m_fanPointerInteraction,

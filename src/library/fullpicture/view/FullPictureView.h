@@ -295,6 +295,8 @@ private:
 
     // ---- Bar (+Bar.cpp) ----
     void connectControlBar();
+    // The search control's and the pill's frames in the view, read again from the bar.
+    void updateControlFrames();
 
     // ---- Scrolling (+Scroll.cpp) ----
     void initScroll();
@@ -377,6 +379,9 @@ private:
     QRectF m_fanSearchControlFrame;
     bool m_fanControlsHovering = false;
     bool m_fanControlsCursorPushed = false;
+    // The context of the bar's signals: it goes before the members they touch, so a bar hidden
+    // or left while the view is taken down reports to nobody.
+    QObject m_barConnections;
 
     // Folder pill: its frame in the view's coordinates, empty until laid out.
     QRectF m_folderPillFrame;

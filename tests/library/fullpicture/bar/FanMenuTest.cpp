@@ -115,6 +115,25 @@ TEST_F(FanMenuTest, ChoosingAnEntryRunsExactlyItsActionOnce)
     EXPECT_EQ(ran, QStringList{u"b"_s});
 }
 
+TEST_F(FanMenuTest, ADisabledEntryShowsGreyedAndNeverRuns)
+{
+    FanMenuAction plain = entry(u"Plain"_s);
+    plain.isEnabled = false;
+    FanMenuAction symbol = entry(u"Library"_s);
+    symbol.systemImage = u"house"_s;
+    symbol.isEnabled = false;
+    const std::unique_ptr<SymbolRowMenu> menu =
+        makeFanMenu({{plain, symbol, entry(u"Open All"_s)}});
+    const QList<QAction *> items = menu->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_FALSE(items[0]->isEnabled());
+    EXPECT_FALSE(items[1]->isEnabled());
+    EXPECT_TRUE(items[2]->isEnabled());
+    for (QAction *item : items)
+        item->trigger();
+    EXPECT_EQ(ran, QStringList{u"Open All"_s});
+}
+
 TEST_F(FanMenuTest, AnAnchoredMenuOpensAboveTheAnchorAndRunsTheChosenEntry)
 {
     const Rect anchor(300, 200, 40, 20);
