@@ -9,6 +9,11 @@ bool SharedFilePreview::isVisible()
     return panel && panel->isVisible();
 }
 
+void SharedFilePreview::present(const QStringList &files, int startIndex)
+{
+    GridQuickLookController::shared().present(files, startIndex);
+}
+
 void SharedFilePreview::close()
 {
     GridQuickLookController::shared().close();

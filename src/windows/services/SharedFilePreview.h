@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QtCore/QStringList>
+
 // The program's one file preview window, as the panels above the windows see it: whether it
-// shows, and closing it for whoever fed it.
+// shows, showing files in it, and closing it for whoever fed it.
 namespace SharedFilePreview {
 
 bool isVisible();
+// Shows the files that exist, from `startIndex` (the first when it is out of range or gone).
+void present(const QStringList &files, int startIndex);
 // Closes the preview; nothing when it does not show.
 void close();
 

@@ -38,6 +38,10 @@ enum class JotBarConfirmAction;
 struct FanMenuAction;
 struct FullPictureOverviewCallbacks;
 struct NotePreview;
+namespace FanKeyRouting {
+enum class KeyAction;
+struct KeyFacts;
+} // namespace FanKeyRouting
 
 // The Full Picture's content: every shown note as a fan of cards around the centred one, with
 // the control bar beneath (close or collapse, folder pill, page controls, new note, search,
@@ -292,6 +296,21 @@ private:
     // ---- Quick jot (+QuickJot.cpp) ----
     void initQuickJot();
     void failQuickJot();
+    // A copy of the key as a key press, for the jot's text to replay.
+    void queueQuickJotKey(const QKeyEvent &event);
+    void dropQuickJotBox();
+    // The box shows faded out and lets clicks through while the jot fades.
+    void showQuickJotFading(bool animated);
+
+    // ---- Keys (+Keyboard.cpp) ----
+    FanKeyRouting::KeyFacts fanKeyFacts(const QKeyEvent &event, QWidget *window) const;
+    bool performFanKeyAction(FanKeyRouting::KeyAction action, const QKeyEvent &event,
+                             const FanKeyRouting::KeyFacts &facts);
+    void openCentredNote();
+    void quickLookHoveredChip();
+    void showFolderMenuAtPill();
+    // Closes the overview once no card is left, unless the quick jot refuses to be saved.
+    void dismissWhenNoCardLeft();
 
     // ---- Bar (+Bar.cpp) ----
     void connectControlBar();
@@ -367,8 +386,14 @@ private:
     };
     StageTeardown m_cardStageTeardown;
 
-    // Quick jot.
+    // Quick jot. The box is deleted with the view unless the proxy of the card that holds it
+    // took it down first.
     QPointer<FanQuickJotBox> m_quickJotBox;
+    struct QuickJotBoxDeleter
+    {
+        QPointer<FanQuickJotBox> &box;
+        ~QuickJotBoxDeleter();
+    } m_quickJotBoxDeleter{m_quickJotBox};
     ScheduledWork m_fanJotFollowBottomTask;
     ScheduledWork m_fanJotFadeTask;
     bool m_fanJotIsFadingOut = false;

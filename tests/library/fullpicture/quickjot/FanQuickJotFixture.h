@@ -18,7 +18,7 @@
 
 // Recognises one phrase wherever the text holds it, apart from letter case, and counts how
 // often it was asked.
-class FakeReminderDetector final : public ReminderDetector
+class FanQuickJotPhraseDetector final : public ReminderDetector
 {
 public:
     std::optional<ParsedReminder> detect(const QString &text, Date now) const override
@@ -80,7 +80,7 @@ protected:
 
     ManualScheduler scheduler;
     FullPictureState state;
-    FakeReminderDetector detector;
+    FanQuickJotPhraseDetector detector;
     NotePreview note;
     QWidget window;
     std::unique_ptr<FanQuickJotBox> box;

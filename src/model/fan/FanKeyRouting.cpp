@@ -1,0 +1,162 @@
+#include "model/fan/FanKeyRouting.h"
+
+#include "model/fan/FanQuickJotInput.h"
+#include "platform/input/KeyCodeMap.h"
+
+namespace {
+
+constexpr quint16 fanKeyReturn = 36;
+constexpr quint16 fanKeyTab = 48;
+constexpr quint16 fanKeySpace = 49;
+constexpr quint16 fanKeyBackspace = 51;
+constexpr quint16 fanKeyEscape = 53;
+constexpr quint16 fanKeyEnter = 76;
+constexpr quint16 fanKeyDelete = 117;
+constexpr quint16 fanKeyLeft = 123;
+constexpr quint16 fanKeyRight = 124;
+constexpr quint16 fanKeyDown = 125;
+constexpr quint16 fanKeyUp = 126;
+
+constexpr quint64 fanKeyCountedModifiers =
+    KeyCodeMap::shiftBit | KeyCodeMap::controlBit | KeyCodeMap::optionBit | KeyCodeMap::commandBit;
+constexpr quint64 fanKeyCommandOrControl = KeyCodeMap::commandBit | KeyCodeMap::controlBit;
+// An offered reminder moves by a quarter of an hour on Down and Up.
+constexpr double fanKeyDateStepSeconds = 900;
+
+bool fanKeyIs(const FanKeyRouting::KeyFacts &facts, quint16 code)
+{
+    return facts.keyCode == code;
+}
+
+bool fanKeyShiftHeld(const FanKeyRouting::KeyFacts &facts)
+{
+    return facts.modifiers & KeyCodeMap::shiftBit;
+}
+
+} // namespace
+
+namespace FanKeyRouting {
+
+bool isPrintable(const KeyFacts &facts)
+{
+    return FanQuickJotInput::typedText(facts.characters, facts.modifiers & fanKeyCommandOrControl,
+                                       facts.isSpecialKey)
+        .has_value();
+}
+
+std::optional<ConfirmKeyEffect> confirmKeyEffect(std::optional<quint16> keyCode, bool shiftHeld)
+{
+    using Kind = ConfirmKeyEffect::Kind;
+    if (!keyCode)
+        return std::nullopt;
+    switch (*keyCode) {
+    case fanKeyReturn:
+    case fanKeyEnter:
+        return ConfirmKeyEffect{Kind::performFocused};
+    case fanKeyTab:
+        return ConfirmKeyEffect{Kind::moveFocus, shiftHeld ? -1 : 1};
+    case fanKeyLeft:
+        return ConfirmKeyEffect{Kind::moveFocus, -1};
+    case fanKeyRight:
+        return ConfirmKeyEffect{Kind::moveFocus, 1};
+    case fanKeyDown:
+        return ConfirmKeyEffect{Kind::shiftDate, 0, -fanKeyDateStepSeconds};
+    case fanKeyUp:
+        return ConfirmKeyEffect{Kind::shiftDate, 0, fanKeyDateStepSeconds};
+    default:
+        return std::nullopt;
+    }
+}
+
+KeyAction overviewKeyAction(const KeyFacts &facts)
+{
+    // The preview panel keeps its own keys, but Escape and Space close it from anywhere.
+    if (facts.quickLookVisible)
+        return fanKeyIs(facts, fanKeyEscape) || fanKeyIs(facts, fanKeySpace)
+                   ? KeyAction::closeQuickLook
+                   : KeyAction::passOn;
+    // Other windows, dialogs and sheets keep their keyboard.
+    if (!facts.inOverviewWindow || facts.modalShowing)
+        return KeyAction::passOn;
+
+    const quint64 held = facts.modifiers & fanKeyCountedModifiers;
+    if (held == KeyCodeMap::commandBit && facts.shortcutCharacter == QChar(u'f'))
+        return KeyAction::expandSearch;
+    // Menu shortcuts keep working.
+    if (held & fanKeyCommandOrControl)
+        return KeyAction::passOn;
+    if (facts.quickJotFadingOut)
+        return KeyAction::ignore;
+
+    // Alt types accented and special characters.
+    if (held & KeyCodeMap::optionBit) {
+        if (facts.textResponder)
+            return KeyAction::passOn;
+        if (facts.quickJotOpen)
+            return KeyAction::queueForQuickJot;
+        return isPrintable(facts) ? KeyAction::offerToQuickJot : KeyAction::passOn;
+    }
+
+    if (fanKeyIs(facts, fanKeyEscape)) {
+        if (!facts.searchExpanded && !facts.quickJotOpen && facts.editableTextResponder)
+            return KeyAction::passOn;
+        if (facts.searchExpanded)
+            return facts.searchEmpty ? KeyAction::closeSearch : KeyAction::clearSearchText;
+        return KeyAction::offerEscapeToTour;
+    }
+
+    if (facts.quickJotOpen) {
+        if (facts.reminderOffered && confirmKeyEffect(facts.keyCode, fanKeyShiftHeld(facts)))
+            return KeyAction::quickJotConfirmKey;
+        if ((fanKeyIs(facts, fanKeyReturn) || fanKeyIs(facts, fanKeyEnter)) &&
+            !fanKeyShiftHeld(facts))
+            // Return ends the input method's composition first.
+            return facts.composing ? KeyAction::passOn : KeyAction::submitQuickJot;
+        return facts.textResponder ? KeyAction::passOn : KeyAction::queueForQuickJot;
+    }
+
+    if (facts.textResponder)
+        return KeyAction::passOn;
+    if (fanKeyIs(facts, fanKeyTab))
+        return KeyAction::showFolderMenu;
+    return KeyAction::fanKey;
+}
+
+KeyAction fanKeyAction(const KeyFacts &facts)
+{
+    if (!facts.keyCode)
+        return isPrintable(facts) ? KeyAction::offerToQuickJot : KeyAction::passOn;
+    switch (*facts.keyCode) {
+    case fanKeyReturn:
+    case fanKeyEnter:
+    case fanKeyUp:
+        return KeyAction::openCentredNote;
+    case fanKeyBackspace:
+    case fanKeyDelete:
+        return KeyAction::deleteCentredCard;
+    case fanKeyLeft:
+        return KeyAction::stepBack;
+    case fanKeyRight:
+        return KeyAction::stepForward;
+    case fanKeyDown:
+        return KeyAction::dismiss;
+    case fanKeySpace:
+        if (facts.quickLookVisible)
+            return KeyAction::closeQuickLook;
+        return facts.chipHovered ? KeyAction::quickLookHoveredChip : KeyAction::openCentredNote;
+    default:
+        return isPrintable(facts) ? KeyAction::offerToQuickJot : KeyAction::passOn;
+    }
+}
+
+KeyAction escapeAfterTour(const KeyFacts &facts)
+{
+    // Attachment chips play no audio in place yet, so Escape has none to stop first.
+    if (facts.reminderOffered)
+        return KeyAction::clearReminderOffer;
+    if (facts.quickJotOpen)
+        return KeyAction::closeQuickJot;
+    return KeyAction::dismiss;
+}
+
+} // namespace FanKeyRouting
