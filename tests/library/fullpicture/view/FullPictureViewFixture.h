@@ -16,7 +16,7 @@
 #include <optional>
 
 // Answers what the test set: a reminder for every text, or none.
-class FakeReminderDetector final : public ReminderDetector
+class FanViewReminderDetector final : public ReminderDetector
 {
 public:
     std::optional<ParsedReminder> detect(const QString &text, Date) const override
@@ -180,7 +180,7 @@ protected:
     ManualScheduler scheduler;
     FakeGlobalPointer pointer;
     ApplicationEventMonitor eventMonitor;
-    FakeReminderDetector reminders;
+    FanViewReminderDetector reminders;
     std::unique_ptr<FullPictureState> state;
     std::unique_ptr<FullPictureView> view;
 };
