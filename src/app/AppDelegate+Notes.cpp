@@ -17,6 +17,7 @@
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
+#include "objects/media/video/QtMediaPlayer.h"
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
@@ -173,7 +174,10 @@ void AppDelegate::startNotes()
         if (self)
             self->showExternalQuitNotice();
     };
-    m_fullPictureMaker = std::make_unique<FullPictureWindowControllerMaker>();
+    m_fullPictureMaker = std::make_unique<FullPictureWindowControllerMaker>(
+        [](const QString &filePath) -> std::shared_ptr<MediaPlayer> {
+            return std::make_shared<QtMediaPlayer>(filePath, true, Scheduler::main());
+        });
     shell.fullPictureMaker = m_fullPictureMaker.get();
     // The launch's prompts wait while the Full Picture is up.
     shell.overlayIsUp = [self] {

@@ -1,13 +1,14 @@
 #include "library/fullpicture/FullPictureWindowController.h"
 
 #include "library/fullpicture/FanQuickJotDraftModel.h"
-#include "library/fullpicture/FullPictureCardList.h"
 #include "library/fullpicture/FullPicturePanel.h"
 #include "library/fullpicture/FullPictureState.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
+#include "library/fullpicture/view/FullPictureView.h"
 #include "model/fan/FanPanelFrame.h"
 #include "model/previews/FanOrdering.h"
 #include "model/previews/OverviewNoteFilter.h"
+#include "model/reminders/ReminderDetector.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/DockProbe.h"
@@ -17,12 +18,14 @@
 #include "platform/input/GlobalPressMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/input/ApplicationEventMonitor.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
+#include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -53,10 +56,20 @@ bool fullPictureFadesPanel()
 
 } // namespace
 
-FullPictureWindowController::Services FullPictureWindowController::Services::system()
+FullPictureWindowController::Services
+FullPictureWindowController::Services::system(FanVideoPlaybackController::PlayerFactory makePlayer)
 {
-    return {Scheduler::main(),   VirtualDesktops::system(),    GlobalPointer::system(),
-            DockProbe::system(), GlobalPressMonitor::system(), WorkspaceMonitor::system()};
+    // Reading dates out of a jot comes later: until then a jot goes in as typed.
+    static const NoReminderDetection noReminders;
+    return {Scheduler::main(),
+            VirtualDesktops::system(),
+            GlobalPointer::system(),
+            DockProbe::system(),
+            GlobalPressMonitor::system(),
+            WorkspaceMonitor::system(),
+            ApplicationEventMonitor::shared(),
+            noReminders,
+            std::move(makePlayer)};
 }
 
 FullPictureWindowController::FullPictureWindowController(Setup setup, Callbacks callbacks,
@@ -82,20 +95,28 @@ FullPictureWindowController::FullPictureWindowController(Setup setup, Callbacks 
 
     m_panel = std::make_unique<FullPicturePanel>(m_services.desktops);
     m_fade = new ScheduledTween(
-        m_services.scheduler, [this](double opacity) { m_panel->setWindowOpacity(opacity); }, this);
+        m_services.scheduler,
+        [this](double opacity) {
+            m_fadeOpacity = opacity;
+            applyPanelOpacity();
+        },
+        this);
     m_fade->setObjectName(QStringLiteral("full-picture-fade"));
     m_frameTween = new ScheduledTween(
         m_services.scheduler, [this](double progress) { stepPanelFrame(progress); }, this);
 
-    const QList<NotePreview> &filtered = m_state->filteredNotes();
-    const std::optional<QUuid> initial =
-        filtered.isEmpty()
-            ? std::nullopt
-            : std::optional(
-                  filtered.at(std::clamp<qsizetype>(setup.initialIndex, 0, filtered.size() - 1))
-                      .id);
-    m_content = new FullPictureCardList(*m_state, m_callbacks, m_services.pointer, m_panel.get());
-    m_content->showCards(initial);
+    m_view = new FullPictureView(
+        *m_state, m_callbacks,
+        FullPictureView::Services{
+            m_services.scheduler, m_services.pointer, m_services.events, m_services.reminders,
+            FullPictureCardServices{m_services.scheduler, m_services.pointer, m_callbacks.openLink,
+                                    m_callbacks.cardActions},
+            m_services.makePlayer},
+        setup.initialIndex, m_panel.get());
+    auto *panelLayout = new QVBoxLayout(m_panel.get());
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(m_view);
+    connect(m_view, &FullPictureView::rootOpacityChanged, this, [this] { applyPanelOpacity(); });
 
     const QPointer<FullPictureWindowController> self(this);
     m_panel->dismissalCallback = [self] {
@@ -125,10 +146,15 @@ FullPictureWindowController::~FullPictureWindowController()
     m_dockPollTimer.cancel();
     m_hideFallback.cancel();
     removeDismissalTriggers();
+    // Let go of without a hide: the view still gives back what it holds (monitors, cursors).
+    if (m_viewShowing)
+        m_view->disappear();
 }
 
 bool FullPictureWindowController::interceptEscape()
 {
+    if (m_callbacks.onFanEscape && m_callbacks.onFanEscape())
+        return true;
     if (m_state->clearFanQuickJotConfirmation())
         return true;
     return m_state->closeFanQuickJot();
@@ -137,12 +163,15 @@ bool FullPictureWindowController::interceptEscape()
 void FullPictureWindowController::show()
 {
     const bool fades = fullPictureFadesPanel();
-    m_panel->setWindowOpacity(fades ? 0 : 1);
+    m_fadeOpacity = fades ? 0 : 1;
+    applyPanelOpacity();
     m_panel->show();
     m_panel->raise();
     // The overview takes the keyboard: its keys and its quick jot are typed into it.
     m_panel->activateWindow();
-    m_content->setFocus(Qt::ActiveWindowFocusReason);
+    if (!std::exchange(m_viewShowing, true))
+        m_view->appear();
+    m_view->setFocus(Qt::ActiveWindowFocusReason);
     if (fades)
         m_fade->start(0, 1, showSeconds, QEasingCurve::OutCubic);
     m_lastShowAt = m_services.scheduler.clock().monotonicNow();
@@ -188,7 +217,7 @@ void FullPictureWindowController::hide(double seconds, std::function<void()> com
                     self->finishHide();
             });
     };
-    m_fade->start(m_panel->windowOpacity(), 0, fadeSeconds, QEasingCurve::InCubic, finishLater);
+    m_fade->start(m_fadeOpacity, 0, fadeSeconds, QEasingCurve::InCubic, finishLater);
     m_hideFallback = m_services.scheduler.schedule(
         Clock::seconds(fadeSeconds + hideFallbackSeconds), this, [this] { finishHide(); });
 }
@@ -205,6 +234,8 @@ void FullPictureWindowController::finishHide()
     m_isReturningKeyboardFocus = true;
     m_panel->hide();
     m_isReturningKeyboardFocus = false;
+    if (std::exchange(m_viewShowing, false))
+        m_view->disappear();
     // Attachment chips play no audio in place yet, so there is none to stop here.
     FullPictureThumbnailCache::shared().removeAll();
     // The owner may let go of this controller in `onDismiss`: nothing of it is touched after.
@@ -281,7 +312,6 @@ void FullPictureWindowController::setNotes(const QList<NotePreview> &previews,
     m_state->setAllNotes(preparedNotes(previews));
     if (focusNoteID)
         m_state->setFocusRequest(focusNoteID);
-    m_content->showCards(focusNoteID);
 }
 
 void FullPictureWindowController::updateNotePreview(const NotePreview &preview)
@@ -295,7 +325,6 @@ void FullPictureWindowController::updateNotePreview(const NotePreview &preview)
         replacement.floaters = found->floaters;
     *found = std::move(replacement);
     m_state->setAllNotes(notes);
-    m_content->showCards(std::nullopt);
 }
 
 void FullPictureWindowController::refreshFanFullPreview(const QUuid &noteID)
@@ -317,7 +346,6 @@ void FullPictureWindowController::setFolders(const QList<NoteFolder> &folders)
         m_state->folderFilter().validated(OverviewNoteFilter::folderIDsOf(sorted));
     if (validated != m_state->folderFilter())
         m_state->setFolderFilter(validated);
-    m_content->showCards(std::nullopt);
 }
 
 QList<QUuid> FullPictureWindowController::filteredNoteIDs()
@@ -409,6 +437,11 @@ QRect FullPictureWindowController::panelGeometry() const
 QWidget *FullPictureWindowController::panelWindow() const
 {
     return m_panel.get();
+}
+
+void FullPictureWindowController::applyPanelOpacity()
+{
+    m_panel->setWindowOpacity(m_fadeOpacity * m_view->rootOpacity());
 }
 
 void FullPictureWindowController::panelFrameChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fan/FanDockReveal.h"
+#include "model/fan/FanVideoPlaybackController.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "windows/services/FullPictureOverview.h"
@@ -11,22 +12,24 @@
 #include <optional>
 #include <vector>
 
+class ApplicationEventMonitor;
 class DockProbe;
-class FullPictureCardList;
 class FullPicturePanel;
 class FullPictureState;
+class FullPictureView;
 class GlobalPointer;
 class GlobalPressMonitor;
 class QEasingCurve;
 class QScreen;
+class ReminderDetector;
 class Scheduler;
 class ScheduledTween;
 class VirtualDesktops;
 class WorkspaceMonitor;
 
 // The owner of one opening of the Full Picture overview: it builds the overview's state, its
-// panel and the panel's content, fades the panel in and out, feeds new previews into the state
-// without reordering what the user looks at, saves the quick jot before a dismissal, decides
+// panel and the fan of cards that fills it, fades the panel in and out, feeds new previews into the
+// state without reordering what the user looks at, saves the quick jot before a dismissal, decides
 // where the panel stands (the fan frame on a display, a remembered place, lifted above a
 // revealed dock, settled after a drag or a change of displays) and closes the overview when
 // the user turns elsewhere (a click elsewhere on its display, another desktop).
@@ -48,8 +51,14 @@ public:
         DockProbe &dock;
         GlobalPressMonitor &presses;
         WorkspaceMonitor &workspace;
+        // What the fan runs on: the keys and the wheel before any widget, reminders read out of
+        // a quick jot, and the player of a video started on a card.
+        ApplicationEventMonitor &events;
+        const ReminderDetector &reminders;
+        FanVideoPlaybackController::PlayerFactory makePlayer;
 
-        static Services system();
+        // The desktop's, with videos played by `makePlayer`.
+        static Services system(FanVideoPlaybackController::PlayerFactory makePlayer);
     };
 
     static constexpr double showSeconds = 0.11;
@@ -70,6 +79,7 @@ public:
 
     FullPictureState &state() const { return *m_state; }
     FullPicturePanel &panel() const { return *m_panel; }
+    FullPictureView &view() const { return *m_view; }
 
     // Called with the panel's frame after every move and resize of the panel (the onboarding
     // tour keeps its callout beside it).
@@ -113,6 +123,8 @@ private:
     // The Escape chain of the panel: whether Escape was taken.
     bool interceptEscape();
     void finishHide();
+    // The panel's opacity: the controller's fade times the view's own.
+    void applyPanelOpacity();
     void finishLayoutModeChange();
     // Floater lists kept where unchanged, and the current order kept (new notes next to their
     // incoming neighbours).
@@ -169,9 +181,11 @@ private:
     Services m_services;
     std::unique_ptr<FullPictureState> m_state;
     std::unique_ptr<FullPicturePanel> m_panel;
-    // The filtered cards as a list, until the fan of cards replaces it.
-    FullPictureCardList *m_content = nullptr;
+    FullPictureView *m_view = nullptr;
+    // From its appearance on show until its disappearance once the panel is out.
+    bool m_viewShowing = false;
     ScheduledTween *m_fade = nullptr;
+    double m_fadeOpacity = 0;
     ScheduledTween *m_frameTween = nullptr;
     bool m_isReturningKeyboardFocus = false;
     // Monotonic: a change of the system clock must not turn a desktop switch into none.

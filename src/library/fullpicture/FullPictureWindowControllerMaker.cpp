@@ -1,8 +1,13 @@
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
 
 FullPictureWindowControllerMaker::FullPictureWindowControllerMaker(
+    FanVideoPlaybackController::PlayerFactory makePlayer)
+    : m_makePlayer(std::move(makePlayer))
+{}
+
+FullPictureWindowControllerMaker::FullPictureWindowControllerMaker(
     FullPictureWindowController::Services services)
-    : m_services(services)
+    : m_services(std::move(services))
 {}
 
 std::unique_ptr<FullPictureOverview>
@@ -11,5 +16,5 @@ FullPictureWindowControllerMaker::makeFullPictureOverview(FullPictureOverview::S
 {
     return std::make_unique<FullPictureWindowController>(
         std::move(setup), std::move(callbacks),
-        m_services ? *m_services : FullPictureWindowController::Services::system());
+        m_services ? *m_services : FullPictureWindowController::Services::system(m_makePlayer));
 }

@@ -9,7 +9,8 @@
 class FullPictureWindowControllerMaker final : public FullPictureOverviewMaker
 {
 public:
-    FullPictureWindowControllerMaker() = default;
+    // The desktop's services, the fan's videos played by `makePlayer`.
+    explicit FullPictureWindowControllerMaker(FanVideoPlaybackController::PlayerFactory makePlayer);
     explicit FullPictureWindowControllerMaker(FullPictureWindowController::Services services);
 
     std::unique_ptr<FullPictureOverview>
@@ -19,4 +20,5 @@ public:
 private:
     // None: the desktop's, asked for at the first opening.
     std::optional<FullPictureWindowController::Services> m_services;
+    FanVideoPlaybackController::PlayerFactory m_makePlayer;
 };

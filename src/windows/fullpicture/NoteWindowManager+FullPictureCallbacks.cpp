@@ -1,12 +1,17 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/note/NoteFolder.h"
+#include "model/preferences/PrefsTab.h"
 #include "model/values/Identifier.h"
+#include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
+#include "windows/launch/CrashReportSource.h"
+#include "windows/launch/OnboardingTour.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/PreferenceAssignment.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
 
 namespace {
 
@@ -96,17 +101,45 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
         assignPreference(m.m_store, &AppPreferences::gridSidebarOffsetY, offset.height());
     });
     callbacks.onCreateNote = live([](Manager &m) { m.makeNoteInFullPicture(); });
-    callbacks.onOpenLibrary = live([self](Manager &m) {
-        // Gone already: the library stays closed.
-        m.hideFullPicture(fullPictureViewHideSeconds, [self] {
-            if (self && self->m_shell.openLibrary)
-                self->m_shell.openLibrary();
+    if (m_shell.openLibrary)
+        callbacks.onOpenLibrary = live([self](Manager &m) {
+            // Gone already: the library stays closed.
+            m.hideFullPicture(fullPictureViewHideSeconds, [self] {
+                if (self && self->m_shell.openLibrary)
+                    self->m_shell.openLibrary();
+            });
         });
-    });
+    if (openPreferencesAction)
+        callbacks.onOpenFanSettings = live([](Manager &m) {
+            m.crashReports().recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bar"));
+            if (m.m_fullPictureController)
+                m.m_fullPictureController->hide(fullPictureHideSeconds, {});
+            m.setPendingPreferencesTab(PrefsTab::FullPicture);
+            if (m.openPreferencesAction)
+                m.openPreferencesAction();
+        });
     callbacks.onOpenAll = live([](Manager &m) { m.openAllFullPictureNotes(); });
     callbacks.onViewDismiss =
         live([](Manager &m) { m.hideFullPicture(fullPictureViewHideSeconds, {}); });
     callbacks.onCollapse = live([](Manager &m) { m.collapseFullPictureToFanBubble(); });
+    callbacks.onAddNoteToFolder = live([](Manager &m, const QUuid &noteID, const QUuid &folderID) {
+        m.m_store.addNotesToFolder({noteID}, folderID);
+    });
+    callbacks.onRemoveNoteFromFolder =
+        live([](Manager &m, const QUuid &noteID, const QUuid &folderID) {
+            m.m_store.removeNotesFromFolder({noteID}, folderID);
+        });
+    callbacks.noteExists = [self](const QUuid &noteID) {
+        return self && self->m_store.noteExists(noteID);
+    };
+    callbacks.detectsReminders = [self] {
+        return self && self->m_store.preferences().jotAutoDetectReminders;
+    };
+    callbacks.onFanQuickJotSubmitted =
+        live([](Manager &m) { m.onboardingTour().noteFanQuickJotSubmitted(); });
+    callbacks.onFanEscape = [self] {
+        return self && self->onboardingTour().handleFanEscape();
+    };
 
     // The controller's.
     callbacks.onDismiss = live([](Manager &m) { m.fullPictureDidDismiss(); });
@@ -137,5 +170,10 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
     };
 
     callbacks.cardActions = this;
+    // Through the program's one opener, which asks before any link but a web or mail one.
+    callbacks.openLink = live([](Manager &m, const QUrl &url) {
+        if (m.m_shell.linkOpener)
+            m.m_shell.linkOpener->openUrl(url);
+    });
     return callbacks;
 }

@@ -31,6 +31,11 @@ public:
     // A click on the fan bubble during the tour's Spring mouseover step: the tour moves on and
     // the click does nothing else. False when the tour did not take it.
     virtual bool consumeFanBubbleTap() { return false; }
+    // A quick jot typed on the Full Picture went into its note: the fan lesson moves on.
+    virtual void noteFanQuickJotSubmitted() {}
+    // Escape on the Full Picture during the fan lesson moves the lesson on: true when the tour
+    // took it.
+    virtual bool handleFanEscape() { return false; }
 };
 
 // Until the tour exists: never running, and starting it does nothing.

@@ -21,6 +21,7 @@
 #include <optional>
 
 class FullPictureCardActions;
+class QUrl;
 class QWidget;
 
 // What the Full Picture's view and controller report back to the window manager. Each one
@@ -89,6 +90,8 @@ struct FullPictureOverviewCallbacks
 
     // What the cards ask of their owner; outlives the overview.
     FullPictureCardActions *cardActions = nullptr;
+    // A link clicked in a card's text; left empty, links stay closed.
+    std::function<void(const QUrl &url)> openLink;
 };
 
 // What a Full Picture overview is built from.

@@ -7,10 +7,13 @@
 #include "library/fullpicture/FullPicturePanel.h"
 #include "library/fullpicture/FullPictureState.h"
 #include "library/fullpicture/FullPictureWindowController.h"
+#include "model/reminders/ReminderDetector.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DisplayLayout.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "platform/media/MediaPlayer.h"
 #include "platform/time/ManualScheduler.h"
+#include "widgets/input/ApplicationEventMonitor.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
@@ -28,17 +31,29 @@ public:
     void moveToActiveDesktop(QWindow &) override {}
 };
 
-// A real controller on a manual scheduler, with the desktop's services standing in: the
-// test fills `setup` and `callbacks`, then calls `make()`.
+// A real controller on a manual scheduler, with the desktop's services standing in (its own
+// event monitor, no reminders read, no video players): the test fills `setup` and
+// `callbacks`, then calls `make()`.
 class FullPictureControllerFixture : public ::testing::Test
 {
 protected:
+    FullPictureWindowController::Services services()
+    {
+        return {scheduler,
+                desktops,
+                pointer,
+                dock,
+                presses,
+                workspace,
+                eventMonitor,
+                reminders,
+                [](const QString &) {
+                    return std::shared_ptr<MediaPlayer>();
+                }};
+    }
     FullPictureWindowController &make()
     {
-        controller = std::make_unique<FullPictureWindowController>(
-            setup, callbacks,
-            FullPictureWindowController::Services{scheduler, desktops, pointer, dock, presses,
-                                                  workspace});
+        controller = std::make_unique<FullPictureWindowController>(setup, callbacks, services());
         return *controller;
     }
 
@@ -105,6 +120,8 @@ protected:
     FakeDockProbe dock;
     FakePressMonitor presses;
     FakeWorkspaceMonitor workspace;
+    ApplicationEventMonitor eventMonitor;
+    NoReminderDetection reminders;
     FullPictureOverview::Setup setup;
     FullPictureOverview::Callbacks callbacks;
     std::unique_ptr<FullPictureWindowController> controller;

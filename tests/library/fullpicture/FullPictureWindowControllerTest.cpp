@@ -1,12 +1,13 @@
 #include "FullPictureControllerFixture.h"
 #include "library/fullpicture/FanQuickJotDraftModel.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
+#include "library/fullpicture/view/FanCardStage.h"
+#include "library/fullpicture/view/FullPictureView.h"
 #include "model/fan/FanPanelFrame.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtCore/QEvent>
-#include <QtWidgets/QListWidget>
 
 // The controller under the offscreen platform on a manual clock: its hide, its quick-jot gate,
 // and how it feeds new previews and folders into the overview's state.
@@ -67,12 +68,12 @@ protected:
         controller->state().fanQuickJotDraft().setText(text);
     }
 
+    // The titles on the fan's cards.
     QStringList shownTitles() const
     {
-        const auto *list = controller->panelWindow()->findChild<QListWidget *>();
         QStringList titles;
-        for (int row = 0; row < list->count(); ++row)
-            titles.append(list->item(row)->text());
+        for (const FanCardSlot *card : controller->view().cardStage().cards())
+            titles.append(card->inputs().note.title);
         return titles;
     }
 };
@@ -94,10 +95,59 @@ TEST_F(FullPictureWindowControllerTest, OpensFadedInOnTheFanFrameWithTheClampedC
     made.show();
     EXPECT_TRUE(made.panelWindow()->isVisible());
     EXPECT_EQ(made.panelWindow()->windowOpacity(), 0);
-    scheduler.advanceSeconds(FullPictureWindowController::showSeconds + 0.05);
+    // The panel's fade and the fan's own, a little longer.
+    scheduler.advanceSeconds(0.25);
     EXPECT_EQ(made.panelWindow()->windowOpacity(), 1);
     EXPECT_FALSE(made.isHiding());
     EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(FullPictureWindowControllerTest, TheFanFillsThePanelAndIsUpFromTheShowUntilThePanelIsOut)
+{
+    setup.previews = {fanTestNote(1), fanTestNote(2)};
+    std::optional<bool> keysWatchedAtDismiss;
+    callbacks.onDismiss = [this, &keysWatchedAtDismiss] {
+        keysWatchedAtDismiss = controller->view().hasKeyMonitor();
+    };
+    FullPictureWindowController &made = make();
+    FullPictureView &view = made.view();
+    EXPECT_EQ(view.parentWidget(), made.panelWindow());
+    EXPECT_FALSE(view.hasAppeared());
+
+    made.show();
+    EXPECT_EQ(view.geometry(), made.panelWindow()->rect());
+    EXPECT_TRUE(view.hasAppeared());
+    EXPECT_TRUE(view.hasKeyMonitor());
+    const QWidget *focus = made.panelWindow()->focusWidget();
+    EXPECT_TRUE(focus == &view || view.isAncestorOf(focus)) << "the fan takes the keyboard";
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(made.panelWindow()->windowOpacity(), 1);
+
+    // The view fades out faster than the panel: the panel shows the two together.
+    made.hide(0.3, {});
+    scheduler.advanceSeconds(0.2);
+    EXPECT_EQ(view.rootOpacity(), 0);
+    EXPECT_EQ(made.panelWindow()->windowOpacity(), 0);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(keysWatchedAtDismiss, false) << "the view went before the owner was told";
+}
+
+TEST_F(FullPictureWindowControllerTest, TheTourTakesEscapeBeforeTheQuickJotDoes)
+{
+    setup.previews = {fanTestNote(1)};
+    bool tourTakes = true;
+    callbacks.onFanEscape = [&tourTakes] {
+        return tourTakes;
+    };
+    FullPictureWindowController &made = make();
+    openQuickJot(QStringLiteral("milk"));
+    EXPECT_TRUE(made.panel().escapeIntercept());
+    EXPECT_EQ(made.state().fanQuickJotNoteID(), fanTestID(1));
+
+    tourTakes = false;
+    EXPECT_TRUE(made.panel().escapeIntercept());
+    EXPECT_EQ(made.state().fanQuickJotNoteID(), std::nullopt);
+    EXPECT_FALSE(made.panel().escapeIntercept()) << "nothing left to close: the panel closes";
 }
 
 TEST_F(FullPictureWindowControllerTest, AStoredOriginPlacesThePanelThere)
@@ -361,8 +411,7 @@ TEST_F(FullPictureWindowControllerTest, TheFullBodyIsAskedAgainOnlyForTheNoteItS
 
 TEST_F(FullPictureWindowControllerTest, TheMakerBuildsAControllerOnTheServicesItIsLent)
 {
-    FullPictureWindowControllerMaker maker(
-        {scheduler, desktops, pointer, dock, presses, workspace});
+    FullPictureWindowControllerMaker maker(services());
     std::unique_ptr<FullPictureOverview> made = maker.makeFullPictureOverview(setup, callbacks);
     ASSERT_NE(dynamic_cast<FullPictureWindowController *>(made.get()), nullptr);
     made->show();

@@ -219,10 +219,16 @@ public:
     void dropCardFromFolder(const QUuid &noteID, const QUuid &folderID);
 
     // ---- Scrolling (+Scroll.cpp) ----
+    // A wheel's line scrolls a card's body this far, eased over `lineScrollSeconds`.
+    static constexpr double lineScrollPoints = 10;
+    static constexpr double lineScrollSeconds = 0.12;
     FanScrollGestureState &fanScrollGesture() { return m_fanScrollGesture; }
     // The scroll monitor's handler: true consumes the event. `window` as for keys.
     bool handleFanScroll(const FanScrollEvent &event, QWidget *window);
-    static FanScrollEvent scrollEventFrom(const QWheelEvent &event);
+    // Qt's deltas keep their signs: positive x (scrolling left) goes towards the first card,
+    // positive y (the wheel turned away) towards the top of a card's body. A momentum phase
+    // is remembered until its end, so each wheel event must come through here once.
+    FanScrollEvent scrollEventFrom(const QWheelEvent &event);
     void scrollCardBody(const FanScrollEvent &event, double dy);
     void endScrollGestureIfFinished(const FanScrollEvent &event);
 
@@ -319,6 +325,11 @@ private:
 
     // ---- Scrolling (+Scroll.cpp) ----
     void initScroll();
+    // The row's sideways offset, shown at once.
+    void setWallBounceOffset(double offset);
+    // A stretch at the wall ends: the row springs back.
+    void releaseWallOverscroll();
+    void releaseCardBodyOverscroll();
 
     // ---- Members ----
     FullPictureState &m_state;
@@ -413,4 +424,7 @@ private:
 
     // Scrolling.
     FanScrollGestureState m_fanScrollGesture;
+    ScheduledTween *m_wallOverscrollReturn = nullptr;
+    // Qt ends a momentum with a plain scroll end.
+    bool m_scrollMomentumRunning = false;
 };

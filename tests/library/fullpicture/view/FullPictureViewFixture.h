@@ -15,8 +15,7 @@
 #include <memory>
 #include <optional>
 
-// Answers what the test set: a reminder for every text, or none. (Named apart from the quick
-// jot fixture's detector, which a unity build may put beside it.)
+// Answers what the test set: a reminder for every text, or none.
 class FanViewReminderDetector final : public ReminderDetector
 {
 public:

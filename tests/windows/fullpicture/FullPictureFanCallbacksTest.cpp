@@ -1,0 +1,146 @@
+#include "LaunchPromptFakes.h"
+#include "WindowsFixture.h"
+#include "model/note/NoteFolder.h"
+#include "model/preferences/PrefsTab.h"
+#include "platform/desktop/DesktopLauncher.h"
+#include "platform/desktop/LinkOpener.h"
+
+#include <QtCore/QUrl>
+
+using namespace Qt::StringLiterals;
+
+// What the manager hands the fan for its bar, its cards' folders, its quick jot and its
+// Escape: each reaches the store, the preferences, the tour or the link opener.
+
+namespace {
+
+// The tour during its fan lesson: it takes Escape while told to and counts the jots.
+class FanCallbacksTour final : public OnboardingTour
+{
+public:
+    bool isActive() const override { return true; }
+    void start() override {}
+    void stop() override {}
+    void noteFanQuickJotSubmitted() override { ++jotsSubmitted; }
+    bool handleFanEscape() override { return takesEscape; }
+
+    bool takesEscape = false;
+    int jotsSubmitted = 0;
+};
+
+class FanCallbacksDesktop final : public DesktopLauncher
+{
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    bool revealFile(const QString &) override { return true; }
+    QList<QUrl> opened;
+};
+
+} // namespace
+
+class FullPictureFanCallbacksTest : public WindowsFixture
+{
+protected:
+    // The manager with the shell's crash reports, tour and link opener; the library opens
+    // only while `withLibrary`.
+    NoteWindowManager &start(const QList<NoteRecord> &notes, bool withLibrary)
+    {
+        seedNotes(notes);
+        adjustShell = [this, withLibrary](NoteWindowManager::Shell &shell) {
+            shell.crashReports = &crashes;
+            shell.onboardingTour = &tour;
+            shell.linkOpener = &opener;
+            if (withLibrary)
+                shell.openLibrary = [this] {
+                    ++libraryOpenings;
+                };
+        };
+        return startManager();
+    }
+
+    FakeCrashReports crashes;
+    FanCallbacksTour tour;
+    FanCallbacksDesktop desktop;
+    LinkOpener opener{desktop};
+    int libraryOpenings = 0;
+};
+
+TEST_F(FullPictureFanCallbacksTest, FanSettingsHideTheOverviewAndOpenThePreferencesOnTheFanTab)
+{
+    NoteWindowManager &windows = start({}, true);
+    QList<std::optional<PrefsTab>> tabsOnOpening;
+    windows.openPreferencesAction = [&] {
+        tabsOnOpening.append(windows.pendingPreferencesTab());
+    };
+    showFullPicture();
+    TestFullPictureOverview &overview = *fullPictures.current;
+    const FullPictureOverviewCallbacks callbacks = overview.callbacks;
+    ASSERT_TRUE(callbacks.onOpenFanSettings);
+
+    callbacks.onOpenFanSettings();
+    EXPECT_EQ(crashes.breadcrumbs, QStringList{u"Fan Settings selected from Fan bar"_s});
+    EXPECT_EQ(overview.hideRequests, 1);
+    EXPECT_EQ(overview.lastHideSeconds, 0.3);
+    EXPECT_EQ(tabsOnOpening, (QList<std::optional<PrefsTab>>{PrefsTab::FullPicture}))
+        << "the preferences open at once, on the fan's tab";
+
+    scheduler.advanceSeconds(0.31);
+    ASSERT_FALSE(windows.fullPictureController());
+    windows.setPendingPreferencesTab(std::nullopt);
+    callbacks.onOpenFanSettings();
+    EXPECT_EQ(tabsOnOpening.size(), 2) << "with the overview gone the preferences still open";
+    EXPECT_EQ(tabsOnOpening.last(), PrefsTab::FullPicture);
+}
+
+TEST_F(FullPictureFanCallbacksTest, WithoutALibraryOrPreferencesTheirEntriesAreLeftEmpty)
+{
+    start({}, false);
+    showFullPicture();
+    const FullPictureOverviewCallbacks &callbacks = fullPictures.current->callbacks;
+    EXPECT_FALSE(callbacks.onOpenLibrary);
+    EXPECT_FALSE(callbacks.onOpenFanSettings);
+    EXPECT_TRUE(callbacks.onOpenAll) << "the rest of the bar is there";
+}
+
+TEST_F(FullPictureFanCallbacksTest, CardFoldersJotsEscapeAndLinksReachTheirOwners)
+{
+    const NoteRecord plain = note(u"plain"_s, {100, 100, 330, 480}, false);
+    start({plain}, true);
+    NoteFolder work;
+    work.id = Identifier::make();
+    work.name = u"Work"_s;
+    AppPreferences preferences = store->preferences();
+    preferences.folders = {work};
+    store->setPreferences(preferences);
+    showFullPicture();
+    const FullPictureOverviewCallbacks &callbacks = fullPictures.current->callbacks;
+
+    callbacks.onAddNoteToFolder(plain.id, work.id);
+    EXPECT_EQ(stored(plain.id).folderIDs, QSet<QUuid>{work.id});
+    callbacks.onRemoveNoteFromFolder(plain.id, work.id);
+    EXPECT_TRUE(stored(plain.id).folderIDs.isEmpty());
+
+    EXPECT_TRUE(callbacks.noteExists(plain.id));
+    EXPECT_FALSE(callbacks.noteExists(Identifier::make()));
+
+    EXPECT_TRUE(callbacks.detectsReminders());
+    preferences = store->preferences();
+    preferences.jotAutoDetectReminders = false;
+    store->setPreferences(preferences);
+    EXPECT_FALSE(callbacks.detectsReminders()) << "read when asked, not when the fan opened";
+
+    EXPECT_FALSE(callbacks.onFanEscape());
+    tour.takesEscape = true;
+    EXPECT_TRUE(callbacks.onFanEscape());
+    callbacks.onFanQuickJotSubmitted();
+    EXPECT_EQ(tour.jotsSubmitted, 1);
+
+    callbacks.openLink(QUrl(u"https://example.com/page"_s));
+    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(u"https://example.com/page"_s)});
+    callbacks.openLink(QUrl(u"file:///usr/bin/env"_s));
+    EXPECT_EQ(desktop.opened.size(), 1) << "anything but a web or mail link is asked about first";
+}
