@@ -217,17 +217,17 @@ TEST_F(FullPictureBarTest, TheBarHoldsTheOpenHandOnceWhileThePointerIsOverIt)
     EXPECT_FALSE(view->fanControlsCursorPushed());
 }
 
-TEST_F(FullPictureBarTest, TakingTheViewDownUnderThePointerReportsToNobody)
+TEST_F(FullPictureBarTest, TakingTheViewDownUnderThePointerGivesTheCursorBackOnce)
 {
     notes = fanTestNotes(2);
     make();
     view->show();
     const int before = CursorStack::pushCount();
     barTestEnter(bar());
-    // Closing the shown view hides the bar while the view's members are already gone.
+    // Closing the shown view hides the bar while the view's members are already gone: the
+    // view gives the open hand back, and the bar's report reaches nobody.
     view.reset();
-    EXPECT_EQ(CursorStack::pushCount(), before + 1);
-    CursorStack::pop();
+    EXPECT_EQ(CursorStack::pushCount(), before);
 }
 
 // Needs the fan background's press handling, which drives the panel drag.

@@ -152,7 +152,7 @@ TEST_F(FullPictureFolderMenuTest, TheMenuOpensAboveThePillInsideThePanel)
     view->show();
     state->hostPanel = &panel;
     panel.resize(view->size());
-    panel.move(300, 300);
+    panel.move(0, 0);
     panel.show();
     const std::optional<Rect> anchor = view->folderPillScreenRect();
     ASSERT_TRUE(anchor);

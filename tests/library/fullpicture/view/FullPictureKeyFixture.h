@@ -48,6 +48,10 @@ protected:
         ASSERT_TRUE(press(Qt::Key_X, QStringLiteral("x")));
         state->takeFanQuickJotPendingKeyEvents();
         state->fanQuickJotDraft().setText(text);
+        // The box reads the draft too, to underline a reminder in it: only what the view asks
+        // from here on is counted.
+        scheduler.runDue();
+        reminders.texts.clear();
     }
     QStringList pendingTexts() const
     {

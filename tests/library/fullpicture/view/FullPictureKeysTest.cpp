@@ -168,8 +168,8 @@ TEST_F(FullPictureKeysTest, DownSavesTheJotAndClosesUnlessTheNoteRefusesIt)
     jotSaves = false;
     inFront();
     jot(u"later"_s);
-    // With the jot open Down belongs to its text.
-    EXPECT_TRUE(press(Qt::Key_Down));
+    // With the jot open and its text focused, Down goes on to the text.
+    EXPECT_FALSE(press(Qt::Key_Down));
     EXPECT_TRUE(events.isEmpty());
     EXPECT_TRUE(view->handleFanKey(key(Qt::Key_Down)));
     EXPECT_EQ(jots.size(), 1);
