@@ -28,7 +28,9 @@ open_full_picture() {
     e2e_wait_for_window_at_rest "$overview"
     e2e_wait_for_keyboard "$overview"
 }
-jotted_notes() { e2e_stored_notes | grep -cE '^E2E-NOTE text=.*buy milk rich=' || true; }
+# The stored notes whose text ends in the jot, one line each.
+jotted_lines() { e2e_stored_notes | grep -E '^E2E-MARKS text=.*buy milk italic=' || true; }
+jotted_notes() { jotted_lines | grep -c . || true; }
 
 e2e_give_keyboard "$gamma"
 open_full_picture
@@ -36,8 +38,8 @@ e2e_press Right
 xdotool type --delay 40 "buy milk"
 e2e_press Return
 e2e_wait_for '[ "$(jotted_notes)" -eq 1 ]' ||
-    e2e_fail "no single note ends in the jot: $(e2e_stored_notes | grep '^E2E-NOTE')"
-jotted=$(e2e_stored_notes | grep -E '^E2E-NOTE text=.*buy milk rich=' | sed 's/^E2E-NOTE text=//; s/\\n.*//')
+    e2e_fail "no single note ends in the jot: $(e2e_stored_notes | grep '^E2E-MARKS')"
+jotted=$(jotted_lines | sed 's/^E2E-MARKS text=//; s/\\n.*//')
 
 e2e_press Return
 e2e_wait_for_window "^Mirvo note: $jotted\$" >/dev/null ||
@@ -47,7 +49,8 @@ e2e_wait_for '! overview_shown' || e2e_fail "Down did not close the Full Picture
 
 open_full_picture
 e2e_press Delete
-question=$(e2e_wait_for_window '^Delete note') || e2e_fail "Delete asked nothing"
+# The question is an alert of its own, titled by the program.
+question=$(e2e_wait_for_window '^Mirvo$') || e2e_fail "Delete asked nothing"
 e2e_give_keyboard "$question"
 e2e_press Return
 e2e_wait_for_note_count 2 || e2e_fail "Return on the question left $(e2e_note_count) notes"
