@@ -57,8 +57,8 @@ e2e_wait_for "[ \"\$(xdotool getactivewindow)\" = $clock ]" ||
 e2e_toggle_full_picture ctrl+alt+f
 overview=$(e2e_wait_for_window '^Mirvo Full Picture$')
 e2e_wait_for_keyboard "$overview"
-# The list finds the card by its first letter.
-e2e_press w Return
+# The fan opens on the note in front; the waiting note's card is the next one.
+e2e_press Right Return
 chosen=$(e2e_wait_for_window '^Mirvo note: waiting$')
 e2e_wait_for_window_at_rest "$chosen"
 overview_shown || e2e_fail "the Full Picture closed when the note opened"
