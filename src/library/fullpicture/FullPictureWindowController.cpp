@@ -3,12 +3,14 @@
 #include "library/fullpicture/FanQuickJotDraftModel.h"
 #include "library/fullpicture/FullPicturePanel.h"
 #include "library/fullpicture/FullPictureState.h"
+#include "library/fullpicture/quickjot/FanQuickJotFlush.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/fullpicture/view/FullPictureView.h"
 #include "model/fan/FanPanelFrame.h"
 #include "model/previews/FanOrdering.h"
 #include "model/previews/OverviewNoteFilter.h"
 #include "model/reminders/ReminderDetector.h"
+#include "model/values/TextCharacters.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/DockProbe.h"
@@ -250,25 +252,7 @@ void FullPictureWindowController::finishHide()
 
 bool FullPictureWindowController::commitPendingFanQuickJot()
 {
-    if (m_state->fanQuickJotSubmitting)
-        return true;
-    const std::optional<QUuid> noteID = m_state->fanQuickJotNoteID();
-    if (!noteID)
-        return true;
-    const QString draft = m_state->fanQuickJotDraft().text();
-    if (draft.trimmed().isEmpty()) {
-        m_state->closeFanQuickJot();
-        return true;
-    }
-    if (m_state->quickJotCommit &&
-        m_state->quickJotCommit(*noteID, draft, true, m_state->fanQuickJotConfirmDate(),
-                                m_state->fanQuickJotConfirmRecurrence)) {
-        m_state->closeFanQuickJot();
-        return true;
-    }
-    m_state->clearFanQuickJotConfirmation();
-    m_state->setFanQuickJotErrorPulse(m_state->fanQuickJotErrorPulse() + 1);
-    return false;
+    return flushFanQuickJot(*m_state);
 }
 
 std::optional<FullPictureOverview::QuickJotDraft>
@@ -276,7 +260,7 @@ FullPictureWindowController::pendingFanQuickJot() const
 {
     const std::optional<QUuid> noteID = m_state->fanQuickJotNoteID();
     const QString &text = m_state->fanQuickJotDraft().text();
-    if (!noteID || text.trimmed().isEmpty())
+    if (!noteID || TextCharacters::isBlank(text))
         return std::nullopt;
     return QuickJotDraft{*noteID, text};
 }
