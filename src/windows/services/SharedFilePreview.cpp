@@ -9,6 +9,11 @@ bool SharedFilePreview::isVisible()
     return panel && panel->isVisible();
 }
 
+QStringList SharedFilePreview::shownFiles()
+{
+    return isVisible() ? GridQuickLookController::shared().files() : QStringList();
+}
+
 void SharedFilePreview::present(const QStringList &files, int startIndex)
 {
     GridQuickLookController::shared().present(files, startIndex);

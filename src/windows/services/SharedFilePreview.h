@@ -7,6 +7,8 @@
 namespace SharedFilePreview {
 
 bool isVisible();
+// The files it shows for the panels; none while it shows nothing or a note's own preview.
+QStringList shownFiles();
 // Shows the files that exist, from `startIndex` (the first when it is out of range or gone).
 void present(const QStringList &files, int startIndex);
 // Closes the preview; nothing when it does not show.

@@ -23,12 +23,17 @@ FanCardStage::FanCardStage(Scheduler &scheduler, FaceFactory makeFace, QWidget *
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                    QPainter::TextAntialiasing);
     setFocusPolicy(Qt::ClickFocus);
+    screenReaderRunning = [] {
+        return QAccessible::isActive();
+    };
     m_scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(viewport()->size())));
 }
 
 FanCardStage::~FanCardStage()
 {
-    // While the callbacks the cards call on their way out are still here.
+    // While the callbacks the cards call on their way out are still here: first the cards
+    // already taken off the scene and waiting to be deleted, then the shown ones.
+    qDeleteAll(findChildren<FanCardSlot *>(Qt::FindDirectChildrenOnly));
     const QHash<QUuid, FanCardSlot *> cards = std::exchange(m_cards, {});
     qDeleteAll(cards);
 }
@@ -134,7 +139,7 @@ void FanCardStage::announceAccessibilityFocus()
     if (focused == m_announcedCard)
         return;
     m_announcedCard = focused;
-    if (!focused || !QAccessible::isActive())
+    if (!focused || !screenReaderRunning || !screenReaderRunning())
         return;
     QAccessibleEvent event(focused, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);

@@ -48,6 +48,8 @@ public:
     // runs.
     void setAccessibilityFocus(const std::optional<QUuid> &noteID);
     std::optional<QUuid> accessibilityFocus() const { return m_accessibilityFocus; }
+    // Whether a screen reader runs; the owner lends its own.
+    std::function<bool()> screenReaderRunning;
 
     FanCardSlot *card(const QUuid &noteID) const;
     // In the order last given.

@@ -90,7 +90,6 @@ void FullPictureView::closeOrCollapse(bool springEnabled)
 
 void FullPictureView::barHoverChanged(bool hovering)
 {
-    m_fanControlsHovering = hovering;
     if (hovering) {
         if (!m_fanControlsCursorPushed)
             CursorStack::push(Qt::OpenHandCursor);

@@ -16,7 +16,7 @@ void FullPictureView::initCards()
 {
     m_cardStageTeardown.stage = m_cardStage;
     m_wallBounce = new ScheduledTween(
-        m_services.scheduler, [this](double x) { m_cardStage->setRowOffset(x); }, this);
+        m_services.scheduler, [this](double x) { setWallBounceOffset(x); }, this);
 }
 
 FanMotion FullPictureView::selectionSpring()
@@ -218,20 +218,32 @@ void FullPictureView::stepSelection(int delta, bool animated)
 
 void FullPictureView::bounceAtWall(int delta)
 {
+    // From wherever the row shows, including mid-bounce or stretched.
+    holdWallBounce(m_wallBounceOffset);
     const bool reduceMotion = AccessibilitySettings::reduceMotion();
     const auto moveRow = [this, reduceMotion](double to, const SpringEasing &spring) {
-        m_wallBounceOffset = to;
-        if (!reduceMotion) {
-            m_wallBounce->start(m_cardStage->rowOffset(), to, spring.seconds, spring.curve);
-            return;
-        }
-        m_wallBounce->stop();
-        m_cardStage->setRowOffset(to);
+        if (reduceMotion)
+            setWallBounceOffset(to);
+        else
+            m_wallBounce->start(m_wallBounceOffset, to, spring.seconds, spring.curve);
     };
     // Out on the spring of mass 1, stiffness 480 and damping 18; back on 460 and 20.
     moveRow(delta <= 0 ? wallBounceDistance : -wallBounceDistance,
             SpringEasings::spring<287, 41>());
-    m_wallBounceReturn.cancel();
     m_wallBounceReturn = scheduleGuarded(
         wallBounceReturnSeconds, [moveRow] { moveRow(0, SpringEasings::spring<293, 47>()); });
+}
+
+void FullPictureView::setWallBounceOffset(double offset)
+{
+    m_wallBounceOffset = offset;
+    m_cardStage->setRowOffset(offset);
+}
+
+void FullPictureView::holdWallBounce(double offset)
+{
+    m_wallBounce->stop();
+    m_wallBounceReturn.cancel();
+    m_wallBounceReturn = {};
+    setWallBounceOffset(offset);
 }

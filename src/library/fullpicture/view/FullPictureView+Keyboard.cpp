@@ -203,7 +203,7 @@ void FullPictureView::quickLookHoveredChip()
     QStringList files;
     for (const QUrl &url : urls)
         files.append(url.toLocalFile());
-    SharedFilePreview::present(files, std::max(0, int(urls.indexOf(*chip))));
+    presentFilePreview(files, std::max(0, int(urls.indexOf(*chip))));
 }
 
 // As the folder pill's own action: the menu above the pill, or at the pointer before the pill

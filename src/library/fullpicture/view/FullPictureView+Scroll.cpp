@@ -2,7 +2,6 @@
 
 #include "library/fullpicture/FullPictureState.h"
 #include "library/fullpicture/GridScrollLiveState.h"
-#include "library/fullpicture/view/FanCardStage.h"
 #include "model/fan/FanCardScrollModel.h"
 #include "model/values/SpringEasing.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -37,14 +36,6 @@ double fanScrollSeconds(const Clock &clock)
 }
 
 } // namespace
-
-void FullPictureView::initScroll()
-{
-    m_wallOverscrollReturn = new ScheduledTween(
-        m_services.scheduler, [this](double offset) { setWallBounceOffset(offset); }, this);
-    // The card area is always this wide, so the rubber band has room to stretch.
-    m_state.liveScroll().setViewportWidth(fanCanonicalWidth);
-}
 
 FanScrollEvent FullPictureView::scrollEventFrom(const QWheelEvent &event)
 {
@@ -130,11 +121,7 @@ bool FullPictureView::handleFanScroll(const FanScrollEvent &event, QWidget *wind
     if (pushesAgainstWall && event.isGesture()) {
         if (event.fingersDown()) {
             gesture.wallOverscroll += h;
-            m_wallOverscrollReturn->stop();
-            if (m_wallBounce)
-                m_wallBounce->stop();
-            m_wallBounceReturn.cancel();
-            setWallBounceOffset(FanScrollGestureState::rubberBandOffset(
+            holdWallBounce(FanScrollGestureState::rubberBandOffset(
                 gesture.wallOverscroll, m_state.liveScroll().viewportWidth()));
         }
         gesture.accumulatedX = 0;
@@ -206,17 +193,12 @@ void FullPictureView::endScrollGestureIfFinished(const FanScrollEvent &event)
         m_fanScrollGesture.lock = {};
 }
 
-void FullPictureView::setWallBounceOffset(double offset)
-{
-    m_wallBounceOffset = offset;
-    m_cardStage->setRowOffset(offset);
-}
-
 void FullPictureView::releaseWallOverscroll()
 {
     m_fanScrollGesture.wallOverscroll = 0;
     const SpringEasing &spring = fanScrollWallReturnSpring();
-    m_wallOverscrollReturn->startOrJump(m_wallBounceOffset, 0, spring.seconds, spring.curve);
+    holdWallBounce(m_wallBounceOffset);
+    m_wallBounce->startOrJump(m_wallBounceOffset, 0, spring.seconds, spring.curve);
 }
 
 void FullPictureView::releaseCardBodyOverscroll()

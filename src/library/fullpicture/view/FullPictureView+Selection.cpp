@@ -7,8 +7,6 @@
 #include "model/fan/FanVisibleRange.h"
 #include "model/values/SpringEasing.h"
 
-#include <QtGui/QAccessible>
-
 void FullPictureView::initSelection()
 {
     const QList<NotePreview> &filtered = m_state.filteredNotes();
@@ -174,7 +172,8 @@ void FullPictureView::selectedIndexDidChange()
 {
     trimFanThumbnails();
     const QList<NotePreview> &filtered = m_state.filteredNotes();
-    if (QAccessible::isActive() && m_selectedIndex >= 0 && m_selectedIndex < filtered.size())
+    if (screenReaderRunning && screenReaderRunning() && m_selectedIndex >= 0 &&
+        m_selectedIndex < filtered.size())
         m_axFocusedNote = filtered.at(m_selectedIndex).id;
 }
 

@@ -57,6 +57,9 @@ FullPictureView::FullPictureView(FullPictureState &state,
     const FullPictureCardServices cardServices = m_services.cards;
     m_cardStage = new FanCardStage(
         m_services.scheduler, [cardServices] { return new FullPictureCard(cardServices); }, this);
+    m_cardStage->screenReaderRunning = [this] {
+        return screenReaderRunning && screenReaderRunning();
+    };
     m_emptyStateCard = new FanEmptyStateCard(m_services.scheduler, this);
     m_controlBar = new FanControlBar(m_services.scheduler, this);
     // Above the cards, so that lifted cards never take the bar's clicks.
@@ -82,7 +85,6 @@ FullPictureView::FullPictureView(FullPictureState &state,
     initCards();
     initQuickJot();
     connectControlBar();
-    initScroll();
     connectStateReactions();
     refreshFan();
     setBarRise(0);
@@ -261,7 +263,7 @@ void FullPictureView::appear()
             if (m_selectedIndex < 0 || m_selectedIndex >= filtered.size())
                 return;
             m_axFocusedNote = filtered.at(m_selectedIndex).id;
-            focusAccessibilityOn(*m_axFocusedNote);
+            m_cardStage->setAccessibilityFocus(m_axFocusedNote);
         });
     }
 }
@@ -274,15 +276,7 @@ void FullPictureView::disappear()
     m_state.setLayoutTransitionInProgress(false);
     m_hoverResetTask.cancel();
     m_hoverResetTask = {};
-    resetScrollGesture();
-    if (m_wallBounce)
-        m_wallBounce->stop();
-    m_wallBounceReturn.cancel();
-    m_wallBounceOffset = 0;
-    m_cardStage->setRowOffset(0);
-    m_state.setOpenAttachmentPopoverNoteID(std::nullopt);
-    m_state.setHoveredChipURL(std::nullopt);
-    m_state.setGridHoveredNoteID(std::nullopt);
+    dropPassingFanState();
     removeMonitors();
     removePopoverDismissMonitor();
     for (ScheduledWork *task : {&m_fanWarmTask, &m_fanJotFollowBottomTask, &m_fanJotFadeTask}) {
@@ -303,10 +297,26 @@ void FullPictureView::disappear()
     m_fanPointerInteraction.hoveredControls.clear();
     m_hoverLastLocation.reset();
     releaseCursors();
-    // Attachment audio has no player of its own in the fan yet. The file preview, which the
-    // cards open, closes with the overview.
-    if (SharedFilePreview::isVisible())
+    // Attachment audio has no player of its own in the fan yet. A file preview the fan opened
+    // closes with it; one a note window opened since stays.
+    if (const QStringList presented = std::exchange(m_presentedPreviewFiles, {});
+        !presented.isEmpty() && SharedFilePreview::shownFiles() == presented)
         SharedFilePreview::close();
+}
+
+void FullPictureView::presentFilePreview(const QStringList &files, int startIndex)
+{
+    SharedFilePreview::present(files, startIndex);
+    m_presentedPreviewFiles = SharedFilePreview::shownFiles();
+}
+
+void FullPictureView::dropPassingFanState()
+{
+    m_fanScrollGesture.reset();
+    holdWallBounce(0);
+    m_state.setOpenAttachmentPopoverNoteID(std::nullopt);
+    m_state.setHoveredChipURL(std::nullopt);
+    m_state.setGridHoveredNoteID(std::nullopt);
 }
 
 // ---- Reactions ----
@@ -371,26 +381,13 @@ void FullPictureView::layoutSwitchReset()
     ++m_modeSwitchGeneration;
     if (!m_state.searchText().isEmpty())
         m_state.setSearchText({});
-    resetScrollGesture();
-    if (m_wallBounce)
-        m_wallBounce->stop();
-    m_wallBounceReturn.cancel();
-    m_wallBounceOffset = 0;
-    m_cardStage->setRowOffset(0);
-    m_state.setOpenAttachmentPopoverNoteID(std::nullopt);
-    m_state.setHoveredChipURL(std::nullopt);
-    m_state.setGridHoveredNoteID(std::nullopt);
+    dropPassingFanState();
     if (!m_cardsRisen || !m_fanControlsRisen) {
         m_cardsRisen = true;
         riseControls(true);
         refreshFan();
     }
     m_state.setLayoutTransitionInProgress(false);
-}
-
-void FullPictureView::resetScrollGesture()
-{
-    m_fanScrollGesture.reset();
 }
 
 void FullPictureView::refreshFan()
@@ -517,18 +514,12 @@ bool FullPictureView::observeFanPointer(const QMouseEvent &event, QObject *recei
 
 void FullPictureView::endBackgroundPress()
 {
-    const bool wasActive = std::exchange(m_fanPointerPressActive, false);
+    m_fanPointerPressActive = false;
     m_pressOrigin.reset();
     m_pressStartedOnSearchControl = false;
     m_pressReachedBackground = false;
-    if (wasActive || m_fanPanelDrag->isDragging() || m_fanPanelDrag->cursorPushed())
-        m_fanPanelDrag->end();
-    clearPressOwnership();
-}
-
-void FullPictureView::clearPressOwnership()
-{
-    m_fanPointerInteraction.endPress();
+    // Ends a drag with its closed hand, and the press's ownership.
+    m_fanPanelDrag->end();
 }
 
 void FullPictureView::mousePressEvent(QMouseEvent *event)
@@ -595,24 +586,11 @@ bool FullPictureView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FullPictureView::focusAccessibilityOn(const QUuid &noteID)
-{
-    FanCardSlot *card = m_cardStage->card(noteID);
-    QAccessibleInterface *accessible = card ? QAccessible::queryAccessibleInterface(card) : nullptr;
-    if (!accessible)
-        return;
-    QAccessibleEvent focus(accessible, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-}
-
 // ---- Cursors ----
 
 void FullPictureView::releaseCursors()
 {
-    // The panel drag pops its closed hand when its press ends.
-    if (m_fanPanelDrag->cursorPushed())
-        m_fanPanelDrag->end();
+    // The panel drag's closed hand went with the background press.
     if (std::exchange(m_fanControlsCursorPushed, false))
         CursorStack::pop();
-    m_fanControlsHovering = false;
 }

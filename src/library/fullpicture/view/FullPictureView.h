@@ -14,6 +14,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
+#include <QtCore/QStringList>
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <functional>
@@ -269,11 +270,13 @@ private:
     void endBackgroundPress();
     bool dismissesPopoverOnPress(const QMouseEvent &event, QObject *receiver);
     bool isInOwnWindow(QObject *receiver) const;
-    void focusAccessibilityOn(const QUuid &noteID);
     void layoutSwitchReset();
-    void resetScrollGesture();
+    // What lasts only while the fan is looked at: the scroll gesture, the row's bounce and
+    // stretch, the attachment popover, the hovered chip and card.
+    void dropPassingFanState();
+    // Shows files in the shared preview and remembers them as the fan's own.
+    void presentFilePreview(const QStringList &files, int startIndex);
     void releaseCursors();
-    void clearPressOwnership();
     void setRootOpacity(double opacity);
     void folderFilterDidChange();
     // The cards, the empty state and the bar again from the state.
@@ -298,6 +301,11 @@ private:
                                  const QUuid &itemID);
     void setEmbeddedControlHover(const QUuid &controlID, bool hovering);
     void bounceAtWall(int delta);
+    // The row's sideways offset, shown at once; every bounce and stretch frame comes through.
+    void setWallBounceOffset(double offset);
+    // Stops the row's bounce, its pending return and any spring back from a stretch, and shows
+    // the row at `offset`.
+    void holdWallBounce(double offset);
 
     // ---- Quick jot (+QuickJot.cpp) ----
     void initQuickJot();
@@ -324,9 +332,6 @@ private:
     void updateControlFrames();
 
     // ---- Scrolling (+Scroll.cpp) ----
-    void initScroll();
-    // The row's sideways offset, shown at once.
-    void setWallBounceOffset(double offset);
     // A stretch at the wall ends: the row springs back.
     void releaseWallOverscroll();
     void releaseCardBodyOverscroll();
@@ -368,6 +373,8 @@ private:
     std::optional<QPointF> m_hoverLastLocation;
     ScheduledWork m_hoverResetTask;
     std::unique_ptr<FanVideoPlaybackController> m_fanVideoPlayback;
+    // The files the fan last showed in the shared preview.
+    QStringList m_presentedPreviewFiles;
 
     // Selection.
     int m_selectedIndex = 0;
@@ -382,6 +389,8 @@ private:
     std::optional<QUuid> m_shownVisibleSelectedNoteID;
 
     // Cards.
+    // The row's offset as shown; one tween moves it for the bounce and the spring back from a
+    // stretch.
     double m_wallBounceOffset = 0;
     bool m_fanHoverSuppressed = false;
     ScheduledTween *m_wallBounce = nullptr;
@@ -413,7 +422,6 @@ private:
     bool m_fanSearchExpanded = false;
     int m_fanSearchFocusRequest = 0;
     QRectF m_fanSearchControlFrame;
-    bool m_fanControlsHovering = false;
     bool m_fanControlsCursorPushed = false;
     // The context of the bar's signals: it goes before the members they touch, so a bar hidden
     // or left while the view is taken down reports to nobody.
@@ -424,7 +432,6 @@ private:
 
     // Scrolling.
     FanScrollGestureState m_fanScrollGesture;
-    ScheduledTween *m_wallOverscrollReturn = nullptr;
     // Qt ends a momentum with a plain scroll end.
     bool m_scrollMomentumRunning = false;
 };

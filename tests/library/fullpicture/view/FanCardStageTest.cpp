@@ -112,6 +112,20 @@ TEST_F(FanCardStageTest, EachNoteKeepsOneCardCentredInTheCardArea)
     EXPECT_EQ(stage->card(stageTestID(4))->pos().x(), centre.x() - half.width() - 14);
 }
 
+TEST_F(FanCardStageTest, ACardOnItsWayOutGoesWhileTheStageItReportsToIsWhole)
+{
+    stage->setCards({cardAt(1, 0), cardAt(2, 1)}, std::nullopt);
+    FanCardSlot *leaving = stage->card(stageTestID(2));
+    // Taken off the scene, deleted later: the stage goes first.
+    stage->setCards({cardAt(1, 0)}, std::nullopt);
+    std::optional<bool> stageWholeWhenItWent;
+    QObject::connect(leaving, &QObject::destroyed, [this, &stageWholeWhenItWent] {
+        stageWholeWhenItWent = qobject_cast<FanCardStage *>(static_cast<QObject *>(stage));
+    });
+    delete stage;
+    EXPECT_EQ(stageWholeWhenItWent, true);
+}
+
 TEST_F(FanCardStageTest, APressOnNoCardGoesOnToTheParent)
 {
     parent.show();

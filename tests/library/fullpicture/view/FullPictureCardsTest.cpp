@@ -129,29 +129,46 @@ TEST_F(FullPictureCardsTest, SteppingIntoAWallBouncesTheRowAndBringsItBack)
     make(1);
     const FanCardStage &stage = view->cardStage();
 
+    // Under Reduce Motion the row jumps out and, 0.05 s later, back.
+    AccessibilitySettings::setReduceMotion(true);
     view->stepSelection(1, true);
     EXPECT_EQ(view->selectedIndex(), 1);
+    EXPECT_EQ(stage.rowOffset(), -14);
     EXPECT_EQ(view->wallBounceOffset(), -14);
-    scheduler.advanceSeconds(0.03);
-    EXPECT_LT(stage.rowOffset(), 0);
-    scheduler.advanceSeconds(0.021);
-    EXPECT_EQ(view->wallBounceOffset(), 0);
-    scheduler.advanceSeconds(1);
+    scheduler.advanceSeconds(0.049);
+    EXPECT_EQ(stage.rowOffset(), -14);
+    scheduler.advanceSeconds(0.002);
     EXPECT_EQ(stage.rowOffset(), 0);
-
     view->selectFanIndex(0, true);
     view->stepSelection(-5, true);
     EXPECT_EQ(view->selectedIndex(), 0);
-    EXPECT_EQ(view->wallBounceOffset(), 14);
-    scheduler.advanceSeconds(1);
-
-    // Under Reduce Motion the row jumps out and back.
-    AccessibilitySettings::setReduceMotion(true);
-    view->stepSelection(-1, true);
     EXPECT_EQ(stage.rowOffset(), 14);
-    scheduler.advanceSeconds(0.05);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(stage.rowOffset(), 0);
+
+    // On springs the offset read is always the row shown, out towards the wall's side and back.
+    AccessibilitySettings::setReduceMotion(false);
+    view->stepSelection(-1, true);
+    bool wentOut = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        scheduler.advanceSeconds(1.0 / 60);
+        EXPECT_EQ(view->wallBounceOffset(), stage.rowOffset());
+        wentOut = wentOut || stage.rowOffset() > 1;
+        EXPECT_LE(stage.rowOffset(), 14);
+    }
+    EXPECT_TRUE(wentOut);
+    scheduler.advanceSeconds(2);
+    EXPECT_EQ(stage.rowOffset(), 0);
+
+    // The view going mid-bounce leaves the row at rest, its return with nothing to do.
+    view->stepSelection(-1, true);
+    scheduler.advanceSeconds(0.03);
+    ASSERT_NE(stage.rowOffset(), 0);
+    view->disappear();
     EXPECT_EQ(stage.rowOffset(), 0);
     EXPECT_EQ(view->wallBounceOffset(), 0);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(stage.rowOffset(), 0);
 }
 
 TEST_F(FullPictureCardsTest, AStepMovesBySeveralCardsUpToTheLast)

@@ -99,6 +99,35 @@ TEST_F(FullPictureScrollTest, PlainDeltasStepOneCardPer34PointsAndKeepTheRest)
     EXPECT_EQ(view.selectedIndex(), 2) << "two steps towards the last card";
 }
 
+TEST_F(FullPictureScrollTest, AStretchDuringABounceTakesTheRowFromWhereItShows)
+{
+    FullPictureView &view = made(3);
+    const FanCardStage &stage = view.cardStage();
+    view.stepSelection(-1, true);
+    scheduler.advanceSeconds(0.03);
+    ASSERT_GT(stage.rowOffset(), 0);
+    ASSERT_LT(stage.rowOffset(), FullPictureView::wallBounceDistance);
+    EXPECT_EQ(view.wallBounceOffset(), stage.rowOffset());
+
+    // The stretch holds the row; the bounce's return, due meanwhile, moves nothing.
+    scroll(scrollTestEvent(10, 0, Phase::Began));
+    const double stretched =
+        FanScrollGestureState::rubberBandOffset(10, FullPictureView::fanCanonicalWidth);
+    EXPECT_DOUBLE_EQ(stage.rowOffset(), stretched);
+    scheduler.advanceSeconds(0.05);
+    EXPECT_DOUBLE_EQ(stage.rowOffset(), stretched);
+    EXPECT_DOUBLE_EQ(view.wallBounceOffset(), stretched);
+
+    // Let go, it springs back from the stretch.
+    scroll(scrollTestEvent(0, 0, Phase::Ended));
+    scheduler.advanceSeconds(1.0 / 60);
+    EXPECT_GT(stage.rowOffset(), 0);
+    EXPECT_LT(stage.rowOffset(), stretched);
+    EXPECT_EQ(view.wallBounceOffset(), stage.rowOffset());
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(stage.rowOffset(), 0);
+}
+
 TEST_F(FullPictureScrollTest, AFlickStepsAtMostOnceAnEventAndOnceEvery50ms)
 {
     FullPictureView &view = made(6);

@@ -1,16 +1,22 @@
 #include "FullPictureViewFixture.h"
+#include "TestSupport.h"
 #include "library/fullpicture/GridScrollLiveState.h"
 #include "library/fullpicture/view/FanCardStage.h"
 #include "library/fullpicture/view/FanControlBar.h"
 #include "library/fullpicture/view/FanEmptyStateCard.h"
 #include "model/fan/FanCardScrollModel.h"
+#include "windows/services/SharedFilePreview.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAccessible>
 #include <QtGui/QAccessibleInterface>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -390,8 +396,61 @@ TEST_F(FullPictureViewLifecycleTest, AScreenReaderIsGivenTheCentredCardAfterTheA
         scheduler.advanceSeconds(0.39);
         EXPECT_EQ(fan.axFocusedNote(), std::nullopt);
         scheduler.advanceSeconds(0.02);
-        EXPECT_EQ(fan.axFocusedNote(), running ? std::optional(fanTestID(3)) : std::nullopt)
-            << running;
+        const std::optional<QUuid> centred = running ? std::optional(fanTestID(3)) : std::nullopt;
+        EXPECT_EQ(fan.axFocusedNote(), centred) << running;
+        EXPECT_EQ(fan.cardStage().accessibilityFocus(), centred) << running;
+
+        // The focus follows the selection while the reader runs.
+        fan.stepSelection(1, false);
+        const std::optional<QUuid> next = running ? std::optional(fanTestID(4)) : std::nullopt;
+        EXPECT_EQ(fan.axFocusedNote(), next) << running;
+        EXPECT_EQ(fan.cardStage().accessibilityFocus(), next) << running;
         view.reset();
     }
+}
+
+TEST_F(FullPictureViewLifecycleTest, DisappearingClosesOnlyAFilePreviewTheFanOpened)
+{
+    QTemporaryDir files;
+    const auto fileNamed = [&files](const QString &name) {
+        const QString path = files.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("text");
+        return path;
+    };
+    const QString chip = fileNamed(QStringLiteral("chip.txt"));
+    const QString other = fileNamed(QStringLiteral("other.txt"));
+    notes = fanTestNotes(3);
+    FullPictureView &fan = appeared();
+    state->hostPanel = &fan;
+    fan.show();
+    fan.activateWindow();
+    ASSERT_TRUE(processEventsUntil([&fan] { return fan.isActiveWindow(); }));
+    const auto spaceOverTheChip = [&] {
+        fan.appear();
+        state->setGridHoveredNoteID(QUuid::createUuid());
+        state->setHoveredChipURL(QUrl::fromLocalFile(chip));
+        const QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s);
+        EXPECT_TRUE(fan.handleOverviewKeyDown(space, &fan));
+        EXPECT_EQ(SharedFilePreview::shownFiles(), QStringList{chip});
+    };
+
+    spaceOverTheChip();
+    fan.disappear();
+    EXPECT_FALSE(SharedFilePreview::isVisible());
+
+    // A note window showed its own files since: they stay.
+    spaceOverTheChip();
+    SharedFilePreview::present({other}, 0);
+    fan.disappear();
+    EXPECT_TRUE(SharedFilePreview::isVisible());
+    SharedFilePreview::close();
+
+    // Opened elsewhere while the fan showed nothing.
+    fan.appear();
+    SharedFilePreview::present({other}, 0);
+    fan.disappear();
+    EXPECT_TRUE(SharedFilePreview::isVisible());
+    SharedFilePreview::close();
 }
