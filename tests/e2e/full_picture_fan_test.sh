@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Full Picture's fan under openbox. "Alpha" and "Beta" are closed, "Gamma" is open in front.
-# Alt+F shows the fan; Right steps to the next card; typing "buy milk" opens a quick jot on it
-# and Return writes the line into exactly one note; Return then opens that note's window beside
-# the fan, and Down closes the fan. Opened again, Delete on the centred card asks, and Return on
-# the question deletes it.
+# Alt+F shows the fan and, with the fan in front, hides it again. Shown again, Right steps to the
+# next card; typing "buy milk" opens a quick jot on it and Return writes the line into exactly one
+# note; Return then opens that note's window beside the fan, and Down closes the fan. Opened
+# again, Delete on the centred card asks, and Return on the question deletes it.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -32,6 +32,11 @@ open_full_picture() {
 jotted_lines() { e2e_stored_notes | grep -E '^E2E-MARKS text=.*buy milk italic=' || true; }
 jotted_notes() { jotted_lines | grep -c . || true; }
 
+e2e_give_keyboard "$gamma"
+open_full_picture
+# The fan in front still hands Alt+F to the toggle: it closes, typing nothing.
+e2e_toggle_full_picture alt+f
+e2e_wait_for '! overview_shown' || e2e_fail "Alt+F did not close the Full Picture in front"
 e2e_give_keyboard "$gamma"
 open_full_picture
 e2e_press Right

@@ -79,6 +79,9 @@ KeyAction overviewKeyAction(const KeyFacts &facts)
     if (!facts.inOverviewWindow || facts.modalShowing)
         return KeyAction::passOn;
 
+    // The program's own shortcuts keep working, Alt+F among them.
+    if (facts.appShortcut)
+        return KeyAction::passOn;
     const quint64 held = facts.modifiers & fanKeyCountedModifiers;
     if (held == KeyCodeMap::commandBit && facts.shortcutCharacter == QChar(u'f'))
         return KeyAction::expandSearch;
@@ -141,8 +144,6 @@ KeyAction fanKeyAction(const KeyFacts &facts)
     case fanKeyDown:
         return KeyAction::dismiss;
     case fanKeySpace:
-        if (facts.quickLookVisible)
-            return KeyAction::closeQuickLook;
         return facts.chipHovered ? KeyAction::quickLookHoveredChip : KeyAction::openCentredNote;
     default:
         return isPrintable(facts) ? KeyAction::offerToQuickJot : KeyAction::passOn;

@@ -56,6 +56,8 @@ struct KeyFacts
     // or sheet of the program shows.
     bool inOverviewWindow = false;
     bool modalShowing = false;
+    // One of the program's own shortcuts, served before any window.
+    bool appShortcut = false;
 
     bool quickJotFadingOut = false;
     bool quickJotOpen = false;

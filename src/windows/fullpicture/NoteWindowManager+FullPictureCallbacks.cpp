@@ -1,17 +1,22 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/note/NoteFolder.h"
+#include "model/preferences/CapturedShortcut.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/values/Identifier.h"
 #include "platform/desktop/LinkOpener.h"
+#include "platform/input/KeyCodeMap.h"
+#include "platform/input/KeyEventCode.h"
 #include "store/NoteStore.h"
 #include "windows/launch/CrashReportSource.h"
 #include "windows/launch/OnboardingTour.h"
 #include "windows/services/FullPictureOverview.h"
+#include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/PreferenceAssignment.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
+#include <QtGui/QKeyEvent>
 
 namespace {
 
@@ -32,6 +37,18 @@ NoteFolder unstoredFullPictureFolder()
     folder.id = Identifier::make();
     folder.createdAt = Date::now();
     return folder;
+}
+
+// The key is the recorded shortcut: its key and exactly its modifiers, Caps Lock and the keypad
+// aside.
+bool fullPictureKeyIsShortcut(const QKeyEvent &event, const CapturedShortcut &shortcut)
+{
+    constexpr Qt::KeyboardModifiers counted =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return shortcut.keyCode != CapturedShortcut::noKey &&
+           KeyCodeMap::storedKeyCode(event) == shortcut.keyCode &&
+           KeyCodeMap::fromQtModifiers(event.modifiers() & counted) ==
+               (shortcut.modifierRawValue & CapturedShortcut::recordedModifiers);
 }
 
 } // namespace
@@ -122,9 +139,6 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
     callbacks.onViewDismiss =
         live([](Manager &m) { m.hideFullPicture(fullPictureViewHideSeconds, {}); });
     callbacks.onCollapse = live([](Manager &m) { m.collapseFullPictureToFanBubble(); });
-    callbacks.onAddNoteToFolder = live([](Manager &m, const QUuid &noteID, const QUuid &folderID) {
-        m.m_store.addNotesToFolder({noteID}, folderID);
-    });
     callbacks.onRemoveNoteFromFolder =
         live([](Manager &m, const QUuid &noteID, const QUuid &folderID) {
             m.m_store.removeNotesFromFolder({noteID}, folderID);
@@ -139,6 +153,20 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
         live([](Manager &m) { m.onboardingTour().noteFanQuickJotSubmitted(); });
     callbacks.onFanEscape = [self] {
         return self && self->onboardingTour().handleFanEscape();
+    };
+    // What the program's key monitors take before any window: the in-front Full Picture toggle
+    // (unless a shortcut is being recorded) and the new-note keys.
+    callbacks.isAppShortcut = [self](const QKeyEvent &event) {
+        if (!self)
+            return false;
+        const AppPreferences &preferences = self->m_store.preferences();
+        const GlobalShortcutRegistry *shortcuts = self->m_shell.globalShortcuts;
+        const bool togglesFullPicture =
+            self->hasAppLocalFullPictureMonitor() &&
+            !(shortcuts && shortcuts->isPausedForCapture()) &&
+            fullPictureKeyIsShortcut(event, preferences.fullPictureShortcut);
+        return togglesFullPicture ||
+               fullPictureKeyIsShortcut(event, preferences.newNoteLocalShortcut);
     };
 
     // The controller's.

@@ -21,6 +21,7 @@
 #include <optional>
 
 class FullPictureCardActions;
+class QKeyEvent;
 class QUrl;
 class QWidget;
 
@@ -57,8 +58,7 @@ struct FullPictureOverviewCallbacks
     // The view's own dismissal: a hide with the panel's fade.
     std::function<void()> onViewDismiss;
     std::function<void()> onCollapse;
-    // A card's folder membership, one folder at a time.
-    std::function<void(const QUuid &noteID, const QUuid &folderID)> onAddNoteToFolder;
+    // A card leaves one folder; `onSetNoteFolder` files it into one.
     std::function<void(const QUuid &noteID, const QUuid &folderID)> onRemoveNoteFromFolder;
     // Whether the store holds the note: a quick jot opens only on one it does.
     std::function<bool(const QUuid &noteID)> noteExists;
@@ -67,6 +67,9 @@ struct FullPictureOverviewCallbacks
     // The onboarding tour: a quick jot went into a note; Escape, which it may take (true).
     std::function<void()> onFanQuickJotSubmitted;
     std::function<bool()> onFanEscape;
+    // Whether the key is one the program serves while it is in front (the Full Picture toggle,
+    // a new note): the overview lets it pass rather than type it.
+    std::function<bool(const QKeyEvent &event)> isAppShortcut;
 
     // The controller's. `onDismiss` is the hide contract's.
     std::function<void()> onDismiss;

@@ -134,6 +134,22 @@ TEST(FanKeyRoutingTest, OverviewKeys)
                   jotOpen(f);
               }),
          KeyAction::queueForQuickJot},
+        {"the program's Alt+f, into an open jot",
+         with(letter(u"ƒ"_s, 3),
+              [](KeyFacts &f) {
+                  f.modifiers = option;
+                  f.appShortcut = true;
+                  jotOpen(f);
+              }),
+         KeyAction::passOn},
+        {"the program's Alt+f while the jot fades",
+         with(letter(u"ƒ"_s, 3),
+              [](KeyFacts &f) {
+                  f.modifiers = option;
+                  f.appShortcut = true;
+                  f.quickJotFadingOut = true;
+              }),
+         KeyAction::passOn},
         {"Alt+e in a text field",
          with(letter(u"é"_s),
               [](KeyFacts &f) {
@@ -269,8 +285,6 @@ TEST(FanKeyRoutingTest, FanKeys)
         {"Space", spaceKey, KeyAction::openCentredNote},
         {"Space over a chip", with(spaceKey, [](KeyFacts &f) { f.chipHovered = true; }),
          KeyAction::quickLookHoveredChip},
-        {"Space with the preview up",
-         with(spaceKey, [](KeyFacts &f) { f.quickLookVisible = true; }), KeyAction::closeQuickLook},
         {"a letter", letter(u"b"_s, 11), KeyAction::offerToQuickJot},
         {"a letter the map does not know", letter(u"ж"_s), KeyAction::offerToQuickJot},
         {"a key with no code and no text",

@@ -6,6 +6,7 @@
 #include "platform/desktop/LinkOpener.h"
 
 #include <QtCore/QUrl>
+#include <QtGui/QKeyEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +107,32 @@ TEST_F(FullPictureFanCallbacksTest, WithoutALibraryOrPreferencesTheirEntriesAreL
     EXPECT_TRUE(callbacks.onOpenAll) << "the rest of the bar is there";
 }
 
+TEST_F(FullPictureFanCallbacksTest, TheProgramsInFrontShortcutsAreTheOnesItsMonitorsServe)
+{
+    NoteWindowManager &windows = start({}, true);
+    windows.applyShortcutPreferences();
+    ASSERT_TRUE(windows.hasAppLocalFullPictureMonitor());
+    showFullPicture();
+    const FullPictureOverviewCallbacks &callbacks = fullPictures.current->callbacks;
+    const auto isAppShortcut = [&callbacks](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return callbacks.isAppShortcut(QKeyEvent(QEvent::KeyPress, key, modifiers));
+    };
+    EXPECT_TRUE(isAppShortcut(Qt::Key_F, Qt::AltModifier));
+    EXPECT_TRUE(isAppShortcut(Qt::Key_F, Qt::AltModifier | Qt::KeypadModifier));
+    EXPECT_TRUE(isAppShortcut(Qt::Key_N, Qt::ControlModifier)) << "the new-note keys";
+    EXPECT_FALSE(isAppShortcut(Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier));
+    EXPECT_FALSE(isAppShortcut(Qt::Key_E, Qt::AltModifier));
+    EXPECT_FALSE(isAppShortcut(Qt::Key_F, Qt::NoModifier));
+
+    // A Full Picture shortcut grabbed from the whole desktop never reaches the windows.
+    AppPreferences preferences = store->preferences();
+    preferences.fullPictureShortcut = {
+        3, CapturedShortcut::optionBit | CapturedShortcut::commandBit, QStringLiteral("f")};
+    store->setPreferences(preferences);
+    windows.applyShortcutPreferences();
+    EXPECT_FALSE(isAppShortcut(Qt::Key_F, Qt::AltModifier));
+}
+
 TEST_F(FullPictureFanCallbacksTest, CardFoldersJotsEscapeAndLinksReachTheirOwners)
 {
     const NoteRecord plain = note(u"plain"_s, {100, 100, 330, 480}, false);
@@ -119,7 +146,7 @@ TEST_F(FullPictureFanCallbacksTest, CardFoldersJotsEscapeAndLinksReachTheirOwner
     showFullPicture();
     const FullPictureOverviewCallbacks &callbacks = fullPictures.current->callbacks;
 
-    callbacks.onAddNoteToFolder(plain.id, work.id);
+    callbacks.onSetNoteFolder(plain.id, work.id);
     EXPECT_EQ(stored(plain.id).folderIDs, QSet<QUuid>{work.id});
     callbacks.onRemoveNoteFromFolder(plain.id, work.id);
     EXPECT_TRUE(stored(plain.id).folderIDs.isEmpty());

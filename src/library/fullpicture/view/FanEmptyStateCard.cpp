@@ -108,6 +108,7 @@ FanEmptyStateCard::FanEmptyStateCard(Scheduler &scheduler, QWidget *parent)
     : QWidget(parent), m_face(new Face(this)), m_caption(new Caption(m_face)),
       m_clearSearch(emptyCardButton(tr("Clear Search"), emptyCardSmallButtonPoints, m_face)),
       m_newNote(emptyCardButton(tr("New Note"), emptyCardRegularButtonPoints, m_face)),
+      m_clearSearchGap(new QSpacerItem(0, 0)), m_newNoteGap(new QSpacerItem(0, 0)),
       m_rise(new ScheduledTween(
           scheduler, [this](double progress) { setRiseProgress(progress); }, this))
 {
@@ -125,9 +126,9 @@ FanEmptyStateCard::FanEmptyStateCard(Scheduler &scheduler, QWidget *parent)
     column->setSpacing(emptyCardSpacing);
     column->addStretch();
     column->addWidget(m_caption, 0, Qt::AlignHCenter);
-    column->addSpacing(emptyCardClearSearchTopPadding);
+    column->addItem(m_clearSearchGap);
     column->addWidget(m_clearSearch, 0, Qt::AlignHCenter);
-    column->addSpacing(emptyCardNewNoteTopPadding);
+    column->addItem(m_newNoteGap);
     column->addWidget(m_newNote, 0, Qt::AlignHCenter);
     column->addStretch();
 
@@ -141,8 +142,15 @@ void FanEmptyStateCard::setContent(bool searching, bool offersNewNote)
 {
     m_symbolName = searching ? QStringLiteral("magnifyingglass") : QStringLiteral("tray");
     m_caption->setCaption(m_symbolName, message());
+    const bool offersNew = !searching && offersNewNote;
     m_clearSearch->setVisible(searching);
-    m_newNote->setVisible(!searching && offersNewNote);
+    m_newNote->setVisible(offersNew);
+    // Only a shown button keeps its gap, so that the caption alone stands in the middle.
+    m_clearSearchGap->changeSize(0, searching ? emptyCardClearSearchTopPadding : 0,
+                                 QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_newNoteGap->changeSize(0, offersNew ? emptyCardNewNoteTopPadding : 0, QSizePolicy::Minimum,
+                             QSizePolicy::Fixed);
+    m_face->layout()->invalidate();
 }
 
 QString FanEmptyStateCard::message() const

@@ -3,6 +3,7 @@
 #include <QtWidgets/QWidget>
 
 class QPushButton;
+class QSpacerItem;
 class Scheduler;
 class ScheduledTween;
 
@@ -52,6 +53,9 @@ private:
     Caption *m_caption;
     QPushButton *m_clearSearch;
     QPushButton *m_newNote;
+    // The gaps above the buttons, closed while their button is hidden.
+    QSpacerItem *m_clearSearchGap;
+    QSpacerItem *m_newNoteGap;
     ScheduledTween *m_rise;
     QString m_symbolName;
     bool m_risen = false;

@@ -14,9 +14,9 @@
 #include "platform/input/CursorStack.h"
 #include "windows/services/FullPictureOverview.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtWidgets/QPushButton>
-#include <algorithm>
 
 void FullPictureView::connectControlBar()
 {
@@ -114,20 +114,23 @@ void FullPictureView::openFanSettings()
 
 QList<FanMenuAction> FullPictureView::moreOptionsActions()
 {
+    // The menu runs its own event loop, in which the overview may close and take the view.
+    const QPointer<FullPictureView> alive(this);
     FanMenuAction library{tr("Mirvo Library"), QStringLiteral("house"), std::nullopt, false,
-                          [this] {
-                              if (m_callbacks.onOpenLibrary)
-                                  m_callbacks.onOpenLibrary();
+                          [alive] {
+                              if (alive && alive->m_callbacks.onOpenLibrary)
+                                  alive->m_callbacks.onOpenLibrary();
                           }};
     library.isEnabled = bool(m_callbacks.onOpenLibrary);
     FanMenuAction openAll{tr("Open All"), QStringLiteral("rectangle.stack"), std::nullopt, false,
-                          [this] {
-                              if (m_callbacks.onOpenAll)
-                                  m_callbacks.onOpenAll();
+                          [alive] {
+                              if (alive && alive->m_callbacks.onOpenAll)
+                                  alive->m_callbacks.onOpenAll();
                           }};
     FanMenuAction settings{tr("Fan Settings…"), QStringLiteral("gearshape"), std::nullopt, false,
-                           [this] {
-                               openFanSettings();
+                           [alive] {
+                               if (alive)
+                                   alive->openFanSettings();
                            }};
     settings.isEnabled = bool(m_callbacks.onOpenFanSettings);
     return {library, openAll, settings};
@@ -164,8 +167,7 @@ void FullPictureView::submitSearch()
     const QList<NotePreview> &filtered = m_state.filteredNotes();
     if (filtered.isEmpty() || !m_callbacks.onSelect)
         return;
-    const int index = std::clamp(effectiveSelectedIndex(), 0, int(filtered.size()) - 1);
-    m_callbacks.onSelect(filtered.at(index).id);
+    m_callbacks.onSelect(filtered.at(effectiveSelectedIndex()).id);
 }
 
 void FullPictureView::clearSearch()

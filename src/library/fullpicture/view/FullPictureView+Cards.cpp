@@ -146,8 +146,8 @@ void FullPictureView::toggleCardFolder(const QUuid &folderID, const NotePreview 
         });
         return;
     }
-    if (m_callbacks.onAddNoteToFolder)
-        m_callbacks.onAddNoteToFolder(noteID, folderID);
+    if (m_callbacks.onSetNoteFolder)
+        m_callbacks.onSetNoteFolder(noteID, folderID);
     m_state.updateNoteFolderIDs(noteID, [folderID](QSet<QUuid> ids) {
         ids.insert(folderID);
         return ids;

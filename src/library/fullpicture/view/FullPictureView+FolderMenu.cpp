@@ -3,9 +3,12 @@
 #include "library/fullpicture/FullPictureState.h"
 #include "library/fullpicture/bar/FanMenu.h"
 #include "library/fullpicture/bar/FanMenuAction.h"
+#include "model/fan/FanSelectionReconcile.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/services/FullPictureOverview.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QScopedValueRollback>
 #include <algorithm>
 
 namespace {
@@ -36,16 +39,20 @@ QString FullPictureView::folderPillTitle() const
 
 QList<QList<FanMenuAction>> FullPictureView::folderMenuSections()
 {
+    // The menu runs its own event loop, in which the overview may close and take the view.
+    const QPointer<FullPictureView> alive(this);
     const FolderFilter filter = m_state.folderFilter();
     QList<FanMenuAction> filters;
     filters.append({tr("All Notes"), std::nullopt, std::nullopt,
-                    filter.kind() == FolderFilter::Kind::all, [this] {
-                        applyFolderFilter(FolderFilter::all());
+                    filter.kind() == FolderFilter::Kind::all, [alive] {
+                        if (alive)
+                            alive->applyFolderFilter(FolderFilter::all());
                     }});
     for (const NoteFolder &folder : m_state.folders()) {
         const FolderFilter choice = FolderFilter::folder(folder.id);
-        filters.append({folder.name, std::nullopt, std::nullopt, filter == choice, [this, choice] {
-                            applyFolderFilter(choice);
+        filters.append({folder.name, std::nullopt, std::nullopt, filter == choice, [alive, choice] {
+                            if (alive)
+                                alive->applyFolderFilter(choice);
                         }});
     }
     QList<QList<FanMenuAction>> sections{filters};
@@ -57,9 +64,9 @@ QList<QList<FanMenuAction>> FullPictureView::folderMenuSections()
         return sections;
     const QUuid folderID = shown->id;
     sections.append({{tr("Open \"%1\" as Stack").arg(shown->name),
-                      QStringLiteral("rectangle.stack"), std::nullopt, false, [this, folderID] {
-                          if (m_callbacks.onOpenFolderAsStack)
-                              m_callbacks.onOpenFolderAsStack(folderID);
+                      QStringLiteral("rectangle.stack"), std::nullopt, false, [alive, folderID] {
+                          if (alive && alive->m_callbacks.onOpenFolderAsStack)
+                              alive->m_callbacks.onOpenFolderAsStack(folderID);
                       }}});
     return sections;
 }
@@ -84,24 +91,30 @@ void FullPictureView::applyFolderFilter(const FolderFilter &filter)
     // A jot that could not be saved keeps the overview as it is.
     if (!flushPendingQuickJot())
         return;
-    const std::optional<QUuid> previous = m_selectedNoteID;
-    m_state.setFolderFilter(filter);
-    m_state.filteredNotes();
-    std::optional<QUuid> kept;
-    if (previous && m_state.filteredNoteIndices().contains(*previous))
-        kept = previous;
+    {
+        // The filter's own choice of card, rather than a reconcile towards some card between.
+        const QScopedValueRollback applying(m_applyingFolderFilter, true);
+        const std::optional<QUuid> previous = m_selectedNoteID;
+        m_state.setFolderFilter(filter);
+        m_state.filteredNotes();
+        std::optional<QUuid> kept;
+        if (previous && m_state.filteredNoteIndices().contains(*previous))
+            kept = previous;
 
-    if (const std::optional<int> balanced = m_state.rebalanceFanAroundMostRecent(kept, filter)) {
-        selectFanIndex(*balanced, !kept);
-        return;
+        if (const std::optional<int> balanced = m_state.rebalanceFanAroundMostRecent(kept, filter))
+            selectFanIndex(*balanced, !kept);
+        else if (kept)
+            selectFanIndex(int(m_state.filteredNoteIndices().value(*kept)), false);
+        else if (!m_state.filteredNotes().isEmpty())
+            selectFanIndex(0, true);
+        else
+            setSelection(std::nullopt, 0);
     }
-    if (kept) {
-        selectFanIndex(int(m_state.filteredNoteIndices().value(*kept)), false);
-        return;
-    }
-    if (!m_state.filteredNotes().isEmpty()) {
-        selectFanIndex(0, true);
-        return;
-    }
-    setSelection(std::nullopt, 0);
+    m_state.filteredNotes();
+    const FanSelectionReconcile::Snapshot shown =
+        FanSelectionReconcile::Snapshot::of(m_state.filteredNoteIDsCache(), m_state.searchText());
+    m_shownIDs = shown.ids;
+    m_shownQuery = shown.normalizedQuery;
+    trimFanThumbnails();
+    noticeVisibleSelectedNote();
 }

@@ -1,7 +1,6 @@
 #include "library/fullpicture/view/FullPictureView.h"
 
 #include "library/fullpicture/FullPictureState.h"
-#include "library/fullpicture/bar/FanMenu.h"
 #include "model/fan/FanKeyRouting.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/input/KeyEventCode.h"
@@ -79,6 +78,7 @@ FanKeyRouting::KeyFacts FullPictureView::fanKeyFacts(const QKeyEvent &event, QWi
     facts.inOverviewWindow = window && window == m_state.hostPanel && window->isActiveWindow();
     // Window-modal dialogs, the sheets of this desktop, are modal windows too.
     facts.modalShowing = QApplication::activeModalWidget() != nullptr;
+    facts.appShortcut = m_callbacks.isAppShortcut && m_callbacks.isAppShortcut(event);
 
     facts.quickJotFadingOut = m_fanJotIsFadingOut;
     facts.quickJotOpen = m_state.fanQuickJotNoteID().has_value();
@@ -148,7 +148,7 @@ bool FullPictureView::performFanKeyAction(KeyAction action, const QKeyEvent &eve
         submitQuickJot();
         return true;
     case KeyAction::showFolderMenu:
-        showFolderMenuAtPill();
+        showFolderMenu();
         return true;
     case KeyAction::fanKey:
         return handleFanKey(event);
@@ -165,8 +165,7 @@ bool FullPictureView::performFanKeyAction(KeyAction action, const QKeyEvent &eve
         stepSelection(1, true);
         return true;
     case KeyAction::dismiss:
-        if (flushPendingQuickJot() && m_callbacks.onViewDismiss)
-            m_callbacks.onViewDismiss();
+        performDismissFan();
         return true;
     case KeyAction::quickLookHoveredChip:
         quickLookHoveredChip();
@@ -206,13 +205,6 @@ void FullPictureView::quickLookHoveredChip()
     presentFilePreview(files, std::max(0, int(urls.indexOf(*chip))));
 }
 
-// As the folder pill's own action: the menu above the pill, or at the pointer before the pill
-// was laid out.
-void FullPictureView::showFolderMenuAtPill()
-{
-    popUpFanMenu(folderMenuSections(), folderPillScreenRect());
-}
-
 void FullPictureView::deleteSelectedCard()
 {
     const QList<NotePreview> &filtered = m_state.filteredNotes();
@@ -224,7 +216,8 @@ void FullPictureView::deleteSelectedCard()
         if (m_callbacks.onRemoveNoteFromFolder)
             m_callbacks.onRemoveNoteFromFolder(noteID, *folderID);
         dropCardFromFolder(noteID, *folderID);
-        dismissWhenNoCardLeft();
+        if (m_state.filteredNotes().isEmpty())
+            performDismissFan();
         return;
     }
     if (!m_callbacks.onDeleteEmpty)
@@ -239,34 +232,27 @@ void FullPictureView::deleteSelectedCard()
 void FullPictureView::removeCardAnimated(const QUuid &noteID)
 {
     removeCardFromOverview(noteID);
-    dismissWhenNoCardLeft();
+    if (m_state.filteredNotes().isEmpty())
+        performDismissFan();
 }
 
+// The shown-notes reaction centres the neighbour; the cards close the gap on the selection's
+// spring.
 void FullPictureView::removeCardFromOverview(const QUuid &noteID)
 {
-    m_state.filteredNotes();
-    const QList<QUuid> before = m_state.filteredNoteIDsCache();
-    QList<NotePreview> remaining = m_state.allNotes();
-    remaining.removeIf([&noteID](const NotePreview &note) { return note.id == noteID; });
-    m_state.setAllNotes(remaining);
-    m_state.filteredNotes();
-    reconcileFanSelection(before, m_state.filteredNoteIDsCache(), false);
+    withCardMotion(selectionSpring(), [this, &noteID] {
+        QList<NotePreview> remaining = m_state.allNotes();
+        remaining.removeIf([&noteID](const NotePreview &note) { return note.id == noteID; });
+        m_state.setAllNotes(remaining);
+    });
 }
 
 void FullPictureView::dropCardFromFolder(const QUuid &noteID, const QUuid &folderID)
 {
-    m_state.filteredNotes();
-    const QList<QUuid> before = m_state.filteredNoteIDsCache();
-    m_state.updateNoteFolderIDs(noteID, [&folderID](QSet<QUuid> folderIDs) {
-        folderIDs.remove(folderID);
-        return folderIDs;
+    withCardMotion(selectionSpring(), [this, &noteID, &folderID] {
+        m_state.updateNoteFolderIDs(noteID, [&folderID](QSet<QUuid> folderIDs) {
+            folderIDs.remove(folderID);
+            return folderIDs;
+        });
     });
-    m_state.filteredNotes();
-    reconcileFanSelection(before, m_state.filteredNoteIDsCache(), false);
-}
-
-void FullPictureView::dismissWhenNoCardLeft()
-{
-    if (m_state.filteredNotes().isEmpty() && flushPendingQuickJot() && m_callbacks.onViewDismiss)
-        m_callbacks.onViewDismiss();
 }

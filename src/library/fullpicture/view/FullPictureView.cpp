@@ -148,11 +148,8 @@ void FullPictureView::layOutBody()
     m_cardStage->setGeometry(stage);
     m_cardStage->setCardArea(cardArea.translated(-QPointF(stage.topLeft())));
 
-    const QSize wanted = m_emptyStateCard->sizeHint();
-    const QSizeF size(std::clamp<double>(wanted.width(), 0, cardArea.width()),
-                      std::clamp<double>(wanted.height(), 0, cardArea.height()));
-    m_emptyStateCard->setGeometry(
-        QRectF(cardArea.center() - QPointF(size.width() / 2, size.height() / 2), size).toRect());
+    // The empty card centres its face in the whole card area.
+    m_emptyStateCard->setGeometry(cardArea.toAlignedRect());
     placeControlBar();
 }
 
@@ -324,7 +321,8 @@ void FullPictureView::dropPassingFanState()
 void FullPictureView::connectStateReactions()
 {
     const auto snapshotChanged = [this] {
-        visibleSnapshotDidChange();
+        if (!m_applyingFolderFilter)
+            visibleSnapshotDidChange();
         refreshFan();
     };
     connect(&m_state, &FullPictureState::allNotesChanged, this, snapshotChanged);

@@ -322,9 +322,6 @@ private:
                              const FanKeyRouting::KeyFacts &facts);
     void openCentredNote();
     void quickLookHoveredChip();
-    void showFolderMenuAtPill();
-    // Closes the overview once no card is left, unless the quick jot refuses to be saved.
-    void dismissWhenNoCardLeft();
 
     // ---- Bar (+Bar.cpp) ----
     void connectControlBar();
@@ -429,6 +426,8 @@ private:
 
     // Folder pill: its frame in the view's coordinates, empty until laid out.
     QRectF m_folderPillFrame;
+    // Set while a chosen filter is applied: the shown-notes reaction leaves the selection to it.
+    bool m_applyingFolderFilter = false;
 
     // Scrolling.
     FanScrollGestureState m_fanScrollGesture;

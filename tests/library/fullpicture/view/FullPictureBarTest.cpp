@@ -19,7 +19,9 @@
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -320,6 +322,16 @@ TEST_F(FullPictureBarTest, TheEmptyStateSaysWhyAndOffersWhatFits)
         EXPECT_EQ(card.message(), example.message);
         EXPECT_EQ(!card.clearSearchButton().isHidden(), example.clearSearch);
         EXPECT_EQ(!card.newNoteButton().isHidden(), example.newNote);
+        // Without a button the caption alone stands in the middle of the face.
+        if (!example.clearSearch && !example.newNote) {
+            card.face().layout()->activate();
+            const QList<QWidget *> shown =
+                card.face().findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            const auto caption =
+                std::ranges::find(shown, example.message, &QWidget::accessibleName);
+            ASSERT_NE(caption, shown.end());
+            EXPECT_NEAR((*caption)->geometry().center().y(), card.face().height() / 2, 1);
+        }
     }
 
     // Its buttons: Clear Search empties the search and asks for the field's focus; New Note.

@@ -18,15 +18,14 @@ protected:
     {
         FullPictureViewFixture::SetUp();
         recordViewReports();
-        callbacks.onAddNoteToFolder = [this](const QUuid &note, const QUuid &folder) {
-            events.append(u"add %1 to %2"_s.arg(fanTestNumber(note)).arg(fanTestNumber(folder)));
-        };
         callbacks.onRemoveNoteFromFolder = [this](const QUuid &note, const QUuid &folder) {
             events.append(
                 u"remove %1 from %2"_s.arg(fanTestNumber(note)).arg(fanTestNumber(folder)));
         };
         callbacks.onSetNoteFolder = [this](const QUuid &note, const std::optional<QUuid> &folder) {
-            events.append(u"unfile %1%2"_s.arg(fanTestNumber(note)).arg(folder ? u" ?"_s : u""_s));
+            events.append(
+                folder ? u"add %1 to %2"_s.arg(fanTestNumber(note)).arg(fanTestNumber(*folder))
+                       : u"unfile %1"_s.arg(fanTestNumber(note)));
         };
         callbacks.onCardAction = [this](const QUuid &note, GridCardAction action) {
             events.append(u"action %1 %2"_s.arg(fanTestNumber(note)).arg(int(action)));

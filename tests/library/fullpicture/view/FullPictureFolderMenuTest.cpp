@@ -208,6 +208,27 @@ TEST_F(FullPictureFolderMenuTest, ChangingTheFilterKeepsTheNoteWhenItStaysElseCe
     EXPECT_FALSE(view->emptyStateCard().newNoteButton().isHidden());
 }
 
+TEST_F(FullPictureFolderMenuTest, AChosenFolderLoadsTheBodyOfTheCardItCentresOnly)
+{
+    QList<int> asked;
+    callbacks.fanFullPreviewProvider = [&asked](const QUuid &id) -> std::optional<FanFullPreview> {
+        asked.append(fanTestNumber(id));
+        FanFullPreview preview;
+        preview.noteID = id;
+        return preview;
+    };
+    // Note 4 is in no folder; Work holds 1 and 3, and its first card is centred.
+    appeared(3);
+    asked.clear();
+    view->applyFolderFilter(FolderFilter::folder(work));
+    EXPECT_EQ(view->selectedNoteID(), fanTestID(1));
+    EXPECT_EQ(asked, QList<int>{1});
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(asked, QList<int>{1});
+    ASSERT_TRUE(state->fanFullPreview());
+    EXPECT_EQ(state->fanFullPreview()->noteID, fanTestID(1));
+}
+
 // Needs the quick jot's flush.
 TEST_F(FullPictureFolderMenuTest, AJotThatCannotBeSavedKeepsTheFilterAndTheSelection)
 {

@@ -1,5 +1,7 @@
 #include "FullPictureKeyFixture.h"
+#include "library/fullpicture/view/FanCardStage.h"
 #include "objects/preview/GridQuickLookController.h"
+#include "widgets/fan/cards/FanCardSlot.h"
 #include "windows/services/SharedFilePreview.h"
 
 #include <QtCore/QFile>
@@ -64,6 +66,23 @@ TEST_F(FullPictureKeysTest, KeysForOtherWindowsDialogsAndMenusPassOn)
     EXPECT_FALSE(press(Qt::Key_A, u"a"_s));
     EXPECT_TRUE(events.isEmpty());
     EXPECT_FALSE(state->fanQuickJotNoteID());
+}
+
+TEST_F(FullPictureKeysTest, TheProgramsOwnShortcutsPassOnAndOtherAltKeysType)
+{
+    recordViewReports();
+    callbacks.isAppShortcut = [](const QKeyEvent &event) {
+        return event.key() == Qt::Key_F && event.modifiers() == Qt::AltModifier;
+    };
+    inFront(1);
+    EXPECT_FALSE(press(Qt::Key_F, u"ƒ"_s, Qt::AltModifier));
+    EXPECT_FALSE(state->fanQuickJotNoteID());
+    EXPECT_TRUE(state->fanQuickJotPendingKeyEvents().empty());
+
+    // Another Alt key types its character into a jot.
+    EXPECT_TRUE(press(Qt::Key_E, u"é"_s, Qt::AltModifier));
+    EXPECT_EQ(state->fanQuickJotNoteID(), fanTestID(2));
+    EXPECT_TRUE(events.isEmpty());
 }
 
 TEST_F(FullPictureKeysTest, SpaceTabAndReturnNeverOpenAJot)
@@ -237,6 +256,23 @@ TEST_F(FullPictureKeysTest, DeleteInAllNotesDeletesTheNoteOnceTheManagerHas)
     EXPECT_TRUE(press(Qt::Key_Delete, u"\x7f"_s));
     EXPECT_TRUE(press(Qt::Key_Return, u"\r"_s));
     EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(FullPictureKeysTest, TheNeighbourSlidesIntoTheRemovedCardsPlace)
+{
+    inFront(1);
+    FanCardSlot *next = view->cardStage().card(fanTestID(3));
+    ASSERT_TRUE(next);
+    const double from = next->shownPose().xOffset;
+    EXPECT_TRUE(press(Qt::Key_Delete, u"\x7f"_s));
+    ASSERT_EQ(completions.size(), 1);
+    completions.takeFirst()();
+    ASSERT_EQ(view->selectedNoteID(), fanTestID(3));
+    ASSERT_EQ(view->cardStage().card(fanTestID(3)), next);
+    // Still on its way from beside the centre; in the centre once the spring has settled.
+    EXPECT_DOUBLE_EQ(next->shownPose().xOffset, from);
+    scheduler.advanceSeconds(1);
+    EXPECT_NEAR(next->shownPose().xOffset, 0, 1e-6);
 }
 
 TEST_F(FullPictureKeysTest, ACompletionAfterTheOverviewWentDoesNothing)

@@ -171,7 +171,7 @@ TEST_F(FullPictureViewLifecycleTest, TheBodyStacksTheCardAreaAboveTheBarFromTheB
     const QRectF inStage = fan.cardStage().cardArea();
     EXPECT_NEAR(inStage.left() + stage.left(), area.left(), 1e-9);
     EXPECT_NEAR(inStage.top() + stage.top(), area.top(), 1e-9);
-    EXPECT_TRUE(area.contains(QRectF(fan.emptyStateCard().geometry()).center()));
+    EXPECT_EQ(fan.emptyStateCard().geometry(), area.toAlignedRect());
 
     // The rubber band of the scrolling stretches against the card area.
     EXPECT_DOUBLE_EQ(state->liveScroll().viewportWidth(), FullPictureView::fanCanonicalWidth);
@@ -179,6 +179,25 @@ TEST_F(FullPictureViewLifecycleTest, TheBodyStacksTheCardAreaAboveTheBarFromTheB
     view->resize(1400, 800);
     EXPECT_DOUBLE_EQ(fan.cardAreaRect().center().x(), 700);
     EXPECT_NEAR(fan.barRect().bottom(), 800 - 53 - 4, 1);
+}
+
+TEST_F(FullPictureViewLifecycleTest, WithNoNotesTheEmptyCardShowsItsFaceInTheCardArea)
+{
+    FullPictureView &fan = shownAndAppeared();
+    FanEmptyStateCard &card = fan.emptyStateCard();
+    ASSERT_TRUE(card.isVisible());
+    EXPECT_EQ(card.geometry(), fan.cardAreaRect().toAlignedRect());
+    const QRect face = card.face().geometry();
+    EXPECT_EQ(face.size(), QSize(FanEmptyStateCard::faceWidth, FanEmptyStateCard::faceHeight));
+    EXPECT_TRUE(card.rect().contains(face));
+    EXPECT_NEAR(face.center().x(), card.rect().center().x(), 1);
+    EXPECT_NEAR(face.center().y(), card.rect().center().y(), 1);
+
+    // Drawn: the face's fill stands out from the card area beside it.
+    const QImage drawn = fan.grab().toImage();
+    const QPoint onFace = card.mapTo(&fan, QPoint(face.center().x(), face.top() + 20));
+    const QPoint beside = card.mapTo(&fan, QPoint(face.left() - 20, face.center().y()));
+    EXPECT_NE(drawn.pixel(onFace), drawn.pixel(beside));
 }
 
 TEST_F(FullPictureViewLifecycleTest, ABackgroundClickDismissesUnlessAControlIsHoveredOrItDragged)
