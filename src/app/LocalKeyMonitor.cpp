@@ -2,8 +2,6 @@
 
 #include "app/instance/ApplicationActivation.h"
 #include "model/values/Logging.h"
-#include "platform/input/KeyCodeMap.h"
-#include "platform/input/KeyEventCode.h"
 #include "widgets/input/ApplicationEventMonitor.h"
 
 #include <QtGui/QKeyEvent>
@@ -44,11 +42,7 @@ void LocalKeyMonitor::setDictationToggle(std::function<void()> toggle)
 bool LocalKeyMonitor::matchesNewNote(const QKeyEvent &event) const
 {
     const auto shortcut = m_newNoteShortcut ? m_newNoteShortcut() : std::nullopt;
-    if (!shortcut || shortcut->keyCode == CapturedShortcut::noKey)
-        return false;
-    const quint64 modifiers = KeyCodeMap::fromQtModifiers(event.modifiers() & countedModifiers);
-    return modifiers == (shortcut->modifierRawValue & CapturedShortcut::recordedModifiers) &&
-           KeyCodeMap::storedKeyCode(event) == shortcut->keyCode;
+    return shortcut && shortcut->isPressedBy(event);
 }
 
 bool LocalKeyMonitor::matchesDictation(const QKeyEvent &event)

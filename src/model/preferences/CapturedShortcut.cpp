@@ -1,6 +1,9 @@
 #include "model/preferences/CapturedShortcut.h"
 
+#include "platform/input/KeyEventCode.h"
+
 #include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
 
 static bool isKeyless(const CapturedShortcut &shortcut)
 {
@@ -65,4 +68,13 @@ QJsonValue Json<CapturedShortcut>::write(const CapturedShortcut &value)
     writer.write("modifierRawValue", qint64(value.modifierRawValue));
     writer.write("characters", value.characters);
     return writer.take();
+}
+
+bool CapturedShortcut::isPressedBy(const QKeyEvent &event) const
+{
+    constexpr Qt::KeyboardModifiers counted =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return keyCode != noKey && KeyCodeMap::storedKeyCode(event) == keyCode &&
+           KeyCodeMap::fromQtModifiers(event.modifiers() & counted) ==
+               (modifierRawValue & recordedModifiers);
 }

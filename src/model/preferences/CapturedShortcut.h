@@ -7,6 +7,8 @@
 
 // One keyboard shortcut as the user recorded it, kept in its stored form: the key number of the
 // original keyboard layout and its modifier bits (see KeyCodeMap for this desktop's keys).
+class QKeyEvent;
+
 struct CapturedShortcut
 {
     static constexpr quint16 noKey = KeyCodeMap::noKey;
@@ -30,6 +32,9 @@ struct CapturedShortcut
     QString displayString() const;
     // This desktop's names: "Ctrl+Alt+N"; "None" when empty.
     QString text() const;
+    // The key pressed is this shortcut: its key with exactly its modifiers, Caps Lock and the
+    // keypad aside. Never for a shortcut without a key.
+    bool isPressedBy(const QKeyEvent &event) const;
 };
 
 // All three members are required; anything missing or out of range fails the whole shortcut.

@@ -5,8 +5,6 @@
 #include "model/preferences/PrefsTab.h"
 #include "model/values/Identifier.h"
 #include "platform/desktop/LinkOpener.h"
-#include "platform/input/KeyCodeMap.h"
-#include "platform/input/KeyEventCode.h"
 #include "store/NoteStore.h"
 #include "windows/launch/CrashReportSource.h"
 #include "windows/launch/OnboardingTour.h"
@@ -37,18 +35,6 @@ NoteFolder unstoredFullPictureFolder()
     folder.id = Identifier::make();
     folder.createdAt = Date::now();
     return folder;
-}
-
-// The key is the recorded shortcut: its key and exactly its modifiers, Caps Lock and the keypad
-// aside.
-bool fullPictureKeyIsShortcut(const QKeyEvent &event, const CapturedShortcut &shortcut)
-{
-    constexpr Qt::KeyboardModifiers counted =
-        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    return shortcut.keyCode != CapturedShortcut::noKey &&
-           KeyCodeMap::storedKeyCode(event) == shortcut.keyCode &&
-           KeyCodeMap::fromQtModifiers(event.modifiers() & counted) ==
-               (shortcut.modifierRawValue & CapturedShortcut::recordedModifiers);
 }
 
 } // namespace
@@ -164,9 +150,9 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
         const bool togglesFullPicture =
             self->hasAppLocalFullPictureMonitor() &&
             !(shortcuts && shortcuts->isPausedForCapture()) &&
-            fullPictureKeyIsShortcut(event, preferences.fullPictureShortcut);
+            preferences.fullPictureShortcut.isPressedBy(event);
         return togglesFullPicture ||
-               fullPictureKeyIsShortcut(event, preferences.newNoteLocalShortcut);
+               preferences.newNoteLocalShortcut.isPressedBy(event);
     };
 
     // The controller's.

@@ -1,22 +1,14 @@
 #include "windows/services/FullPictureKeyMonitor.h"
 
-#include "platform/input/KeyEventCode.h"
+#include "model/preferences/CapturedShortcut.h"
 #include "widgets/input/ApplicationEventMonitor.h"
 
 #include <QtGui/QKeyEvent>
 
 namespace {
 
-constexpr quint16 fKeyCode = 3;
-
-// Caps Lock, the keypad and the like do not count: only the four modifiers a shortcut records.
-bool isAltF(const QKeyEvent &event)
-{
-    constexpr Qt::KeyboardModifiers counted =
-        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    return (event.modifiers() & counted) == Qt::AltModifier &&
-           KeyCodeMap::storedKeyCode(event) == fKeyCode;
-}
+// Alt+F: the stored key number of F with the option bit.
+const CapturedShortcut fullPictureAltF{3, CapturedShortcut::optionBit, QStringLiteral("f")};
 
 } // namespace
 
@@ -35,7 +27,8 @@ FullPictureKeyMonitor::~FullPictureKeyMonitor()
 
 bool FullPictureKeyMonitor::handleKeyDown(const QKeyEvent &event)
 {
-    if (event.isAutoRepeat() || !isAltF(event) || (m_standsAside && m_standsAside()))
+    if (event.isAutoRepeat() || !fullPictureAltF.isPressedBy(event) ||
+        (m_standsAside && m_standsAside()))
         return false;
     // A copy: the toggle may replace this monitor.
     const std::function<void()> toggle = m_toggle;
