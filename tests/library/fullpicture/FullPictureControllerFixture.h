@@ -4,6 +4,7 @@
 #include "FakeGlobalPointer.h"
 #include "FakePressMonitor.h"
 #include "FakeWorkspaceMonitor.h"
+#include "fullpicture/FanTestNotes.h"
 #include "library/fullpicture/FullPicturePanel.h"
 #include "library/fullpicture/FullPictureState.h"
 #include "library/fullpicture/FullPictureWindowController.h"
@@ -57,16 +58,6 @@ protected:
         return *controller;
     }
 
-    static QUuid fanTestID(int n) { return QUuid(uint(n), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
-    static NotePreview fanTestNote(int n, const QString &title = {},
-                                   const QSet<QUuid> &folderIDs = {})
-    {
-        NotePreview note;
-        note.id = fanTestID(n);
-        note.title = title.isEmpty() ? QStringLiteral("note %1").arg(n) : title;
-        note.folderIDs = folderIDs;
-        return note;
-    }
     static ScreenInfo primaryScreenInfo()
     {
         return DisplayLayout::infoOf(*QGuiApplication::primaryScreen());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeGlobalPointer.h"
+#include "fullpicture/FanTestNotes.h"
 #include "library/fullpicture/FullPictureState.h"
 #include "library/fullpicture/view/FullPictureView.h"
 #include "model/reminders/ReminderDetector.h"
@@ -41,26 +42,6 @@ protected:
         view.reset();
         state.reset();
         AccessibilitySettings::setReduceMotion(false);
-    }
-
-    static QUuid fanTestID(int n) { return QUuid(uint(n), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
-    // The note number of an identifier made by `fanTestID`.
-    static int fanTestNumber(const QUuid &id) { return int(id.data1); }
-    static NotePreview fanTestNote(int n, const QString &title = {},
-                                   const QSet<QUuid> &folderIDs = {})
-    {
-        NotePreview note;
-        note.id = fanTestID(n);
-        note.title = title.isEmpty() ? QStringLiteral("note %1").arg(n) : title;
-        note.folderIDs = folderIDs;
-        return note;
-    }
-    static QList<NotePreview> fanTestNotes(int count)
-    {
-        QList<NotePreview> made;
-        for (int n = 1; n <= count; ++n)
-            made.append(fanTestNote(n));
-        return made;
     }
 
     // Callbacks that append to `events`: "select n", "dismiss", "delete empty n", "delete card
