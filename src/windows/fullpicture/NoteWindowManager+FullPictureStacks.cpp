@@ -3,7 +3,7 @@
 #include "model/note/FolderFilter.h"
 #include "model/note/FolderNoteOrders.h"
 #include "model/note/FolderStackOrder.h"
-#include "model/note/LibrarySortKey.h"
+#include "model/library/LibrarySortKey.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/StackMemberLists.h"
 #include "platform/defaults/UserDefaults.h"

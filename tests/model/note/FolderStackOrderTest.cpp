@@ -1,7 +1,7 @@
 #include "model/note/FolderFilter.h"
 #include "model/note/FolderNoteOrders.h"
 #include "model/note/FolderStackOrder.h"
-#include "model/note/LibrarySortKey.h"
+#include "model/library/LibrarySortKey.h"
 #include "model/note/NoteRecord.h"
 #include "model/values/Identifier.h"
 

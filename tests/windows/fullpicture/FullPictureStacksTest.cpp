@@ -1,5 +1,5 @@
 #include "FullPictureCallbacksFixture.h"
-#include "model/note/LibrarySortKey.h"
+#include "model/library/LibrarySortKey.h"
 #include "model/note/NoteRecord.h"
 
 using namespace Qt::StringLiterals;
