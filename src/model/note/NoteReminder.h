@@ -6,7 +6,10 @@
 #include "model/values/Date.h"
 #include "model/values/RetainedJson.h"
 
+#include <QtCore/QList>
 #include <QtCore/QUuid>
+
+class ReminderDateTexts;
 
 // A reminder of a note. Its own rules (dates, recurrence, sounds) come with the reminders;
 // until then the members below are modelled and the rest of its object is kept as read.
@@ -27,6 +30,16 @@ struct NoteReminder
     RetainedJson retained;
 
     bool operator==(const NoteReminder &other) const;
+
+    // --- List caption (NoteReminder+ListCaption.cpp) ---
+
+    // What a list of notes shows of a note's reminders: the earliest enabled one's day and
+    // time, its repetition and how many more are enabled, "Tomorrow at 9:00 AM · Repeats daily ·
+    // +2 more"; "Reminders silenced" when none is enabled; absent without reminders. The day is
+    // seen from `now` in the texts' zone; the other overload uses the current locale and zone.
+    static std::optional<QString> listCaption(const QList<NoteReminder> &reminders, Date now);
+    static std::optional<QString> listCaption(const QList<NoteReminder> &reminders, Date now,
+                                              const ReminderDateTexts &texts);
 };
 
 MIRVO_DECLARE_JSON(NoteReminder)

@@ -1,36 +1,13 @@
 #pragma once
 
-#include <QtCore/QList>
-#include <QtCore/QString>
-#include <QtCore/QUuid>
+#include "model/note/NoteFootprintKey.h"
 
 class AttachmentFolder;
-struct NoteRecord;
 
-// How much room a note takes: bytes carried inside its record by the heavier objects, plus
-// its attachment files. The key reads the record only, so a caller can cache a total per note
-// and reuse it while the key stays equal, without touching the disk.
+// How much room a note takes: bytes carried inside its record by the heavier objects
+// (its footprint key), plus its attachment files as found on disk.
 namespace NoteStorage {
 
-struct SidecarRef
-{
-    QUuid id;
-    QString fileExtension; // as the record stores it
-
-    bool operator==(const SidecarRef &) const = default;
-};
-
-struct FootprintKey
-{
-    // Images without inline bytes, videos, file chips and floating files, in that order; a
-    // file named twice is listed twice.
-    QList<SidecarRef> sidecars;
-    qint64 inlineAndObjectBytes = 0;
-
-    bool operator==(const FootprintKey &) const = default;
-};
-
-FootprintKey footprintKey(const NoteRecord &note);
 // The size of one attachment file; 0 when it is missing or unreadable.
 qint64 attachmentFileBytes(const QUuid &id, const QString &fileExtension,
                            const AttachmentFolder &folder);

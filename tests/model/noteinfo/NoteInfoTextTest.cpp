@@ -44,6 +44,7 @@ TEST_F(ByteCountTextTest, WritesDecimalUnitsWithTheirOwnPrecision)
         {999'500, "1 MB"}, // rounds to 1000 KB, so written in the next unit
         {1'048'576, "1 MB"},
         {1'234'567, "1.2 MB"},
+        {1'500'000, "1.5 MB"},
         {1'572'864, "1.6 MB"},
         {200'000'000, "200 MB"},
         {600'000'000, "600 MB"},
@@ -52,6 +53,7 @@ TEST_F(ByteCountTextTest, WritesDecimalUnitsWithTheirOwnPrecision)
         {1'500'000'000, "1.5 GB"},
         {1'234'567'890, "1.23 GB"},
         {1'005'000'000, "1.01 GB"},
+        {2'500'000'000, "2.5 GB"},
         {2'500'000'000'000, "2.5 TB"},
         {std::numeric_limits<qint64>::max(), "9,223,372.04 TB"},
     };
