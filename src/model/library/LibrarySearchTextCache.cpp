@@ -2,7 +2,7 @@
 
 #include "model/note/NoteRecord.h"
 #include "model/note/SearchText.h"
-#include "model/values/SearchNormalization.h"
+#include "model/library/LibrarySearch.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QLocale>
@@ -20,7 +20,7 @@ QString LibrarySearchTextCache::searchBlob(const NoteRecord &note, const QString
 
     const QString joined =
         joinedSearchText({title, folderNames, note.searchableTexts(bodyText, true)});
-    QString text = SearchNormalization::normalized(joined);
+    QString text = normalizeLibrarySearchText(joined);
     m_entries.insert(note.id, {std::move(key), text});
     return text;
 }
