@@ -12,16 +12,33 @@ QString summaryText(const char *english)
     return QCoreApplication::translate("ReminderSummaryText", english);
 }
 
-// "Today", "Tomorrow" or the weekday, month and day; then the time: "Tomorrow 9:00 AM".
+// The day, then the time: "Tomorrow 9:00 AM".
 QString dayAndTime(Date now, Date date, const ReminderDateTexts &texts)
 {
-    const qint64 days = texts.daysFrom(now, date);
-    const QString day = days == 0 || days == 1 ? texts.relativeDayText(int(days))
-                                               : texts.weekdayMonthDay(date);
-    return day + u' ' + texts.time(date);
+    return reminderDayText(now, date, texts) + u' ' + texts.time(date);
 }
 
 } // namespace
+
+EarliestEnabledReminder earliestEnabledReminder(const QList<NoteReminder> &reminders)
+{
+    EarliestEnabledReminder found;
+    for (const NoteReminder &reminder : reminders) {
+        if (!reminder.isEnabled)
+            continue;
+        ++found.enabledCount;
+        // The first of equal dates wins.
+        if (!found.reminder || reminder.nextFireDate < found.reminder->nextFireDate)
+            found.reminder = &reminder;
+    }
+    return found;
+}
+
+QString reminderDayText(Date now, Date date, const ReminderDateTexts &texts)
+{
+    const qint64 days = texts.daysFrom(now, date);
+    return days == 0 || days == 1 ? texts.relativeDayText(int(days)) : texts.weekdayMonthDay(date);
+}
 
 QString reminderTargetLabel(const NoteReminder &reminder)
 {
@@ -32,21 +49,11 @@ QString reminderTargetLabel(const NoteReminder &reminder)
 QString reminderSummaryText(const QList<NoteReminder> &reminders, Date now,
                             const ReminderDateTexts &texts)
 {
-    const NoteReminder *earliest = nullptr;
-    qsizetype enabled = 0;
-    for (const NoteReminder &reminder : reminders) {
-        if (!reminder.isEnabled)
-            continue;
-        ++enabled;
-        // The first of equal dates wins.
-        if (!earliest || reminder.nextFireDate < earliest->nextFireDate)
-            earliest = &reminder;
-    }
+    const auto [earliest, enabled] = earliestEnabledReminder(reminders);
     if (!earliest)
         return summaryText("Reminders silenced");
-    QString summary =
-        summaryText("%1 · %2")
-            .arg(reminderTargetLabel(*earliest), dayAndTime(now, earliest->nextFireDate, texts));
+    QString summary = summaryText("%1 · %2").arg(reminderTargetLabel(*earliest),
+                                                 dayAndTime(now, earliest->nextFireDate, texts));
     if (enabled > 1)
         summary += QStringLiteral(" (+%1 more)").arg(enabled - 1);
     return summary;

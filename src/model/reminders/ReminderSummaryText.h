@@ -19,5 +19,17 @@ QString reminderSummaryText(const QList<NoteReminder> &reminders, Date now,
 QString nextReminderTooltip(const QList<NoteReminder> &reminders, Date now,
                             const ReminderDateTexts &texts);
 
+// The enabled reminder that fires first (the first of equal dates) and how many are enabled;
+// none is enabled: no reminder and a count of 0.
+struct EarliestEnabledReminder
+{
+    const NoteReminder *reminder = nullptr;
+    qsizetype enabledCount = 0;
+};
+EarliestEnabledReminder earliestEnabledReminder(const QList<NoteReminder> &reminders);
+
+// "Today", "Tomorrow" or the weekday, month and day of `date`, seen from `now`.
+QString reminderDayText(Date now, Date date, const ReminderDateTexts &texts);
+
 // "Full note" for a reminder without anchor, else the anchor kind's label.
 QString reminderTargetLabel(const NoteReminder &reminder);
