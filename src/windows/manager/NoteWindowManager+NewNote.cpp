@@ -176,7 +176,7 @@ void NoteWindowManager::beginTitleEditingWhenReady(const QUuid &noteID, int atte
 QWidget *NoteWindowManager::keyLibraryWindow() const
 {
     QWidget *key = QApplication::activeWindow();
-    return key && key->objectName() == QLatin1StringView(libraryWindowID) ? key : nullptr;
+    return key && key->objectName() == QLatin1StringView(libraryWindowIdentifier) ? key : nullptr;
 }
 
 void NoteWindowManager::applyDefaultNewNoteContent(const QUuid &noteID)

@@ -3,6 +3,7 @@
 #include "editor/host/NoteWindowServices.h"
 #include "model/arrange/SavedArrangeLayoutStore.h"
 #include "model/fan/FanKeyboardLoan.h"
+#include "model/library/LibraryWindowIdentity.h"
 #include "model/note/LastUsedNoteResolver.h"
 #include "model/note/NoteCryptoError.h"
 #include "model/preferences/PreferenceEnums.h"
@@ -521,7 +522,7 @@ public:
     // and with `activate` it takes the keyboard; the program itself is activated only for a
     // window that is not a note's. With `sendLibraryBack` an inactive program's library window
     // goes back behind the target afterwards, unless it took the keyboard.
-    static constexpr auto libraryWindowIdentifier = "mirvo-library";
+    static constexpr auto libraryWindowIdentifier = LibraryWindowIdentity::objectName;
     // The library window (windows/placement/NoteWindowManager+LibraryWindow.cpp): an existing
     // one comes forward on this desktop (onto the pointer's display when it was hidden);
     // otherwise `openWindow` makes it and, one turn later, it is moved to that display. After
@@ -641,7 +642,6 @@ public:
 
     // New notes. The command goes to the library window instead while that is the active
     // window and in view, unless the trigger skips the library (the tray, the global key).
-    static constexpr auto libraryWindowID = "mirvo-library";
     static constexpr auto libraryCreateNoteNotification = "mirvoLibraryCreateNote";
     void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst);
     // The peek key (NoteWindowManager+Peek.cpp); a second press within the debounce does

@@ -195,7 +195,7 @@ TEST_F(NoteNewFromSelectionTest, TheLibraryTakesTheCommandOnlyWhileKeyAndInView)
     QObject::connect(&windows, &NoteWindowManager::libraryCreateNoteRequested,
                      [&] { ++libraryRequests; });
     QWidget library;
-    library.setObjectName(QLatin1StringView(NoteWindowManager::libraryWindowID));
+    library.setObjectName(QLatin1StringView(NoteWindowManager::libraryWindowIdentifier));
     library.resize(400, 300);
     library.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&library));
