@@ -1,0 +1,34 @@
+#include "model/library/LibraryItem.h"
+
+#include "model/values/TextCharacters.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QStringList>
+
+namespace {
+
+// What a screen reader reads of the preview, counted in user-perceived characters.
+constexpr qsizetype itemSummaryPreviewLength = 80;
+
+QString itemSummaryWord(const char *english)
+{
+    return QCoreApplication::translate("LibraryItem", english);
+}
+
+} // namespace
+
+QString LibraryItem::accessibilitySummary() const
+{
+    QStringList parts{title};
+    if (isLocked)
+        parts.append(itemSummaryWord(QT_TRANSLATE_NOOP("LibraryItem", "Locked")));
+    if (isPinned)
+        parts.append(itemSummaryWord(QT_TRANSLATE_NOOP("LibraryItem", "Favorite")));
+    if (hasReminders)
+        parts.append(remindersSilenced
+                         ? itemSummaryWord(QT_TRANSLATE_NOOP("LibraryItem", "Reminders silenced"))
+                         : itemSummaryWord(QT_TRANSLATE_NOOP("LibraryItem", "Has reminder")));
+    if (!preview.isEmpty())
+        parts.append(TextCharacters::leadingGraphemes(preview, itemSummaryPreviewLength));
+    return parts.join(u", ");
+}
