@@ -172,7 +172,8 @@ void itemBuilderApplyColors(LibraryItem &item, const NoteRecord &note, bool isDa
 LibraryItem itemBuilderItem(const NoteRecord &note, const ItemBuilderBatch &batch)
 {
     const LibraryItemBuilder::Inputs &inputs = batch.inputs;
-    const std::optional<QString> bodyText = inputs.redactedBodyText(note);
+    const std::optional<QString> bodyText =
+        inputs.redactedBodyText ? inputs.redactedBodyText(note) : std::nullopt;
     const auto previewEntry = inputs.previews.constFind(note.id);
     const NotePreview *preview =
         previewEntry == inputs.previews.cend() ? nullptr : &previewEntry.value();

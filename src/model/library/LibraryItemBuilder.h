@@ -27,7 +27,7 @@ struct Inputs
     bool isDarkMode = false;
     Date now;
     // The store's body text with blacked-out passages masked; none when the record's own text
-    // may be shown.
+    // may be shown. Unset: every record's own text may be shown.
     std::function<std::optional<QString>(const NoteRecord &)> redactedBodyText;
     // The bytes a footprint occupies on disk; needed only with includeStorage.
     std::function<qint64(const NoteStorage::FootprintKey &)> totalBytes;

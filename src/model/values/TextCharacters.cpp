@@ -140,6 +140,16 @@ QString leadingGraphemes(const QString &text, qsizetype count)
 {
     if (count <= 0)
         return {};
+    if (text.size() <= count)
+        return text;
+    // Below U+0300 nothing combines with what comes before it, and only CR LF pairs up: such
+    // a head needs no break iterator, which matters for the library's previews.
+    const qsizetype head = count + 1;
+    bool simpleHead = true;
+    for (qsizetype i = 0; i < head && simpleHead; ++i)
+        simpleHead = text[i].unicode() < 0x300 && text[i] != u'\r';
+    if (simpleHead)
+        return text.left(count);
     qsizetype taken = 0;
     qsizetype cut = text.size();
     forEachClusterEnd(text, [&](qsizetype end) {

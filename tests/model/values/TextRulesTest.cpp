@@ -37,6 +37,12 @@ TEST(TextCharactersTest, GraphemeClustersStayWhole)
     EXPECT_EQ(TextCharacters::leadingGraphemes(text, 3), family + flag + QStringLiteral("e\u0301"));
     EXPECT_EQ(TextCharacters::leadingGraphemes(text, 10), text);
     EXPECT_EQ(TextCharacters::graphemeCount(QStringLiteral("\r\n")), 1);
+    // A plain Latin head is cut directly; a mark just past the cut still joins its letter.
+    EXPECT_EQ(TextCharacters::leadingGraphemes(QStringLiteral("abcdef"), 3), QStringLiteral("abc"));
+    EXPECT_EQ(TextCharacters::leadingGraphemes(QStringLiteral("abce\u0301x"), 4),
+              QStringLiteral("abce\u0301"));
+    EXPECT_EQ(TextCharacters::leadingGraphemes(QStringLiteral("ab\r\ncd"), 3),
+              QStringLiteral("ab\r\n"));
 }
 
 TEST(NoteListPrefixTest, StrippingPrefix)
