@@ -12,14 +12,14 @@ Date relativeDateLocalTime(int day, int hour, int minute = 0)
     return Date::fromQDateTime(QDateTime(QDate(2025, 6, day), QTime(hour, minute)));
 }
 
+} // namespace
+
 class LibraryRelativeDateTextTest : public ::testing::Test
 {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 };
-
-} // namespace
 
 TEST_F(LibraryRelativeDateTextTest, WordsEachAgeByItsThreshold)
 {
@@ -44,7 +44,8 @@ TEST_F(LibraryRelativeDateTextTest, WordsEachAgeByItsThreshold)
         {"earlier today, 23 h", relativeDateLocalTime(15, 0, 30), relativeDateLocalTime(15, 23, 30),
          QStringLiteral("23 hr. ago")},
         {"three days", relativeDateLocalTime(12, 9), noon, QStringLiteral("Jun 12, 2025")},
-        {"two days, 30 h", relativeDateLocalTime(13, 23), relativeDateLocalTime(15, 5), QStringLiteral("Jun 13, 2025")},
+        {"two days, 30 h", relativeDateLocalTime(13, 23), relativeDateLocalTime(15, 5),
+         QStringLiteral("Jun 13, 2025")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
