@@ -6,7 +6,8 @@
 class QMenu;
 
 // The small borderless button that opens a note's actions menu, filled afresh by `fillMenu`
-// each time it opens. Tooltip and accessible name "Note Actions".
+// each time it opens. Tooltip and accessible name "Note Actions". The label is the button's
+// own icon or text; the tint colours its text, and an icon is given already tinted.
 class LibraryActionsMenu final : public QToolButton
 {
     Q_OBJECT
@@ -19,6 +20,13 @@ public:
     void setFillMenu(FillMenu fillMenu);
     void setTint(const QColor &tint);
 
+protected:
+    // Without the menu arrow: the label alone says what the button does.
+    void initStyleOption(QStyleOptionToolButton *option) const override;
+
 private:
+    void refillMenu();
+
+    QMenu *m_menu = nullptr;
     FillMenu m_fillMenu;
 };

@@ -3,6 +3,7 @@
 #include "model/library/LibraryClickModifiers.h"
 #include "platform/time/Clock.h"
 
+#include <QtCore/QtGlobal>
 #include <optional>
 
 class Clock;
@@ -14,6 +15,9 @@ class LibraryPointerEventState
 {
 public:
     explicit LibraryPointerEventState(const Clock &clock);
+    ~LibraryPointerEventState();
+    LibraryPointerEventState(const LibraryPointerEventState &) = delete;
+    LibraryPointerEventState &operator=(const LibraryPointerEventState &) = delete;
 
     static LibraryPointerEventState &shared();
 
@@ -27,7 +31,8 @@ public:
 
 private:
     const Clock &m_clock;
-    bool m_installed = false;
+    // The press monitor's token; none until installed.
+    std::optional<quint64> m_monitor;
     LibraryClickModifiers m_lastModifiers;
     std::optional<Clock::Instant> m_lastMouseDown;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/time/ScheduledWork.h"
+
 #include <QtCore/QObject>
+#include <optional>
 
 class Scheduler;
 
@@ -18,6 +21,7 @@ public:
     static LibraryScrollGuard &shared();
     // Installs the wheel monitor and the pointer record's press monitor, once.
     static void install();
+    // This guard's wheel monitor alone, once.
     void installMonitor();
 
     bool isScrolling() const { return m_isScrolling; }
@@ -26,9 +30,12 @@ Q_SIGNALS:
     void changed(bool isScrolling);
 
 private:
-    struct Private;
+    void noteWheel();
+    void setScrolling(bool isScrolling);
+
     Scheduler &m_scheduler;
     bool m_isScrolling = false;
-    bool m_installed = false;
-    Private *d = nullptr;
+    std::optional<quint64> m_monitor;
+    // Sets the flag back to false once the wheel has been still long enough.
+    ScheduledWork m_clearWork;
 };
