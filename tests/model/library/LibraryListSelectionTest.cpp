@@ -147,8 +147,7 @@ TEST(LibraryListSelectionTest, OpenAndActedOnFollowDisplayOrder)
     EXPECT_EQ(LibraryListSelection::opened(selection, ids, listRow(9)),
               (QList<QUuid>{listRow(7), listRow(9), listRow(0)}));
     EXPECT_EQ(LibraryListSelection::opened(selection, ids, listRow(2)), QList<QUuid>{listRow(2)});
-    EXPECT_EQ(LibraryListSelection::opened(rowSet({9}), ids, listRow(9)),
-              QList<QUuid>{listRow(9)});
+    EXPECT_EQ(LibraryListSelection::opened(rowSet({9}), ids, listRow(9)), QList<QUuid>{listRow(9)});
 
     EXPECT_EQ(LibraryListSelection::actedOn(selection, ids, listRow(0)),
               (QList<QUuid>{listRow(7), listRow(9), listRow(0)}));
