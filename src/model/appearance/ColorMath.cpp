@@ -96,6 +96,17 @@ Rgb adjustedForContrast(const Rgb &color, const QList<Rgb> &backgrounds, double 
     return target;
 }
 
+Rgb readableTextColor(const QList<Rgb> &backgrounds)
+{
+    const Rgb nearBlack{0.08, 0.09, 0.12, 1};
+    const Rgb white{1, 1, 1, 1};
+    if (backgrounds.isEmpty())
+        return nearBlack;
+    return minimumContrastRatio(white, backgrounds) > minimumContrastRatio(nearBlack, backgrounds)
+               ? white
+               : nearBlack;
+}
+
 // The first blend of `color` toward `target` by the fractions in turn (each from the colour
 // itself) whose WCAG ratio against the background reaches `ratio`; the last one when none does.
 static Rgb firstBlendReaching(const Rgb &color, const Rgb &target, const Rgb &background,

@@ -36,6 +36,9 @@ Rgb blend(const Rgb &from, const Rgb &to, double fraction);
 // The colour made opaque and, when it falls short of the minimum contrast against the
 // backgrounds, blended toward black or white in twentieths until it reaches it.
 Rgb adjustedForContrast(const Rgb &color, const QList<Rgb> &backgrounds, double minimumRatio);
+// Text for the backgrounds: white when its lowest WCAG ratio over them beats near-black's
+// (0.08, 0.09, 0.12), else near-black, as it is for no background at all.
+Rgb readableTextColor(const QList<Rgb> &backgrounds);
 // A foreground that stays readable on the background: the colour itself at a WCAG ratio of 3 or
 // more, else the first of ten blends toward white (dark background) or black, by 0.08 more each
 // time and at most 0.8, that reaches 3 (the last one when none does), with the colour's alpha.
