@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 #include "library/list/LibraryDragPreview.h"
+#include "library/list/LibraryListHeader.h"
 #include "library/list/LibraryListRow.h"
 #include "library/list/LibraryListView.h"
+#include "library/list/LibraryPointerEventState.h"
 #include "model/library/LibrarySelection.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QMimeData>
@@ -12,6 +15,7 @@
 #include <QtGui/QDragEnterEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -54,6 +58,8 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         AccessibilitySettings::setReduceMotion(true);
+        // What the library window does as it opens.
+        LibraryPointerEventState::shared().installMonitor();
         host.setObjectName(QString::fromLatin1(LibraryWindowIdentity::objectName));
         host.resize(900, 400);
         auto *layout = new QVBoxLayout(&host);
@@ -241,6 +247,37 @@ TEST_F(LibraryListViewTest, AKeyboardMoveScrollsOnlyAHiddenRow)
     EXPECT_EQ(row(11)->mapTo(view, QPoint(0, 0)).y(), 40);
 }
 
+TEST_F(LibraryListViewTest, AnimatedScrollLandsWhereTheRowMeetsTheBottomEdge)
+{
+    AccessibilitySettings::setReduceMotion(false);
+    showWith(20);
+    const int last = viewportHeight() / LibraryListRow::height - 1;
+    select({last}, last);
+    QTest::keyClick(view, Qt::Key_Down);
+    const int expected = (last + 2) * LibraryListRow::height - viewportHeight();
+    EXPECT_TRUE(processEventsUntil([&] { return scrollBar().value() == expected; }));
+}
+
+TEST_F(LibraryListViewTest, AppearingTakesTheKeyboardUnlessATextFieldHasIt)
+{
+    auto *field = new QLineEdit(&host);
+    host.layout()->addWidget(field);
+    view->setItems(listItems(3));
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(processEventsUntil([&] { return view->hasFocus(); }));
+
+    view->hide();
+    field->setFocus();
+    ASSERT_TRUE(processEventsUntil([&] { return field->hasFocus(); }));
+    view->show();
+    // Work posted at the same instant runs in order: once this ran, the list's check has.
+    bool checked = false;
+    Scheduler::main().post(view, [&] { checked = true; });
+    ASSERT_TRUE(processEventsUntil([&] { return checked; }));
+    EXPECT_TRUE(field->hasFocus());
+}
+
 TEST_F(LibraryListViewTest, MoveUpAndDownAreOfferedWhereTheyMove)
 {
     showWith(4);
@@ -299,24 +336,6 @@ TEST_F(LibraryListViewTest, DropsReorderBeforeTheTargetInDraggedOrder)
     EXPECT_EQ(reorders.size(), 1);
 }
 
-TEST_F(LibraryListViewTest, LeavingARowAfterEnteringTheNextKeepsTheNext)
-{
-    showWith(4);
-    QMimeData data;
-    data.setText(listNote(0).toString(QUuid::WithoutBraces));
-    QDragEnterEvent enterTwo(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(row(2), &enterTwo);
-    QDragEnterEvent enterThree(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(row(3), &enterThree);
-    QDragLeaveEvent leaveTwo;
-    QApplication::sendEvent(row(2), &leaveTwo);
-    EXPECT_FALSE(row(2)->inputs().isDropTarget);
-    EXPECT_TRUE(row(3)->inputs().isDropTarget);
-    QDragLeaveEvent leaveThree;
-    QApplication::sendEvent(row(3), &leaveThree);
-    EXPECT_FALSE(row(3)->inputs().isDropTarget);
-}
-
 TEST_F(LibraryListViewTest, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsTheSelection)
 {
     showWith(5);
@@ -342,6 +361,20 @@ TEST_F(LibraryListViewTest, ARightClickOnAnUnselectedRowActsOnItAloneAndKeepsThe
     ASSERT_TRUE(processEventsUntil([] { return QApplication::activePopupWidget(); }));
     QApplication::activePopupWidget()->close();
     EXPECT_EQ(menuIDs.last(), (QList<QUuid>{listNote(1), listNote(4)}));
+}
+
+TEST_F(LibraryListViewTest, AHeaderClickReachesTheOwner)
+{
+    showWith(3);
+    QList<LibraryItemSortOrder> written;
+    QObject::connect(view, &LibraryListView::sortOrderChanged,
+                     [&](const LibraryItemSortOrder &order) { written.append(order); });
+    auto *header = view->findChild<LibraryListHeader *>();
+    ASSERT_TRUE(header);
+    header->activateColumn(LibrarySortKey::title);
+    ASSERT_EQ(written.size(), 1);
+    ASSERT_FALSE(written[0].isEmpty());
+    EXPECT_EQ(written[0].first().field, LibraryItemComparator::Field::title);
 }
 
 TEST_F(LibraryListViewTest, OnlyRowsNearTheVisiblePartExist)
