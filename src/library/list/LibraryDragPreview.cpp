@@ -34,10 +34,12 @@ QFont dragPreviewBadgeFont()
     return Fonts::system(11, QFont::Bold);
 }
 
-QColor dragPreviewPrimary(bool isDark, double opacity)
+// The window's text colour: readable on the window background whatever the appearance.
+QColor dragPreviewPrimary(const QPalette &palette, double opacity)
 {
-    const double level = isDark ? 1 : 0;
-    return QColor::fromRgbF(level, level, level, opacity);
+    QColor color = palette.color(QPalette::WindowText);
+    color.setAlphaF(float(color.alphaF() * opacity));
+    return color;
 }
 
 } // namespace
@@ -93,8 +95,9 @@ QPixmap render(const LibraryItem &item, int count, bool isDark, double devicePix
     const QRectF bounds(QPointF(0, 0), shape.size);
     background.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), dragPreviewCornerRadius,
                               dragPreviewCornerRadius);
-    painter.fillPath(background, QGuiApplication::palette().color(QPalette::Window));
-    painter.setPen(QPen(dragPreviewPrimary(isDark, dragPreviewStrokeOpacity), 1));
+    const QPalette palette = QGuiApplication::palette();
+    painter.fillPath(background, palette.color(QPalette::Window));
+    painter.setPen(QPen(dragPreviewPrimary(palette, dragPreviewStrokeOpacity), 1));
     painter.drawPath(background);
 
     painter.setPen(Qt::NoPen);
@@ -103,7 +106,7 @@ QPixmap render(const LibraryItem &item, int count, bool isDark, double devicePix
     painter.drawEllipse(shape.dot);
 
     painter.setFont(dragPreviewTitleFont());
-    painter.setPen(dragPreviewPrimary(isDark, dragPreviewPrimaryOpacity));
+    painter.setPen(dragPreviewPrimary(palette, dragPreviewPrimaryOpacity));
     painter.drawText(shape.title, Qt::AlignLeft | Qt::AlignVCenter, shape.titleText);
 
     if (shape.badgeText) {
