@@ -1,6 +1,5 @@
-#include "model/library/LibrarySelectionColors.h"
-
 #include "model/appearance/StickyColor.h"
+#include "model/library/LibrarySelectionColors.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +46,11 @@ TEST(LibrarySelectionColorsTest, TintClampsSaturationAndBrightnessByAppearance)
         bool dark;
         double wantSaturation, wantBrightness;
     } cases[] = {
-        {0.9, 0.2, false, 0.9, 0.42}, // a dim accent is raised
+        {0.9, 0.2, false, 0.9, 0.42},  // a dim accent is raised
         {0.9, 0.95, false, 0.9, 0.66}, // a bright one lowered
-        {0.9, 0.2, true, 0.9, 0.88},
-        {0.3, 0.5, false, 0.44, 0.5},
-        {0.3, 0.5, true, 0.58, 0.88},
+        {0.9, 0.2, true, 0.9, 0.88},    {0.3, 0.5, false, 0.44, 0.5},  {0.3, 0.5, true, 0.58, 0.88},
         {0.05, 0.9, false, 0.05, 0.66}, // nearly grey stays nearly grey
-        {0.05, 0.9, true, 0.05, 0.9},
-        {0.05, 0.3, true, 0.05, 0.88},
+        {0.05, 0.9, true, 0.05, 0.9},   {0.05, 0.3, true, 0.05, 0.88},
     };
     for (const auto &c : cases) {
         const QString hex = hexOfHsv(0.6, c.saturation, c.brightness);
@@ -105,7 +101,8 @@ TEST(LibrarySelectionColorsTest, ThemesTintWithTheirOwnLightColour)
 TEST(LibrarySelectionColorsTest, TextColourKeepsAReadableHexAndLiftsADarkOne)
 {
     const Rgb lightGrey = librarySelectionTint(u"FFFFFF", false, {});
-    EXPECT_EQ(librarySelectionTextColor(lightGrey, u"#222222"_s), ColorMath::colorFromHex(u"222222"));
+    EXPECT_EQ(librarySelectionTextColor(lightGrey, u"#222222"_s),
+              ColorMath::colorFromHex(u"222222"));
 
     const Rgb darkBlue = librarySelectionTint(u"0000FF", false, {});
     const Rgb darkText = ColorMath::colorFromHex(u"000033");
