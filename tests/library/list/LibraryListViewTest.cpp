@@ -45,7 +45,9 @@ QList<LibraryItem> listItems(int count)
     return items;
 }
 
-struct Reorder
+} // namespace
+
+struct LibraryListViewReorder
 {
     QList<QUuid> ids;
     std::optional<QUuid> before;
@@ -151,11 +153,9 @@ protected:
     LibraryListView *view = nullptr;
     QList<QList<QUuid>> opened;
     QList<QList<QUuid>> menuIDs;
-    QList<Reorder> reorders;
+    QList<LibraryListViewReorder> reorders;
     int exits = 0;
 };
-
-} // namespace
 
 TEST_F(LibraryListViewTest, ClicksChangeTheSharedSelection)
 {
