@@ -14,10 +14,9 @@ constexpr int libraryColumnsSize = 78;
 constexpr int libraryColumnsColor = 110;
 constexpr int libraryColumnsActions = 32;
 // Six gaps: between the six columns and the flexible rest after them.
-constexpr int libraryColumnsFixed = 2 * libraryColumnsInset + 6 * libraryColumnsSpacing
-                                    + libraryColumnsFolder + libraryColumnsModified
-                                    + libraryColumnsSize + libraryColumnsColor
-                                    + libraryColumnsActions;
+constexpr int libraryColumnsFixed =
+    2 * libraryColumnsInset + 6 * libraryColumnsSpacing + libraryColumnsFolder +
+    libraryColumnsModified + libraryColumnsSize + libraryColumnsColor + libraryColumnsActions;
 
 } // namespace
 

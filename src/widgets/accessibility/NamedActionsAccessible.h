@@ -8,7 +8,8 @@
 // A widget that assistive technology finds as one button with a spoken label and named actions:
 // the primary action first ("Open"), then the widget's own. Its children are hidden. The
 // library's rows, cards and stacks pane describe themselves through it.
-class NamedActionsAccessible : public QAccessibleWidget, public QAccessibleActionInterface
+// QAccessibleWidget already is the action interface; its actions are replaced here.
+class NamedActionsAccessible : public QAccessibleWidget
 {
 public:
     struct Description
@@ -28,7 +29,8 @@ public:
     QAccessible::State state() const override;
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }
-    void *interface_cast(QAccessible::InterfaceType type) override;
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
     QStringList actionNames() const override;
     QString localizedActionName(const QString &name) const override;

@@ -20,8 +20,9 @@ TEST(LibraryListColumnsTest, TitleGrowsBetweenItsBoundsAndTheOthersKeepTheirWidt
         EXPECT_EQ(columns.size, QRect(columns.modified.right() + 17, 0, 78, 52));
         EXPECT_EQ(columns.color, QRect(columns.size.right() + 17, 0, 110, 52));
         EXPECT_EQ(columns.actions, QRect(columns.color.right() + 17, 0, 32, 52));
-        if (c.width >= 770)
+        if (c.width >= 770) {
             EXPECT_LE(columns.actions.right() + 1 + 16 + 20, c.width);
+        }
     }
 }
 
@@ -29,9 +30,9 @@ TEST(LibraryListColumnsTest, HeaderAndRowShareTheirEdges)
 {
     const auto header = LibraryListColumns::forWidth(980, 40);
     const auto row = LibraryListColumns::forWidth(980, 52);
-    for (const auto member : {&LibraryListColumns::title, &LibraryListColumns::folder,
-                              &LibraryListColumns::modified, &LibraryListColumns::size,
-                              &LibraryListColumns::color, &LibraryListColumns::actions}) {
+    for (const auto member :
+         {&LibraryListColumns::title, &LibraryListColumns::folder, &LibraryListColumns::modified,
+          &LibraryListColumns::size, &LibraryListColumns::color, &LibraryListColumns::actions}) {
         EXPECT_EQ((header.*member).left(), (row.*member).left());
         EXPECT_EQ((header.*member).right(), (row.*member).right());
     }
