@@ -2,9 +2,9 @@
 
 #include "library/cardbody/CardBodyView.h"
 #include "library/cardbody/CardNode.h"
+#include "widgets/accessibility/DrawnPartsAccessible.h"
 
 #include <QtGui/QAccessible>
-#include <QtWidgets/QAccessibleWidget>
 #include <mutex>
 
 namespace {
@@ -129,56 +129,23 @@ private:
     int m_index;
 };
 
-class CardBodyViewAccessible final : public QAccessibleWidget
+class CardBodyViewAccessible final : public DrawnPartsAccessible
 {
 public:
     explicit CardBodyViewAccessible(CardBodyView *view)
-        : QAccessibleWidget(view, QAccessible::Grouping)
+        : DrawnPartsAccessible(view, QAccessible::Grouping)
     {}
-
-    ~CardBodyViewAccessible() override
-    {
-        for (QAccessible::Id id : std::as_const(m_children))
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return int(view()->accessibleNodes().size()); }
 
-    QAccessibleInterface *child(int index) const override
+protected:
+    QAccessibleInterface *makePart(int index) const override
     {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        while (m_children.size() <= index) {
-            auto *made = new CardNodeAccessible(view(), const_cast<CardBodyViewAccessible *>(this),
-                                                int(m_children.size()));
-            m_children.append(QAccessible::registerAccessibleInterface(made));
-        }
-        return QAccessible::accessibleInterface(m_children.at(index));
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (qsizetype i = 0; i < m_children.size(); ++i) {
-            if (QAccessible::accessibleInterface(m_children.at(i)) == child)
-                return int(i);
-        }
-        return -1;
-    }
-
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i) {
-            QAccessibleInterface *found = child(i);
-            if (found && found->rect().contains(x, y))
-                return found;
-        }
-        return nullptr;
+        return new CardNodeAccessible(view(), const_cast<CardBodyViewAccessible *>(this), index);
     }
 
 private:
     CardBodyView *view() const { return static_cast<CardBodyView *>(widget()); }
-
-    mutable QList<QAccessible::Id> m_children;
 };
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "library/list/LibraryListHeaderAccessible.h"
 
 #include "library/list/LibraryListHeader.h"
+#include "widgets/accessibility/DrawnPartsAccessible.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
-#include <QtWidgets/QAccessibleWidget>
 #include <mutex>
 
 namespace {
@@ -101,57 +101,24 @@ private:
     int m_index;
 };
 
-class LibraryListHeaderWidgetAccessible final : public QAccessibleWidget
+class LibraryListHeaderWidgetAccessible final : public DrawnPartsAccessible
 {
 public:
     explicit LibraryListHeaderWidgetAccessible(LibraryListHeader *header)
-        : QAccessibleWidget(header, QAccessible::Grouping)
+        : DrawnPartsAccessible(header, QAccessible::Grouping)
     {}
-
-    ~LibraryListHeaderWidgetAccessible() override
-    {
-        for (QAccessible::Id id : std::as_const(m_children))
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return int(header()->columnTitles().size()); }
 
-    QAccessibleInterface *child(int index) const override
+protected:
+    QAccessibleInterface *makePart(int index) const override
     {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        while (m_children.size() <= index) {
-            auto *made = new LibraryListHeaderTitleAccessible(
-                header(), const_cast<LibraryListHeaderWidgetAccessible *>(this),
-                int(m_children.size()));
-            m_children.append(QAccessible::registerAccessibleInterface(made));
-        }
-        return QAccessible::accessibleInterface(m_children.at(index));
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (qsizetype i = 0; i < m_children.size(); ++i) {
-            if (QAccessible::accessibleInterface(m_children.at(i)) == child)
-                return int(i);
-        }
-        return -1;
-    }
-
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i) {
-            QAccessibleInterface *found = child(i);
-            if (found && found->rect().contains(x, y))
-                return found;
-        }
-        return nullptr;
+        return new LibraryListHeaderTitleAccessible(
+            header(), const_cast<LibraryListHeaderWidgetAccessible *>(this), index);
     }
 
 private:
     LibraryListHeader *header() const { return static_cast<LibraryListHeader *>(widget()); }
-
-    mutable QList<QAccessible::Id> m_children;
 };
 
 } // namespace
