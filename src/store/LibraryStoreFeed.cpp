@@ -19,7 +19,7 @@ LibraryNoteSource LibraryStoreFeed::noteSource(const NoteStore &store)
 {
     LibraryNoteSource source;
     source.notes = store.notes();
-    source.notesInFolder = [notes = store.notes(), folders = store.preferences().folders](
+    source.notesInFolder = [notes = source.notes, folders = store.preferences().folders](
                                const std::optional<QUuid> &folderID) {
         return FolderMembership::notesInFolder(notes, folders, folderID);
     };

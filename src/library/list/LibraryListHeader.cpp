@@ -106,6 +106,14 @@ void LibraryListHeader::setContainerFill(const QColor &fill)
     update();
 }
 
+void LibraryListHeader::setDark(bool isDark)
+{
+    if (m_isDark == isDark)
+        return;
+    m_isDark = isDark;
+    update();
+}
+
 std::optional<LibraryItemSortOrder>
 LibraryListHeader::appliedSort(LibrarySortKey clicked, LibrarySortKey sortKey,
                                const LibraryItemSortOrder &order)
@@ -163,18 +171,18 @@ void LibraryListHeader::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.fillRect(rect(), m_containerFill);
 
-    QColor rule = LibraryListTextStyles::primaryColor.resolved();
+    QColor rule = LibraryListTextStyles::primaryColor.resolved(m_isDark);
     rule.setAlphaF(float(rule.alphaF() * listHeaderRuleOpacity));
     painter.fillRect(QRectF(0, height - 1, width(), 1), rule);
 
     painter.setFont(listHeaderTitleFont());
     const QFontMetricsF metrics(painter.font());
     for (const ColumnTitle &title : columnTitles()) {
-        QColor ink = LibraryListTextStyles::secondary.resolved();
+        QColor ink = LibraryListTextStyles::secondary.resolved(m_isDark);
         if (!title.sortKey) {
-            ink = LibraryListTextStyles::tertiary.resolved();
+            ink = LibraryListTextStyles::tertiary.resolved(m_isDark);
         } else if (title.isActive) {
-            ink = LibraryListTextStyles::primary.resolved();
+            ink = LibraryListTextStyles::primary.resolved(m_isDark);
             ink.setAlphaF(float(ink.alphaF() * listHeaderActiveOpacity));
         }
         const QRectF label = title.labelRect;

@@ -24,6 +24,7 @@ public:
     void setSortKey(LibrarySortKey sortKey);
     void setSortOrder(const LibraryItemSortOrder &sortOrder);
     void setContainerFill(const QColor &fill);
+    void setDark(bool isDark);
 
     LibrarySortKey sortKey() const { return m_sortKey; }
     const LibraryItemSortOrder &sortOrder() const { return m_sortOrder; }
@@ -60,5 +61,6 @@ private:
     LibrarySortKey m_sortKey = LibrarySortKey::recent;
     LibraryItemSortOrder m_sortOrder;
     QColor m_containerFill = Qt::transparent;
+    bool m_isDark = false;
     std::optional<LibrarySortKey> m_pressedKey;
 };

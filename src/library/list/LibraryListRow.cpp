@@ -8,6 +8,7 @@
 #include "library/list/LibraryScrollGuard.h"
 #include "model/appearance/ColorMath.h"
 #include "model/library/LibrarySelectionColors.h"
+#include "model/values/TimingCurves.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/ScheduledTween.h"
@@ -27,11 +28,6 @@ constexpr double libraryRowFillSeconds = 0.12;
 constexpr double libraryRowDropFadeSeconds = 0.15;
 constexpr double libraryRowHoverFillOpacity = 0.06;
 constexpr double libraryRowEllipsisPoints = 13;
-
-QEasingCurve libraryRowEaseOut()
-{
-    return QEasingCurve(QEasingCurve::OutCubic);
-}
 
 // Eases between two fills; a clear end keeps the other end's hue so the fade does not darken.
 QColor libraryRowBlend(const QColor &from, const QColor &to, double progress)
@@ -79,7 +75,7 @@ void LibraryListRow::setInputs(LibraryListRowInputs inputs)
         const double target = m_inputs.isDropTarget ? 1 : 0;
         if (isVisible())
             m_dropTween->startOrJump(m_dropOpacity, target, libraryRowDropFadeSeconds,
-                                     libraryRowEaseOut());
+                                     easeOutCurve());
         else
             m_dropOpacity = target;
     }
@@ -148,7 +144,7 @@ void LibraryListRow::refreshLook(bool animated)
             m_fillFrom = currentFill();
             m_fillTo = fill;
             m_fillProgress = 0;
-            m_fillTween->startOrJump(0, 1, libraryRowFillSeconds, libraryRowEaseOut());
+            m_fillTween->startOrJump(0, 1, libraryRowFillSeconds, easeOutCurve());
         } else {
             m_fillTween->stop();
             m_fillFrom = m_fillTo = fill;

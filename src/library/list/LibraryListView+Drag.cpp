@@ -7,6 +7,7 @@
 #include "model/library/LibrarySelection.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtGui/QDrag>
 #include <QtGui/QDragEnterEvent>
 #include <QtWidgets/QApplication>
@@ -29,7 +30,8 @@ bool LibraryListView::handleRowEvent(qsizetype index, QEvent &event)
 {
     const QUuid id = m_items[index].id;
     switch (event.type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: { // a quick second press arrives as a double-click
         const auto &mouse = static_cast<const QMouseEvent &>(event);
         if (mouse.button() == Qt::LeftButton)
             m_press = Press{id, mouse.position().toPoint()};
@@ -95,7 +97,13 @@ void LibraryListView::startDrag(qsizetype index)
     drag->setPixmap(preview);
     drag->setHotSpot(QPoint(qRound(preview.deviceIndependentSize().width() / 2),
                             qRound(preview.deviceIndependentSize().height() / 2)));
+    const QPointer<LibraryListView> self(this);
+    m_dragSourceID = item.id;
     drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+    if (!self)
+        return;
+    m_dragSourceID.reset();
+    updateRows(false);
 }
 
 void LibraryListView::updateDropTarget(bool isTargeted, const QUuid &id)

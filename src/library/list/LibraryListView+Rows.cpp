@@ -19,17 +19,24 @@ void LibraryListView::updateRows(bool refreshInputs)
     const qsizetype last = std::min<qsizetype>(m_items.size() - 1,
                                                (top + 2 * viewportHeight) / LibraryListRow::height);
 
+    if (m_press && !m_indexByID.contains(m_press->id))
+        m_press.reset();
     for (auto it = m_rows.begin(); it != m_rows.end();) {
         const qsizetype index = m_indexByID.value(it.key(), -1);
         const bool pressed = m_press && m_press->id == it.key();
-        if (index < 0 || ((index < first || index > last) && !pressed)) {
-            // It may be inside its own event handler (a click that changed the items).
-            it.value()->hide();
-            it.value()->deleteLater();
-            it = m_rows.erase(it);
-        } else {
+        const bool dragging = m_dragSourceID == it.key();
+        if (index >= 0 && (pressed || dragging || (index >= first && index <= last))) {
             ++it;
+            continue;
         }
+        it.value()->hide();
+        if (dragging) { // dropped once the drag ends
+            ++it;
+            continue;
+        }
+        // It may be inside its own event handler (a click that changed the items).
+        it.value()->deleteLater();
+        it = m_rows.erase(it);
     }
     const int width = m_content->width();
     for (qsizetype index = first; index <= last; ++index) {

@@ -115,6 +115,7 @@ void LibraryListView::setDark(bool isDark)
     m_isDark = isDark;
     m_container->setColors(containerFill(), listViewContainerStroke.resolved(isDark));
     m_header->setContainerFill(containerFill());
+    m_header->setDark(isDark);
     update();
     updateRows(true);
 }

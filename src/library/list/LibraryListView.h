@@ -128,5 +128,8 @@ private:
         QPoint position;
     };
     std::optional<Press> m_press;
+    // The row a drag runs from: kept until the drag ends, since the drag's own event loop runs
+    // deferred deletes while the row is still handling the move that started it.
+    std::optional<QUuid> m_dragSourceID;
     QPointer<QMenu> m_menu;
 };

@@ -36,7 +36,9 @@ void LibraryPointerEventState::installMonitor()
     if (m_monitor)
         return;
     m_monitor = ApplicationEventMonitor::shared().add(
-        {QEvent::MouseButtonPress}, [this](QEvent &event, QObject *receiver) {
+        // A quick second press arrives as a double-click.
+        {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick},
+        [this](QEvent &event, QObject *receiver) {
             const auto &press = static_cast<const QMouseEvent &>(event);
             if (press.button() != Qt::LeftButton)
                 return false;

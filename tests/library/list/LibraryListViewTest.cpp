@@ -13,6 +13,8 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDragEnterEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QStyleHints>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -174,8 +176,12 @@ TEST_F(LibraryListViewTest, ADoubleClickOnASelectedNoteOpensTheSelectionInDispla
 {
     showWith(6);
     select({4, 1}, 4);
+    // Two clicks pair within the interval; a busy machine must not split them.
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(3000);
     click(4);
     click(4);
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], (QList<QUuid>{listNote(1), listNote(4)}));
     EXPECT_EQ(selection.selection(), (QSet<QUuid>{listNote(1), listNote(4)}));
@@ -316,6 +322,17 @@ TEST_F(LibraryListViewTest, WithoutReorderingRowsOfferNoMovesAndTakeNoDrops)
     ASSERT_TRUE(middle);
     EXPECT_TRUE(middle->inputs().a11yActions.isEmpty());
     EXPECT_FALSE(middle->acceptDrops());
+    // Even a drop that reaches the row is refused and marks no target.
+    QMimeData data;
+    data.setText(listNote(0).toString(QUuid::WithoutBraces));
+    QDragEnterEvent enter(QPoint(100, 20), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(middle, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_FALSE(middle->inputs().isDropTarget);
+    QDropEvent drop(QPoint(100, 20), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(middle, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_TRUE(reorders.isEmpty());
 }
 
 TEST_F(LibraryListViewTest, DropsReorderBeforeTheTargetInDraggedOrder)
@@ -385,7 +402,10 @@ TEST_F(LibraryListViewTest, OnlyRowsNearTheVisiblePartExist)
     EXPECT_LT(made, 200);
     scrollBar().setValue(scrollBar().maximum());
     ASSERT_TRUE(processEventsUntil([&] { return row(199) != nullptr; }));
-    EXPECT_FALSE(row(0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (LibraryListRow *left : view->findChildren<LibraryListRow *>())
+        EXPECT_NE(left->inputs().item.id, listNote(0)) << "the first row went";
+    EXPECT_LT(view->findChildren<LibraryListRow *>().size(), 200);
 }
 
 TEST(LibraryDragPreviewTest, ABadgeCountsTwoNotesOrMoreAndTheWidthStaysWithin300)

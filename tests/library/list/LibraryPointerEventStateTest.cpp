@@ -6,6 +6,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStyleHints>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
@@ -98,6 +99,17 @@ TEST_F(LibraryPointerEventStateTest, RecordsLeftPressesInTheLibraryWindowOnly)
     library.press(Qt::ControlModifier, Qt::RightButton);
     EXPECT_EQ(state->lastMouseDownModifiers(), LibraryClickModifier::shift);
     EXPECT_EQ(state->resolvedClickModifiers(), keysNow()) << "the old press's time stayed";
+}
+
+TEST_F(LibraryPointerEventStateTest, AQuickSecondPressCountsAsAPress)
+{
+    library.press(Qt::NoModifier);
+    // Qt delivers a second press within the interval as a double-click.
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(10, 10),
+                       library.target->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, Qt::LeftButton,
+                       Qt::ControlModifier);
+    QApplication::sendEvent(library.target, &second);
+    EXPECT_EQ(state->lastMouseDownModifiers(), LibraryClickModifier::command);
 }
 
 TEST_F(LibraryPointerEventStateTest, WithoutARecordedPressTheKeysNowCount)
