@@ -100,9 +100,19 @@ void X11GlobalPressMonitor::readEvents()
         if (!press || m_users == 0)
             continue;
         ++m_pressesRead;
+        // The pointer is asked where it is now, not where it was pressed: on a busy machine a
+        // drag from one of our windows has left it by then. Our windows hold every press while
+        // one of their buttons is down, so the verdict waits for the program's own events.
         if (!pointerIsOverOwnWindow())
-            Q_EMIT pressedElsewhere();
+            QMetaObject::invokeMethod(this, &X11GlobalPressMonitor::reportUnlessOwnPress,
+                                      Qt::QueuedConnection);
     }
+}
+
+void X11GlobalPressMonitor::reportUnlessOwnPress()
+{
+    if (m_users > 0 && QGuiApplication::mouseButtons() == Qt::NoButton)
+        Q_EMIT pressedElsewhere();
 }
 
 bool X11GlobalPressMonitor::pointerIsOverOwnWindow()

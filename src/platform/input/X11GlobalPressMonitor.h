@@ -25,6 +25,7 @@ public:
 private:
     void select(bool presses);
     void readEvents();
+    void reportUnlessOwnPress();
     bool pointerIsOverOwnWindow();
 
     xcb_connection_t *m_connection = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -78,6 +79,20 @@ TEST(FootnoteBalloonOutsideClickLive, ClosesOnAClickInAnotherClientButNotInItsel
     ASSERT_TRUE(processEventsUntil([&] { return monitor.pressesRead() == 1; }));
     EXPECT_TRUE(presenter.isShowing(id)) << "a click in the balloon keeps it open";
     EXPECT_EQ(elsewhere.count(), 0);
+
+    // A press in the balloon whose pointer has left it before the press is read stays ours.
+    const QPoint inside = presenter.panel()->geometry().center();
+    ASSERT_TRUE(
+        xdotool({QStringLiteral("mousemove"), QString::number(inside.x()),
+                 QString::number(inside.y()), QStringLiteral("mousedown"), QStringLiteral("1"),
+                 QStringLiteral("mousemove"), QStringLiteral("860"), QStringLiteral("560")}));
+    ASSERT_TRUE(processEventsUntil([&] {
+        return monitor.pressesRead() == 2 && QGuiApplication::mouseButtons() != Qt::NoButton;
+    }));
+    QCoreApplication::sendPostedEvents(&monitor);
+    EXPECT_EQ(elsewhere.count(), 0) << "a drag out of our own window is no press elsewhere";
+    ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    ASSERT_TRUE(processEventsUntil([] { return QGuiApplication::mouseButtons() == Qt::NoButton; }));
 
     ASSERT_TRUE(clickAt({860, 560}));
     EXPECT_TRUE(processEventsUntil([&] { return !presenter.isShowing(id); }));
