@@ -7,7 +7,7 @@
 // writes an array of them, first = most important.
 struct LibraryItemComparator
 {
-    enum class Field { title, modified, totalStorageBytes, colorName };
+    enum class Field { title, modified, totalStorageBytes, colorName, contentEdited, folderNames };
 
     Field field = Field::title;
     Qt::SortOrder order = Qt::AscendingOrder;

@@ -190,6 +190,11 @@ QList<LibraryItem> sortLibraryItems(const QList<LibraryItem> &items,
             ? librarySortingKeysOf(items, librarySortingCaseInsensitiveCollator(),
                                    [](const LibraryItem &item) { return item.colorName; })
             : LibrarySortingKeys();
+    const LibrarySortingKeys folders =
+        uses(Field::folderNames)
+            ? librarySortingKeysOf(items, librarySortingCaseInsensitiveCollator(),
+                                   [](const LibraryItem &item) { return item.folderNames; })
+            : LibrarySortingKeys();
     const auto compareBy = [&](Field field, qsizetype a, qsizetype b) {
         switch (field) {
         case Field::title:
@@ -201,6 +206,10 @@ QList<LibraryItem> sortLibraryItems(const QList<LibraryItem> &items,
                                          items.at(b).totalStorageBytes);
         case Field::colorName:
             return colors[size_t(a)].compare(colors[size_t(b)]);
+        case Field::contentEdited:
+            return librarySortingCompare(items.at(a).contentEdited, items.at(b).contentEdited);
+        case Field::folderNames:
+            return folders[size_t(a)].compare(folders[size_t(b)]);
         }
         return 0;
     };

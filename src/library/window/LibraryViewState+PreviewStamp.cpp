@@ -1,0 +1,43 @@
+#include "library/window/LibraryViewState.h"
+
+#include "model/note/NoteRecord.h"
+#include "model/preferences/AppPreferences.h"
+
+qint64 LibraryViewState::floatingObjectCount(const NoteRecord &note)
+{
+    return qint64(note.floatingImages.size()) + note.floatingVideos.size() +
+           note.floatingFileAttachments.size() + note.floatingCodeBlocks.size() +
+           note.floatingTextBoxes.size() + note.floatingChecklists.size() +
+           note.floatingTables.size() + note.floatingDividers.size() + note.floatingShapes.size() +
+           note.floatingNoteReferences.size() + note.floatingFolderShortcuts.size() +
+           note.floatingLinkPreviews.size() + note.floatingContactCards.size() +
+           note.floatingClickers.size() + note.floatingProgress.size() +
+           note.floatingMindMaps.size() + note.floatingFocusTimers.size() +
+           note.floatingCountdowns.size() + note.floatingShortcuts.size();
+}
+
+CardPreviewRefreshStamp LibraryViewState::cardPreviewRefreshStamp(const NoteRecord &note,
+                                                                  const AppPreferences &preferences)
+{
+    return {
+        .id = note.id,
+        .modifiedAt = note.modifiedAt,
+        .previewGeneratedAt = note.previewGeneratedAt,
+        .isLocked = note.isLocked,
+        .isDarkMode = preferences.isDarkMode,
+        .isTitleDividerHidden = preferences.notesWithHiddenTitleDividers.contains(note.id),
+        .reminderCount = note.reminders.size(),
+        .floatingObjectCount = floatingObjectCount(note),
+    };
+}
+
+QHash<QUuid, CardPreviewRefreshStamp>
+LibraryViewState::cardPreviewRefreshStamps(const QList<NoteRecord> &notes,
+                                           const AppPreferences &preferences)
+{
+    QHash<QUuid, CardPreviewRefreshStamp> stamps;
+    stamps.reserve(notes.size());
+    for (const NoteRecord &note : notes)
+        stamps.insert(note.id, cardPreviewRefreshStamp(note, preferences)); // a later twin wins
+    return stamps;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "model/library/LibraryItemComparator.h"
+#include "model/library/LibrarySection.h"
+#include "model/library/LibrarySortKey.h"
+#include "model/library/LibraryViewMode.h"
+#include "model/values/Date.h"
+#include "model/values/Rgb.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <optional>
+
+class NoteStore;
+struct AppPreferences;
+struct DeletedNoteEntry;
+struct NoteFolder;
+struct NoteRecord;
+
+// Everything a card's preview is drawn from, so a kept preview is rebuilt only when one of
+// these changed. Equal when every field is.
+struct CardPreviewRefreshStamp
+{
+    QUuid id;
+    Date modifiedAt;
+    std::optional<Date> previewGeneratedAt;
+    bool isLocked = false;
+    bool isDarkMode = false;
+    bool isTitleDividerHidden = false;
+    qint64 reminderCount = 0;
+    qint64 floatingObjectCount = 0;
+
+    bool operator==(const CardPreviewRefreshStamp &) const = default;
+};
+
+// The library window's view state: the section shown, the search text, the stored view mode
+// and sort key as raw strings (the window reads and writes them under the user-defaults keys
+// of LibraryViewModes and LibrarySortKeys), the list's column sort and the kept card preview
+// stamps. With it come the rules the window builds on:
+// - what is in force: effectiveSortKey(), effectiveViewMode(), manualOrderKey();
+// - how a section is named and coloured: sectionTitle, sectionEmoji, sectionBaseColor, the
+//   light and dark accent adjustments, sectionAccentColor and sectionGlyphColorHex; they take
+//   the section's folder as folderOf() finds it in the store;
+// - how Recently Deleted entries are ordered for a sort key: orderDeletedEntries;
+// - when a card preview is stale: cardPreviewRefreshStamps, compared with the kept ones;
+// - which column sort the list gets for a sort key (tableSortFor) and back (sortKeyOf).
+// A plain value used on the GUI thread; the statics read nothing else.
+struct LibraryViewState
+{
+    LibrarySection section;
+    QString search;
+    QString viewModeRaw = LibraryViewModes::rawValue(LibraryViewModes::defaultMode);
+    QString sortKeyRaw = LibrarySortKeys::rawValue(LibrarySortKeys::defaultKey);
+    LibraryItemSortOrder tableSort = tableSortFor(LibrarySortKeys::defaultKey);
+    QHash<QUuid, CardPreviewRefreshStamp> cardPreviewStampsByID;
+
+    // The stored key, `recent` when it names none; `manual` falls back to `recent` where the
+    // section keeps no order of its own, `folder` inside a folder and in Recently Deleted.
+    LibrarySortKey effectiveSortKey() const;
+    // Stacks always shows cards; the graph is not offered for Reminders, Recently Edited and
+    // Recently Deleted; anything unknown shows cards.
+    LibraryViewMode effectiveViewMode() const;
+    // Where the section's own note order is kept: the folder's upper-case identifier, "__all__"
+    // or "__unfiled__"; none for every other section.
+    std::optional<QString> manualOrderKey() const;
+
+    // The store's folder of a folder section; none for the categories and a removed folder.
+    static std::optional<NoteFolder> folderOf(const LibrarySection &section,
+                                              const NoteStore &store);
+    // The titlebar's title: the category's translated name, the folder's own name, or
+    // "Folder" once the folder is gone.
+    static QString sectionTitle(const LibrarySection &section,
+                                const std::optional<NoteFolder> &folder);
+    // A folder's emoji as one grapheme cluster, trimmed; none for blank ones and categories.
+    static std::optional<QString> sectionEmoji(const LibrarySection &section,
+                                               const std::optional<NoteFolder> &folder);
+    // The palette colour of the category or the folder's own, unadjusted; a hex that does not
+    // read as six digits gives grey 0.5.
+    static Rgb sectionBaseColor(const LibrarySection &section,
+                                const std::optional<NoteFolder> &folder);
+    // The accent made readable on each appearance; hue kept, alpha 1.
+    static Rgb lightAppearanceAccent(const Rgb &color);
+    static Rgb darkAppearanceAccent(const Rgb &color);
+    // The base colour adjusted for the application's appearance, and as six upper-case hex
+    // digits for the titlebar symbol.
+    static Rgb sectionAccentColor(const LibrarySection &section,
+                                  const std::optional<NoteFolder> &folder);
+    static QString sectionGlyphColorHex(const LibrarySection &section,
+                                        const std::optional<NoteFolder> &folder);
+
+    // Recently Deleted entries in the order of `sortKey`, stably: entries the key finds equal
+    // keep the order they came in.
+    static QList<DeletedNoteEntry> orderDeletedEntries(const QList<DeletedNoteEntry> &entries,
+                                                       LibrarySortKey sortKey);
+
+    // The floating objects placed on the note; text-borne items, reminders and the record's
+    // code snippet and file lists do not count.
+    static qint64 floatingObjectCount(const NoteRecord &note);
+    static CardPreviewRefreshStamp cardPreviewRefreshStamp(const NoteRecord &note,
+                                                           const AppPreferences &preferences);
+    // One stamp per note identifier; should two notes share one, the later note's stamp wins.
+    static QHash<QUuid, CardPreviewRefreshStamp>
+    cardPreviewRefreshStamps(const QList<NoteRecord> &notes, const AppPreferences &preferences);
+
+    // The list's column sort for a sort key: one or two comparators, the first deciding.
+    // `manual` gives `modified`'s: the user's order never comes from the columns.
+    static LibraryItemSortOrder tableSortFor(LibrarySortKey sortKey);
+    // The key a column sort stands for, read from its first comparator alone; `modified` for
+    // an empty sort.
+    static LibrarySortKey sortKeyOf(const LibraryItemSortOrder &tableSort);
+};
