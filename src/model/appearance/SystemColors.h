@@ -6,5 +6,6 @@
 namespace SystemColors {
 
 inline constexpr Rgb systemOrange{255 / 255.0, 149 / 255.0, 0 / 255.0};
+inline constexpr Rgb systemRed{255 / 255.0, 59 / 255.0, 48 / 255.0};
 
 } // namespace SystemColors

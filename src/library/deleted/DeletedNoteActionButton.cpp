@@ -1,0 +1,109 @@
+#include "library/deleted/DeletedNoteActionButton.h"
+
+#include "model/values/TimingCurves.h"
+#include "platform/time/Scheduler.h"
+#include "widgets/CardSymbols.h"
+#include "widgets/ScheduledTween.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace {
+
+constexpr double deletedActionHoverSeconds = 0.12;
+constexpr double deletedActionIconPoints = 13;
+constexpr double deletedActionCornerRadius = 6;
+constexpr double deletedActionFillOpacity = 0.14;
+constexpr double deletedActionOutlineOpacity = 0.28;
+constexpr double deletedActionOutlineWidth = 0.75;
+
+QColor deletedActionScaledAlpha(QColor color, double factor)
+{
+    color.setAlphaF(float(color.alphaF() * factor));
+    return color;
+}
+
+QColor deletedActionMix(const QColor &from, const QColor &to, double progress)
+{
+    const auto mix = [progress](float a, float b) {
+        return float(a + (b - a) * progress);
+    };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+}
+
+} // namespace
+
+DeletedNoteActionButton::DeletedNoteActionButton(Look look, std::function<void()> action,
+                                                 QWidget *parent)
+    : QAbstractButton(parent), m_action(std::move(action))
+{
+    setFixedSize(side, side);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+    m_hoverTween = ScheduledTween::redrawing(Scheduler::main(), *this, m_hoverProgress);
+    setLook(std::move(look));
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        // Copied: the action may rebuild the card that owns this button.
+        if (const auto action = m_action)
+            action();
+    });
+}
+
+DeletedNoteActionButton::~DeletedNoteActionButton() = default;
+
+void DeletedNoteActionButton::setLook(Look look)
+{
+    m_look = std::move(look);
+    setToolTip(m_look.label);
+    setAccessibleName(m_look.label);
+    update();
+}
+
+QColor DeletedNoteActionButton::iconColor() const
+{
+    return deletedActionMix(m_look.restingForeground, m_look.tint, m_hoverProgress);
+}
+
+void DeletedNoteActionButton::setHovered(bool hovered)
+{
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    m_hoverTween->startOrJump(m_hoverProgress, hovered ? 1 : 0, deletedActionHoverSeconds,
+                              easeOutCurve());
+}
+
+void DeletedNoteActionButton::enterEvent(QEnterEvent *event)
+{
+    QAbstractButton::enterEvent(event);
+    setHovered(true);
+}
+
+void DeletedNoteActionButton::leaveEvent(QEvent *event)
+{
+    QAbstractButton::leaveEvent(event);
+    setHovered(false);
+}
+
+void DeletedNoteActionButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF square(0, 0, side, side);
+    if (m_hoverProgress > 0) {
+        const double inset = deletedActionOutlineWidth / 2;
+        QPainterPath shape;
+        shape.addRoundedRect(square.adjusted(inset, inset, -inset, -inset),
+                             deletedActionCornerRadius, deletedActionCornerRadius);
+        painter.fillPath(shape, deletedActionScaledAlpha(m_look.tint, deletedActionFillOpacity *
+                                                                          m_hoverProgress));
+        QPen outline(
+            deletedActionScaledAlpha(m_look.tint, deletedActionOutlineOpacity * m_hoverProgress),
+            deletedActionOutlineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        outline.setMiterLimit(10);
+        painter.strokePath(shape, outline);
+    }
+    CardSymbols::draw(painter, m_look.symbolName, square.center(), deletedActionIconPoints,
+                      iconColor());
+}
