@@ -76,7 +76,7 @@ std::optional<LibraryItemSortOrder> listHeaderColumnOrder(LibrarySortKey key, Qt
 LibraryListHeader::LibraryListHeader(QWidget *parent) : QWidget(parent)
 {
     LibraryListHeaderAccessible::install();
-    setFixedHeight(height);
+    setFixedHeight(headerHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
     CursorOnHover::install(*this, Qt::ArrowCursor);
@@ -131,7 +131,7 @@ LibraryListHeader::appliedSort(LibrarySortKey clicked, LibrarySortKey sortKey,
 
 QList<LibraryListHeader::ColumnTitle> LibraryListHeader::columnTitles() const
 {
-    const LibraryListColumns columns = LibraryListColumns::forWidth(width(), height);
+    const LibraryListColumns columns = LibraryListColumns::forWidth(width(), headerHeight);
     // The recent order is newest first, and it shows on the Modified column.
     const bool descending =
         m_sortKey == LibrarySortKey::recent ||
@@ -173,7 +173,7 @@ void LibraryListHeader::paintEvent(QPaintEvent *)
 
     QColor rule = LibraryListTextStyles::primaryColor.resolved(m_isDark);
     rule.setAlphaF(float(rule.alphaF() * listHeaderRuleOpacity));
-    painter.fillRect(QRectF(0, height - 1, width(), 1), rule);
+    painter.fillRect(QRectF(0, headerHeight - 1, width(), 1), rule);
 
     painter.setFont(listHeaderTitleFont());
     const QFontMetricsF metrics(painter.font());

@@ -17,7 +17,7 @@ class LibraryListHeader final : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int height = 40;
+    static constexpr int headerHeight = 40;
 
     explicit LibraryListHeader(QWidget *parent = nullptr);
 

@@ -99,10 +99,10 @@ void LibraryListRow::paintEvent(QPaintEvent *)
     if (!look.isSelected && !look.showsHover) {
         QColor rule = look.primaryColor;
         rule.setAlphaF(0.07f);
-        painter.fillRect(QRectF(8, height - 1, width() - 16, 1), rule);
+        painter.fillRect(QRectF(8, rowHeight - 1, width() - 16, 1), rule);
     }
 
-    const LibraryListColumns columns = LibraryListColumns::forWidth(width(), height);
+    const LibraryListColumns columns = LibraryListColumns::forWidth(width(), rowHeight);
     paintTitleColumn(painter, columns.title, look);
     paintFolderColumn(painter, columns.folder, look);
 

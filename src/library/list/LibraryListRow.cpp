@@ -47,7 +47,7 @@ QColor libraryRowBlend(const QColor &from, const QColor &to, double progress)
 LibraryListRow::LibraryListRow(QWidget *parent) : QWidget(parent)
 {
     installAccessibility();
-    setFixedHeight(height);
+    setFixedHeight(rowHeight);
     m_actionsButton = new LibraryActionsMenu(this);
     m_fillTween = new ScheduledTween(
         Scheduler::main(),
@@ -175,7 +175,7 @@ void LibraryListRow::setHovered(bool hovered)
 
 void LibraryListRow::placeActionsButton()
 {
-    const QRect column = LibraryListColumns::forWidth(width(), height).actions;
+    const QRect column = LibraryListColumns::forWidth(width(), rowHeight).actions;
     QSize size = m_actionsButton->sizeHint().boundedTo(column.size());
     QRect frame(QPoint(), size);
     frame.moveCenter(column.center());

@@ -38,7 +38,7 @@ class LibraryListRow final : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int height = 52;
+    static constexpr int rowHeight = 52;
 
     explicit LibraryListRow(QWidget *parent = nullptr);
     ~LibraryListRow() override;

@@ -15,9 +15,9 @@ void LibraryListView::updateRows(bool refreshInputs)
     const int viewportHeight = m_scrollArea->viewport()->height();
     const int top = m_scrollArea->verticalScrollBar()->value();
     const qsizetype first = std::max<qsizetype>(
-        0, qsizetype(std::floor(double(top - viewportHeight) / LibraryListRow::height)));
+        0, qsizetype(std::floor(double(top - viewportHeight) / LibraryListRow::rowHeight)));
     const qsizetype last = std::min<qsizetype>(m_items.size() - 1,
-                                               (top + 2 * viewportHeight) / LibraryListRow::height);
+                                               (top + 2 * viewportHeight) / LibraryListRow::rowHeight);
 
     if (m_press && !m_indexByID.contains(m_press->id))
         m_press.reset();
@@ -49,7 +49,7 @@ void LibraryListView::updateRows(bool refreshInputs)
         }
         if (isNew || refreshInputs)
             updateRowInputs(*row, index);
-        row->setGeometry(0, int(index) * LibraryListRow::height, width, LibraryListRow::height);
+        row->setGeometry(0, int(index) * LibraryListRow::rowHeight, width, LibraryListRow::rowHeight);
         if (isNew)
             row->show();
     }
@@ -58,7 +58,7 @@ void LibraryListView::updateRows(bool refreshInputs)
 void LibraryListView::layOutContent()
 {
     m_content->resize(m_scrollArea->viewport()->width(),
-                      int(m_items.size()) * LibraryListRow::height);
+                      int(m_items.size()) * LibraryListRow::rowHeight);
     recordViewport();
     updateRows(true);
 }

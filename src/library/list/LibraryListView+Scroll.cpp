@@ -26,25 +26,25 @@ void LibraryListView::recordViewport()
         return;
     }
     m_viewportRect = QRectF(0, m_scrollArea->verticalScrollBar()->value(), viewport->width(),
-                            viewport->height() + LibraryListHeader::height);
+                            viewport->height() + LibraryListHeader::headerHeight);
 }
 
 void LibraryListView::scrollIntoView(qsizetype index)
 {
-    const double rowTop = double(index) * LibraryListRow::height + LibraryListHeader::height;
-    const double rowBottom = rowTop + LibraryListRow::height;
+    const double rowTop = double(index) * LibraryListRow::rowHeight + LibraryListHeader::headerHeight;
+    const double rowBottom = rowTop + LibraryListRow::rowHeight;
     const QRectF visible = m_viewportRect;
     if (visible.height() <= 0) {
         // Nothing laid out yet: the least scroll that shows the row.
-        scrollTo(int(index) * LibraryListRow::height);
+        scrollTo(int(index) * LibraryListRow::rowHeight);
         return;
     }
-    const double visibleTop = visible.top() + LibraryListHeader::height;
+    const double visibleTop = visible.top() + LibraryListHeader::headerHeight;
     if (rowTop >= visibleTop - listScrollTolerance &&
         rowBottom <= visible.bottom() + listScrollTolerance)
         return;
     if (rowTop < visibleTop)
-        scrollTo(int(index) * LibraryListRow::height); // its top right under the header
+        scrollTo(int(index) * LibraryListRow::rowHeight); // its top right under the header
     else
         scrollTo(int(rowBottom - visible.height())); // its bottom on the bottom edge
 }

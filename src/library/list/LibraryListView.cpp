@@ -54,7 +54,7 @@ LibraryListView::LibraryListView(LibrarySelection &selection, Actions actions, Q
     auto *layout = new QVBoxLayout(m_container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_header->setFixedHeight(LibraryListHeader::height);
+    m_header->setFixedHeight(LibraryListHeader::headerHeight);
     layout->addWidget(m_header);
     layout->addWidget(m_scrollArea, 1);
 

@@ -25,9 +25,9 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_window.setObjectName(LibraryWindowIdentity::objectName);
-        m_window.resize(980, LibraryListHeader::height);
+        m_window.resize(980, LibraryListHeader::headerHeight);
         header = new LibraryListHeader(&m_window);
-        header->setGeometry(0, 0, 980, LibraryListHeader::height);
+        header->setGeometry(0, 0, 980, LibraryListHeader::headerHeight);
         m_window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     }
@@ -99,7 +99,7 @@ TEST(LibraryListHeaderSortTest, AClickWritesTheColumnsOrder)
 
 TEST_F(LibraryListHeaderTest, TitlesSitOnTheRowColumnsAndKeepTheirPlaceWhenTheSortMoves)
 {
-    const LibraryListColumns columns = LibraryListColumns::forWidth(980, LibraryListHeader::height);
+    const LibraryListColumns columns = LibraryListColumns::forWidth(980, LibraryListHeader::headerHeight);
     const QList<QRect> edges{columns.title, columns.folder, columns.modified, columns.size,
                              columns.color};
     const QStringList texts{"Title", "Folder", "Modified", "Size", "Color"};

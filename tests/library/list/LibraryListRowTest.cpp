@@ -51,7 +51,7 @@ protected:
         // The pointer starts outside, so no row is hovered before a test moves it in.
         QCursor::setPos(20, 20);
         m_row = new LibraryListRow(&m_host);
-        m_row->setGeometry(0, 0, 980, LibraryListRow::height);
+        m_row->setGeometry(0, 0, 980, LibraryListRow::rowHeight);
         setInputs({});
         m_host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_host));
@@ -134,7 +134,7 @@ TEST_F(LibraryListRowTest, ActionsButtonSitsInItsColumnAndLeavesItEmptyInSelectM
 {
     auto *button = m_row->findChild<LibraryActionsMenu *>();
     ASSERT_NE(button, nullptr);
-    const QRect column = LibraryListColumns::forWidth(980, LibraryListRow::height).actions;
+    const QRect column = LibraryListColumns::forWidth(980, LibraryListRow::rowHeight).actions;
     EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(column.contains(button->geometry())) << button->geometry().x();
 

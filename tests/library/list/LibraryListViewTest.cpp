@@ -232,7 +232,7 @@ TEST_F(LibraryListViewTest, AnEmptyListLeavesArrowsAndCtrlAToTheWindow)
 TEST_F(LibraryListViewTest, AKeyboardMoveScrollsOnlyAHiddenRow)
 {
     showWith(20);
-    const int rowHeight = LibraryListRow::height;
+    const int rowHeight = LibraryListRow::rowHeight;
     ASSERT_GT(scrollBar().maximum(), 11 * rowHeight);
     const int fullyVisible = viewportHeight() / rowHeight; // rows 0 ... fullyVisible - 1
 
@@ -257,10 +257,10 @@ TEST_F(LibraryListViewTest, AnimatedScrollLandsWhereTheRowMeetsTheBottomEdge)
 {
     AccessibilitySettings::setReduceMotion(false);
     showWith(20);
-    const int last = viewportHeight() / LibraryListRow::height - 1;
+    const int last = viewportHeight() / LibraryListRow::rowHeight - 1;
     select({last}, last);
     QTest::keyClick(view, Qt::Key_Down);
-    const int expected = (last + 2) * LibraryListRow::height - viewportHeight();
+    const int expected = (last + 2) * LibraryListRow::rowHeight - viewportHeight();
     EXPECT_TRUE(processEventsUntil([&] { return scrollBar().value() == expected; }));
 }
 
@@ -398,7 +398,7 @@ TEST_F(LibraryListViewTest, OnlyRowsNearTheVisiblePartExist)
 {
     showWith(200);
     const qsizetype made = view->findChildren<LibraryListRow *>().size();
-    EXPECT_GT(made, viewportHeight() / LibraryListRow::height);
+    EXPECT_GT(made, viewportHeight() / LibraryListRow::rowHeight);
     EXPECT_LT(made, 200);
     scrollBar().setValue(scrollBar().maximum());
     ASSERT_TRUE(processEventsUntil([&] { return row(199) != nullptr; }));
