@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -16,21 +17,6 @@ constexpr double deletedActionCornerRadius = 6;
 constexpr double deletedActionFillOpacity = 0.14;
 constexpr double deletedActionOutlineOpacity = 0.28;
 constexpr double deletedActionOutlineWidth = 0.75;
-
-QColor deletedActionScaledAlpha(QColor color, double factor)
-{
-    color.setAlphaF(float(color.alphaF() * factor));
-    return color;
-}
-
-QColor deletedActionMix(const QColor &from, const QColor &to, double progress)
-{
-    const auto mix = [progress](float a, float b) {
-        return float(a + (b - a) * progress);
-    };
-    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
-                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
-}
 
 } // namespace
 
@@ -62,7 +48,7 @@ void DeletedNoteActionButton::setLook(Look look)
 
 QColor DeletedNoteActionButton::iconColor() const
 {
-    return deletedActionMix(m_look.restingForeground, m_look.tint, m_hoverProgress);
+    return ColorMixing::mixed(m_look.restingForeground, m_look.tint, m_hoverProgress);
 }
 
 void DeletedNoteActionButton::setHovered(bool hovered)
@@ -96,10 +82,10 @@ void DeletedNoteActionButton::paintEvent(QPaintEvent *)
         QPainterPath shape;
         shape.addRoundedRect(square.adjusted(inset, inset, -inset, -inset),
                              deletedActionCornerRadius, deletedActionCornerRadius);
-        painter.fillPath(shape, deletedActionScaledAlpha(m_look.tint, deletedActionFillOpacity *
+        painter.fillPath(shape, ColorMixing::withOpacity(m_look.tint, deletedActionFillOpacity *
                                                                           m_hoverProgress));
         QPen outline(
-            deletedActionScaledAlpha(m_look.tint, deletedActionOutlineOpacity * m_hoverProgress),
+            ColorMixing::withOpacity(m_look.tint, deletedActionOutlineOpacity * m_hoverProgress),
             deletedActionOutlineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         outline.setMiterLimit(10);
         painter.strokePath(shape, outline);

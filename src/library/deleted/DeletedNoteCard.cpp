@@ -7,6 +7,7 @@
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/CardSymbols.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
@@ -30,12 +31,6 @@ constexpr double deletedCardPreviewPoints = 13;
 constexpr double deletedCardDaysPoints = 11;
 constexpr double deletedCardSizePoints = 10;
 constexpr double deletedCardFooterLineSpacing = 2;
-
-QColor deletedCardAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(color.alphaF() * alpha));
-    return color;
-}
 
 QColor deletedCardHex(const QString &hex)
 {
@@ -115,7 +110,7 @@ QColor DeletedNoteCard::outlineColor() const
 {
     if (inputs().isSelected)
         return QGuiApplication::palette().color(QPalette::Highlight);
-    return deletedCardAlpha(colors().border, 0.72);
+    return ColorMixing::withOpacity(colors().border, 0.72);
 }
 
 double DeletedNoteCard::outlineWidth() const
@@ -137,7 +132,7 @@ bool DeletedNoteCard::hitsShape(const QPointF &point) const
 
 QColor DeletedNoteCard::buttonRestingColor() const
 {
-    return deletedCardAlpha(colors().text, 0.72);
+    return ColorMixing::withOpacity(colors().text, 0.72);
 }
 
 void DeletedNoteCard::placeButtons()
@@ -167,12 +162,12 @@ void DeletedNoteCard::paintEvent(QPaintEvent *)
 
     // Header: symbol and title on the header colour.
     const QRectF header(0, 0, bounds.width(), headerHeight);
-    painter.fillRect(header, deletedCardAlpha(look.header, 0.96));
+    painter.fillRect(header, ColorMixing::withOpacity(look.header, 0.96));
     const QRectF headerContent = header.adjusted(deletedCardPadding, 0, -deletedCardPadding, 0);
     const double symbolSide = CardSymbols::naturalSize(deletedCardSymbolPoints).width();
     CardSymbols::draw(painter, QStringView(entry.isLocked ? u"lock.fill" : u"note.text"),
                       QPointF(headerContent.left() + symbolSide / 2, header.center().y()),
-                      deletedCardSymbolPoints, deletedCardAlpha(look.text, 0.72));
+                      deletedCardSymbolPoints, ColorMixing::withOpacity(look.text, 0.72));
     const QFont titleFont = Fonts::system(deletedCardTitlePoints, QFont::DemiBold);
     const QRectF titleBox = headerContent.adjusted(symbolSide + deletedCardSpacing, 0, 0, 0);
     QString title = entry.displayTitle;
@@ -187,15 +182,15 @@ void DeletedNoteCard::paintEvent(QPaintEvent *)
     const MiniFittedText preview = fittedPreview(width());
     const QRectF previewBox(deletedCardPadding, headerHeight + deletedCardPadding,
                             bounds.width() - 2 * deletedCardPadding, preview.height());
-    painter.setPen(deletedCardAlpha(look.text, showsPlaceholder() ? 0.5 : 0.84));
+    painter.setPen(ColorMixing::withOpacity(look.text, showsPlaceholder() ? 0.5 : 0.84));
     MiniTextFit::paint(painter, preview, previewBox, Qt::AlignLeft);
 
     const double dividerY = headerHeight + previewBlockHeight(width());
     painter.fillRect(QRectF(0, dividerY, bounds.width(), deletedCardDividerHeight),
-                     deletedCardAlpha(look.border, 0.35));
+                     ColorMixing::withOpacity(look.border, 0.35));
 
     // Footer: days left above the size, left of the buttons.
-    const QColor footerText = deletedCardAlpha(look.text, 0.72);
+    const QColor footerText = ColorMixing::withOpacity(look.text, 0.72);
     const QFont daysFont = Fonts::system(deletedCardDaysPoints, QFont::Medium);
     const QFont sizeFont = Fonts::system(deletedCardSizePoints);
     const QFontMetricsF daysMetrics(daysFont);
@@ -217,7 +212,7 @@ void DeletedNoteCard::paintEvent(QPaintEvent *)
     const Date now = Scheduler::main().clock().now();
     line(blockTop, daysFont, daysMetrics, DeletedNoteTexts::daysLeftText(entry, now), footerText);
     line(blockTop + daysMetrics.height() + deletedCardFooterLineSpacing, sizeFont, sizeMetrics,
-         DeletedNoteTexts::storageSizeText(entry), deletedCardAlpha(footerText, 0.68));
+         DeletedNoteTexts::storageSizeText(entry), ColorMixing::withOpacity(footerText, 0.68));
     painter.restore();
 
     // The outline lies inside the card so the widget's edge does not cut half of it.

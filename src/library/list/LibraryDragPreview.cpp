@@ -4,6 +4,7 @@
 #include "model/library/LibraryItem.h"
 #include "model/library/LibrarySelectionColors.h"
 #include "platform/desktop/Fonts.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
@@ -37,9 +38,7 @@ QFont dragPreviewBadgeFont()
 // The window's text colour: readable on the window background whatever the appearance.
 QColor dragPreviewPrimary(const QPalette &palette, double opacity)
 {
-    QColor color = palette.color(QPalette::WindowText);
-    color.setAlphaF(float(color.alphaF() * opacity));
-    return color;
+    return ColorMixing::withOpacity(palette.color(QPalette::WindowText), opacity);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/desktop/Fonts.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/CursorOnHover.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetricsF>
@@ -172,7 +173,7 @@ void LibraryListHeader::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), m_containerFill);
 
     QColor rule = LibraryListTextStyles::primaryColor.resolved(m_isDark);
-    rule.setAlphaF(float(rule.alphaF() * listHeaderRuleOpacity));
+    rule = ColorMixing::withOpacity(rule, listHeaderRuleOpacity);
     painter.fillRect(QRectF(0, headerHeight - 1, width(), 1), rule);
 
     painter.setFont(listHeaderTitleFont());
@@ -183,7 +184,7 @@ void LibraryListHeader::paintEvent(QPaintEvent *)
             ink = LibraryListTextStyles::tertiary.resolved(m_isDark);
         } else if (title.isActive) {
             ink = LibraryListTextStyles::primary.resolved(m_isDark);
-            ink.setAlphaF(float(ink.alphaF() * listHeaderActiveOpacity));
+            ink = ColorMixing::withOpacity(ink, listHeaderActiveOpacity);
         }
         const QRectF label = title.labelRect;
         const double textWidth = std::min(metrics.horizontalAdvance(title.text), label.width());

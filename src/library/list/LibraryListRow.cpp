@@ -13,6 +13,7 @@
 #include "widgets/CardSymbols.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QGuiApplication>
@@ -30,16 +31,13 @@ constexpr double libraryRowHoverFillOpacity = 0.06;
 constexpr double libraryRowEllipsisPoints = 13;
 
 // Eases between two fills; a clear end keeps the other end's hue so the fade does not darken.
-QColor libraryRowBlend(const QColor &from, const QColor &to, double progress)
+QColor libraryRowBlend(QColor from, QColor to, double progress)
 {
-    const QColor hueFrom = from.alpha() == 0 ? to : from;
-    const QColor hueTo = to.alpha() == 0 ? from : to;
-    const auto mix = [progress](double a, double b) {
-        return a + (b - a) * progress;
-    };
-    return QColor::fromRgbF(
-        float(mix(hueFrom.redF(), hueTo.redF())), float(mix(hueFrom.greenF(), hueTo.greenF())),
-        float(mix(hueFrom.blueF(), hueTo.blueF())), float(mix(from.alphaF(), to.alphaF())));
+    if (from.alpha() == 0)
+        from = QColor::fromRgbF(to.redF(), to.greenF(), to.blueF(), 0);
+    else if (to.alpha() == 0)
+        to = QColor::fromRgbF(from.redF(), from.greenF(), from.blueF(), 0);
+    return ColorMixing::mixed(from, to, progress);
 }
 
 } // namespace
@@ -49,16 +47,12 @@ LibraryListRow::LibraryListRow(QWidget *parent) : QWidget(parent)
     installAccessibility();
     setFixedHeight(rowHeight);
     m_actionsButton = new LibraryActionsMenu(this);
-    m_fillTween = new ScheduledTween(
-        Scheduler::main(),
-        [this](double progress) {
-            m_fillProgress = progress;
-            update();
-        },
-        this);
+    m_fillTween = ScheduledTween::redrawing(Scheduler::main(), *this, m_fillProgress);
     m_dropTween = ScheduledTween::redrawing(Scheduler::main(), *this, m_dropOpacity);
-    connect(&LibraryScrollGuard::shared(), &LibraryScrollGuard::changed, this,
-            [this] { refreshLook(true); });
+    connect(&LibraryScrollGuard::shared(), &LibraryScrollGuard::changed, this, [this] {
+        if (m_hovered) // only a hovered row looks different while scrolling
+            refreshLook(true);
+    });
     refreshLook(false);
 }
 
@@ -154,7 +148,7 @@ void LibraryListRow::refreshLook(bool animated)
     QColor tint = look.isSelected ? look.selectedText : look.secondary;
     const double opacity =
         look.isSelected ? (look.showsHover ? 0.95 : 0.7) : (look.showsHover ? 1.0 : 0.32);
-    tint.setAlphaF(float(tint.alphaF() * opacity));
+    tint = ColorMixing::withOpacity(tint, opacity);
     if (tint != m_actionsTint) {
         m_actionsTint = tint;
         m_actionsButton->setTint(tint);

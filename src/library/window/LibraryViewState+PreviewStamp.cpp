@@ -5,15 +5,7 @@
 
 qint64 LibraryViewState::floatingObjectCount(const NoteRecord &note)
 {
-    return qint64(note.floatingImages.size()) + note.floatingVideos.size() +
-           note.floatingFileAttachments.size() + note.floatingCodeBlocks.size() +
-           note.floatingTextBoxes.size() + note.floatingChecklists.size() +
-           note.floatingTables.size() + note.floatingDividers.size() + note.floatingShapes.size() +
-           note.floatingNoteReferences.size() + note.floatingFolderShortcuts.size() +
-           note.floatingLinkPreviews.size() + note.floatingContactCards.size() +
-           note.floatingClickers.size() + note.floatingProgress.size() +
-           note.floatingMindMaps.size() + note.floatingFocusTimers.size() +
-           note.floatingCountdowns.size() + note.floatingShortcuts.size();
+    return note.floatingObjectCount();
 }
 
 CardPreviewRefreshStamp LibraryViewState::cardPreviewRefreshStamp(const NoteRecord &note,

@@ -211,10 +211,11 @@ QList<LibraryItem> build(const Inputs &inputs)
     storeIDs.reserve(inputs.allNotes.size());
     for (const NoteRecord &note : inputs.allNotes)
         storeIDs.insert(note.id);
-    itemBuilderSearchTextCache().prune(storeIDs);
-    itemBuilderStorageCache().prune(storeIDs);
-    if (!inputs.includeSearchBlob)
+    if (inputs.includeSearchBlob)
+        itemBuilderSearchTextCache().prune(storeIDs);
+    else
         itemBuilderSearchTextCache().clear();
+    itemBuilderStorageCache().prune(storeIDs);
 
     const ItemBuilderBatch batch{inputs, NoteRecord::displayTitlesByID(inputs.allNotes),
                                  itemBuilderFolderTable(inputs.folders)};

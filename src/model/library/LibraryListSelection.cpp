@@ -113,9 +113,10 @@ QList<QUuid> actedOn(const QSet<QUuid> &selection, const QList<QUuid> &ids, cons
     // Selected notes the list does not show still belong to the selection; they follow in a
     // fixed order so a payload never depends on the set's hashing.
     if (acted.size() < selection.size()) {
+        const QSet<QUuid> shown(acted.cbegin(), acted.cend());
         QList<QUuid> hidden;
         for (const QUuid &selected : selection)
-            if (!ids.contains(selected))
+            if (!shown.contains(selected))
                 hidden.append(selected);
         std::ranges::sort(hidden);
         acted.append(hidden);

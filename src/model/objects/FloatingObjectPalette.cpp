@@ -29,11 +29,7 @@ bool isFinite(const Rgb &color)
 
 Rgb contrastingTextColor(const QList<Rgb> &backgrounds)
 {
-    const Rgb darkInk{0.08, 0.09, 0.12, 1};
-    return ColorMath::minimumContrastRatio(white, backgrounds) >
-                   ColorMath::minimumContrastRatio(darkInk, backgrounds)
-               ? white
-               : darkInk;
+    return ColorMath::readableTextColor(backgrounds);
 }
 
 QString colorCacheKey(QStringView prefix, std::initializer_list<std::optional<Rgb>> colors,

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGui/QColor>
+
+// The colour steps painting code shares: an opacity laid over a colour's own, and a straight
+// mix of two colours for fades.
+namespace ColorMixing {
+
+// `color` with its alpha multiplied by `opacity`.
+QColor withOpacity(QColor color, double opacity);
+// Each component, alpha too, `progress` of the way from `from` to `to`.
+QColor mixed(const QColor &from, const QColor &to, double progress);
+
+} // namespace ColorMixing
