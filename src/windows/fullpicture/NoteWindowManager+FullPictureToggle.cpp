@@ -5,6 +5,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 #include "model/previews/OverviewNoteFilter.h"
+#include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/services/FullPictureOverview.h"
@@ -15,12 +16,14 @@ void NoteWindowManager::toggleFullPicture()
 {
     // A key held down or a double press must not open and close at once.
     const Clock::Instant now = m_scheduler.clock().monotonicNow();
-    if (lastFullPictureCommandAt &&
-        now - *lastFullPictureCommandAt < Clock::seconds(fullPictureRepeatGuardSeconds))
+    if ((lastFullPictureCommandAt &&
+         now - *lastFullPictureCommandAt < Clock::seconds(fullPictureRepeatGuardSeconds)) ||
+        fullPictureIsBusy()) {
+        qCInfo(lcWindows) << "Full Picture toggle ignored";
         return;
-    if (fullPictureIsBusy())
-        return;
+    }
     lastFullPictureCommandAt = now;
+    qCInfo(lcWindows) << "Full Picture toggled";
     if (m_fullPictureController) {
         stopAttachmentAudioPlayback();
         hideFullPicture(fullPictureHideSeconds, {});

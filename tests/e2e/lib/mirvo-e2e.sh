@@ -981,13 +981,24 @@ e2e_reveal_spring()
     e2e_wait_for_window_at_rest "$anchor"
 }
 
-# e2e_toggle_full_picture KEYS: presses the Full Picture's keys once the toggle before has been
-# left long enough; one within 0.65 s of the last is ignored.
-E2E_LAST_FULL_PICTURE_TOGGLE=0
+# e2e_toggle_full_picture KEYS: presses the Full Picture's keys until the program takes the
+# toggle: one within 0.65 s of the last (timed when the program handles it) or while the overview
+# is still moving is ignored, and a busy machine can hold a press back past any fixed wait.
 e2e_toggle_full_picture()
 {
-    local ready=$((E2E_LAST_FULL_PICTURE_TOGGLE + 800000))
-    until [ "$(e2e_now_us)" -ge "$ready" ]; do sleep 0.02; done
-    E2E_LAST_FULL_PICTURE_TOGGLE=$(e2e_now_us)
-    e2e_press "$@"
+    local taken ignored tries=0
+    while :; do
+        taken=$(e2e_launch_log_count "Full Picture toggled")
+        ignored=$(e2e_launch_log_count "Full Picture toggle ignored")
+        e2e_press "$@"
+        e2e_wait_for "[ \"\$(e2e_launch_log_count 'Full Picture toggled')\" -gt $taken ] ||
+                      [ \"\$(e2e_launch_log_count 'Full Picture toggle ignored')\" -gt $ignored ]" || {
+            e2e_fail_if_mirvo_ended "$* reached no Full Picture toggle"
+            e2e_fail "$* reached no Full Picture toggle"
+        }
+        [ "$(e2e_launch_log_count "Full Picture toggled")" -gt "$taken" ] && return
+        tries=$((tries + 1))
+        [ "$tries" -lt 20 ] || e2e_fail "$* was ignored $tries times by the Full Picture toggle"
+        sleep 0.2
+    done
 }
