@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/window/LibraryToolbarLayout.h"
 #include "model/library/LibraryItemComparator.h"
 #include "model/library/LibrarySection.h"
 #include "model/library/LibrarySortKey.h"
@@ -55,6 +56,30 @@ struct LibraryViewState
     QString sortKeyRaw = LibrarySortKeys::rawValue(LibrarySortKeys::defaultKey);
     LibraryItemSortOrder tableSort = tableSortFor(LibrarySortKeys::defaultKey);
     QHash<QUuid, CardPreviewRefreshStamp> cardPreviewStampsByID;
+    // Stored under "libraryStacksSort": "recent", "name", "created" or "count".
+    QString stackSort = QStringLiteral("recent");
+    LibraryToolbarLayout toolbarLayout;
+    bool selectMode = false;
+    // Each change asks the search field for the keyboard focus.
+    int searchFocusRequest = 0;
+    // The library's confirmations and prompts: each shows while its list is not empty or its
+    // flag is set, and closing it empties or clears it.
+    QList<QUuid> pendingDeleteIDs;
+    QList<QUuid> pendingPermanentDeleteIDs;
+    QList<QUuid> pendingArchiveIDs;
+    QList<QUuid> newFolderNoteIDs;
+    QString newFolderForNotesName;
+    bool showingEmptyRecentlyDeleted = false;
+    // What "Empty Recently Deleted" deletes: the entries listed when it asked.
+    QList<QUuid> emptyRecentlyDeletedIDs;
+    bool showingRemoveAllReminders = false;
+    bool showingRemoveAllFavorites = false;
+    // Asks the Stacks pane to start a new stack.
+    bool createStackRequested = false;
+    // The note the New Note button made: first in the list while it stays selected.
+    std::optional<QUuid> justCreatedNoteID;
+    bool isContentMounted = false;
+    bool isWindowVisible = false;
 
     // The stored key, `recent` when it names none; `manual` falls back to `recent` where the
     // section keeps no order of its own, `folder` inside a folder and in Recently Deleted.

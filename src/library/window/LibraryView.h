@@ -1,0 +1,135 @@
+#pragma once
+
+#include "library/window/LibraryChromeBridge.h"
+#include "library/window/LibraryViewState.h"
+
+#include <QtCore/QObject>
+
+class LibraryDataModel;
+class LibraryRecentsHold;
+class LibrarySelection;
+class LibraryServices;
+class QMenu;
+struct LibraryItem;
+struct LibraryRowActions;
+struct LibraryTitlebarInfo;
+
+// The library window's main view, without its widgets: the view state, the one selection,
+// and the operations the toolbar, the panes, the keys and the menus call. Every change of the
+// state is followed by `changed()`, on which the window renders again; the alerts and prompts
+// show from the pending fields. It reaches notes through the store and the window manager
+// through LibraryServices only.
+//
+// Files: LibraryView.cpp (construction, sections, items, visibility, toolbar layout),
+// +DisplayOrder.cpp, +NoteActions.cpp, +Opening.cpp, +Keys.cpp (display order and note
+// actions), +Toolbar.cpp (the toolbar controls' actions), +SectionActions.cpp and
+// +Confirmations.cpp (the whole-section actions and what confirming each question does).
+class LibraryView final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The modifier that came with the triggering event: Ctrl (the Command of other desktops)
+    // deletes without asking. Accessibility actions come unmodified.
+    enum class DeleteModifier { none, command };
+
+    LibraryView(LibraryServices &services, LibraryDataModel &data, LibrarySelection &selection,
+                LibraryRecentsHold &recents, LibrarySection section, QObject *parent = nullptr);
+    ~LibraryView() override;
+
+    const LibraryViewState &state() const { return m_state; }
+    LibrarySelection &selection() const { return m_selection; }
+    LibraryChromeBridge &chromeBridge() { return m_chromeBridge; }
+    LibraryServices &services() const { return m_services; }
+
+    // --- Sections and items -------------------------------------------------------------
+    void selectSection(const LibrarySection &section);
+    LibraryTitlebarInfo titlebarInfo(const LibrarySection &section) const;
+    // The section's notes in display order; the just-created note first while selected.
+    QList<LibraryItem> sectionItems() const;
+    // The Recently Deleted entries the search lets through, in the effective sort order.
+    QList<DeletedNoteEntry> visibleDeletedEntries() const;
+    void setSearch(const QString &search);
+    // The window's visibility, repeated reports accepted.
+    void windowVisibilityChanged(bool visible);
+    void setContentMounted(bool mounted);
+    // The window's width in points; the toolbar layout changes only when forWidth differs.
+    void updateToolbarLayout(double windowWidth);
+
+    // --- Selection ----------------------------------------------------------------------
+    void clearSelection();
+    void deselect(const QList<QUuid> &ids);
+    // The title bar's click: everything deselected.
+    void deselectAll();
+
+    // --- Toolbar controls ---------------------------------------------------------------
+    void requestSearchFocus();
+    void setViewMode(LibraryViewMode mode);
+    void setSortKeyRaw(const QString &raw);
+    void setStackSort(const QString &stored);
+    void setSelectMode(bool on);
+    void createNoteInSection();
+    // The section action button: Open on Desktop acts at once, the others raise a question.
+    void triggerSectionAction();
+    void openFolderOnDesktop();
+
+    // --- Display order and note actions -------------------------------------------------
+    QList<QUuid> orderedForDisplay(const QList<QUuid> &ids) const;
+    QList<QUuid> selectedIDsInDisplayOrder() const;
+    void requestDelete(const QList<QUuid> &ids, DeleteModifier modifier);
+    void toggleFavorite(const LibraryItem &item);
+    void toggleLock(const LibraryItem &item);
+    void showNoteInfo(const QUuid &id);
+    void setReminder(const QUuid &id);
+    void archiveNote(const QUuid &id);
+    void archiveNotes(const QList<QUuid> &ids);
+    void deleteNote(const QUuid &id);
+    void newFolderForNotes(const QList<QUuid> &ids);
+    // Opens on the desktop; windows come forward 0.12 s later, a locked single note asks to
+    // be unlocked.
+    void openNotes(const QList<QUuid> &ids);
+    // The accessibility actions of a row or card, in their order.
+    LibraryRowActions rowActions(const LibraryItem &item);
+    // The actions menu of the notes (display order): open, the row actions, new folder.
+    void fillNoteActionsMenu(QMenu &menu, const QList<QUuid> &ids);
+
+    // --- Keys ---------------------------------------------------------------------------
+    // Delete and Backspace; false when ignored (a text field has the keyboard).
+    bool handleDeleteKey(DeleteModifier modifier);
+    // Return and Space.
+    bool handleOpenKey();
+
+    // --- Recently Deleted ---------------------------------------------------------------
+    void restoreDeleted(const QList<QUuid> &ids);
+    void requestPermanentDelete(const QList<QUuid> &ids);
+
+    // --- Answers to the questions the pending fields raise ------------------------------
+    void confirmDelete();
+    void confirmPermanentDelete();
+    void confirmArchive();
+    void confirmNewFolder(const QString &name);
+    void confirmEmptyRecentlyDeleted();
+    void confirmRemoveAllReminders();
+    void confirmRemoveAllFavorites(QUndoStack *undo);
+    // Closing a question without confirming: its list emptied or its flag cleared.
+    void dismissDelete();
+    void dismissPermanentDelete();
+    void dismissArchive();
+    void dismissNewFolder();
+    void dismissEmptyRecentlyDeleted();
+    void dismissRemoveAllReminders();
+    void dismissRemoveAllFavorites();
+    // The Stacks pane took the request.
+    void consumeCreateStackRequest();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    LibraryServices &m_services;
+    LibraryDataModel &m_data;
+    LibrarySelection &m_selection;
+    LibraryRecentsHold &m_recents;
+    LibraryChromeBridge m_chromeBridge;
+    LibraryViewState m_state;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class NoteStore;
+class QUndoStack;
+class QWidget;
+class RecentlyDeletedStore;
+class Scheduler;
+struct DeletedNoteEntry;
+struct NoteRecord;
+
+// What the library window asks of the window manager: opening notes on the desktop, the
+// delete, lock, info, reminder, export and archive requests of its note actions, the whole-
+// section actions and Recently Deleted's restore and permanent delete. The manager shows its
+// own questions and alerts for these; the library only asks. Implemented by NoteWindowManager
+// (windows/services/NoteWindowManager+LibraryServices.cpp).
+class LibraryServices
+{
+public:
+    virtual ~LibraryServices() = default;
+
+    virtual NoteStore &libraryStore() const = 0;
+    virtual Scheduler &libraryScheduler() const = 0;
+    // None while the program keeps no Recently Deleted.
+    virtual RecentlyDeletedStore *libraryDeletedStore() const = 0;
+
+    // Opening. A stacked note opens with its stack; fewer than three notes open one by one,
+    // each moved onto the screen that shows `library` when it was not visible before; three
+    // or more open together.
+    virtual bool libraryNoteIsStacked(const QUuid &noteID) const = 0;
+    virtual void libraryOpenNoteWithStack(const QUuid &noteID) = 0;
+    virtual bool libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library) = 0;
+    virtual void libraryOpenManyNotes(const QList<QUuid> &noteIDs) = 0;
+    // Makes the note's window key and front and no longer hidden by the user; false when it
+    // has no window.
+    virtual bool libraryBringNoteWindowToFront(const QUuid &noteID) = 0;
+    virtual bool libraryNoteIsUnlocked(const QUuid &noteID) const = 0;
+    virtual void libraryUnlockNote(const QUuid &noteID, const QString &reason) = 0;
+    // A new note, as the library makes it; none when none could be made.
+    virtual std::optional<NoteRecord> libraryCreateNote() = 0;
+
+    // Note actions.
+    virtual void libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs) = 0;
+    // "Delete note?" even where the user turned the question off; `completion` runs only
+    // once the note is gone.
+    virtual void libraryConfirmDeleteNote(const QUuid &noteID, std::function<void()> completion) = 0;
+    virtual void libraryRemoveLock(const QUuid &noteID) = 0;
+    virtual void libraryConfirmLockNote(const QUuid &noteID) = 0;
+    virtual void libraryPresentNoteInfo(const QUuid &noteID) = 0;
+    virtual void libraryShowReminderPanel(const QUuid &noteID) = 0;
+    virtual void libraryExportNote(const QUuid &noteID) = 0;
+    // Archives the notes in the order given; `completion` says whether it went through.
+    virtual void libraryArchiveNotes(const QList<QUuid> &noteIDs,
+                                     std::function<void(bool)> completion) = 0;
+    // A new folder holding the notes, named `name` (trimmed; a blank one gets the default).
+    virtual void libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name) = 0;
+
+    // Whole-section actions.
+    virtual bool libraryHasFavoriteNotes() const = 0;
+    virtual bool libraryHasEnabledReminders() const = 0;
+    virtual void libraryRemoveAllReminders() = 0;
+    // One "Unfavorite" step on `undo` when given.
+    virtual void libraryUnfavoriteAllNotes(QUndoStack *undo) = 0;
+
+    // Recently Deleted.
+    virtual std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) = 0;
+    // Deletes the entries for good, their files and attachments with them.
+    virtual void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) = 0;
+};
