@@ -1,0 +1,118 @@
+#pragma once
+
+#include "model/note/NoteRecord.h"
+#include "store/deleted/DeletedNoteEntry.h"
+#include "windows/services/LibraryServices.h"
+
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+
+// The window manager as the library sees it, over a real store: every request is recorded in
+// `calls` as "name id,id", and the answers are what the fields say. No windows exist, so
+// opening one records the request and answers as the manager would for a closed note.
+class RecordingLibraryServices final : public LibraryServices
+{
+public:
+    RecordingLibraryServices(NoteStore &store, Scheduler &scheduler,
+                             RecentlyDeletedStore *deleted = nullptr)
+        : m_store(store), m_scheduler(scheduler), m_deleted(deleted)
+    {
+    }
+
+    QStringList calls;
+    QSet<QUuid> stacked;
+    QSet<QUuid> unlocked;
+    QSet<QUuid> withWindow; // notes whose window can come forward
+    bool hasFavorites = false;
+    bool hasReminders = false;
+    std::optional<NoteRecord> nextCreated; // what libraryCreateNote answers
+    std::function<void()> pendingDeleteCompletion;
+
+    NoteStore &libraryStore() const override { return m_store; }
+    Scheduler &libraryScheduler() const override { return m_scheduler; }
+    RecentlyDeletedStore *libraryDeletedStore() const override { return m_deleted; }
+
+    bool libraryNoteIsStacked(const QUuid &id) const override { return stacked.contains(id); }
+    void libraryOpenNoteWithStack(const QUuid &id) override { record("openWithStack", {id}); }
+    bool libraryOpenNoteWindow(const QUuid &id, const QWidget *) override
+    {
+        record("openWindow", {id});
+        return true;
+    }
+    void libraryOpenManyNotes(const QList<QUuid> &ids) override { record("openMany", ids); }
+    bool libraryBringNoteWindowToFront(const QUuid &id) override
+    {
+        if (!withWindow.contains(id))
+            return false;
+        record("front", {id});
+        return true;
+    }
+    bool libraryNoteIsUnlocked(const QUuid &id) const override { return unlocked.contains(id); }
+    void libraryUnlockNote(const QUuid &id, const QString &reason) override
+    {
+        record("unlock", {id}, reason);
+    }
+    std::optional<NoteRecord> libraryCreateNote() override
+    {
+        record("create", {});
+        return nextCreated;
+    }
+
+    void libraryDeleteNotesImmediately(const QList<QUuid> &ids) override
+    {
+        record("deleteNow", ids);
+    }
+    void libraryConfirmDeleteNote(const QUuid &id, std::function<void()> completion) override
+    {
+        record("confirmDelete", {id});
+        pendingDeleteCompletion = std::move(completion);
+    }
+    void libraryRemoveLock(const QUuid &id) override { record("removeLock", {id}); }
+    void libraryConfirmLockNote(const QUuid &id) override { record("confirmLock", {id}); }
+    void libraryPresentNoteInfo(const QUuid &id) override { record("noteInfo", {id}); }
+    void libraryShowReminderPanel(const QUuid &id) override { record("reminder", {id}); }
+    void libraryExportNote(const QUuid &id) override { record("export", {id}); }
+    void libraryArchiveNotes(const QList<QUuid> &ids, std::function<void(bool)> done) override
+    {
+        record("archive", ids);
+        if (done)
+            done(true);
+    }
+    void libraryNewFolderForNotes(const QList<QUuid> &ids, const QString &name) override
+    {
+        record("newFolder", ids, name);
+    }
+
+    bool libraryHasFavoriteNotes() const override { return hasFavorites; }
+    bool libraryHasEnabledReminders() const override { return hasReminders; }
+    void libraryRemoveAllReminders() override { record("removeAllReminders", {}); }
+    void libraryUnfavoriteAllNotes(QUndoStack *) override { record("unfavoriteAll", {}); }
+
+    std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override
+    {
+        record("restore", {entry.id});
+        return entry.id;
+    }
+    void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &ids) override
+    {
+        record("deleteForGood", ids);
+    }
+
+private:
+    void record(const char *name, const QList<QUuid> &ids, const QString &extra = {})
+    {
+        QStringList texts;
+        for (const QUuid &id : ids)
+            texts << id.toString(QUuid::WithoutBraces);
+        QString line = QString::fromLatin1(name);
+        if (!texts.isEmpty())
+            line += u' ' + texts.join(u',');
+        if (!extra.isNull())
+            line += u' ' + extra;
+        calls << line;
+    }
+
+    NoteStore &m_store;
+    Scheduler &m_scheduler;
+    RecentlyDeletedStore *m_deleted;
+};
