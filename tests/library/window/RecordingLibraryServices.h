@@ -83,6 +83,12 @@ public:
         record("newFolder", ids, name);
     }
 
+    void libraryConfirmDeleteFolder(const QUuid &id, std::function<void()> completion) override
+    {
+        record("confirmDeleteFolder", {id});
+        pendingDeleteCompletion = std::move(completion);
+    }
+
     bool libraryHasFavoriteNotes() const override { return hasFavorites; }
     bool libraryHasEnabledReminders() const override { return hasReminders; }
     void libraryRemoveAllReminders() override { record("removeAllReminders", {}); }
