@@ -1,5 +1,6 @@
 #include "library/window/LibraryWindow.h"
 
+#include "library/deleted/DeletedNoteItemView.h"
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
 #include "library/list/LibraryListView.h"
 #include "library/window/LibraryAlerts.h"
@@ -11,7 +12,11 @@
 #include "model/library/LibraryItem.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "widgets/RowPlaceLog.h"
 #include "windows/services/LibraryServices.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -75,9 +80,17 @@ void LibraryWindow::renderBody()
     if (state.section.kind() == LibrarySection::Kind::recentlyDeleted) {
         QList<DeletedNoteEntry> entries = m_view->visibleDeletedEntries();
         page = entries.isEmpty() ? static_cast<QWidget *>(m_deletedEmpty) : m_deletedPane;
+        QList<QUuid> shownIDs;
+        for (const DeletedNoteEntry &entry : std::as_const(entries))
+            shownIDs.append(entry.id);
         m_deletedPane->setInputs({std::move(entries), state.effectiveViewMode(), state.selectMode,
                                   dark});
+        if (shownIDs != m_loggedDeletedIDs || m_body->currentWidget() != page) {
+            m_loggedDeletedIDs = shownIDs;
+            logDeletedItemPlacesLater();
+        }
     } else {
+        m_loggedDeletedIDs.clear();
         m_list->setItems(m_view->sectionItems());
         m_list->setSortKey(state.effectiveSortKey());
         m_list->setSortOrder(state.tableSort);
@@ -92,4 +105,21 @@ void LibraryWindow::renderBody()
     m_body->setCurrentWidget(page);
     if (keysInBody && isActiveWindow())
         page->setFocus(Qt::OtherFocusReason);
+}
+
+void LibraryWindow::logDeletedItemPlacesLater()
+{
+    // On the next turn, once the pane has placed its cards in the shown window.
+    QTimer::singleShot(0, this, [window = QPointer(this)] {
+        if (!window || !window->isVisible() || window->shownPage() != window->m_deletedPane)
+            return;
+        for (const DeletedNoteItemView *item :
+             window->m_deletedPane->findChildren<DeletedNoteItemView *>()) {
+            if (!item->isVisible())
+                continue;
+            RowPlaceLog::log(QStringLiteral("library"), window->winId(),
+                             item->inputs().entry.displayTitle,
+                             QRect(item->mapTo(window, QPoint(0, 0)), item->size()));
+        }
+    });
 }

@@ -38,6 +38,7 @@ LibraryWindow::LibraryWindow(LibraryServices &services, UserDefaults *defaults, 
     setWindowTitle(tr("Mirvo Library"));
     setMinimumSize(minimumWidth, minimumHeight);
     LibraryStoreFeed::connect(*m_data, services.libraryStore());
+    m_view->setLibraryWindow(this);
 
     buildParts();
     connectToolbar();

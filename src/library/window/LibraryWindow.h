@@ -3,6 +3,8 @@
 #include "library/window/LibraryRevealGate.h"
 #include "platform/time/ScheduledWork.h"
 
+#include <QtCore/QList>
+#include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <memory>
 
@@ -77,6 +79,8 @@ private:
     void render();
     LibraryToolbarInputs toolbarInputs() const;
     void renderBody();
+    // Where the pane's cards and rows sit, for scripts that drive the window by title.
+    void logDeletedItemPlacesLater();
 
     // LibraryWindow+Reveal.cpp
     void restoreSize();
@@ -105,6 +109,7 @@ private:
     LibraryRevealGate m_gate;
     ScheduledWork m_pendingPass;
     ScheduledWork m_fallbackReveal;
+    QList<QUuid> m_loggedDeletedIDs;
     bool m_rendering = false;
     bool m_renderAgain = false;
     bool m_liveResizing = false;
