@@ -1,7 +1,8 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "store/NoteStore.h"
 
 namespace {
@@ -60,4 +61,38 @@ void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminde
                 removeReminder(self->m_store, noteID, reminderID);
         });
     history->setActionName(tr("Delete Reminder"));
+}
+
+bool NoteWindowManager::hasEnabledReminders() const
+{
+    return std::ranges::any_of(m_store.notes(), [](const NoteRecord &note) {
+        return std::ranges::any_of(note.reminders, &NoteReminder::isEnabled);
+    });
+}
+
+void NoteWindowManager::removeAllReminders()
+{
+    QList<QUuid> noteIDs;
+    for (const NoteRecord &note : m_store.notes()) {
+        if (!note.reminders.isEmpty() || !note.textReminderAnchorPositions.isEmpty())
+            noteIDs.append(note.id);
+    }
+    if (noteIDs.isEmpty())
+        return;
+    // The open texts first, so an editor writing back afterwards brings no anchor back.
+    for (const QUuid &noteID : std::as_const(noteIDs)) {
+        MirvoTextView *textView = shownTextView(noteID);
+        if (!textView)
+            continue;
+        textView->restyleQuietly(TextRange{0, textView->string().size()},
+                                 [](QTextCharFormat &format) {
+                                     TextFormats::remove(format, TextAttribute::ReminderAnchor);
+                                 });
+        textView->notifyMutationObserver();
+    }
+    // Reminders are scheduled from the records alone: written without them, none is left due.
+    m_store.updateNotes(noteIDs, [](NoteRecord &record) {
+        record.reminders.clear();
+        record.textReminderAnchorPositions.clear();
+    });
 }

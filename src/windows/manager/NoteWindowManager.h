@@ -18,6 +18,7 @@
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/JotSubmissionManaging.h"
+#include "windows/services/LibraryServices.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/sharing/NoteCopyFailure.h"
@@ -167,7 +168,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public JotSubmissionManaging,
                           public NotePopoverHost,
                           public StackWindowServices,
-                          public FullPictureCardActions
+                          public FullPictureCardActions,
+                          public LibraryServices
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -1808,6 +1810,41 @@ public:
     // Removes entries for good; when any is a locked note the owner authenticates once first.
     void permanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs);
     void emptyRecentlyDeleted();
+    // Reminders of all notes (windows/manager/NoteWindowManager+Reminders.cpp). Removing them
+    // writes every note without reminders and takes the anchors out of the open notes' text.
+    bool hasEnabledReminders() const;
+    void removeAllReminders();
+
+    // What the library window asks (windows/services/NoteWindowManager+LibraryServices.cpp).
+    NoteStore &libraryStore() const override { return m_store; }
+    Scheduler &libraryScheduler() const override { return m_scheduler; }
+    RecentlyDeletedStore *libraryDeletedStore() const override { return m_shell.recentlyDeleted; }
+    bool libraryNoteIsStacked(const QUuid &noteID) const override;
+    void libraryOpenNoteWithStack(const QUuid &noteID) override;
+    bool libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library) override;
+    void libraryOpenManyNotes(const QList<QUuid> &noteIDs) override;
+    bool libraryBringNoteWindowToFront(const QUuid &noteID) override;
+    bool libraryNoteIsUnlocked(const QUuid &noteID) const override;
+    void libraryUnlockNote(const QUuid &noteID, const QString &reason) override;
+    std::optional<NoteRecord> libraryCreateNote() override;
+    void libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs) override;
+    void libraryConfirmDeleteNote(const QUuid &noteID, std::function<void()> completion) override;
+    void libraryRemoveLock(const QUuid &noteID) override;
+    void libraryConfirmLockNote(const QUuid &noteID) override;
+    void libraryPresentNoteInfo(const QUuid &noteID) override;
+    void libraryShowReminderPanel(const QUuid &noteID) override;
+    void libraryExportNote(const QUuid &noteID) override;
+    void libraryArchiveNotes(const QList<QUuid> &noteIDs,
+                             std::function<void(bool)> completion) override;
+    void libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name) override;
+    void libraryConfirmDeleteFolder(const QUuid &folderID,
+                                    std::function<void()> completion) override;
+    bool libraryHasFavoriteNotes() const override;
+    bool libraryHasEnabledReminders() const override;
+    void libraryRemoveAllReminders() override;
+    void libraryUnfavoriteAllNotes(QUndoStack *undo) override;
+    std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;
+    void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;

@@ -57,7 +57,7 @@ public:
     // Archives the notes in the order given; `completion` says whether it went through.
     virtual void libraryArchiveNotes(const QList<QUuid> &noteIDs,
                                      std::function<void(bool)> completion) = 0;
-    // A new folder holding the notes, named `name` (trimmed; a blank one gets the default).
+    // A new folder holding the notes, named `name` trimmed; a blank name makes none.
     virtual void libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name) = 0;
 
     // Deletes a folder; one that holds notes first asks whether they go with it. `completion`

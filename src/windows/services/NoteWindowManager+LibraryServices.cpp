@@ -1,0 +1,177 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "model/note/NoteFolder.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "store/NoteStore.h"
+#include "windows/placement/NotePlacement.h"
+#include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QWidget>
+
+namespace {
+
+// The screen that holds most of the library window; none without screens or a library.
+std::optional<ScreenInfo> libraryServicesScreenOf(const QWidget *library, const ScreenLayout &layout)
+{
+    if (!library || layout.screens.isEmpty())
+        return std::nullopt;
+    const Rect frame = ScreenSpace::fromQt(QRectF(library->frameGeometry()));
+    const std::optional<qsizetype> index =
+        NotePlacement::screenIndexForFrame(layout.frames(), {}, frame);
+    if (!index)
+        return std::nullopt;
+    return layout.screens.at(*index);
+}
+
+} // namespace
+
+bool NoteWindowManager::libraryNoteIsStacked(const QUuid &noteID) const
+{
+    // No stacks are made only to be asked.
+    return m_stack && m_stack->isStackMember(noteID);
+}
+
+void NoteWindowManager::libraryOpenNoteWithStack(const QUuid &noteID)
+{
+    openNoteRestoringStack(noteID, true, false, {});
+}
+
+bool NoteWindowManager::libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library)
+{
+    const NoteWindow *before = window(noteID);
+    const bool wasVisible = before && before->isVisible();
+    if (!m_store.noteByID(noteID) || !openNoteWindow(noteID, false, false, false))
+        return false;
+    // A window the user could not see opens where the user is looking: beside the library.
+    NoteWindow *opened = window(noteID);
+    if (!wasVisible && opened) {
+        if (const std::optional<ScreenInfo> screen = libraryServicesScreenOf(library, screens()))
+            moveWindowOntoScreen(*opened, *screen);
+    }
+    return true;
+}
+
+void NoteWindowManager::libraryOpenManyNotes(const QList<QUuid> &noteIDs)
+{
+    openNotesCascaded(noteIDs);
+}
+
+bool NoteWindowManager::libraryBringNoteWindowToFront(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return false;
+    noteWindow->makeKeyWindow();
+    noteWindow->orderFrontRegardless();
+    userHiddenNoteIDs.remove(noteID);
+    return true;
+}
+
+bool NoteWindowManager::libraryNoteIsUnlocked(const QUuid &noteID) const
+{
+    return unlockedNoteIDs.contains(noteID);
+}
+
+void NoteWindowManager::libraryUnlockNote(const QUuid &noteID, const QString &reason)
+{
+    unlockNote(noteID, reason);
+}
+
+std::optional<NoteRecord> NoteWindowManager::libraryCreateNote()
+{
+    return createNoteInLibrary();
+}
+
+void NoteWindowManager::libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs)
+{
+    deleteNotesNow(noteIDs);
+}
+
+void NoteWindowManager::libraryConfirmDeleteNote(const QUuid &noteID,
+                                                 std::function<void()> completion)
+{
+    confirmDeleteNote(noteID, true, std::move(completion));
+}
+
+void NoteWindowManager::libraryRemoveLock(const QUuid &noteID)
+{
+    removeLockFromNote(noteID);
+}
+
+void NoteWindowManager::libraryConfirmLockNote(const QUuid &noteID)
+{
+    confirmLockNote(noteID);
+}
+
+void NoteWindowManager::libraryPresentNoteInfo(const QUuid &noteID)
+{
+    presentNoteInfoWhenReady(noteID);
+}
+
+void NoteWindowManager::libraryShowReminderPanel(const QUuid &noteID)
+{
+    openReminderPanel(noteID);
+}
+
+void NoteWindowManager::libraryExportNote(const QUuid &noteID)
+{
+    exportFromLibrary(noteID);
+}
+
+void NoteWindowManager::libraryArchiveNotes(const QList<QUuid> &noteIDs,
+                                            std::function<void(bool)> completion)
+{
+    // Each note on its own, so a locked or unsaved one stops only itself.
+    bool allStarted = true;
+    for (const QUuid &noteID : noteIDs)
+        allStarted = archiveNote(noteID, {}) && allStarted;
+    if (completion)
+        completion(allStarted);
+}
+
+void NoteWindowManager::libraryNewFolderForNotes(const QList<QUuid> &noteIDs,
+                                                 const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const NoteFolder folder = m_store.createFolder(trimmed, std::nullopt);
+    m_store.addNotesToFolder(noteIDs, folder.id);
+}
+
+void NoteWindowManager::libraryConfirmDeleteFolder(const QUuid &folderID,
+                                                   std::function<void()> completion)
+{
+    confirmDeleteFolder(folderID, std::move(completion));
+}
+
+bool NoteWindowManager::libraryHasFavoriteNotes() const
+{
+    return hasFavoriteNotes();
+}
+
+bool NoteWindowManager::libraryHasEnabledReminders() const
+{
+    return hasEnabledReminders();
+}
+
+void NoteWindowManager::libraryRemoveAllReminders()
+{
+    removeAllReminders();
+}
+
+void NoteWindowManager::libraryUnfavoriteAllNotes(QUndoStack *undo)
+{
+    unfavoriteAllNotes(undo);
+}
+
+std::optional<QUuid> NoteWindowManager::libraryRestoreDeletedNote(const DeletedNoteEntry &entry)
+{
+    return restoreDeletedNote(entry);
+}
+
+void NoteWindowManager::libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs)
+{
+    permanentlyDeleteDeletedNotes(entryIDs);
+}

@@ -1,0 +1,184 @@
+#include "WindowsFixture.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/NoteFolder.h"
+#include "model/note/NoteRecord.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/services/LibraryServices.h"
+
+#include <QtWidgets/QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class LibraryServicesTest : public WindowsFixture
+{
+protected:
+    LibraryServices &startLibraryServices(const QList<NoteRecord> &notes)
+    {
+        seedNotes(notes);
+        adjustShell = [this](NoteWindowManager::Shell &shell) {
+            recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
+            shell.recentlyDeleted = recentlyDeleted.get();
+        };
+        return startManager();
+    }
+
+    void TearDown() override
+    {
+        WindowsFixture::TearDown();
+        recentlyDeleted.reset();
+    }
+
+    static NoteReminder reminder(bool enabled)
+    {
+        NoteReminder made;
+        made.id = Identifier::make();
+        made.nextFireDate = Date(launchTime + 3600);
+        made.isEnabled = enabled;
+        return made;
+    }
+
+    std::unique_ptr<RecentlyDeletedStore> recentlyDeleted;
+};
+
+bool hasReminderAnchorAnywhere(const MirvoTextView &view)
+{
+    for (qsizetype index = 0; index < view.string().size(); ++index) {
+        if (TextFormats::has(TextFormats::formatAt(*view.document(), index),
+                             TextAttribute::ReminderAnchor))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(LibraryServicesTest, EnabledRemindersCountOverAllNotesAndDisabledOnesDoNot)
+{
+    NoteRecord silenced = note(u"silenced"_s, {100, 100, 300, 300}, false);
+    silenced.reminders = {reminder(false)};
+    NoteRecord plain = note(u"plain"_s, {500, 100, 300, 300}, false);
+    LibraryServices &services = startLibraryServices({silenced, plain});
+    EXPECT_FALSE(services.libraryHasEnabledReminders());
+
+    store->updateNote(plain.id, [](NoteRecord &record) { record.reminders = {reminder(true)}; });
+    EXPECT_TRUE(services.libraryHasEnabledReminders());
+}
+
+TEST_F(LibraryServicesTest, RemovingAllRemindersEmptiesEveryNoteAndTheOpenTexts)
+{
+    NoteRecord open = note(u"Hello"_s, {100, 100, 300, 300}, true);
+    NoteRecord closed = note(u"closed"_s, {500, 100, 300, 300}, false);
+    closed.reminders = {reminder(true), reminder(false)};
+    NoteRecord silenced = note(u"silenced"_s, {900, 100, 300, 300}, false);
+    silenced.reminders = {reminder(false)};
+    LibraryServices &services = startLibraryServices({open, closed, silenced});
+    // A reminder on a jot marks its words in the open note's text.
+    ASSERT_EQ(manager->jotToNote(u"World"_s, open.id, false, Date(launchTime + 900),
+                                 std::nullopt, false),
+              open.id);
+    MirvoTextView *view = manager->noteTextView(open.id);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(hasReminderAnchorAnywhere(*view));
+    ASSERT_FALSE(stored(open.id).textReminderAnchorPositions.isEmpty());
+
+    services.libraryRemoveAllReminders();
+
+    EXPECT_FALSE(hasReminderAnchorAnywhere(*view));
+    EXPECT_EQ(view->string(), u"Hello\n\nWorld"_s) << "only the marks go, not the words";
+    EXPECT_FALSE(services.libraryHasEnabledReminders());
+    letTheUndoStepClose();
+    runDebouncedSave();
+    for (const NoteRecord &record : notesOnDisk()) {
+        EXPECT_TRUE(record.reminders.isEmpty()) << record.text.toStdString();
+        EXPECT_TRUE(record.textReminderAnchorPositions.isEmpty()) << record.text.toStdString();
+    }
+}
+
+TEST_F(LibraryServicesTest, BringingAWindowForwardShowsItAndForgetsTheUserHidIt)
+{
+    NoteRecord shown = note(u"shown"_s, {100, 100, 300, 300}, true);
+    NoteRecord closed = note(u"closed"_s, {500, 100, 300, 300}, false);
+    LibraryServices &services = startLibraryServices({shown, closed});
+    NoteWindow *window = manager->window(shown.id);
+    ASSERT_NE(window, nullptr);
+    window->hide();
+    manager->userHiddenNoteIDs.insert(shown.id);
+
+    EXPECT_TRUE(services.libraryBringNoteWindowToFront(shown.id));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(manager->userHiddenNoteIDs.contains(shown.id));
+    EXPECT_FALSE(services.libraryBringNoteWindowToFront(closed.id)) << "it has no window";
+    EXPECT_FALSE(manager->window(closed.id));
+}
+
+TEST_F(LibraryServicesTest, AWindowNotSeenBeforeOpensOnTheLibrarysScreen)
+{
+    screens = ScreenLayout{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)},
+                            {Rect(1440, 0, 1440, 900), Rect(1440, 0, 1440, 900)}},
+                           0,
+                           Point(10, 10)};
+    NoteRecord closed = note(u"closed"_s, {100, 100, 300, 300}, false);
+    NoteRecord shown = note(u"shown"_s, {400, 100, 300, 300}, true);
+    LibraryServices &services = startLibraryServices({closed, shown});
+    QWidget library;
+    library.setObjectName(QLatin1String(NoteWindowManager::libraryWindowIdentifier));
+    library.setGeometry(ScreenSpace::toQt(Rect(1700, 200, 880, 540)).toRect());
+    const auto onSecondScreen = [](const QWidget &window) {
+        const Rect frame = ScreenSpace::fromQt(QRectF(window.frameGeometry()));
+        return frame.midX() > 1440;
+    };
+
+    ASSERT_TRUE(services.libraryOpenNoteWindow(closed.id, &library));
+    ASSERT_NE(manager->window(closed.id), nullptr);
+    EXPECT_TRUE(onSecondScreen(*manager->window(closed.id)));
+
+    // A window the user already sees stays where it is.
+    ASSERT_NE(manager->window(shown.id), nullptr);
+    ASSERT_TRUE(manager->window(shown.id)->isVisible());
+    ASSERT_TRUE(services.libraryOpenNoteWindow(shown.id, &library));
+    EXPECT_FALSE(onSecondScreen(*manager->window(shown.id)));
+
+    EXPECT_FALSE(services.libraryOpenNoteWindow(Identifier::make(), &library));
+}
+
+TEST_F(LibraryServicesTest, RestoringAndDeletingForGoodGoThroughRecentlyDeleted)
+{
+    NoteRecord kept = note(u"kept"_s, {100, 100, 300, 300}, false);
+    NoteRecord gone = note(u"gone"_s, {500, 100, 300, 300}, false);
+    LibraryServices &services = startLibraryServices({kept, gone});
+    ASSERT_EQ(services.libraryDeletedStore(), recentlyDeleted.get());
+    ASSERT_TRUE(manager->deleteNote(kept.id));
+    ASSERT_TRUE(manager->deleteNote(gone.id));
+
+    const std::optional<QUuid> restored =
+        services.libraryRestoreDeletedNote(*recentlyDeleted->entryByID(kept.id));
+    EXPECT_EQ(restored, kept.id);
+    EXPECT_EQ(stored(kept.id).text, u"kept"_s);
+    EXPECT_FALSE(recentlyDeleted->entryByID(kept.id));
+
+    services.libraryPermanentlyDeleteDeletedNotes({gone.id});
+    EXPECT_TRUE(recentlyDeleted->entries().isEmpty());
+    EXPECT_FALSE(store->noteByID(gone.id));
+}
+
+TEST_F(LibraryServicesTest, ANewFolderTakesTheNotesUnderItsTrimmedNameAndABlankNameMakesNone)
+{
+    NoteRecord first = note(u"first"_s, {100, 100, 300, 300}, false);
+    NoteRecord second = note(u"second"_s, {500, 100, 300, 300}, false);
+    LibraryServices &services = startLibraryServices({first, second});
+
+    services.libraryNewFolderForNotes({first.id, second.id}, u" \n "_s);
+    EXPECT_TRUE(store->preferences().folders.isEmpty());
+    EXPECT_TRUE(stored(first.id).folderIDs.isEmpty());
+
+    services.libraryNewFolderForNotes({first.id, second.id}, u"  Trip \n"_s);
+    ASSERT_EQ(store->preferences().folders.size(), 1);
+    const NoteFolder folder = store->preferences().folders.first();
+    EXPECT_EQ(folder.name, u"Trip"_s);
+    EXPECT_EQ(stored(first.id).folderIDs, QSet<QUuid>{folder.id});
+    EXPECT_EQ(stored(second.id).folderIDs, QSet<QUuid>{folder.id});
+}
