@@ -2,16 +2,20 @@
 
 #include "library/window/LibraryChromeBridge.h"
 #include "library/window/LibraryViewState.h"
+#include "widgets/accessibility/LibraryRowAction.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 
 class LibraryDataModel;
 class LibraryRecentsHold;
 class LibrarySelection;
 class LibraryServices;
 class QMenu;
+class QUndoStack;
+class QWidget;
+struct DeletedNoteEntry;
 struct LibraryItem;
-struct LibraryRowActions;
 struct LibraryTitlebarInfo;
 
 // The library window's main view, without its widgets: the view state, the one selection,
@@ -41,6 +45,8 @@ public:
     LibrarySelection &selection() const { return m_selection; }
     LibraryChromeBridge &chromeBridge() { return m_chromeBridge; }
     LibraryServices &services() const { return m_services; }
+    // The window notes open beside; none until the window exists.
+    void setLibraryWindow(QWidget *window) { m_libraryWindow = window; }
 
     // --- Sections and items -------------------------------------------------------------
     void selectSection(const LibrarySection &section);
@@ -126,10 +132,21 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // Sets `field` and reports the change; nothing when the value is already there.
+    template<typename T> void assign(T &field, T value)
+    {
+        if (field == value)
+            return;
+        field = std::move(value);
+        Q_EMIT changed();
+    }
+    void bringNoteWindowsToFront(const QList<QUuid> &ids);
+
     LibraryServices &m_services;
     LibraryDataModel &m_data;
     LibrarySelection &m_selection;
     LibraryRecentsHold &m_recents;
     LibraryChromeBridge m_chromeBridge;
     LibraryViewState m_state;
+    QPointer<QWidget> m_libraryWindow;
 };

@@ -74,6 +74,8 @@ struct LibraryViewState
     QList<QUuid> emptyRecentlyDeletedIDs;
     bool showingRemoveAllReminders = false;
     bool showingRemoveAllFavorites = false;
+    // Each change tells the Stacks pane to drop its own selection.
+    int stacksDeselectionGeneration = 0;
     // Asks the Stacks pane to start a new stack.
     bool createStackRequested = false;
     // The note the New Note button made: first in the list while it stays selected.

@@ -1,0 +1,30 @@
+#include "library/window/LibraryView.h"
+
+#include "model/library/LibraryItem.h"
+#include "model/library/LibrarySelection.h"
+#include "store/deleted/DeletedNoteEntry.h"
+
+#include <QtCore/QSet>
+
+QList<QUuid> LibraryView::orderedForDisplay(const QList<QUuid> &ids) const
+{
+    const QSet<QUuid> wanted(ids.cbegin(), ids.cend());
+    QList<QUuid> ordered;
+    for (const LibraryItem &item : sectionItems()) {
+        if (wanted.contains(item.id))
+            ordered.append(item.id);
+    }
+    return ordered;
+}
+
+QList<QUuid> LibraryView::selectedIDsInDisplayOrder() const
+{
+    if (m_state.section.kind() != LibrarySection::Kind::recentlyDeleted)
+        return orderedForDisplay(m_selection.selection().values());
+    QList<QUuid> ordered;
+    for (const DeletedNoteEntry &entry : visibleDeletedEntries()) {
+        if (m_selection.contains(entry.id))
+            ordered.append(entry.id);
+    }
+    return ordered;
+}

@@ -1,0 +1,74 @@
+#include "library/window/LibraryView.h"
+
+#include "model/library/LibrarySelection.h"
+#include "model/note/NoteFolder.h"
+#include "model/preferences/AppPreferences.h"
+#include "store/NoteStore.h"
+#include "windows/services/LibraryServices.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
+
+namespace {
+
+// The keys belong to the text while the user types in a field.
+bool libraryKeysTextHasKeyboard()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QTextEdit *>(focus) ||
+        qobject_cast<const QPlainTextEdit *>(focus);
+}
+
+} // namespace
+
+bool LibraryView::handleDeleteKey(DeleteModifier modifier)
+{
+    if (libraryKeysTextHasKeyboard())
+        return false;
+    const QList<QUuid> selected = selectedIDsInDisplayOrder();
+    if (!selected.isEmpty()) {
+        if (m_state.section.kind() == LibrarySection::Kind::recentlyDeleted)
+            requestPermanentDelete(selected);
+        else
+            requestDelete(selected, modifier);
+        return true;
+    }
+
+    const std::optional<QUuid> folderID = m_state.section.folderId();
+    NoteStore &store = m_services.libraryStore();
+    if (!folderID || !store.folderByID(*folderID))
+        return false;
+    const std::optional<NoteFolder> neighbour =
+        LibrarySection::neighborFolder(*folderID, store.preferences().folders);
+    const LibrarySection next =
+        neighbour ? LibrarySection::folder(neighbour->id) : LibrarySection(LibrarySection::Kind::all);
+    if (store.noteCountInFolder(folderID) == 0) {
+        // Away from the folder first, so nothing shows a folder that is gone.
+        selectSection(next);
+        store.deleteFolder(*folderID);
+        return true;
+    }
+    m_services.libraryConfirmDeleteFolder(*folderID, [self = QPointer(this), folderID, next] {
+        // The user may have moved on while the question was open.
+        if (self && self->state().section == LibrarySection::folder(*folderID))
+            self->selectSection(next);
+    });
+    return true;
+}
+
+bool LibraryView::handleOpenKey()
+{
+    if (libraryKeysTextHasKeyboard())
+        return false;
+    const QList<QUuid> selected = selectedIDsInDisplayOrder();
+    if (selected.isEmpty())
+        return false;
+    if (m_state.section.kind() == LibrarySection::Kind::recentlyDeleted)
+        restoreDeleted(selected);
+    else
+        openNotes(selected);
+    return true;
+}

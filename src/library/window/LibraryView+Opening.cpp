@@ -1,0 +1,52 @@
+#include "library/window/LibraryView.h"
+
+#include "model/note/NoteRecord.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/services/LibraryServices.h"
+
+namespace {
+
+// Long enough for a window just opened to be mapped before it is raised.
+constexpr double libraryOpeningFrontDelaySeconds = 0.12;
+constexpr qsizetype libraryOpeningManyNotes = 3;
+
+} // namespace
+
+void LibraryView::openNotes(const QList<QUuid> &ids)
+{
+    QList<QUuid> remaining;
+    for (const QUuid &id : ids) {
+        if (m_services.libraryNoteIsStacked(id))
+            m_services.libraryOpenNoteWithStack(id);
+        else
+            remaining.append(id);
+    }
+    if (remaining.isEmpty())
+        return;
+
+    if (remaining.size() == 1) {
+        const QUuid id = remaining.first();
+        const std::optional<NoteRecord> note = m_services.libraryStore().noteByID(id);
+        if (note && note->isLocked && !m_services.libraryNoteIsUnlocked(id))
+            m_services.libraryUnlockNote(id, tr("Unlock to open this note"));
+    }
+    if (remaining.size() < libraryOpeningManyNotes) {
+        for (const QUuid &id : std::as_const(remaining))
+            m_services.libraryOpenNoteWindow(id, m_libraryWindow.data());
+    } else {
+        m_services.libraryOpenManyNotes(remaining);
+    }
+    // Tied to the view: once the library is gone, so are the services it reached.
+    m_services.libraryScheduler().schedule(Clock::seconds(libraryOpeningFrontDelaySeconds), this,
+                                           [this, remaining] {
+                                               bringNoteWindowsToFront(remaining);
+                                           });
+}
+
+void LibraryView::bringNoteWindowsToFront(const QList<QUuid> &ids)
+{
+    // In the order opened, so the last one ends up key; a window closed meanwhile is skipped.
+    for (const QUuid &id : ids)
+        m_services.libraryBringNoteWindowToFront(id);
+}

@@ -1,0 +1,257 @@
+#include "library/window/LibraryView.h"
+
+#include "library/window/LibraryTitlebarInfo.h"
+#include "model/appearance/AppDarkMode.h"
+#include "model/library/LibraryItem.h"
+#include "model/library/LibraryItemBuilder.h"
+#include "model/library/LibraryItemSorting.h"
+#include "model/library/LibraryNotes.h"
+#include "model/library/LibraryRecentsHold.h"
+#include "model/library/LibrarySearch.h"
+#include "model/library/LibrarySelection.h"
+#include "model/note/NoteFolder.h"
+#include "model/note/NoteRecord.h"
+#include "model/previews/NotePreview.h"
+#include "platform/time/Scheduler.h"
+#include "store/LibraryStoreFeed.h"
+#include "store/NoteStore.h"
+#include "store/attachments/AttachmentFolder.h"
+#include "store/deleted/RecentlyDeletedStore.h"
+#include "store/files/NoteStorage.h"
+#include "windows/services/LibraryServices.h"
+
+#include <algorithm>
+
+namespace {
+
+// The symbol the title bar shows before a section's title.
+QString libraryViewSectionSymbol(LibrarySection::Kind kind)
+{
+    using Kind = LibrarySection::Kind;
+    switch (kind) {
+    case Kind::all:
+        return QStringLiteral("note.text");
+    case Kind::favorites:
+        return QStringLiteral("star");
+    case Kind::stacks:
+        return QStringLiteral("rectangle.stack");
+    case Kind::reminders:
+        return QStringLiteral("bell.fill");
+    case Kind::locked:
+        return QStringLiteral("lock");
+    case Kind::recentlyEdited:
+        return QStringLiteral("pencil");
+    case Kind::recentlyDeleted:
+        return QStringLiteral("trash");
+    case Kind::archived:
+        return QStringLiteral("archivebox");
+    case Kind::unfiled:
+        return QStringLiteral("tray");
+    case Kind::folder:
+        break;
+    }
+    return QStringLiteral("folder");
+}
+
+// The notes `section` lists, as items in its display order. A section other than the shown
+// one is counted through a hold of its own, so the shown Recently Edited list stays held.
+QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServices &services,
+                                    LibraryRecentsHold &hold)
+{
+    NoteStore &store = services.libraryStore();
+    const LibraryNoteSource source = LibraryStoreFeed::noteSource(store);
+    const Date now = services.libraryScheduler().clock().now();
+    const LibrarySortKey sortKey = state.effectiveSortKey();
+    const bool sortsByColumns = state.effectiveViewMode() == LibraryViewMode::list &&
+        (sortKey == LibrarySortKey::title || sortKey == LibrarySortKey::color ||
+         sortKey == LibrarySortKey::folder || sortKey == LibrarySortKey::size);
+
+    LibraryItemBuilder::Inputs inputs;
+    inputs.notes = libraryNotes(state.section, source, now, hold);
+    inputs.folders = store.preferences().folders;
+    NoteFolder::sortFoldersInPlace(inputs.folders);
+    inputs.allNotes = source.notes;
+    inputs.includeSearchBlob = !normalizeLibrarySearchText(state.search).isEmpty();
+    inputs.includeStorage = sortKey == LibrarySortKey::size;
+    inputs.isDarkMode = appIsInDarkMode();
+    inputs.now = now;
+    inputs.redactedBodyText = [&store](const NoteRecord &note) {
+        return store.redactedBodyText(note);
+    };
+    inputs.totalBytes = [folder = AttachmentFolder(store.paths().attachments)](
+                            const NoteStorage::FootprintKey &key) {
+        return NoteStorage::totalBytes(key, folder);
+    };
+
+    const QList<LibraryItem> matching =
+        filterLibraryItems(LibraryItemBuilder::build(inputs), state.search);
+    if (sortsByColumns)
+        return sortLibraryItems(matching, state.tableSort);
+    QList<QUuid> manualOrder;
+    if (const std::optional<QString> key = state.manualOrderKey();
+        key && sortKey == LibrarySortKey::manual)
+        manualOrder = store.preferences().folderNoteOrders.value(*key);
+    return sortLibraryItems(matching, sortKey, manualOrder);
+}
+
+} // namespace
+
+LibraryView::LibraryView(LibraryServices &services, LibraryDataModel &data,
+                         LibrarySelection &selection, LibraryRecentsHold &recents,
+                         LibrarySection section, QObject *parent)
+    : QObject(parent), m_services(services), m_data(data), m_selection(selection),
+      m_recents(recents)
+{
+    // The view mode and sorts start at their defaults: the library reaches no user defaults
+    // yet, so a choice lasts as long as the window.
+    m_state.section = section;
+}
+
+LibraryView::~LibraryView() = default;
+
+void LibraryView::selectSection(const LibrarySection &section)
+{
+    if (section == m_state.section)
+        return;
+    // The title bar shows the new title now; the window confirms it once it shows the section.
+    m_chromeBridge.prepareTitlebar(titlebarInfo(section), section);
+    m_state.section = section;
+    Q_EMIT changed();
+}
+
+LibraryTitlebarInfo LibraryView::titlebarInfo(const LibrarySection &section) const
+{
+    const std::optional<NoteFolder> folder =
+        LibraryViewState::folderOf(section, m_services.libraryStore());
+    LibraryTitlebarInfo info;
+    info.glyphName = libraryViewSectionSymbol(section.kind());
+    info.glyphColorHex = LibraryViewState::sectionGlyphColorHex(section, folder);
+    info.emoji = LibraryViewState::sectionEmoji(section, folder);
+    info.section = LibraryViewState::sectionTitle(section, folder);
+
+    using Kind = LibrarySection::Kind;
+    switch (section.kind()) {
+    case Kind::archived:
+        // Archived notes live outside the library's store: nothing to count here.
+    case Kind::stacks:
+        // The stacks are counted by the Stacks pane, which the library does not have yet.
+        return info;
+    case Kind::recentlyDeleted: {
+        const RecentlyDeletedStore *deleted = m_services.libraryDeletedStore();
+        info.count = QStringLiteral("(%1)").arg(deleted ? deleted->entries().size() : 0);
+        return info;
+    }
+    default:
+        break;
+    }
+    LibraryViewState counted = m_state;
+    counted.section = section;
+    counted.search.clear();
+    LibraryRecentsHold ownHold([] { return false; });
+    LibraryRecentsHold &hold = section == m_state.section ? m_recents : ownHold;
+    info.count = QStringLiteral("(%1)").arg(libraryViewItems(counted, m_services, hold).size());
+    return info;
+}
+
+QList<LibraryItem> LibraryView::sectionItems() const
+{
+    QList<LibraryItem> items = libraryViewItems(m_state, m_services, m_recents);
+    // The note New Note just made stays on top while the user keeps it selected.
+    if (m_state.justCreatedNoteID && m_selection.contains(*m_state.justCreatedNoteID)) {
+        const auto created = std::ranges::find(items, *m_state.justCreatedNoteID, &LibraryItem::id);
+        if (created != items.end())
+            std::rotate(items.begin(), created, std::next(created));
+    }
+    return items;
+}
+
+QList<DeletedNoteEntry> LibraryView::visibleDeletedEntries() const
+{
+    const RecentlyDeletedStore *deleted = m_services.libraryDeletedStore();
+    if (!deleted)
+        return {};
+    const QString query = normalizeLibrarySearchText(m_state.search);
+    const QList<QStringView> tokens = QStringView(query).split(u' ', Qt::SkipEmptyParts);
+    QList<DeletedNoteEntry> matching;
+    for (const DeletedNoteEntry &entry : deleted->entries()) {
+        QStringList texts;
+        for (const QString &text : {entry.displayTitle, entry.preview}) {
+            if (!text.isEmpty())
+                texts.append(text);
+        }
+        const QString searched = normalizeLibrarySearchText(texts.join(u'\n'));
+        if (std::ranges::all_of(tokens,
+                                [&](QStringView token) { return searched.contains(token); }))
+            matching.append(entry);
+    }
+    return LibraryViewState::orderDeletedEntries(matching, m_state.effectiveSortKey());
+}
+
+void LibraryView::setSearch(const QString &search)
+{
+    assign(m_state.search, search);
+}
+
+void LibraryView::windowVisibilityChanged(bool visible)
+{
+    bool didChange = m_state.isWindowVisible != visible;
+    m_state.isWindowVisible = visible;
+    if (visible) {
+        const std::optional<QUuid> folderID = m_state.section.folderId();
+        if (folderID && !m_services.libraryStore().folderByID(*folderID)) {
+            // selectSection reports the change itself.
+            if (didChange)
+                Q_EMIT changed();
+            selectSection(LibrarySection(LibrarySection::Kind::all));
+            return;
+        }
+    } else {
+        // A locked note's preview stamp must not outlive the window: the next showing rebuilds
+        // it under the lock as it is then.
+        NoteStore &store = m_services.libraryStore();
+        for (auto stamp = m_state.cardPreviewStampsByID.begin();
+             stamp != m_state.cardPreviewStampsByID.end();) {
+            const std::optional<NoteRecord> note = store.noteByID(stamp.key());
+            if (stamp->isLocked || (note && note->isLocked)) {
+                stamp = m_state.cardPreviewStampsByID.erase(stamp);
+                didChange = true;
+            } else {
+                ++stamp;
+            }
+        }
+    }
+    if (didChange)
+        Q_EMIT changed();
+}
+
+void LibraryView::setContentMounted(bool mounted)
+{
+    assign(m_state.isContentMounted, mounted);
+}
+
+void LibraryView::updateToolbarLayout(double windowWidth)
+{
+    assign(m_state.toolbarLayout, LibraryToolbarLayout::forWidth(windowWidth));
+}
+
+void LibraryView::clearSelection()
+{
+    m_selection.clear();
+}
+
+void LibraryView::deselect(const QList<QUuid> &ids)
+{
+    LibrarySelectionState next = m_selection.state();
+    for (const QUuid &id : ids)
+        next.selection.remove(id);
+    if (next.anchor && ids.contains(*next.anchor))
+        next.anchor.reset();
+    m_selection.setState(next);
+}
+
+void LibraryView::deselectAll()
+{
+    ++m_state.stacksDeselectionGeneration;
+    Q_EMIT changed();
+    clearSelection();
+}
