@@ -2,6 +2,7 @@
 
 #include "library/window/LibraryChromeBridge.h"
 #include "library/window/LibraryViewState.h"
+#include "widgets/accessibility/LibraryRowAction.h"
 
 #include <QtCore/QObject>
 
@@ -10,8 +11,8 @@ class LibraryRecentsHold;
 class LibrarySelection;
 class LibraryServices;
 class QMenu;
+class QUndoStack;
 struct LibraryItem;
-struct LibraryRowActions;
 struct LibraryTitlebarInfo;
 
 // The library window's main view, without its widgets: the view state, the one selection,
