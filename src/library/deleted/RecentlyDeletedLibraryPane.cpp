@@ -9,6 +9,7 @@
 #include "library/list/LibraryListTextStyles.h"
 #include "library/list/LibraryPointerEventState.h"
 #include "model/appearance/SystemColors.h"
+#include "model/library/LibraryListSelection.h"
 #include "model/library/LibrarySelection.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/SymbolRegistry.h"
@@ -128,8 +129,8 @@ void RecentlyDeletedLibraryPane::keyPressEvent(QKeyEvent *event)
 {
     if (!acceptsSelectAll(*event))
         return event->ignore();
-    const QList<QUuid> ids = shownIDs();
-    m_selection.setState({QSet<QUuid>(ids.cbegin(), ids.cend()), ids.last()});
+    // Every entry, the anchor on the last; the last click is still remembered.
+    m_selection.setState(*LibraryListSelection::all(shownIDs()));
     event->accept();
 }
 

@@ -13,6 +13,7 @@
 #include <QtCore/QLocale>
 #include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -354,6 +355,12 @@ TEST_F(RecentlyDeletedLibraryPaneTest, CtrlAExactlySelectsEveryEntryWhileNoTextF
     QTest::keyClick(pane, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(selection.selection(), paneNotes({0, 1, 2, 3}));
     EXPECT_EQ(selection.anchor(), paneNote(3));
+
+    // With nothing listed the keys go on to the window.
+    pane->setInputs({});
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, u"a"_qs);
+    QApplication::sendEvent(pane, &all);
+    EXPECT_FALSE(all.isAccepted());
 }
 
 TEST_F(RecentlyDeletedLibraryPaneTest, ThePaneLeavesTheKeyboardToAFocusedTextFieldAsItShows)
