@@ -170,10 +170,11 @@ protected:
         clock.advance(std::chrono::milliseconds(QApplication::doubleClickInterval() + 1));
     }
 
-    QWidget host;
-    QLineEdit *search = nullptr;
+    // Before the host, so the pane goes before what it refers to.
     ManualClock clock;
     LibrarySelection selection;
+    QWidget host;
+    QLineEdit *search = nullptr;
     RecentlyDeletedLibraryPane *pane = nullptr;
     RecentlyDeletedLibraryPane::Inputs inputs;
     QList<QList<QUuid>> restored;
