@@ -76,20 +76,23 @@ void LibraryWindow::topBarPass()
 {
     if (!m_liveResizing)
         m_view->updateToolbarLayout(width());
-    if (!m_gate.didReveal())
+    const LibraryToolbarDensity density = m_view->state().toolbarLayout.density;
+    if (!m_gate.didReveal()) {
+        // The top bar sizes the toolbar first, then the controls are placed inside it.
         layOutHiddenTree();
+        m_topBar->layOutTopBar(density);
+        layOutHiddenTree();
+    }
     if (!m_passedOnce) {
         m_passedOnce = true;
+        // The gate logs what was still missing.
         m_fallbackReveal = m_services.libraryScheduler().schedule(
-            Clock::seconds(revealFallbackSeconds), this, [this] {
-                if (!m_gate.forceReveal())
-                    return;
-                qCWarning(lcWindows) << "library window shown before its content was ready";
-                reveal();
+            LibraryRevealGate::forceRevealDelay(), this, [this] {
+                if (m_gate.forceReveal())
+                    reveal();
             });
     }
-    const std::optional<double> band =
-        m_topBar->layOutTopBar(m_view->state().toolbarLayout.density);
+    const std::optional<double> band = m_topBar->layOutTopBar(density);
     if (!band)
         return;
     // Without a compositor the window cannot wait unseen: the gate decides when to map it,

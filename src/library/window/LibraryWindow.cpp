@@ -4,6 +4,7 @@
 #include "library/list/LibraryListView.h"
 #include "library/window/LibraryAlerts.h"
 #include "library/window/LibrarySectionColumn.h"
+#include "library/window/LibraryTitlebarLabel.h"
 #include "library/window/LibraryToolbar.h"
 #include "library/window/LibraryTopBar.h"
 #include "library/window/LibraryView.h"

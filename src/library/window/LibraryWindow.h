@@ -43,8 +43,6 @@ public:
     static constexpr int defaultHeight = 720;
     // A burst of resizes ends after this much quiet.
     static constexpr double liveResizeQuietSeconds = 0.15;
-    // A window whose content never gets ready is shown anyway this long after its first pass.
-    static constexpr double revealFallbackSeconds = 1;
     // Where the window's size is kept across launches, in points.
     static constexpr auto widthDefaultsKey = "libraryWindowWidth";
     static constexpr auto heightDefaultsKey = "libraryWindowHeight";

@@ -13,8 +13,8 @@
 #include "store/NoteStore.h"
 #include "store/StoreEnvironment.h"
 #include "store/deleted/RecentlyDeletedStore.h"
-#include "support/LogCapture.h"
-#include "support/TestSupport.h"
+#include "LogCapture.h"
+#include "TestSupport.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
@@ -111,8 +111,7 @@ TEST_F(LibraryWindowTest, ShowsOnlyOnceLaidOutForItsRealWidth)
     ASSERT_TRUE(library.isVisible());
     EXPECT_EQ(library.view().state().toolbarLayout, LibraryToolbarLayout::forWidth(1400));
     EXPECT_EQ(log.lines().count(QStringLiteral("library window shown")), 1);
-    EXPECT_FALSE(log.lines().contains(
-        QStringLiteral("library window shown before its content was ready")));
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("shown before")).isEmpty());
 
     // Once shown it stays shown, whatever comes later.
     scheduler.advanceSeconds(2);
@@ -131,8 +130,7 @@ TEST_F(LibraryWindowTest, AToolbarThatCannotBeMeasuredShowsTheWindowASecondAfter
     EXPECT_FALSE(library.isVisible());
     scheduler.advanceSeconds(0.2);
     EXPECT_TRUE(library.isVisible());
-    EXPECT_TRUE(log.lines().contains(
-        QStringLiteral("library window shown before its content was ready")));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("shown before")).size(), 1);
 }
 
 TEST_F(LibraryWindowTest, EachSectionShowsItsPage)
