@@ -59,7 +59,7 @@ void AppDelegate::openNoteFromExternalReference(const QUuid &noteID)
 void AppDelegate::reopen()
 {
     if (m_store->preferences().dockClickAction == DockClickAction::OpenLibrary) {
-        qCInfo(lcLifecycle) << "reopen: the library is not available yet";
+        m_windowManager->openLibrary();
         return;
     }
     m_windowManager->peekLastNote();

@@ -16,6 +16,9 @@
 #include "editor/formatting/TextColorPanel.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
+#include "library/window/LibraryWindow.h"
+#include "model/library/LibraryRecentsHold.h"
+#include "model/library/LibraryWindowIdentity.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/media/video/QtMediaPlayer.h"
 #include "model/appearance/NoteFontRegistry.h"
@@ -180,6 +183,19 @@ void AppDelegate::startNotes()
         });
     shell.fullPictureMaker = m_fullPictureMaker.get();
     // The launch's prompts wait while the Full Picture is up.
+    // The one library window, made when the tray, a key, a note or the launcher asks for it.
+    shell.openLibrary = [self] {
+        if (!self || !self->m_windowManager)
+            return;
+        self->m_windowManager->showLibraryWindow([self] {
+            if (self && self->m_windowManager)
+                LibraryWindow::open(*self->m_windowManager, self->m_defaults.get());
+        });
+    };
+    LibraryRecentsHold::shared().setLibraryIsActive([] {
+        const QWidget *active = QApplication::activeWindow();
+        return active && active->objectName() == QLatin1String(LibraryWindowIdentity::objectName);
+    });
     shell.overlayIsUp = [self] {
         return self && self->m_windowManager && self->m_windowManager->isFullPictureOpen();
     };

@@ -49,7 +49,13 @@ bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
     return command == StatusMenuCommand::NewFolder || command == StatusMenuCommand::HideAllNotes ||
            command == StatusMenuCommand::ShowHiddenNotes ||
            command == StatusMenuCommand::StackOpenNotes ||
-           command == StatusMenuCommand::FullPicture;
+           command == StatusMenuCommand::FullPicture ||
+           (command == StatusMenuCommand::Library && m_manager.canOpenLibrary());
+}
+
+void WindowManagerMenuSource::openLibrary()
+{
+    m_manager.openLibrary();
 }
 
 void WindowManagerMenuSource::toggleFullPicture()

@@ -30,7 +30,7 @@ public:
     bool provides(StatusMenuCommand command) const override;
 
     void newNote() override;
-    void openLibrary() override { unavailable("Mirvo Library"); }
+    void openLibrary() override;
     void toggleFullPicture() override;
     void hideAllNotes() override;
     void showHiddenNotes() override;

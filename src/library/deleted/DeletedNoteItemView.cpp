@@ -4,6 +4,7 @@
 #include "library/deleted/DeletedNoteTexts.h"
 #include "model/appearance/SystemColors.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/RowPlaceLog.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 
 #include <QtCore/QPointer>
@@ -143,5 +144,6 @@ void DeletedNoteItemView::contextMenuEvent(QContextMenuEvent *event)
         delete menu;
         return;
     }
+    RowPlaceLog::logWhenShown(*menu);
     menu->popup(event->globalPos());
 }

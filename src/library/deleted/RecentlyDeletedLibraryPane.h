@@ -1,12 +1,19 @@
 #pragma once
 
+#include "library/deleted/RecentlyDeletedTapMemory.h"
 #include "model/library/LibraryViewMode.h"
 #include "store/deleted/DeletedNoteEntry.h"
 
 #include <QtWidgets/QWidget>
 #include <functional>
 
+class Clock;
+class DeletedNoteItemView;
 class LibrarySelection;
+class QMenu;
+class QScrollArea;
+class RecentlyDeletedPaneBackground;
+struct DeletedNoteItemInputs;
 
 // Recently Deleted in the library: the entries as a grid of cards or, in the list and graph
 // modes, as rows, over a background whose click clears the selection. Clicks, Ctrl-clicks,
@@ -35,7 +42,44 @@ public:
 
     RecentlyDeletedLibraryPane(LibrarySelection &selection, Actions actions,
                                QWidget *parent = nullptr);
+    // Double clicks timed on `clock`'s monotonic time.
+    RecentlyDeletedLibraryPane(LibrarySelection &selection, Actions actions, const Clock &clock,
+                               QWidget *parent = nullptr);
     ~RecentlyDeletedLibraryPane() override;
 
     void setInputs(Inputs inputs);
+    const Inputs &inputs() const { return m_inputs; }
+
+    // Whether the entries show as cards (else as rows).
+    bool showsCards() const;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QList<QUuid> shownIDs() const;
+    void handleTap(const QUuid &id);
+    void clearSelection();
+    bool acceptsSelectAll(const QKeyEvent &event) const;
+    void claimInitialFocus();
+    void fillContextMenu(QMenu &menu, const QUuid &id) const;
+
+    DeletedNoteItemInputs itemInputs(const DeletedNoteEntry &entry);
+    void rebuildItems();
+    void refreshItems();
+    void layoutItems();
+    int layoutCards(int width);
+    int layoutRows(int width);
+
+    LibrarySelection &m_selection;
+    Actions m_actions;
+    const Clock &m_clock;
+    Inputs m_inputs;
+    RecentlyDeletedTapMemory m_tapMemory;
+    QScrollArea *m_scrollArea = nullptr;
+    RecentlyDeletedPaneBackground *m_background = nullptr;
+    QList<DeletedNoteItemView *> m_items; // one per entry, in display order
 };

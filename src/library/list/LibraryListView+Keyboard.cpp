@@ -1,17 +1,10 @@
 #include "library/list/LibraryListView.h"
 
+#include "library/list/LibraryKeys.h"
 #include "model/library/LibraryListSelection.h"
 #include "model/library/LibrarySelection.h"
-#include "platform/input/ShortcutKeyCharacter.h"
 
 #include <QtGui/QKeyEvent>
-
-namespace {
-
-constexpr Qt::KeyboardModifiers listKeyModifierMask =
-    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier;
-
-} // namespace
 
 void LibraryListView::keyPressEvent(QKeyEvent *event)
 {
@@ -22,11 +15,7 @@ void LibraryListView::keyPressEvent(QKeyEvent *event)
 
 bool LibraryListView::isSelectAll(const QKeyEvent &event) const
 {
-    if ((event.modifiers() & listKeyModifierMask) != Qt::ControlModifier)
-        return false;
-    const std::optional<QChar> character = KeyCodeMap::shortcutKeyCharacter(event);
-    const QString typed = character ? QString(*character) : event.text().toLower();
-    return typed == u"a";
+    return LibraryKeys::isSelectAll(event);
 }
 
 bool LibraryListView::handleKeyPress(const QKeyEvent &event)

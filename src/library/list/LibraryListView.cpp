@@ -1,5 +1,6 @@
 #include "library/list/LibraryListView.h"
 
+#include "library/list/LibraryKeys.h"
 #include "library/list/LibraryListContainer.h"
 #include "library/list/LibraryListHeader.h"
 #include "library/list/LibraryListRow.h"
@@ -14,12 +15,9 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -30,12 +28,6 @@ constexpr double listViewShadowOpacityLight = 0.07;
 constexpr double listViewShadowOpacityDark = 0.35;
 constexpr RoundedRectShadow::Shape listViewShadowShape{10, LibraryListContainer::cornerRadius,
                                                        QPointF(0, 3)};
-
-bool listViewIsTextEditor(const QWidget *widget)
-{
-    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget) ||
-           qobject_cast<const QPlainTextEdit *>(widget);
-}
 
 } // namespace
 
@@ -178,7 +170,7 @@ void LibraryListView::focusListIfIdle()
 {
     Scheduler::main().post(this, [this] {
         const QWidget *window = QApplication::activeWindow();
-        if (window && listViewIsTextEditor(window->focusWidget()))
+        if (window && LibraryKeys::isTextEditor(window->focusWidget()))
             return;
         setFocus(Qt::OtherFocusReason);
     });

@@ -9,6 +9,13 @@
 #include <optional>
 
 class LibrarySearchField;
+class LibrarySectionActionButton;
+class LibrarySelectModeToggle;
+class LibrarySortMenuButton;
+class LibraryViewModeSwitch;
+class QHBoxLayout;
+class QSpacerItem;
+class QToolButton;
 class Scheduler;
 
 // What the library's toolbar shows, all read from the library view on each render.
@@ -62,6 +69,21 @@ Q_SIGNALS:
     void searchFocusRequested();
 
 private:
+    class Placeholder;
+
+    void renderSectionAction(const LibraryToolbarInputs &inputs);
+    void renderSortMenu(const LibraryToolbarInputs &inputs);
+    void renderSpacers(int spacerCount);
+
+    QHBoxLayout *m_row = nullptr;
+    LibrarySectionActionButton *m_sectionAction = nullptr;
+    Placeholder *m_sectionActionPlaceholder = nullptr;
+    QToolButton *m_newNote = nullptr;
+    LibrarySortMenuButton *m_sortMenu = nullptr;
+    LibrarySelectModeToggle *m_selectMode = nullptr;
+    LibraryViewModeSwitch *m_viewMode = nullptr;
     LibrarySearchField *m_searchField = nullptr;
+    QSpacerItem *m_firstSpacer = nullptr;
+    QSpacerItem *m_secondSpacer = nullptr;
     std::optional<LibraryToolbarInputs> m_rendered;
 };

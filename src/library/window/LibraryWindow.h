@@ -1,14 +1,37 @@
 #pragma once
 
-#include <QtWidgets/QWidget>
+#include "library/window/LibraryRevealGate.h"
+#include "platform/time/ScheduledWork.h"
 
+#include <QtCore/QList>
+#include <QtCore/QUuid>
+#include <QtWidgets/QWidget>
+#include <memory>
+
+class Debouncer;
+class LibraryAlerts;
+class LibraryDataModel;
+class LibraryListView;
+class LibrarySectionColumn;
+class LibrarySelection;
 class LibraryServices;
+class LibraryToolbar;
+class LibraryTopBar;
 class LibraryView;
+class LibraryWindowVisibilityObserver;
+class QLabel;
+class QStackedWidget;
+class RecentlyDeletedLibraryPane;
+class UserDefaults;
+struct LibraryToolbarInputs;
 
 // The library window ("Mirvo Library", object name "mirvo-library", at least 880 x 540, its
 // size kept): the top bar with the title and the toolbar, the section column on the left and
 // the section's pane: the notes list, Recently Deleted's pane or its empty text. It renders
 // on every change of its LibraryView and shows itself only once the reveal gate opens.
+//
+// Files: LibraryWindow.cpp (parts and wiring, keys, activation), +Render.cpp (what each part
+// shows), +Reveal.cpp (top-bar passes, live resize, the reveal gate, the size kept).
 class LibraryWindow final : public QWidget
 {
     Q_OBJECT
@@ -16,12 +39,79 @@ class LibraryWindow final : public QWidget
 public:
     static constexpr int minimumWidth = 880;
     static constexpr int minimumHeight = 540;
+    static constexpr int defaultWidth = 1100;
+    static constexpr int defaultHeight = 720;
+    // A burst of resizes ends after this much quiet.
+    static constexpr double liveResizeQuietSeconds = 0.15;
+    // A window whose content never gets ready is shown anyway this long after its first pass.
+    static constexpr double revealFallbackSeconds = 1;
+    // Where the window's size is kept across launches, in points.
+    static constexpr auto widthDefaultsKey = "libraryWindowWidth";
+    static constexpr auto heightDefaultsKey = "libraryWindowHeight";
 
-    explicit LibraryWindow(LibraryServices &services, QWidget *parent = nullptr);
+    // `defaults` keeps the window's size; none keeps it for this window only.
+    explicit LibraryWindow(LibraryServices &services, UserDefaults *defaults = nullptr,
+                           QWidget *parent = nullptr);
     ~LibraryWindow() override;
 
     LibraryView &view() const;
+    LibraryTopBar &topBar() const { return *m_topBar; }
+    LibraryToolbar &toolbar() const { return *m_toolbar; }
+    LibrarySectionColumn &sectionColumn() const { return *m_sections; }
+    // The body's page: the notes list, Recently Deleted's pane or its empty text.
+    QWidget *shownPage() const;
+    bool didReveal() const { return m_gate.didReveal(); }
 
     // Makes the library window, which shows itself once it is ready. Deletes itself on close.
-    static LibraryWindow *open(LibraryServices &services);
+    static LibraryWindow *open(LibraryServices &services, UserDefaults *defaults = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildParts();
+    void connectToolbar();
+
+    // LibraryWindow+Render.cpp
+    void render();
+    LibraryToolbarInputs toolbarInputs() const;
+    void renderBody();
+    // Where the pane's cards and rows sit, for scripts that drive the window by title.
+    void logDeletedItemPlacesLater();
+
+    // LibraryWindow+Reveal.cpp
+    void restoreSize();
+    void keepSize();
+    void schedulePass();
+    void topBarPass();
+    void liveResizeEnded();
+    void reveal();
+    void layOutHiddenTree();
+
+    LibraryServices &m_services;
+    UserDefaults *m_defaults;
+    std::unique_ptr<LibraryDataModel> m_data;
+    LibrarySelection *m_selection;
+    std::unique_ptr<LibraryView> m_view;
+    LibraryToolbar *m_toolbar = nullptr;
+    LibraryTopBar *m_topBar = nullptr;
+    LibrarySectionColumn *m_sections = nullptr;
+    QStackedWidget *m_body = nullptr;
+    LibraryListView *m_list = nullptr;
+    RecentlyDeletedLibraryPane *m_deletedPane = nullptr;
+    QLabel *m_deletedEmpty = nullptr;
+    LibraryAlerts *m_alerts = nullptr;
+    std::unique_ptr<LibraryWindowVisibilityObserver> m_visibility;
+    std::unique_ptr<Debouncer> m_liveResizeEnd;
+    LibraryRevealGate m_gate;
+    ScheduledWork m_pendingPass;
+    ScheduledWork m_fallbackReveal;
+    QList<QUuid> m_loggedDeletedIDs;
+    bool m_rendering = false;
+    bool m_renderAgain = false;
+    bool m_liveResizing = false;
+    bool m_passedOnce = false;
 };

@@ -1,0 +1,128 @@
+#include "library/window/LibraryWindow.h"
+
+#include "library/window/LibraryTopBar.h"
+#include "library/window/LibraryView.h"
+#include "model/values/Logging.h"
+#include "platform/defaults/UserDefaults.h"
+#include "platform/time/Debouncer.h"
+#include "platform/time/Scheduler.h"
+#include "windows/services/LibraryServices.h"
+
+#include <QtGui/QResizeEvent>
+#include <QtWidgets/QLayout>
+
+void LibraryWindow::restoreSize()
+{
+    int width = defaultWidth;
+    int height = defaultHeight;
+    if (m_defaults) {
+        const std::optional<int> keptWidth = m_defaults->value<int>(widthDefaultsKey);
+        const std::optional<int> keptHeight = m_defaults->value<int>(heightDefaultsKey);
+        if (keptWidth && keptHeight) {
+            width = *keptWidth;
+            height = *keptHeight;
+        }
+    }
+    resize(std::max(width, minimumWidth), std::max(height, minimumHeight));
+}
+
+void LibraryWindow::keepSize()
+{
+    if (!m_defaults)
+        return;
+    m_defaults->setValue<int>(widthDefaultsKey, width());
+    m_defaults->setValue<int>(heightDefaultsKey, height());
+}
+
+void LibraryWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Mapping delivers the size set while hidden: no resize by the user.
+    if (!event->oldSize().isValid() || event->oldSize() == event->size())
+        return;
+    if (!m_gate.didReveal()) {
+        schedulePass();
+        return;
+    }
+    // The user drags the frame: the toolbar keeps its layout until the resizes stop.
+    if (!m_liveResizing) {
+        m_liveResizing = true;
+        m_topBar->setLiveResizing(true);
+    }
+    m_liveResizeEnd->poke();
+    topBarPass();
+}
+
+void LibraryWindow::liveResizeEnded()
+{
+    m_liveResizing = false;
+    m_topBar->setLiveResizing(false);
+    keepSize();
+    m_view->updateToolbarLayout(width());
+    topBarPass();
+    // Once more when the toolbar has taken the new layout.
+    m_services.libraryScheduler().post(this, [this] { topBarPass(); });
+}
+
+void LibraryWindow::schedulePass()
+{
+    // Of several requests in one turn, one pass runs, with what stands then.
+    if (m_pendingPass.isPending())
+        return;
+    m_pendingPass = m_services.libraryScheduler().post(this, [this] { topBarPass(); });
+}
+
+void LibraryWindow::topBarPass()
+{
+    if (!m_liveResizing)
+        m_view->updateToolbarLayout(width());
+    if (!m_gate.didReveal())
+        layOutHiddenTree();
+    if (!m_passedOnce) {
+        m_passedOnce = true;
+        m_fallbackReveal = m_services.libraryScheduler().schedule(
+            Clock::seconds(revealFallbackSeconds), this, [this] {
+                if (!m_gate.forceReveal())
+                    return;
+                qCWarning(lcWindows) << "library window shown before its content was ready";
+                reveal();
+            });
+    }
+    const std::optional<double> band =
+        m_topBar->layOutTopBar(m_view->state().toolbarLayout.density);
+    if (!band)
+        return;
+    // Without a compositor the window cannot wait unseen: the gate decides when to map it,
+    // and the content counts as ready once it was rendered.
+    const LibraryRevealGate::Pass pass{double(width()), true, m_view->state().isContentMounted,
+                                       m_view->state().toolbarLayout};
+    if (m_gate.passAllowsReveal(pass))
+        reveal();
+}
+
+void LibraryWindow::reveal()
+{
+    m_fallbackReveal.cancel();
+    show();
+    raise();
+    activateWindow();
+    if (QWidget *page = shownPage())
+        page->setFocus(Qt::ActiveWindowFocusReason);
+    qCInfo(lcWindows) << "library window shown";
+}
+
+void LibraryWindow::layOutHiddenTree()
+{
+    // A hidden window gets no resize events: its layouts are run by hand, parents first, so
+    // the toolbar can be measured before the window is mapped.
+    const auto run = [](QWidget &widget) {
+        if (QLayout *layout = widget.layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    };
+    run(*this);
+    for (QWidget *child : findChildren<QWidget *>())
+        if (!child->isWindow())
+            run(*child);
+}

@@ -1,0 +1,216 @@
+#include "library/window/LibraryWindow.h"
+
+#include "library/deleted/RecentlyDeletedLibraryPane.h"
+#include "library/list/LibraryListView.h"
+#include "library/window/LibraryAlerts.h"
+#include "library/window/LibrarySectionColumn.h"
+#include "library/window/LibraryToolbar.h"
+#include "library/window/LibraryTopBar.h"
+#include "library/window/LibraryView.h"
+#include "library/window/LibraryWindowVisibilityObserver.h"
+#include "model/library/LibraryDataModel.h"
+#include "model/library/LibraryRecentsHold.h"
+#include "model/library/LibrarySelection.h"
+#include "model/library/LibrarySortKey.h"
+#include "model/library/LibraryWindowIdentity.h"
+#include "platform/time/Debouncer.h"
+#include "store/LibraryStoreFeed.h"
+#include "store/NoteStore.h"
+#include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/services/LibraryServices.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QStackedWidget>
+
+LibraryWindow::LibraryWindow(LibraryServices &services, UserDefaults *defaults, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_services(services), m_defaults(defaults),
+      m_data(std::make_unique<LibraryDataModel>(services.libraryStore().notes(),
+                                                services.libraryStore().preferences())),
+      m_selection(new LibrarySelection(this)),
+      m_view(std::make_unique<LibraryView>(services, *m_data, *m_selection,
+                                           LibraryRecentsHold::shared(),
+                                           LibrarySection::Kind::all))
+{
+    setObjectName(QLatin1String(LibraryWindowIdentity::objectName));
+    setWindowTitle(tr("Mirvo Library"));
+    setMinimumSize(minimumWidth, minimumHeight);
+    LibraryStoreFeed::connect(*m_data, services.libraryStore());
+    m_view->setLibraryWindow(this);
+
+    buildParts();
+    connectToolbar();
+    connect(m_view.get(), &LibraryView::changed, this, &LibraryWindow::render);
+    connect(m_data.get(), &LibraryDataModel::revisionChanged, this, &LibraryWindow::render);
+    connect(m_selection, &LibrarySelection::changed, this, &LibraryWindow::render);
+    if (RecentlyDeletedStore *deleted = services.libraryDeletedStore())
+        connect(deleted, &RecentlyDeletedStore::entriesChanged, this, &LibraryWindow::render);
+
+    m_liveResizeEnd = std::make_unique<Debouncer>(
+        services.libraryScheduler(), this, Clock::seconds(liveResizeQuietSeconds),
+        [this] { liveResizeEnded(); });
+    m_visibility = std::make_unique<LibraryWindowVisibilityObserver>(
+        this, services.libraryScheduler(),
+        [view = m_view.get()](bool visible) { view->windowVisibilityChanged(visible); });
+
+    // Sized and laid out for its real width before anything is drawn, so the first render
+    // already shows the toolbar the window will be revealed with.
+    restoreSize();
+    m_view->updateToolbarLayout(width());
+    LibraryChromeBridge &bridge = m_view->chromeBridge();
+    bridge.setTitlebarLabel(&m_topBar->titleLabel());
+    bridge.adoptTitlebarInfo(m_view->titlebarInfo(m_view->state().section));
+    render();
+    m_view->setContentMounted(true);
+    schedulePass();
+}
+
+LibraryWindow::~LibraryWindow()
+{
+    // The parts that hold the view go before it.
+    m_visibility.reset();
+    m_liveResizeEnd.reset();
+    delete m_alerts;
+    m_alerts = nullptr;
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    m_view->chromeBridge().detachTitlebarLabel();
+}
+
+LibraryView &LibraryWindow::view() const
+{
+    return *m_view;
+}
+
+QWidget *LibraryWindow::shownPage() const
+{
+    return m_body->currentWidget();
+}
+
+LibraryWindow *LibraryWindow::open(LibraryServices &services, UserDefaults *defaults)
+{
+    auto *window = new LibraryWindow(services, defaults);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+}
+
+void LibraryWindow::buildParts()
+{
+    m_toolbar = new LibraryToolbar(m_services.libraryScheduler());
+    m_topBar = new LibraryTopBar(m_toolbar, this);
+    m_topBar->setFixedHeight(LibraryTopBar::barHeight);
+    m_sections = new LibrarySectionColumn(this);
+
+    LibraryView *view = m_view.get();
+    LibraryListView::Actions listActions;
+    listActions.openItems = [view](const QList<QUuid> &ids) { view->openNotes(ids); };
+    listActions.fillActionsMenu = [view](QMenu &menu, const QList<QUuid> &ids) {
+        view->fillNoteActionsMenu(menu, ids);
+    };
+    listActions.noteActions = [view](const LibraryItem &item) { return view->rowActions(item); };
+    listActions.onExitSelectMode = [view] { view->setSelectMode(false); };
+    m_list = new LibraryListView(*m_selection, std::move(listActions));
+
+    RecentlyDeletedLibraryPane::Actions paneActions;
+    paneActions.restore = [view](const QList<QUuid> &ids) { view->restoreDeleted(ids); };
+    paneActions.requestPermanentDelete = [view](const QList<QUuid> &ids) {
+        view->requestPermanentDelete(ids);
+    };
+    m_deletedPane = new RecentlyDeletedLibraryPane(*m_selection, std::move(paneActions));
+
+    m_deletedEmpty = new QLabel(tr("Recently Deleted is empty."));
+    m_deletedEmpty->setAlignment(Qt::AlignCenter);
+    m_deletedEmpty->setForegroundRole(QPalette::PlaceholderText);
+    m_deletedEmpty->setFocusPolicy(Qt::StrongFocus); // keeps the keys off the search field
+
+    m_body = new QStackedWidget(this);
+    m_body->addWidget(m_list);
+    m_body->addWidget(m_deletedPane);
+    m_body->addWidget(m_deletedEmpty);
+
+    auto *columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    columns->addWidget(m_sections);
+    columns->addWidget(m_body, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_topBar);
+    layout->addLayout(columns, 1);
+
+    m_alerts = new LibraryAlerts(this);
+}
+
+void LibraryWindow::connectToolbar()
+{
+    LibraryView *view = m_view.get();
+    connect(m_toolbar, &LibraryToolbar::sectionActionTriggered, view,
+            &LibraryView::triggerSectionAction);
+    connect(m_toolbar, &LibraryToolbar::newNoteRequested, view,
+            &LibraryView::createNoteInSection);
+    connect(m_toolbar, &LibraryToolbar::sortKeyChosen, view, &LibraryView::setSortKeyRaw);
+    connect(m_toolbar, &LibraryToolbar::stackSortChosen, view, &LibraryView::setStackSort);
+    connect(m_toolbar, &LibraryToolbar::selectModeToggled, view, &LibraryView::setSelectMode);
+    connect(m_toolbar, &LibraryToolbar::viewModeChosen, view, &LibraryView::setViewMode);
+    connect(m_toolbar, &LibraryToolbar::searchTextEdited, view, &LibraryView::setSearch);
+    connect(m_toolbar, &LibraryToolbar::searchFocusRequested, view,
+            &LibraryView::requestSearchFocus);
+    connect(m_topBar, &LibraryTopBar::titleClicked, view, &LibraryView::deselectAll);
+    connect(m_sections, &LibrarySectionColumn::sectionChosen, this,
+            [this](const LibrarySection &section) {
+                m_view->selectSection(section);
+                // As a click in a sidebar would, the click leaves the keys with the section.
+                m_body->currentWidget()->setFocus(Qt::MouseFocusReason);
+            });
+    // A column header click: its first column names the sort key.
+    connect(m_list, &LibraryListView::sortOrderChanged, view,
+            [view](const LibraryItemSortOrder &order) {
+                view->setSortKeyRaw(LibrarySortKeys::rawValue(LibraryViewState::sortKeyOf(order)));
+            });
+}
+
+void LibraryWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow())
+        schedulePass();
+    else
+        LibraryRecentsHold::shared().release();
+}
+
+void LibraryWindow::closeEvent(QCloseEvent *event)
+{
+    keepSize();
+    LibraryRecentsHold::shared().release();
+    QWidget::closeEvent(event);
+}
+
+void LibraryWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Only what the list, the pane and the search field left for the window arrives here.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: {
+        const auto modifier = modifiers.testFlag(Qt::ControlModifier)
+                                  ? LibraryView::DeleteModifier::command
+                                  : LibraryView::DeleteModifier::none;
+        if (m_view->handleDeleteKey(modifier))
+            return event->accept();
+        break;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (modifiers == Qt::NoModifier && m_view->handleOpenKey())
+            return event->accept();
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}

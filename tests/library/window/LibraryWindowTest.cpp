@@ -1,0 +1,237 @@
+#include "library/window/LibraryWindow.h"
+
+#include "RecordingLibraryServices.h"
+#include "library/window/LibrarySectionColumn.h"
+#include "library/window/LibraryToolbar.h"
+#include "library/window/LibraryToolbarLayout.h"
+#include "library/window/LibraryView.h"
+#include "model/library/LibraryWindowIdentity.h"
+#include "model/note/NoteCrypto.h"
+#include "platform/defaults/MemoryUserDefaults.h"
+#include "platform/security/InMemoryKeychain.h"
+#include "platform/time/ManualScheduler.h"
+#include "store/NoteStore.h"
+#include "store/StoreEnvironment.h"
+#include "store/deleted/RecentlyDeletedStore.h"
+#include "support/LogCapture.h"
+#include "support/TestSupport.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The library window over a real store on a temporary folder and a manual scheduler.
+class LibraryWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        StoreEnvironment environment;
+        environment.dataFolder = dir.filePath(QStringLiteral("Mirvo"));
+        environment.userDefaults = &storeDefaults;
+        environment.scheduler = &scheduler;
+        environment.crypto = &crypto;
+        store = std::make_unique<NoteStore>(std::move(environment));
+        store->start();
+        deleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
+        services = std::make_unique<RecordingLibraryServices>(*store, scheduler, deleted.get());
+    }
+
+    void TearDown() override
+    {
+        delete window;
+        services.reset();
+        deleted.reset();
+    }
+
+    LibraryWindow &makeWindow(int width = 0, int height = 0)
+    {
+        if (width > 0) {
+            windowDefaults.setValue<int>(LibraryWindow::widthDefaultsKey, width);
+            windowDefaults.setValue<int>(LibraryWindow::heightDefaultsKey, height);
+        }
+        window = LibraryWindow::open(*services, &windowDefaults);
+        return *window;
+    }
+
+    // Runs the passes due now and the turns the widgets post meanwhile.
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            scheduler.runDue();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void clickSection(LibrarySection::Kind kind)
+    {
+        QAbstractButton *row = window->sectionColumn().buttonFor(kind);
+        ASSERT_NE(row, nullptr);
+        row->click();
+        settle();
+    }
+
+    void deleteNoteNamed(const QString &text)
+    {
+        NoteRecord note = store->createNote(Rect(100, 100, 300, 300));
+        note.text = text;
+        store->insertNote(note);
+        ASSERT_TRUE(deleted->moveIn(*store->noteByID(note.id), Date::now()));
+    }
+
+    QTemporaryDir dir;
+    MemoryUserDefaults storeDefaults;
+    MemoryUserDefaults windowDefaults;
+    ManualScheduler scheduler;
+    InMemoryKeychain keychain;
+    NoteCrypto crypto{keychain};
+    std::unique_ptr<NoteStore> store;
+    std::unique_ptr<RecentlyDeletedStore> deleted;
+    std::unique_ptr<RecordingLibraryServices> services;
+    QPointer<LibraryWindow> window;
+};
+
+} // namespace
+
+TEST_F(LibraryWindowTest, ShowsOnlyOnceLaidOutForItsRealWidth)
+{
+    LogCapture log("com.mirvo.app.Windows");
+    LibraryWindow &library = makeWindow(1400, 800);
+    EXPECT_EQ(library.objectName(), QLatin1String(LibraryWindowIdentity::objectName));
+    EXPECT_EQ(library.windowTitle(), QStringLiteral("Mirvo Library"));
+    EXPECT_FALSE(library.isVisible()) << "nothing is shown before the first pass";
+
+    settle();
+    ASSERT_TRUE(library.isVisible());
+    EXPECT_EQ(library.view().state().toolbarLayout, LibraryToolbarLayout::forWidth(1400));
+    EXPECT_EQ(log.lines().count(QStringLiteral("library window shown")), 1);
+    EXPECT_FALSE(log.lines().contains(
+        QStringLiteral("library window shown before its content was ready")));
+
+    // Once shown it stays shown, whatever comes later.
+    scheduler.advanceSeconds(2);
+    EXPECT_EQ(log.lines().count(QStringLiteral("library window shown")), 1);
+}
+
+TEST_F(LibraryWindowTest, AToolbarThatCannotBeMeasuredShowsTheWindowASecondAfterItsFirstPass)
+{
+    LogCapture log("com.mirvo.app.Windows");
+    LibraryWindow &library = makeWindow();
+    library.toolbar().hide();
+    settle();
+    EXPECT_FALSE(library.isVisible());
+
+    scheduler.advanceSeconds(0.9);
+    EXPECT_FALSE(library.isVisible());
+    scheduler.advanceSeconds(0.2);
+    EXPECT_TRUE(library.isVisible());
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("library window shown before its content was ready")));
+}
+
+TEST_F(LibraryWindowTest, EachSectionShowsItsPage)
+{
+    LibraryWindow &library = makeWindow();
+    settle();
+    ASSERT_TRUE(library.isVisible());
+    QWidget *notesList = library.shownPage();
+
+    clickSection(LibrarySection::Kind::recentlyDeleted);
+    EXPECT_EQ(library.view().state().section, LibrarySection(LibrarySection::Kind::recentlyDeleted));
+    auto *empty = qobject_cast<QLabel *>(library.shownPage());
+    ASSERT_NE(empty, nullptr) << "no entries: the empty text";
+    EXPECT_EQ(empty->text(), QStringLiteral("Recently Deleted is empty."));
+
+    deleteNoteNamed(QStringLiteral("Trip"));
+    settle();
+    QWidget *pane = library.shownPage();
+    EXPECT_NE(pane, empty) << "an entry arrived: the pane";
+    EXPECT_NE(pane, notesList);
+
+    // A search that lets no entry through shows the empty text again.
+    library.view().setSearch(QStringLiteral("nothing like it"));
+    settle();
+    EXPECT_EQ(library.shownPage(), empty);
+
+    clickSection(LibrarySection::Kind::favorites);
+    EXPECT_EQ(library.shownPage(), notesList);
+    EXPECT_TRUE(library.sectionColumn().buttonFor(LibrarySection::Kind::favorites)->isChecked());
+    EXPECT_FALSE(
+        library.sectionColumn().buttonFor(LibrarySection::Kind::recentlyDeleted)->isChecked());
+}
+
+TEST_F(LibraryWindowTest, TheColumnListsTheCategoriesAndTheFolders)
+{
+    NoteFolder folder;
+    folder.id = QUuid::createUuid();
+    folder.name = QStringLiteral("Travel");
+    folder.glyphEmoji = QStringLiteral("✈️");
+    const QList<LibrarySectionColumn::Row> rows = LibrarySectionColumn::rowsFor({folder});
+    QStringList titles;
+    for (const LibrarySectionColumn::Row &row : rows)
+        titles.append(row.title);
+    EXPECT_EQ(titles, (QStringList{"All Notes", "Favorites", "Reminders", "Recently Edited",
+                                   "Unfiled", "Travel", "Recently Deleted"}));
+    EXPECT_EQ(rows.at(5).section, LibrarySection::folder(folder.id));
+    EXPECT_EQ(rows.at(5).emoji, QStringLiteral("✈️"));
+}
+
+TEST_F(LibraryWindowTest, KeepsItsSizeAcrossLaunches)
+{
+    struct Case
+    {
+        const char *what;
+        int keptWidth, keptHeight;
+        QSize opened;
+    };
+    const Case cases[] = {
+        {"nothing kept", 0, 0, QSize(LibraryWindow::defaultWidth, LibraryWindow::defaultHeight)},
+        {"a kept size", 1250, 760, QSize(1250, 760)},
+        {"below the minimum", 500, 300,
+         QSize(LibraryWindow::minimumWidth, LibraryWindow::minimumHeight)},
+    };
+    for (const Case &c : cases) {
+        windowDefaults.remove(LibraryWindow::widthDefaultsKey);
+        windowDefaults.remove(LibraryWindow::heightDefaultsKey);
+        EXPECT_EQ(makeWindow(c.keptWidth, c.keptHeight).size(), c.opened) << c.what;
+        delete window;
+    }
+
+    LibraryWindow &library = makeWindow();
+    settle();
+    ASSERT_TRUE(library.isVisible());
+    library.resize(1200, 800);
+    ASSERT_TRUE(processEventsUntil([&] { return library.size() == QSize(1200, 800); }));
+    scheduler.advanceSeconds(LibraryWindow::liveResizeQuietSeconds);
+    EXPECT_EQ(windowDefaults.value<int>(LibraryWindow::widthDefaultsKey), 1200);
+    EXPECT_EQ(windowDefaults.value<int>(LibraryWindow::heightDefaultsKey), 800);
+    library.close(); // deletes it
+    ASSERT_TRUE(processEventsUntil([&] { return window.isNull(); }));
+    EXPECT_EQ(makeWindow().size(), QSize(1200, 800));
+}
+
+TEST_F(LibraryWindowTest, ALiveResizeChangesTheToolbarOnlyOnceItStops)
+{
+    LibraryWindow &library = makeWindow(1400, 800);
+    settle();
+    ASSERT_TRUE(library.isVisible());
+    const LibraryToolbarLayout regular = LibraryToolbarLayout::forWidth(1400);
+    ASSERT_EQ(library.view().state().toolbarLayout, regular);
+
+    library.resize(1000, 800);
+    ASSERT_TRUE(processEventsUntil([&] { return library.width() == 1000; }));
+    scheduler.advanceSeconds(0.1);
+    library.resize(990, 800);
+    ASSERT_TRUE(processEventsUntil([&] { return library.width() == 990; }));
+    scheduler.advanceSeconds(0.1);
+    EXPECT_EQ(library.view().state().toolbarLayout, regular) << "still resizing";
+
+    scheduler.advanceSeconds(0.06);
+    EXPECT_EQ(library.view().state().toolbarLayout, LibraryToolbarLayout::forWidth(990));
+}
