@@ -20,8 +20,8 @@ void LibrarySidebarDragBand::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // Presses outside the mask go to the widgets below.
-    setMask(QRegion(rect().adjusted(sidebarDragSideMargin, sidebarDragTopMargin,
-                                    -sidebarDragSideMargin, 0)));
+    setMask(QRegion(
+        rect().adjusted(sidebarDragSideMargin, sidebarDragTopMargin, -sidebarDragSideMargin, 0)));
 }
 
 void LibrarySidebarDragBand::mousePressEvent(QMouseEvent *event)

@@ -19,7 +19,7 @@ LibrarySortMenuButton::LibrarySortMenuButton(QWidget *parent)
 
 void LibrarySortMenuButton::render(const Inputs &inputs)
 {
-    const bool rowsChanged = inputs.rows != m_inputs.rows || m_menu->isEmpty();
+    const bool rowsChanged = inputs.rows != m_inputs.rows;
     m_inputs = inputs;
     if (rowsChanged)
         rebuildRows();

@@ -77,8 +77,8 @@ void LibraryTitlebarLabel::paintGlyph(QPainter &painter)
     case LibraryTitlebarGlyph::Kind::emoji: {
         // Made again when the label moved to a screen of another scale.
         if (glyph.emojiImage.devicePixelRatio() != devicePixelRatioF())
-            glyph.emojiImage = LibraryTitlebarRenderer::emojiGlyphImage(
-                glyph.name, glyph.pointSize, devicePixelRatioF());
+            glyph.emojiImage = LibraryTitlebarRenderer::emojiGlyphImage(glyph.name, glyph.pointSize,
+                                                                        devicePixelRatioF());
         const QSizeF size = glyph.emojiImage.deviceIndependentSize();
         const double scale = std::min(slot / size.width(), slot / size.height());
         const QSizeF drawn = size * scale;
@@ -89,8 +89,8 @@ void LibraryTitlebarLabel::paintGlyph(QPainter &painter)
     case LibraryTitlebarGlyph::Kind::symbol: {
         const double side = glyph.pointSize;
         const QRectF box(slotRect.center() - QPointF(side, side) / 2, QSizeF(side, side));
-        const QColor tint = glyph.tint ? glyph.tint->toQColor()
-                                       : LibraryListTextStyles::primary.resolved();
+        const QColor tint =
+            glyph.tint ? glyph.tint->toQColor() : LibraryListTextStyles::primary.resolved();
         SymbolRegistry::draw(painter, glyph.name, box, tint);
         return;
     }
@@ -114,7 +114,8 @@ void LibraryTitlebarLabel::paintTitle(QPainter &painter) const
         const double advance = metrics.horizontalAdvance(run.text);
         const bool fits = x + advance <= right;
         const QString text =
-            fits ? run.text : metrics.elidedText(run.text, Qt::ElideRight, std::max(right - x, 0.0));
+            fits ? run.text
+                 : metrics.elidedText(run.text, Qt::ElideRight, std::max(right - x, 0.0));
         painter.setFont(run.font);
         painter.setPen(run.color.resolved());
         painter.drawText(QPointF(x, baseline - run.baselineOffset), text);

@@ -34,9 +34,8 @@ LibraryTitlebarGlyph titlebarGlyph(const LibraryTitlebarInfo &info,
         glyph.kind = LibraryTitlebarGlyph::Kind::emoji;
         glyph.name = *info.emoji;
         glyph.pointSize = layout.glyphPointSize;
-        glyph.emojiImage = LibraryTitlebarRenderer::emojiGlyphImage(*info.emoji,
-                                                                    layout.glyphPointSize,
-                                                                    devicePixelRatio);
+        glyph.emojiImage = LibraryTitlebarRenderer::emojiGlyphImage(
+            *info.emoji, layout.glyphPointSize, devicePixelRatio);
         return glyph;
     }
     if (!info.glyphName || !SymbolRegistry::contains(*info.glyphName))
@@ -63,8 +62,8 @@ QString LibraryTitlebarRendering::text() const
 
 namespace LibraryTitlebarRenderer {
 
-LibraryTitlebarRendering render(const LibraryTitlebarInfo &info, const LibraryTitlebarLayout &layout,
-                                double devicePixelRatio)
+LibraryTitlebarRendering render(const LibraryTitlebarInfo &info,
+                                const LibraryTitlebarLayout &layout, double devicePixelRatio)
 {
     const QFont titleFont = Fonts::system(layout.titlePointSize, QFont::Bold);
     const QFont countFont = Fonts::system(layout.countPointSize, QFont::Medium);

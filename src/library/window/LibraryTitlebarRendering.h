@@ -29,11 +29,11 @@ struct LibraryTitlebarGlyph
     enum class Kind { none, emoji, symbol };
 
     Kind kind = Kind::none;
-    QString name;          // the symbol's name or the emoji
-    double pointSize = 0;  // size it is drawn at
+    QString name;         // the symbol's name or the emoji
+    double pointSize = 0; // size it is drawn at
     // A symbol's tint: the info's colour, or none for the label colour.
     std::optional<Rgb> tint;
-    QImage emojiImage;     // square, at the device pixel ratio it was made for
+    QImage emojiImage; // square, at the device pixel ratio it was made for
 };
 
 struct LibraryTitlebarRendering
@@ -52,8 +52,8 @@ namespace LibraryTitlebarRenderer {
 // secondary grey, raised 6 points. The glyph: an emoji untinted, else a known symbol tinted with
 // the info's colour (six hex digits, "#" dropped, else 50 % grey) or the label colour, "lock"
 // 1.5 points smaller; else none.
-LibraryTitlebarRendering render(const LibraryTitlebarInfo &info, const LibraryTitlebarLayout &layout,
-                                double devicePixelRatio);
+LibraryTitlebarRendering render(const LibraryTitlebarInfo &info,
+                                const LibraryTitlebarLayout &layout, double devicePixelRatio);
 
 // The emoji drawn in the system font at `pointSize`, centred in the smallest whole-point
 // square (at least 1) that holds it.

@@ -130,8 +130,8 @@ void LibraryToolbar::renderSectionAction(const LibraryToolbarInputs &inputs)
 {
     const std::optional<LibraryToolbarControls::SectionAction> action =
         LibraryToolbarControls::sectionAction(
-            inputs.section, {inputs.hasFavoriteNotes, inputs.hasEnabledReminders,
-                             inputs.hasDeletedEntries});
+            inputs.section,
+            {inputs.hasFavoriteNotes, inputs.hasEnabledReminders, inputs.hasDeletedEntries});
     m_sectionAction->setVisible(action.has_value());
     m_sectionActionPlaceholder->setVisible(!action);
     if (action)
@@ -143,12 +143,12 @@ void LibraryToolbar::renderSortMenu(const LibraryToolbarInputs &inputs)
     const bool stacks = LibraryToolbarControls::isStacks(inputs.section);
     LibrarySortMenuButton::Inputs menu;
     menu.rows = LibraryToolbarControls::sortRows(inputs.section, inputs.hasManualOrder);
-    menu.checkedRow = LibraryToolbarControls::checkedSortRow(
-        menu.rows, stacks ? inputs.stackSort : inputs.sortKeyRaw);
+    menu.checkedRow = LibraryToolbarControls::checkedSortRow(menu.rows, stacks ? inputs.stackSort
+                                                                               : inputs.sortKeyRaw);
     menu.title = LibraryToolbarControls::sortMenuTitle(inputs.section);
     menu.help = LibraryToolbarControls::sortMenuHelp(inputs.section, inputs.effectiveSortKey);
     menu.value = LibraryToolbarControls::sortMenuValue(inputs.section, inputs.effectiveSortKey,
-                                                      inputs.stackSort);
+                                                       inputs.stackSort);
     menu.enabled = LibraryToolbarControls::sortMenuEnabled(inputs.section);
     menu.isDark = inputs.isDark;
     m_sortMenu->render(menu);
@@ -156,8 +156,8 @@ void LibraryToolbar::renderSortMenu(const LibraryToolbarInputs &inputs)
 
 void LibraryToolbar::renderSpacers(int spacerCount)
 {
-    m_firstSpacer->changeSize(spacerCount >= 1 ? toolbarFixedSpacerWidth : 0, 0,
-                              QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_firstSpacer->changeSize(spacerCount >= 1 ? toolbarFixedSpacerWidth : 0, 0, QSizePolicy::Fixed,
+                              QSizePolicy::Minimum);
     m_secondSpacer->changeSize(spacerCount >= 2 ? toolbarFixedSpacerWidth : 0, 0,
                                QSizePolicy::Fixed, QSizePolicy::Minimum);
     m_row->invalidate();

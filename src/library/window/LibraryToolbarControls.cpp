@@ -56,9 +56,11 @@ QList<LibrarySortKey> offeredSortKeys(const LibrarySection &section, bool hasMan
 QList<SortRow> stackSortRows()
 {
     return {
-        {QStringLiteral("recent"), toolbarText(QT_TRANSLATE_NOOP("LibraryToolbar", "Recently Used"))},
+        {QStringLiteral("recent"),
+         toolbarText(QT_TRANSLATE_NOOP("LibraryToolbar", "Recently Used"))},
         {QStringLiteral("name"), toolbarText(QT_TRANSLATE_NOOP("LibraryToolbar", "Name"))},
-        {QStringLiteral("created"), toolbarText(QT_TRANSLATE_NOOP("LibraryToolbar", "Date Created"))},
+        {QStringLiteral("created"),
+         toolbarText(QT_TRANSLATE_NOOP("LibraryToolbar", "Date Created"))},
         {QStringLiteral("count"), toolbarText(QT_TRANSLATE_NOOP("LibraryToolbar", "Note Count"))},
     };
 }
@@ -203,15 +205,16 @@ std::optional<SectionAction> sectionAction(const LibrarySection &section,
         return SectionAction{
             toolbarText(QT_TRANSLATE_NOOP("LibraryToolbar", "Open on Desktop")),
             QStringLiteral("macwindow.on.rectangle"), false, true,
-            toolbarText(
-                QT_TRANSLATE_NOOP("LibraryToolbar", "Open all notes in this folder on the desktop"))};
+            toolbarText(QT_TRANSLATE_NOOP("LibraryToolbar",
+                                          "Open all notes in this folder on the desktop"))};
     case Kind::favorites:
         return SectionAction{
             toolbarText(QT_TRANSLATE_NOOP("LibraryToolbar", "Remove All Favorites")),
             QStringLiteral("star.slash"), true, conditions.hasFavoriteNotes,
             toolbarText(QT_TRANSLATE_NOOP("LibraryToolbar", "Unfavorite every note"))};
     case Kind::stacks: {
-        const QString title = toolbarText(QT_TRANSLATE_NOOP("LibraryToolbar", "Create Stack\u2026"));
+        const QString title =
+            toolbarText(QT_TRANSLATE_NOOP("LibraryToolbar", "Create Stack\u2026"));
         return SectionAction{title, QStringLiteral("plus"), false, true, title};
     }
     case Kind::reminders:

@@ -5,6 +5,8 @@
 #include "store/NoteStore.h"
 #include "windows/services/LibraryServices.h"
 
+#include <QtWidgets/QWidget>
+
 namespace {
 
 // Long enough for a window just opened to be mapped before it is raised.
@@ -12,6 +14,11 @@ constexpr double libraryOpeningFrontDelaySeconds = 0.12;
 constexpr qsizetype libraryOpeningManyNotes = 3;
 
 } // namespace
+
+void LibraryView::setLibraryWindow(QWidget *window)
+{
+    m_libraryWindow = window;
+}
 
 void LibraryView::openNotes(const QList<QUuid> &ids)
 {

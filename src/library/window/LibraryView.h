@@ -46,7 +46,7 @@ public:
     LibraryChromeBridge &chromeBridge() { return m_chromeBridge; }
     LibraryServices &services() const { return m_services; }
     // The window notes open beside; none until the window exists.
-    void setLibraryWindow(QWidget *window) { m_libraryWindow = window; }
+    void setLibraryWindow(QWidget *window);
 
     // --- Sections and items -------------------------------------------------------------
     void selectSection(const LibrarySection &section);

@@ -49,8 +49,8 @@ void LibraryViewModeSwitch::rebuildSegments(const QList<LibraryViewMode> &segmen
         auto *button = new QToolButton(this);
         LibraryToolbarSymbols::styleButton(*button);
         button->setCheckable(true);
-        button->setObjectName(QStringLiteral("library.view-mode.%1")
-                                  .arg(LibraryViewModes::rawValue(mode)));
+        button->setObjectName(
+            QStringLiteral("library.view-mode.%1").arg(LibraryViewModes::rawValue(mode)));
         button->setIcon(LibraryToolbarSymbols::icon(LibraryToolbarControls::viewModeSymbol(mode),
                                                     LibraryToolbarSymbols::ink(m_isDark)));
         const QString label = LibraryToolbarControls::viewModeLabel(mode);

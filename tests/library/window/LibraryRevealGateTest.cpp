@@ -55,7 +55,8 @@ TEST(LibraryRevealGateTest, ForcedRevealShowsAWindowThatNeverGotReadyAndSaysWhy)
     EXPECT_TRUE(gate.forceReveal());
     EXPECT_TRUE(gate.didReveal());
     ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.lines().front().contains(u"content ready false")) << log.lines().front().toStdString();
+    EXPECT_TRUE(log.lines().front().contains(u"content ready false"))
+        << log.lines().front().toStdString();
     // Shown already: neither the fallback again nor a pass that is ready now reveals.
     EXPECT_FALSE(gate.forceReveal());
     EXPECT_FALSE(gate.passAllowsReveal({1100, true, true, revealTestCompact}));

@@ -23,9 +23,9 @@ const LibrarySection toolbarRulesFolder = LibrarySection::folder(QUuid::createUu
 
 TEST(LibraryToolbarControlsTest, OffersTheSortsEachSectionCanUse)
 {
-    const QStringList all{u"Recent"_qs, u"Title"_qs,  u"Modified"_qs, u"Color"_qs,
-                          u"Folder"_qs, u"Size"_qs,   u"Custom"_qs};
-    const QStringList noCustom{u"Recent"_qs, u"Title"_qs, u"Modified"_qs,
+    const QStringList all{u"Recent"_qs, u"Title"_qs, u"Modified"_qs, u"Color"_qs,
+                          u"Folder"_qs, u"Size"_qs,  u"Custom"_qs};
+    const QStringList noCustom{u"Recent"_qs, u"Title"_qs,  u"Modified"_qs,
                                u"Color"_qs,  u"Folder"_qs, u"Size"_qs};
     struct Case
     {
@@ -36,21 +36,25 @@ TEST(LibraryToolbarControlsTest, OffersTheSortsEachSectionCanUse)
     const Case cases[] = {
         {ToolbarRulesKind::all, true, all},
         {ToolbarRulesKind::unfiled, true, all},
-        {toolbarRulesFolder, true,
+        {toolbarRulesFolder,
+         true,
          {u"Recent"_qs, u"Title"_qs, u"Modified"_qs, u"Color"_qs, u"Size"_qs, u"Custom"_qs}},
         {ToolbarRulesKind::favorites, false, noCustom},
         {ToolbarRulesKind::reminders, false, noCustom},
         {ToolbarRulesKind::locked, false, noCustom},
         {ToolbarRulesKind::archived, false, noCustom},
         // Neither Folder nor Custom, whatever order the section might keep.
-        {ToolbarRulesKind::recentlyDeleted, true,
+        {ToolbarRulesKind::recentlyDeleted,
+         true,
          {u"Recent"_qs, u"Title"_qs, u"Modified"_qs, u"Color"_qs, u"Size"_qs}},
-        {ToolbarRulesKind::stacks, false,
+        {ToolbarRulesKind::stacks,
+         false,
          {u"Recently Used"_qs, u"Name"_qs, u"Date Created"_qs, u"Note Count"_qs}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.section.kind()));
-        EXPECT_EQ(toolbarRulesTitlesOf(ToolbarRules::sortRows(c.section, c.hasManualOrder)), c.titles);
+        EXPECT_EQ(toolbarRulesTitlesOf(ToolbarRules::sortRows(c.section, c.hasManualOrder)),
+                  c.titles);
     }
     // The rows store the raw values.
     EXPECT_EQ(ToolbarRules::sortRows(ToolbarRulesKind::all, true).last().value, u"manual"_qs);
@@ -59,7 +63,8 @@ TEST(LibraryToolbarControlsTest, OffersTheSortsEachSectionCanUse)
 
 TEST(LibraryToolbarControlsTest, ChecksOnlyAStoredSortTheMenuOffers)
 {
-    const QList<ToolbarRules::SortRow> folderRows = ToolbarRules::sortRows(toolbarRulesFolder, true);
+    const QList<ToolbarRules::SortRow> folderRows =
+        ToolbarRules::sortRows(toolbarRulesFolder, true);
     EXPECT_EQ(ToolbarRules::checkedSortRow(folderRows, u"title"_qs), u"title"_qs);
     EXPECT_EQ(ToolbarRules::checkedSortRow(folderRows, u"folder"_qs), std::nullopt);
     EXPECT_EQ(ToolbarRules::checkedSortRow(folderRows, u"Title"_qs), std::nullopt);
@@ -75,15 +80,19 @@ TEST(LibraryToolbarControlsTest, ChecksOnlyAStoredSortTheMenuOffers)
 TEST(LibraryToolbarControlsTest, SortMenuTextsNameTheSortInForce)
 {
     // A folder that stores "folder" sorts by Recent; help and value say so.
-    EXPECT_EQ(ToolbarRules::sortMenuHelp(toolbarRulesFolder, LibrarySortKey::recent), u"Sort notes: Recent"_qs);
-    EXPECT_EQ(ToolbarRules::sortMenuValue(toolbarRulesFolder, LibrarySortKey::recent, u"name"_qs), u"Recent"_qs);
+    EXPECT_EQ(ToolbarRules::sortMenuHelp(toolbarRulesFolder, LibrarySortKey::recent),
+              u"Sort notes: Recent"_qs);
+    EXPECT_EQ(ToolbarRules::sortMenuValue(toolbarRulesFolder, LibrarySortKey::recent, u"name"_qs),
+              u"Recent"_qs);
     EXPECT_EQ(ToolbarRules::sortMenuTitle(toolbarRulesFolder), u"Sort"_qs);
     EXPECT_TRUE(ToolbarRules::sortMenuEnabled(toolbarRulesFolder));
 
     EXPECT_EQ(ToolbarRules::sortMenuTitle(ToolbarRulesKind::stacks), u"Sort Stacks"_qs);
-    EXPECT_EQ(ToolbarRules::sortMenuHelp(ToolbarRulesKind::stacks, LibrarySortKey::title), u"Sort Stacks"_qs);
-    EXPECT_EQ(ToolbarRules::sortMenuValue(ToolbarRulesKind::stacks, LibrarySortKey::title, u"created"_qs),
-              u"Date Created"_qs);
+    EXPECT_EQ(ToolbarRules::sortMenuHelp(ToolbarRulesKind::stacks, LibrarySortKey::title),
+              u"Sort Stacks"_qs);
+    EXPECT_EQ(
+        ToolbarRules::sortMenuValue(ToolbarRulesKind::stacks, LibrarySortKey::title, u"created"_qs),
+        u"Date Created"_qs);
 
     EXPECT_FALSE(ToolbarRules::sortMenuEnabled(ToolbarRulesKind::recentlyEdited));
     EXPECT_EQ(ToolbarRules::sortMenuHelp(ToolbarRulesKind::recentlyEdited, LibrarySortKey::title),
@@ -104,9 +113,12 @@ TEST(LibraryToolbarControlsTest, ViewSegmentsLeaveOutTheGraphWhereItHasNothingTo
         QString help;
     };
     const Case cases[] = {
-        {ToolbarRulesKind::all, threeModes, threeHelp},        {toolbarRulesFolder, threeModes, threeHelp},
-        {ToolbarRulesKind::archived, threeModes, threeHelp},   {ToolbarRulesKind::reminders, twoModes, twoHelp},
-        {ToolbarRulesKind::recentlyEdited, twoModes, twoHelp}, {ToolbarRulesKind::recentlyDeleted, twoModes, twoHelp},
+        {ToolbarRulesKind::all, threeModes, threeHelp},
+        {toolbarRulesFolder, threeModes, threeHelp},
+        {ToolbarRulesKind::archived, threeModes, threeHelp},
+        {ToolbarRulesKind::reminders, twoModes, twoHelp},
+        {ToolbarRulesKind::recentlyEdited, twoModes, twoHelp},
+        {ToolbarRulesKind::recentlyDeleted, twoModes, twoHelp},
         {ToolbarRulesKind::stacks, twoModes, twoHelp},
     };
     for (const Case &c : cases) {
@@ -144,11 +156,12 @@ TEST(LibraryToolbarControlsTest, EachSectionOffersItsOwnAction)
          u"Open all notes in this folder on the desktop"_qs},
         {ToolbarRulesKind::favorites, u"Remove All Favorites"_qs, u"star.slash"_qs, true, false,
          u"Unfavorite every note"_qs},
-        {ToolbarRulesKind::stacks, u"Create Stack\u2026"_qs, u"plus"_qs, false, true, u"Create Stack\u2026"_qs},
+        {ToolbarRulesKind::stacks, u"Create Stack\u2026"_qs, u"plus"_qs, false, true,
+         u"Create Stack\u2026"_qs},
         {ToolbarRulesKind::reminders, u"Remove All Reminders"_qs, u"trash"_qs, true, false,
          u"Remove every reminder from every note"_qs},
-        {ToolbarRulesKind::recentlyDeleted, u"Empty Recently Deleted"_qs, u"trash.slash"_qs, true, false,
-         u"Permanently delete every recently deleted note"_qs},
+        {ToolbarRulesKind::recentlyDeleted, u"Empty Recently Deleted"_qs, u"trash.slash"_qs, true,
+         false, u"Permanently delete every recently deleted note"_qs},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.title.toStdString());
@@ -161,12 +174,16 @@ TEST(LibraryToolbarControlsTest, EachSectionOffersItsOwnAction)
         EXPECT_EQ(action->help, c.help);
         EXPECT_TRUE(ToolbarRules::sectionAction(c.section, every)->enabled);
     }
-    for (const ToolbarRulesKind kind : {ToolbarRulesKind::all, ToolbarRulesKind::locked, ToolbarRulesKind::recentlyEdited, ToolbarRulesKind::archived,
-                            ToolbarRulesKind::unfiled})
+    for (const ToolbarRulesKind kind :
+         {ToolbarRulesKind::all, ToolbarRulesKind::locked, ToolbarRulesKind::recentlyEdited,
+          ToolbarRulesKind::archived, ToolbarRulesKind::unfiled})
         EXPECT_EQ(ToolbarRules::sectionAction(kind, every), std::nullopt) << int(kind);
 
     // Each destructive action is enabled by its own condition only.
-    EXPECT_FALSE(ToolbarRules::sectionAction(ToolbarRulesKind::favorites, {false, true, true})->enabled);
-    EXPECT_FALSE(ToolbarRules::sectionAction(ToolbarRulesKind::reminders, {true, false, true})->enabled);
-    EXPECT_FALSE(ToolbarRules::sectionAction(ToolbarRulesKind::recentlyDeleted, {true, true, false})->enabled);
+    EXPECT_FALSE(
+        ToolbarRules::sectionAction(ToolbarRulesKind::favorites, {false, true, true})->enabled);
+    EXPECT_FALSE(
+        ToolbarRules::sectionAction(ToolbarRulesKind::reminders, {true, false, true})->enabled);
+    EXPECT_FALSE(ToolbarRules::sectionAction(ToolbarRulesKind::recentlyDeleted, {true, true, false})
+                     ->enabled);
 }

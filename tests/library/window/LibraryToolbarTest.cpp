@@ -56,7 +56,10 @@ protected:
     {
         return toolbar->findChild<Widget *>(QString::fromLatin1(name));
     }
-    LibrarySortMenuButton *sortMenu() { return control<LibrarySortMenuButton>("library.sort-notes"); }
+    LibrarySortMenuButton *sortMenu()
+    {
+        return control<LibrarySortMenuButton>("library.sort-notes");
+    }
     LibrarySectionActionButton *sectionAction()
     {
         return control<LibrarySectionActionButton>("library.section-action");
@@ -276,10 +279,18 @@ TEST_F(LibraryToolbarTest, DestructiveSectionActionsFollowTheirConditionAndOnlyR
         std::function<void(LibraryToolbarInputs &, bool)> setCondition;
     };
     const Case cases[] = {
-        {ToolbarTestKind::favorites, [](LibraryToolbarInputs &in, bool on) { in.hasFavoriteNotes = on; }},
-        {ToolbarTestKind::reminders, [](LibraryToolbarInputs &in, bool on) { in.hasEnabledReminders = on; }},
+        {ToolbarTestKind::favorites,
+         [](LibraryToolbarInputs &in, bool on) {
+             in.hasFavoriteNotes = on;
+         }},
+        {ToolbarTestKind::reminders,
+         [](LibraryToolbarInputs &in, bool on) {
+             in.hasEnabledReminders = on;
+         }},
         {ToolbarTestKind::recentlyDeleted,
-         [](LibraryToolbarInputs &in, bool on) { in.hasDeletedEntries = on; }},
+         [](LibraryToolbarInputs &in, bool on) {
+             in.hasDeletedEntries = on;
+         }},
     };
     const QColor red = SystemColors::systemRed.toQColor();
     QSignalSpy triggered(toolbar, &LibraryToolbar::sectionActionTriggered);
@@ -329,7 +340,8 @@ TEST_F(LibraryToolbarTest, SectionsWithoutAnActionKeepAnEmptySlot)
 {
     auto *placeholder = control<QWidget>("library.section-action-placeholder");
     for (const ToolbarTestKind kind :
-         {ToolbarTestKind::all, ToolbarTestKind::locked, ToolbarTestKind::recentlyEdited, ToolbarTestKind::archived, ToolbarTestKind::unfiled}) {
+         {ToolbarTestKind::all, ToolbarTestKind::locked, ToolbarTestKind::recentlyEdited,
+          ToolbarTestKind::archived, ToolbarTestKind::unfiled}) {
         SCOPED_TRACE(int(kind));
         render([&](LibraryToolbarInputs &in) { in.section = kind; });
         EXPECT_TRUE(sectionAction()->isHidden());

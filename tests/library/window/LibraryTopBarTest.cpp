@@ -167,8 +167,8 @@ TEST_F(LibraryTopBarTest, DraggingTheTitleOrTheDragBandMovesTheWindow)
     makeBar(topBarTestToolbar(100), 700);
     bar->layOutTopBar(LibraryToolbarDensity::tight);
     QSignalSpy clicks(bar, &LibraryTopBar::titleClicked);
-    for (QWidget *surface :
-         {static_cast<QWidget *>(&bar->titleLabel()), const_cast<QWidget *>(&bar->sidebarDragBand())}) {
+    for (QWidget *surface : {static_cast<QWidget *>(&bar->titleLabel()),
+                             const_cast<QWidget *>(&bar->sidebarDragBand())}) {
         SCOPED_TRACE(surface->objectName().toStdString());
         const QPoint start = host.pos();
         press(surface, QPoint(40, 20));
