@@ -20,7 +20,9 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/services/LibraryServices.h"
 
+#include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QUndoStack>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -73,8 +75,7 @@ LibraryWindow::~LibraryWindow()
     // The parts that hold the view go before it.
     m_visibility.reset();
     m_liveResizeEnd.reset();
-    delete m_alerts;
-    m_alerts = nullptr;
+    m_alerts.reset();
     qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
     m_view->chromeBridge().detachTitlebarLabel();
 }
@@ -141,7 +142,18 @@ void LibraryWindow::buildParts()
     layout->addWidget(m_topBar);
     layout->addLayout(columns, 1);
 
-    m_alerts = new LibraryAlerts(this);
+    // Remove All Favorites can be taken back with Ctrl+Z while the window has the keys; a
+    // text field keeps its own undo.
+    m_undo = new QUndoStack(this);
+    QAction *undo = m_undo->createUndoAction(this);
+    undo->setShortcut(QKeySequence::Undo);
+    QAction *redo = m_undo->createRedoAction(this);
+    redo->setShortcut(QKeySequence::Redo);
+    for (QAction *action : {undo, redo}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+    m_alerts = std::make_unique<LibraryAlerts>(*this, m_undo);
 }
 
 void LibraryWindow::connectToolbar()

@@ -21,6 +21,7 @@ class LibraryView;
 class LibraryWindowVisibilityObserver;
 class QLabel;
 class QStackedWidget;
+class QUndoStack;
 class RecentlyDeletedLibraryPane;
 class UserDefaults;
 struct LibraryToolbarInputs;
@@ -101,7 +102,8 @@ private:
     LibraryListView *m_list = nullptr;
     RecentlyDeletedLibraryPane *m_deletedPane = nullptr;
     QLabel *m_deletedEmpty = nullptr;
-    LibraryAlerts *m_alerts = nullptr;
+    std::unique_ptr<LibraryAlerts> m_alerts;
+    QUndoStack *m_undo = nullptr;
     std::unique_ptr<LibraryWindowVisibilityObserver> m_visibility;
     std::unique_ptr<Debouncer> m_liveResizeEnd;
     LibraryRevealGate m_gate;

@@ -4,7 +4,7 @@
 #include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
-using Kind = LibrarySection::Kind;
+using SectionKind = LibrarySection::Kind;
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_F(LibraryAlertsTest, DeletingSeveralNotesAsksWithTheCountAndMentionsOnlyAct
             if (row.reminder)
                 record.reminders = {libraryAlertsReminder(*row.reminder)};
         });
-        LibraryView &library = showSection(LibrarySection(Kind::all));
+        LibraryView &library = showSection(LibrarySection(SectionKind::all));
         library.requestDelete(ids, LibraryView::DeleteModifier::none);
         QMessageBox *box = shownBox();
         ASSERT_NE(box, nullptr);
@@ -64,7 +64,7 @@ TEST_F(LibraryAlertsTest, DeletingSeveralNotesAsksWithTheCountAndMentionsOnlyAct
 TEST_F(LibraryAlertsTest, ConfirmingDeleteDeletesThePendingNotesAndClearsTheSelection)
 {
     const QList<QUuid> ids = addNotes({u"one"_s, u"two"_s, u"three"_s});
-    LibraryView &library = showSection(LibrarySection(Kind::all));
+    LibraryView &library = showSection(LibrarySection(SectionKind::all));
     select(ids, ids.first());
     library.requestDelete({ids[0], ids[1]}, LibraryView::DeleteModifier::none);
     QMessageBox *box = shownBox();
@@ -91,7 +91,7 @@ TEST_F(LibraryAlertsTest, PermanentDeleteNamesOneOrCountsSeveralAndEscapeCancels
         {ids, u"Permanently delete 3 notes?"_s},
     };
     for (const auto &row : cases) {
-        LibraryView &library = showSection(LibrarySection(Kind::recentlyDeleted));
+        LibraryView &library = showSection(LibrarySection(SectionKind::recentlyDeleted));
         library.requestPermanentDelete(row.ids);
         QMessageBox *box = shownBox();
         ASSERT_NE(box, nullptr);
@@ -104,7 +104,7 @@ TEST_F(LibraryAlertsTest, PermanentDeleteNamesOneOrCountsSeveralAndEscapeCancels
     }
     EXPECT_TRUE(services->calls.isEmpty());
 
-    LibraryView &library = showSection(LibrarySection(Kind::recentlyDeleted));
+    LibraryView &library = showSection(LibrarySection(SectionKind::recentlyDeleted));
     select(ids, ids[1]);
     library.requestPermanentDelete({ids[1], ids[2]});
     ASSERT_NE(shownBox(), nullptr);
@@ -117,7 +117,7 @@ TEST_F(LibraryAlertsTest, PermanentDeleteNamesOneOrCountsSeveralAndEscapeCancels
 TEST_F(LibraryAlertsTest, ArchivingDeselectsTheArchivedNotesOnly)
 {
     const QList<QUuid> ids = addNotes({u"a"_s, u"b"_s, u"c"_s});
-    LibraryView &library = showSection(LibrarySection(Kind::all));
+    LibraryView &library = showSection(LibrarySection(SectionKind::all));
     select(ids, ids[0]);
     library.archiveNotes({ids[0], ids[1]});
     QMessageBox *box = shownBox();
@@ -142,7 +142,7 @@ TEST_F(LibraryAlertsTest, ArchivingDeselectsTheArchivedNotesOnly)
 TEST_F(LibraryAlertsTest, TheNewFolderPromptCreatesNothingForABlankName)
 {
     const QList<QUuid> ids = addNotes({u"a"_s, u"b"_s});
-    LibraryView &library = showSection(LibrarySection(Kind::all));
+    LibraryView &library = showSection(LibrarySection(SectionKind::all));
     const struct
     {
         QString typed;
@@ -178,7 +178,7 @@ TEST_F(LibraryAlertsTest, TheNewFolderPromptCreatesNothingForABlankName)
 TEST_F(LibraryAlertsTest, OneQuestionAtATimeAndOneClearedElsewhereCloses)
 {
     const QList<QUuid> ids = addNotes({u"a"_s, u"b"_s});
-    LibraryView &library = showSection(LibrarySection(Kind::all));
+    LibraryView &library = showSection(LibrarySection(SectionKind::all));
     library.archiveNotes(ids);
     library.requestDelete(ids, LibraryView::DeleteModifier::none);
     // The archive question came first and keeps the screen.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoreFixture.h"
+#include "../StoreFixture.h"
 #include "TestSupport.h"
 #include "model/values/Json.h"
 #include "store/deleted/RecentlyDeletedFiles.h"
