@@ -13,7 +13,7 @@ trayer --edge bottom --align right --widthtype request --height 24 >"$E2E_ROOT/t
 e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
 
 picture="$E2E_ROOT/red.png"
-ffmpeg -loglevel error -f lavfi -i color=c=0xFF0000:s=200x150 -frames:v 1 -pix_fmt rgb24 \
+ffmpeg -loglevel error -f lavfi -i color=c=0xFF0000:s=400x300 -frames:v 1 -pix_fmt rgb24 \
     "$picture" || e2e_fail "could not draw the picture"
 
 trip=3C5E7A90-1B2D-4F60-8A1C-2E3F4A5B6C01
@@ -44,7 +44,7 @@ picture_file="$(e2e_data_folder)/Attachments/$(image_file)"
 picture_file_upper="$(e2e_data_folder)/Attachments/$(image_file | tr a-f A-F)"
 picture_stored() { [ -f "$picture_file" ] || [ -f "$picture_file_upper" ]; }
 e2e_wait_for picture_stored || e2e_fail "the picture is not in Attachments: $(ls "$(e2e_data_folder)/Attachments" 2>&1)"
-e2e_wait_for '[ -n "$(e2e_color_box "$trip_note" 255 0 0 30)" ]' || e2e_fail "Trip does not show the picture"
+e2e_wait_for '[ -n "$(e2e_color_box "$trip_note" 255 0 0 60)" ]' || e2e_fail "Trip does not show the picture"
 
 # Each note through its popover's "Hold to Delete...", confirmed.
 deleted_index="$(e2e_data_folder)/RecentlyDeleted/index.json"
@@ -99,7 +99,7 @@ trip_note=$(e2e_wait_for_window '^Mirvo note: Trip')
 e2e_wait_for '[ "$(stored_note "$trip" | jq length)" = 1 ]' || e2e_fail "notes.json does not hold Trip again"
 e2e_wait_for "[ -z \"\$(listed)\" ]" || e2e_fail "Recently Deleted still lists: $(listed)"
 picture_stored || e2e_fail "the restored note's picture is gone from Attachments"
-e2e_wait_for '[ -n "$(e2e_color_box "$trip_note" 255 0 0 30)" ]' || e2e_fail "the restored Trip does not show its picture"
+e2e_wait_for '[ -n "$(e2e_color_box "$trip_note" 255 0 0 60)" ]' || e2e_fail "the restored Trip does not show its picture"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
