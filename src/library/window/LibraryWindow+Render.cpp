@@ -45,6 +45,7 @@ void LibraryWindow::render()
             [view = m_view.get()](bool visible) { view->windowVisibilityChanged(visible); });
     } while (m_renderAgain);
     m_rendering = false;
+    keepViewChoices();
     if (!m_gate.didReveal())
         schedulePass();
 }

@@ -3,36 +3,12 @@
 #include "library/window/LibraryTopBar.h"
 #include "library/window/LibraryView.h"
 #include "model/values/Logging.h"
-#include "platform/defaults/UserDefaults.h"
 #include "platform/time/Debouncer.h"
 #include "platform/time/Scheduler.h"
 #include "windows/services/LibraryServices.h"
 
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QLayout>
-
-void LibraryWindow::restoreSize()
-{
-    int width = defaultWidth;
-    int height = defaultHeight;
-    if (m_defaults) {
-        const std::optional<int> keptWidth = m_defaults->value<int>(widthDefaultsKey);
-        const std::optional<int> keptHeight = m_defaults->value<int>(heightDefaultsKey);
-        if (keptWidth && keptHeight) {
-            width = *keptWidth;
-            height = *keptHeight;
-        }
-    }
-    resize(std::max(width, minimumWidth), std::max(height, minimumHeight));
-}
-
-void LibraryWindow::keepSize()
-{
-    if (!m_defaults)
-        return;
-    m_defaults->setValue<int>(widthDefaultsKey, width());
-    m_defaults->setValue<int>(heightDefaultsKey, height());
-}
 
 void LibraryWindow::resizeEvent(QResizeEvent *event)
 {

@@ -42,6 +42,8 @@ LibraryWindow::LibraryWindow(LibraryServices &services, UserDefaults *defaults, 
     setMinimumSize(minimumWidth, minimumHeight);
     LibraryStoreFeed::connect(*m_data, services.libraryStore());
     m_view->setLibraryWindow(this);
+    // Before anything renders, so nothing writes the defaults back over what is kept.
+    restoreViewChoices();
 
     buildParts();
     connectToolbar();

@@ -32,7 +32,8 @@ struct LibraryToolbarInputs;
 // on every change of its LibraryView and shows itself only once the reveal gate opens.
 //
 // Files: LibraryWindow.cpp (parts and wiring, keys, activation), +Render.cpp (what each part
-// shows), +Reveal.cpp (top-bar passes, live resize, the reveal gate, the size kept).
+// shows), +Reveal.cpp (top-bar passes, live resize, the reveal gate), +Defaults.cpp (the size,
+// view mode and sorts kept across launches).
 class LibraryWindow final : public QWidget
 {
     Q_OBJECT
@@ -47,8 +48,10 @@ public:
     // Where the window's size is kept across launches, in points.
     static constexpr auto widthDefaultsKey = "libraryWindowWidth";
     static constexpr auto heightDefaultsKey = "libraryWindowHeight";
+    static constexpr auto stacksSortDefaultsKey = "libraryStacksSort";
 
-    // `defaults` keeps the window's size; none keeps it for this window only.
+    // `defaults` keeps the window's size, view mode and sorts; none keeps them for this window
+    // only.
     explicit LibraryWindow(LibraryServices &services, UserDefaults *defaults = nullptr,
                            QWidget *parent = nullptr);
     ~LibraryWindow() override;
@@ -81,9 +84,13 @@ private:
     // Where the pane's cards and rows sit, for scripts that drive the window by title.
     void logDeletedItemPlacesLater();
 
-    // LibraryWindow+Reveal.cpp
+    // LibraryWindow+Defaults.cpp
     void restoreSize();
     void keepSize();
+    void restoreViewChoices();
+    void keepViewChoices();
+
+    // LibraryWindow+Reveal.cpp
     void schedulePass();
     void topBarPass();
     void liveResizeEnded();

@@ -62,6 +62,18 @@ TEST_F(WindowManagerMenuSourceTest, FoldersAreListedByNameNotByTheirManualOrder)
     EXPECT_FALSE(source.provides(StatusMenuCommand::Library));
 }
 
+TEST_F(WindowManagerMenuSourceTest, MirvoLibraryRunsTheShellsOpenerOnceItHasOne)
+{
+    int opened = 0;
+    adjustShell = [&](NoteWindowManager::Shell &shell) { shell.openLibrary = [&] { ++opened; }; };
+    startManager();
+    WindowManagerMenuSource source(*manager, {});
+
+    EXPECT_TRUE(source.provides(StatusMenuCommand::Library));
+    source.openLibrary();
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(WindowManagerMenuSourceTest, CloseAllKeepsTheLastViewedNote)
 {
     const NoteRecord first = note(QStringLiteral("First"), {100, 100, 300, 300});

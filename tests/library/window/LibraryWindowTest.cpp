@@ -214,6 +214,27 @@ TEST_F(LibraryWindowTest, KeepsItsSizeAcrossLaunches)
     EXPECT_EQ(makeWindow().size(), QSize(1200, 800));
 }
 
+TEST_F(LibraryWindowTest, KeepsTheViewModeAndTheSortsAcrossLaunches)
+{
+    windowDefaults.setValue<QString>("libraryViewMode", QStringLiteral("list"));
+    windowDefaults.setValue<QString>("librarySortKey", QStringLiteral("title"));
+    windowDefaults.setValue<QString>("libraryStacksSort", QStringLiteral("count"));
+    LibraryWindow &library = makeWindow();
+    EXPECT_EQ(library.view().state().viewModeRaw, QStringLiteral("list"));
+    EXPECT_EQ(library.view().state().sortKeyRaw, QStringLiteral("title"));
+    EXPECT_EQ(library.view().state().stackSort, QStringLiteral("count"));
+
+    library.view().setViewMode(LibraryViewMode::cards);
+    library.view().setSortKeyRaw(QStringLiteral("modified"));
+    EXPECT_EQ(windowDefaults.value<QString>("libraryViewMode"), QStringLiteral("cards"));
+    EXPECT_EQ(windowDefaults.value<QString>("librarySortKey"), QStringLiteral("modified"));
+
+    // A mode this version does not know shows the cards.
+    delete window;
+    windowDefaults.setValue<QString>("libraryViewMode", QStringLiteral("timeline"));
+    EXPECT_EQ(makeWindow().view().state().effectiveViewMode(), LibraryViewMode::cards);
+}
+
 TEST_F(LibraryWindowTest, ALiveResizeChangesTheToolbarOnlyOnceItStops)
 {
     LibraryWindow &library = makeWindow(1400, 800);
