@@ -19,7 +19,7 @@ bool libraryKeysTextHasKeyboard()
 {
     const QWidget *focus = QApplication::focusWidget();
     return qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QTextEdit *>(focus) ||
-        qobject_cast<const QPlainTextEdit *>(focus);
+           qobject_cast<const QPlainTextEdit *>(focus);
 }
 
 } // namespace
@@ -43,8 +43,8 @@ bool LibraryView::handleDeleteKey(DeleteModifier modifier)
         return false;
     const std::optional<NoteFolder> neighbour =
         LibrarySection::neighborFolder(*folderID, store.preferences().folders);
-    const LibrarySection next =
-        neighbour ? LibrarySection::folder(neighbour->id) : LibrarySection(LibrarySection::Kind::all);
+    const LibrarySection next = neighbour ? LibrarySection::folder(neighbour->id)
+                                          : LibrarySection(LibrarySection::Kind::all);
     if (store.noteCountInFolder(folderID) == 0) {
         // Away from the folder first, so nothing shows a folder that is gone.
         selectSection(next);

@@ -45,10 +45,9 @@ void LibraryView::openNotes(const QList<QUuid> &ids)
         m_services.libraryOpenManyNotes(remaining);
     }
     // Tied to the view: once the library is gone, so are the services it reached.
-    m_services.libraryScheduler().schedule(Clock::seconds(libraryOpeningFrontDelaySeconds), this,
-                                           [this, remaining] {
-                                               bringNoteWindowsToFront(remaining);
-                                           });
+    m_services.libraryScheduler().schedule(
+        Clock::seconds(libraryOpeningFrontDelaySeconds), this,
+        [this, remaining] { bringNoteWindowsToFront(remaining); });
 }
 
 void LibraryView::bringNoteWindowsToFront(const QList<QUuid> &ids)

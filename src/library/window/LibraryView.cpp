@@ -62,7 +62,8 @@ QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServic
     const LibraryNoteSource source = LibraryStoreFeed::noteSource(store);
     const Date now = services.libraryScheduler().clock().now();
     const LibrarySortKey sortKey = state.effectiveSortKey();
-    const bool sortsByColumns = state.effectiveViewMode() == LibraryViewMode::list &&
+    const bool sortsByColumns =
+        state.effectiveViewMode() == LibraryViewMode::list &&
         (sortKey == LibrarySortKey::title || sortKey == LibrarySortKey::color ||
          sortKey == LibrarySortKey::folder || sortKey == LibrarySortKey::size);
 
