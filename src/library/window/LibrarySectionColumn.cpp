@@ -159,8 +159,7 @@ void LibrarySectionColumn::logRowPlacesLater()
         QWidget *window = column->window();
         for (qsizetype i = 0; i < column->m_rows.size(); ++i) {
             QAbstractButton *button = column->m_buttons.at(i);
-            RowPlaceLog::log(QStringLiteral("library"), window->winId(),
-                             column->m_rows.at(i).title,
+            RowPlaceLog::log(QStringLiteral("library"), window->winId(), column->m_rows.at(i).title,
                              QRect(button->mapTo(window, QPoint(0, 0)), button->size()));
         }
     });

@@ -17,7 +17,6 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
@@ -38,8 +37,7 @@ void LibraryWindow::render()
                            state.section);
         m_toolbar->render(toolbarInputs());
         renderBody();
-        m_view->chromeBridge().commitTitlebar(m_view->titlebarInfo(state.section),
-                                              state.section);
+        m_view->chromeBridge().commitTitlebar(m_view->titlebarInfo(state.section), state.section);
         m_alerts->render(*m_view);
         m_visibility->update(
             [view = m_view.get()](bool visible) { view->windowVisibilityChanged(visible); });
@@ -84,8 +82,8 @@ void LibraryWindow::renderBody()
         QList<QUuid> shownIDs;
         for (const DeletedNoteEntry &entry : std::as_const(entries))
             shownIDs.append(entry.id);
-        m_deletedPane->setInputs({std::move(entries), state.effectiveViewMode(), state.selectMode,
-                                  dark});
+        m_deletedPane->setInputs(
+            {std::move(entries), state.effectiveViewMode(), state.selectMode, dark});
         if (shownIDs != m_loggedDeletedIDs || m_body->currentWidget() != page) {
             m_loggedDeletedIDs = shownIDs;
             logDeletedItemPlacesLater();

@@ -34,8 +34,7 @@ LibraryWindow::LibraryWindow(LibraryServices &services, UserDefaults *defaults, 
                                                 services.libraryStore().preferences())),
       m_selection(new LibrarySelection(this)),
       m_view(std::make_unique<LibraryView>(services, *m_data, *m_selection,
-                                           LibraryRecentsHold::shared(),
-                                           LibrarySection::Kind::all))
+                                           LibraryRecentsHold::shared(), LibrarySection::Kind::all))
 {
     setObjectName(QLatin1String(LibraryWindowIdentity::objectName));
     setWindowTitle(tr("Mirvo Library"));
@@ -53,9 +52,9 @@ LibraryWindow::LibraryWindow(LibraryServices &services, UserDefaults *defaults, 
     if (RecentlyDeletedStore *deleted = services.libraryDeletedStore())
         connect(deleted, &RecentlyDeletedStore::entriesChanged, this, &LibraryWindow::render);
 
-    m_liveResizeEnd = std::make_unique<Debouncer>(
-        services.libraryScheduler(), this, Clock::seconds(liveResizeQuietSeconds),
-        [this] { liveResizeEnded(); });
+    m_liveResizeEnd = std::make_unique<Debouncer>(services.libraryScheduler(), this,
+                                                  Clock::seconds(liveResizeQuietSeconds),
+                                                  [this] { liveResizeEnded(); });
     m_visibility = std::make_unique<LibraryWindowVisibilityObserver>(
         this, services.libraryScheduler(),
         [view = m_view.get()](bool visible) { view->windowVisibilityChanged(visible); });
@@ -108,16 +107,24 @@ void LibraryWindow::buildParts()
 
     LibraryView *view = m_view.get();
     LibraryListView::Actions listActions;
-    listActions.openItems = [view](const QList<QUuid> &ids) { view->openNotes(ids); };
+    listActions.openItems = [view](const QList<QUuid> &ids) {
+        view->openNotes(ids);
+    };
     listActions.fillActionsMenu = [view](QMenu &menu, const QList<QUuid> &ids) {
         view->fillNoteActionsMenu(menu, ids);
     };
-    listActions.noteActions = [view](const LibraryItem &item) { return view->rowActions(item); };
-    listActions.onExitSelectMode = [view] { view->setSelectMode(false); };
+    listActions.noteActions = [view](const LibraryItem &item) {
+        return view->rowActions(item);
+    };
+    listActions.onExitSelectMode = [view] {
+        view->setSelectMode(false);
+    };
     m_list = new LibraryListView(*m_selection, std::move(listActions));
 
     RecentlyDeletedLibraryPane::Actions paneActions;
-    paneActions.restore = [view](const QList<QUuid> &ids) { view->restoreDeleted(ids); };
+    paneActions.restore = [view](const QList<QUuid> &ids) {
+        view->restoreDeleted(ids);
+    };
     paneActions.requestPermanentDelete = [view](const QList<QUuid> &ids) {
         view->requestPermanentDelete(ids);
     };
@@ -163,8 +170,7 @@ void LibraryWindow::connectToolbar()
     LibraryView *view = m_view.get();
     connect(m_toolbar, &LibraryToolbar::sectionActionTriggered, view,
             &LibraryView::triggerSectionAction);
-    connect(m_toolbar, &LibraryToolbar::newNoteRequested, view,
-            &LibraryView::createNoteInSection);
+    connect(m_toolbar, &LibraryToolbar::newNoteRequested, view, &LibraryView::createNoteInSection);
     connect(m_toolbar, &LibraryToolbar::sortKeyChosen, view, &LibraryView::setSortKeyRaw);
     connect(m_toolbar, &LibraryToolbar::stackSortChosen, view, &LibraryView::setStackSort);
     connect(m_toolbar, &LibraryToolbar::selectModeToggled, view, &LibraryView::setSelectMode);

@@ -1,10 +1,11 @@
-#include "library/window/LibraryWindow.h"
-
+#include "LogCapture.h"
 #include "RecordingLibraryServices.h"
+#include "TestSupport.h"
 #include "library/window/LibrarySectionColumn.h"
 #include "library/window/LibraryToolbar.h"
 #include "library/window/LibraryToolbarLayout.h"
 #include "library/window/LibraryView.h"
+#include "library/window/LibraryWindow.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/NoteCrypto.h"
 #include "platform/defaults/MemoryUserDefaults.h"
@@ -13,8 +14,6 @@
 #include "store/NoteStore.h"
 #include "store/StoreEnvironment.h"
 #include "store/deleted/RecentlyDeletedStore.h"
-#include "LogCapture.h"
-#include "TestSupport.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
@@ -141,7 +140,8 @@ TEST_F(LibraryWindowTest, EachSectionShowsItsPage)
     QWidget *notesList = library.shownPage();
 
     clickSection(LibrarySection::Kind::recentlyDeleted);
-    EXPECT_EQ(library.view().state().section, LibrarySection(LibrarySection::Kind::recentlyDeleted));
+    EXPECT_EQ(library.view().state().section,
+              LibrarySection(LibrarySection::Kind::recentlyDeleted));
     auto *empty = qobject_cast<QLabel *>(library.shownPage());
     ASSERT_NE(empty, nullptr) << "no entries: the empty text";
     EXPECT_EQ(empty->text(), QStringLiteral("Recently Deleted is empty."));
