@@ -6,6 +6,7 @@
 #include "library/window/LibraryToolbarLayout.h"
 #include "library/window/LibraryView.h"
 #include "library/window/LibraryWindow.h"
+#include "model/library/LibrarySelection.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/NoteCrypto.h"
 #include "platform/defaults/MemoryUserDefaults.h"
@@ -17,6 +18,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -162,6 +164,31 @@ TEST_F(LibraryWindowTest, EachSectionShowsItsPage)
     EXPECT_TRUE(library.sectionColumn().buttonFor(LibrarySection::Kind::favorites)->isChecked());
     EXPECT_FALSE(
         library.sectionColumn().buttonFor(LibrarySection::Kind::recentlyDeleted)->isChecked());
+}
+
+TEST_F(LibraryWindowTest, DeleteAndReturnLeftByThePaneActOnTheSelectedEntries)
+{
+    deleteNoteNamed(QStringLiteral("Trip"));
+    deleteNoteNamed(QStringLiteral("Plan"));
+    LibraryWindow &library = makeWindow();
+    settle();
+    clickSection(LibrarySection::Kind::recentlyDeleted);
+    const QUuid one = deleted->entries().first().id;
+    library.view().selection().setState({{one}, one});
+    const auto press = [&](Qt::Key key) {
+        QWidget *keys = QApplication::focusWidget();
+        QTest::keyClick(keys ? keys : &library, key);
+        settle();
+    };
+
+    press(Qt::Key_Delete);
+    EXPECT_EQ(library.view().state().pendingPermanentDeleteIDs, QList<QUuid>{one});
+    library.view().dismissPermanentDelete();
+    settle();
+
+    press(Qt::Key_Return);
+    EXPECT_TRUE(services->calls.contains(u"restore " + one.toString(QUuid::WithoutBraces)))
+        << services->calls.join(u'\n').toStdString();
 }
 
 TEST_F(LibraryWindowTest, TheColumnListsTheCategoriesAndTheFolders)
