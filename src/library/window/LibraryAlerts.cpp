@@ -31,8 +31,7 @@ bool libraryAlertsAnyActiveReminder(NoteStore &store, const QList<QUuid> &ids)
 
 LibraryAlerts::LibraryAlerts(QWidget &window, QUndoStack *undo)
     : QObject(&window), m_window(window), m_undo(undo)
-{
-}
+{}
 
 LibraryAlerts::~LibraryAlerts()
 {
@@ -104,11 +103,9 @@ LibraryAlerts::Texts LibraryAlerts::textsFor(Question question, const LibraryVie
     switch (question) {
     case Question::deleteNotes: {
         QString message = tr("The notes will remain in Recently Deleted for 30 days.");
-        if (libraryAlertsAnyActiveReminder(view.services().libraryStore(),
-                                           state.pendingDeleteIDs))
+        if (libraryAlertsAnyActiveReminder(view.services().libraryStore(), state.pendingDeleteIDs))
             message += u' ' + tr("Active reminders will also be removed.");
-        return {tr("Delete %1 notes?").arg(state.pendingDeleteIDs.size()), message,
-                tr("Delete")};
+        return {tr("Delete %1 notes?").arg(state.pendingDeleteIDs.size()), message, tr("Delete")};
     }
     case Question::permanentDelete: {
         const qsizetype count = state.pendingPermanentDeleteIDs.size();
@@ -170,11 +167,12 @@ QWidget *LibraryAlerts::makeMessageBox(Question question, const LibraryView &vie
     const Texts texts = textsFor(question, view);
     const bool destructive = question != Question::archive;
     auto *box = new QMessageBox(destructive ? QMessageBox::Warning : QMessageBox::Question,
-                                QString::fromLatin1(libraryAlertsTitle), texts.title, QMessageBox::NoButton, &m_window);
+                                QString::fromLatin1(libraryAlertsTitle), texts.title,
+                                QMessageBox::NoButton, &m_window);
     box->setObjectName(QLatin1String(objectNameFor(question)));
     box->setInformativeText(texts.message);
-    QPushButton *confirm = box->addButton(
-        texts.confirm, destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
+    QPushButton *confirm = box->addButton(texts.confirm, destructive ? QMessageBox::DestructiveRole
+                                                                     : QMessageBox::AcceptRole);
     QPushButton *cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
     box->setEscapeButton(cancel);
     // Return deletes only where the user picked the notes one by one; emptying a whole

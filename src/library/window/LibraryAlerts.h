@@ -27,7 +27,8 @@ public:
     static constexpr auto removeAllRemindersName = "library-remove-all-reminders-alert";
     static constexpr auto removeAllFavoritesName = "library-remove-all-favorites-alert";
 
-    // `undo` takes the "Unfavorite" step of Remove All Favorites; none keeps no step.
+    // Owned by `window`, which the questions hang on. `undo` takes the "Unfavorite" step of
+    // Remove All Favorites; none keeps no step.
     explicit LibraryAlerts(QWidget &window, QUndoStack *undo = nullptr);
     ~LibraryAlerts() override;
 

@@ -12,7 +12,8 @@
 namespace {
 
 // The screen that holds most of the library window; none without screens or a library.
-std::optional<ScreenInfo> libraryServicesScreenOf(const QWidget *library, const ScreenLayout &layout)
+std::optional<ScreenInfo> libraryServicesScreenOf(const QWidget *library,
+                                                  const ScreenLayout &layout)
 {
     if (!library || layout.screens.isEmpty())
         return std::nullopt;
@@ -130,8 +131,7 @@ void NoteWindowManager::libraryArchiveNotes(const QList<QUuid> &noteIDs,
         completion(allStarted);
 }
 
-void NoteWindowManager::libraryNewFolderForNotes(const QList<QUuid> &noteIDs,
-                                                 const QString &name)
+void NoteWindowManager::libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())

@@ -102,7 +102,9 @@ protected:
     std::unique_ptr<RecordingLibraryServices> services;
     std::unique_ptr<LibraryDataModel> data;
     LibrarySelection selection;
-    LibraryRecentsHold recents{[] { return true; }};
+    LibraryRecentsHold recents{[] {
+        return true;
+    }};
     QWidget host;
     std::unique_ptr<LibraryView> view;
     std::unique_ptr<LibraryAlerts> alerts;

@@ -1,13 +1,12 @@
 #include "LibraryQuestionsFixture.h"
 
 using namespace Qt::StringLiterals;
-using Kind = LibrarySection::Kind;
+using SectionKind = LibrarySection::Kind;
 
 namespace {
 
 class LibraryViewSectionActionsTest : public LibraryQuestionsFixture
-{
-};
+{};
 
 // What the section action left raised in the view.
 QStringList raisedFlags(const LibraryViewState &state)
@@ -34,18 +33,18 @@ TEST_F(LibraryViewSectionActionsTest, EachSectionRaisesItsOwnQuestionAndNeverAct
     services->hasReminders = true;
     const struct
     {
-        Kind kind;
+        SectionKind kind;
         QStringList raised;
     } cases[] = {
-        {Kind::favorites, {u"favorites"_s}},
-        {Kind::reminders, {u"reminders"_s}},
-        {Kind::recentlyDeleted, {u"emptyRecentlyDeleted"_s}},
-        {Kind::stacks, {u"createStack"_s}},
-        {Kind::all, {}},
-        {Kind::locked, {}},
-        {Kind::recentlyEdited, {}},
-        {Kind::archived, {}},
-        {Kind::unfiled, {}},
+        {SectionKind::favorites, {u"favorites"_s}},
+        {SectionKind::reminders, {u"reminders"_s}},
+        {SectionKind::recentlyDeleted, {u"emptyRecentlyDeleted"_s}},
+        {SectionKind::stacks, {u"createStack"_s}},
+        {SectionKind::all, {}},
+        {SectionKind::locked, {}},
+        {SectionKind::recentlyEdited, {}},
+        {SectionKind::archived, {}},
+        {SectionKind::unfiled, {}},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(int(row.kind));
@@ -61,7 +60,7 @@ TEST_F(LibraryViewSectionActionsTest, EachSectionRaisesItsOwnQuestionAndNeverAct
 TEST_F(LibraryViewSectionActionsTest, ADisabledSectionActionAsksNothing)
 {
     // No favourite, no enabled reminder, nothing in Recently Deleted.
-    for (const Kind kind : {Kind::favorites, Kind::reminders, Kind::recentlyDeleted}) {
+    for (const SectionKind kind : {SectionKind::favorites, SectionKind::reminders, SectionKind::recentlyDeleted}) {
         SCOPED_TRACE(int(kind));
         LibraryView &library = showSection(LibrarySection(kind));
         library.triggerSectionAction();
@@ -85,13 +84,14 @@ TEST_F(LibraryViewSectionActionsTest, OpenOnDesktopOpensTheFolderNotesAndNothing
     showSection(LibrarySection::folder(trip.id)).triggerSectionAction();
     QStringList opened = services->calls;
     opened.sort();
-    QStringList expected{u"openWindow "_s + joined({first.id}), u"openWindow "_s + joined({second.id})};
+    QStringList expected{u"openWindow "_s + joined({first.id}),
+                         u"openWindow "_s + joined({second.id})};
     expected.sort();
     EXPECT_EQ(opened, expected);
 
     // Anywhere but a folder it does nothing.
     services->calls.clear();
-    showSection(LibrarySection(Kind::all)).openFolderOnDesktop();
+    showSection(LibrarySection(SectionKind::all)).openFolderOnDesktop();
     EXPECT_TRUE(services->calls.isEmpty());
 }
 
@@ -101,7 +101,7 @@ TEST_F(LibraryViewSectionActionsTest, EmptyingDeletesOnlyTheEntriesListedWhenItA
     const QUuid second = addNote(u"second"_s).id;
     deleteNote(first);
     deleteNote(second);
-    LibraryView &library = showSection(LibrarySection(Kind::recentlyDeleted));
+    LibraryView &library = showSection(LibrarySection(SectionKind::recentlyDeleted));
     select({first}, first);
     library.triggerSectionAction();
     QMessageBox *box = shownBox();
@@ -133,12 +133,12 @@ TEST_F(LibraryViewSectionActionsTest, CancellingEmptyOrRemoveAllChangesNothing)
     services->hasReminders = true;
     const struct
     {
-        Kind kind;
+        SectionKind kind;
         const char *name;
     } cases[] = {
-        {Kind::recentlyDeleted, LibraryAlerts::emptyRecentlyDeletedName},
-        {Kind::reminders, LibraryAlerts::removeAllRemindersName},
-        {Kind::favorites, LibraryAlerts::removeAllFavoritesName},
+        {SectionKind::recentlyDeleted, LibraryAlerts::emptyRecentlyDeletedName},
+        {SectionKind::reminders, LibraryAlerts::removeAllRemindersName},
+        {SectionKind::favorites, LibraryAlerts::removeAllFavoritesName},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
@@ -160,14 +160,14 @@ TEST_F(LibraryViewSectionActionsTest, RemoveAllAsksWithItsTextsAndThenRemoves)
     services->hasReminders = true;
     const struct
     {
-        Kind kind;
+        SectionKind kind;
         QString title;
         QString message;
         QString call;
     } cases[] = {
-        {Kind::reminders, u"Remove all reminders?"_s,
+        {SectionKind::reminders, u"Remove all reminders?"_s,
          u"This removes every reminder from every note."_s, u"removeAllReminders"_s},
-        {Kind::favorites, u"Remove all favorites?"_s,
+        {SectionKind::favorites, u"Remove all favorites?"_s,
          u"This unfavorites every note. The notes themselves aren't deleted."_s,
          u"unfavoriteAll"_s},
     };
@@ -190,7 +190,7 @@ TEST_F(LibraryViewSectionActionsTest, RemoveAllAsksWithItsTextsAndThenRemoves)
 
 TEST_F(LibraryViewSectionActionsTest, TheStacksPaneTakesTheCreateStackRequest)
 {
-    LibraryView &library = showSection(LibrarySection(Kind::stacks));
+    LibraryView &library = showSection(LibrarySection(SectionKind::stacks));
     library.triggerSectionAction();
     ASSERT_TRUE(library.state().createStackRequested);
     EXPECT_EQ(shownQuestion(), nullptr);
