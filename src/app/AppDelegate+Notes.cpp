@@ -16,6 +16,7 @@
 #include "editor/formatting/TextColorPanel.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
+#include "library/window/LibraryView.h"
 #include "library/window/LibraryWindow.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibraryWindowIdentity.h"
@@ -188,8 +189,14 @@ void AppDelegate::startNotes()
         if (!self || !self->m_windowManager)
             return;
         self->m_windowManager->showLibraryWindow([self] {
-            if (self && self->m_windowManager)
+            if (!self || !self->m_windowManager)
+                return;
+            LibraryWindow *library =
                 LibraryWindow::open(*self->m_windowManager, self->m_defaults.get());
+            // Ctrl+N while the library is in front makes the note in the shown section.
+            QObject::connect(self->m_windowManager.get(),
+                             &NoteWindowManager::libraryCreateNoteRequested, library,
+                             [library] { library->view().createNoteInSection(); });
         });
     };
     LibraryRecentsHold::shared().setLibraryIsActive([] {

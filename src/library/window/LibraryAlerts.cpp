@@ -1,8 +1,6 @@
 #include "library/window/LibraryAlerts.h"
 
 #include "library/window/LibraryView.h"
-#include "model/note/NoteRecord.h"
-#include "store/NoteStore.h"
 #include "windows/services/LibraryServices.h"
 
 #include <QtGui/QUndoStack>
@@ -13,25 +11,15 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
-#include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr auto libraryAlertsTitle = "Mirvo";
 
-bool libraryAlertsAnyActiveReminder(NoteStore &store, const QList<QUuid> &ids)
-{
-    return std::ranges::any_of(ids, [&store](const QUuid &id) {
-        const std::optional<NoteRecord> note = store.noteByID(id);
-        return note && std::ranges::any_of(note->reminders, &NoteReminder::isEnabled);
-    });
-}
-
 } // namespace
 
-LibraryAlerts::LibraryAlerts(QWidget &window, QUndoStack *undo)
-    : QObject(&window), m_window(window), m_undo(undo)
-{}
+LibraryAlerts::LibraryAlerts(QWidget &window, QUndoStack *undo) : m_window(window), m_undo(undo) {}
 
 LibraryAlerts::~LibraryAlerts()
 {
@@ -103,7 +91,7 @@ LibraryAlerts::Texts LibraryAlerts::textsFor(Question question, const LibraryVie
     switch (question) {
     case Question::deleteNotes: {
         QString message = tr("The notes will remain in Recently Deleted for 30 days.");
-        if (libraryAlertsAnyActiveReminder(view.services().libraryStore(), state.pendingDeleteIDs))
+        if (view.services().libraryHasEnabledReminders(state.pendingDeleteIDs))
             message += u' ' + tr("Active reminders will also be removed.");
         return {tr("Delete %1 notes?").arg(state.pendingDeleteIDs.size()), message, tr("Delete")};
     }

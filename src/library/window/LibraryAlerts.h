@@ -27,8 +27,8 @@ public:
     static constexpr auto removeAllRemindersName = "library-remove-all-reminders-alert";
     static constexpr auto removeAllFavoritesName = "library-remove-all-favorites-alert";
 
-    // Owned by `window`, which the questions hang on. `undo` takes the "Unfavorite" step of
-    // Remove All Favorites; none keeps no step.
+    // The questions hang on `window`, which outlives this; its owner deletes it. `undo` takes
+    // the "Unfavorite" step of Remove All Favorites; none keeps no step.
     explicit LibraryAlerts(QWidget &window, QUndoStack *undo = nullptr);
     ~LibraryAlerts() override;
 

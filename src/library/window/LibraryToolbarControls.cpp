@@ -1,6 +1,7 @@
 #include "library/window/LibraryToolbarControls.h"
 
 #include "model/library/LibrarySection.h"
+#include "model/note/NoteLimit.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -177,7 +178,7 @@ QString newNoteTitle()
 
 bool newNoteEnabled(qsizetype noteCount)
 {
-    return noteCount < newNoteLimit;
+    return noteCount < noteLimit;
 }
 
 QString selectModeTitle(bool on)

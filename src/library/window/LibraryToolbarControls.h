@@ -14,9 +14,6 @@ class LibrarySection;
 // they are disabled. Texts are translated in the context "LibraryToolbar".
 namespace LibraryToolbarControls {
 
-// The store keeps at most this many notes; New Note is disabled from here.
-inline constexpr qsizetype newNoteLimit = 200;
-
 // One row of the sort menu: the value it stores and its title.
 struct SortRow
 {
@@ -59,6 +56,7 @@ QString viewModeHelp(const LibrarySection &section);
 
 // --- New Note, select mode, search -------------------------------------------------------
 QString newNoteTitle();
+// Off once the store holds as many notes as it can.
 bool newNoteEnabled(qsizetype noteCount);
 QString selectModeTitle(bool on);
 QString selectModeHelp(bool on);

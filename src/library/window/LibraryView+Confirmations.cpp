@@ -31,7 +31,7 @@ void LibraryView::confirmArchive()
 {
     const QList<QUuid> ids = std::exchange(m_state.pendingArchiveIDs, {});
     if (!ids.isEmpty()) {
-        m_services.libraryArchiveNotes(ids, {});
+        m_services.libraryArchiveNotes(ids);
         deselect(ids);
     }
     Q_EMIT changed();

@@ -1,5 +1,6 @@
 #include "library/window/LibraryView.h"
 
+#include "library/list/LibraryKeys.h"
 #include "model/library/LibrarySelection.h"
 #include "model/note/NoteFolder.h"
 #include "model/preferences/AppPreferences.h"
@@ -8,25 +9,10 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QTextEdit>
-
-namespace {
-
-// The keys belong to the text while the user types in a field.
-bool libraryKeysTextHasKeyboard()
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QTextEdit *>(focus) ||
-           qobject_cast<const QPlainTextEdit *>(focus);
-}
-
-} // namespace
 
 bool LibraryView::handleDeleteKey(DeleteModifier modifier)
 {
-    if (libraryKeysTextHasKeyboard())
+    if (LibraryKeys::isTextEditor(QApplication::focusWidget()))
         return false;
     const QList<QUuid> selected = selectedIDsInDisplayOrder();
     if (!selected.isEmpty()) {
@@ -36,6 +22,10 @@ bool LibraryView::handleDeleteKey(DeleteModifier modifier)
             requestDelete(selected, modifier);
         return true;
     }
+    // The key meant the notes the search hides: nothing the user cannot see is deleted, the
+    // folder least of all.
+    if (!m_selection.selection().isEmpty())
+        return true;
 
     const std::optional<QUuid> folderID = m_state.section.folderId();
     NoteStore &store = m_services.libraryStore();
@@ -61,7 +51,7 @@ bool LibraryView::handleDeleteKey(DeleteModifier modifier)
 
 bool LibraryView::handleOpenKey()
 {
-    if (libraryKeysTextHasKeyboard())
+    if (LibraryKeys::isTextEditor(QApplication::focusWidget()))
         return false;
     const QList<QUuid> selected = selectedIDsInDisplayOrder();
     if (selected.isEmpty())

@@ -177,8 +177,9 @@ void LibraryView::restoreDeleted(const QList<QUuid> &ids)
     for (const DeletedNoteEntry &entry : entries) {
         if (!wanted.contains(entry.id))
             continue;
-        m_services.libraryRestoreDeletedNote(entry);
-        restored.append(entry.id);
+        // One that failed stays selected, so the user sees it is still there.
+        if (m_services.libraryRestoreDeletedNote(entry))
+            restored.append(entry.id);
     }
     deselect(restored);
 }

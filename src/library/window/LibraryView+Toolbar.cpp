@@ -15,7 +15,7 @@ void LibraryView::requestSearchFocus()
 
 void LibraryView::setViewMode(LibraryViewMode mode)
 {
-    assign(m_state.viewModeRaw, LibraryViewModes::rawValue(mode));
+    setViewModeRaw(LibraryViewModes::rawValue(mode));
 }
 
 void LibraryView::setSortKeyRaw(const QString &raw)
@@ -27,6 +27,22 @@ void LibraryView::setSortKeyRaw(const QString &raw)
     m_state.tableSort = LibraryViewState::tableSortFor(
         LibrarySortKeys::fromRaw(raw).value_or(LibrarySortKeys::defaultKey));
     Q_EMIT changed();
+}
+
+void LibraryView::setTableSort(const LibraryItemSortOrder &order)
+{
+    const QString raw = LibrarySortKeys::rawValue(LibraryViewState::sortKeyOf(order));
+    if (order == m_state.tableSort && raw == m_state.sortKeyRaw)
+        return;
+    // The header's direction stays: rebuilding the columns from the key would lose it.
+    m_state.tableSort = order;
+    m_state.sortKeyRaw = raw;
+    Q_EMIT changed();
+}
+
+void LibraryView::setViewModeRaw(const QString &raw)
+{
+    assign(m_state.viewModeRaw, raw);
 }
 
 void LibraryView::setStackSort(const QString &stored)

@@ -53,8 +53,7 @@ QString libraryViewSectionSymbol(LibrarySection::Kind kind)
     return QStringLiteral("folder");
 }
 
-// The notes `section` lists, as items in its display order. A section other than the shown
-// one is counted through a hold of its own, so the shown Recently Edited list stays held.
+// The notes `state`'s section lists, as items in its display order.
 QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServices &services,
                                     LibraryRecentsHold &hold)
 {
@@ -97,14 +96,11 @@ QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServic
 
 } // namespace
 
-LibraryView::LibraryView(LibraryServices &services, LibraryDataModel &data,
-                         LibrarySelection &selection, LibraryRecentsHold &recents,
-                         LibrarySection section, QObject *parent)
-    : QObject(parent), m_services(services), m_data(data), m_selection(selection),
-      m_recents(recents)
+LibraryView::LibraryView(LibraryServices &services, LibrarySelection &selection,
+                         LibraryRecentsHold &recents, LibrarySection section, QObject *parent)
+    : QObject(parent), m_services(services), m_selection(selection), m_recents(recents)
 {
-    // The view mode and sorts start at their defaults: the library reaches no user defaults
-    // yet, so a choice lasts as long as the window.
+    // The view mode and sorts start at their defaults; the window sets what the user kept.
     m_state.section = section;
 }
 
@@ -145,12 +141,16 @@ LibraryTitlebarInfo LibraryView::titlebarInfo(const LibrarySection &section) con
     default:
         break;
     }
-    LibraryViewState counted = m_state;
-    counted.section = section;
-    counted.search.clear();
+    // The section's notes whatever the search, one item each: counted without building them.
+    // A section other than the shown one is counted through a hold of its own, so the shown
+    // Recently Edited list stays held.
     LibraryRecentsHold ownHold([] { return false; });
     LibraryRecentsHold &hold = section == m_state.section ? m_recents : ownHold;
-    info.count = QStringLiteral("(%1)").arg(libraryViewItems(counted, m_services, hold).size());
+    NoteStore &store = m_services.libraryStore();
+    const qsizetype count = libraryNotes(section, LibraryStoreFeed::noteSource(store),
+                                         m_services.libraryScheduler().clock().now(), hold)
+                                .size();
+    info.count = QStringLiteral("(%1)").arg(count);
     return info;
 }
 

@@ -7,7 +7,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
-class LibraryDataModel;
 class LibraryRecentsHold;
 class LibrarySelection;
 class LibraryServices;
@@ -37,8 +36,8 @@ public:
     // deletes without asking. Accessibility actions come unmodified.
     enum class DeleteModifier { none, command };
 
-    LibraryView(LibraryServices &services, LibraryDataModel &data, LibrarySelection &selection,
-                LibraryRecentsHold &recents, LibrarySection section, QObject *parent = nullptr);
+    LibraryView(LibraryServices &services, LibrarySelection &selection, LibraryRecentsHold &recents,
+                LibrarySection section, QObject *parent = nullptr);
     ~LibraryView() override;
 
     const LibraryViewState &state() const { return m_state; }
@@ -71,7 +70,11 @@ public:
     // --- Toolbar controls ---------------------------------------------------------------
     void requestSearchFocus();
     void setViewMode(LibraryViewMode mode);
+    // A stored mode as it is, one this version does not know too: effectiveViewMode falls back.
+    void setViewModeRaw(const QString &raw);
     void setSortKeyRaw(const QString &raw);
+    // A list header click: the columns as clicked, direction too, and the key they name.
+    void setTableSort(const LibraryItemSortOrder &order);
     void setStackSort(const QString &stored);
     void setSelectMode(bool on);
     void createNoteInSection();
@@ -100,7 +103,8 @@ public:
     void fillNoteActionsMenu(QMenu &menu, const QList<QUuid> &ids);
 
     // --- Keys ---------------------------------------------------------------------------
-    // Delete and Backspace; false when ignored (a text field has the keyboard).
+    // Delete and Backspace; false when ignored (a text field has the keyboard). A selection
+    // the search hides entirely takes the key and nothing happens.
     bool handleDeleteKey(DeleteModifier modifier);
     // Return and Space.
     bool handleOpenKey();
@@ -143,7 +147,6 @@ private:
     void bringNoteWindowsToFront(const QList<QUuid> &ids);
 
     LibraryServices &m_services;
-    LibraryDataModel &m_data;
     LibrarySelection &m_selection;
     LibraryRecentsHold &m_recents;
     LibraryChromeBridge m_chromeBridge;

@@ -32,11 +32,10 @@ void LibraryWindow::restoreViewChoices()
 {
     if (!m_defaults)
         return;
-    // A stored mode this version does not know leaves the default.
+    // The choices are kept as stored, so a newer version's value survives this one: the view
+    // falls back where it knows no such mode, or the section offers no such key.
     if (const auto raw = m_defaults->value<QString>(LibraryViewModes::defaultsKey))
-        if (const auto mode = LibraryViewModes::fromRaw(*raw))
-            m_view->setViewMode(*mode);
-    // The sort keys are kept as stored: the view falls back where a section offers no such key.
+        m_view->setViewModeRaw(*raw);
     if (const auto raw = m_defaults->value<QString>(LibrarySortKeys::defaultsKey))
         m_view->setSortKeyRaw(*raw);
     if (const auto stored = m_defaults->value<QString>(stacksSortDefaultsKey))

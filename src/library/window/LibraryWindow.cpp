@@ -12,7 +12,6 @@
 #include "model/library/LibraryDataModel.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySelection.h"
-#include "model/library/LibrarySortKey.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "platform/time/Debouncer.h"
 #include "store/LibraryStoreFeed.h"
@@ -33,8 +32,8 @@ LibraryWindow::LibraryWindow(LibraryServices &services, UserDefaults *defaults, 
       m_data(std::make_unique<LibraryDataModel>(services.libraryStore().notes(),
                                                 services.libraryStore().preferences())),
       m_selection(new LibrarySelection(this)),
-      m_view(std::make_unique<LibraryView>(services, *m_data, *m_selection,
-                                           LibraryRecentsHold::shared(), LibrarySection::Kind::all))
+      m_view(std::make_unique<LibraryView>(services, *m_selection, LibraryRecentsHold::shared(),
+                                           LibrarySection::Kind::all))
 {
     setObjectName(QLatin1String(LibraryWindowIdentity::objectName));
     setWindowTitle(tr("Mirvo Library"));
@@ -102,7 +101,6 @@ void LibraryWindow::buildParts()
 {
     m_toolbar = new LibraryToolbar(m_services.libraryScheduler());
     m_topBar = new LibraryTopBar(m_toolbar, this);
-    m_topBar->setFixedHeight(LibraryTopBar::barHeight);
     m_sections = new LibrarySectionColumn(this);
 
     LibraryView *view = m_view.get();
@@ -186,10 +184,7 @@ void LibraryWindow::connectToolbar()
                 m_body->currentWidget()->setFocus(Qt::MouseFocusReason);
             });
     // A column header click: its first column names the sort key.
-    connect(m_list, &LibraryListView::sortOrderChanged, view,
-            [view](const LibraryItemSortOrder &order) {
-                view->setSortKeyRaw(LibrarySortKeys::rawValue(LibraryViewState::sortKeyOf(order)));
-            });
+    connect(m_list, &LibraryListView::sortOrderChanged, view, &LibraryView::setTableSort);
 }
 
 void LibraryWindow::changeEvent(QEvent *event)

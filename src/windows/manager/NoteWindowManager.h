@@ -1821,7 +1821,7 @@ public:
     RecentlyDeletedStore *libraryDeletedStore() const override { return m_shell.recentlyDeleted; }
     bool libraryNoteIsStacked(const QUuid &noteID) const override;
     void libraryOpenNoteWithStack(const QUuid &noteID) override;
-    bool libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library) override;
+    void libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library) override;
     void libraryOpenManyNotes(const QList<QUuid> &noteIDs) override;
     bool libraryBringNoteWindowToFront(const QUuid &noteID) override;
     bool libraryNoteIsUnlocked(const QUuid &noteID) const override;
@@ -1834,13 +1834,13 @@ public:
     void libraryPresentNoteInfo(const QUuid &noteID) override;
     void libraryShowReminderPanel(const QUuid &noteID) override;
     void libraryExportNote(const QUuid &noteID) override;
-    void libraryArchiveNotes(const QList<QUuid> &noteIDs,
-                             std::function<void(bool)> completion) override;
+    void libraryArchiveNotes(const QList<QUuid> &noteIDs) override;
     void libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name) override;
     void libraryConfirmDeleteFolder(const QUuid &folderID,
                                     std::function<void()> completion) override;
     bool libraryHasFavoriteNotes() const override;
     bool libraryHasEnabledReminders() const override;
+    bool libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const override;
     void libraryRemoveAllReminders() override;
     void libraryUnfavoriteAllNotes(QUndoStack *undo) override;
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;

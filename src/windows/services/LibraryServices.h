@@ -34,7 +34,7 @@ public:
     // or more open together.
     virtual bool libraryNoteIsStacked(const QUuid &noteID) const = 0;
     virtual void libraryOpenNoteWithStack(const QUuid &noteID) = 0;
-    virtual bool libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library) = 0;
+    virtual void libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library) = 0;
     virtual void libraryOpenManyNotes(const QList<QUuid> &noteIDs) = 0;
     // Makes the note's window key and front and no longer hidden by the user; false when it
     // has no window.
@@ -54,9 +54,8 @@ public:
     virtual void libraryPresentNoteInfo(const QUuid &noteID) = 0;
     virtual void libraryShowReminderPanel(const QUuid &noteID) = 0;
     virtual void libraryExportNote(const QUuid &noteID) = 0;
-    // Archives the notes in the order given; `completion` says whether it went through.
-    virtual void libraryArchiveNotes(const QList<QUuid> &noteIDs,
-                                     std::function<void(bool)> completion) = 0;
+    // Archives the notes in the order given.
+    virtual void libraryArchiveNotes(const QList<QUuid> &noteIDs) = 0;
     // A new folder holding the notes, named `name` trimmed; a blank name makes none.
     virtual void libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name) = 0;
 
@@ -67,7 +66,9 @@ public:
 
     // Whole-section actions.
     virtual bool libraryHasFavoriteNotes() const = 0;
+    // Whether any note, or any of `noteIDs`, has a reminder switched on.
     virtual bool libraryHasEnabledReminders() const = 0;
+    virtual bool libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const = 0;
     virtual void libraryRemoveAllReminders() = 0;
     // One "Unfavorite" step on `undo` when given.
     virtual void libraryUnfavoriteAllNotes(QUndoStack *undo) = 0;

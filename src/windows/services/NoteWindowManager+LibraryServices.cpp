@@ -38,19 +38,18 @@ void NoteWindowManager::libraryOpenNoteWithStack(const QUuid &noteID)
     openNoteRestoringStack(noteID, true, false, {});
 }
 
-bool NoteWindowManager::libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library)
+void NoteWindowManager::libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library)
 {
     const NoteWindow *before = window(noteID);
     const bool wasVisible = before && before->isVisible();
     if (!m_store.noteByID(noteID) || !openNoteWindow(noteID, false, false, false))
-        return false;
+        return;
     // A window the user could not see opens where the user is looking: beside the library.
     NoteWindow *opened = window(noteID);
     if (!wasVisible && opened) {
         if (const std::optional<ScreenInfo> screen = libraryServicesScreenOf(library, screens()))
             moveWindowOntoScreen(*opened, *screen);
     }
-    return true;
 }
 
 void NoteWindowManager::libraryOpenManyNotes(const QList<QUuid> &noteIDs)
@@ -120,15 +119,11 @@ void NoteWindowManager::libraryExportNote(const QUuid &noteID)
     exportFromLibrary(noteID);
 }
 
-void NoteWindowManager::libraryArchiveNotes(const QList<QUuid> &noteIDs,
-                                            std::function<void(bool)> completion)
+void NoteWindowManager::libraryArchiveNotes(const QList<QUuid> &noteIDs)
 {
     // Each note on its own, so a locked or unsaved one stops only itself.
-    bool allStarted = true;
     for (const QUuid &noteID : noteIDs)
-        allStarted = archiveNote(noteID, {}) && allStarted;
-    if (completion)
-        completion(allStarted);
+        archiveNote(noteID, {});
 }
 
 void NoteWindowManager::libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name)
@@ -154,6 +149,11 @@ bool NoteWindowManager::libraryHasFavoriteNotes() const
 bool NoteWindowManager::libraryHasEnabledReminders() const
 {
     return hasEnabledReminders();
+}
+
+bool NoteWindowManager::libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const
+{
+    return hasEnabledReminders(noteIDs);
 }
 
 void NoteWindowManager::libraryRemoveAllReminders()

@@ -4,7 +4,6 @@
 #include "RecordingLibraryServices.h"
 #include "library/window/LibraryAlerts.h"
 #include "library/window/LibraryView.h"
-#include "model/library/LibraryDataModel.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySelection.h"
 #include "model/library/LibraryWindowIdentity.h"
@@ -25,7 +24,6 @@ protected:
         RecentlyDeletedFixture::SetUp();
         launch();
         services = std::make_unique<RecordingLibraryServices>(*store, scheduler, deleted.get());
-        data = std::make_unique<LibraryDataModel>(store->notes(), store->preferences());
         host.setObjectName(QLatin1String(LibraryWindowIdentity::objectName));
         host.resize(880, 540);
         host.show();
@@ -40,7 +38,7 @@ protected:
 
     LibraryView &showSection(const LibrarySection &section)
     {
-        view = std::make_unique<LibraryView>(*services, *data, selection, recents, section);
+        view = std::make_unique<LibraryView>(*services, selection, recents, section);
         alerts = std::make_unique<LibraryAlerts>(host);
         QObject::connect(view.get(), &LibraryView::changed, alerts.get(),
                          [this] { alerts->render(*view); });
@@ -100,7 +98,6 @@ protected:
     }
 
     std::unique_ptr<RecordingLibraryServices> services;
-    std::unique_ptr<LibraryDataModel> data;
     LibrarySelection selection;
     LibraryRecentsHold recents{[] {
         return true;

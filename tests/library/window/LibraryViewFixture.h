@@ -3,7 +3,6 @@
 #include "RecordingLibraryServices.h"
 #include "TestSupport.h"
 #include "library/window/LibraryView.h"
-#include "model/library/LibraryDataModel.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySelection.h"
@@ -45,13 +44,12 @@ protected:
         store->start();
         deleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
         services = std::make_unique<RecordingLibraryServices>(*store, scheduler, deleted.get());
-        data = std::make_unique<LibraryDataModel>(store->notes(), store->preferences());
         makeView(LibrarySection(LibrarySection::Kind::all));
     }
 
     void makeView(const LibrarySection &section)
     {
-        view = std::make_unique<LibraryView>(*services, *data, selection, recents, section);
+        view = std::make_unique<LibraryView>(*services, selection, recents, section);
     }
 
     QUuid addNote(const QString &title, bool pinned = false, bool locked = false)
@@ -118,7 +116,6 @@ protected:
     std::unique_ptr<NoteStore> store;
     std::unique_ptr<RecentlyDeletedStore> deleted;
     std::unique_ptr<RecordingLibraryServices> services;
-    std::unique_ptr<LibraryDataModel> data;
     LibrarySelection selection;
     LibraryRecentsHold recents{[] {
         return false;

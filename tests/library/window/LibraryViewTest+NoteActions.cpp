@@ -233,7 +233,40 @@ TEST_F(LibraryViewNoteActionsTest, TheDeleteKeyWithNothingSelectedDeletesTheFold
     EXPECT_FALSE(view->handleDeleteKey(LibraryView::DeleteModifier::none));
 }
 
-TEST_F(LibraryViewNoteActionsTest, RestoringWalksRecentlyDeletedInItsOrderAndDeselects)
+TEST_F(LibraryViewNoteActionsTest, TheDeleteKeyOnNotesNoneOfWhichIsShownLeavesTheFolder)
+{
+    const NoteFolder holding = addFolder(QStringLiteral("Holding"));
+    const NoteFolder empty = addFolder(QStringLiteral("Empty"));
+    store->addNotesToFolder({a}, holding.id);
+    struct Case
+    {
+        const char *what;
+        NoteFolder folder;
+        QString search;
+    };
+    const Case cases[] = {
+        {"the search hides the selected note", holding, QStringLiteral("nothing like it")},
+        {"the selected note is not in the folder", empty, QString()},
+    };
+    for (const Case &c : cases) {
+        for (const auto modifier :
+             {LibraryView::DeleteModifier::none, LibraryView::DeleteModifier::command}) {
+            view->selectSection(LibrarySection::folder(c.folder.id));
+            view->setSearch(c.search);
+            select({a});
+            ASSERT_TRUE(listedIDs().isEmpty()) << c.what;
+
+            EXPECT_TRUE(view->handleDeleteKey(modifier)) << c.what << ": the key is taken";
+            EXPECT_TRUE(store->folderByID(c.folder.id)) << c.what;
+            EXPECT_EQ(view->state().section, LibrarySection::folder(c.folder.id)) << c.what;
+            EXPECT_TRUE(view->state().pendingDeleteIDs.isEmpty()) << c.what;
+            EXPECT_TRUE(calls().isEmpty()) << c.what << ": " << calls().join(u' ').toStdString();
+            EXPECT_TRUE(store->noteByID(a)) << c.what;
+        }
+    }
+}
+
+TEST_F(LibraryViewNoteActionsTest, RestoringWalksRecentlyDeletedInItsOrderAndDeselectsWhatCameBack)
 {
     NoteRecord older;
     older.id = Identifier::make();
@@ -244,9 +277,11 @@ TEST_F(LibraryViewNoteActionsTest, RestoringWalksRecentlyDeletedInItsOrderAndDes
     view->selectSection(LibrarySection(LibrarySection::Kind::recentlyDeleted));
     select({older.id, newer.id, a});
 
+    // One that cannot come back stays selected.
+    services->failingRestores.insert(older.id);
     view->restoreDeleted({older.id, Identifier::make(), newer.id});
     EXPECT_EQ(calls(), (QStringList{call("restore", {newer.id}), call("restore", {older.id})}));
-    EXPECT_EQ(selection.selection(), QSet<QUuid>{a});
+    EXPECT_EQ(selection.selection(), (QSet<QUuid>{older.id, a}));
 
     view->requestPermanentDelete({older.id});
     EXPECT_EQ(view->state().pendingPermanentDeleteIDs, QList<QUuid>{older.id});

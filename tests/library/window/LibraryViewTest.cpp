@@ -85,7 +85,7 @@ TEST_F(LibraryViewTest, RecentlyDeletedListsTheEntriesEveryWordOfTheSearchFindsI
     EXPECT_EQ(shown(QStringLiteral(" ")), (QList<QUuid>{plan.id, trip.id}));
 
     RecordingLibraryServices withoutDeleted(*store, scheduler);
-    LibraryView bare(withoutDeleted, *data, selection, recents,
+    LibraryView bare(withoutDeleted, selection, recents,
                      LibrarySection(LibrarySection::Kind::recentlyDeleted));
     EXPECT_TRUE(bare.visibleDeletedEntries().isEmpty());
 }

@@ -1,11 +1,13 @@
 #include "LogCapture.h"
 #include "RecordingLibraryServices.h"
 #include "TestSupport.h"
+#include "library/list/LibraryListHeader.h"
 #include "library/window/LibrarySectionColumn.h"
 #include "library/window/LibraryToolbar.h"
 #include "library/window/LibraryToolbarLayout.h"
 #include "library/window/LibraryView.h"
 #include "library/window/LibraryWindow.h"
+#include "model/library/LibraryItem.h"
 #include "model/library/LibrarySelection.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/NoteCrypto.h"
@@ -256,10 +258,47 @@ TEST_F(LibraryWindowTest, KeepsTheViewModeAndTheSortsAcrossLaunches)
     EXPECT_EQ(windowDefaults.value<QString>("libraryViewMode"), QStringLiteral("cards"));
     EXPECT_EQ(windowDefaults.value<QString>("librarySortKey"), QStringLiteral("modified"));
 
-    // A mode this version does not know shows the cards.
+    // A mode this version does not know shows the cards and stays stored for the version
+    // that wrote it.
     delete window;
     windowDefaults.setValue<QString>("libraryViewMode", QStringLiteral("timeline"));
-    EXPECT_EQ(makeWindow().view().state().effectiveViewMode(), LibraryViewMode::cards);
+    LibraryWindow &reopened = makeWindow();
+    settle();
+    EXPECT_EQ(reopened.view().state().effectiveViewMode(), LibraryViewMode::cards);
+    reopened.view().setSortKeyRaw(QStringLiteral("title"));
+    EXPECT_EQ(windowDefaults.value<QString>("libraryViewMode"), QStringLiteral("timeline"));
+}
+
+TEST_F(LibraryWindowTest, ClickingTheActiveColumnAgainReversesTheList)
+{
+    for (const char *title : {"Bravo", "Alpha", "Charlie"}) {
+        const QUuid id = store->createNote(Rect(100, 100, 300, 300)).id;
+        store->updateNote(id, true, [title](NoteRecord &note) {
+            note.title = note.text = QString::fromLatin1(title);
+        });
+    }
+    windowDefaults.setValue<QString>("libraryViewMode", QStringLiteral("list"));
+    LibraryWindow &library = makeWindow();
+    settle();
+    auto *header = library.findChild<LibraryListHeader *>();
+    ASSERT_NE(header, nullptr);
+    const auto listedTitles = [&] {
+        QStringList titles;
+        for (const LibraryItem &item : library.view().sectionItems())
+            titles << item.title;
+        return titles;
+    };
+
+    const QStringList upwards{"Alpha", "Bravo", "Charlie"};
+    const QStringList downwards{"Charlie", "Bravo", "Alpha"};
+    for (const QStringList &expected : {upwards, downwards, upwards}) {
+        header->activateColumn(LibrarySortKey::title);
+        settle();
+        EXPECT_EQ(library.view().state().sortKeyRaw, QStringLiteral("title"));
+        EXPECT_EQ(listedTitles(), expected);
+        EXPECT_EQ(header->sortOrder(), library.view().state().tableSort) << "the header agrees";
+    }
+    EXPECT_EQ(windowDefaults.value<QString>("librarySortKey"), QStringLiteral("title"));
 }
 
 TEST_F(LibraryWindowTest, ALiveResizeChangesTheToolbarOnlyOnceItStops)

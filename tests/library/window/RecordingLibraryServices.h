@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/note/NoteRecord.h"
+#include "store/NoteStore.h"
 #include "store/deleted/DeletedNoteEntry.h"
 #include "windows/services/LibraryServices.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
+#include <algorithm>
 
 // The window manager as the library sees it, over a real store: every request is recorded in
 // `calls` as "name id,id", and the answers are what the fields say. No windows exist, so
@@ -23,6 +25,7 @@ public:
     QSet<QUuid> stacked;
     QSet<QUuid> unlocked;
     QSet<QUuid> withWindow; // notes whose window can come forward
+    QSet<QUuid> failingRestores; // deleted entries that cannot be restored
     bool hasFavorites = false;
     bool hasReminders = false;
     std::optional<NoteRecord> nextCreated; // what libraryCreateNote answers
@@ -34,10 +37,9 @@ public:
 
     bool libraryNoteIsStacked(const QUuid &id) const override { return stacked.contains(id); }
     void libraryOpenNoteWithStack(const QUuid &id) override { record("openWithStack", {id}); }
-    bool libraryOpenNoteWindow(const QUuid &id, const QWidget *) override
+    void libraryOpenNoteWindow(const QUuid &id, const QWidget *) override
     {
         record("openWindow", {id});
-        return true;
     }
     void libraryOpenManyNotes(const QList<QUuid> &ids) override { record("openMany", ids); }
     bool libraryBringNoteWindowToFront(const QUuid &id) override
@@ -72,12 +74,7 @@ public:
     void libraryPresentNoteInfo(const QUuid &id) override { record("noteInfo", {id}); }
     void libraryShowReminderPanel(const QUuid &id) override { record("reminder", {id}); }
     void libraryExportNote(const QUuid &id) override { record("export", {id}); }
-    void libraryArchiveNotes(const QList<QUuid> &ids, std::function<void(bool)> done) override
-    {
-        record("archive", ids);
-        if (done)
-            done(true);
-    }
+    void libraryArchiveNotes(const QList<QUuid> &ids) override { record("archive", ids); }
     void libraryNewFolderForNotes(const QList<QUuid> &ids, const QString &name) override
     {
         record("newFolder", ids, name);
@@ -91,12 +88,22 @@ public:
 
     bool libraryHasFavoriteNotes() const override { return hasFavorites; }
     bool libraryHasEnabledReminders() const override { return hasReminders; }
+    // Read from the store, as the manager does.
+    bool libraryHasEnabledReminders(const QList<QUuid> &ids) const override
+    {
+        return std::ranges::any_of(ids, [this](const QUuid &id) {
+            const std::optional<NoteRecord> note = m_store.noteByID(id);
+            return note && std::ranges::any_of(note->reminders, &NoteReminder::isEnabled);
+        });
+    }
     void libraryRemoveAllReminders() override { record("removeAllReminders", {}); }
     void libraryUnfavoriteAllNotes(QUndoStack *) override { record("unfavoriteAll", {}); }
 
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override
     {
         record("restore", {entry.id});
+        if (failingRestores.contains(entry.id))
+            return std::nullopt;
         return entry.id;
     }
     void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &ids) override

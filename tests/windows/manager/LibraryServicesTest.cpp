@@ -132,17 +132,20 @@ TEST_F(LibraryServicesTest, AWindowNotSeenBeforeOpensOnTheLibrarysScreen)
         return frame.midX() > 1440;
     };
 
-    ASSERT_TRUE(services.libraryOpenNoteWindow(closed.id, &library));
+    services.libraryOpenNoteWindow(closed.id, &library);
     ASSERT_NE(manager->window(closed.id), nullptr);
     EXPECT_TRUE(onSecondScreen(*manager->window(closed.id)));
 
     // A window the user already sees stays where it is.
     ASSERT_NE(manager->window(shown.id), nullptr);
     ASSERT_TRUE(manager->window(shown.id)->isVisible());
-    ASSERT_TRUE(services.libraryOpenNoteWindow(shown.id, &library));
+    services.libraryOpenNoteWindow(shown.id, &library);
     EXPECT_FALSE(onSecondScreen(*manager->window(shown.id)));
 
-    EXPECT_FALSE(services.libraryOpenNoteWindow(Identifier::make(), &library));
+    // A note that is not there opens nothing.
+    const QUuid missing = Identifier::make();
+    services.libraryOpenNoteWindow(missing, &library);
+    EXPECT_EQ(manager->window(missing), nullptr);
 }
 
 TEST_F(LibraryServicesTest, RestoringAndDeletingForGoodGoThroughRecentlyDeleted)
