@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process latency of opening the library with 200 notes under Xvfb, openbox and trayer:
 # the time from the click on the tray menu's "Mirvo Library" to the program's "library window
-# shown" line (the log polled a few milliseconds apart). Each run starts mirvo afresh, so every
+# shown" line, written once the window is exposed and painted (the log polled a few
+# milliseconds apart). Each run starts mirvo afresh, so every
 # figure is a first opening, with the window built, rendered and laid out. Several runs.
 #   bench/library_open.sh [build-dir]      MIRVO_BENCH_RUNS=5 by default
 set -euo pipefail
@@ -27,8 +28,9 @@ measure()
         e2e_fail "the tray menu logged no \"Mirvo Library\""
     read -r x y width height <<<"${line##* at }"
     xdotool mousemove --window "$E2E_POPUP" $((x + width / 2)) $((y + height / 2))
-    xdotool click 1
+    # The clock runs from before the click: the figure holds the click's own delivery too.
     started=$(e2e_now_us)
+    xdotool click 1
     until e2e_launch_log_has "library window shown"; do
         [ $(($(e2e_now_us) - started)) -lt 10000000 ] || { echo -1; return; }
         sleep 0.002

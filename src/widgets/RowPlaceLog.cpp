@@ -1,5 +1,6 @@
 #include "widgets/RowPlaceLog.h"
 
+#include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 
 #include <QtCore/QPointer>
@@ -9,14 +10,31 @@
 
 namespace RowPlaceLog {
 
+namespace {
+
+void rowPlaceLogLine(const QString &kind, WId window, const QString &name, const QRect &place)
+{
+    // The name is appended, not substituted: a "%1" in it stays as written.
+    qCInfo(lcWindows).noquote() << QStringLiteral("%1 %2 ").arg(kind, QString::number(window)) +
+                                       name +
+                                       QStringLiteral(" at %1 %2 %3 %4")
+                                           .arg(place.x())
+                                           .arg(place.y())
+                                           .arg(place.width())
+                                           .arg(place.height());
+}
+
+} // namespace
+
 void log(const QString &kind, WId window, const QString &title, const QRect &place)
 {
-    qCInfo(lcWindows).noquote() << QStringLiteral("%1 %2 row \"%3\" at %4 %5 %6 %7")
-                                       .arg(kind, QString::number(window), title)
-                                       .arg(place.x())
-                                       .arg(place.y())
-                                       .arg(place.width())
-                                       .arg(place.height());
+    rowPlaceLogLine(kind, window, QStringLiteral("row \"%1\"").arg(title), place);
+}
+
+void logIdentified(const QString &kind, WId window, const QString &what, const QUuid &id,
+                   const QRect &place)
+{
+    rowPlaceLogLine(kind, window, what + u' ' + Identifier::text(id), place);
 }
 
 namespace {

@@ -5,14 +5,20 @@
 class QMenu;
 class QRect;
 class QString;
+class QUuid;
 class QWidget;
 
 // Logs where the titled rows of a shown panel or menu sit in its window, so that scripts driving
-// the program find a row by its title instead of counting rows.
+// the program find a row by its title instead of counting rows. Rows showing what the user wrote
+// go by their identifier: no note content reaches the log.
 namespace RowPlaceLog {
 
-// One row: "<kind> <window> row "<title>" at x y width height".
+// One row of a fixed text: "<kind> <window> row "<title>" at x y width height".
 void log(const QString &kind, WId window, const QString &title, const QRect &place);
+// One row of user content, a note or a folder: "<kind> <window> <what> <ID> at x y width
+// height", the identifier in capitals without braces.
+void logIdentified(const QString &kind, WId window, const QString &what, const QUuid &id,
+                   const QRect &place);
 // The menu's rows each time it shows, as kind "menu"; inside an untitled widget item, its named
 // rows.
 void logWhenShown(QMenu &menu);

@@ -67,19 +67,36 @@ library=$(e2e_wait_for_window '^Mirvo Library$')
 read -r _ _ width height <<<"$(e2e_window_geometry "$library")"
 [ "$width" -ge 880 ] && [ "$height" -ge 540 ] || e2e_fail "the library is only ${width}x$height"
 
-# The rows and cards are found where the window logged them.
-logged_count() { e2e_launch_log_count "library $library row \"$1\" at "; }
-before=$(logged_count Trip)
+# The fixed rows are found where the window logged them by title, the cards by the note's
+# identifier (titles stay out of the log), read from Recently Deleted's index.
+deleted_id() { jq -r --arg title "$1" '.entries[] | select(.displayTitle == $title) | .id | ascii_upcase' "$deleted_index"; }
+trip_card=$(deleted_id Trip)
+plan_card=$(deleted_id Plan)
+[ "$trip_card" = "$trip" ] && [ "$plan_card" = "$plan" ] ||
+    e2e_fail "the index names Trip $trip_card and Plan $plan_card"
+logged_count() { e2e_launch_log_count "library $library note $1 at "; }
+# at_logged_card ID ACTION...: the pointer to the middle of the last logged place of that card.
+at_logged_card()
+{
+    local line="" x y width height
+    e2e_wait_for "line=\$(e2e_launch_log | grep -F -- 'library $library note $1 at ' | tail -n 1); [ -n \"\$line\" ]" ||
+        e2e_fail "the library logged no card of $1"
+    read -r x y width height <<<"${line##* at }"
+    xdotool mousemove --window "$library" $((x + width / 2)) $((y + height / 2)) "${@:2}"
+}
+e2e_launch_log | grep -F "library $library " | grep -qF -e Trip -e Plan &&
+    e2e_fail "the library logged a note's title"
+before=$(logged_count "$trip_card")
 e2e_click_logged_row library "$library" "Recently Deleted"
-e2e_wait_for "[ \"\$(logged_count Trip)\" -gt $before ]" || e2e_fail "Recently Deleted shows no card of Trip"
+e2e_wait_for "[ \"\$(logged_count $trip_card)\" -gt $before ]" || e2e_fail "Recently Deleted shows no card of Trip"
 e2e_give_keyboard "$library"
 e2e_press ctrl+a
 e2e_press ctrl+f
-before=$(logged_count Plan)
+before=$(logged_count "$plan_card")
 xdotool type --delay 60 plan
-e2e_wait_for "[ \"\$(logged_count Plan)\" -gt $before ]" || e2e_fail "the search shows no card of Plan"
+e2e_wait_for "[ \"\$(logged_count $plan_card)\" -gt $before ]" || e2e_fail "the search shows no card of Plan"
 
-e2e_open_popup e2e_at_logged_row library "$library" Plan click 3
+e2e_open_popup at_logged_card "$plan_card" click 3
 e2e_click_menu_row "$E2E_POPUP" "Delete Permanently"
 alert=""
 e2e_wait_for "alert=\$(e2e_windows_named '^Mirvo\$' | grep -vx '$icon' | head -n 1); [ -n \"\$alert\" ]" ||
@@ -91,15 +108,18 @@ e2e_wait_for "[ \"\$(listed)\" = '$trip' ]" || e2e_fail "Recently Deleted lists:
 # Ctrl+F again, the search emptied: Trip comes back into view.
 e2e_give_keyboard "$library"
 e2e_press ctrl+f
-before=$(logged_count Trip)
+before=$(logged_count "$trip_card")
 e2e_press ctrl+a BackSpace
-e2e_wait_for "[ \"\$(logged_count Trip)\" -gt $before ]" || e2e_fail "the cleared search shows no card of Trip"
-e2e_at_logged_row library "$library" Trip click --repeat 2 --delay 80 1
+e2e_wait_for "[ \"\$(logged_count $trip_card)\" -gt $before ]" || e2e_fail "the cleared search shows no card of Trip"
+at_logged_card "$trip_card" click --repeat 2 --delay 80 1
 trip_note=$(e2e_wait_for_window '^Mirvo note: Trip')
 e2e_wait_for '[ "$(stored_note "$trip" | jq length)" = 1 ]' || e2e_fail "notes.json does not hold Trip again"
 e2e_wait_for "[ -z \"\$(listed)\" ]" || e2e_fail "Recently Deleted still lists: $(listed)"
 picture_stored || e2e_fail "the restored note's picture is gone from Attachments"
 e2e_wait_for '[ -n "$(e2e_color_box "$trip_note" 255 0 0 60)" ]' || e2e_fail "the restored Trip does not show its picture"
+
+e2e_launch_log | grep -F "library $library " | grep -qF -e Trip -e Plan &&
+    e2e_fail "the library logged a note's title"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"

@@ -155,6 +155,9 @@ bool RecentlyDeletedLibraryPane::eventFilter(QObject *watched, QEvent *event)
 void RecentlyDeletedLibraryPane::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The pane outlives leaving the section: a click before that makes no double click with
+    // one after coming back.
+    m_tapMemory.clear();
     if (!event->spontaneous())
         claimInitialFocus();
 }

@@ -19,8 +19,6 @@ public:
             Clock::Duration doubleClickInterval);
     void clear();
 
-    const std::optional<QUuid> &lastID() const { return m_lastID; }
-
 private:
     std::optional<QUuid> m_lastID;
     std::optional<Clock::Instant> m_lastTime;

@@ -3,10 +3,7 @@
 #include "library/window/LibraryViewState.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/note/NoteFolder.h"
-#include "widgets/RowPlaceLog.h"
 
-#include <QtCore/QPointer>
-#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QVBoxLayout>
@@ -108,8 +105,6 @@ void LibrarySectionColumn::render(const QList<Row> &rows, const LibrarySection &
         rebuildRows();
     for (qsizetype i = 0; i < m_rows.size(); ++i)
         m_buttons.at(i)->setChecked(m_rows.at(i).section == shown);
-    if (rowsChanged)
-        logRowPlacesLater();
 }
 
 QAbstractButton *LibrarySectionColumn::buttonFor(const LibrarySection &section) const
@@ -119,12 +114,6 @@ QAbstractButton *LibrarySectionColumn::buttonFor(const LibrarySection &section) 
             return m_buttons.at(i);
     }
     return nullptr;
-}
-
-void LibrarySectionColumn::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    logRowPlacesLater();
 }
 
 void LibrarySectionColumn::rebuildRows()
@@ -148,19 +137,4 @@ void LibrarySectionColumn::rebuildRows()
     }
     for (qsizetype i = 0; i < m_rows.size(); ++i)
         static_cast<SectionColumnRow *>(m_buttons.at(i))->setRow(m_rows.at(i));
-}
-
-void LibrarySectionColumn::logRowPlacesLater()
-{
-    // On the next turn, once the layout has placed the rows in the shown window.
-    QTimer::singleShot(0, this, [column = QPointer(this)] {
-        if (!column || !column->isVisible())
-            return;
-        QWidget *window = column->window();
-        for (qsizetype i = 0; i < column->m_rows.size(); ++i) {
-            QAbstractButton *button = column->m_buttons.at(i);
-            RowPlaceLog::log(QStringLiteral("library"), window->winId(), column->m_rows.at(i).title,
-                             QRect(button->mapTo(window, QPoint(0, 0)), button->size()));
-        }
-    });
 }

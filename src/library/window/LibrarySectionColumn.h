@@ -15,7 +15,7 @@ struct NoteFolder;
 // for All Notes, Favorites, Reminders, Recently Edited, Unfiled, the user's folders (emoji and
 // name) and Recently Deleted, the shown section highlighted. A click reports the section; the
 // library view selects it and renders the column again. Each row is a button named by its
-// title, and once shown the column logs where its rows sit so scripts can click them.
+// title.
 class LibrarySectionColumn final : public QWidget
 {
     Q_OBJECT
@@ -45,12 +45,8 @@ public:
 Q_SIGNALS:
     void sectionChosen(const LibrarySection &section);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void rebuildRows();
-    void logRowPlacesLater();
 
     QVBoxLayout *m_layout;
     QList<Row> m_rows;

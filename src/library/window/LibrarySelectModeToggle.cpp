@@ -24,6 +24,5 @@ void LibrarySelectModeToggle::render(bool on, bool isDark)
     const QString title = LibraryToolbarControls::selectModeTitle(on);
     setText(title);
     setAccessibleName(title);
-    setAccessibleDescription(on ? tr("On") : tr("Off"));
     setToolTip(LibraryToolbarControls::selectModeHelp(on));
 }

@@ -1,9 +1,9 @@
 #include "library/window/LibraryWindow.h"
 
-#include "library/deleted/DeletedNoteItemView.h"
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
 #include "library/list/LibraryListView.h"
 #include "library/window/LibraryAlerts.h"
+#include "library/window/LibraryRowPlaceLog.h"
 #include "library/window/LibrarySectionColumn.h"
 #include "library/window/LibraryToolbar.h"
 #include "library/window/LibraryView.h"
@@ -12,11 +12,8 @@
 #include "model/library/LibraryItem.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
-#include "widgets/RowPlaceLog.h"
 #include "windows/services/LibraryServices.h"
 
-#include <QtCore/QPointer>
-#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
@@ -33,8 +30,12 @@ void LibraryWindow::render()
         m_renderAgain = false;
         const LibraryViewState &state = m_view->state();
         const NoteStore &store = m_services.libraryStore();
-        m_sections->render(LibrarySectionColumn::rowsFor(store.preferences().folders),
-                           state.section);
+        const QList<LibrarySectionColumn::Row> rows =
+            LibrarySectionColumn::rowsFor(store.preferences().folders);
+        const bool rowsChanged = rows != m_sections->rows();
+        m_sections->render(rows, state.section);
+        if (rowsChanged)
+            LibraryRowPlaceLog::logColumnLater(m_services.libraryScheduler(), *m_sections);
         m_toolbar->render(toolbarInputs());
         renderBody();
         m_view->chromeBridge().commitTitlebar(m_view->titlebarInfo(state.section), state.section);
@@ -86,7 +87,7 @@ void LibraryWindow::renderBody()
             {std::move(entries), state.effectiveViewMode(), state.selectMode, dark});
         if (shownIDs != m_loggedDeletedIDs || m_body->currentWidget() != page) {
             m_loggedDeletedIDs = shownIDs;
-            logDeletedItemPlacesLater();
+            LibraryRowPlaceLog::logDeletedPaneLater(m_services.libraryScheduler(), *m_deletedPane);
         }
     } else {
         m_loggedDeletedIDs.clear();
@@ -106,19 +107,8 @@ void LibraryWindow::renderBody()
         page->setFocus(Qt::OtherFocusReason);
 }
 
-void LibraryWindow::logDeletedItemPlacesLater()
+void LibraryWindow::logRowPlacesLater()
 {
-    // On the next turn, once the pane has placed its cards in the shown window.
-    QTimer::singleShot(0, this, [window = QPointer(this)] {
-        if (!window || !window->isVisible() || window->shownPage() != window->m_deletedPane)
-            return;
-        for (const DeletedNoteItemView *item :
-             window->m_deletedPane->findChildren<DeletedNoteItemView *>()) {
-            if (!item->isVisible())
-                continue;
-            RowPlaceLog::log(QStringLiteral("library"), window->winId(),
-                             item->inputs().entry.displayTitle,
-                             QRect(item->mapTo(window, QPoint(0, 0)), item->size()));
-        }
-    });
+    LibraryRowPlaceLog::logColumnLater(m_services.libraryScheduler(), *m_sections);
+    LibraryRowPlaceLog::logDeletedPaneLater(m_services.libraryScheduler(), *m_deletedPane);
 }

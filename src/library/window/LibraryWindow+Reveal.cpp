@@ -8,6 +8,7 @@
 #include "windows/services/LibraryServices.h"
 
 #include <QtGui/QResizeEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QLayout>
 
 void LibraryWindow::resizeEvent(QResizeEvent *event)
@@ -67,6 +68,10 @@ void LibraryWindow::topBarPass()
                 if (m_gate.forceReveal())
                     reveal();
             });
+        // The window is moved onto its screen on the turn after it is made: shown no earlier
+        // than the pass after this one, it does not appear on one display and then jump.
+        schedulePass();
+        return;
     }
     const std::optional<double> band = m_topBar->layOutTopBar(density);
     if (!band)
@@ -82,12 +87,34 @@ void LibraryWindow::topBarPass()
 void LibraryWindow::reveal()
 {
     m_fallbackReveal.cancel();
+    // Watched from before it is mapped: "shown" is logged once the window system exposed it
+    // and it painted.
+    if (!windowHandle())
+        create();
+    windowHandle()->installEventFilter(this);
     show();
     raise();
     activateWindow();
     if (QWidget *page = shownPage())
         page->setFocus(Qt::ActiveWindowFocusReason);
-    qCInfo(lcWindows) << "library window shown";
+}
+
+bool LibraryWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    QWindow *handle = windowHandle();
+    if (handle && watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
+        handle->removeEventFilter(this);
+        // The exposure is painted as it is handled, after this filter.
+        m_services.libraryScheduler().post(this,
+                                           [] { qCInfo(lcWindows) << "library window shown"; });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LibraryWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    logRowPlacesLater();
 }
 
 void LibraryWindow::layOutHiddenTree()

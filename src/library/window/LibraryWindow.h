@@ -32,8 +32,8 @@ struct LibraryToolbarInputs;
 // on every change of its LibraryView and shows itself only once the reveal gate opens.
 //
 // Files: LibraryWindow.cpp (parts and wiring, keys, activation), +Render.cpp (what each part
-// shows), +Reveal.cpp (top-bar passes, live resize, the reveal gate), +Defaults.cpp (the size,
-// view mode and sorts kept across launches).
+// shows, where its rows sit for the log), +Reveal.cpp (top-bar passes, live resize, the reveal
+// gate, the first exposure), +Defaults.cpp (the size, view mode and sorts kept across launches).
 class LibraryWindow final : public QWidget
 {
     Q_OBJECT
@@ -70,8 +70,10 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildParts();
@@ -81,8 +83,9 @@ private:
     void render();
     LibraryToolbarInputs toolbarInputs() const;
     void renderBody();
-    // Where the pane's cards and rows sit, for scripts that drive the window by title.
-    void logDeletedItemPlacesLater();
+    // Where the column's rows and the pane's cards or rows sit, for scripts that drive the
+    // window.
+    void logRowPlacesLater();
 
     // LibraryWindow+Defaults.cpp
     void restoreSize();

@@ -219,6 +219,20 @@ TEST_F(RecentlyDeletedLibraryPaneTest, OnlyTwoQuickPlainClicksOnOneEntryRestore)
     EXPECT_EQ(selection.selection(), paneNotes({2}));
 }
 
+TEST_F(RecentlyDeletedLibraryPaneTest, AClickBeforeLeavingThePaneMakesNoDoubleClickAfterComingBack)
+{
+    showWith(2);
+    click(0);
+    // Another section shown and Recently Deleted again, within the double-click interval.
+    pane->hide();
+    pane->show();
+    click(0);
+    EXPECT_TRUE(restored.isEmpty());
+    EXPECT_EQ(selection.selection(), paneNotes({0}));
+    click(0);
+    EXPECT_EQ(restored, QList<QList<QUuid>>{paneNoteList({0})}) << "quick clicks after it still do";
+}
+
 TEST_F(RecentlyDeletedLibraryPaneTest, InSelectModeEveryClickTogglesAndNoneRestores)
 {
     showWith(3, LibraryViewMode::cards, true);

@@ -211,6 +211,12 @@ TEST_F(LibraryToolbarTest, SelectToggleReportsTheValueAskedFor)
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_EQ(toolbarTestAccessibleText(toggle, QAccessible::Name), u"Done Selecting"_qs);
     EXPECT_EQ(toolbarTestAccessibleText(toggle, QAccessible::Value), u"On"_qs);
+    EXPECT_NE(toolbarTestAccessibleText(toggle, QAccessible::Description), u"On"_qs)
+        << "the state is the value, not repeated as a description";
+    QAccessibleInterface *element = QAccessible::queryAccessibleInterface(toggle);
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(element->state().checkable);
+    EXPECT_TRUE(element->state().checked);
     EXPECT_EQ(toggle->toolTip(), u"Finish selecting notes"_qs);
 
     QSignalSpy toggled(toolbar, &LibraryToolbar::selectModeToggled);
@@ -223,6 +229,8 @@ TEST_F(LibraryToolbarTest, SelectToggleReportsTheValueAskedFor)
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_EQ(toolbarTestAccessibleText(toggle, QAccessible::Name), u"Select Notes"_qs);
     EXPECT_EQ(toolbarTestAccessibleText(toggle, QAccessible::Value), u"Off"_qs);
+    EXPECT_FALSE(element->state().checked);
+    EXPECT_NE(toolbarTestAccessibleText(toggle, QAccessible::Description), u"Off"_qs);
     EXPECT_EQ(toggle->toolTip(), u"Select multiple notes"_qs);
 }
 

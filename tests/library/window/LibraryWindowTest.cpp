@@ -11,6 +11,8 @@
 #include "model/library/LibrarySelection.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/NoteCrypto.h"
+#include "model/note/NoteFolder.h"
+#include "model/values/Identifier.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
@@ -20,6 +22,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -119,6 +122,62 @@ TEST_F(LibraryWindowTest, ShowsOnlyOnceLaidOutForItsRealWidth)
     // Once shown it stays shown, whatever comes later.
     scheduler.advanceSeconds(2);
     EXPECT_EQ(log.lines().count(QStringLiteral("library window shown")), 1);
+}
+
+TEST_F(LibraryWindowTest, ShowsAfterTheTurnThatPlacesItAndSaysSoOnceExposed)
+{
+    LogCapture log("com.mirvo.app.Windows");
+    LibraryWindow &library = makeWindow();
+    // What the window manager posts as it opens the library: the move onto the pointer's screen.
+    std::optional<bool> visibleWhenPlaced;
+    scheduler.post(&library, [&] { visibleWhenPlaced = library.isVisible(); });
+    for (int turn = 0; turn < 5 && !library.isVisible(); ++turn)
+        scheduler.runDue();
+    ASSERT_TRUE(library.isVisible());
+    EXPECT_EQ(visibleWhenPlaced, false) << "placed while still hidden, so it never jumps";
+    EXPECT_FALSE(log.lines().contains(QStringLiteral("library window shown")))
+        << "shown() is no proof it was mapped";
+
+    EXPECT_TRUE(processEventsUntil([&] {
+        scheduler.runDue();
+        return log.lines().contains(QStringLiteral("library window shown"));
+    }));
+    EXPECT_TRUE(library.windowHandle()->isExposed());
+    settle();
+    EXPECT_EQ(log.lines().count(QStringLiteral("library window shown")), 1);
+}
+
+TEST_F(LibraryWindowTest, LogsWhereItsRowsSitNamingFoldersAndNotesByIdentifierOnly)
+{
+    LogCapture log("com.mirvo.app.Windows");
+    const NoteFolder folder = store->createFolder(QStringLiteral("Secret Travel"), std::nullopt);
+    deleteNoteNamed(QStringLiteral("Secret Trip"));
+    const QUuid deletedID = deleted->entries().first().id;
+    LibraryWindow &library = makeWindow();
+    settle();
+    ASSERT_TRUE(library.isVisible());
+    clickSection(LibrarySection::Kind::recentlyDeleted);
+
+    const QString prefix = QStringLiteral("library %1 ").arg(library.winId());
+    const auto placeOf = [&](const QString &name) -> std::optional<QRect> {
+        const QStringList lines = log.lines().filter(prefix + name + QStringLiteral(" at "));
+        if (lines.isEmpty())
+            return std::nullopt;
+        const QStringList numbers = lines.last().section(QStringLiteral(" at "), -1).split(u' ');
+        if (numbers.size() != 4)
+            return std::nullopt;
+        return QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(),
+                     numbers[3].toInt());
+    };
+    QAbstractButton *deletedRow =
+        library.sectionColumn().buttonFor(LibrarySection::Kind::recentlyDeleted);
+    EXPECT_EQ(placeOf(QStringLiteral("row \"Recently Deleted\"")),
+              QRect(deletedRow->mapTo(&library, QPoint(0, 0)), deletedRow->size()));
+    EXPECT_TRUE(placeOf(QStringLiteral("row \"All Notes\"")));
+    EXPECT_TRUE(placeOf(u"folder " + Identifier::text(folder.id)));
+    EXPECT_TRUE(placeOf(u"note " + Identifier::text(deletedID)));
+    for (const QString &line : log.lines())
+        EXPECT_FALSE(line.contains(QStringLiteral("Secret"))) << line.toStdString();
 }
 
 TEST_F(LibraryWindowTest, AToolbarThatCannotBeMeasuredShowsTheWindowASecondAfterItsFirstPass)
