@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "app/AppDelegate.h"
-#include "library/window/LibraryView.h"
+#include "library/view/LibraryView.h"
 #include "library/window/LibraryWindow.h"
 #include "model/library/LibrarySelection.h"
 #include "model/library/LibraryWindowIdentity.h"

@@ -1,6 +1,6 @@
 #include "library/window/LibraryAlerts.h"
 
-#include "library/window/LibraryView.h"
+#include "library/view/LibraryView.h"
 #include "windows/services/LibraryServices.h"
 
 #include <QtGui/QUndoStack>

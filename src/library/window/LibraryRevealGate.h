@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/window/LibraryToolbarLayout.h"
+#include "library/toolbar/LibraryToolbarLayout.h"
 #include "platform/time/Clock.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "library/window/LibrarySectionColumn.h"
 
-#include "library/window/LibraryViewState.h"
+#include "library/view/LibraryViewState.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/note/NoteFolder.h"
 

@@ -1,6 +1,6 @@
 #include "library/window/LibraryWindow.h"
 
-#include "library/window/LibraryView.h"
+#include "library/view/LibraryView.h"
 #include "model/library/LibrarySortKey.h"
 #include "model/library/LibraryViewMode.h"
 #include "platform/defaults/UserDefaults.h"

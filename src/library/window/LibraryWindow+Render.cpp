@@ -2,11 +2,11 @@
 
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
 #include "library/list/LibraryListView.h"
+#include "library/toolbar/LibraryToolbar.h"
+#include "library/view/LibraryView.h"
 #include "library/window/LibraryAlerts.h"
 #include "library/window/LibraryRowPlaceLog.h"
 #include "library/window/LibrarySectionColumn.h"
-#include "library/window/LibraryToolbar.h"
-#include "library/window/LibraryView.h"
 #include "library/window/LibraryWindowVisibilityObserver.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryItem.h"

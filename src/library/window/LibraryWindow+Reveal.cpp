@@ -1,7 +1,7 @@
 #include "library/window/LibraryWindow.h"
 
+#include "library/view/LibraryView.h"
 #include "library/window/LibraryTopBar.h"
-#include "library/window/LibraryView.h"
 #include "model/values/Logging.h"
 #include "platform/time/Debouncer.h"
 #include "platform/time/Scheduler.h"

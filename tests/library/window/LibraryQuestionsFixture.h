@@ -2,8 +2,8 @@
 
 #include "../../store/deleted/RecentlyDeletedFixture.h"
 #include "RecordingLibraryServices.h"
+#include "library/view/LibraryView.h"
 #include "library/window/LibraryAlerts.h"
-#include "library/window/LibraryView.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySelection.h"
 #include "model/library/LibraryWindowIdentity.h"

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "library/window/LibrarySearchField.h"
-#include "library/window/LibraryToolbarLayout.h"
+#include "library/toolbar/LibrarySearchField.h"
+#include "library/toolbar/LibraryToolbarLayout.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "platform/time/ManualScheduler.h"
 

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "library/window/LibraryToolbarControls.h"
+#include "library/toolbar/LibraryToolbarControls.h"
 #include "model/library/LibrarySection.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "library/window/LibraryToolbarLayout.h"
+#include "library/toolbar/LibraryToolbarLayout.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

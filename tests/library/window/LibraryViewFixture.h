@@ -2,7 +2,7 @@
 
 #include "RecordingLibraryServices.h"
 #include "TestSupport.h"
-#include "library/window/LibraryView.h"
+#include "library/view/LibraryView.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySelection.h"

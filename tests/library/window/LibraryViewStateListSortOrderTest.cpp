@@ -1,4 +1,4 @@
-#include "library/window/LibraryViewState.h"
+#include "library/view/LibraryViewState.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibraryItemSorting.h"
 

@@ -1,4 +1,4 @@
-#include "library/window/LibraryViewState.h"
+#include "library/view/LibraryViewState.h"
 
 #include <QtCore/QUuid>
 #include <gtest/gtest.h>

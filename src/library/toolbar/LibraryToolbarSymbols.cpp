@@ -1,4 +1,4 @@
-#include "library/window/LibraryToolbarSymbols.h"
+#include "library/toolbar/LibraryToolbarSymbols.h"
 
 #include "widgets/glyphs/SymbolRegistry.h"
 

@@ -1,6 +1,6 @@
-#include "library/window/LibrarySearchField.h"
+#include "library/toolbar/LibrarySearchField.h"
 
-#include "library/window/LibraryToolbarLayout.h"
+#include "library/toolbar/LibraryToolbarLayout.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QKeyEvent>

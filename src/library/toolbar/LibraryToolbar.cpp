@@ -1,12 +1,12 @@
-#include "library/window/LibraryToolbar.h"
+#include "library/toolbar/LibraryToolbar.h"
 
-#include "library/window/LibrarySearchField.h"
-#include "library/window/LibrarySectionActionButton.h"
-#include "library/window/LibrarySelectModeToggle.h"
-#include "library/window/LibrarySortMenuButton.h"
-#include "library/window/LibraryToolbarControls.h"
-#include "library/window/LibraryToolbarSymbols.h"
-#include "library/window/LibraryViewModeSwitch.h"
+#include "library/toolbar/LibrarySearchField.h"
+#include "library/toolbar/LibrarySectionActionButton.h"
+#include "library/toolbar/LibrarySelectModeToggle.h"
+#include "library/toolbar/LibrarySortMenuButton.h"
+#include "library/toolbar/LibraryToolbarControls.h"
+#include "library/toolbar/LibraryToolbarSymbols.h"
+#include "library/toolbar/LibraryViewModeSwitch.h"
 #include "widgets/WidgetAccessibility.h"
 
 #include <QtGui/QShortcut>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/view/LibraryViewState.h"
 #include "library/window/LibraryChromeBridge.h"
-#include "library/window/LibraryViewState.h"
 #include "widgets/accessibility/LibraryRowAction.h"
 
 #include <QtCore/QObject>

@@ -1,4 +1,4 @@
-#include "library/window/LibraryView.h"
+#include "library/view/LibraryView.h"
 
 #include "library/window/LibraryTitlebarInfo.h"
 #include "model/appearance/AppDarkMode.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/window/LibraryToolbarLayout.h"
+#include "library/toolbar/LibraryToolbarLayout.h"
 #include "model/library/LibrarySection.h"
 #include "model/library/LibrarySortKey.h"
 #include "model/library/LibraryViewMode.h"
@@ -25,8 +25,8 @@ struct LibraryToolbarInputs
     LibraryToolbarLayout layout;
     LibraryViewMode effectiveViewMode = LibraryViewMode::cards;
     LibrarySortKey effectiveSortKey = LibrarySortKey::recent;
-    QString sortKeyRaw;   // the stored key, which may name a key the section does not offer
-    QString stackSort;    // the stored stacks sort
+    QString sortKeyRaw;          // the stored key, which may name a key the section does not offer
+    QString stackSort;           // the stored stacks sort
     bool hasManualOrder = false; // the section keeps its own note order
     bool selectMode = false;
     qsizetype noteCount = 0;

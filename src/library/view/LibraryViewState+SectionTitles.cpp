@@ -1,4 +1,4 @@
-#include "library/window/LibraryViewState.h"
+#include "library/view/LibraryViewState.h"
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"

@@ -1,6 +1,6 @@
-#include "library/window/LibrarySectionActionButton.h"
+#include "library/toolbar/LibrarySectionActionButton.h"
 
-#include "library/window/LibraryToolbarSymbols.h"
+#include "library/toolbar/LibraryToolbarSymbols.h"
 #include "model/appearance/SystemColors.h"
 
 #include <QtGui/QPalette>

@@ -1,4 +1,4 @@
-#include "library/window/LibraryToolbarControls.h"
+#include "library/toolbar/LibraryToolbarControls.h"
 
 #include "model/library/LibrarySection.h"
 #include "model/note/NoteLimit.h"

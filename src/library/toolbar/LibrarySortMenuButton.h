@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/window/LibraryToolbarControls.h"
+#include "library/toolbar/LibraryToolbarControls.h"
 #include "widgets/WidgetAccessibility.h"
 
 #include <QtWidgets/QToolButton>

@@ -1,4 +1,4 @@
-#include "library/window/LibraryViewState.h"
+#include "library/view/LibraryViewState.h"
 
 LibraryItemSortOrder LibraryViewState::tableSortFor(LibrarySortKey sortKey)
 {

@@ -1,7 +1,7 @@
-#include "library/window/LibrarySelectModeToggle.h"
+#include "library/toolbar/LibrarySelectModeToggle.h"
 
-#include "library/window/LibraryToolbarControls.h"
-#include "library/window/LibraryToolbarSymbols.h"
+#include "library/toolbar/LibraryToolbarControls.h"
+#include "library/toolbar/LibraryToolbarSymbols.h"
 
 LibrarySelectModeToggle::LibrarySelectModeToggle(QWidget *parent) : QToolButton(parent)
 {

@@ -1,6 +1,6 @@
-#include "library/window/LibrarySortMenuButton.h"
+#include "library/toolbar/LibrarySortMenuButton.h"
 
-#include "library/window/LibraryToolbarSymbols.h"
+#include "library/toolbar/LibraryToolbarSymbols.h"
 
 #include <QtGui/QActionGroup>
 #include <QtWidgets/QMenu>

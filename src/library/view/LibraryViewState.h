@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/window/LibraryToolbarLayout.h"
+#include "library/toolbar/LibraryToolbarLayout.h"
 #include "model/library/LibraryItemComparator.h"
 #include "model/library/LibrarySection.h"
 #include "model/library/LibrarySortKey.h"

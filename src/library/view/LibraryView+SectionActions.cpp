@@ -1,4 +1,4 @@
-#include "library/window/LibraryView.h"
+#include "library/view/LibraryView.h"
 
 #include "model/library/LibraryNotes.h"
 #include "model/note/NoteRecord.h"

@@ -1,4 +1,4 @@
-#include "library/window/LibraryViewState.h"
+#include "library/view/LibraryViewState.h"
 
 #include "model/note/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"

@@ -1,4 +1,4 @@
-#include "library/window/LibraryView.h"
+#include "library/view/LibraryView.h"
 
 #include "model/library/LibraryItem.h"
 #include "model/library/LibrarySelection.h"

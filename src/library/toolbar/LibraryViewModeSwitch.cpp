@@ -1,7 +1,7 @@
-#include "library/window/LibraryViewModeSwitch.h"
+#include "library/toolbar/LibraryViewModeSwitch.h"
 
-#include "library/window/LibraryToolbarControls.h"
-#include "library/window/LibraryToolbarSymbols.h"
+#include "library/toolbar/LibraryToolbarControls.h"
+#include "library/toolbar/LibraryToolbarSymbols.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QToolButton>
