@@ -20,25 +20,23 @@ e2e_new_note_with_keyboard
 note=$E2E_NOTE
 xdotool type --delay 30 "before"
 
-# From the top of the tray menu: "New Note", "Fan View", then the first of the two rows after
-# it that is enabled.
-tray_menu_row_after_fan_view()
+# The tray menu's row of that title, clicked where the menu logged it.
+tray_menu_row()
 {
-    local windows_before tries=0
-    windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
+    local before tries=0
     # A click just after the menu last closed may only end that menu's grab: click again.
-    until xdotool mousemove --window "$icon" 11 11 click 1 &&
-        E2E_TIMEOUT=3 e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]"; do
+    until before=$(e2e_visible_windows) && xdotool mousemove --window "$icon" 11 11 click 1 &&
+        E2E_TIMEOUT=3 e2e_wait_for 'E2E_POPUP=$(e2e_windows_other_than "$before" | head -n 1); [ -n "$E2E_POPUP" ]'; do
         tries=$((tries + 1))
         [ "$tries" -lt 5 ] || e2e_fail "the tray menu did not open"
     done
-    e2e_press Down Down Down Return
+    e2e_click_menu_row "$E2E_POPUP" "$1"
 }
-tray_menu_row_after_fan_view # Hide All Notes
+tray_menu_row "Hide All Notes"
 e2e_wait_for '[ -z "$(e2e_note_windows)" ]' || e2e_fail "Hide All Notes left the note on screen"
 # The note shown and made key takes typed keys in its text, as it did when it was hidden.
 focused=$(e2e_launch_log_count "note text took the keyboard")
-tray_menu_row_after_fan_view # Show Hidden Notes
+tray_menu_row "Show Hidden Notes"
 note=$(e2e_wait_for_window '^Mirvo note: ')
 e2e_wait_for_keyboard "$note"
 e2e_wait_for_log_after "$focused" "note text took the keyboard"
