@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/attachments/GridAttachmentCategory.h"
 #include "model/note/NoteRecord.h"
 #include "model/previews/FloaterChipTexts.h"
 #include "model/previews/FloaterThumb.h"
@@ -35,27 +36,6 @@ FloaterThumb floaterChip(const QUuid &objectID, FloaterThumb::Kind kind,
     thumb.kind = kind;
     thumb.filename = std::move(filename);
     return thumb;
-}
-
-// Which file attachments a card can show a picture of, by extension.
-bool isImageExtension(const QString &extension)
-{
-    static const QSet<QString> images{u"png"_s,  u"jpg"_s,  u"jpeg"_s, u"gif"_s, u"heic"_s,
-                                      u"heif"_s, u"webp"_s, u"tiff"_s, u"tif"_s, u"bmp"_s,
-                                      u"svg"_s,  u"ico"_s,  u"raw"_s};
-    return images.contains(extension);
-}
-
-bool isVideoExtension(const QString &extension)
-{
-    static const QSet<QString> videos{u"mp4"_s,  u"mov"_s, u"m4v"_s, u"avi"_s, u"mkv"_s,
-                                      u"webm"_s, u"wmv"_s, u"flv"_s, u"mpg"_s, u"mpeg"_s};
-    return videos.contains(extension);
-}
-
-QString lowerCaseExtension(const QString &extension)
-{
-    return (extension.startsWith(u'.') ? extension.sliced(1) : extension).toLower();
 }
 
 } // namespace
@@ -121,10 +101,11 @@ FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
         if (const std::optional<QString> path = storedFile(file.id, file.fileExtension)) {
             const QUrl url = QUrl::fromLocalFile(*path);
             thumb.sidecarURL = url;
-            const QString extension = lowerCaseExtension(file.fileExtension);
-            if (isImageExtension(extension))
+            const GridAttachmentCategory category =
+                GridAttachmentCategories::classify(file.fileExtension);
+            if (category == GridAttachmentCategory::image)
                 thumb.thumbnailSource = FullPictureThumbnailSource::fileImage(file.id, *path);
-            else if (isVideoExtension(extension))
+            else if (category == GridAttachmentCategory::video)
                 thumb.thumbnailSource = FullPictureThumbnailSource::fileVideo(file.id, *path);
         }
         thumbs.append(std::move(thumb));
