@@ -46,8 +46,9 @@ for run in $(seq "$runs"); do
     e2e_start_mirvo
     e2e_wait_for_log "window manager started: 200 notes"
     icon=$(e2e_wait_for_window '^Mirvo$')
-    # Once the launch has settled: the figure is the library's, not the start-up's.
-    sleep 2
+    # Once the launch's last deferred work (the preview warm-up) has run: the figure is the
+    # library's, not the start-up's.
+    e2e_wait_for_log "launch preview warm-up:"
     figures+=("$(measure "$icon")")
     e2e_wait_for_window '^Mirvo Library$' >/dev/null
     e2e_stop_mirvo TERM

@@ -983,10 +983,11 @@ e2e_reveal_spring()
 
 # e2e_toggle_full_picture KEYS: presses the Full Picture's keys until the program takes the
 # toggle: one within 0.65 s of the last (timed when the program handles it) or while the overview
-# is still moving is ignored, and a busy machine can hold a press back past any fixed wait.
+# is still moving is ignored, and a busy machine can hold a press back past any fixed wait. Each
+# press waits for the program's answer to it before the next.
 e2e_toggle_full_picture()
 {
-    local taken ignored tries=0
+    local taken ignored deadline=$(($(e2e_now_us) + 10000000))
     while :; do
         taken=$(e2e_launch_log_count "Full Picture toggled")
         ignored=$(e2e_launch_log_count "Full Picture toggle ignored")
@@ -997,8 +998,6 @@ e2e_toggle_full_picture()
             e2e_fail "$* reached no Full Picture toggle"
         }
         [ "$(e2e_launch_log_count "Full Picture toggled")" -gt "$taken" ] && return
-        tries=$((tries + 1))
-        [ "$tries" -lt 20 ] || e2e_fail "$* was ignored $tries times by the Full Picture toggle"
-        sleep 0.2
+        [ "$(e2e_now_us)" -lt "$deadline" ] || e2e_fail "$* was ignored by the Full Picture toggle for 10 s"
     done
 }
