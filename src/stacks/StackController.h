@@ -789,7 +789,7 @@ public:
     static constexpr int stackNameLimit = 60;
     // The stacks file takes no write now: its writes are blocked or the store's are suspended.
     bool stackWritesRefused() const;
-    void confirmCreateStack(const QList<QUuid> &noteIDs);
+    void confirmCreateStack(const QList<QUuid> &noteIDs) override;
     void confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
                           QUndoStack *undoStack);
     // The entry's notes the store has, in the entry's order; the live ones without repeats.

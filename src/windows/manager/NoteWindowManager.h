@@ -1843,6 +1843,12 @@ public:
     bool libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const override;
     void libraryRemoveAllReminders() override;
     void libraryUnfavoriteAllNotes(QUndoStack *undo) override;
+    QHash<QUuid, NotePreview> libraryNotePreviews(const QList<NoteRecord> &notes) override;
+    void libraryRenameNote(const QUuid &noteID, const QString &title) override;
+    void libraryRevealObject(const QUuid &noteID, const QUuid &objectID) override;
+    void libraryOpenCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) override;
+    void libraryConfirmCreateStack(const QList<QUuid> &noteIDs) override;
+    FullPictureCardActions &libraryCardActions() override { return *this; }
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;
     void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;
 

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>
 #include <optional>
 
+class FullPictureCardActions;
 class NoteStore;
 class QUndoStack;
 class QWidget;
 class RecentlyDeletedStore;
 class Scheduler;
 struct DeletedNoteEntry;
+struct NotePreview;
 struct NoteRecord;
 
 // What the library window asks of the window manager: opening notes on the desktop, the
@@ -72,6 +75,19 @@ public:
     virtual void libraryRemoveAllReminders() = 0;
     // One "Unfavorite" step on `undo` when given.
     virtual void libraryUnfavoriteAllNotes(QUndoStack *undo) = 0;
+
+    // The card grid.
+    // The cards' previews of the notes, by note.
+    virtual QHash<QUuid, NotePreview> libraryNotePreviews(const QList<NoteRecord> &notes) = 0;
+    // Stores `title`, made unique among the notes, as the note's title; its window and the
+    // Full Picture's cards show it.
+    virtual void libraryRenameNote(const QUuid &noteID, const QString &title) = 0;
+    virtual void libraryRevealObject(const QUuid &noteID, const QUuid &objectID) = 0;
+    virtual void libraryOpenCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) = 0;
+    // Asks whether to make a stack of the notes and makes it when confirmed.
+    virtual void libraryConfirmCreateStack(const QList<QUuid> &noteIDs) = 0;
+    // The reminders and object controls a card's badges, chips and previews ask for.
+    virtual FullPictureCardActions &libraryCardActions() = 0;
 
     // Recently Deleted.
     virtual std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) = 0;

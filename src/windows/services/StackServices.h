@@ -51,6 +51,8 @@ public:
     // Whether the note belongs to a stack. No note does where there are no stacks.
     virtual bool isStackMember(const QUuid & /*noteID*/) const { return false; }
     virtual bool isDraggingAnyStack() const { return false; }
+    // Asks whether to make a stack of the notes (two or more) and makes it when confirmed.
+    virtual void confirmCreateStack(const QList<QUuid> & /*noteIDs*/) {}
     // A stacked member's window took a new size from the user, one call per step: a peeked-out
     // member's stack keeps its peek in step, a pile's front carries the pile along (and may
     // size the front again). Then the end of the resize, for a peeked-out member or one in the

@@ -3,6 +3,8 @@
 #include "model/note/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "store/deleted/DeletedNoteEntry.h"
+#include "model/previews/NotePreview.h"
+#include "windows/services/FullPictureCardActions.h"
 #include "windows/services/LibraryServices.h"
 
 #include <QtCore/QSet>
@@ -99,6 +101,24 @@ public:
     void libraryRemoveAllReminders() override { record("removeAllReminders", {}); }
     void libraryUnfavoriteAllNotes(QUndoStack *) override { record("unfavoriteAll", {}); }
 
+    // No previews: cards show the stored text.
+    QHash<QUuid, NotePreview> libraryNotePreviews(const QList<NoteRecord> &) override { return {}; }
+    void libraryRenameNote(const QUuid &id, const QString &title) override
+    {
+        record("rename", {id}, title);
+        m_store.updateNote(id, true, [&title](NoteRecord &note) { note.title = title; });
+    }
+    void libraryRevealObject(const QUuid &id, const QUuid &objectID) override
+    {
+        record("revealObject", {id, objectID});
+    }
+    void libraryOpenCodeBlockEditor(const QUuid &id, const QUuid &codeBlockID) override
+    {
+        record("openCodeBlock", {id, codeBlockID});
+    }
+    void libraryConfirmCreateStack(const QList<QUuid> &ids) override { record("createStack", ids); }
+    FullPictureCardActions &libraryCardActions() override { return m_cardActions; }
+
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override
     {
         record("restore", {entry.id});
@@ -112,6 +132,28 @@ public:
     }
 
 private:
+    class RecordingCardActions final : public FullPictureCardActions
+    {
+    public:
+        explicit RecordingCardActions(RecordingLibraryServices &owner) : m_owner(owner) {}
+        void openNoteReminders(const QUuid &id, const std::optional<QUuid> &) override
+        {
+            m_owner.record("openReminders", {id});
+        }
+        void stepPreviewTally(const QUuid &id, const QUuid &tallyID, bool) override
+        {
+            m_owner.record("stepTally", {id, tallyID});
+        }
+        void performPreviewObjectControl(const QUuid &id, const QUuid &objectID,
+                                         const FanObjectControl &) override
+        {
+            m_owner.record("objectControl", {id, objectID});
+        }
+
+    private:
+        RecordingLibraryServices &m_owner;
+    };
+
     void record(const char *name, const QList<QUuid> &ids, const QString &extra = {})
     {
         QStringList texts;
@@ -128,4 +170,5 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     RecentlyDeletedStore *m_deleted;
+    RecordingCardActions m_cardActions{*this};
 };

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/library/LibraryItem.h"
+#include "model/library/LibrarySection.h"
+#include "widgets/accessibility/LibraryRowAction.h"
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class LibraryCardDragController;
+class LibraryNoteCard;
+class LibrarySelection;
+class QMenu;
+class QScrollArea;
+struct LibraryCardServices;
+
+// The library's card presentation: a vertically scrolling grid of note cards in equal columns
+// (gridMetrics), one card per item in display order. Cards exist only for rows near the
+// viewport and are kept per note id, so hover and a rename survive a re-layout; a new section
+// or sort rebuilds them. Clicks, Shift and Ctrl, arrows, WASD, Space and Ctrl+A change the
+// shared selection; a rubber band on empty space selects what it covers and scrolls at the
+// edges; a card dragged 6 pt reorders or files the cards it carries. Card slots go to the
+// drag controller in library-window coordinates after every layout, scroll and resize.
+class LibraryCardsView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Actions
+    {
+        // Opens the notes (grid order) on the desktop; the selection is left alone.
+        std::function<void(const QList<QUuid> &ids)> openItems;
+        // Fills the actions menu for the notes (grid order).
+        std::function<void(QMenu &menu, const QList<QUuid> &ids)> fillActionsMenu;
+        std::function<LibraryRowActions(const LibraryItem &item)> noteActions;
+        // Moves the payload as the drag of `dragged` onto `target` plans; answers the new
+        // order, the order on show when nothing moved, or nothing without a manual order.
+        std::function<QList<QUuid>(const QList<QUuid> &payload, const QUuid &dragged,
+                                   const QUuid &target)>
+            moveCards;
+        // Files the notes into a sidebar section (folder, unfiled, stacks).
+        std::function<void(const QList<QUuid> &ids, const LibrarySection &section)> fileIntoFolder;
+    };
+
+    struct Inputs
+    {
+        QList<LibraryItem> items;
+        // Trimmed; a change scrolls to the top.
+        QString searchQuery;
+        LibrarySection section;
+        // The stored sort key; with the section it names the grid's cards.
+        QString pageToken;
+        bool selectMode = false;
+        bool canReorder = false;
+        bool showReminderCaption = false;
+        bool badgesOnLeft = false;
+        bool isDark = false;
+    };
+
+    LibraryCardsView(LibrarySelection &selection, LibraryCardDragController &dragController,
+                     const LibraryCardServices &services, Actions actions,
+                     QWidget *parent = nullptr);
+    ~LibraryCardsView() override;
+
+    void setInputs(Inputs inputs);
+    const Inputs &inputs() const;
+    // The window's live resize: no frames, no animations, no drag, no hover effects meanwhile.
+    void setLiveResizing(bool resizing);
+
+    // The card shown for the note; none while its row is far from the viewport.
+    LibraryNoteCard *card(const QUuid &noteID) const;
+    QScrollArea &scrollArea() const;
+
+Q_SIGNALS:
+    // The cards took their places (layout, scroll, resize); their slots are reported.
+    void cardsPlaced();
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+class LibraryCardSlotHost;
+
+// The chip row at the end of a note card's footer: the note's attachments as chips
+// (GridAttachmentCluster), scaled to 0.89, each opening its object the way its kind wants. It
+// reads the card through its host on every render().
+class LibraryCardChipRow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LibraryCardChipRow(LibraryCardSlotHost &host, QWidget *parent = nullptr);
+    ~LibraryCardChipRow() override;
+
+    // The row's frame width for the entries of `floaterCount` attachments; 0 without any.
+    static double rowWidth(qsizetype floaterCount);
+    static constexpr double rowHeight = 39.16;
+    // Shows what the card's inputs say now.
+    void render();
+
+private:
+    LibraryCardSlotHost &m_host;
+};

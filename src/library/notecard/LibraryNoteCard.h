@@ -1,0 +1,57 @@
+#pragma once
+
+#include "library/notecard/LibraryNoteCardInputs.h"
+#include "model/library/LibraryClickModifiers.h"
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class QMenu;
+struct LibraryCardServices;
+
+// The tile of one note in the library's card grid: the title (renamed in place on a
+// double-click), a short preview of the body, a footer with the edit date or checklist count,
+// attachment chips and badges, painted in the note's own colours (radius 12, gradient, ring,
+// halo, lift). It classifies clicks and hands them to its owner; it decides nothing about the
+// selection. Mouse presses no child takes reach the card itself, so an owner's event filter on
+// the card sees every press, move and release a drag may start from; a press that moves 6 pt
+// or more is not a click.
+class LibraryNoteCard final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int height = 224;
+
+    struct Actions
+    {
+        // A click that selects; the flag is true for a click made in select mode.
+        std::function<void(LibraryClickModifiers modifiers, bool inSelectMode)> onSelect;
+        std::function<void()> onOpen;
+        // Fills the "Note Actions" menu, built at each show; none: no menu.
+        std::function<void(QMenu &menu)> fillActionsMenu;
+        std::function<void()> onForcedHoverResolved;
+        // A rename committed with Return.
+        std::function<void()> onTitleCommitted;
+        // An interactive object inside the preview gained (true) or lost the pointer.
+        std::function<void(const QUuid &objectID, bool inside)> onInteractiveObjectHover;
+    };
+
+    LibraryNoteCard(const LibraryCardServices &services, QWidget *parent = nullptr);
+    ~LibraryNoteCard() override;
+
+    // Nothing happens when the inputs are the same card (sameCard); actions are kept.
+    void setInputs(const LibraryNoteCardInputs &inputs);
+    const LibraryNoteCardInputs &inputs() const;
+    void setActions(Actions actions);
+    QUuid noteID() const;
+
+    // The next card click is ignored: an inner control took it.
+    void suppressNextTap();
+    void beginTitleRename();
+    bool isRenamingTitle() const;
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/library/LibraryItem.h"
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class LibraryCardDragController;
+class LibrarySelection;
+class QMenu;
+struct LibraryCardServices;
+
+// The floating image of a card drag, over the library window's whole content and blind to the
+// mouse: the dragged card at its slot moved by the pointer's offset, up to two more carried
+// cards fanned out behind it and a count badge, shrunk and faded over the sidebar. Nothing is
+// drawn at rest. Nothing shows above the top chrome inset.
+class DraggedCardOverlay final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    DraggedCardOverlay(LibraryCardDragController &controller, LibrarySelection &selection,
+                       const LibraryCardServices &services, QWidget *window);
+    ~DraggedCardOverlay() override;
+
+    // The grid's items as the library shows them.
+    void setItems(const QList<LibraryItem> &items);
+    void setBadgesOnLeft(bool onLeft);
+    void setDark(bool isDark);
+    void setFillActionsMenu(std::function<void(QMenu &menu, const QList<QUuid> &ids)> fill);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
