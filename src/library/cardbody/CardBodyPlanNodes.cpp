@@ -67,6 +67,7 @@ private:
             plain.textColor = m_body.textColor;
             plain.bodyFont = m_body.bodyFont;
             plain.bodyOpacity = m_body.bodyOpacity;
+            plain.maximumLines = m_body.lineLimit;
             plain.linkState = &linkState;
             plain.onHover = m_body.onInteractiveObjectHover;
             text = CardTextNodes::makeText(plain, m_context);

@@ -36,11 +36,12 @@ std::unique_ptr<CardTextBlockNode> textNode(DisplayText text, const QFont &font,
                                             const QColor &color, double opacity,
                                             double lineSpacing, bool fillsWidth, bool hasLinks,
                                             bool reportsHover, CardTextLinkState *linkState,
-                                            CardBodyContext &context)
+                                            CardBodyContext &context, int maximumLines = 0)
 {
     return std::make_unique<CardTextBlockNode>(
         std::move(text),
-        CardTextBlockNode::Style{font, dimmed(color, opacity), lineSpacing, fillsWidth},
+        CardTextBlockNode::Style{font, dimmed(color, opacity), lineSpacing, fillsWidth, false,
+                                 maximumLines},
         FanTextLinkInteraction(hasLinks, reportsHover, linkState), context);
 }
 
@@ -121,7 +122,7 @@ std::unique_ptr<CardNode> CardTextNodes::makeText(const CardTextSegment &segment
     const bool hasLinks = !shown.markedRuns.isEmpty();
     return textNode(std::move(shown), segment.bodyFont, segment.textColor, segment.bodyOpacity,
                     segment.lineSpacing, true, hasLinks, bool(segment.onHover), segment.linkState,
-                    context);
+                    context, segment.maximumLines);
 }
 
 std::unique_ptr<CardNode> CardTextNodes::makeInlineReminderText(const FanInlineReminderText &text,

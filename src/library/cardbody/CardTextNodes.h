@@ -23,6 +23,7 @@ struct CardTextSegment
     QFont bodyFont;
     double bodyOpacity = 1;
     double lineSpacing = 1;
+    int maximumLines = 0; // 0: all
     CardTextLinkState *linkState = nullptr;
     std::function<void(const QUuid &identity, bool inside)> onHover;
 };

@@ -43,6 +43,8 @@ struct StructuredCardBody
     std::function<void(const QUuid &tallyID, bool increase)> onInlineTallyStep;
 
     QString searchQuery;
+    // Each run of body text is cut after this many lines; 0 shows them all.
+    int lineLimit = 0;
     double codeHeightCap = 168;
     double displayScale = 1;
     std::optional<QUuid> fanNoteID;

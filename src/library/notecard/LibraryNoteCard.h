@@ -2,9 +2,11 @@
 
 #include "library/notecard/LibraryNoteCardInputs.h"
 #include "model/library/LibraryClickModifiers.h"
+#include "widgets/accessibility/LibraryRowAction.h"
 
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <memory>
 
 class QMenu;
 struct LibraryCardServices;
@@ -46,12 +48,38 @@ public:
     void setActions(Actions actions);
     QUuid noteID() const;
 
+    // The named actions assistive tools offer on the card, in order (the grid's "Open", "Move
+    // Up", "Move Down" and the note's row actions).
+    void setAccessibilityActions(LibraryRowActions actions);
+
     // The next card click is ignored: an inner control took it.
     void suppressNextTap();
     void beginTitleRename();
     bool isRenamingTitle() const;
 
+    // What the card shows now, for its owner's tests and the spoken description.
+    enum class Body { empty, locked, structured, preview };
+    Body shownBody() const;
+    QString footerText() const;
+    // The painted chrome: 0 ... 1 of the lift shadow, and the scale about the centre.
+    double liftAmount() const;
+    double scale() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    static void installAccessibility();
+
     class Private;
     std::unique_ptr<Private> d;
 };

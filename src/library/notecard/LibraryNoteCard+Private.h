@@ -1,0 +1,109 @@
+#pragma once
+
+#include "library/notecard/CardTapClassifier.h"
+#include "library/notecard/LibraryCardPreviewText.h"
+#include "library/notecard/LibraryCardSlotHost.h"
+#include "library/notecard/LibraryNoteCard.h"
+#include "library/notecard/LibraryNoteCardColors.h"
+#include "library/notecard/LibraryNoteCardLayout.h"
+#include "platform/time/ScheduledWork.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QFont>
+#include <optional>
+
+class CardBodyView;
+class InlineTitleEditor;
+class LibraryCardActionsButton;
+class LibraryCardBadges;
+class LibraryCardChipRow;
+class LibraryCardLiftEffect;
+class LibraryReminderCaptionButton;
+class ScheduledTween;
+struct FanObjectControl;
+struct StructuredCardPreview;
+
+// The card's state and parts, shared by its source files. It is also what the slot widgets see
+// of the card.
+class LibraryNoteCard::Private final : public LibraryCardSlotHost
+{
+public:
+    Private(LibraryNoteCard &card, const LibraryCardServices &services);
+    ~Private() override;
+
+    // LibraryCardSlotHost
+    const LibraryNoteCardInputs &cardInputs() const override { return inputs; }
+    QColor cardTextColor() const override;
+    const LibraryCardServices &cardServices() const override { return services; }
+    void suppressNextTap() override;
+    bool interceptsCardSelectionClick() override;
+
+    bool isSelectionModifierClick() const;
+    void handleCardTap();
+    void handleObjectTap(const StructuredCardPreview &preview);
+    void handleObjectControl(const QUuid &objectID, const FanObjectControl &control);
+
+    void beginTitleRename();
+    // Stores the trimmed draft when it differs from the title on show and the note still exists.
+    void commitTitleRename(const QString &draft, bool viaReturn);
+    // Ends the rename without storing anything.
+    void endTitleRename();
+
+    // Inputs into parts: the fonts and colours, the slots, the body and the layout.
+    void applyInputs(const LibraryNoteCardInputs &old);
+    void applyBody();
+    void layOut();
+    QStringList titleLines(double width) const;
+
+    // Hover, lift, ring and scale follow the inputs, the pointer and the wheel.
+    bool effectiveHover() const;
+    void refreshLook(bool animated);
+    void applyEffect();
+    void paint(QPainter &painter) const;
+
+    LibraryNoteCard &q;
+    const LibraryCardServices &services;
+    LibraryNoteCardInputs inputs;
+    Actions actions;
+    LibraryRowActions accessibilityActions;
+    LibraryNoteCardColors colors;
+    LibraryNoteCardLayout frames;
+    // The title's own text, where a double-click renames.
+    QRectF titleText;
+
+    bool hovered = false;
+    CardTapClassifier taps;
+    bool suppressNextCardTap = false;
+    ScheduledWork suppressionReset;
+    // The press a click may come from, in the card's coordinates.
+    std::optional<QPointF> pressAt;
+    bool pressIsTitleDoubleClick = false;
+    // A press on the body that no object of it took, handed on to the card until its release.
+    bool forwardingBodyGesture = false;
+
+    QPointer<InlineTitleEditor> titleEditor;
+    std::optional<quint64> outsidePressMonitor;
+
+    // Eased 0 ... 1: hover (border), selection (ring and halo), lift (shadow and scale).
+    double hoverAmount = 0;
+    double selectionAmount = 0;
+    double lift = 0;
+    ScheduledTween *hoverTween = nullptr;
+    ScheduledTween *selectionTween = nullptr;
+    ScheduledTween *liftTween = nullptr;
+    LibraryCardLiftEffect *effect = nullptr;
+
+    QFont titleFont;
+    QFont bodyFont;
+    QFont footerFont;
+    QString footer;
+    Body body = Body::empty;
+    LibraryCardPreviewText previewText;
+
+    LibraryCardBadges *badges = nullptr;
+    LibraryReminderCaptionButton *caption = nullptr;
+    LibraryCardChipRow *chips = nullptr;
+    LibraryCardActionsButton *actionsButton = nullptr;
+    CardBodyView *bodyView = nullptr;
+    QWidget *bodyFade = nullptr;
+};

@@ -1,0 +1,453 @@
+#include "../window/RecordingLibraryServices.h"
+#include "TestSupport.h"
+#include "library/list/LibraryPointerEventState.h"
+#include "library/list/LibraryScrollGuard.h"
+#include "library/notecard/LibraryCardActionsButton.h"
+#include "library/notecard/LibraryCardServices.h"
+#include "library/notecard/LibraryNoteCard.h"
+#include "model/library/LibraryWindowIdentity.h"
+#include "model/note/NoteCrypto.h"
+#include "model/values/Identifier.h"
+#include "platform/defaults/MemoryUserDefaults.h"
+#include "platform/input/PointerButtons.h"
+#include "platform/security/InMemoryKeychain.h"
+#include "platform/time/ManualScheduler.h"
+#include "store/NoteStore.h"
+#include "store/StoreEnvironment.h"
+#include "widgets/InlineTitleEditor.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAccessible>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QStyleHints>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+
+// The primary button as the test holds it.
+class LibraryNoteCardTestButtons final : public PointerButtons
+{
+public:
+    bool primaryButtonPressed() const override { return pressed; }
+    bool pressed = false;
+};
+
+// One card in a host named as the library window (so the press record sees its presses), over
+// a real store, the recording window manager and a manual scheduler.
+class LibraryNoteCardTest : public ::testing::Test
+{
+protected:
+    static constexpr double nowSeconds = 700000000.0;
+
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(500);
+        ASSERT_TRUE(dir.isValid());
+        const QString dataFolder = dir.filePath(QStringLiteral("Mirvo"));
+        writeReturningUserPreferences(dataFolder);
+        StoreEnvironment environment;
+        environment.dataFolder = dataFolder;
+        environment.userDefaults = &defaults;
+        environment.scheduler = &scheduler;
+        environment.crypto = &crypto;
+        store = std::make_unique<NoteStore>(std::move(environment));
+        store->start();
+        library = std::make_unique<RecordingLibraryServices>(*store, scheduler);
+        pointerEvents.installMonitor();
+        services = std::make_unique<LibraryCardServices>(LibraryCardServices{
+            *library, scheduler, buttons, scrollGuard, pointerEvents, [](const QUrl &) {}, {}});
+
+        host.setObjectName(QString::fromLatin1(LibraryWindowIdentity::objectName));
+        host.setGeometry(100, 100, 400, 300);
+        QCursor::setPos(20, 20);
+        card = new LibraryNoteCard(*services, &host);
+        card->setGeometry(20, 20, 300, LibraryNoteCard::height);
+        noteID = addNote(QStringLiteral("Groceries"));
+        show({});
+        card->setActions(recordingActions());
+        host.show();
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    }
+
+    void TearDown() override
+    {
+        delete card;
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_interval);
+        QLocale::setDefault(QLocale::system());
+    }
+
+    QUuid addNote(const QString &title)
+    {
+        NoteRecord record;
+        record.id = Identifier::make();
+        record.title = title;
+        record.text = QStringLiteral("Milk, eggs and bread");
+        record.modifiedAt = Date(nowSeconds - 100);
+        record.contentEditedAt = record.modifiedAt;
+        record.frame = Rect(100, 200, 300, 400);
+        store->insertNote(record);
+        return record.id;
+    }
+
+    LibraryItem item() const
+    {
+        LibraryItem item;
+        item.id = noteID;
+        item.title = QStringLiteral("Groceries");
+        item.preview = QStringLiteral("Milk, eggs and bread");
+        item.topHex = QStringLiteral("FFF5B0");
+        item.bottomHex = QStringLiteral("FFE98A");
+        item.textHex = QStringLiteral("3A3000");
+        item.accentHex = QStringLiteral("E0B000");
+        item.properBorderHex = QStringLiteral("C09000");
+        item.modified = Date(nowSeconds - 100);
+        item.contentEdited = item.modified;
+        return item;
+    }
+
+    void show(LibraryNoteCardInputs inputs)
+    {
+        if (inputs.item.id.isNull())
+            inputs.item = item();
+        card->setInputs(inputs);
+    }
+
+    LibraryNoteCard::Actions recordingActions()
+    {
+        LibraryNoteCard::Actions actions;
+        actions.onSelect = [this](LibraryClickModifiers modifiers, bool inSelectMode) {
+            events << QStringLiteral("select %1 %2").arg(modifiers.toInt()).arg(inSelectMode);
+        };
+        actions.onOpen = [this] { events << QStringLiteral("open"); };
+        actions.onTitleCommitted = [this] { events << QStringLiteral("committed"); };
+        actions.onForcedHoverResolved = [this] { events << QStringLiteral("hover resolved"); };
+        actions.fillActionsMenu = [this](QMenu &menu) {
+            events << QStringLiteral("menu");
+            menu.addAction(QStringLiteral("Open"));
+        };
+        return actions;
+    }
+
+    void click(Qt::KeyboardModifiers modifiers = Qt::NoModifier, QPoint at = QPoint(150, 120))
+    {
+        QTest::mouseClick(card, Qt::LeftButton, modifiers, at);
+    }
+    void wait(double seconds) { scheduler.advanceSeconds(seconds); }
+
+    QRect titleArea() const { return QRect(16, 16, 60, 18); }
+
+    void doubleClickTitle()
+    {
+        // A click, then the press Qt reports as the double-click, and its release.
+        const QPoint at = titleArea().center();
+        QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(card, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // The open field; an ended one waits for the event loop to delete it.
+    InlineTitleEditor *titleField() const
+    {
+        for (InlineTitleEditor *field : card->findChildren<InlineTitleEditor *>()) {
+            if (!field->hasEnded())
+                return field;
+        }
+        return nullptr;
+    }
+
+    void renameTo(const QString &text)
+    {
+        doubleClickTitle();
+        ASSERT_TRUE(card->isRenamingTitle());
+        scheduler.runDue(); // the field takes the caret on the next turn
+        titleField()->setText(text);
+    }
+
+    QTemporaryDir dir;
+    MemoryUserDefaults defaults;
+    ManualScheduler scheduler{Date(nowSeconds)};
+    InMemoryKeychain keychain;
+    NoteCrypto crypto{keychain};
+    std::unique_ptr<NoteStore> store;
+    std::unique_ptr<RecordingLibraryServices> library;
+    LibraryNoteCardTestButtons buttons;
+    LibraryScrollGuard scrollGuard{scheduler};
+    LibraryPointerEventState pointerEvents{scheduler.clock()};
+    std::unique_ptr<LibraryCardServices> services;
+    QWidget host;
+    LibraryNoteCard *card = nullptr;
+    QUuid noteID;
+    QStringList events;
+    int m_interval = 0;
+};
+
+TEST_F(LibraryNoteCardTest, PlainClicksSelectThenOpenWithinTheInterval)
+{
+    click();
+    wait(0.2);
+    click();
+    EXPECT_EQ(events, QStringList({"select 0 0", "open"}));
+    wait(0.1);
+    click(); // the pair is used up
+    wait(0.6);
+    click(); // too late to pair
+    EXPECT_EQ(events, QStringList({"select 0 0", "open", "select 0 0", "select 0 0"}));
+}
+
+TEST_F(LibraryNoteCardTest, ModifiedAndSelectModeClicksOnlySelect)
+{
+    click(Qt::ControlModifier);
+    wait(0.1);
+    click();
+    EXPECT_EQ(events, QStringList({"select 1 0", "select 0 0"}));
+
+    events.clear();
+    LibraryNoteCardInputs selecting;
+    selecting.selectMode = true;
+    show(selecting);
+    for (int i = 0; i < 3; ++i) {
+        click();
+        wait(0.05);
+    }
+    EXPECT_EQ(events, QStringList({"select 0 1", "select 0 1", "select 0 1"}));
+}
+
+TEST_F(LibraryNoteCardTest, KeysRecordedAtThePressCountUntilTheyAreStale)
+{
+    // Shift let go before the release: the press's Shift still counts.
+    QTest::mousePress(card, Qt::LeftButton, Qt::ShiftModifier, QPoint(150, 120));
+    QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, QPoint(150, 120));
+    wait(1);
+    // A press older than the interval plus 0.25 s: the keys held now (none) are read.
+    QTest::mousePress(card, Qt::LeftButton, Qt::ShiftModifier, QPoint(150, 120));
+    wait(0.8);
+    QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, QPoint(150, 120));
+    EXPECT_EQ(events, QStringList({"select 2 0", "select 0 0"}));
+}
+
+TEST_F(LibraryNoteCardTest, APressThatTravelsSixPointsIsNoClick)
+{
+    struct Case
+    {
+        QPoint to;
+        bool clicks;
+    };
+    for (const Case c : {Case{QPoint(155, 120), true}, Case{QPoint(156, 120), false},
+                         Case{QPoint(154, 125), false}}) {
+        events.clear();
+        wait(1);
+        QTest::mousePress(card, Qt::LeftButton, Qt::NoModifier, QPoint(150, 120));
+        QTest::mouseMove(card, c.to);
+        QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, c.to);
+        EXPECT_EQ(events.size(), c.clicks ? 1 : 0) << c.to.x() << "," << c.to.y();
+    }
+}
+
+TEST_F(LibraryNoteCardTest, ASuppressedClickIsDroppedUntilTheNextTurn)
+{
+    card->suppressNextTap();
+    click();
+    EXPECT_TRUE(events.isEmpty());
+    scheduler.runDue();
+    click();
+    EXPECT_EQ(events, QStringList({"select 0 0"}));
+}
+
+TEST_F(LibraryNoteCardTest, DoubleClickOnTheTitleRenamesWithoutOpening)
+{
+    doubleClickTitle();
+    ASSERT_TRUE(card->isRenamingTitle());
+    EXPECT_EQ(events, QStringList({"select 0 0"}));
+    InlineTitleEditor *field = titleField();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("Groceries"));
+    EXPECT_FALSE(field->hasFocus());
+    scheduler.runDue();
+    EXPECT_TRUE(processEventsUntil([field] { return field->hasFocus(); }));
+}
+
+TEST_F(LibraryNoteCardTest, ReturnStoresAChangedTitleAndTellsTheOwner)
+{
+    renameTo(QStringLiteral("  Weekly groceries \n"));
+    QTest::keyClick(titleField(), Qt::Key_Return);
+    EXPECT_FALSE(card->isRenamingTitle());
+    EXPECT_EQ(library->calls, QStringList({"rename " + noteID.toString(QUuid::WithoutBraces) +
+                                           " Weekly groceries"}));
+    EXPECT_EQ(store->noteByID(noteID)->title, QStringLiteral("Weekly groceries"));
+    EXPECT_EQ(events.count(QStringLiteral("committed")), 1);
+}
+
+TEST_F(LibraryNoteCardTest, UnchangedReturnAndEscapeStoreNothing)
+{
+    renameTo(QStringLiteral("Groceries "));
+    QTest::keyClick(titleField(), Qt::Key_Return);
+    EXPECT_EQ(events.count(QStringLiteral("committed")), 1);
+
+    renameTo(QStringLiteral("Something else"));
+    QPointer<InlineTitleEditor> field = titleField();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(card->isRenamingTitle());
+    if (field)
+        field->clearFocus(); // the focus loss that follows Escape
+    EXPECT_TRUE(library->calls.isEmpty());
+    EXPECT_EQ(events.count(QStringLiteral("committed")), 1);
+}
+
+TEST_F(LibraryNoteCardTest, FocusLeavingTheFieldCommitsWithoutTellingTheOwner)
+{
+    renameTo(QStringLiteral("Market"));
+    // A press elsewhere in the window takes the edit away.
+    QTest::mouseClick(&host, Qt::LeftButton, Qt::NoModifier, QPoint(380, 280));
+    EXPECT_FALSE(card->isRenamingTitle());
+    EXPECT_EQ(library->calls.size(), 1);
+    EXPECT_EQ(events.count(QStringLiteral("committed")), 0);
+}
+
+TEST_F(LibraryNoteCardTest, ARenameEndsWithItsCardOrItsNote)
+{
+    // The note went while the field was open: nothing is stored for it.
+    renameTo(QStringLiteral("Market"));
+    store->deleteNote(noteID, false);
+    QTest::keyClick(titleField(), Qt::Key_Return);
+    EXPECT_TRUE(library->calls.isEmpty());
+
+    // The card goes with the field open and focused: the late focus loss stores nothing.
+    noteID = addNote(QStringLiteral("Errands"));
+    show({});
+    renameTo(QStringLiteral("Market"));
+    ASSERT_TRUE(processEventsUntil([this] { return titleField()->hasFocus(); }));
+    delete std::exchange(card, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(library->calls.isEmpty());
+}
+
+TEST_F(LibraryNoteCardTest, LockedNoteShowsNoTextUntilUnlockedForTheSession)
+{
+    LibraryNoteCardInputs inputs;
+    inputs.item = item();
+    inputs.item.isLocked = true;
+    show(inputs);
+    EXPECT_EQ(card->shownBody(), LibraryNoteCard::Body::locked);
+    inputs.item.isSessionUnlocked = true;
+    show(inputs);
+    EXPECT_EQ(card->shownBody(), LibraryNoteCard::Body::preview);
+}
+
+TEST_F(LibraryNoteCardTest, AnEditDateChangeAloneDoesNotRedrawTheCard)
+{
+    const QString footer = card->footerText();
+    LibraryNoteCardInputs inputs;
+    inputs.item = item();
+    inputs.item.contentEdited = Date(nowSeconds - 10 * 86400);
+    show(inputs);
+    EXPECT_EQ(card->footerText(), footer);
+    inputs.item.modified = Date(nowSeconds - 5);
+    show(inputs);
+    EXPECT_NE(card->footerText(), footer);
+}
+
+TEST_F(LibraryNoteCardTest, SelectionLiftsAndScalesUnlessMotionIsReducedOrEffectsSuppressed)
+{
+    struct Case
+    {
+        const char *name;
+        bool reduceMotion;
+        bool suppress;
+        double liftAtOnce;
+        double finalLift;
+        double finalScale;
+    };
+    const Case cases[] = {
+        {"animated", false, false, 0, 1, 1.012},
+        {"reduce motion", true, false, 1, 1, 1},
+        {"suppressed", false, true, 0, 0, 1},
+    };
+    for (const Case &c : cases) {
+        LibraryNoteCardInputs rest;
+        rest.reduceMotion = c.reduceMotion;
+        rest.suppressInteractionEffects = c.suppress;
+        show(rest);
+        wait(1);
+        LibraryNoteCardInputs selected = rest;
+        selected.isSelected = true;
+        show(selected);
+        EXPECT_DOUBLE_EQ(card->liftAmount(), c.liftAtOnce) << c.name;
+        wait(0.2);
+        EXPECT_DOUBLE_EQ(card->liftAmount(), c.finalLift) << c.name;
+        EXPECT_NEAR(card->scale(), c.finalScale, 1e-9) << c.name;
+    }
+}
+
+TEST_F(LibraryNoteCardTest, AForcedHoverIsResolvedByEveryRealHoverEvent)
+{
+    LibraryNoteCardInputs forced;
+    forced.forceHovered = true;
+    show(forced);
+    EXPECT_DOUBLE_EQ(card->liftAmount(), 0);
+    wait(0.2);
+    EXPECT_DOUBLE_EQ(card->liftAmount(), 1);
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), card->mapToGlobal(QPointF(10, 10)));
+    QCoreApplication::sendEvent(card, &enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(card, &leave);
+    EXPECT_EQ(events, QStringList({"hover resolved", "hover resolved"}));
+}
+
+TEST_F(LibraryNoteCardTest, ActionsButtonDimsWhilePressedAndIsNoCardClick)
+{
+    auto *button = card->findChild<LibraryCardActionsButton *>();
+    ASSERT_NE(button, nullptr);
+    // No hover: no menu, and the press is the card's.
+    const QPoint onButton = button->geometry().center();
+    click(Qt::NoModifier, onButton);
+    EXPECT_EQ(events, QStringList({"select 0 0"}));
+    wait(1);
+
+    events.clear();
+    const QPointF inside(onButton);
+    QEnterEvent enter(inside, inside, card->mapToGlobal(inside));
+    QCoreApplication::sendEvent(card, &enter);
+    buttons.pressed = true;
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(13, 13));
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_TRUE(processEventsUntil([button] { return button->menu().isVisible(); }));
+    wait(0.1);
+    EXPECT_NEAR(button->iconOpacity(), 0.65, 1e-9);
+    EXPECT_NEAR(button->iconScale(), 0.9, 1e-9);
+    wait(0.3); // the button is still held: the pressed look stays
+    EXPECT_TRUE(button->isPressed());
+    buttons.pressed = false;
+    wait(0.07);
+    EXPECT_FALSE(button->isPressed());
+    button->menu().hide();
+    EXPECT_EQ(events, QStringList({"menu"}));
+}
+
+TEST_F(LibraryNoteCardTest, AssistiveToolsReadOneSelectedButton)
+{
+    LibraryNoteCardInputs selected;
+    selected.isSelected = true;
+    show(selected);
+    bool moved = false;
+    card->setAccessibilityActions({{noteID, QStringLiteral("Move Up"), [&moved] { moved = true; }}});
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(card);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), item().accessibilitySummary());
+    EXPECT_EQ(accessible->text(QAccessible::Description),
+              QStringLiteral(
+                  "Selects the note. Double-click or press Return to open it on the desktop."));
+    EXPECT_TRUE(accessible->state().selected);
+    EXPECT_EQ(accessible->childCount(), 0);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QStringLiteral("Move Up"));
+    EXPECT_TRUE(moved);
+}
