@@ -3,8 +3,8 @@
 #include "model/values/TimingCurves.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/ScheduledTween.h"
 #include "widgets/CardSymbols.h"
+#include "widgets/ScheduledTween.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

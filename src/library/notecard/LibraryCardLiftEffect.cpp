@@ -31,9 +31,9 @@ void LibraryCardLiftEffect::setLook(const Look &look)
 
 QRectF LibraryCardLiftEffect::boundingRectFor(const QRectF &rect) const
 {
-    const double margin = std::max(RoundedRectShadow::reach(liftEffectShadowShape()),
-                                   liftEffectHaloWidth) +
-                          liftEffectScaleRoom;
+    const double margin =
+        std::max(RoundedRectShadow::reach(liftEffectShadowShape()), liftEffectHaloWidth) +
+        liftEffectScaleRoom;
     return rect.adjusted(-margin, -margin, margin, margin);
 }
 

@@ -64,8 +64,8 @@ void LibraryCardPreviewText::layOut()
     if (m_width < 0 || m_inputs->preview.isEmpty())
         return;
     // The plain preview is shown verbatim: none of its characters is read as markup.
-    AttributedText text = m_inputs->attributed ? *m_inputs->attributed
-                                               : AttributedText(m_inputs->preview);
+    AttributedText text =
+        m_inputs->attributed ? *m_inputs->attributed : AttributedText(m_inputs->preview);
     if (!m_inputs->searchQuery.isEmpty())
         text = PreviewSegmentText::highlightSearchMatches(text, m_inputs->searchQuery,
                                                           Rgb::fromQColor(m_inputs->color));

@@ -102,7 +102,6 @@ void LibraryNoteCard::Private::applyInputs(const LibraryNoteCardInputs &old)
     caption->render();
     chips->setVisible(!item.floaters.isEmpty());
     chips->render();
-    actionsButton->setFillMenu(actions.fillActionsMenu);
     if (!bodyFade)
         bodyFade = new NoteCardBodyFade(&q);
     static_cast<NoteCardBodyFade *>(bodyFade)->setColor(colors.fade.toQColor());
@@ -139,8 +138,8 @@ void LibraryNoteCard::Private::applyBody()
 
     if (body == Body::structured) {
         if (!bodyView) {
-            bodyView = new CardBodyView(services.scheduler, services.buttons, services.openLink,
-                                        &q);
+            bodyView =
+                new CardBodyView(services.scheduler, services.buttons, services.openLink, &q);
             bodyView->installEventFilter(&q);
             bodyView->setMouseTracking(true);
             bodyFade->raise();
@@ -162,7 +161,9 @@ void LibraryNoteCard::Private::applyBody()
                                                const FanObjectControl &control) {
             handleObjectControl(objectID, control);
         };
-        structured.interceptsObjectEdit = [this] { return interceptsCardSelectionClick(); };
+        structured.interceptsObjectEdit = [this] {
+            return interceptsCardSelectionClick();
+        };
         structured.onInteractiveObjectHover = actions.onInteractiveObjectHover;
         structured.searchQuery = inputs.searchQuery;
         structured.lineLimit = lineLimit;
@@ -237,8 +238,7 @@ void LibraryNoteCard::Private::layOut()
     if (!frames.caption.isEmpty()) {
         // The caption's button reaches 4 past its row on both sides, so it is easy to hit.
         const double width = std::min(frames.caption.width(), noteCardSlotSize(*caption).width());
-        place(*caption, QRectF(frames.caption.left(),
-                               frames.caption.top() - noteCardCaptionPadding,
+        place(*caption, QRectF(frames.caption.left(), frames.caption.top() - noteCardCaptionPadding,
                                width > 0 ? width : frames.caption.width(),
                                frames.caption.height() + 2 * noteCardCaptionPadding));
     }
@@ -267,9 +267,11 @@ void LibraryNoteCard::Private::refreshLook(bool animated)
     const bool hover = effectiveHover();
     const bool lifted = !inputs.suppressInteractionEffects && (hover || inputs.isSelected);
     const bool animates = animated && !inputs.reduceMotion && !inputs.suppressInteractionEffects;
-    const auto follow = [animates, this](ScheduledTween &tween, double &value, double target) {
-        if (value == target && !tween.isRunning())
+    const auto follow = [animates](ScheduledTween &tween, double &value, double &current,
+                                   double target) {
+        if (target == current && (tween.isRunning() || value == target))
             return;
+        current = target;
         if (animates) {
             tween.start(value, target, noteCardFadeSeconds, easeOutCurve());
             return;
@@ -277,21 +279,24 @@ void LibraryNoteCard::Private::refreshLook(bool animated)
         tween.stop();
         value = target;
     };
-    follow(*hoverTween, hoverAmount, hover ? 1 : 0);
-    follow(*selectionTween, selectionAmount, inputs.isSelected ? 1 : 0);
-    follow(*liftTween, lift, lifted ? 1 : 0);
+    follow(*hoverTween, hoverAmount, hoverTarget, hover ? 1 : 0);
+    follow(*selectionTween, selectionAmount, selectionTarget, inputs.isSelected ? 1 : 0);
+    follow(*liftTween, lift, liftTarget, lifted ? 1 : 0);
     applyEffect();
+    refreshActionsButton();
+    q.update();
+}
 
-    const bool scrolling = services.scrollGuard.isScrolling();
+void LibraryNoteCard::Private::refreshActionsButton()
+{
     LibraryCardActionsButton::Look look;
     look.tint = cardTextColor();
-    look.showsIcon = hover || inputs.forceActionsVisible;
-    look.hasMenu = hovered && !scrolling && !inputs.suppressInteractionEffects &&
-                   bool(actions.fillActionsMenu);
+    look.showsIcon = effectiveHover() || inputs.forceActionsVisible;
+    look.hasMenu = hovered && !services.scrollGuard.isScrolling() &&
+                   !inputs.suppressInteractionEffects && bool(actions.fillActionsMenu);
     look.reduceMotion = inputs.reduceMotion;
     actionsButton->setFillMenu(actions.fillActionsMenu);
     actionsButton->setLook(look);
-    q.update();
 }
 
 void LibraryNoteCard::Private::applyEffect()
@@ -386,7 +391,7 @@ void LibraryNoteCard::Private::paint(QPainter &painter) const
     const QFontMetricsF footerMetrics(footerFont);
     painter.setFont(footerFont);
     painter.setPen(noteCardWithOpacity(colors.text, noteCardFooterOpacity));
-    painter.drawText(QPointF(frames.footerText.left(),
-                             frames.footerText.bottom() - footerMetrics.descent()),
-                     footerMetrics.elidedText(footer, Qt::ElideRight, frames.footerText.width()));
+    painter.drawText(
+        QPointF(frames.footerText.left(), frames.footerText.bottom() - footerMetrics.descent()),
+        footerMetrics.elidedText(footer, Qt::ElideRight, frames.footerText.width()));
 }

@@ -58,6 +58,8 @@ public:
     // Hover, lift, ring and scale follow the inputs, the pointer and the wheel.
     bool effectiveHover() const;
     void refreshLook(bool animated);
+    // The actions button's look and whether it has a menu now.
+    void refreshActionsButton();
     void applyEffect();
     void paint(QPainter &painter) const;
 
@@ -88,6 +90,10 @@ public:
     double hoverAmount = 0;
     double selectionAmount = 0;
     double lift = 0;
+    // Where each eases to; a tween already on its way there is left to run.
+    double hoverTarget = 0;
+    double selectionTarget = 0;
+    double liftTarget = 0;
     ScheduledTween *hoverTween = nullptr;
     ScheduledTween *selectionTween = nullptr;
     ScheduledTween *liftTween = nullptr;

@@ -139,7 +139,7 @@ void LibraryNoteCard::Private::handleObjectControl(const QUuid &objectID,
     }
     suppressNextTap();
     services.library.libraryCardActions().performPreviewObjectControl(inputs.item.id, objectID,
-                                                                       control);
+                                                                      control);
 }
 
 void LibraryNoteCard::Private::beginTitleRename()
@@ -163,8 +163,7 @@ void LibraryNoteCard::Private::beginTitleRename()
     // A press anywhere but in the field ends the rename, as focus leaving it does; the cards
     // and the grid take no focus of their own.
     outsidePressMonitor = ApplicationEventMonitor::shared().add(
-        {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick},
-        [this](QEvent &event, QObject *) {
+        {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}, [this](QEvent &event, QObject *) {
             InlineTitleEditor *field = titleEditor;
             // The field's own context menu leaves the rename running.
             if (!field || QApplication::activePopupWidget())
@@ -273,7 +272,7 @@ const LibraryNoteCardInputs &LibraryNoteCard::inputs() const
 void LibraryNoteCard::setActions(Actions actions)
 {
     d->actions = std::move(actions);
-    d->refreshLook(false);
+    d->refreshActionsButton();
 }
 
 void LibraryNoteCard::setAccessibilityActions(LibraryRowActions actions)
@@ -388,8 +387,8 @@ void LibraryNoteCard::mouseReleaseEvent(QMouseEvent *event)
     // The grid may take the moves of a drag before they reach the card, so the release
     // measures the distance again.
     const QPointF at = event->position();
-    const bool tapped = d->pressAt && !noteCardMovedTooFar(*d->pressAt, at) &&
-                        QRectF(rect()).contains(at);
+    const bool tapped =
+        d->pressAt && !noteCardMovedTooFar(*d->pressAt, at) && QRectF(rect()).contains(at);
     const bool onTitle = std::exchange(d->pressIsTitleDoubleClick, false);
     d->pressAt.reset();
     if (!tapped)
@@ -422,15 +421,14 @@ bool LibraryNoteCard::eventFilter(QObject *watched, QEvent *event)
         }
         d->forwardingBodyGesture = !onObject;
     }
-    const bool forwards = d->forwardingBodyGesture &&
-                          (isPress || type == QEvent::MouseMove ||
-                           type == QEvent::MouseButtonRelease);
+    const bool forwards = d->forwardingBodyGesture && (isPress || type == QEvent::MouseMove ||
+                                                       type == QEvent::MouseButtonRelease);
     if (!forwards)
         return QWidget::eventFilter(watched, event);
     auto *mouse = static_cast<QMouseEvent *>(event);
-    QMouseEvent forwarded(type, d->bodyView->mapTo(this, mouse->position()),
-                          mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
-                          mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+    QMouseEvent forwarded(type, d->bodyView->mapTo(this, mouse->position()), mouse->scenePosition(),
+                          mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                          mouse->modifiers(), mouse->pointingDevice());
     forwarded.setTimestamp(mouse->timestamp());
     if (type == QEvent::MouseButtonRelease && noteCardIsLeftMouse(*event))
         d->forwardingBodyGesture = false;

@@ -45,8 +45,7 @@ bool LibraryNoteCardColors::isDarkTop(const Rgb &top)
     return std::round(brightness * 1e9) / 1e9 < noteCardDarkTopBrightness;
 }
 
-Rgb LibraryNoteCardColors::borderColor(const Rgb &accent, const Rgb &properBorder,
-                                       bool topIsDark)
+Rgb LibraryNoteCardColors::borderColor(const Rgb &accent, const Rgb &properBorder, bool topIsDark)
 {
     if (!topIsDark)
         return blendColor(accent, noteCardBlack, 0.22);
@@ -60,8 +59,8 @@ Rgb LibraryNoteCardColors::borderColor(const Rgb &accent, const Rgb &properBorde
 LibraryNoteCardColors::RingCandidates LibraryNoteCardColors::ringCandidates(const Rgb &accent)
 {
     const ColorMath::Hsv hsv = ColorMath::hsvFromRgb(accent.red, accent.green, accent.blue);
-    const double saturation = hsv.saturation < 0.08 ? hsv.saturation
-                                                    : std::max(hsv.saturation, 0.58);
+    const double saturation =
+        hsv.saturation < 0.08 ? hsv.saturation : std::max(hsv.saturation, 0.58);
     return {ColorMath::rgbFromHsv(hsv.hue, saturation, std::max(hsv.value, 0.88)),
             ColorMath::rgbFromHsv(hsv.hue, saturation, std::clamp(hsv.value, 0.3, 0.46))};
 }
@@ -85,8 +84,8 @@ LibraryNoteCardColors LibraryNoteCardColors::of(const LibraryItem &item, bool is
     colors.bottom = ColorMath::colorFromHex(item.bottomHex);
     colors.accent = ColorMath::colorFromHex(item.accentHex);
     colors.topIsDark = isDarkTop(colors.top);
-    colors.border = borderColor(colors.accent, ColorMath::colorFromHex(item.properBorderHex),
-                                colors.topIsDark);
+    colors.border =
+        borderColor(colors.accent, ColorMath::colorFromHex(item.properBorderHex), colors.topIsDark);
     colors.ring = contrastingRingColor(colors.accent, colors.top, colors.bottom);
     const Rgb backdrop = isDark ? noteCardBlack : noteCardWhite;
     colors.halo = contrastingRingColor(colors.accent, backdrop, backdrop);

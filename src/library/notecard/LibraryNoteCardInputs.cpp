@@ -20,13 +20,12 @@ bool cardContentMatches(const LibraryItem &a, const LibraryItem &b)
            a.remindersSilenced == b.remindersSilenced &&
            a.checklistItemCount == b.checklistItemCount &&
            a.extraFloaterCount == b.extraFloaterCount && a.modified == b.modified &&
-           a.previewSourceModifiedAt == b.previewSourceModifiedAt &&
-           a.fontChoice == b.fontChoice && a.topHex == b.topHex && a.bottomHex == b.bottomHex &&
-           a.textHex == b.textHex && a.accentHex == b.accentHex &&
-           a.properBorderHex == b.properBorderHex && a.headerHex == b.headerHex &&
-           a.title == b.title && a.reminderTooltip == b.reminderTooltip &&
-           a.reminderCaption == b.reminderCaption && a.preview == b.preview &&
-           a.structuredBodyPreview == b.structuredBodyPreview &&
+           a.previewSourceModifiedAt == b.previewSourceModifiedAt && a.fontChoice == b.fontChoice &&
+           a.topHex == b.topHex && a.bottomHex == b.bottomHex && a.textHex == b.textHex &&
+           a.accentHex == b.accentHex && a.properBorderHex == b.properBorderHex &&
+           a.headerHex == b.headerHex && a.title == b.title &&
+           a.reminderTooltip == b.reminderTooltip && a.reminderCaption == b.reminderCaption &&
+           a.preview == b.preview && a.structuredBodyPreview == b.structuredBodyPreview &&
            a.attributedPreview == b.attributedPreview &&
            std::ranges::equal(a.floaters, b.floaters,
                               [](const FloaterThumb &x, const FloaterThumb &y) {

@@ -29,8 +29,8 @@ LibraryNoteCardLayout LibraryNoteCardLayout::of(const Measures &measures)
     // Header: the spacer between title and actions button still has the spacing on both sides.
     const bool hasBadges = measures.badgesWidth > 0;
     const double badgesRoom = hasBadges ? measures.badgesWidth + cardLayoutHeaderSpacing : 0;
-    const double titleRoom = std::max(
-        0.0, contentWidth - badgesRoom - cardLayoutActionsSide - 2 * cardLayoutHeaderSpacing);
+    const double titleRoom = std::max(0.0, contentWidth - badgesRoom - cardLayoutActionsSide -
+                                               2 * cardLayoutHeaderSpacing);
     const double titleHeight = measures.titleHeight ? measures.titleHeight(titleRoom) : 0;
     const double headerHeight =
         std::max({titleHeight, cardLayoutActionsSide, hasBadges ? cardLayoutBadgesHeight : 0.0});
@@ -46,14 +46,14 @@ LibraryNoteCardLayout LibraryNoteCardLayout::of(const Measures &measures)
     layout.title = QRectF(x, headerMiddle - titleHeight / 2 - 1, titleRoom, titleHeight);
     double actionsRight = right;
     if (hasBadges && !measures.badgesOnLeft) {
-        layout.badges = QRectF(right - measures.badgesWidth,
-                               headerMiddle - cardLayoutBadgesHeight / 2, measures.badgesWidth,
-                               cardLayoutBadgesHeight);
+        layout.badges =
+            QRectF(right - measures.badgesWidth, headerMiddle - cardLayoutBadgesHeight / 2,
+                   measures.badgesWidth, cardLayoutBadgesHeight);
         actionsRight -= badgesRoom;
     }
-    layout.actions = QRectF(actionsRight - cardLayoutActionsSide,
-                            headerMiddle - cardLayoutActionsSide / 2, cardLayoutActionsSide,
-                            cardLayoutActionsSide);
+    layout.actions =
+        QRectF(actionsRight - cardLayoutActionsSide, headerMiddle - cardLayoutActionsSide / 2,
+               cardLayoutActionsSide, cardLayoutActionsSide);
 
     double top = headerTop + headerHeight + cardLayoutRowSpacing;
     if (measures.showsRule) {
@@ -76,8 +76,8 @@ LibraryNoteCardLayout LibraryNoteCardLayout::of(const Measures &measures)
 
     double bodyBottom = footerTop - cardLayoutRowSpacing;
     if (measures.captionHeight > 0) {
-        layout.caption = QRectF(left, bodyBottom - measures.captionHeight, contentWidth,
-                                measures.captionHeight);
+        layout.caption =
+            QRectF(left, bodyBottom - measures.captionHeight, contentWidth, measures.captionHeight);
         bodyBottom = layout.caption.top() - cardLayoutRowSpacing;
     }
     layout.body = QRectF(left, top, contentWidth, std::max(0.0, bodyBottom - top));

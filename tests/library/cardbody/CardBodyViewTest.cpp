@@ -385,3 +385,24 @@ TEST_F(CardBodyViewOwnerTest, ADestroyedBodyReportsItsOpenEditBeforeItHasGone)
     scheduler.runDue();
     EXPECT_EQ(reported.size(), 1) << "the later cleanup reports nothing more";
 }
+
+TEST_F(CardBodyViewTest, ALineLimitCutsEachRunOfText)
+{
+    StructuredCardBody inputs;
+    inputs.bodyPreview = "one\ntwo\nthree\nfour\nfive\nsix\nseven";
+    inputs.structureds = {objectAt(Kind::table, 7)};
+    const auto textHeight = [this](const StructuredCardBody &body) {
+        viewWith(body);
+        const CardBodyPlanned::Segment &text = view.planned().built.at(0);
+        EXPECT_EQ(text.kind, Planned::text);
+        return text.texts.at(0)->frame.height();
+    };
+    const double all = textHeight(inputs);
+    inputs.lineLimit = 4;
+    const double four = textHeight(inputs);
+    inputs.lineLimit = 1;
+    const double one = textHeight(inputs);
+    EXPECT_GT(one, 0);
+    EXPECT_NEAR(four, all * 4 / 7, one);
+    EXPECT_LT(four, all);
+}

@@ -101,8 +101,8 @@ TEST(LibraryNoteCardColors, RingKeepsGreysGreyAndRaisesWeakSaturation)
         }
         const ColorMath::Hsv bright = ColorMath::hsvFromRgb(
             candidates.bright.red, candidates.bright.green, candidates.bright.blue);
-        const ColorMath::Hsv dark = ColorMath::hsvFromRgb(candidates.dark.red, candidates.dark.green,
-                                                          candidates.dark.blue);
+        const ColorMath::Hsv dark =
+            ColorMath::hsvFromRgb(candidates.dark.red, candidates.dark.green, candidates.dark.blue);
         EXPECT_NEAR(bright.value, 0.88, 1e-9);
         EXPECT_NEAR(dark.value, 0.46, 1e-9);
     }
@@ -191,15 +191,42 @@ TEST(LibraryNoteCardInputs, SameCardIgnoresWhatTheCardDoesNotShow)
 
     using Change = std::function<void(LibraryNoteCardInputs &)>;
     const std::pair<const char *, Change> differences[] = {
-        {"modified", [](auto &in) { in.item.modified = Date(2); }},
-        {"selected", [](auto &in) { in.isSelected = true; }},
-        {"search", [](auto &in) { in.searchQuery = QStringLiteral("tr"); }},
-        {"title", [](auto &in) { in.item.title = QStringLiteral("Trip!"); }},
-        {"top", [](auto &in) { in.item.topHex = QStringLiteral("000000"); }},
-        {"floater kind", [](auto &in) { in.item.floaters[0].kind = FloaterThumb::Kind::file; }},
-        {"floater count", [](auto &in) { in.item.floaters.append(FloaterThumb{}); }},
-        {"structureds", [](auto &in) { in.item.topStructureds.append(StructuredCardPreview{}); }},
-        {"reduce motion", [](auto &in) { in.reduceMotion = true; }},
+        {"modified",
+         [](auto &in) {
+             in.item.modified = Date(2);
+         }},
+        {"selected",
+         [](auto &in) {
+             in.isSelected = true;
+         }},
+        {"search",
+         [](auto &in) {
+             in.searchQuery = QStringLiteral("tr");
+         }},
+        {"title",
+         [](auto &in) {
+             in.item.title = QStringLiteral("Trip!");
+         }},
+        {"top",
+         [](auto &in) {
+             in.item.topHex = QStringLiteral("000000");
+         }},
+        {"floater kind",
+         [](auto &in) {
+             in.item.floaters[0].kind = FloaterThumb::Kind::file;
+         }},
+        {"floater count",
+         [](auto &in) {
+             in.item.floaters.append(FloaterThumb{});
+         }},
+        {"structureds",
+         [](auto &in) {
+             in.item.topStructureds.append(StructuredCardPreview{});
+         }},
+        {"reduce motion",
+         [](auto &in) {
+             in.reduceMotion = true;
+         }},
     };
     for (const auto &[name, change] : differences) {
         LibraryNoteCardInputs other = base;
@@ -227,13 +254,15 @@ TEST(CardTapClassifier, PairsPlainClicksWithinTheIntervalAndNothingElse)
         QList<Click> clicks;
     };
     const Case cases[] = {
-        {"two plain 0.2 s apart", {{0, none, false, Outcome::select}, {0.2, none, false, Outcome::open}}},
+        {"two plain 0.2 s apart",
+         {{0, none, false, Outcome::select}, {0.2, none, false, Outcome::open}}},
         {"three quick plain",
          {{0, none, false, Outcome::select},
           {0.1, none, false, Outcome::open},
           {0.2, none, false, Outcome::select}}},
         {"too slow", {{0, none, false, Outcome::select}, {0.6, none, false, Outcome::select}}},
-        {"Ctrl then plain", {{0, command, false, Outcome::select}, {0.1, none, false, Outcome::select}}},
+        {"Ctrl then plain",
+         {{0, command, false, Outcome::select}, {0.1, none, false, Outcome::select}}},
         {"plain, Ctrl, plain",
          {{0, none, false, Outcome::select},
           {0.1, command, false, Outcome::select},

@@ -1,5 +1,7 @@
 #include "../window/RecordingLibraryServices.h"
 #include "TestSupport.h"
+#include "library/cardbody/CardBodyView.h"
+#include "library/cardbody/CardNode.h"
 #include "library/list/LibraryPointerEventState.h"
 #include "library/list/LibraryScrollGuard.h"
 #include "library/notecard/LibraryCardActionsButton.h"
@@ -22,6 +24,7 @@
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStyleHints>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -126,9 +129,15 @@ protected:
         actions.onSelect = [this](LibraryClickModifiers modifiers, bool inSelectMode) {
             events << QStringLiteral("select %1 %2").arg(modifiers.toInt()).arg(inSelectMode);
         };
-        actions.onOpen = [this] { events << QStringLiteral("open"); };
-        actions.onTitleCommitted = [this] { events << QStringLiteral("committed"); };
-        actions.onForcedHoverResolved = [this] { events << QStringLiteral("hover resolved"); };
+        actions.onOpen = [this] {
+            events << QStringLiteral("open");
+        };
+        actions.onTitleCommitted = [this] {
+            events << QStringLiteral("committed");
+        };
+        actions.onForcedHoverResolved = [this] {
+            events << QStringLiteral("hover resolved");
+        };
         actions.fillActionsMenu = [this](QMenu &menu) {
             events << QStringLiteral("menu");
             menu.addAction(QStringLiteral("Open"));
@@ -437,7 +446,9 @@ TEST_F(LibraryNoteCardTest, AssistiveToolsReadOneSelectedButton)
     selected.isSelected = true;
     show(selected);
     bool moved = false;
-    card->setAccessibilityActions({{noteID, QStringLiteral("Move Up"), [&moved] { moved = true; }}});
+    card->setAccessibilityActions({{noteID, QStringLiteral("Move Up"), [&moved] {
+                                        moved = true;
+                                    }}});
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(card);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Button);
@@ -450,4 +461,71 @@ TEST_F(LibraryNoteCardTest, AssistiveToolsReadOneSelectedButton)
     ASSERT_NE(accessible->actionInterface(), nullptr);
     accessible->actionInterface()->doAction(QStringLiteral("Move Up"));
     EXPECT_TRUE(moved);
+}
+
+TEST_F(LibraryNoteCardTest, BodyTextIsTheCardsAndAnObjectTakesItsOwnClicks)
+{
+    StructuredCardPreview contact;
+    contact.kind = StructuredCardPreview::Kind::contact;
+    contact.objectID = QUuid::createUuid();
+    contact.measuredInsertionIndex = 1;
+    LibraryNoteCardInputs inputs;
+    inputs.item = item();
+    inputs.item.structuredBodyPreview = QStringLiteral("Call the plumber\nabout the sink");
+    inputs.item.topStructureds = {contact};
+    inputs.item.checklistItemCount = 2;
+    show(inputs);
+    ASSERT_EQ(card->shownBody(), LibraryNoteCard::Body::structured);
+    auto *body = card->findChild<CardBodyView *>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->inputs().lineLimit, 4); // the checklist count fills the footer
+    ASSERT_FALSE(body->accessibleNodes().empty());
+    const QRectF object = body->accessibleNodes().front()->rootFrame();
+
+    // The text is no object: the click and its press reach the card.
+    QTest::mouseClick(body, Qt::LeftButton, Qt::NoModifier, QPoint(4, 6));
+    EXPECT_EQ(events, QStringList({"select 0 0"}));
+    wait(1);
+    // A plain click on the object is the object's; a Ctrl-click on it selects instead.
+    QTest::mouseClick(body, Qt::LeftButton, Qt::NoModifier, object.center().toPoint());
+    EXPECT_EQ(library->calls.size(), 1);
+    EXPECT_TRUE(library->calls.value(0).startsWith(QStringLiteral("revealObject")));
+    wait(1);
+    QTest::mouseClick(body, Qt::LeftButton, Qt::ControlModifier, object.center().toPoint());
+    EXPECT_EQ(library->calls.size(), 1);
+    EXPECT_EQ(events, QStringList({"select 0 0", "select 1 0"}));
+}
+
+TEST_F(LibraryNoteCardTest, ScrollingPausesHoverAndTheMenuButNotAForcedHover)
+{
+    scrollGuard.installMonitor();
+    auto *button = card->findChild<LibraryCardActionsButton *>();
+    ASSERT_NE(button, nullptr);
+    QEnterEvent enter(QPointF(150, 120), QPointF(150, 120), card->mapToGlobal(QPointF(150, 120)));
+    QCoreApplication::sendEvent(card, &enter);
+    wait(0.2);
+    ASSERT_DOUBLE_EQ(card->liftAmount(), 1);
+    EXPECT_FALSE(button->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    const auto scroll = [this] {
+        QWheelEvent wheel(QPointF(150, 120), card->mapToGlobal(QPointF(150, 120)), QPoint(0, -12),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(card, &wheel);
+        ASSERT_TRUE(scrollGuard.isScrolling());
+    };
+    scroll();
+    wait(0.1);
+    scroll(); // still scrolling: the guard rests 0.12 s after the last wheel event
+    wait(0.05);
+    EXPECT_DOUBLE_EQ(card->liftAmount(), 0);
+    EXPECT_TRUE(button->testAttribute(Qt::WA_TransparentForMouseEvents));
+    wait(0.4); // the wheel rests, and the hover eases back
+    EXPECT_DOUBLE_EQ(card->liftAmount(), 1);
+
+    LibraryNoteCardInputs forced;
+    forced.forceHovered = true;
+    show(forced);
+    scroll();
+    wait(0.1);
+    EXPECT_DOUBLE_EQ(card->liftAmount(), 1);
 }
