@@ -225,8 +225,9 @@ void LibraryNoteCard::Private::layOut()
         measures.chipRowWidth = LibraryCardChipRow::rowWidth(inputs.item.floaters.size());
     measures.footerTextHeight = QFontMetricsF(footerFont).height();
     frames = LibraryNoteCardLayout::of(measures);
+    shownTitleLines = titleLines(frames.title.width());
     double widest = 0;
-    for (const QString &line : titleLines(frames.title.width()))
+    for (const QString &line : shownTitleLines)
         widest = std::max(widest, titleMetrics.horizontalAdvance(line));
     titleText = QRectF(frames.title.topLeft(), QSizeF(widest, frames.title.height()));
 
@@ -368,7 +369,7 @@ void LibraryNoteCard::Private::paint(QPainter &painter) const
         painter.setFont(titleFont);
         painter.setPen(cardTextColor());
         double y = frames.title.top() + metrics.ascent();
-        for (const QString &line : titleLines(frames.title.width())) {
+        for (const QString &line : shownTitleLines) {
             painter.drawText(QPointF(frames.title.left(), y), line);
             y += metrics.lineSpacing();
         }

@@ -70,7 +70,9 @@ public:
     LibraryRowActions accessibilityActions;
     LibraryNoteCardColors colors;
     LibraryNoteCardLayout frames;
-    // The title's own text, where a double-click renames.
+    // The title as laid out at its width, and its own text's area, where a double-click
+    // renames.
+    QStringList shownTitleLines;
     QRectF titleText;
 
     bool hovered = false;

@@ -188,14 +188,15 @@ void LibraryNoteCard::Private::commitTitleRename(const QString &draft, bool viaR
     if (!titleEditor)
         return;
     endTitleRename();
+    // Copied: storing the title may rebuild the grid, and this card with it.
     const QUuid noteID = inputs.item.id;
+    const std::function<void()> committed = viaReturn ? actions.onTitleCommitted : nullptr;
+    LibraryServices &library = services.library;
     // Read again by id: the note may have gone while the field was open.
-    if (draft != inputs.item.title && services.library.libraryStore().noteByID(noteID))
-        services.library.libraryRenameNote(noteID, draft);
-    if (viaReturn) {
-        if (const auto committed = actions.onTitleCommitted)
-            committed();
-    }
+    if (draft != inputs.item.title && library.libraryStore().noteByID(noteID))
+        library.libraryRenameNote(noteID, draft);
+    if (committed)
+        committed();
 }
 
 void LibraryNoteCard::Private::endTitleRename()
