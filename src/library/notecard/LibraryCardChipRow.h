@@ -2,11 +2,16 @@
 
 #include <QtWidgets/QWidget>
 
+class GridAttachmentCluster;
 class LibraryCardSlotHost;
+struct FloaterThumb;
 
 // The chip row at the end of a note card's footer: the note's attachments as chips
 // (GridAttachmentCluster), scaled to 0.89, each opening its object the way its kind wants. It
 // reads the card through its host on every render().
+//
+// The chips sit one point right of and below the row's frame, so the widget is one point wider
+// and taller than rowWidth() by rowHeight: place its top left at the frame's.
 class LibraryCardChipRow final : public QWidget
 {
     Q_OBJECT
@@ -21,6 +26,14 @@ public:
     // Shows what the card's inputs say now.
     void render();
 
+    QSize sizeHint() const override;
+    // The chips themselves.
+    GridAttachmentCluster &cluster() const { return *m_cluster; }
+
 private:
+    void tapChip(const FloaterThumb &thumb);
+    void tapOverflow();
+
     LibraryCardSlotHost &m_host;
+    GridAttachmentCluster *m_cluster;
 };

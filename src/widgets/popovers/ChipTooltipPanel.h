@@ -4,8 +4,8 @@
 #include <QtWidgets/QWidget>
 
 // The chip tooltip's window: a frameless tool window at the pop-up level that lets input
-// through and draws one line of 11-point text on a rounded background. ChipTooltipController
-// drives it.
+// through and draws 11-point text on a rounded background: one line, or lines wrapped at a
+// given width. ChipTooltipController and the library's reminder tooltips drive it.
 class ChipTooltipPanel final : public QWidget
 {
     Q_OBJECT
@@ -20,6 +20,10 @@ public:
     QString text() const { return m_text; }
     // Sets the text and sizes the panel to it: text width + 18 by text height + 10.
     void setText(const QString &text);
+    // Sets the text wrapped between words (inside a word too long for a line) at
+    // `maxTextWidth`, and sizes the panel to it: the widest line, rounded up and at most
+    // `maxTextWidth`, + 18 by the lines' height, rounded up, + 10.
+    void setWrappingText(const QString &text, double maxTextWidth);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -27,4 +31,6 @@ protected:
 private:
     QFont m_font;
     QString m_text;
+    // 0 for one line.
+    double m_wrapWidth = 0;
 };

@@ -26,3 +26,13 @@ void SharedFilePreview::close()
     if (PreviewPanel *panel = PreviewPanel::existing(); panel && panel->isVisible())
         panel->close();
 }
+
+bool SharedFilePreview::isShowing(const QString &file)
+{
+    return GridQuickLookController::shared().isShowing(file);
+}
+
+void SharedFilePreview::closeShownFiles()
+{
+    GridQuickLookController::shared().close();
+}

@@ -13,5 +13,9 @@ QStringList shownFiles();
 void present(const QStringList &files, int startIndex);
 // Closes the preview; nothing when it does not show.
 void close();
+// Whether it shows `file` for the panels now: a second click on that file closes it.
+bool isShowing(const QString &file);
+// Closes the preview only when it shows files for the panels, leaving a note's own open.
+void closeShownFiles();
 
 } // namespace SharedFilePreview

@@ -32,6 +32,7 @@ public:
     bool hasReminders = false;
     std::optional<NoteRecord> nextCreated; // what libraryCreateNote answers
     std::function<void()> pendingDeleteCompletion;
+    QList<FanObjectControl> objectControls; // what each "objectControl" asked for
 
     NoteStore &libraryStore() const override { return m_store; }
     Scheduler &libraryScheduler() const override { return m_scheduler; }
@@ -145,9 +146,10 @@ private:
             m_owner.record("stepTally", {id, tallyID});
         }
         void performPreviewObjectControl(const QUuid &id, const QUuid &objectID,
-                                         const FanObjectControl &) override
+                                         const FanObjectControl &control) override
         {
             m_owner.record("objectControl", {id, objectID});
+            m_owner.objectControls.append(control);
         }
 
     private:

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+
+struct FloaterThumb;
+struct LibraryCardServices;
+struct LibraryItem;
+
+// Carries out what a note card's attachment chip does (LibraryChipActions) for the card's note:
+// the shared file preview, the folder, the window manager's object requests. Taps whose
+// popovers and player do not exist yet are logged as not available.
+namespace LibraryChipOpening {
+
+struct QuickLookFiles
+{
+    QStringList files;
+    int startIndex = 0;
+
+    bool operator==(const QuickLookFiles &) const = default;
+};
+
+// The note's files in order, folders and objects without a file left out, and only those inside
+// `attachmentsFolder` (none while it is unknown); the preview starts at `tapped`'s file, else at
+// the first.
+QuickLookFiles quickLookFiles(const QList<FloaterThumb> &floaters, const FloaterThumb &tapped,
+                              const QString &attachmentsFolder);
+
+void open(const LibraryCardServices &services, const LibraryItem &item, const FloaterThumb &thumb);
+// The overflow chip: the list of all the note's attachments.
+void showAttachmentList();
+
+} // namespace LibraryChipOpening
