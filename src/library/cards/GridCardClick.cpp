@@ -24,7 +24,10 @@ Outcome clicked(const LibrarySelectionState &state, const QList<QUuid> &ids, con
     return {collapsed(id), false};
 }
 
-LibrarySelectionState collapsed(const QUuid &id) { return {{id}, id}; }
+LibrarySelectionState collapsed(const QUuid &id)
+{
+    return {{id}, id};
+}
 
 Clock::Duration collapseDelay(double doubleClickIntervalSeconds)
 {

@@ -9,8 +9,7 @@ GridCardSelector::GridCardSelector(LibrarySelection &selection, Scheduler &sched
                                    QObject *context, std::function<double()> doubleClickInterval)
     : m_selection(selection), m_scheduler(scheduler), m_context(context),
       m_doubleClickInterval(std::move(doubleClickInterval))
-{
-}
+{}
 
 void GridCardSelector::select(const QList<QUuid> &ids, const QUuid &id,
                               LibraryClickModifiers modifiers, bool inSelectMode)

@@ -1,7 +1,6 @@
-#include "library/cards/LibraryCardsView+Private.h"
-
 #include "library/cards/GridCardCheckmark.h"
 #include "library/cards/LibraryCardDragController.h"
+#include "library/cards/LibraryCardsView+Private.h"
 #include "library/notecard/LibraryCardServices.h"
 #include "library/notecard/LibraryNoteCard.h"
 #include "model/appearance/LibraryAnimations.h"
@@ -44,13 +43,19 @@ LibraryCardsViewCell LibraryCardsView::Private::makeCell(const QUuid &id)
     cardActions.onSelect = [this, id](LibraryClickModifiers modifiers, bool inSelectMode) {
         handleCardSelect(id, modifiers, inSelectMode);
     };
-    cardActions.onOpen = [this, id] { handleCardOpen(id); };
+    cardActions.onOpen = [this, id] {
+        handleCardOpen(id);
+    };
     if (actions.fillActionsMenu)
         cardActions.fillActionsMenu = [this, id](QMenu &menu) {
             actions.fillActionsMenu(menu, actionTargetIDs(id));
         };
-    cardActions.onForcedHoverResolved = [this] { drag.setJustDroppedId(std::nullopt); };
-    cardActions.onTitleCommitted = [this] { selection.clear(); };
+    cardActions.onForcedHoverResolved = [this] {
+        drag.setJustDroppedId(std::nullopt);
+    };
+    cardActions.onTitleCommitted = [this] {
+        selection.clear();
+    };
     cardActions.onInteractiveObjectHover = [this](const QUuid &objectID, bool inside) {
         if (inside)
             pointer.hoveredControls.insert(objectID);
@@ -92,8 +97,8 @@ void LibraryCardsView::Private::refreshCellInputs(const QUuid &id, LibraryCardsV
     const LibraryItem &item = inputs.items[index];
     cell.card->setInputs(cardInputs(item));
     cell.checkmark->setState(inputs.selectMode, selection.contains(id), item.topHex, item.textHex);
-    const bool hide = drag.draggedNoteId() == id || drag.droppingNoteId() == id ||
-                      drag.isInDragPayload(id);
+    const bool hide =
+        drag.draggedNoteId() == id || drag.droppingNoteId() == id || drag.isInDragPayload(id);
     if (hide && !cell.hidden) {
         // Shown only as the window's floating image; the card keeps its mouse grab.
         cell.hidden = new QGraphicsOpacityEffect(cell.card);

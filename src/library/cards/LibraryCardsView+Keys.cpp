@@ -1,8 +1,7 @@
-#include "library/cards/LibraryCardsView+Private.h"
-
 #include "library/cards/GridCardClick.h"
 #include "library/cards/GridScrollMath.h"
 #include "library/cards/LibraryCardDragController.h"
+#include "library/cards/LibraryCardsView+Private.h"
 #include "library/list/LibraryKeys.h"
 #include "library/notecard/LibraryCardServices.h"
 #include "library/notecard/LibraryNoteCard.h"
@@ -79,7 +78,8 @@ bool LibraryCardsView::Private::handleKey(const QKeyEvent &event)
         const QString typed = character ? QString(*character) : event.text().toLower();
         if (typed != u"a" || orderedIDs.isEmpty())
             return false;
-        selection.setState({QSet<QUuid>(orderedIDs.cbegin(), orderedIDs.cend()), orderedIDs.last()});
+        selection.setState(
+            {QSet<QUuid>(orderedIDs.cbegin(), orderedIDs.cend()), orderedIDs.last()});
         return true;
     }
     if (commandKeys)

@@ -1,6 +1,5 @@
-#include "library/cards/LibraryCardsView+Private.h"
-
 #include "library/cards/LibraryCardDragController.h"
+#include "library/cards/LibraryCardsView+Private.h"
 #include "library/notecard/LibraryNoteCard.h"
 
 #include <QtWidgets/QScrollArea>
@@ -37,8 +36,8 @@ QRect LibraryCardsView::Private::slotRect(qsizetype index) const
 {
     const qsizetype column = index % metrics.columns;
     const qsizetype row = index / metrics.columns;
-    const double left =
-        LibraryCardGrid::sideInset + double(column) * (metrics.cardWidth + LibraryCardGrid::columnGutter);
+    const double left = LibraryCardGrid::sideInset +
+                        double(column) * (metrics.cardWidth + LibraryCardGrid::columnGutter);
     const double top = topInset() + double(row) * LibraryCardGrid::rowPitch;
     const int x = qRound(left);
     return QRect(x, qRound(top), qRound(left + metrics.cardWidth) - x,

@@ -1,7 +1,6 @@
-#include "library/cards/LibraryCardsView+Private.h"
-
 #include "library/cards/LibraryCardDragGesture.h"
 #include "library/cards/LibraryCardMarquee.h"
+#include "library/cards/LibraryCardsView+Private.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
@@ -83,8 +82,8 @@ bool LibraryCardsView::Private::handleContentEvent(QEvent &event)
         const auto &move = static_cast<const QMouseEvent &>(event);
         if (!backgroundPressed || !move.buttons().testFlag(Qt::LeftButton))
             return false;
-        backgroundBanded = marquee->move(windowPoint(*content, move), move.modifiers()) ||
-                           backgroundBanded;
+        backgroundBanded =
+            marquee->move(windowPoint(*content, move), move.modifiers()) || backgroundBanded;
         return true;
     }
     case QEvent::MouseButtonRelease: {

@@ -1,6 +1,5 @@
-#include "library/cards/LibraryCardsView+Private.h"
-
 #include "library/cards/GridCardClick.h"
+#include "library/cards/LibraryCardsView+Private.h"
 #include "model/library/LibraryListSelection.h"
 #include "model/library/LibrarySelection.h"
 
@@ -28,7 +27,10 @@ QList<QUuid> LibraryCardsView::Private::actionTargetIDs(const QUuid &id) const
     return LibraryListSelection::actedOn(selection.selection(), orderedIDs, id);
 }
 
-void LibraryCardsView::Private::cancelPendingCollapse() { selector.cancelPendingCollapse(); }
+void LibraryCardsView::Private::cancelPendingCollapse()
+{
+    selector.cancelPendingCollapse();
+}
 
 void LibraryCardsView::Private::handleBackgroundTap()
 {

@@ -1,9 +1,9 @@
-#include "library/cards/LibraryCardsView+Private.h"
-
 #include "library/cards/LibraryCardDragController.h"
 #include "library/cards/LibraryCardDragGesture.h"
 #include "library/cards/LibraryCardMarquee.h"
 #include "library/cards/LibraryCardMarqueeBand.h"
+#include "library/cards/LibraryCardsView+Private.h"
+#include "library/list/LibraryKeys.h"
 #include "library/list/LibraryPointerEventState.h"
 #include "library/list/LibraryScrollGuard.h"
 #include "library/notecard/LibraryCardServices.h"
@@ -26,11 +26,10 @@ LibraryCardsView::Private::Private(LibraryCardsView &view, LibrarySelection &sel
                                    LibraryCardDragController &dragController,
                                    const LibraryCardServices &services, Actions actions)
     : q(view), selection(selection), drag(dragController), services(services),
-      actions(std::move(actions)),
-      selector(selection, services.scheduler, &view,
-               [] { return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0; })
-{
-}
+      actions(std::move(actions)), selector(selection, services.scheduler, &view, [] {
+          return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
+      })
+{}
 
 LibraryCardsView::LibraryCardsView(LibrarySelection &selection,
                                    LibraryCardDragController &dragController,
@@ -64,14 +63,23 @@ LibraryCardsView::LibraryCardsView(LibrarySelection &selection,
 
     Scheduler &scheduler = services.scheduler;
     d->scrollTween = new ScheduledTween(
-        scheduler, [this](double value) { d->scrollArea->verticalScrollBar()->setValue(qRound(value)); },
+        scheduler,
+        [this](double value) { d->scrollArea->verticalScrollBar()->setValue(qRound(value)); },
         this);
 
     LibraryCardDragGesture::Host host;
-    host.orderedIDs = [this] { return d->orderedIDs; };
-    host.canReorder = [this] { return d->inputs.canReorder; };
-    host.syncDragController = [this] { d->syncDragController(); };
-    host.cancelPendingCollapse = [this] { d->cancelPendingCollapse(); };
+    host.orderedIDs = [this] {
+        return d->orderedIDs;
+    };
+    host.canReorder = [this] {
+        return d->inputs.canReorder;
+    };
+    host.syncDragController = [this] {
+        d->syncDragController();
+    };
+    host.cancelPendingCollapse = [this] {
+        d->cancelPendingCollapse();
+    };
     host.moveCards = [this](const QList<QUuid> &payload, const QUuid &dragged,
                             const QUuid &target) {
         return d->actions.moveCards ? d->actions.moveCards(payload, dragged, target)
@@ -81,11 +89,13 @@ LibraryCardsView::LibraryCardsView(LibrarySelection &selection,
         if (d->actions.fileIntoFolder)
             d->actions.fileIntoFolder(ids, section);
     };
-    host.reduceMotion = [] { return AccessibilitySettings::reduceMotion(); };
+    host.reduceMotion = [] {
+        return AccessibilitySettings::reduceMotion();
+    };
     d->gesture = new LibraryCardDragGesture(dragController, selection, d->pointer, scheduler,
                                             std::move(host), this);
-    d->marquee = new LibraryCardMarquee(dragController, selection, scheduler.clock(),
-                                        *d->scrollArea, this);
+    d->marquee =
+        new LibraryCardMarquee(dragController, selection, scheduler.clock(), *d->scrollArea, this);
     d->band = new LibraryCardMarqueeBand(*d->marquee, d->scrollArea->viewport());
 
     // The marquee reads the slots right after the grid scrolls: report them at once.
@@ -161,7 +171,10 @@ void LibraryCardsView::setInputs(Inputs inputs)
         d->slideFrom(places);
 }
 
-const LibraryCardsView::Inputs &LibraryCardsView::inputs() const { return d->inputs; }
+const LibraryCardsView::Inputs &LibraryCardsView::inputs() const
+{
+    return d->inputs;
+}
 
 void LibraryCardsView::setLiveResizing(bool resizing)
 {
@@ -185,7 +198,10 @@ LibraryNoteCard *LibraryCardsView::card(const QUuid &noteID) const
     return cell == d->cells.cend() ? nullptr : cell->card;
 }
 
-QScrollArea &LibraryCardsView::scrollArea() const { return *d->scrollArea; }
+QScrollArea &LibraryCardsView::scrollArea() const
+{
+    return *d->scrollArea;
+}
 
 bool LibraryCardsView::event(QEvent *event)
 {
@@ -197,8 +213,7 @@ bool LibraryCardsView::event(QEvent *event)
         const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
                            key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
         if (!d->orderedIDs.isEmpty() &&
-            (key->key() == Qt::Key_Space || (arrow && !held) ||
-             (held == Qt::ControlModifier && key->key() == Qt::Key_A))) {
+            (key->key() == Qt::Key_Space || (arrow && !held) || LibraryKeys::isSelectAll(*key))) {
             event->accept();
             return true;
         }

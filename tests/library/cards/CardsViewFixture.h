@@ -54,13 +54,16 @@ protected:
         drag.setTopChromeInset(chromeInset);
 
         LibraryCardsView::Actions actions;
-        actions.openItems = [this](const QList<QUuid> &ids) { opened.append(ids); };
+        actions.openItems = [this](const QList<QUuid> &ids) {
+            opened.append(ids);
+        };
         actions.fillActionsMenu = [this](QMenu &menu, const QList<QUuid> &ids) {
             menuTargets.append(ids);
             menu.addAction(QStringLiteral("Open"));
         };
         actions.noteActions = [](const LibraryItem &) {
-            return LibraryRowActions{{QUuid::createUuid(), QStringLiteral("Show Info"), [] {}}};
+            return LibraryRowActions{{QUuid::createUuid(), QStringLiteral("Show Info"), [] {
+                                      }}};
         };
         actions.moveCards = [this](const QList<QUuid> &payload, const QUuid &dragged,
                                    const QUuid &target) {

@@ -1,5 +1,4 @@
 #include "CardsViewFixture.h"
-
 #include "library/cards/GridCardCheckmark.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
@@ -17,7 +16,8 @@ namespace {
 void cardsViewRightClick(QWidget *card)
 {
     ASSERT_TRUE(card);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), card->mapToGlobal(QPoint(20, 20)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            card->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(card, &event);
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (auto *menu = qobject_cast<QMenu *>(widget))
@@ -28,7 +28,7 @@ QStringList cardsViewActionNames(QWidget *card)
 {
     QAccessibleInterface *element = QAccessible::queryAccessibleInterface(card);
     return element && element->actionInterface() ? element->actionInterface()->actionNames()
-                                                   : QStringList();
+                                                 : QStringList();
 }
 
 void cardsViewDoAction(QWidget *card, const QString &name)
@@ -41,8 +41,7 @@ void cardsViewDoAction(QWidget *card, const QString &name)
 } // namespace
 
 class CardsViewTest : public CardsViewFixture
-{
-};
+{};
 
 TEST_F(CardsViewTest, ArrowsAndLettersMoveByTheLaidOutSlots)
 {
@@ -176,7 +175,8 @@ TEST_F(CardsViewTest, AccessibilityOffersOpenMovesAndRowActions)
     reorderable.canReorder = true;
     showCards(3, reorderable);
     EXPECT_EQ(cardsViewActionNames(view->card(cardID(0))),
-              (QStringList{QStringLiteral("Open"), QStringLiteral("Move Up"), QStringLiteral("Move Down"), QStringLiteral("Show Info")}));
+              (QStringList{QStringLiteral("Open"), QStringLiteral("Move Up"),
+                           QStringLiteral("Move Down"), QStringLiteral("Show Info")}));
 
     cardsViewDoAction(view->card(cardID(2)), QStringLiteral("Move Up"));
     cardsViewDoAction(view->card(cardID(0)), QStringLiteral("Move Down"));
@@ -296,7 +296,9 @@ TEST_F(CardsViewTest, CardsGetTheGridsInputsAndTheJustDroppedCardStaysHovered)
 TEST_F(CardsViewTest, ANewOrderSlidesTheCardsToTheirSlotsOrJumpsWithReduceMotion)
 {
     showCards(3);
-    const auto place = [this](int index) { return view->card(cardID(index))->pos(); };
+    const auto place = [this](int index) {
+        return view->card(cardID(index))->pos();
+    };
     const QPoint firstSlot = place(0);
     const QPoint lastSlot = place(2);
 

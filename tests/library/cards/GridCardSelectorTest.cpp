@@ -1,5 +1,4 @@
 #include "library/cards/GridCardSelector.h"
-
 #include "model/library/LibrarySelection.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -27,7 +26,9 @@ protected:
     LibrarySelection selection;
     ManualScheduler scheduler;
     QObject grid;
-    GridCardSelector selector{selection, scheduler, &grid, [] { return gridSelectorInterval; }};
+    GridCardSelector selector{selection, scheduler, &grid, [] {
+                                  return gridSelectorInterval;
+                              }};
 
     void selectThree() { selection.setState({{ids[1], ids[3], ids[5]}, ids[1]}); }
 };
@@ -91,20 +92,41 @@ TEST_F(GridCardSelectorTest, ModifiedClicksToggleOrExtendAtOnce)
     };
     const Case cases[] = {
         {"ctrl on the only selected card empties, anchor stays there",
-         {{ids[2]}, ids[2]}, 2, LibraryClickModifier::command, false, {{}, ids[2]}},
+         {{ids[2]}, ids[2]},
+         2,
+         LibraryClickModifier::command,
+         false,
+         {{}, ids[2]}},
         {"ctrl+shift toggles like ctrl",
-         {{ids[2]}, ids[2]}, 4, LibraryClickModifier::command | LibraryClickModifier::shift, false,
+         {{ids[2]}, ids[2]},
+         4,
+         LibraryClickModifier::command | LibraryClickModifier::shift,
+         false,
          {{ids[2], ids[4]}, ids[4]}},
         {"shift extends from the anchor and never narrows",
-         {{ids[1], ids[6]}, ids[1]}, 4, LibraryClickModifier::shift, false,
+         {{ids[1], ids[6]}, ids[1]},
+         4,
+         LibraryClickModifier::shift,
+         false,
          {{ids[1], ids[2], ids[3], ids[4], ids[6]}, ids[1]}},
         {"shift from an anchor no longer shown adds the card and anchors it",
-         {{ids[1]}, QUuid::createUuid()}, 4, LibraryClickModifier::shift, false,
+         {{ids[1]}, QUuid::createUuid()},
+         4,
+         LibraryClickModifier::shift,
+         false,
          {{ids[1], ids[4]}, ids[4]}},
         {"select mode toggles a selected card off",
-         {{ids[1], ids[4]}, ids[1]}, 4, {}, true, {{ids[1]}, ids[4]}},
+         {{ids[1], ids[4]}, ids[1]},
+         4,
+         {},
+         true,
+         {{ids[1]}, ids[4]}},
         {"plain click on the only selected card keeps it",
-         {{ids[4]}, ids[4]}, 4, {}, false, {{ids[4]}, ids[4]}},
+         {{ids[4]}, ids[4]},
+         4,
+         {},
+         false,
+         {{ids[4]}, ids[4]}},
     };
     for (const Case &c : cases) {
         selection.setState(c.before);

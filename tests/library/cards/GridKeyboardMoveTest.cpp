@@ -1,5 +1,4 @@
 #include "library/cards/GridKeyboardMove.h"
-
 #include "library/cards/LibraryCardGridMetrics.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +40,8 @@ TEST(GridKeyboardMoveTest, FourColumnsTenCardsDownLandsInTheShorterLastRow)
         std::optional<qsizetype> to;
     } cases[] = {{5, 9}, {7, 9}, {9, std::nullopt}, {1, 5}};
     for (const bool withFrames : {true, false}) {
-        const QHash<QUuid, Rect> frames = withFrames ? gridMoveFrames(ids, 4) : QHash<QUuid, Rect>();
+        const QHash<QUuid, Rect> frames =
+            withFrames ? gridMoveFrames(ids, 4) : QHash<QUuid, Rect>();
         for (const auto &c : cases)
             EXPECT_EQ(GridKeyboardMove::target(gridMoveAt(ids, c.from), ids, frames,
                                                GridMoveDirection::down, 4),
@@ -58,8 +58,8 @@ TEST(GridKeyboardMoveTest, ByIndexStopsAtTheEdgesAndRunsOnAcrossRows)
         GridMoveDirection direction;
         std::optional<qsizetype> to;
     } cases[] = {
-        {3, GridMoveDirection::right, 4},        // last of a row to the first of the next
-        {4, GridMoveDirection::left, 3},         // and back
+        {3, GridMoveDirection::right, 4}, // last of a row to the first of the next
+        {4, GridMoveDirection::left, 3},  // and back
         {0, GridMoveDirection::left, std::nullopt},
         {9, GridMoveDirection::right, std::nullopt},
         {2, GridMoveDirection::up, std::nullopt}, // first row
@@ -75,9 +75,8 @@ TEST(GridKeyboardMoveTest, ACardStraightAboveBeatsANearerDiagonalOne)
 {
     const QList<QUuid> ids = gridMoveIDs(3);
     // 0 up-left (244 up, 268 across), 1 straight up (244), 2 the current card.
-    const QHash<QUuid, Rect> frames{{ids[0], {0, 0, 248, 224}},
-                                    {ids[1], {268, 0, 248, 224}},
-                                    {ids[2], {268, 244, 248, 224}}};
+    const QHash<QUuid, Rect> frames{
+        {ids[0], {0, 0, 248, 224}}, {ids[1], {268, 0, 248, 224}}, {ids[2], {268, 244, 248, 224}}};
     EXPECT_EQ(GridKeyboardMove::byFrames(2, GridMoveDirection::up, ids, frames), 1);
     // Cards of the same row never answer Up or Down.
     EXPECT_EQ(GridKeyboardMove::byFrames(1, GridMoveDirection::up, ids, frames), std::nullopt);
