@@ -9,6 +9,7 @@
 
 class LibraryCardDragController;
 class LibraryNoteCard;
+class QAccessibleInterface;
 class LibrarySelection;
 class QMenu;
 class QScrollArea;
@@ -75,7 +76,18 @@ Q_SIGNALS:
     // The cards took their places (layout, scroll, resize); their slots are reported.
     void cardsPlaced();
 
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    // Cards read by assistive technology: "Open", "Move Up", "Move Down" and the row actions.
+    static QAccessibleInterface *cardAccessible(const QString &className, QObject *object);
+
     class Private;
     std::unique_ptr<Private> d;
 };

@@ -1,0 +1,123 @@
+#include "library/cards/LibraryCardDragController.h"
+#include "library/cards/LibraryCardsView+Private.h"
+#include "library/notecard/LibraryNoteCard.h"
+
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <cmath>
+
+namespace {
+
+// Cards are made for the rows within one viewport height above and below the visible part.
+constexpr int cardsViewLookaheadScreens = 1;
+
+} // namespace
+
+double LibraryCardsView::Private::topInset() const
+{
+    return drag.topChromeInset() + LibraryCardGrid::topPadding;
+}
+
+void LibraryCardsView::Private::layOut()
+{
+    const QWidget *viewport = scrollArea->viewport();
+    metrics = gridMetrics(viewport->width());
+    const qsizetype rows = (orderedIDs.size() + metrics.columns - 1) / metrics.columns;
+    const double height = topInset() + double(rows) * LibraryCardGrid::rowPitch;
+    const double width = 2 * LibraryCardGrid::sideInset + metrics.gridWidth;
+    // At least the visible area, so empty space below the last row takes clicks and bands.
+    content->resize(std::max(viewport->width(), int(std::ceil(width))),
+                    std::max(viewport->height(), int(std::ceil(height))));
+    updateCells();
+    reportFrames();
+}
+
+QRect LibraryCardsView::Private::slotRect(qsizetype index) const
+{
+    const qsizetype column = index % metrics.columns;
+    const qsizetype row = index / metrics.columns;
+    const double left = LibraryCardGrid::sideInset +
+                        double(column) * (metrics.cardWidth + LibraryCardGrid::columnGutter);
+    const double top = topInset() + double(row) * LibraryCardGrid::rowPitch;
+    const int x = qRound(left);
+    return QRect(x, qRound(top), qRound(left + metrics.cardWidth) - x,
+                 int(LibraryCardGrid::slotHeight));
+}
+
+void LibraryCardsView::Private::updateCells()
+{
+    const QWidget *viewport = scrollArea->viewport();
+    const double visibleTop = scrollArea->verticalScrollBar()->value();
+    const double reach = double(viewport->height()) * cardsViewLookaheadScreens;
+    const qsizetype count = orderedIDs.size();
+    const auto rowAt = [&](double y) {
+        return qsizetype(std::floor((y - topInset()) / LibraryCardGrid::rowPitch));
+    };
+    const qsizetype first = std::max<qsizetype>(0, rowAt(visibleTop - reach) * metrics.columns);
+    const qsizetype last = std::min<qsizetype>(
+        count - 1, (rowAt(visibleTop + viewport->height() + reach) + 1) * metrics.columns - 1);
+
+    const std::optional<QUuid> dragged = drag.draggedNoteId();
+    for (auto it = cells.begin(); it != cells.end();) {
+        const qsizetype index = indexByID.value(it.key(), -1);
+        const bool held = pressedCard == it.key() || dragged == it.key();
+        if (index >= 0 && (held || (index >= first && index <= last))) {
+            ++it;
+            continue;
+        }
+        // It may be inside its own event handler (a click that changed the items).
+        it->card->hide();
+        it->card->deleteLater();
+        it = cells.erase(it);
+    }
+    for (qsizetype index = first; index <= last; ++index) {
+        const QUuid &id = orderedIDs[index];
+        auto cell = cells.find(id);
+        if (cell == cells.end()) {
+            cell = cells.insert(id, makeCell(id));
+            refreshCellInputs(id, *cell);
+            cell->card->show();
+        }
+    }
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        placeCard(it.key(), *it);
+}
+
+void LibraryCardsView::Private::dropAllCells()
+{
+    for (const LibraryCardsViewCell &cell : std::as_const(cells)) {
+        cell.card->hide();
+        cell.card->deleteLater();
+    }
+    cells.clear();
+}
+
+void LibraryCardsView::Private::reportFrames()
+{
+    if (liveResizing)
+        return;
+    const QWidget *window = q.window();
+    const QPointF origin = content->mapTo(window, QPointF(0, 0));
+    QHash<QUuid, Rect> frames;
+    frames.reserve(cells.size());
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+        const qsizetype index = indexByID.value(it.key(), -1);
+        if (index < 0)
+            continue;
+        const qsizetype column = index % metrics.columns;
+        const qsizetype row = index / metrics.columns;
+        frames.insert(it.key(),
+                      Rect(origin.x() + LibraryCardGrid::sideInset +
+                               double(column) * (metrics.cardWidth + LibraryCardGrid::columnGutter),
+                           origin.y() + topInset() + double(row) * LibraryCardGrid::rowPitch,
+                           metrics.cardWidth, LibraryCardGrid::slotHeight));
+    }
+    drag.setCardFrames(frames);
+    Q_EMIT q.cardsPlaced();
+}
+
+void LibraryCardsView::Private::syncDragController()
+{
+    drag.setOrderedIds(orderedIDs);
+    drag.setReorderEnabled(inputs.canReorder);
+}
