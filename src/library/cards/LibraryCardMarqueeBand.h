@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 class LibraryCardMarquee;
@@ -15,6 +16,12 @@ public:
     LibraryCardMarqueeBand(LibraryCardMarquee &marquee, QWidget *viewport);
     ~LibraryCardMarqueeBand() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
-    LibraryCardMarquee &m_marquee;
+    void follow();
+
+    QPointer<LibraryCardMarquee> m_marquee;
 };

@@ -13,7 +13,9 @@ struct LibraryCardServices;
 // The floating image of a card drag, over the library window's whole content and blind to the
 // mouse: the dragged card at its slot moved by the pointer's offset, up to two more carried
 // cards fanned out behind it and a count badge, shrunk and faded over the sidebar. Nothing is
-// drawn at rest. Nothing shows above the top chrome inset.
+// drawn at rest. Nothing shows above the top chrome inset. The cards are real note cards,
+// kept hidden and drawn from snapshots taken when what they show changes, so a pointer move
+// costs a few image draws.
 class DraggedCardOverlay final : public QWidget
 {
     Q_OBJECT
@@ -28,6 +30,10 @@ public:
     void setBadgesOnLeft(bool onLeft);
     void setDark(bool isDark);
     void setFillActionsMenu(std::function<void(QMenu &menu, const QList<QUuid> &ids)> fill);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     class Private;

@@ -1,0 +1,160 @@
+#include "RecordingLibraryServices.h"
+#include "TestSupport.h"
+#include "library/cards/LibraryCardDragController.h"
+#include "library/list/LibraryPointerEventState.h"
+#include "library/list/LibraryScrollGuard.h"
+#include "library/notecard/LibraryCardServices.h"
+#include "library/window/DraggedCardOverlay.h"
+#include "model/library/LibrarySelection.h"
+#include "model/note/NoteCrypto.h"
+#include "platform/defaults/MemoryUserDefaults.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/input/PointerButtons.h"
+#include "platform/security/InMemoryKeychain.h"
+#include "platform/time/ManualScheduler.h"
+#include "store/NoteStore.h"
+#include "store/StoreEnvironment.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QUuid overlayId(int n)
+{
+    return QUuid(uint(n), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x0e);
+}
+
+class OverlayReleasedButtons final : public PointerButtons
+{
+public:
+    bool primaryButtonPressed() const override { return false; }
+};
+
+} // namespace
+
+// A library window of 900 by 700 with the overlay over it; cards of 240 by 224 in one row at
+// y 300, note 1 at x 400. The cards run on a real store and the recording window manager.
+class DraggedCardOverlayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString dataFolder = dir.filePath(QStringLiteral("Mirvo"));
+        writeReturningUserPreferences(dataFolder);
+        StoreEnvironment environment;
+        environment.dataFolder = dataFolder;
+        environment.userDefaults = &defaults;
+        environment.scheduler = &scheduler;
+        environment.crypto = &crypto;
+        store = std::make_unique<NoteStore>(std::move(environment));
+        store->start();
+        library = std::make_unique<RecordingLibraryServices>(*store, scheduler);
+        services = std::make_unique<LibraryCardServices>(LibraryCardServices{
+            *library, scheduler, buttons, scrollGuard, pointerEvents, {}, dataFolder});
+
+        window.resize(900, 700);
+        overlay = new DraggedCardOverlay(controller, selection, *services, &window);
+        QList<LibraryItem> items;
+        QHash<QUuid, Rect> frames;
+        for (int n = 1; n <= 3; ++n) {
+            LibraryItem item;
+            item.id = overlayId(n);
+            item.title = QStringLiteral("Note %1").arg(n);
+            items.append(item);
+            frames.insert(item.id, {400.0 + 260 * (n - 1), 300, 240, 224});
+        }
+        controller.setOrderedIds({overlayId(1), overlayId(2), overlayId(3)});
+        controller.setCardFrames(frames);
+        overlay->setItems(items);
+        window.show();
+    }
+    void TearDown() override { AccessibilitySettings::setReduceMotion(false); }
+
+    // Outside the dragged card, beyond its top-right corner and under the badge, for a stack
+    // scaled by `scale` about the slot's centre: the highest alpha painted there.
+    int badgeCornerAlpha(double scale, Size offset = {}) const
+    {
+        const QImage image = overlay->grab().toImage();
+        const double centreX = 520 + offset.width;
+        const double centreY = 412 + offset.height;
+        int highest = 0;
+        for (int x = int(centreX + scale * 120) + 1; x < int(centreX + scale * 130) - 1; ++x) {
+            for (int y = int(centreY - scale * 122) + 1; y < int(centreY - scale * 112) - 1; ++y)
+                highest = std::max(highest, image.pixelColor(x, y).alpha());
+        }
+        return highest;
+    }
+
+    QTemporaryDir dir;
+    MemoryUserDefaults defaults;
+    ManualScheduler scheduler;
+    InMemoryKeychain keychain;
+    NoteCrypto crypto{keychain};
+    std::unique_ptr<NoteStore> store;
+    std::unique_ptr<RecordingLibraryServices> library;
+    OverlayReleasedButtons buttons;
+    LibraryScrollGuard scrollGuard{scheduler};
+    LibraryPointerEventState pointerEvents{scheduler.clock()};
+    std::unique_ptr<LibraryCardServices> services;
+    LibraryCardDragController controller;
+    LibrarySelection selection;
+    QWidget window;
+    DraggedCardOverlay *overlay = nullptr;
+};
+
+TEST_F(DraggedCardOverlayTest, ShowsOnlyWhileACardIsDraggedOrSettlingOverTheWholeWindow)
+{
+    EXPECT_TRUE(overlay->isHidden());
+    EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    controller.beginDrag(overlayId(1), {overlayId(1)});
+    EXPECT_FALSE(overlay->isHidden());
+    controller.setDroppingNoteId(overlayId(1));
+    controller.setDraggedNoteId(std::nullopt);
+    EXPECT_FALSE(overlay->isHidden()); // the drop's flight
+    controller.endDrag();
+    EXPECT_TRUE(overlay->isHidden());
+
+    window.resize(1000, 760);
+    EXPECT_EQ(overlay->geometry(), QRect(0, 0, 1000, 760));
+}
+
+TEST_F(DraggedCardOverlayTest, APayloadOfTwoShowsTheBadgeAtTheSlotMovedByTheOffset)
+{
+    selection.setState({{overlayId(1), overlayId(2)}, overlayId(1)});
+    controller.beginDrag(overlayId(1), {overlayId(1), overlayId(2)});
+    EXPECT_EQ(badgeCornerAlpha(1.04), 255);
+
+    controller.offsetModel().setOffset({30, 40});
+    EXPECT_EQ(badgeCornerAlpha(1.04, {30, 40}), 255);
+    EXPECT_LT(badgeCornerAlpha(1.04), 255); // gone from the old place
+
+    // Nothing shows above the chrome that covers the top of the grid.
+    controller.setTopChromeInset(340);
+    EXPECT_EQ(badgeCornerAlpha(1.04, {30, 40}), 0);
+    controller.setTopChromeInset(0);
+
+    // A single note has no badge.
+    controller.endDrag();
+    controller.beginDrag(overlayId(1), {overlayId(1)});
+    EXPECT_LT(badgeCornerAlpha(1.04), 128);
+}
+
+TEST_F(DraggedCardOverlayTest, OverTheSidebarTheImageShrinksAndFadesOrJumpsWithReduceMotion)
+{
+    controller.beginDrag(overlayId(1), {overlayId(1), overlayId(3)});
+    controller.setOverSidebar(true);
+    EXPECT_EQ(badgeCornerAlpha(1.04), 255); // eased, not yet moved
+    scheduler.advanceSeconds(0.2);
+    const int faded = badgeCornerAlpha(0.9);
+    EXPECT_GT(faded, 110);
+    EXPECT_LT(faded, 170);
+
+    AccessibilitySettings::setReduceMotion(true);
+    controller.setOverSidebar(false);
+    EXPECT_EQ(badgeCornerAlpha(1.04), 255);
+}
