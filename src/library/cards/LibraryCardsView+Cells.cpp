@@ -16,6 +16,7 @@ LibraryCardsViewCell LibraryCardsView::Private::makeCell(const QUuid &id)
     LibraryCardsViewCell cell;
     cell.card = new LibraryNoteCard(services, content);
     cell.card->installEventFilter(&q);
+    cell.card->setAccessibilityActions([this, id] { return accessibleActions(id); });
     QObject::connect(cell.card, &QObject::destroyed, &q, [this, id] {
         // A card gone while its press still ran (its note left the grid) ends the drag.
         if (pressedCard == id)
@@ -152,7 +153,7 @@ void LibraryCardsView::Private::placeCard(const QUuid &id, LibraryCardsViewCell 
         return;
     cell.card->setGeometry(
         slotRect(index).translated(qRound(cell.shown.width), qRound(cell.shown.height)));
-    cell.checkmark->move(0, cell.card->QWidget::height() - GridCardCheckmark::side);
+    cell.checkmark->move(0, cell.card->height() - GridCardCheckmark::side);
 }
 
 QHash<QUuid, QPoint> LibraryCardsView::Private::cardPlaces() const

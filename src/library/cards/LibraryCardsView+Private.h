@@ -4,6 +4,7 @@
 #include "library/cards/GridKeyboardMove.h"
 #include "library/cards/LibraryCardGridMetrics.h"
 #include "library/cards/LibraryCardsView.h"
+#include "library/notecard/LibraryNoteCard.h"
 #include "model/fan/FanPointerInteractionState.h"
 #include "model/library/LibraryClickModifiers.h"
 #include "model/values/Geometry.h"
@@ -75,6 +76,8 @@ public:
     void cancelPendingCollapse();
     void handleBackgroundTap();
     void selectForContextMenu(const QUuid &id);
+    // "Open", "Move Up", "Move Down" and the note's row actions, for assistive technology.
+    LibraryNoteCard::AccessibleActions accessibleActions(const QUuid &id);
     void accessibilityOpen(const QUuid &id);
     void accessibilityMove(const QUuid &id, int step);
 

@@ -13,14 +13,12 @@
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
 
-#include <QtGui/QAccessible>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QStyleHints>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
-#include <mutex>
 
 LibraryCardsView::Private::Private(LibraryCardsView &view, LibrarySelection &selection,
                                    LibraryCardDragController &dragController,
@@ -38,9 +36,6 @@ LibraryCardsView::LibraryCardsView(LibrarySelection &selection,
     : QWidget(parent),
       d(std::make_unique<Private>(*this, selection, dragController, services, std::move(actions)))
 {
-    static std::once_flag accessibility;
-    std::call_once(accessibility, [] { QAccessible::installFactory(cardAccessible); });
-
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Notes"));
 

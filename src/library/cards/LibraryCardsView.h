@@ -9,7 +9,6 @@
 
 class LibraryCardDragController;
 class LibraryNoteCard;
-class QAccessibleInterface;
 class LibrarySelection;
 class QMenu;
 class QScrollArea;
@@ -85,9 +84,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    // Cards read by assistive technology: "Open", "Move Up", "Move Down" and the row actions.
-    static QAccessibleInterface *cardAccessible(const QString &className, QObject *object);
-
     class Private;
     std::unique_ptr<Private> d;
 };

@@ -41,7 +41,12 @@ void LibraryNoteCard::installAccessibility()
                     return description;
                 description.label = card->d->inputs.item.accessibilitySummary();
                 description.isSelected = card->d->inputs.isSelected;
-                description.actions = card->d->accessibilityActions;
+                if (card->d->accessibilityActions) {
+                    AccessibleActions actions = card->d->accessibilityActions();
+                    description.primaryActionName = std::move(actions.primaryName);
+                    description.primaryAction = std::move(actions.primary);
+                    description.actions = std::move(actions.actions);
+                }
                 return description;
             });
         });

@@ -67,7 +67,7 @@ public:
     const LibraryCardServices &services;
     LibraryNoteCardInputs inputs;
     Actions actions;
-    LibraryRowActions accessibilityActions;
+    std::function<AccessibleActions()> accessibilityActions;
     LibraryNoteCardColors colors;
     LibraryNoteCardLayout frames;
     // The title as laid out at its width, and its own text's area, where a double-click

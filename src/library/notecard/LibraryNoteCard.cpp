@@ -215,7 +215,7 @@ void LibraryNoteCard::Private::endTitleRename()
 LibraryNoteCard::LibraryNoteCard(const LibraryCardServices &services, QWidget *parent)
     : QWidget(parent), d(std::make_unique<Private>(*this, services))
 {
-    setFixedHeight(height);
+    setFixedHeight(cardHeight);
     setAttribute(Qt::WA_Hover);
     installAccessibility();
     d->badges = new LibraryCardBadges(*d, this);
@@ -276,7 +276,7 @@ void LibraryNoteCard::setActions(Actions actions)
     d->refreshActionsButton();
 }
 
-void LibraryNoteCard::setAccessibilityActions(LibraryRowActions actions)
+void LibraryNoteCard::setAccessibilityActions(std::function<AccessibleActions()> actions)
 {
     d->accessibilityActions = std::move(actions);
 }

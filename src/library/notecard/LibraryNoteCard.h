@@ -23,7 +23,7 @@ class LibraryNoteCard final : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int height = 224;
+    static constexpr int cardHeight = 224;
 
     struct Actions
     {
@@ -48,9 +48,15 @@ public:
     void setActions(Actions actions);
     QUuid noteID() const;
 
-    // The named actions assistive tools offer on the card, in order (the grid's "Open", "Move
-    // Up", "Move Down" and the note's row actions).
-    void setAccessibilityActions(LibraryRowActions actions);
+    // What assistive tools offer on the card, asked each time they look: its default action
+    // (the grid's "Open") and the named ones ("Move Up", "Move Down", the note's row actions).
+    struct AccessibleActions
+    {
+        QString primaryName;
+        std::function<void()> primary;
+        LibraryRowActions actions;
+    };
+    void setAccessibilityActions(std::function<AccessibleActions()> actions);
 
     // The next card click is ignored: an inner control took it.
     void suppressNextTap();

@@ -24,7 +24,7 @@ LibraryNoteCardLayout LibraryNoteCardLayout::of(const Measures &measures)
     const double left = cardLayoutPadding;
     const double right = std::max(left, measures.width - cardLayoutPadding);
     const double contentWidth = right - left;
-    const double bottom = LibraryNoteCard::height - cardLayoutPadding;
+    const double bottom = LibraryNoteCard::cardHeight - cardLayoutPadding;
 
     // Header: the spacer between title and actions button still has the spacing on both sides.
     const bool hasBadges = measures.badgesWidth > 0;

@@ -71,7 +71,7 @@ protected:
         host.setGeometry(100, 100, 400, 300);
         QCursor::setPos(20, 20);
         card = new LibraryNoteCard(*services, &host);
-        card->setGeometry(20, 20, 300, LibraryNoteCard::height);
+        card->setGeometry(20, 20, 300, LibraryNoteCard::cardHeight);
         noteID = addNote(QStringLiteral("Groceries"));
         show({});
         card->setActions(recordingActions());
@@ -446,9 +446,14 @@ TEST_F(LibraryNoteCardTest, AssistiveToolsReadOneSelectedButton)
     selected.isSelected = true;
     show(selected);
     bool moved = false;
-    card->setAccessibilityActions({{noteID, QStringLiteral("Move Up"), [&moved] {
-                                        moved = true;
-                                    }}});
+    bool opened = false;
+    card->setAccessibilityActions([&] {
+        LibraryNoteCard::AccessibleActions actions;
+        actions.primaryName = QStringLiteral("Open");
+        actions.primary = [&opened] { opened = true; };
+        actions.actions = {{noteID, QStringLiteral("Move Up"), [&moved] { moved = true; }}};
+        return actions;
+    });
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(card);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Button);
@@ -461,6 +466,8 @@ TEST_F(LibraryNoteCardTest, AssistiveToolsReadOneSelectedButton)
     ASSERT_NE(accessible->actionInterface(), nullptr);
     accessible->actionInterface()->doAction(QStringLiteral("Move Up"));
     EXPECT_TRUE(moved);
+    accessible->actionInterface()->doAction(QStringLiteral("Open"));
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(LibraryNoteCardTest, BodyTextIsTheCardsAndAnObjectTakesItsOwnClicks)
