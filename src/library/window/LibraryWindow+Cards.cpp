@@ -7,10 +7,13 @@
 #include "library/notecard/LibraryCardServices.h"
 #include "library/view/LibraryView.h"
 #include "library/window/DraggedCardOverlay.h"
+#include "library/window/LibraryCardItemsCache.h"
 #include "library/window/LibraryRowPlaceLog.h"
 #include "library/window/LibrarySectionColumn.h"
 #include "library/window/LibraryTopBar.h"
+#include "model/library/LibraryDataModel.h"
 #include "model/library/LibraryItem.h"
+#include "model/library/LibrarySelection.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
@@ -37,6 +40,7 @@ void LibraryWindow::buildCards()
         [services = &m_services](const QUrl &url) { services->libraryOpenLink(url); },
         m_services.libraryStore().paths().attachments});
     m_dragController = new LibraryCardDragController(this);
+    m_cardItems = std::make_unique<LibraryCardItemsCache>();
     m_loggedCards = std::make_unique<LibraryRowPlaceLog::LoggedCardPlaces>();
 
     LibraryView *view = m_view.get();
@@ -75,9 +79,19 @@ void LibraryWindow::buildCards()
 void LibraryWindow::renderCards(bool isDark)
 {
     const LibraryViewState &state = m_view->state();
+    const LibraryCardItemsCache::Source source{
+        m_data->revision(),
+        state.section,
+        state.search,
+        state.sortKeyRaw,
+        state.tableSort,
+        state.justCreatedNoteID,
+        state.justCreatedNoteID && m_selection->contains(*state.justCreatedNoteID),
+        isDark,
+    };
     const bool badgesOnLeft = m_services.libraryStore().preferences().chromeBadgesOnLeft;
     LibraryCardsView::Inputs inputs;
-    inputs.items = m_view->cardItems();
+    inputs.items = m_cardItems->items(source, [this] { return m_view->cardItems(); });
     inputs.searchQuery = state.search.trimmed();
     inputs.section = state.section;
     inputs.pageToken = state.sortKeyRaw;

@@ -7,6 +7,7 @@
 #include "library/toolbar/LibraryToolbar.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryAlerts.h"
+#include "library/window/LibraryCardItemsCache.h"
 #include "library/window/LibraryRowPlaceLog.h"
 #include "library/window/LibrarySectionColumn.h"
 #include "library/window/LibraryTitlebarLabel.h"

@@ -12,6 +12,7 @@ class Debouncer;
 class DraggedCardOverlay;
 class LibraryAlerts;
 class LibraryCardDragController;
+class LibraryCardItemsCache;
 class LibraryCardsView;
 class LibraryDataModel;
 class LibraryListView;
@@ -136,6 +137,7 @@ private:
     LibraryCardDragController *m_dragController = nullptr;
     LibraryCardsView *m_cards = nullptr;
     DraggedCardOverlay *m_dragOverlay = nullptr;
+    std::unique_ptr<LibraryCardItemsCache> m_cardItems;
     std::unique_ptr<LibraryRowPlaceLog::LoggedCardPlaces> m_loggedCards;
     ScheduledWork m_pendingCardLog;
     RecentlyDeletedLibraryPane *m_deletedPane = nullptr;

@@ -7,6 +7,7 @@
 #include "library/window/DraggedCardOverlay.h"
 #include "model/library/LibraryItem.h"
 #include "model/note/NoteFolder.h"
+#include "model/previews/NotePreview.h"
 #include "model/values/Identifier.h"
 
 #include <QtWidgets/QLabel>
@@ -117,6 +118,33 @@ TEST_F(LibraryWindowCardsTest, TheGridIsHandedTheSectionAsTheViewShowsIt)
     settle();
     EXPECT_TRUE(inputs.showReminderCaption);
     EXPECT_FALSE(inputs.canReorder);
+}
+
+TEST_F(LibraryWindowCardsTest, PreviewsAreBuiltAgainForChangedNotesNotForAChangedSelection)
+{
+    const QUuid note = addNote(QStringLiteral("Alpha"));
+    const auto previewSaying = [&](const QString &text) {
+        NotePreview preview;
+        preview.id = note;
+        preview.bodyPreview = text;
+        services->previews.insert(note, preview);
+    };
+    const auto shownPreview = [&](LibraryWindow &library) {
+        const QList<LibraryItem> &items = library.cardsView().inputs().items;
+        return items.isEmpty() ? std::nullopt : items.first().structuredBodyPreview;
+    };
+    previewSaying(QStringLiteral("First"));
+    LibraryWindow &library = shownWindow();
+    ASSERT_EQ(shownPreview(library), QStringLiteral("First"));
+
+    // What the manager would answer now is asked for only once the notes change.
+    previewSaying(QStringLiteral("Second"));
+    library.view().selection().setState({{note}, note});
+    settle();
+    EXPECT_EQ(shownPreview(library), QStringLiteral("First"));
+    store->updateNote(note, true, [](NoteRecord &record) { record.title = QStringLiteral("A"); });
+    settle();
+    EXPECT_EQ(shownPreview(library), QStringLiteral("Second"));
 }
 
 TEST_F(LibraryWindowCardsTest, ADragFindsTheColumnsFolderRowsAndTheImageCoversTheWindow)
