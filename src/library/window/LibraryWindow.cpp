@@ -214,7 +214,8 @@ void LibraryWindow::closeEvent(QCloseEvent *event)
 
 void LibraryWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Only what the list, the pane and the search field left for the window arrives here.
+    // Only what the grid, the list, the pane and the search field left for the window arrives
+    // here.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_Delete:
