@@ -20,13 +20,19 @@ void LibraryView::setViewMode(LibraryViewMode mode)
 
 void LibraryView::setSortKeyRaw(const QString &raw)
 {
+    if (takeSortKeyRaw(raw))
+        Q_EMIT changed();
+}
+
+bool LibraryView::takeSortKeyRaw(const QString &raw)
+{
     if (raw == m_state.sortKeyRaw)
-        return;
+        return false;
     m_state.sortKeyRaw = raw;
     // The list's columns follow the key the user chose, not the section's fallback.
     m_state.tableSort = LibraryViewState::tableSortFor(
         LibrarySortKeys::fromRaw(raw).value_or(LibrarySortKeys::defaultKey));
-    Q_EMIT changed();
+    return true;
 }
 
 void LibraryView::setTableSort(const LibraryItemSortOrder &order)

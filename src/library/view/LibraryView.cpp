@@ -55,7 +55,7 @@ QString libraryViewSectionSymbol(LibrarySection::Kind kind)
 
 // The notes `state`'s section lists, as items in its display order.
 QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServices &services,
-                                    LibraryRecentsHold &hold)
+                                    LibraryRecentsHold &hold, bool withCardPreviews)
 {
     NoteStore &store = services.libraryStore();
     const LibraryNoteSource source = LibraryStoreFeed::noteSource(store);
@@ -68,6 +68,8 @@ QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServic
 
     LibraryItemBuilder::Inputs inputs;
     inputs.notes = libraryNotes(state.section, source, now, hold);
+    if (withCardPreviews)
+        inputs.previews = services.libraryNotePreviews(inputs.notes);
     inputs.folders = store.preferences().folders;
     NoteFolder::sortFoldersInPlace(inputs.folders);
     inputs.allNotes = source.notes;
@@ -156,7 +158,17 @@ LibraryTitlebarInfo LibraryView::titlebarInfo(const LibrarySection &section) con
 
 QList<LibraryItem> LibraryView::sectionItems() const
 {
-    QList<LibraryItem> items = libraryViewItems(m_state, m_services, m_recents);
+    return shownItems(false);
+}
+
+QList<LibraryItem> LibraryView::cardItems() const
+{
+    return shownItems(true);
+}
+
+QList<LibraryItem> LibraryView::shownItems(bool withCardPreviews) const
+{
+    QList<LibraryItem> items = libraryViewItems(m_state, m_services, m_recents, withCardPreviews);
     // The note New Note just made stays on top while the user keeps it selected.
     if (m_state.justCreatedNoteID && m_selection.contains(*m_state.justCreatedNoteID)) {
         const auto created = std::ranges::find(items, *m_state.justCreatedNoteID, &LibraryItem::id);

@@ -25,8 +25,9 @@ struct LibraryTitlebarInfo;
 //
 // Files: LibraryView.cpp (construction, sections, items, visibility, toolbar layout),
 // +DisplayOrder.cpp, +NoteActions.cpp, +Opening.cpp, +Keys.cpp (display order and note
-// actions), +Toolbar.cpp (the toolbar controls' actions), +SectionActions.cpp and
-// +Confirmations.cpp (the whole-section actions and what confirming each question does).
+// actions), +Cards.cpp (what the card grid's drops do), +Toolbar.cpp (the toolbar controls'
+// actions), +SectionActions.cpp and +Confirmations.cpp (the whole-section actions and what
+// confirming each question does).
 class LibraryView final : public QObject
 {
     Q_OBJECT
@@ -52,6 +53,8 @@ public:
     LibraryTitlebarInfo titlebarInfo(const LibrarySection &section) const;
     // The section's notes in display order; the just-created note first while selected.
     QList<LibraryItem> sectionItems() const;
+    // The same items, each with its card preview, for the card grid.
+    QList<LibraryItem> cardItems() const;
     // The Recently Deleted entries the search lets through, in the effective sort order.
     QList<DeletedNoteEntry> visibleDeletedEntries() const;
     void setSearch(const QString &search);
@@ -102,6 +105,19 @@ public:
     // The actions menu of the notes (display order): open, the row actions, new folder.
     void fillNoteActionsMenu(QMenu &menu, const QList<QUuid> &ids);
 
+    // --- Card grid (LibraryView+Cards.cpp) ---------------------------------------------
+    // Cards may be dragged into a new order: the section keeps an order of its own (all notes,
+    // unfiled notes, a folder) and no search narrows it.
+    bool canReorder() const;
+    // Moves the payload as the drag of `dragged` onto `target` plans it over the cards on show
+    // and keeps that as the section's order, with the notes not on show (hidden by the search,
+    // no longer in the section) where they stood; the sort becomes "manual". Answers the new
+    // order, the order on show when the plan moves nothing, nothing where no order is kept.
+    QList<QUuid> moveCards(const QList<QUuid> &payload, const QUuid &dragged, const QUuid &target);
+    // A drop on a sidebar row: a folder takes the notes, Unfiled takes them out of every folder,
+    // Stacks asks to make a stack of two or more; other sections take nothing.
+    void fileIntoFolder(const QList<QUuid> &ids, const LibrarySection &section);
+
     // --- Keys ---------------------------------------------------------------------------
     // Delete and Backspace; false when ignored (a text field has the keyboard). A selection
     // the search hides entirely takes the key and nothing happens.
@@ -145,6 +161,9 @@ private:
         Q_EMIT changed();
     }
     void bringNoteWindowsToFront(const QList<QUuid> &ids);
+    QList<LibraryItem> shownItems(bool withCardPreviews) const;
+    // Takes the raw sort key without reporting; true when it changed.
+    bool takeSortKeyRaw(const QString &raw);
 
     LibraryServices &m_services;
     LibrarySelection &m_selection;

@@ -46,6 +46,7 @@ struct CardPreviewRefreshStamp
 //   the section's folder as folderOf() finds it in the store;
 // - how Recently Deleted entries are ordered for a sort key: orderDeletedEntries;
 // - when a card preview is stale: cardPreviewRefreshStamps, compared with the kept ones;
+// - how a reorder of the cards on show enters the kept order: manualOrderWithShownOrder;
 // - which column sort the list gets for a sort key (tableSortFor) and back (sortKeyOf).
 // A plain value used on the GUI thread; the statics read nothing else.
 struct LibraryViewState
@@ -130,6 +131,12 @@ struct LibraryViewState
     // One stamp per note identifier; should two notes share one, the later note's stamp wins.
     static QHash<QUuid, CardPreviewRefreshStamp>
     cardPreviewRefreshStamps(const QList<NoteRecord> &notes, const AppPreferences &preferences);
+
+    // The section's kept order once the cards on show stand in `shown`: the places the stored
+    // list gave to notes on show take them in that order, the notes it does not list yet follow
+    // at its end, and every other entry stays where it was.
+    static QList<QUuid> manualOrderWithShownOrder(const QList<QUuid> &stored,
+                                                  const QList<QUuid> &shown);
 
     // The list's column sort for a sort key: one or two comparators, the first deciding.
     // `manual` gives `modified`'s: the user's order never comes from the columns.

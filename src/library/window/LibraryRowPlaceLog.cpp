@@ -1,12 +1,16 @@
 #include "library/window/LibraryRowPlaceLog.h"
 
+#include "library/cards/LibraryCardDragController.h"
+#include "library/cards/LibraryCardsView.h"
 #include "library/deleted/DeletedNoteItemView.h"
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
+#include "library/notecard/LibraryNoteCard.h"
 #include "library/window/LibrarySectionColumn.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/RowPlaceLog.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QScrollArea>
 #include <functional>
 
 namespace {
@@ -68,6 +72,37 @@ void logDeletedPaneLater(Scheduler &scheduler, RecentlyDeletedLibraryPane &pane)
             rows.append({item, {}, QStringLiteral("note"), item->inputs().entry.id});
         return rows;
     });
+}
+
+void logCards(const LibraryCardsView &grid, const LibraryCardDragController &controller,
+              LoggedCardPlaces &logged)
+{
+    const LibraryCardsView::Inputs &inputs = grid.inputs();
+    if (logged.section != inputs.section || logged.pageToken != inputs.pageToken)
+        logged = {inputs.section, inputs.pageToken, {}};
+    if (!grid.isVisible()) {
+        logged.places.clear();
+        return;
+    }
+    const QWidget *window = grid.window();
+    const QWidget *viewport = grid.scrollArea().viewport();
+    const QRect visible(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
+    const QHash<QUuid, Rect> &slots = controller.cardFrames();
+    QHash<QUuid, QRect> standing;
+    for (const LibraryItem &item : inputs.items) {
+        const auto slot = slots.constFind(item.id);
+        const LibraryNoteCard *card = grid.card(item.id);
+        if (slot == slots.cend() || !card || !card->isVisible())
+            continue;
+        const QRect place = slot->toQRectF().toRect();
+        if (!visible.intersects(place))
+            continue;
+        standing.insert(item.id, place);
+        if (logged.places.value(item.id) != place)
+            RowPlaceLog::logIdentified(QStringLiteral("library"), window->winId(),
+                                       QStringLiteral("card"), item.id, place);
+    }
+    logged.places = std::move(standing);
 }
 
 } // namespace LibraryRowPlaceLog

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "model/library/LibrarySection.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QRect>
+#include <QtCore/QUuid>
+
+class LibraryCardDragController;
+class LibraryCardsView;
 class LibrarySectionColumn;
 class RecentlyDeletedLibraryPane;
 class Scheduler;
@@ -8,10 +16,25 @@ class Scheduler;
 // section column's rows and Recently Deleted's cards or rows, logged on the turn after a
 // change, once the layout has placed them, when their part is still shown then. A fixed row
 // goes by its title ("All Notes"); a folder or a deleted note by its identifier only, so that
-// nothing the user wrote reaches the log.
+// nothing the user wrote reaches the log. The card grid's cards go by note identifier too
+// ("card <ID>"), at their slots, each once it stands somewhere new.
 namespace LibraryRowPlaceLog {
 
 void logColumnLater(Scheduler &scheduler, LibrarySectionColumn &column);
 void logDeletedPaneLater(Scheduler &scheduler, RecentlyDeletedLibraryPane &pane);
+
+// Where the grid's cards were last logged, for one section and sort.
+struct LoggedCardPlaces
+{
+    LibrarySection section;
+    QString pageToken;
+    QHash<QUuid, QRect> places;
+};
+
+// Logs the cards that stand in the grid's viewport (built, with a slot the controller holds)
+// and were not logged at that place yet; `logged` becomes what stands now. A hidden grid logs
+// nothing and forgets its places, so it logs them all when shown again.
+void logCards(const LibraryCardsView &grid, const LibraryCardDragController &controller,
+              LoggedCardPlaces &logged);
 
 } // namespace LibraryRowPlaceLog

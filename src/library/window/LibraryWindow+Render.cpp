@@ -1,5 +1,6 @@
 #include "library/window/LibraryWindow.h"
 
+#include "library/cards/LibraryCardsView.h"
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
 #include "library/list/LibraryListView.h"
 #include "library/toolbar/LibraryToolbar.h"
@@ -89,7 +90,12 @@ void LibraryWindow::renderBody()
             m_loggedDeletedIDs = shownIDs;
             LibraryRowPlaceLog::logDeletedPaneLater(m_services.libraryScheduler(), *m_deletedPane);
         }
+    } else if (state.effectiveViewMode() == LibraryViewMode::cards) {
+        m_loggedDeletedIDs.clear();
+        page = m_cards;
+        renderCards(dark);
     } else {
+        // The list stands in for the graph too, until there is one.
         m_loggedDeletedIDs.clear();
         m_list->setItems(m_view->sectionItems());
         m_list->setSortKey(state.effectiveSortKey());
@@ -105,10 +111,13 @@ void LibraryWindow::renderBody()
     m_body->setCurrentWidget(page);
     if (keysInBody && isActiveWindow())
         page->setFocus(Qt::OtherFocusReason);
+    if (page == m_cards)
+        logCardPlacesLater();
 }
 
 void LibraryWindow::logRowPlacesLater()
 {
     LibraryRowPlaceLog::logColumnLater(m_services.libraryScheduler(), *m_sections);
     LibraryRowPlaceLog::logDeletedPaneLater(m_services.libraryScheduler(), *m_deletedPane);
+    logCardPlacesLater();
 }

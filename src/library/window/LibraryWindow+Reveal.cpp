@@ -1,5 +1,6 @@
 #include "library/window/LibraryWindow.h"
 
+#include "library/cards/LibraryCardsView.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryTopBar.h"
 #include "model/values/Logging.h"
@@ -14,6 +15,7 @@
 void LibraryWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    placeCardChrome();
     // Mapping delivers the size set while hidden: no resize by the user.
     if (!event->oldSize().isValid() || event->oldSize() == event->size())
         return;
@@ -25,6 +27,7 @@ void LibraryWindow::resizeEvent(QResizeEvent *event)
     if (!m_liveResizing) {
         m_liveResizing = true;
         m_topBar->setLiveResizing(true);
+        m_cards->setLiveResizing(true);
     }
     m_liveResizeEnd->poke();
     topBarPass();
@@ -34,6 +37,7 @@ void LibraryWindow::liveResizeEnded()
 {
     m_liveResizing = false;
     m_topBar->setLiveResizing(false);
+    m_cards->setLiveResizing(false);
     keepSize();
     m_view->updateToolbarLayout(width());
     topBarPass();

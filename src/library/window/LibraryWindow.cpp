@@ -1,10 +1,14 @@
 #include "library/window/LibraryWindow.h"
 
+#include "library/cards/LibraryCardsView.h"
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
 #include "library/list/LibraryListView.h"
+#include "library/notecard/LibraryCardServices.h"
 #include "library/toolbar/LibraryToolbar.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryAlerts.h"
+#include "library/window/LibraryCardItemsCache.h"
+#include "library/window/LibraryRowPlaceLog.h"
 #include "library/window/LibrarySectionColumn.h"
 #include "library/window/LibraryTitlebarLabel.h"
 #include "library/window/LibraryTopBar.h"
@@ -128,12 +132,15 @@ void LibraryWindow::buildParts()
     };
     m_deletedPane = new RecentlyDeletedLibraryPane(*m_selection, std::move(paneActions));
 
+    buildCards();
+
     m_deletedEmpty = new QLabel(tr("Recently Deleted is empty."));
     m_deletedEmpty->setAlignment(Qt::AlignCenter);
     m_deletedEmpty->setForegroundRole(QPalette::PlaceholderText);
     m_deletedEmpty->setFocusPolicy(Qt::StrongFocus); // keeps the keys off the search field
 
     m_body = new QStackedWidget(this);
+    m_body->addWidget(m_cards);
     m_body->addWidget(m_list);
     m_body->addWidget(m_deletedPane);
     m_body->addWidget(m_deletedEmpty);
@@ -207,7 +214,8 @@ void LibraryWindow::closeEvent(QCloseEvent *event)
 
 void LibraryWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Only what the list, the pane and the search field left for the window arrives here.
+    // Only what the grid, the list, the pane and the search field left for the window arrives
+    // here.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_Delete:

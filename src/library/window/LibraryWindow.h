@@ -9,7 +9,11 @@
 #include <memory>
 
 class Debouncer;
+class DraggedCardOverlay;
 class LibraryAlerts;
+class LibraryCardDragController;
+class LibraryCardItemsCache;
+class LibraryCardsView;
 class LibraryDataModel;
 class LibraryListView;
 class LibrarySectionColumn;
@@ -24,16 +28,23 @@ class QStackedWidget;
 class QUndoStack;
 class RecentlyDeletedLibraryPane;
 class UserDefaults;
+struct LibraryCardServices;
 struct LibraryToolbarInputs;
+namespace LibraryRowPlaceLog {
+struct LoggedCardPlaces;
+}
 
 // The library window ("Mirvo Library", object name "mirvo-library", at least 880 x 540, its
 // size kept): the top bar with the title and the toolbar, the section column on the left and
-// the section's pane: the notes list, Recently Deleted's pane or its empty text. It renders
-// on every change of its LibraryView and shows itself only once the reveal gate opens.
+// the section's pane: the card grid, the notes list, Recently Deleted's pane or its empty text.
+// Its one card drag controller serves the grid, the section column's drop rows and the floating
+// image of a dragged card, drawn over the whole content. It renders on every change of its
+// LibraryView and shows itself only once the reveal gate opens.
 //
 // Files: LibraryWindow.cpp (parts and wiring, keys, activation), +Render.cpp (what each part
-// shows, where its rows sit for the log), +Reveal.cpp (top-bar passes, live resize, the reveal
-// gate, the first exposure), +Defaults.cpp (the size, view mode and sorts kept across launches).
+// shows, where its rows sit for the log), +Cards.cpp (the card grid, its drag and its log),
+// +Reveal.cpp (top-bar passes, live resize, the reveal gate, the first exposure), +Defaults.cpp
+// (the size, view mode and sorts kept across launches).
 class LibraryWindow final : public QWidget
 {
     Q_OBJECT
@@ -60,8 +71,11 @@ public:
     LibraryTopBar &topBar() const { return *m_topBar; }
     LibraryToolbar &toolbar() const { return *m_toolbar; }
     LibrarySectionColumn &sectionColumn() const { return *m_sections; }
-    // The body's page: the notes list, Recently Deleted's pane or its empty text.
+    // The body's page: the card grid, the notes list, Recently Deleted's pane or its empty text.
     QWidget *shownPage() const;
+    LibraryCardsView &cardsView() const { return *m_cards; }
+    LibraryListView &listView() const { return *m_list; }
+    LibraryCardDragController &cardDragController() const { return *m_dragController; }
     bool didReveal() const { return m_gate.didReveal(); }
 
     // Makes the library window, which shows itself once it is ready. Deletes itself on close.
@@ -87,6 +101,15 @@ private:
     // window.
     void logRowPlacesLater();
 
+    // LibraryWindow+Cards.cpp
+    void buildCards();
+    void renderCards(bool isDark);
+    // The floating image over the whole content, the chrome inset over the grid.
+    void placeCardChrome();
+    // The section column's rows a dragged card can be filed into, as they stand now.
+    void reportDropRows();
+    void logCardPlacesLater();
+
     // LibraryWindow+Defaults.cpp
     void restoreSize();
     void keepSize();
@@ -110,6 +133,13 @@ private:
     LibrarySectionColumn *m_sections = nullptr;
     QStackedWidget *m_body = nullptr;
     LibraryListView *m_list = nullptr;
+    std::unique_ptr<LibraryCardServices> m_cardServices;
+    LibraryCardDragController *m_dragController = nullptr;
+    LibraryCardsView *m_cards = nullptr;
+    DraggedCardOverlay *m_dragOverlay = nullptr;
+    std::unique_ptr<LibraryCardItemsCache> m_cardItems;
+    std::unique_ptr<LibraryRowPlaceLog::LoggedCardPlaces> m_loggedCards;
+    ScheduledWork m_pendingCardLog;
     RecentlyDeletedLibraryPane *m_deletedPane = nullptr;
     QLabel *m_deletedEmpty = nullptr;
     std::unique_ptr<LibraryAlerts> m_alerts;

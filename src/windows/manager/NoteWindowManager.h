@@ -1848,6 +1848,7 @@ public:
     void libraryRevealObject(const QUuid &noteID, const QUuid &objectID) override;
     void libraryOpenCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) override;
     void libraryConfirmCreateStack(const QList<QUuid> &noteIDs) override;
+    void libraryOpenLink(const QUrl &url) override;
     FullPictureCardActions &libraryCardActions() override { return *this; }
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;
     void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;

@@ -10,6 +10,7 @@
 class FullPictureCardActions;
 class NoteStore;
 class QUndoStack;
+class QUrl;
 class QWidget;
 class RecentlyDeletedStore;
 class Scheduler;
@@ -86,6 +87,9 @@ public:
     virtual void libraryOpenCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) = 0;
     // Asks whether to make a stack of the notes and makes it when confirmed.
     virtual void libraryConfirmCreateStack(const QList<QUuid> &noteIDs) = 0;
+    // Opens a link, file or folder of a card through the program's one opener, which asks
+    // before any link but a web or mail one.
+    virtual void libraryOpenLink(const QUrl &url) = 0;
     // The reminders and object controls a card's badges, chips and previews ask for.
     virtual FullPictureCardActions &libraryCardActions() = 0;
 

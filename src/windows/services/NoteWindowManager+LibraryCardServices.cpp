@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/previews/NotePreview.h"
+#include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"
 
@@ -8,7 +9,8 @@ QHash<QUuid, NotePreview> NoteWindowManager::libraryNotePreviews(const QList<Not
 {
     QHash<QUuid, NotePreview> byNote;
     byNote.reserve(notes.size());
-    for (NotePreview &preview : notePreviews(notes, true, false))
+    // Bodies are built where the stored one is stale: nothing else would fill them in later.
+    for (NotePreview &preview : notePreviews(notes, false, false))
         byNote.insert(preview.id, std::move(preview));
     return byNote;
 }
@@ -29,8 +31,14 @@ void NoteWindowManager::libraryOpenCodeBlockEditor(const QUuid &noteID, const QU
     openCodeBlockEditor(noteID, codeBlockID);
 }
 
+void NoteWindowManager::libraryOpenLink(const QUrl &url)
+{
+    if (m_shell.linkOpener)
+        m_shell.linkOpener->openUrl(url);
+}
+
 void NoteWindowManager::libraryConfirmCreateStack(const QList<QUuid> &noteIDs)
 {
-    if (m_stack)
-        m_stack->confirmCreateStack(noteIDs);
+    // The controller is made on first use: a library drop may be the first.
+    stack().confirmCreateStack(noteIDs);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "model/note/NoteRecord.h"
+#include "model/previews/NotePreview.h"
 #include "store/NoteStore.h"
 #include "store/deleted/DeletedNoteEntry.h"
-#include "model/previews/NotePreview.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/LibraryServices.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 #include <algorithm>
 
 // The window manager as the library sees it, over a real store: every request is recorded in
@@ -31,6 +32,7 @@ public:
     bool hasFavorites = false;
     bool hasReminders = false;
     std::optional<NoteRecord> nextCreated; // what libraryCreateNote answers
+    QHash<QUuid, NotePreview> previews;    // what libraryNotePreviews answers
     std::function<void()> pendingDeleteCompletion;
     QList<FanObjectControl> objectControls; // what each "objectControl" asked for
 
@@ -102,8 +104,16 @@ public:
     void libraryRemoveAllReminders() override { record("removeAllReminders", {}); }
     void libraryUnfavoriteAllNotes(QUndoStack *) override { record("unfavoriteAll", {}); }
 
-    // No previews: cards show the stored text.
-    QHash<QUuid, NotePreview> libraryNotePreviews(const QList<NoteRecord> &) override { return {}; }
+    // The previews of `previews` for the notes asked; none by default (cards show stored text).
+    QHash<QUuid, NotePreview> libraryNotePreviews(const QList<NoteRecord> &notes) override
+    {
+        QHash<QUuid, NotePreview> asked;
+        for (const NoteRecord &note : notes) {
+            if (previews.contains(note.id))
+                asked.insert(note.id, previews.value(note.id));
+        }
+        return asked;
+    }
     void libraryRenameNote(const QUuid &id, const QString &title) override
     {
         record("rename", {id}, title);
@@ -118,6 +128,7 @@ public:
         record("openCodeBlock", {id, codeBlockID});
     }
     void libraryConfirmCreateStack(const QList<QUuid> &ids) override { record("createStack", ids); }
+    void libraryOpenLink(const QUrl &url) override { record("openLink", {}, url.toString()); }
     FullPictureCardActions &libraryCardActions() override { return m_cardActions; }
 
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override

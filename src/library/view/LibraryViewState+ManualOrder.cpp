@@ -1,0 +1,27 @@
+#include "library/view/LibraryViewState.h"
+
+#include <QtCore/QSet>
+
+QList<QUuid> LibraryViewState::manualOrderWithShownOrder(const QList<QUuid> &stored,
+                                                         const QList<QUuid> &shown)
+{
+    const QSet<QUuid> onShow(shown.cbegin(), shown.cend());
+    QSet<QUuid> placed;
+    QList<QUuid> merged;
+    merged.reserve(stored.size() + shown.size());
+    auto next = shown.cbegin();
+    for (const QUuid &id : stored) {
+        if (!onShow.contains(id)) {
+            merged.append(id);
+            continue;
+        }
+        // A repeat of a note on show never ordered anything (its first place wins): dropped.
+        if (placed.contains(id))
+            continue;
+        placed.insert(id);
+        merged.append(*next++);
+    }
+    for (; next != shown.cend(); ++next)
+        merged.append(*next);
+    return merged;
+}

@@ -1,0 +1,141 @@
+#include "library/window/LibraryWindow.h"
+
+#include "library/cards/LibraryCardDragController.h"
+#include "library/cards/LibraryCardsView.h"
+#include "library/list/LibraryPointerEventState.h"
+#include "library/list/LibraryScrollGuard.h"
+#include "library/notecard/LibraryCardServices.h"
+#include "library/view/LibraryView.h"
+#include "library/window/DraggedCardOverlay.h"
+#include "library/window/LibraryCardItemsCache.h"
+#include "library/window/LibraryRowPlaceLog.h"
+#include "library/window/LibrarySectionColumn.h"
+#include "library/window/LibraryTopBar.h"
+#include "model/library/LibraryDataModel.h"
+#include "model/library/LibraryItem.h"
+#include "model/library/LibrarySelection.h"
+#include "model/preferences/AppPreferences.h"
+#include "platform/input/PointerButtons.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/services/LibraryServices.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <algorithm>
+
+namespace {
+
+QRect libraryWindowPlaceOf(const QWidget &widget)
+{
+    return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+}
+
+} // namespace
+
+void LibraryWindow::buildCards()
+{
+    m_cardServices = std::make_unique<LibraryCardServices>(LibraryCardServices{
+        m_services, m_services.libraryScheduler(), PointerButtons::system(),
+        LibraryScrollGuard::shared(), LibraryPointerEventState::shared(),
+        [services = &m_services](const QUrl &url) { services->libraryOpenLink(url); },
+        m_services.libraryStore().paths().attachments});
+    m_dragController = new LibraryCardDragController(this);
+    m_cardItems = std::make_unique<LibraryCardItemsCache>();
+    m_loggedCards = std::make_unique<LibraryRowPlaceLog::LoggedCardPlaces>();
+
+    LibraryView *view = m_view.get();
+    const auto fillActionsMenu = [view](QMenu &menu, const QList<QUuid> &ids) {
+        view->fillNoteActionsMenu(menu, ids);
+    };
+    LibraryCardsView::Actions actions;
+    actions.openItems = [view](const QList<QUuid> &ids) {
+        view->openNotes(ids);
+    };
+    actions.fillActionsMenu = fillActionsMenu;
+    actions.noteActions = [view](const LibraryItem &item) {
+        return view->rowActions(item);
+    };
+    actions.moveCards = [view](const QList<QUuid> &payload, const QUuid &dragged,
+                               const QUuid &target) {
+        return view->moveCards(payload, dragged, target);
+    };
+    actions.fileIntoFolder = [view](const QList<QUuid> &ids, const LibrarySection &section) {
+        view->fileIntoFolder(ids, section);
+    };
+    m_cards =
+        new LibraryCardsView(*m_selection, *m_dragController, *m_cardServices, std::move(actions));
+
+    m_dragOverlay = new DraggedCardOverlay(*m_dragController, *m_selection, *m_cardServices, this);
+    m_dragOverlay->setFillActionsMenu(fillActionsMenu);
+
+    connect(m_cards, &LibraryCardsView::cardsPlaced, this, &LibraryWindow::logCardPlacesLater);
+    // The rows are read as the drag starts: the column does not move while a card is carried.
+    connect(m_dragController, &LibraryCardDragController::draggedNoteIdChanged, this, [this] {
+        if (m_dragController->draggedNoteId())
+            reportDropRows();
+    });
+}
+
+void LibraryWindow::renderCards(bool isDark)
+{
+    const LibraryViewState &state = m_view->state();
+    const LibraryCardItemsCache::Source source{
+        m_data->revision(),
+        state.section,
+        state.search,
+        state.sortKeyRaw,
+        state.tableSort,
+        state.justCreatedNoteID,
+        state.justCreatedNoteID && m_selection->contains(*state.justCreatedNoteID),
+        isDark,
+    };
+    const bool badgesOnLeft = m_services.libraryStore().preferences().chromeBadgesOnLeft;
+    LibraryCardsView::Inputs inputs;
+    inputs.items = m_cardItems->items(source, [this] { return m_view->cardItems(); });
+    inputs.searchQuery = state.search.trimmed();
+    inputs.section = state.section;
+    inputs.pageToken = state.sortKeyRaw;
+    inputs.selectMode = state.selectMode;
+    inputs.canReorder = m_view->canReorder();
+    inputs.showReminderCaption = state.section.kind() == LibrarySection::Kind::reminders;
+    inputs.badgesOnLeft = badgesOnLeft;
+    inputs.isDark = isDark;
+    m_dragOverlay->setItems(inputs.items);
+    m_dragOverlay->setBadgesOnLeft(badgesOnLeft);
+    m_dragOverlay->setDark(isDark);
+    m_cards->setInputs(std::move(inputs));
+}
+
+void LibraryWindow::placeCardChrome()
+{
+    m_dragOverlay->setGeometry(rect());
+    m_dragOverlay->raise();
+    // The top bar stands above the content, not over it: whatever of it reaches into the grid.
+    const int barBottom = libraryWindowPlaceOf(*m_topBar).bottom() + 1;
+    const int gridTop = libraryWindowPlaceOf(*m_cards).top();
+    m_dragController->setTopChromeInset(std::max(0, barBottom - gridTop));
+}
+
+void LibraryWindow::reportDropRows()
+{
+    QList<LibraryFolderFrame> rows;
+    for (const LibrarySectionColumn::Row &row : m_sections->rows()) {
+        if (!row.section.isFolder() && row.section.kind() != LibrarySection::Kind::unfiled)
+            continue;
+        if (const QAbstractButton *button = m_sections->buttonFor(row.section);
+            button && button->isVisible())
+            rows.append({row.section, Rect::from(libraryWindowPlaceOf(*button))});
+    }
+    m_dragController->setFolderFrames(rows);
+    m_dragController->setSidebarFrame(Rect::from(libraryWindowPlaceOf(*m_sections)));
+}
+
+void LibraryWindow::logCardPlacesLater()
+{
+    // Once a turn, with the places that stand when it runs.
+    if (m_pendingCardLog.isPending())
+        return;
+    m_pendingCardLog = m_services.libraryScheduler().post(this, [this] {
+        LibraryRowPlaceLog::logCards(*m_cards, *m_dragController, *m_loggedCards);
+    });
+}
