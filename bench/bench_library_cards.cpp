@@ -89,7 +89,7 @@ struct LibraryCardsBench
         cardServices = std::make_unique<LibraryCardServices>(
             LibraryCardServices{*services, store.scheduler, PointerButtons::system(),
                                 LibraryScrollGuard::shared(), LibraryPointerEventState::shared(),
-                                [](const QUrl &) {}, store.store->paths().attachments});
+                                [](const QUrl &) {}, {}, store.store->paths().attachments});
     }
 
     // A grid shown with the items, once it placed its cards; none when it never did.

@@ -23,6 +23,8 @@ struct LibraryCardServices
     LibraryScrollGuard &scrollGuard;
     LibraryPointerEventState &pointerEvents;
     std::function<void(const QUrl &url)> openLink;
+    // Opens a folder the note links to, without asking.
+    std::function<void(const QString &path)> openFolder;
     // The folder attachment files live in; file chips preview the files found there.
     QString attachmentsFolder;
 };

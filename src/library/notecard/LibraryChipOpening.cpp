@@ -31,16 +31,16 @@ bool chipOpeningIsInside(const QString &file, const QString &folder)
 
 void chipOpeningOpenFolder(const LibraryCardServices &services, const FloaterThumb &thumb)
 {
-    if (!services.openLink)
+    if (!services.openFolder)
         return;
     if (thumb.folderBookmarkData) {
         // A bookmark that names no folder any more leaves the folder unopened.
         if (const std::optional<QString> path = FolderBookmark::resolve(*thumb.folderBookmarkData))
-            services.openLink(QUrl::fromLocalFile(*path));
+            services.openFolder(*path);
         return;
     }
-    if (thumb.sidecarURL)
-        services.openLink(*thumb.sidecarURL);
+    if (thumb.sidecarURL && thumb.sidecarURL->isLocalFile())
+        services.openFolder(thumb.sidecarURL->toLocalFile());
 }
 
 void chipOpeningQuickLook(const LibraryCardServices &services, const LibraryItem &item,

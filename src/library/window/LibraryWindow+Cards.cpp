@@ -38,6 +38,7 @@ void LibraryWindow::buildCards()
         m_services, m_services.libraryScheduler(), PointerButtons::system(),
         LibraryScrollGuard::shared(), LibraryPointerEventState::shared(),
         [services = &m_services](const QUrl &url) { services->libraryOpenLink(url); },
+        [services = &m_services](const QString &path) { services->libraryOpenFolder(path); },
         m_services.libraryStore().paths().attachments});
     m_dragController = new LibraryCardDragController(this);
     m_cardItems = std::make_unique<LibraryCardItemsCache>();

@@ -1849,6 +1849,7 @@ public:
     void libraryOpenCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) override;
     void libraryConfirmCreateStack(const QList<QUuid> &noteIDs) override;
     void libraryOpenLink(const QUrl &url) override;
+    void libraryOpenFolder(const QString &path) override;
     FullPictureCardActions &libraryCardActions() override { return *this; }
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;
     void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;

@@ -90,6 +90,8 @@ public:
     // Opens a link, file or folder of a card through the program's one opener, which asks
     // before any link but a web or mail one.
     virtual void libraryOpenLink(const QUrl &url) = 0;
+    // Opens a folder a card's folder chip names; only a folder opens.
+    virtual void libraryOpenFolder(const QString &path) = 0;
     // The reminders and object controls a card's badges, chips and previews ask for.
     virtual FullPictureCardActions &libraryCardActions() = 0;
 

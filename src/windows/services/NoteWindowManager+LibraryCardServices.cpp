@@ -37,6 +37,12 @@ void NoteWindowManager::libraryOpenLink(const QUrl &url)
         m_shell.linkOpener->openUrl(url);
 }
 
+void NoteWindowManager::libraryOpenFolder(const QString &path)
+{
+    if (m_shell.linkOpener)
+        m_shell.linkOpener->openFolder(path);
+}
+
 void NoteWindowManager::libraryConfirmCreateStack(const QList<QUuid> &noteIDs)
 {
     // The controller is made on first use: a library drop may be the first.

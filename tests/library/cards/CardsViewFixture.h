@@ -50,7 +50,7 @@ protected:
         store->start();
         library = std::make_unique<RecordingLibraryServices>(*store, scheduler);
         services = std::make_unique<LibraryCardServices>(LibraryCardServices{
-            *library, scheduler, buttons, scrollGuard, pointerEvents, {}, dir.path()});
+            *library, scheduler, buttons, scrollGuard, pointerEvents, {}, {}, dir.path()});
         drag.setTopChromeInset(chromeInset);
 
         LibraryCardsView::Actions actions;

@@ -65,7 +65,7 @@ protected:
         library = std::make_unique<RecordingLibraryServices>(*store, scheduler);
         pointerEvents.installMonitor();
         services = std::make_unique<LibraryCardServices>(LibraryCardServices{
-            *library, scheduler, buttons, scrollGuard, pointerEvents, [](const QUrl &) {}, {}});
+            *library, scheduler, buttons, scrollGuard, pointerEvents, [](const QUrl &) {}, {}, {}});
 
         host.setObjectName(QString::fromLatin1(LibraryWindowIdentity::objectName));
         host.setGeometry(100, 100, 400, 300);

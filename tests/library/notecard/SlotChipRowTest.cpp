@@ -227,8 +227,8 @@ TEST_F(SlotChipRowTest, FolderChipsOpenTheirFolderOnlyWhileItIsThere)
     click(2);
     showFloaters({empty});
     click(0);
-    EXPECT_EQ(host.openedLinks,
-              (QList<QUrl>{QUrl::fromLocalFile(folder), QUrl::fromLocalFile(folder)}));
+    EXPECT_EQ(host.openedFolders, (QStringList{folder, folder}));
+    EXPECT_TRUE(host.openedLinks.isEmpty());
     EXPECT_TRUE(host.library->calls.isEmpty());
 }
 

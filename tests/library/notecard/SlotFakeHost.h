@@ -44,6 +44,7 @@ public:
         services = std::make_unique<LibraryCardServices>(
             LibraryCardServices{*library, scheduler, buttons, scrollGuard, pointerEvents,
                                 [this](const QUrl &url) { openedLinks.append(url); },
+                                [this](const QString &path) { openedFolders.append(path); },
                                 dir.filePath(QStringLiteral("Mirvo/attachments"))});
         inputs.item.id = QUuid::createUuid();
         inputs.item.accentHex = QStringLiteral("#3366CC");
@@ -80,6 +81,7 @@ public:
     LibraryNoteCardInputs inputs;
     QColor textColor = QColor(20, 20, 20);
     QList<QUrl> openedLinks;
+    QStringList openedFolders;
     int suppressedTaps = 0;
     int selectionClicks = 0;
 };

@@ -54,7 +54,7 @@ protected:
         store->start();
         library = std::make_unique<RecordingLibraryServices>(*store, scheduler);
         services = std::make_unique<LibraryCardServices>(LibraryCardServices{
-            *library, scheduler, buttons, scrollGuard, pointerEvents, {}, dataFolder});
+            *library, scheduler, buttons, scrollGuard, pointerEvents, {}, {}, dataFolder});
 
         window.resize(900, 700);
         overlay = new DraggedCardOverlay(controller, selection, *services, &window);
