@@ -1,3 +1,4 @@
+#include "HoverEvents.h"
 #include "library/attachments/GridAttachmentChipButton.h"
 #include "library/attachments/GridAttachmentCluster.h"
 #include "library/cardbody/MiniThumbnails.h"
@@ -37,17 +38,6 @@ FloaterThumb clusterThumb(FloaterThumb::Kind kind)
     thumb.attachmentID = QUuid::createUuid();
     thumb.kind = kind;
     return thumb;
-}
-
-void clusterHover(QWidget &widget, bool inside)
-{
-    if (inside) {
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), widget.mapToGlobal(QPointF(2, 2)));
-        QApplication::sendEvent(&widget, &enter);
-    } else {
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(&widget, &leave);
-    }
 }
 
 class GridAttachmentClusterTest : public ::testing::Test
@@ -125,22 +115,22 @@ TEST_F(GridAttachmentClusterTest, HoverReportsTheFileAndDimsTheChip)
                          }});
     GridAttachmentChipButton &chip = *cluster->chips()[0];
 
-    clusterHover(chip, true);
+    sendHover(chip, true);
     EXPECT_EQ(chip.look(), GridAttachmentChipButton::lookAt(0, false, false));
     scheduler.advanceSeconds(GridAttachmentChipButton::hoverSeconds + 0.1);
     EXPECT_EQ(chip.look(), (GridAttachmentChipButton::Look{-0.1, 0.92, 1, 0.97}));
-    clusterHover(chip, false);
-    clusterHover(*cluster->chips()[1], true);
-    clusterHover(*cluster->chips()[1], false);
+    sendHover(chip, false);
+    sendHover(*cluster->chips()[1], true);
+    sendHover(*cluster->chips()[1], false);
     // The overflow chip reports no hover.
-    clusterHover(*cluster->chips()[2], true);
+    sendHover(*cluster->chips()[2], true);
     EXPECT_EQ(hovered, (QList<std::optional<QUrl>>{image.sidecarURL, std::nullopt, std::nullopt,
                                                    std::nullopt}));
 
     // Reduce Motion: dimmed at once, never shrunk.
     scheduler.advanceSeconds(1);
     AccessibilitySettings::setReduceMotion(true);
-    clusterHover(chip, true);
+    sendHover(chip, true);
     EXPECT_EQ(chip.look(), (GridAttachmentChipButton::Look{-0.1, 0.92, 1, 1}));
 }
 

@@ -1,23 +1,13 @@
 #pragma once
 
-#include "TestSupport.h"
+#include "LibraryCardTestBed.h"
 #include "library/cards/LibraryCardDragController.h"
 #include "library/cards/LibraryCardsView.h"
-#include "library/list/LibraryPointerEventState.h"
-#include "library/list/LibraryScrollGuard.h"
-#include "library/notecard/LibraryCardServices.h"
 #include "library/notecard/LibraryNoteCard.h"
 #include "model/library/LibrarySelection.h"
-#include "model/note/NoteCrypto.h"
-#include "platform/defaults/MemoryUserDefaults.h"
-#include "platform/input/PointerButtons.h"
-#include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
 #include "store/NoteStore.h"
-#include "store/StoreEnvironment.h"
-#include "window/RecordingLibraryServices.h"
 
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,27 +20,9 @@ class CardsViewFixture : public ::testing::Test
 protected:
     static constexpr double chromeInset = 52;
 
-    class ReleasedButtons final : public PointerButtons
-    {
-    public:
-        bool primaryButtonPressed() const override { return false; }
-    };
-
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        const QString dataFolder = dir.filePath(QStringLiteral("Mirvo"));
-        writeReturningUserPreferences(dataFolder);
-        StoreEnvironment environment;
-        environment.dataFolder = dataFolder;
-        environment.userDefaults = &defaults;
-        environment.scheduler = &scheduler;
-        environment.crypto = &crypto;
-        store = std::make_unique<NoteStore>(std::move(environment));
-        store->start();
-        library = std::make_unique<RecordingLibraryServices>(*store, scheduler);
-        services = std::make_unique<LibraryCardServices>(LibraryCardServices{
-            *library, scheduler, buttons, scrollGuard, pointerEvents, {}, {}, dir.path()});
+        ASSERT_TRUE(bed.dir.isValid());
         drag.setTopChromeInset(chromeInset);
 
         LibraryCardsView::Actions actions;
@@ -70,7 +42,7 @@ protected:
             moves.append({payload, dragged, target});
             return QList<QUuid>();
         };
-        view = std::make_unique<LibraryCardsView>(selection, drag, *services, std::move(actions));
+        view = std::make_unique<LibraryCardsView>(selection, drag, bed.services, std::move(actions));
         view->resize(1200, 600);
         view->show();
     }
@@ -119,17 +91,10 @@ protected:
         bool operator==(const Move &) const = default;
     };
 
-    QTemporaryDir dir;
-    MemoryUserDefaults defaults;
-    ManualScheduler scheduler{Date(700000000.0)};
-    InMemoryKeychain keychain;
-    NoteCrypto crypto{keychain};
-    std::unique_ptr<NoteStore> store;
-    std::unique_ptr<RecordingLibraryServices> library;
-    ReleasedButtons buttons;
-    LibraryScrollGuard scrollGuard{scheduler};
-    LibraryPointerEventState pointerEvents{scheduler.clock()};
-    std::unique_ptr<LibraryCardServices> services;
+    LibraryCardTestBed bed{Date(700000000.0)};
+    ManualScheduler &scheduler = bed.scheduler;
+    std::unique_ptr<NoteStore> &store = bed.store;
+    std::unique_ptr<RecordingLibraryServices> &library = bed.library;
     LibrarySelection selection;
     LibraryCardDragController drag;
     std::unique_ptr<LibraryCardsView> view;

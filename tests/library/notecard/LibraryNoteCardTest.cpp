@@ -1,25 +1,16 @@
-#include "../window/RecordingLibraryServices.h"
-#include "TestSupport.h"
+#include "LibraryCardTestBed.h"
 #include "library/cardbody/CardBodyView.h"
 #include "library/cardbody/CardNode.h"
 #include "library/list/LibraryPointerEventState.h"
-#include "library/list/LibraryScrollGuard.h"
 #include "library/notecard/LibraryCardActionsButton.h"
-#include "library/notecard/LibraryCardServices.h"
 #include "library/notecard/LibraryNoteCard.h"
 #include "model/library/LibraryWindowIdentity.h"
-#include "model/note/NoteCrypto.h"
 #include "model/values/Identifier.h"
-#include "platform/defaults/MemoryUserDefaults.h"
-#include "platform/input/PointerButtons.h"
-#include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
 #include "store/NoteStore.h"
-#include "store/StoreEnvironment.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtCore/QLocale>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QAccessible>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
@@ -31,14 +22,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
-
-// The primary button as the test holds it.
-class LibraryNoteCardTestButtons final : public PointerButtons
-{
-public:
-    bool primaryButtonPressed() const override { return pressed; }
-    bool pressed = false;
-};
 
 // One card in a host named as the library window (so the press record sees its presses), over
 // a real store, the recording window manager and a manual scheduler.
@@ -52,25 +35,13 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(500);
-        ASSERT_TRUE(dir.isValid());
-        const QString dataFolder = dir.filePath(QStringLiteral("Mirvo"));
-        writeReturningUserPreferences(dataFolder);
-        StoreEnvironment environment;
-        environment.dataFolder = dataFolder;
-        environment.userDefaults = &defaults;
-        environment.scheduler = &scheduler;
-        environment.crypto = &crypto;
-        store = std::make_unique<NoteStore>(std::move(environment));
-        store->start();
-        library = std::make_unique<RecordingLibraryServices>(*store, scheduler);
+        ASSERT_TRUE(bed.dir.isValid());
         pointerEvents.installMonitor();
-        services = std::make_unique<LibraryCardServices>(LibraryCardServices{
-            *library, scheduler, buttons, scrollGuard, pointerEvents, [](const QUrl &) {}, {}, {}});
 
         host.setObjectName(QString::fromLatin1(LibraryWindowIdentity::objectName));
         host.setGeometry(100, 100, 400, 300);
         QCursor::setPos(20, 20);
-        card = new LibraryNoteCard(*services, &host);
+        card = new LibraryNoteCard(bed.services, &host);
         card->setGeometry(20, 20, 300, LibraryNoteCard::cardHeight);
         noteID = addNote(QStringLiteral("Groceries"));
         show({});
@@ -180,17 +151,13 @@ protected:
         titleField()->setText(text);
     }
 
-    QTemporaryDir dir;
-    MemoryUserDefaults defaults;
-    ManualScheduler scheduler{Date(nowSeconds)};
-    InMemoryKeychain keychain;
-    NoteCrypto crypto{keychain};
-    std::unique_ptr<NoteStore> store;
-    std::unique_ptr<RecordingLibraryServices> library;
-    LibraryNoteCardTestButtons buttons;
-    LibraryScrollGuard scrollGuard{scheduler};
-    LibraryPointerEventState pointerEvents{scheduler.clock()};
-    std::unique_ptr<LibraryCardServices> services;
+    LibraryCardTestBed bed{Date(nowSeconds)};
+    ManualScheduler &scheduler = bed.scheduler;
+    std::unique_ptr<NoteStore> &store = bed.store;
+    std::unique_ptr<RecordingLibraryServices> &library = bed.library;
+    LibraryCardTestBed::Buttons &buttons = bed.buttons;
+    LibraryPointerEventState &pointerEvents = bed.pointerEvents;
+    LibraryScrollGuard &scrollGuard = bed.scrollGuard;
     QWidget host;
     LibraryNoteCard *card = nullptr;
     QUuid noteID;

@@ -1,3 +1,4 @@
+#include "HoverEvents.h"
 #include "SlotFakeHost.h"
 #include "library/notecard/LibraryCardBadges.h"
 #include "library/notecard/LibraryReminderCaptionButton.h"
@@ -40,17 +41,6 @@ QList<SlotBadgeFace> slotBadgeFaces(const LibraryCardBadges &badges)
     return faces;
 }
 
-void slotHover(QWidget &widget, bool inside)
-{
-    if (inside) {
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), widget.mapToGlobal(QPointF(2, 2)));
-        QApplication::sendEvent(&widget, &enter);
-    } else {
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(&widget, &leave);
-    }
-}
-
 class SlotBadgesTest : public ::testing::Test
 {
 protected:
@@ -62,7 +52,7 @@ protected:
         caption->move(0, 30);
         window.show();
     }
-    void TearDown() override { slotHover(reminderButton(), false); }
+    void TearDown() override { sendHover(reminderButton(), false); }
 
     void render()
     {
@@ -150,7 +140,7 @@ TEST_F(SlotBadgesTest, HoverShowsTheReminderTooltipAtOnceAndFollowsItsText)
     item.reminderCaption = QStringLiteral("Friday");
     render();
 
-    slotHover(reminderButton(), true);
+    sendHover(reminderButton(), true);
     ASSERT_TRUE(tooltips.isShown());
     EXPECT_EQ(tooltips.owner(), &reminderButton());
     // Without a tooltip text of its own the badge explains itself with its label.
@@ -161,8 +151,8 @@ TEST_F(SlotBadgesTest, HoverShowsTheReminderTooltipAtOnceAndFollowsItsText)
     EXPECT_EQ(tooltips.panel()->text(), QStringLiteral("Next: Friday 9:00"));
 
     // The caption's entry arrives before the badge's exit: the badge's exit leaves it be.
-    slotHover(captionButton(), true);
-    slotHover(reminderButton(), false);
+    sendHover(captionButton(), true);
+    sendHover(reminderButton(), false);
     EXPECT_TRUE(tooltips.isShown());
     EXPECT_EQ(tooltips.owner(), &captionButton());
 

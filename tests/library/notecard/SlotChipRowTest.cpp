@@ -58,8 +58,8 @@ protected:
     }
     QString attachmentFile(const QString &name)
     {
-        QDir().mkpath(host.services->attachmentsFolder);
-        const QString path = QDir(host.services->attachmentsFolder).filePath(name);
+        QDir().mkpath(host.services.attachmentsFolder);
+        const QString path = QDir(host.services.attachmentsFolder).filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("contents");

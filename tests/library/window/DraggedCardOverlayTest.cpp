@@ -1,21 +1,10 @@
-#include "RecordingLibraryServices.h"
-#include "TestSupport.h"
+#include "LibraryCardTestBed.h"
 #include "library/cards/LibraryCardDragController.h"
-#include "library/list/LibraryPointerEventState.h"
-#include "library/list/LibraryScrollGuard.h"
-#include "library/notecard/LibraryCardServices.h"
 #include "library/window/DraggedCardOverlay.h"
 #include "model/library/LibrarySelection.h"
-#include "model/note/NoteCrypto.h"
-#include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/input/PointerButtons.h"
-#include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
-#include "store/NoteStore.h"
-#include "store/StoreEnvironment.h"
 
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,12 +16,6 @@ QUuid overlayId(int n)
     return QUuid(uint(n), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x0e);
 }
 
-class OverlayReleasedButtons final : public PointerButtons
-{
-public:
-    bool primaryButtonPressed() const override { return false; }
-};
-
 } // namespace
 
 // A library window of 900 by 700 with the overlay over it; cards of 240 by 224 in one row at
@@ -42,22 +25,9 @@ class DraggedCardOverlayTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        const QString dataFolder = dir.filePath(QStringLiteral("Mirvo"));
-        writeReturningUserPreferences(dataFolder);
-        StoreEnvironment environment;
-        environment.dataFolder = dataFolder;
-        environment.userDefaults = &defaults;
-        environment.scheduler = &scheduler;
-        environment.crypto = &crypto;
-        store = std::make_unique<NoteStore>(std::move(environment));
-        store->start();
-        library = std::make_unique<RecordingLibraryServices>(*store, scheduler);
-        services = std::make_unique<LibraryCardServices>(LibraryCardServices{
-            *library, scheduler, buttons, scrollGuard, pointerEvents, {}, {}, dataFolder});
-
+        ASSERT_TRUE(bed.dir.isValid());
         window.resize(900, 700);
-        overlay = new DraggedCardOverlay(controller, selection, *services, &window);
+        overlay = new DraggedCardOverlay(controller, selection, bed.services, &window);
         QList<LibraryItem> items;
         QHash<QUuid, Rect> frames;
         for (int n = 1; n <= 3; ++n) {
@@ -89,17 +59,8 @@ protected:
         return highest;
     }
 
-    QTemporaryDir dir;
-    MemoryUserDefaults defaults;
-    ManualScheduler scheduler;
-    InMemoryKeychain keychain;
-    NoteCrypto crypto{keychain};
-    std::unique_ptr<NoteStore> store;
-    std::unique_ptr<RecordingLibraryServices> library;
-    OverlayReleasedButtons buttons;
-    LibraryScrollGuard scrollGuard{scheduler};
-    LibraryPointerEventState pointerEvents{scheduler.clock()};
-    std::unique_ptr<LibraryCardServices> services;
+    LibraryCardTestBed bed;
+    ManualScheduler &scheduler = bed.scheduler;
     LibraryCardDragController controller;
     LibrarySelection selection;
     QWidget window;
