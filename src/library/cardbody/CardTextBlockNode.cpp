@@ -2,7 +2,6 @@
 
 #include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardTextLayouts.h"
-#include "model/richtext/TextFormatMapping.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetricsF>
@@ -18,22 +17,9 @@ using PreviewSegmentText::DisplayText;
 // Wide enough for any card text on one line, well inside what a text line can measure.
 constexpr double unboundedWidth = 1e6;
 
-// The runs' own look; the card's font stays the font, so family and size are left out.
 QList<QTextLayout::FormatRange> formatRanges(const DisplayText &text)
 {
-    QList<QTextLayout::FormatRange> ranges;
-    if (text.literal)
-        return ranges;
-    for (const AttributeRun &run : text.text.runs()) {
-        if (run.attributes.isEmpty())
-            continue;
-        QTextCharFormat format = TextFormatMapping::charFormat(run.attributes);
-        format.clearProperty(QTextFormat::FontFamilies);
-        format.clearProperty(QTextFormat::FontPointSize);
-        format.clearProperty(QTextFormat::FontPixelSize);
-        ranges.append({int(run.location), int(run.length), format});
-    }
-    return ranges;
+    return text.literal ? QList<QTextLayout::FormatRange>() : cardTextRunFormats(text.text);
 }
 
 QUrl linkOf(const AttributedText &text, qsizetype index)

@@ -1,5 +1,9 @@
 #include "library/cardbody/CardTextLayouts.h"
 
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/TextFormatMapping.h"
+
+#include <QtGui/QTextCharFormat>
 #include <algorithm>
 
 CardTextLayouts::Laid CardTextLayouts::laidOut(const Key &key)
@@ -49,4 +53,19 @@ CardTextLayouts::Laid CardTextLayouts::layOut(const Key &key)
     }
     layout->endLayout();
     return {std::move(layout), widest, y};
+}
+
+QList<QTextLayout::FormatRange> cardTextRunFormats(const AttributedText &text)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    for (const AttributeRun &run : text.runs()) {
+        if (run.attributes.isEmpty())
+            continue;
+        QTextCharFormat format = TextFormatMapping::charFormat(run.attributes);
+        format.clearProperty(QTextFormat::FontFamilies);
+        format.clearProperty(QTextFormat::FontPointSize);
+        format.clearProperty(QTextFormat::FontPixelSize);
+        ranges.append({int(run.location), int(run.length), format});
+    }
+    return ranges;
 }

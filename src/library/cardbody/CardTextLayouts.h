@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class AttributedText;
+
 // A body's laid-out texts, kept from one plan to the next: an owner hands its card the same
 // preview over and over, and shaping the text is most of what planning costs. A layout not used
 // by the latest plan is let go of when that plan is done.
@@ -51,3 +53,7 @@ private:
 
     std::vector<Entry> m_entries;
 };
+
+// The runs' own look over a card's font, for a layout of the text: the card's font stays the
+// font, so family and size are left out.
+QList<QTextLayout::FormatRange> cardTextRunFormats(const AttributedText &text);

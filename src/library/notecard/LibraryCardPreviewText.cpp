@@ -1,31 +1,11 @@
 #include "library/notecard/LibraryCardPreviewText.h"
 
+#include "library/cardbody/CardTextLayouts.h"
 #include "model/previews/PreviewSegmentText.h"
 #include "model/richtext/AttributedText.h"
-#include "model/richtext/TextFormatMapping.h"
 #include "model/values/Rgb.h"
 
 #include <QtGui/QPainter>
-
-namespace {
-
-// The runs' own look over the card's font: family and size stay the card's.
-QList<QTextLayout::FormatRange> previewTextFormats(const AttributedText &text)
-{
-    QList<QTextLayout::FormatRange> ranges;
-    for (const AttributeRun &run : text.runs()) {
-        if (run.attributes.isEmpty())
-            continue;
-        QTextCharFormat format = TextFormatMapping::charFormat(run.attributes);
-        format.clearProperty(QTextFormat::FontFamilies);
-        format.clearProperty(QTextFormat::FontPointSize);
-        format.clearProperty(QTextFormat::FontPixelSize);
-        ranges.append({int(run.location), int(run.length), format});
-    }
-    return ranges;
-}
-
-} // namespace
 
 LibraryCardPreviewText::LibraryCardPreviewText() : m_inputs(std::make_unique<Inputs>()) {}
 
@@ -75,7 +55,7 @@ void LibraryCardPreviewText::layOut()
     QTextOption option(Qt::AlignLeading);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_layout->setTextOption(option);
-    m_layout->setFormats(previewTextFormats(text));
+    m_layout->setFormats(cardTextRunFormats(text));
     double y = 0;
     m_layout->beginLayout();
     while (m_layout->lineCount() < m_inputs->lineLimit) {
