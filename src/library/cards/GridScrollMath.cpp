@@ -7,28 +7,6 @@
 
 namespace GridScrollMath {
 
-bool scrollerInsetNeedsUpdate(double currentTopInset, double wantedTopInset)
-{
-    return std::abs(currentTopInset - wantedTopInset) > 0.5;
-}
-
-PressTarget pressTarget(const QHash<QUuid, Rect> &cardFrames, Point press, PressButton button,
-                        const PressSurroundings &surroundings)
-{
-    if (surroundings.reportsBackground && !surroundings.insideBackgroundArea)
-        return {};
-    for (auto it = cardFrames.cbegin(); it != cardFrames.cend(); ++it) {
-        if (!it.value().contains(press))
-            continue;
-        if (button == PressButton::Right)
-            return {PressTarget::Kind::Card, it.key()};
-        return {};
-    }
-    if (surroundings.reportsBackground && !surroundings.onScrollBarOrControl)
-        return {PressTarget::Kind::Background, {}};
-    return {};
-}
-
 std::optional<double> rowRevealOffset(int index, int columns, double topChromeInset,
                                       double visibleTop, double visibleHeight,
                                       double documentHeight)
