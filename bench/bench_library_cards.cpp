@@ -28,6 +28,7 @@
 // reports an error instead of a time.
 //   bench_library_cards --benchmark_filter=FirstLayout   target: under 150 ms
 //   bench_library_cards --benchmark_filter=ScrollFrame   target: no frame over 16 ms
+//   bench_library_cards --benchmark_filter=SelectAll     every shown card selected, then none
 
 namespace {
 
@@ -198,5 +199,33 @@ void BM_LibraryCardsScrollFrame(benchmark::State &state)
     state.counters["target_ms"] = 16;
 }
 BENCHMARK(BM_LibraryCardsScrollFrame)->Unit(benchmark::kMillisecond);
+
+// Select All and back (as Ctrl+A, a marquee step or a drop does): every shown card hears the
+// selection, and the viewport is painted.
+void BM_LibraryCardsSelectAll(benchmark::State &state)
+{
+    LibraryCardsBench bench(200);
+    std::unique_ptr<LibraryCardsView> grid = bench.shownGrid();
+    if (!grid) {
+        state.SkipWithError("the grid placed no cards");
+        return;
+    }
+    LibrarySelectionState all;
+    for (const LibraryItem &item : std::as_const(bench.items))
+        all.selection.insert(item.id);
+    QImage image(libraryCardsBenchWidth, libraryCardsBenchHeight,
+                 QImage::Format_ARGB32_Premultiplied);
+    bool selected = false;
+    for (auto _ : state) {
+        selected = !selected;
+        if (selected)
+            bench.selection.setState(all);
+        else
+            bench.selection.clear();
+        QCoreApplication::processEvents();
+        libraryCardsBenchPaint(*grid, image);
+    }
+}
+BENCHMARK(BM_LibraryCardsSelectAll)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -88,6 +88,22 @@ private:
 
 void LibraryNoteCard::Private::applyInputs(const LibraryNoteCardInputs &old)
 {
+    // Selecting, marquee steps and live resize reach every card: when only the interaction
+    // flags changed, the text, slots and body stay as they are laid out.
+    if (!sameCardContent(old, inputs))
+        applyContent();
+    refreshLook(q.isVisible() && old.item.id == inputs.item.id);
+    if (old.isSelected != inputs.isSelected && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(&q, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+    q.update();
+}
+
+void LibraryNoteCard::Private::applyContent()
+{
     const LibraryItem &item = inputs.item;
     colors = LibraryNoteCardColors::of(item, inputs.isDark);
     NoteFontRegistry &fonts = NoteFontRegistry::shared();
@@ -113,14 +129,6 @@ void LibraryNoteCard::Private::applyInputs(const LibraryNoteCardInputs &old)
     }
     applyBody();
     layOut();
-    refreshLook(q.isVisible() && old.item.id == item.id);
-    if (old.isSelected != inputs.isSelected && QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.selected = true;
-        QAccessibleStateChangeEvent event(&q, changed);
-        QAccessible::updateAccessibility(&event);
-    }
-    q.update();
 }
 
 void LibraryNoteCard::Private::applyBody()

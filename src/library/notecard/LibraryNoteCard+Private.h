@@ -49,8 +49,10 @@ public:
     // Ends the rename without storing anything.
     void endTitleRename();
 
-    // Inputs into parts: the fonts and colours, the slots, the body and the layout.
+    // Inputs into parts: the content when it changed, then the look the flags give.
     void applyInputs(const LibraryNoteCardInputs &old);
+    // The fonts and colours, the slots, the body and the layout.
+    void applyContent();
     void applyBody();
     void layOut();
     QStringList titleLines(double width) const;

@@ -243,7 +243,8 @@ LibraryNoteCard::LibraryNoteCard(const LibraryCardServices &services, QWidget *p
         if (d->hovered) // only a hovered card looks different while scrolling
             d->refreshLook(true);
     });
-    d->applyInputs(LibraryNoteCardInputs{});
+    d->applyContent();
+    d->refreshLook(false);
 }
 
 LibraryNoteCard::~LibraryNoteCard()

@@ -4,11 +4,15 @@
 
 bool sameCard(const LibraryNoteCardInputs &a, const LibraryNoteCardInputs &b)
 {
-    // The look's own flags (dark appearance, reduce motion) count too: they change the paint.
-    return a.isSelected == b.isSelected && a.searchQuery == b.searchQuery &&
-           a.selectMode == b.selectMode && a.showReminderCaption == b.showReminderCaption &&
+    return a.isSelected == b.isSelected && a.selectMode == b.selectMode &&
            a.forceActionsVisible == b.forceActionsVisible && a.forceHovered == b.forceHovered &&
-           a.suppressInteractionEffects == b.suppressInteractionEffects &&
+           a.suppressInteractionEffects == b.suppressInteractionEffects && sameCardContent(a, b);
+}
+
+bool sameCardContent(const LibraryNoteCardInputs &a, const LibraryNoteCardInputs &b)
+{
+    // The look's own flags (dark appearance, reduce motion) count too: they change the paint.
+    return a.searchQuery == b.searchQuery && a.showReminderCaption == b.showReminderCaption &&
            a.badgesOnLeft == b.badgesOnLeft && a.isDark == b.isDark &&
            a.reduceMotion == b.reduceMotion && cardContentMatches(a.item, b.item);
 }

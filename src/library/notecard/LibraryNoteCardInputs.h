@@ -26,5 +26,8 @@ struct LibraryNoteCardInputs
 // The card's equality: the flags, then the item's shown content. Dates of content edits,
 // folder names, colour names and storage sizes take no part.
 bool sameCard(const LibraryNoteCardInputs &a, const LibraryNoteCardInputs &b);
+// The inputs differ at most in the card's interaction flags (selection, select mode, hover,
+// suppressed effects, the actions button): the card keeps its text, slots and body then.
+bool sameCardContent(const LibraryNoteCardInputs &a, const LibraryNoteCardInputs &b);
 // The items show the same content on a card.
 bool cardContentMatches(const LibraryItem &a, const LibraryItem &b);

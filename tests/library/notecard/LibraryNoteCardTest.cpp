@@ -1,9 +1,11 @@
 #include "LibraryCardTestBed.h"
 #include "library/cardbody/CardBodyView.h"
+#include "library/cardbody/CardBodyPlanNodes.h"
 #include "library/cardbody/CardNode.h"
 #include "library/list/LibraryPointerEventState.h"
 #include "library/notecard/LibraryCardActionsButton.h"
 #include "library/notecard/LibraryNoteCard.h"
+#include "library/notecard/LibraryNoteCardColors.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/values/Identifier.h"
 #include "platform/time/ManualScheduler.h"
@@ -468,6 +470,50 @@ TEST_F(LibraryNoteCardTest, BodyTextIsTheCardsAndAnObjectTakesItsOwnClicks)
     QTest::mouseClick(body, Qt::LeftButton, Qt::ControlModifier, object.center().toPoint());
     EXPECT_EQ(library->calls.size(), 1);
     EXPECT_EQ(events, QStringList({"select 0 0", "select 1 0"}));
+}
+
+TEST_F(LibraryNoteCardTest, SelectingKeepsTheBodyAsPlannedAndShowsTheRing)
+{
+    StructuredCardPreview contact;
+    contact.kind = StructuredCardPreview::Kind::contact;
+    contact.objectID = QUuid::createUuid();
+    contact.measuredInsertionIndex = 1;
+    LibraryNoteCardInputs inputs;
+    inputs.item = item();
+    inputs.item.structuredBodyPreview = QStringLiteral("Call the plumber\nabout the sink");
+    inputs.item.topStructureds = {contact};
+    inputs.reduceMotion = true; // the ring is there at once, the card unscaled
+    show(inputs);
+    auto *body = card->findChild<CardBodyView *>();
+    ASSERT_NE(body, nullptr);
+    const CardNode *planned = body->planned().root.get();
+    const QPoint onRing(2, LibraryNoteCard::cardHeight / 2);
+    const QColor ring = LibraryNoteCardColors::of(inputs.item, false).ring.toQColor();
+    const auto ringShows = [&] {
+        const QColor painted = card->grab().toImage().pixelColor(onRing);
+        return std::abs(painted.red() - ring.red()) + std::abs(painted.green() - ring.green()) +
+                   std::abs(painted.blue() - ring.blue()) <
+               12;
+    };
+    ASSERT_FALSE(ringShows());
+
+    // Selection, select mode, a forced hover and live resize change the look alone.
+    LibraryNoteCardInputs selected = inputs;
+    selected.isSelected = true;
+    selected.selectMode = true;
+    selected.forceHovered = true;
+    selected.forceActionsVisible = true;
+    show(selected);
+    selected.suppressInteractionEffects = true;
+    show(selected);
+    EXPECT_EQ(body->planned().root.get(), planned);
+    EXPECT_TRUE(ringShows());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(card)->state().selected);
+
+    selected.searchQuery = QStringLiteral("plumber");
+    show(selected);
+    EXPECT_NE(body->planned().root.get(), planned);
+    EXPECT_EQ(body->inputs().searchQuery, QStringLiteral("plumber"));
 }
 
 TEST_F(LibraryNoteCardTest, ScrollingPausesHoverAndTheMenuButNotAForcedHover)
