@@ -8,7 +8,6 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/ScheduledTween.h"
 
-#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QMenu>
 
 LibraryCardsViewCell LibraryCardsView::Private::makeCell(const QUuid &id)
@@ -98,17 +97,9 @@ void LibraryCardsView::Private::refreshCellInputs(const QUuid &id, LibraryCardsV
     const LibraryItem &item = inputs.items[index];
     cell.card->setInputs(cardInputs(item));
     cell.checkmark->setState(inputs.selectMode, selection.contains(id), item.topHex, item.textHex);
-    const bool hide =
-        drag.draggedNoteId() == id || drag.droppingNoteId() == id || drag.isInDragPayload(id);
-    if (hide && !cell.hidden) {
-        // Shown only as the window's floating image; the card keeps its mouse grab.
-        cell.hidden = new QGraphicsOpacityEffect(cell.card);
-        cell.hidden->setOpacity(0);
-        cell.card->setGraphicsEffect(cell.hidden);
-    } else if (!hide && cell.hidden) {
-        cell.card->setGraphicsEffect(nullptr); // deletes the effect
-        cell.hidden = nullptr;
-    }
+    // Shown only as the window's floating image; the card keeps its mouse grab.
+    cell.card->setConcealed(drag.draggedNoteId() == id || drag.droppingNoteId() == id ||
+                            drag.isInDragPayload(id));
 }
 
 void LibraryCardsView::Private::refreshVisibility()

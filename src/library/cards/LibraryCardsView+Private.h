@@ -19,7 +19,6 @@ class GridCardCheckmark;
 class LibraryCardDragGesture;
 class LibraryCardMarquee;
 class LibraryCardMarqueeBand;
-class QGraphicsOpacityEffect;
 class QKeyEvent;
 class QMouseEvent;
 class ScheduledTween;
@@ -30,7 +29,6 @@ struct LibraryCardsViewCell
 {
     LibraryNoteCard *card = nullptr;
     GridCardCheckmark *checkmark = nullptr;
-    QGraphicsOpacityEffect *hidden = nullptr; // set while the card shows nothing
     ScheduledTween *slide = nullptr;
     // The slide runs from `slideFrom` to `offset`; `shown` is where the card stands now.
     Size slideFrom;

@@ -39,6 +39,8 @@ QRectF LibraryCardLiftEffect::boundingRectFor(const QRectF &rect) const
 
 void LibraryCardLiftEffect::draw(QPainter *painter)
 {
+    if (m_look.concealed)
+        return;
     if (m_look.isAtRest()) {
         drawSource(painter);
         return;

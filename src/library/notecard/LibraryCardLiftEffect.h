@@ -5,8 +5,9 @@
 
 // What a lifted or selected library note card draws beyond its own edges: the lift shadow
 // (black 0.18, blur 9, 2 down), the card grown about its centre, and the thin halo just
-// outside the edge that sets the selection ring off from the window. A widget cannot paint
-// outside itself, so the card wears this effect only while it is lifted or selected.
+// outside the edge that sets the selection ring off from the window; or nothing at all while
+// the card is concealed. A widget cannot paint outside itself, so the card wears this effect
+// only while it is lifted, selected or concealed.
 class LibraryCardLiftEffect final : public QGraphicsEffect
 {
     Q_OBJECT
@@ -22,8 +23,10 @@ public:
         QColor halo;
         // The halo's strength, 0 ... 1.
         double haloAmount = 0;
+        // Nothing is drawn: the card travels as a floating image meanwhile.
+        bool concealed = false;
 
-        bool isAtRest() const { return lift <= 0 && scale == 1 && haloAmount <= 0; }
+        bool isAtRest() const { return lift <= 0 && scale == 1 && haloAmount <= 0 && !concealed; }
         bool operator==(const Look &) const = default;
     };
 

@@ -316,6 +316,7 @@ void LibraryNoteCard::Private::applyEffect()
     look.scale = scales ? 1 + (noteCardLiftScale - 1) * lift : 1;
     look.halo = colors.halo.toQColor();
     look.haloAmount = selectionAmount;
+    look.concealed = concealed;
     if (look.isAtRest()) {
         if (effect) {
             effect = nullptr;
@@ -328,6 +329,19 @@ void LibraryNoteCard::Private::applyEffect()
         q.setGraphicsEffect(effect);
     }
     effect->setLook(look);
+}
+
+void LibraryNoteCard::setConcealed(bool concealed)
+{
+    if (d->concealed == concealed)
+        return;
+    d->concealed = concealed;
+    d->applyEffect();
+}
+
+bool LibraryNoteCard::isConcealed() const
+{
+    return d->concealed;
 }
 
 double LibraryNoteCard::liftAmount() const

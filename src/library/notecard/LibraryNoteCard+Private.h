@@ -63,6 +63,7 @@ public:
     // The actions button's look and whether it has a menu now.
     void refreshActionsButton();
     void applyEffect();
+    bool concealed = false;
     void paint(QPainter &painter) const;
 
     LibraryNoteCard &q;

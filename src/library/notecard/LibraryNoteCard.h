@@ -58,6 +58,11 @@ public:
     };
     void setAccessibilityActions(std::function<AccessibleActions()> actions);
 
+    // Shows nothing while its floating image travels in a drag; presses and the mouse grab
+    // stay with the card.
+    void setConcealed(bool concealed);
+    bool isConcealed() const;
+
     // The next card click is ignored: an inner control took it.
     void suppressNextTap();
     void beginTitleRename();

@@ -7,7 +7,6 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -232,16 +231,12 @@ TEST_F(CardsViewTest, CarriedCardsShowNothingAndTheOthersSlideOpenTheGap)
     LibraryCardsView::Inputs reorderable;
     reorderable.canReorder = true;
     showCards(6, reorderable);
-    const auto opacity = [this](int index) {
-        auto *effect =
-            qobject_cast<QGraphicsOpacityEffect *>(view->card(cardID(index))->graphicsEffect());
-        return effect ? effect->opacity() : 1.0;
-    };
+    const auto concealed = [this](int index) { return view->card(cardID(index))->isConcealed(); };
     selectCards({1, 2}, 1);
     drag.beginDrag(cardID(1), cardIDs({1, 2}));
-    EXPECT_EQ(opacity(1), 0);
-    EXPECT_EQ(opacity(2), 0);
-    EXPECT_EQ(opacity(3), 1);
+    EXPECT_TRUE(concealed(1));
+    EXPECT_TRUE(concealed(2));
+    EXPECT_FALSE(concealed(3));
 
     drag.hoverCard(cardID(4));
     const QHash<QUuid, Size> offsets = drag.accordion().cellOffsets();
@@ -254,9 +249,15 @@ TEST_F(CardsViewTest, CarriedCardsShowNothingAndTheOthersSlideOpenTheGap)
         EXPECT_NEAR(at.y(), slot.y() + it->height, 1);
     }
 
+    // A selected card wears its lift while concealed and keeps it afterwards.
+    selectCards({1}, 1);
+    scheduler.advanceSeconds(1);
+    EXPECT_TRUE(concealed(1));
     drag.endDrag();
     scheduler.advanceSeconds(1);
-    EXPECT_EQ(opacity(1), 1);
+    EXPECT_FALSE(concealed(1));
+    EXPECT_GT(view->card(cardID(1))->liftAmount(), 0);
+    EXPECT_FALSE(view->card(cardID(1))->grab().isNull());
     const Rect slot3 = drag.cardFrames().value(cardID(3));
     EXPECT_EQ(view->card(cardID(3))->mapTo(view->window(), QPoint(0, 0)),
               QPoint(qRound(slot3.x()), qRound(slot3.y())));

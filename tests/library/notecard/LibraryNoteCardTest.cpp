@@ -549,3 +549,27 @@ TEST_F(LibraryNoteCardTest, ScrollingPausesHoverAndTheMenuButNotAForcedHover)
     wait(0.1);
     EXPECT_DOUBLE_EQ(card->liftAmount(), 1);
 }
+
+TEST_F(LibraryNoteCardTest, AConcealedCardShowsNothingYetKeepsItsLift)
+{
+    LibraryNoteCardInputs selected;
+    selected.isSelected = true;
+    selected.reduceMotion = true;
+    show(selected);
+    const QPoint centre = card->geometry().center();
+    const QColor paper = host.grab().toImage().pixelColor(centre);
+    const QColor background = host.palette().color(host.backgroundRole());
+    ASSERT_NE(paper, background);
+
+    card->setConcealed(true);
+    EXPECT_EQ(host.grab().toImage().pixelColor(centre), background);
+    selected.isSelected = false; // the lift goes while concealed
+    show(selected);
+    selected.isSelected = true;
+    show(selected);
+    EXPECT_EQ(host.grab().toImage().pixelColor(centre), background);
+
+    card->setConcealed(false);
+    EXPECT_EQ(host.grab().toImage().pixelColor(centre), paper);
+    EXPECT_GT(card->liftAmount(), 0);
+}
