@@ -1,6 +1,7 @@
 #include "CardsViewFixture.h"
 #include "library/cards/GridCardCheckmark.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
@@ -132,6 +133,65 @@ TEST_F(CardsViewTest, CardsAreMadeNearTheViewportKeptPerNoteAndRebuiltForANewSec
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first);
     EXPECT_TRUE(view->card(cardID(0)));
+}
+
+TEST_F(CardsViewTest, AnOpenRenameScrolledFarAwayIsStoredOnceWhileItsCommitRendersTheGrid)
+{
+    showCards(80);
+    for (const LibraryItem &item : view->inputs().items) {
+        NoteRecord record;
+        record.id = item.id;
+        record.title = item.title;
+        record.frame = Rect(100, 100, 300, 300);
+        store->insertNote(record);
+    }
+    // Like the library window: a stored change renders the grid again at once.
+    int renders = 0;
+    QObject::connect(store.get(), &NoteStore::notesChanged, view.get(), [&] {
+        ++renders;
+        LibraryCardsView::Inputs rendered = view->inputs();
+        for (LibraryItem &item : rendered.items)
+            item.title = store->noteByID(item.id)->title;
+        view->setInputs(std::move(rendered));
+    });
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+
+    QPointer<LibraryNoteCard> renamed = view->card(cardID(0));
+    ASSERT_TRUE(renamed);
+    renamed->beginTitleRename();
+    QPointer<InlineTitleEditor> field = renamed->findChild<InlineTitleEditor *>();
+    ASSERT_TRUE(field);
+    scheduler.runDue();
+    ASSERT_TRUE(processEventsUntil([&] { return field && field->hasFocus(); }));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Renamed"));
+
+    QScrollBar *bar = view->scrollArea().verticalScrollBar();
+    bar->setValue(bar->maximum()); // hides the card, and the field's focus loss commits
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(view->hasFocus());
+    EXPECT_GE(renders, 1);
+    EXPECT_EQ(library->calls.filter(QStringLiteral("rename ")).size(), 1);
+    EXPECT_EQ(store->noteByID(cardID(0))->title, u"Renamed");
+    EXPECT_EQ(view->inputs().items[0].title, u"Renamed");
+
+    // One shown card per note within a screen of the viewport, each the one the grid hands out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(renamed);
+    const int screen = view->scrollArea().viewport()->height();
+    const QRect near(0, bar->value() - screen, view->scrollArea().widget()->width(), 3 * screen);
+    const QList<LibraryNoteCard *> cards = view->findChildren<LibraryNoteCard *>();
+    QSet<QUuid> shown;
+    for (LibraryNoteCard *card : cards) {
+        SCOPED_TRACE(card->inputs().item.title.toStdString());
+        EXPECT_EQ(view->card(card->noteID()), card);
+        EXPECT_TRUE(card->isVisibleTo(view.get()));
+        EXPECT_TRUE(near.intersects(card->geometry()));
+        shown.insert(card->noteID());
+    }
+    EXPECT_EQ(shown.size(), cards.size());
+    EXPECT_TRUE(shown.contains(cardID(79)));
 }
 
 TEST_F(CardsViewTest, ArrowRevealsTheAnchorsRowAndANewSearchScrollsToTheTop)
