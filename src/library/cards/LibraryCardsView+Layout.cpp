@@ -115,17 +115,15 @@ void LibraryCardsView::Private::reportFrames()
 {
     if (liveResizing)
         return;
-    const QWidget *window = q.window();
-    const QPointF origin = content->mapTo(window, QPointF(0, 0));
+    // Every item's slot, its card made or not: a band or a drag that scrolled far keeps
+    // the cards it went past.
+    const QPointF origin = content->mapTo(q.window(), QPointF(0, 0));
     QHash<QUuid, Rect> frames;
-    frames.reserve(cells.size());
-    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-        const qsizetype index = indexByID.value(it.key(), -1);
-        if (index < 0)
-            continue;
+    frames.reserve(orderedIDs.size());
+    for (qsizetype index = 0; index < orderedIDs.size(); ++index) {
         const qsizetype column = index % metrics.columns;
         const qsizetype row = index / metrics.columns;
-        frames.insert(it.key(),
+        frames.insert(orderedIDs[index],
                       Rect(origin.x() + LibraryCardGrid::sideInset +
                                double(column) * (metrics.cardWidth + LibraryCardGrid::columnGutter),
                            origin.y() + topInset() + double(row) * LibraryCardGrid::rowPitch,

@@ -5,6 +5,7 @@
 
 #include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -30,6 +31,15 @@ QStringList cardsViewActionNames(QWidget *card)
     QAccessibleInterface *element = QAccessible::queryAccessibleInterface(card);
     return element && element->actionInterface() ? element->actionInterface()->actionNames()
                                                  : QStringList();
+}
+
+void cardsViewSendMouse(QWidget *widget, QEvent::Type type, QPoint at)
+{
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 void cardsViewDoAction(QWidget *card, const QString &name)
@@ -97,7 +107,8 @@ TEST_F(CardsViewTest, CardsAreMadeNearTheViewportKeptPerNoteAndRebuiltForANewSec
     QPointer<LibraryNoteCard> first = view->card(cardID(0));
     ASSERT_TRUE(first);
     EXPECT_FALSE(view->card(cardID(79)));
-    EXPECT_EQ(drag.cardFrames().size(), view->findChildren<LibraryNoteCard *>().size());
+    // Every item has its slot, made or not, so a band or a drag that scrolled far keeps them.
+    EXPECT_EQ(drag.cardFrames().size(), 80);
 
     // Slots in library-window coordinates: 28 in, below the chrome plus 22, 20 apart.
     const Rect slot0 = drag.cardFrames().value(cardID(0));
@@ -121,7 +132,7 @@ TEST_F(CardsViewTest, CardsAreMadeNearTheViewportKeptPerNoteAndRebuiltForANewSec
     EXPECT_GE(placed.count(), 1);
     EXPECT_TRUE(view->card(cardID(79)));
     EXPECT_TRUE(drag.cardFrames().contains(cardID(79)));
-    EXPECT_FALSE(drag.cardFrames().contains(cardID(0)));
+    EXPECT_DOUBLE_EQ(drag.cardFrames().value(cardID(0)).y(), chromeInset + 22 - bar->value());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first);
 
@@ -192,6 +203,28 @@ TEST_F(CardsViewTest, AnOpenRenameScrolledFarAwayIsStoredOnceWhileItsCommitRende
     }
     EXPECT_EQ(shown.size(), cards.size());
     EXPECT_TRUE(shown.contains(cardID(79)));
+}
+
+TEST_F(CardsViewTest, ABandHeldPastTheBottomKeepsTheRowsItScrolledPast)
+{
+    showCards(80);
+    QWidget *content = view->scrollArea().widget();
+    QScrollBar *bar = view->scrollArea().verticalScrollBar();
+    const int screen = view->scrollArea().viewport()->height();
+    // From the gutter right of the first card into the second column, then below the grid.
+    const QRect first = view->card(cardID(0))->geometry();
+    const QPoint start(first.right() + 10, first.top() + 40);
+    cardsViewSendMouse(content, QEvent::MouseButtonPress, start);
+    cardsViewSendMouse(content, QEvent::MouseMove, start + QPoint(60, 20));
+    ASSERT_TRUE(selection.contains(cardID(1)));
+    cardsViewSendMouse(content, QEvent::MouseMove, QPoint(start.x() + 60, screen + 150));
+    ASSERT_TRUE(processEventsUntil([&] { return bar->value() >= 2 * screen; }));
+
+    EXPECT_TRUE(selection.contains(cardID(1)));
+    EXPECT_TRUE(selection.contains(cardID(5)));
+    EXPECT_FALSE(selection.contains(cardID(0)));
+    cardsViewSendMouse(content, QEvent::MouseButtonRelease, start);
+    EXPECT_TRUE(selection.contains(cardID(1)));
 }
 
 TEST_F(CardsViewTest, ArrowRevealsTheAnchorsRowAndANewSearchScrollsToTheTop)
