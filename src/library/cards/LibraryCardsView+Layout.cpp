@@ -2,6 +2,7 @@
 #include "library/cards/LibraryCardsView+Private.h"
 #include "library/notecard/LibraryNoteCard.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <cmath>
@@ -58,6 +59,7 @@ void LibraryCardsView::Private::updateCells()
         count - 1, (rowAt(visibleTop + viewport->height() + reach) + 1) * metrics.columns - 1);
 
     const std::optional<QUuid> dragged = drag.draggedNoteId();
+    QList<QPointer<LibraryNoteCard>> doomed;
     for (auto it = cells.begin(); it != cells.end();) {
         const qsizetype index = indexByID.value(it.key(), -1);
         const bool held = pressedCard == it.key() || dragged == it.key();
@@ -65,9 +67,7 @@ void LibraryCardsView::Private::updateCells()
             ++it;
             continue;
         }
-        // It may be inside its own event handler (a click that changed the items).
-        it->card->hide();
-        it->card->deleteLater();
+        doomed.append(it->card);
         it = cells.erase(it);
     }
     for (qsizetype index = first; index <= last; ++index) {
@@ -81,32 +81,49 @@ void LibraryCardsView::Private::updateCells()
     }
     for (auto it = cells.begin(); it != cells.end(); ++it)
         placeCard(it.key(), *it);
+    retireCards(doomed);
 }
 
 void LibraryCardsView::Private::dropAllCells()
 {
-    for (const LibraryCardsViewCell &cell : std::as_const(cells)) {
-        cell.card->hide();
-        cell.card->deleteLater();
-    }
+    QList<QPointer<LibraryNoteCard>> doomed;
+    for (const LibraryCardsViewCell &cell : std::as_const(cells))
+        doomed.append(cell.card);
     cells.clear();
+    retireCards(doomed);
+}
+
+void LibraryCardsView::Private::retireCards(const QList<QPointer<LibraryNoteCard>> &cards)
+{
+    // Hiding a card whose title field holds the focus commits the title, and storing it may
+    // lay the grid out again right here: the cards are out of `cells` by then, and nothing of
+    // the pass that dropped them runs afterwards.
+    for (const QPointer<LibraryNoteCard> &card : cards) {
+        if (!card)
+            continue;
+        // The grid takes the keyboard from a title field going with its card: left to the
+        // focus chain, the scroll area would scroll back to the field.
+        if (card->isAncestorOf(QApplication::focusWidget()))
+            q.setFocus(Qt::OtherFocusReason);
+        // It may be inside its own event handler (a click that changed the items).
+        card->hide();
+        card->deleteLater();
+    }
 }
 
 void LibraryCardsView::Private::reportFrames()
 {
     if (liveResizing)
         return;
-    const QWidget *window = q.window();
-    const QPointF origin = content->mapTo(window, QPointF(0, 0));
+    // Every item's slot, its card made or not: a band or a drag that scrolled far keeps
+    // the cards it went past.
+    const QPointF origin = content->mapTo(q.window(), QPointF(0, 0));
     QHash<QUuid, Rect> frames;
-    frames.reserve(cells.size());
-    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-        const qsizetype index = indexByID.value(it.key(), -1);
-        if (index < 0)
-            continue;
+    frames.reserve(orderedIDs.size());
+    for (qsizetype index = 0; index < orderedIDs.size(); ++index) {
         const qsizetype column = index % metrics.columns;
         const qsizetype row = index / metrics.columns;
-        frames.insert(it.key(),
+        frames.insert(orderedIDs[index],
                       Rect(origin.x() + LibraryCardGrid::sideInset +
                                double(column) * (metrics.cardWidth + LibraryCardGrid::columnGutter),
                            origin.y() + topInset() + double(row) * LibraryCardGrid::rowPitch,

@@ -48,6 +48,8 @@ public:
     // Makes and drops cards for the rows near the viewport and places them.
     void updateCells();
     void dropAllCells();
+    // Hides and deletes cards already taken out of `cells`; this may re-enter the layout.
+    void retireCards(const QList<QPointer<LibraryNoteCard>> &cards);
     QRect slotRect(qsizetype index) const;
     double topInset() const;
     void reportFrames();

@@ -19,8 +19,9 @@ struct LibraryCardServices;
 // viewport and are kept per note id, so hover and a rename survive a re-layout; a new section
 // or sort rebuilds them. Clicks, Shift and Ctrl, arrows, WASD, Space and Ctrl+A change the
 // shared selection; a rubber band on empty space selects what it covers and scrolls at the
-// edges; a card dragged 6 pt reorders or files the cards it carries. Card slots go to the
-// drag controller in library-window coordinates after every layout, scroll and resize.
+// edges; a card dragged 6 pt reorders or files the cards it carries. Every item's slot, its card
+// made or not, goes to the drag controller in library-window coordinates after every layout,
+// scroll and resize.
 class LibraryCardsView final : public QWidget
 {
     Q_OBJECT

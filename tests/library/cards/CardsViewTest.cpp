@@ -1,9 +1,11 @@
 #include "CardsViewFixture.h"
 #include "library/cards/GridCardCheckmark.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -28,6 +30,15 @@ QStringList cardsViewActionNames(QWidget *card)
     QAccessibleInterface *element = QAccessible::queryAccessibleInterface(card);
     return element && element->actionInterface() ? element->actionInterface()->actionNames()
                                                  : QStringList();
+}
+
+void cardsViewSendMouse(QWidget *widget, QEvent::Type type, QPoint at)
+{
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 void cardsViewDoAction(QWidget *card, const QString &name)
@@ -95,7 +106,8 @@ TEST_F(CardsViewTest, CardsAreMadeNearTheViewportKeptPerNoteAndRebuiltForANewSec
     QPointer<LibraryNoteCard> first = view->card(cardID(0));
     ASSERT_TRUE(first);
     EXPECT_FALSE(view->card(cardID(79)));
-    EXPECT_EQ(drag.cardFrames().size(), view->findChildren<LibraryNoteCard *>().size());
+    // Every item has its slot, made or not, so a band or a drag that scrolled far keeps them.
+    EXPECT_EQ(drag.cardFrames().size(), 80);
 
     // Slots in library-window coordinates: 28 in, below the chrome plus 22, 20 apart.
     const Rect slot0 = drag.cardFrames().value(cardID(0));
@@ -119,7 +131,7 @@ TEST_F(CardsViewTest, CardsAreMadeNearTheViewportKeptPerNoteAndRebuiltForANewSec
     EXPECT_GE(placed.count(), 1);
     EXPECT_TRUE(view->card(cardID(79)));
     EXPECT_TRUE(drag.cardFrames().contains(cardID(79)));
-    EXPECT_FALSE(drag.cardFrames().contains(cardID(0)));
+    EXPECT_DOUBLE_EQ(drag.cardFrames().value(cardID(0)).y(), chromeInset + 22 - bar->value());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first);
 
@@ -131,6 +143,87 @@ TEST_F(CardsViewTest, CardsAreMadeNearTheViewportKeptPerNoteAndRebuiltForANewSec
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first);
     EXPECT_TRUE(view->card(cardID(0)));
+}
+
+TEST_F(CardsViewTest, AnOpenRenameScrolledFarAwayIsStoredOnceWhileItsCommitRendersTheGrid)
+{
+    showCards(80);
+    for (const LibraryItem &item : view->inputs().items) {
+        NoteRecord record;
+        record.id = item.id;
+        record.title = item.title;
+        record.frame = Rect(100, 100, 300, 300);
+        store->insertNote(record);
+    }
+    // Like the library window: a stored change renders the grid again at once.
+    int renders = 0;
+    QObject::connect(store.get(), &NoteStore::notesChanged, view.get(), [&] {
+        ++renders;
+        LibraryCardsView::Inputs rendered = view->inputs();
+        for (LibraryItem &item : rendered.items)
+            item.title = store->noteByID(item.id)->title;
+        view->setInputs(std::move(rendered));
+    });
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+
+    QPointer<LibraryNoteCard> renamed = view->card(cardID(0));
+    ASSERT_TRUE(renamed);
+    renamed->beginTitleRename();
+    QPointer<InlineTitleEditor> field = renamed->findChild<InlineTitleEditor *>();
+    ASSERT_TRUE(field);
+    scheduler.runDue();
+    ASSERT_TRUE(processEventsUntil([&] { return field && field->hasFocus(); }));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Renamed"));
+
+    QScrollBar *bar = view->scrollArea().verticalScrollBar();
+    bar->setValue(bar->maximum()); // hides the card, and the field's focus loss commits
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(view->hasFocus());
+    EXPECT_GE(renders, 1);
+    EXPECT_EQ(library->calls.filter(QStringLiteral("rename ")).size(), 1);
+    EXPECT_EQ(store->noteByID(cardID(0))->title, u"Renamed");
+    EXPECT_EQ(view->inputs().items[0].title, u"Renamed");
+
+    // One shown card per note within a screen of the viewport, each the one the grid hands out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(renamed);
+    const int screen = view->scrollArea().viewport()->height();
+    const QRect near(0, bar->value() - screen, view->scrollArea().widget()->width(), 3 * screen);
+    const QList<LibraryNoteCard *> cards = view->findChildren<LibraryNoteCard *>();
+    QSet<QUuid> shown;
+    for (LibraryNoteCard *card : cards) {
+        SCOPED_TRACE(card->inputs().item.title.toStdString());
+        EXPECT_EQ(view->card(card->noteID()), card);
+        EXPECT_TRUE(card->isVisibleTo(view.get()));
+        EXPECT_TRUE(near.intersects(card->geometry()));
+        shown.insert(card->noteID());
+    }
+    EXPECT_EQ(shown.size(), cards.size());
+    EXPECT_TRUE(shown.contains(cardID(79)));
+}
+
+TEST_F(CardsViewTest, ABandHeldPastTheBottomKeepsTheRowsItScrolledPast)
+{
+    showCards(80);
+    QWidget *content = view->scrollArea().widget();
+    QScrollBar *bar = view->scrollArea().verticalScrollBar();
+    const int screen = view->scrollArea().viewport()->height();
+    // From the gutter right of the first card into the second column, then below the grid.
+    const QRect first = view->card(cardID(0))->geometry();
+    const QPoint start(first.right() + 10, first.top() + 40);
+    cardsViewSendMouse(content, QEvent::MouseButtonPress, start);
+    cardsViewSendMouse(content, QEvent::MouseMove, start + QPoint(60, 20));
+    ASSERT_TRUE(selection.contains(cardID(1)));
+    cardsViewSendMouse(content, QEvent::MouseMove, QPoint(start.x() + 60, screen + 150));
+    ASSERT_TRUE(processEventsUntil([&] { return bar->value() >= 2 * screen; }));
+
+    EXPECT_TRUE(selection.contains(cardID(1)));
+    EXPECT_TRUE(selection.contains(cardID(5)));
+    EXPECT_FALSE(selection.contains(cardID(0)));
+    cardsViewSendMouse(content, QEvent::MouseButtonRelease, start);
+    EXPECT_TRUE(selection.contains(cardID(1)));
 }
 
 TEST_F(CardsViewTest, ArrowRevealsTheAnchorsRowAndANewSearchScrollsToTheTop)

@@ -183,8 +183,11 @@ TEST_F(MarqueeGestureTest, HeldPastTheBottomTheGridScrollsAndTheCornerStaysOnThe
     const Point start = windowPoint(150, 60);
     const Point held{start.x + 60, 460}; // past the ramp: full speed
     dragBand(start, held);
+    // Two screens on, the first row lies far above the viewport and stays in the band.
+    const int screen = scrollArea->viewport()->height();
     ASSERT_TRUE(
-        processEventsUntil([&] { return scrollArea->verticalScrollBar()->value() >= 300; }));
+        processEventsUntil([&] { return scrollArea->verticalScrollBar()->value() >= 2 * screen; }));
+    EXPECT_TRUE(selection.contains(marqueeCardId(0, 1)));
 
     // The corner sits where it started on the content; the band reaches the pointer.
     const double scrolled = scrollArea->verticalScrollBar()->value();
