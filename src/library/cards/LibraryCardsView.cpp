@@ -187,6 +187,18 @@ void LibraryCardsView::setLiveResizing(bool resizing)
     d->reportFrames();
 }
 
+void LibraryCardsView::commitOpenRename()
+{
+    // Collected first: storing the title renders the grid again.
+    QList<QPointer<LibraryNoteCard>> renaming;
+    for (const LibraryCardsViewCell &cell : std::as_const(d->cells))
+        if (cell.card->isRenamingTitle())
+            renaming.append(cell.card);
+    for (const QPointer<LibraryNoteCard> &card : std::as_const(renaming))
+        if (card)
+            card->commitTitleRename();
+}
+
 LibraryNoteCard *LibraryCardsView::card(const QUuid &noteID) const
 {
     const auto cell = d->cells.constFind(noteID);

@@ -68,6 +68,9 @@ public:
     // The window's live resize: no frames, no animations, no drag, no hover effects meanwhile.
     void setLiveResizing(bool resizing);
 
+    // Stores the title a card's open rename holds (the window is closing).
+    void commitOpenRename();
+
     // The card shown for the note; none while its row is far from the viewport.
     LibraryNoteCard *card(const QUuid &noteID) const;
     QScrollArea &scrollArea() const;

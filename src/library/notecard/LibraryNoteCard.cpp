@@ -297,6 +297,12 @@ void LibraryNoteCard::beginTitleRename()
     d->beginTitleRename();
 }
 
+void LibraryNoteCard::commitTitleRename()
+{
+    if (InlineTitleEditor *editor = d->titleEditor)
+        editor->endOnFocusLoss();
+}
+
 bool LibraryNoteCard::isRenamingTitle() const
 {
     return d->titleEditor != nullptr;

@@ -66,6 +66,8 @@ public:
     // The next card click is ignored: an inner control took it.
     void suppressNextTap();
     void beginTitleRename();
+    // Stores an open rename's draft, as focus leaving the field does.
+    void commitTitleRename();
     bool isRenamingTitle() const;
 
     // What the card shows now, for its owner's tests and the spoken description.

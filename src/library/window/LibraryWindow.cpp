@@ -207,6 +207,8 @@ void LibraryWindow::changeEvent(QEvent *event)
 
 void LibraryWindow::closeEvent(QCloseEvent *event)
 {
+    // A title typed into a card is kept, as a click elsewhere would keep it.
+    m_cards->commitOpenRename();
     keepSize();
     LibraryRecentsHold::shared().release();
     QWidget::closeEvent(event);

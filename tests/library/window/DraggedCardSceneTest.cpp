@@ -2,7 +2,6 @@
 #include "library/window/DraggedCardScene.h"
 
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
 
@@ -62,7 +61,7 @@ TEST_F(DraggedCardSceneTest, TheCarriedCardsFanOutBehindTheDraggedOneAndTheBadge
         std::initializer_list<int> trailing;
         qsizetype badge;
     };
-    const std::vector<Case> cases = {
+    const Case cases[] = {
         {"one note", 2, 2, {2}, {}, {2}, {}, 0},
         {"a payload without the dragged card", 2, 3, {3, 4}, {}, {2}, {}, 0},
         {"two notes", 3, 3, {1, 3}, {}, {3, 1}, {1}, 2},

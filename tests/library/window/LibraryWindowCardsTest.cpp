@@ -3,12 +3,14 @@
 #include "library/cards/LibraryCardDragController.h"
 #include "library/cards/LibraryCardsView.h"
 #include "library/list/LibraryListView.h"
+#include "library/notecard/LibraryNoteCard.h"
 #include "library/view/LibraryView.h"
 #include "library/window/DraggedCardOverlay.h"
 #include "model/library/LibraryItem.h"
 #include "model/note/NoteFolder.h"
 #include "model/previews/NotePreview.h"
 #include "model/values/Identifier.h"
+#include "widgets/InlineTitleEditor.h"
 
 #include <QtWidgets/QLabel>
 
@@ -118,6 +120,22 @@ TEST_F(LibraryWindowCardsTest, TheGridIsHandedTheSectionAsTheViewShowsIt)
     settle();
     EXPECT_TRUE(inputs.showReminderCaption);
     EXPECT_FALSE(inputs.canReorder);
+}
+
+TEST_F(LibraryWindowCardsTest, ClosingTheWindowKeepsTheTitleTypedIntoACard)
+{
+    const QUuid note = addNote(QStringLiteral("Paris"));
+    LibraryWindow &library = shownWindow();
+    LibraryNoteCard *card = library.cardsView().card(note);
+    ASSERT_NE(card, nullptr);
+    card->beginTitleRename();
+    settle();
+    auto *field = card->findChild<InlineTitleEditor *>();
+    ASSERT_NE(field, nullptr);
+    field->setText(QStringLiteral("Lisbon"));
+
+    library.close();
+    EXPECT_EQ(store->noteByID(note)->title, QStringLiteral("Lisbon"));
 }
 
 TEST_F(LibraryWindowCardsTest, PreviewsAreBuiltAgainForChangedNotesNotForAChangedSelection)
