@@ -180,6 +180,7 @@ void BM_LibraryCardsScrollFrame(benchmark::State &state)
     QImage image(libraryCardsBenchWidth, libraryCardsBenchHeight,
                  QImage::Format_ARGB32_Premultiplied);
     double worstMs = 0;
+    int framesOver = 0;
     QElapsedTimer frame;
     for (auto _ : state) {
         if (bar.value() >= bar.maximum()) {
@@ -193,9 +194,12 @@ void BM_LibraryCardsScrollFrame(benchmark::State &state)
         bar.setValue(bar.value() + 61);
         QCoreApplication::processEvents();
         libraryCardsBenchPaint(*grid, image);
-        worstMs = std::max(worstMs, frame.nsecsElapsed() / 1e6);
+        const double ms = frame.nsecsElapsed() / 1e6;
+        worstMs = std::max(worstMs, ms);
+        framesOver += ms > 16 ? 1 : 0;
     }
     state.counters["worst_frame_ms"] = worstMs;
+    state.counters["frames_over_target"] = framesOver;
     state.counters["target_ms"] = 16;
 }
 BENCHMARK(BM_LibraryCardsScrollFrame)->Unit(benchmark::kMillisecond);
