@@ -3,6 +3,7 @@
 #include "model/archive/ArchiveTextHelpers.h"
 #include "model/plaintext/PlainTextOfRichText.h"
 #include "model/values/Logging.h"
+#include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
 #include "store/cloud/FetchedNoteRules.h"
 #include "store/files/SerialQueue.h"
@@ -10,12 +11,11 @@
 #include "store/notearchive/ArchiveSidecarFiles.h"
 #include "windows/archive/PendingArchiveRun.h"
 #include "windows/launch/OnboardingTour.h"
+#include "windows/services/OkAlert.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 
 QSet<QString> NoteWindowManager::archiveNamesInProgress;
 
@@ -39,8 +39,16 @@ QString NoteWindowManager::archivesFolder() const
 
 void NoteWindowManager::openArchivesFolder()
 {
-    QDir().mkpath(archivesFolder());
-    QDesktopServices::openUrl(QUrl::fromLocalFile(archivesFolder()));
+    const QString folder = archivesFolder();
+    if (!QDir().mkpath(folder)) {
+        // Opening a folder that is not there would only show the file manager's own error.
+        Q_EMIT alertRequested(
+            okAlert(AlertRequest::Style::Warning, tr("Mirvo couldn't make the archive folder"),
+                    tr("Check that you can write to %1.").arg(QDir::toNativeSeparators(folder))));
+        return;
+    }
+    if (m_shell.linkOpener)
+        m_shell.linkOpener->openFolder(folder);
 }
 
 SerialQueue &NoteWindowManager::archiveWriteQueue()

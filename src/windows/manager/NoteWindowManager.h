@@ -1850,6 +1850,7 @@ public:
     void libraryConfirmCreateStack(const QList<QUuid> &noteIDs) override;
     void libraryOpenLink(const QUrl &url) override;
     void libraryOpenFolder(const QString &path) override;
+    void libraryRevealArchiveFolder() override;
     FullPictureCardActions &libraryCardActions() override { return *this; }
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;
     void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;

@@ -43,6 +43,11 @@ void NoteWindowManager::libraryOpenFolder(const QString &path)
         m_shell.linkOpener->openFolder(path);
 }
 
+void NoteWindowManager::libraryRevealArchiveFolder()
+{
+    openArchivesFolder();
+}
+
 void NoteWindowManager::libraryConfirmCreateStack(const QList<QUuid> &noteIDs)
 {
     // The controller is made on first use: a library drop may be the first.

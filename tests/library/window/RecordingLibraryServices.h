@@ -130,6 +130,7 @@ public:
     void libraryConfirmCreateStack(const QList<QUuid> &ids) override { record("createStack", ids); }
     void libraryOpenLink(const QUrl &url) override { record("openLink", {}, url.toString()); }
     void libraryOpenFolder(const QString &path) override { record("openFolder", {}, path); }
+    void libraryRevealArchiveFolder() override { record("revealArchiveFolder", {}); }
     FullPictureCardActions &libraryCardActions() override { return m_cardActions; }
 
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override
