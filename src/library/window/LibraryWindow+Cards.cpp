@@ -77,7 +77,7 @@ void LibraryWindow::buildCards()
     });
 }
 
-void LibraryWindow::renderCards(bool isDark)
+bool LibraryWindow::renderCards(bool isDark)
 {
     const LibraryViewState &state = m_view->state();
     const LibraryCardItemsCache::Source source{
@@ -104,7 +104,9 @@ void LibraryWindow::renderCards(bool isDark)
     m_dragOverlay->setItems(inputs.items);
     m_dragOverlay->setBadgesOnLeft(badgesOnLeft);
     m_dragOverlay->setDark(isDark);
+    const bool hasCards = !inputs.items.isEmpty();
     m_cards->setInputs(std::move(inputs));
+    return hasCards;
 }
 
 void LibraryWindow::placeCardChrome()

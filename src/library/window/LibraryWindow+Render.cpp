@@ -2,6 +2,8 @@
 
 #include "library/cards/LibraryCardsView.h"
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
+#include "library/empty/LibraryArchivedPane.h"
+#include "library/empty/LibraryEmptyState.h"
 #include "library/list/LibraryListView.h"
 #include "library/toolbar/LibraryToolbar.h"
 #include "library/view/LibraryView.h"
@@ -11,12 +13,12 @@
 #include "library/window/LibraryWindowVisibilityObserver.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryItem.h"
+#include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/services/LibraryServices.h"
 
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
 
 void LibraryWindow::render()
@@ -78,9 +80,14 @@ void LibraryWindow::renderBody()
     const LibraryViewState &state = m_view->state();
     const bool dark = appIsInDarkMode();
     QWidget *page = m_list;
-    if (state.section.kind() == LibrarySection::Kind::recentlyDeleted) {
+    const LibrarySection::Kind kind = state.section.kind();
+    if (kind == LibrarySection::Kind::archived) {
+        // Archived notes are text files outside the store: the pane stands for them.
+        m_loggedDeletedIDs.clear();
+        page = m_archivedPane;
+    } else if (kind == LibrarySection::Kind::recentlyDeleted) {
         QList<DeletedNoteEntry> entries = m_view->visibleDeletedEntries();
-        page = entries.isEmpty() ? static_cast<QWidget *>(m_deletedEmpty) : m_deletedPane;
+        page = entries.isEmpty() ? static_cast<QWidget *>(m_emptyState) : m_deletedPane;
         QList<QUuid> shownIDs;
         for (const DeletedNoteEntry &entry : std::as_const(entries))
             shownIDs.append(entry.id);
@@ -92,17 +99,21 @@ void LibraryWindow::renderBody()
         }
     } else if (state.effectiveViewMode() == LibraryViewMode::cards) {
         m_loggedDeletedIDs.clear();
-        page = m_cards;
-        renderCards(dark);
+        page = renderCards(dark) ? static_cast<QWidget *>(m_cards) : m_emptyState;
     } else {
         // The list stands in for the graph too, until there is one.
         m_loggedDeletedIDs.clear();
-        m_list->setItems(m_view->sectionItems());
+        QList<LibraryItem> items = m_view->sectionItems();
+        if (items.isEmpty())
+            page = m_emptyState;
+        m_list->setItems(std::move(items));
         m_list->setSortKey(state.effectiveSortKey());
         m_list->setSortOrder(state.tableSort);
         m_list->setSelectMode(state.selectMode);
         m_list->setDark(dark);
     }
+    if (page == m_emptyState)
+        renderEmptyState();
     if (m_body->currentWidget() == page)
         return;
     // The keys follow the page unless the user is typing somewhere else.
@@ -113,6 +124,34 @@ void LibraryWindow::renderBody()
         page->setFocus(Qt::OtherFocusReason);
     if (page == m_cards)
         logCardPlacesLater();
+}
+
+void LibraryWindow::renderEmptyState()
+{
+    const LibraryViewState &state = m_view->state();
+    LibraryEmptyState::Inputs inputs;
+    inputs.section = state.section;
+    inputs.isSearching = !state.search.trimmed().isEmpty();
+    using Kind = LibrarySection::Kind;
+    const Kind kind = state.section.kind();
+    // A new note lands in these sections; elsewhere it would not show where the user looks.
+    const bool takesNewNote = kind == Kind::all || kind == Kind::recentlyEdited ||
+                              kind == Kind::unfiled || kind == Kind::folder;
+    if (takesNewNote && !inputs.isSearching)
+        inputs.newNoteAction = [view = m_view.get()] {
+            view->createNoteInSection();
+        };
+    if (const std::optional<QUuid> folderID = state.section.folderId()) {
+        // A folder's own colour and emoji, as its row in the column shows them.
+        for (const NoteFolder &folder : m_services.libraryStore().preferences().folders) {
+            if (folder.id != *folderID)
+                continue;
+            if (const auto hex = NoteFolder::sanitizedColorHex(folder.colorHex))
+                inputs.accent = QColor(u'#' + *hex);
+            inputs.emoji = NoteFolder::sanitizedGlyph(folder.glyphEmoji);
+        }
+    }
+    m_emptyState->setInputs(std::move(inputs));
 }
 
 void LibraryWindow::logRowPlacesLater()

@@ -2,6 +2,8 @@
 
 #include "library/cards/LibraryCardsView.h"
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
+#include "library/empty/LibraryArchivedPane.h"
+#include "library/empty/LibraryEmptyState.h"
 #include "library/list/LibraryListView.h"
 #include "library/notecard/LibraryCardServices.h"
 #include "library/toolbar/LibraryToolbar.h"
@@ -27,7 +29,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStackedWidget>
 
@@ -134,16 +135,16 @@ void LibraryWindow::buildParts()
 
     buildCards();
 
-    m_deletedEmpty = new QLabel(tr("Recently Deleted is empty."));
-    m_deletedEmpty->setAlignment(Qt::AlignCenter);
-    m_deletedEmpty->setForegroundRole(QPalette::PlaceholderText);
-    m_deletedEmpty->setFocusPolicy(Qt::StrongFocus); // keeps the keys off the search field
+    m_emptyState = new LibraryEmptyState;
+    m_archivedPane = new LibraryArchivedPane(
+        [services = &m_services] { services->libraryRevealArchiveFolder(); });
 
     m_body = new QStackedWidget(this);
     m_body->addWidget(m_cards);
     m_body->addWidget(m_list);
     m_body->addWidget(m_deletedPane);
-    m_body->addWidget(m_deletedEmpty);
+    m_body->addWidget(m_emptyState);
+    m_body->addWidget(m_archivedPane);
 
     auto *columns = new QHBoxLayout;
     columns->setContentsMargins(0, 0, 0, 0);

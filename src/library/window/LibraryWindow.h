@@ -10,11 +10,13 @@
 
 class Debouncer;
 class DraggedCardOverlay;
+class LibraryArchivedPane;
 class LibraryAlerts;
 class LibraryCardDragController;
 class LibraryCardItemsCache;
 class LibraryCardsView;
 class LibraryDataModel;
+class LibraryEmptyState;
 class LibraryListView;
 class LibrarySectionColumn;
 class LibrarySelection;
@@ -23,7 +25,6 @@ class LibraryToolbar;
 class LibraryTopBar;
 class LibraryView;
 class LibraryWindowVisibilityObserver;
-class QLabel;
 class QStackedWidget;
 class QUndoStack;
 class RecentlyDeletedLibraryPane;
@@ -97,13 +98,16 @@ private:
     void render();
     LibraryToolbarInputs toolbarInputs() const;
     void renderBody();
+    // The empty state as the section and the search on show call for it.
+    void renderEmptyState();
     // Where the column's rows and the pane's cards or rows sit, for scripts that drive the
     // window.
     void logRowPlacesLater();
 
     // LibraryWindow+Cards.cpp
     void buildCards();
-    void renderCards(bool isDark);
+    // False when the section or the search has no card to show.
+    bool renderCards(bool isDark);
     // The floating image over the whole content, the chrome inset over the grid.
     void placeCardChrome();
     // The section column's rows a dragged card can be filed into, as they stand now.
@@ -141,7 +145,8 @@ private:
     std::unique_ptr<LibraryRowPlaceLog::LoggedCardPlaces> m_loggedCards;
     ScheduledWork m_pendingCardLog;
     RecentlyDeletedLibraryPane *m_deletedPane = nullptr;
-    QLabel *m_deletedEmpty = nullptr;
+    LibraryEmptyState *m_emptyState = nullptr;
+    LibraryArchivedPane *m_archivedPane = nullptr;
     std::unique_ptr<LibraryAlerts> m_alerts;
     QUndoStack *m_undo = nullptr;
     std::unique_ptr<LibraryWindowVisibilityObserver> m_visibility;

@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "library/cards/LibraryCardDragController.h"
 #include "library/cards/LibraryCardsView.h"
+#include "library/empty/LibraryEmptyState.h"
 #include "library/list/LibraryListView.h"
 #include "library/notecard/LibraryNoteCard.h"
 #include "library/view/LibraryView.h"
@@ -12,7 +13,6 @@
 #include "model/values/Identifier.h"
 #include "widgets/InlineTitleEditor.h"
 
-#include <QtWidgets/QLabel>
 
 namespace {
 
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(LibraryWindowCardsTest, CardsShowInCardsModeAndTheListOtherwise)
 {
-    enum class Page { cards, list, deleted };
+    enum class Page { cards, list, empty };
     struct Case
     {
         const char *viewMode;
@@ -62,9 +62,11 @@ TEST_F(LibraryWindowCardsTest, CardsShowInCardsModeAndTheListOtherwise)
         {"list", LibrarySection::Kind::all, Page::list},
         {"graph", LibrarySection::Kind::all, Page::list}, // no graph yet: the list stands in
         {"timeline", LibrarySection::Kind::favorites, Page::cards},
-        {"list", LibrarySection::Kind::stacks, Page::cards},
-        {"cards", LibrarySection::Kind::recentlyDeleted, Page::deleted},
+        {"list", LibrarySection::Kind::stacks, Page::empty}, // no stacked notes listed
+        {"cards", LibrarySection::Kind::recentlyDeleted, Page::empty},
     };
+    const QUuid favorite = addNote(QStringLiteral("Kiwi"));
+    store->updateNote(favorite, true, [](NoteRecord &note) { note.isPinned = true; });
     LibraryWindow &library = shownWindow();
     for (const Case &test : cases) {
         library.view().setViewModeRaw(QString::fromLatin1(test.viewMode));
@@ -80,8 +82,8 @@ TEST_F(LibraryWindowCardsTest, CardsShowInCardsModeAndTheListOtherwise)
         case Page::list:
             EXPECT_EQ(shown, &library.listView()) << what;
             break;
-        case Page::deleted:
-            EXPECT_NE(qobject_cast<const QLabel *>(shown), nullptr) << what;
+        case Page::empty:
+            EXPECT_NE(qobject_cast<const LibraryEmptyState *>(shown), nullptr) << what;
             break;
         }
     }

@@ -27,7 +27,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,6 +128,9 @@ TEST_F(LibraryWindowTest, AToolbarThatCannotBeMeasuredShowsTheWindowASecondAfter
 
 TEST_F(LibraryWindowTest, EachSectionShowsItsPage)
 {
+    NoteRecord note = store->createNote(Rect(100, 100, 300, 300));
+    note.text = QStringLiteral("Budget");
+    store->insertNote(note);
     LibraryWindow &library = makeWindow();
     settle();
     ASSERT_TRUE(library.isVisible());
@@ -137,9 +139,8 @@ TEST_F(LibraryWindowTest, EachSectionShowsItsPage)
     clickSection(LibrarySection::Kind::recentlyDeleted);
     EXPECT_EQ(library.view().state().section,
               LibrarySection(LibrarySection::Kind::recentlyDeleted));
-    auto *empty = qobject_cast<QLabel *>(library.shownPage());
-    ASSERT_NE(empty, nullptr) << "no entries: the empty text";
-    EXPECT_EQ(empty->text(), QStringLiteral("Recently Deleted is empty."));
+    QWidget *empty = library.shownPage();
+    EXPECT_NE(empty, notesList) << "no entries: the empty state";
 
     deleteNoteNamed(QStringLiteral("Trip"));
     settle();
@@ -147,14 +148,15 @@ TEST_F(LibraryWindowTest, EachSectionShowsItsPage)
     EXPECT_NE(pane, empty) << "an entry arrived: the pane";
     EXPECT_NE(pane, notesList);
 
-    // A search that lets no entry through shows the empty text again.
+    // A search that lets no entry through shows the empty state again.
     library.view().setSearch(QStringLiteral("nothing like it"));
     settle();
     EXPECT_EQ(library.shownPage(), empty);
 
-    clickSection(LibrarySection::Kind::favorites);
+    library.view().setSearch({});
+    clickSection(LibrarySection::Kind::all);
     EXPECT_EQ(library.shownPage(), notesList);
-    EXPECT_TRUE(library.sectionColumn().buttonFor(LibrarySection::Kind::favorites)->isChecked());
+    EXPECT_TRUE(library.sectionColumn().buttonFor(LibrarySection::Kind::all)->isChecked());
     EXPECT_FALSE(
         library.sectionColumn().buttonFor(LibrarySection::Kind::recentlyDeleted)->isChecked());
 }
