@@ -1,5 +1,6 @@
 #include "library/view/LibraryView.h"
 
+#include "editor/bridge/NoteUndo.h"
 #include "library/window/LibraryTitlebarInfo.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryItem.h"
@@ -100,7 +101,8 @@ QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServic
 
 LibraryView::LibraryView(LibraryServices &services, LibrarySelection &selection,
                          LibraryRecentsHold &recents, LibrarySection section, QObject *parent)
-    : QObject(parent), m_services(services), m_selection(selection), m_recents(recents)
+    : QObject(parent), m_services(services), m_selection(selection), m_recents(recents),
+      m_undo(new NoteUndo(this))
 {
     // The view mode and sorts start at their defaults; the window sets what the user kept.
     m_state.section = section;

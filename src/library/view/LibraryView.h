@@ -9,6 +9,7 @@
 
 class LibraryRecentsHold;
 class LibrarySelection;
+class NoteUndo;
 class LibraryServices;
 class QMenu;
 class QUndoStack;
@@ -45,6 +46,8 @@ public:
     LibrarySelection &selection() const { return m_selection; }
     LibraryChromeBridge &chromeBridge() { return m_chromeBridge; }
     LibraryServices &services() const { return m_services; }
+    // The window's own undo history: the colour changes of its notes actions menu.
+    NoteUndo &undo() const { return *m_undo; }
     // The window notes open beside; none until the window exists.
     void setLibraryWindow(QWidget *window);
 
@@ -102,7 +105,7 @@ public:
     void openNotes(const QList<QUuid> &ids);
     // The accessibility actions of a row or card, in their order.
     LibraryRowActions rowActions(const LibraryItem &item);
-    // The actions menu of the notes (display order): open, the row actions, new folder.
+    // The actions menu of the notes, of those listed only, in display order.
     void fillNoteActionsMenu(QMenu &menu, const QList<QUuid> &ids);
 
     // --- Card grid (LibraryView+Cards.cpp) ---------------------------------------------
@@ -171,4 +174,5 @@ private:
     LibraryChromeBridge m_chromeBridge;
     LibraryViewState m_state;
     QPointer<QWidget> m_libraryWindow;
+    NoteUndo *m_undo; // a child
 };

@@ -48,3 +48,14 @@ void NoteWindowManager::libraryConfirmCreateStack(const QList<QUuid> &noteIDs)
     // The controller is made on first use: a library drop may be the first.
     stack().confirmCreateStack(noteIDs);
 }
+
+void NoteWindowManager::libraryOpenNotesAsStack(const QList<QUuid> &noteIDs)
+{
+    openNotesAsStack(noteIDs, std::nullopt);
+}
+
+void NoteWindowManager::librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,
+                                             NoteUndo *undo)
+{
+    applyNoteColor(noteIDs, color, undo);
+}
