@@ -1,6 +1,5 @@
 #include "library/view/LibraryNoteActionsMenu.h"
 
-#include "editor/bridge/NoteUndo.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/NoteRecord.h"
@@ -9,6 +8,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
+#include <QtGui/QUndoStack>
 #include <algorithm>
 #include <ranges>
 
@@ -110,7 +110,7 @@ QList<Entry> noteMenuFolderItems(LibraryServices &services, const QList<NoteReco
 }
 
 QList<Entry> noteMenuColorItems(LibraryServices &services, const QList<NoteRecord> &notes,
-                                NoteUndo *undo)
+                                QUndoStack *undo)
 {
     QSet<StickyColor> colors;
     for (const NoteRecord &note : notes)
@@ -119,7 +119,7 @@ QList<Entry> noteMenuColorItems(LibraryServices &services, const QList<NoteRecor
         colors.size() == 1 ? std::optional(*colors.cbegin()) : std::nullopt;
     const QList<QUuid> ids = noteMenuIDs(notes);
     LibraryServices *host = &services;
-    const QPointer<NoteUndo> history(undo);
+    const QPointer<QUndoStack> history(undo);
     QList<Entry> items;
     for (const StickyColor color : StickyPalette::paperColors()) {
         items.append(noteMenuToggle(StickyPalette::displayName(color),
@@ -136,7 +136,7 @@ QList<Entry> noteMenuColorItems(LibraryServices &services, const QList<NoteRecor
 QList<LibraryMenuEntry> LibraryNoteActionsMenu::build(LibraryServices &services,
                                                       const QList<QUuid> &ids,
                                                       const LibrarySection &section, Host host,
-                                                      NoteUndo *undo)
+                                                      QUndoStack *undo)
 {
     NoteStore &store = services.libraryStore();
     QList<NoteRecord> notes;

@@ -9,8 +9,8 @@
 #include <functional>
 
 class LibraryServices;
-class NoteUndo;
 class QMenu;
+class QUndoStack;
 
 // One item of a menu built as data: an action, a check item, a separator or a submenu.
 struct LibraryMenuEntry
@@ -50,7 +50,7 @@ public:
     // `undo` takes the colour changes as one step each; none keeps no undo.
     static QList<LibraryMenuEntry> build(LibraryServices &services, const QList<QUuid> &ids,
                                          const LibrarySection &section, Host host,
-                                         NoteUndo *undo);
+                                         QUndoStack *undo);
 
     // Adds the entries to `menu`, submenus as child menus of it.
     static void render(QMenu &menu, const QList<LibraryMenuEntry> &entries);

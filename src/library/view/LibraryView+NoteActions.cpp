@@ -14,6 +14,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QUndoStack>
 #include <QtWidgets/QMenu>
 #include <algorithm>
 
@@ -119,6 +120,11 @@ LibraryRowActions LibraryView::rowActions(const LibraryItem &item)
     return actions;
 }
 
+void LibraryView::setUndoStack(QUndoStack *undo)
+{
+    m_undo = undo;
+}
+
 void LibraryView::fillNoteActionsMenu(QMenu &menu, const QList<QUuid> &ids)
 {
     const QPointer<LibraryView> self(this);
@@ -142,7 +148,7 @@ void LibraryView::fillNoteActionsMenu(QMenu &menu, const QList<QUuid> &ids)
     // Only the listed notes: one the search hides, or gone from the store, is not acted on.
     LibraryNoteActionsMenu::render(menu,
                                    LibraryNoteActionsMenu::build(m_services, orderedForDisplay(ids),
-                                                                 m_state.section, host, m_undo));
+                                                                 m_state.section, host, m_undo.data()));
 }
 
 void LibraryView::restoreDeleted(const QList<QUuid> &ids)

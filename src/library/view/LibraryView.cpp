@@ -1,6 +1,5 @@
 #include "library/view/LibraryView.h"
 
-#include "editor/bridge/NoteUndo.h"
 #include "library/window/LibraryTitlebarInfo.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryItem.h"
@@ -101,8 +100,7 @@ QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServic
 
 LibraryView::LibraryView(LibraryServices &services, LibrarySelection &selection,
                          LibraryRecentsHold &recents, LibrarySection section, QObject *parent)
-    : QObject(parent), m_services(services), m_selection(selection), m_recents(recents),
-      m_undo(new NoteUndo(this))
+    : QObject(parent), m_services(services), m_selection(selection), m_recents(recents)
 {
     // The view mode and sorts start at their defaults; the window sets what the user kept.
     m_state.section = section;

@@ -9,7 +9,6 @@
 
 class LibraryRecentsHold;
 class LibrarySelection;
-class NoteUndo;
 class LibraryServices;
 class QMenu;
 class QUndoStack;
@@ -46,8 +45,8 @@ public:
     LibrarySelection &selection() const { return m_selection; }
     LibraryChromeBridge &chromeBridge() { return m_chromeBridge; }
     LibraryServices &services() const { return m_services; }
-    // The window's own undo history: the colour changes of its notes actions menu.
-    NoteUndo &undo() const { return *m_undo; }
+    // The window's undo history, which takes the colour changes of the actions menu.
+    void setUndoStack(QUndoStack *undo);
     // The window notes open beside; none until the window exists.
     void setLibraryWindow(QWidget *window);
 
@@ -174,5 +173,5 @@ private:
     LibraryChromeBridge m_chromeBridge;
     LibraryViewState m_state;
     QPointer<QWidget> m_libraryWindow;
-    NoteUndo *m_undo; // a child
+    QPointer<QUndoStack> m_undo;
 };

@@ -168,6 +168,7 @@ void LibraryWindow::buildParts()
         addAction(action);
     }
     m_alerts = std::make_unique<LibraryAlerts>(*this, m_undo);
+    m_view->setUndoStack(m_undo);
 }
 
 void LibraryWindow::connectToolbar()

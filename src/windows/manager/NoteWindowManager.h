@@ -1850,7 +1850,7 @@ public:
     void libraryConfirmCreateStack(const QList<QUuid> &noteIDs) override;
     void libraryOpenNotesAsStack(const QList<QUuid> &noteIDs) override;
     void librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,
-                              NoteUndo *undo) override;
+                              QUndoStack *undo) override;
     void libraryOpenLink(const QUrl &url) override;
     void libraryOpenFolder(const QString &path) override;
     FullPictureCardActions &libraryCardActions() override { return *this; }

@@ -8,7 +8,6 @@
 #include <optional>
 
 class FullPictureCardActions;
-class NoteUndo;
 class NoteStore;
 class QUndoStack;
 class QUrl;
@@ -102,7 +101,7 @@ public:
     virtual void libraryOpenNotesAsStack(const QList<QUuid> &noteIDs) = 0;
     // Gives the stored notes among `noteIDs` the colour: one "Color" step on `undo` when given.
     virtual void librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,
-                                      NoteUndo *undo) = 0;
+                                      QUndoStack *undo) = 0;
 
     // Recently Deleted.
     virtual std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) = 0;

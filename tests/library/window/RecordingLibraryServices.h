@@ -129,7 +129,7 @@ public:
     }
     void libraryConfirmCreateStack(const QList<QUuid> &ids) override { record("createStack", ids); }
     void libraryOpenNotesAsStack(const QList<QUuid> &ids) override { record("openAsStack", ids); }
-    void librarySetNotesColor(const QList<QUuid> &ids, StickyColor color, NoteUndo *) override
+    void librarySetNotesColor(const QList<QUuid> &ids, StickyColor color, QUndoStack *) override
     {
         record("color", ids, StickyPalette::id(color));
         m_store.applyColorToNotes(ids, color);
