@@ -1,5 +1,7 @@
 #include "library/view/LibraryView.h"
 
+#include "library/view/LibraryNoteActionsMenu.h"
+
 #include "model/library/LibraryItem.h"
 #include "model/library/LibrarySelection.h"
 #include "model/note/NoteRecord.h"
@@ -12,6 +14,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QUndoStack>
 #include <QtWidgets/QMenu>
 #include <algorithm>
 
@@ -117,52 +120,35 @@ LibraryRowActions LibraryView::rowActions(const LibraryItem &item)
     return actions;
 }
 
+void LibraryView::setUndoStack(QUndoStack *undo)
+{
+    m_undo = undo;
+}
+
 void LibraryView::fillNoteActionsMenu(QMenu &menu, const QList<QUuid> &ids)
 {
-    const QSet<QUuid> wanted(ids.cbegin(), ids.cend());
-    QList<LibraryItem> chosen;
-    QList<QUuid> ordered;
-    for (const LibraryItem &item : sectionItems()) {
-        if (wanted.contains(item.id)) {
-            chosen.append(item);
-            ordered.append(item.id);
-        }
-    }
-    if (ordered.isEmpty())
-        return;
     const QPointer<LibraryView> self(this);
-    const auto add = [&menu, self](const QString &title, auto action) {
-        QObject::connect(menu.addAction(title), &QAction::triggered, &menu, [self, action] {
+    const auto on = [self](auto action) {
+        return [self, action](const QList<QUuid> &chosen) {
             if (self)
-                action(*self);
-        });
+                action(*self, chosen);
+        };
     };
-
-    add(tr("Open"), [ordered](LibraryView &view) { view.openNotes(ordered); });
-    if (chosen.size() == 1) {
-        LibraryRowActions actions = rowActions(chosen.first());
-        // The last is Delete: the menu's own below also hears Ctrl.
-        actions.removeLast();
-        for (const LibraryRowAction &action : std::as_const(actions))
-            add(action.name, [perform = action.perform](LibraryView &) { perform(); });
-    } else {
-        const bool allPinned = std::ranges::all_of(chosen, &LibraryItem::isPinned);
-        add(allPinned ? tr("Unfavorite") : tr("Favorite"), [chosen, allPinned](LibraryView &view) {
-            for (const LibraryItem &item : chosen) {
-                if (item.isPinned == allPinned)
-                    view.toggleFavorite(item);
-            }
-        });
-        if (std::ranges::none_of(chosen, &LibraryItem::isLocked))
-            add(tr("Archive"), [ordered](LibraryView &view) { view.archiveNotes(ordered); });
-    }
-    add(tr("Delete"), [ordered](LibraryView &view) {
+    LibraryNoteActionsMenu::Host host;
+    host.onOpen = on([](LibraryView &view, const QList<QUuid> &chosen) { view.openNotes(chosen); });
+    host.onDelete = on([](LibraryView &view, const QList<QUuid> &chosen) {
         // Ctrl held as the item is chosen deletes without asking, as it does with the key.
         const bool ctrl = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
-        view.requestDelete(ordered, ctrl ? DeleteModifier::command : DeleteModifier::none);
+        view.requestDelete(chosen, ctrl ? DeleteModifier::command : DeleteModifier::none);
     });
-    add(tr("New Folder with Selection…"),
-        [ordered](LibraryView &view) { view.newFolderForNotes(ordered); });
+    host.onArchive =
+        on([](LibraryView &view, const QList<QUuid> &chosen) { view.archiveNotes(chosen); });
+    host.onNewFolder =
+        on([](LibraryView &view, const QList<QUuid> &chosen) { view.newFolderForNotes(chosen); });
+    // Only the listed notes: one the search hides, or gone from the store, is not acted on.
+    LibraryNoteActionsMenu::render(menu,
+                                   LibraryNoteActionsMenu::build(m_services, orderedForDisplay(ids),
+                                                                 m_state.section, host, m_undo.data()));
 }
 
 void LibraryView::restoreDeleted(const QList<QUuid> &ids)

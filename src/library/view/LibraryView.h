@@ -45,6 +45,8 @@ public:
     LibrarySelection &selection() const { return m_selection; }
     LibraryChromeBridge &chromeBridge() { return m_chromeBridge; }
     LibraryServices &services() const { return m_services; }
+    // The window's undo history, which takes the colour changes of the actions menu.
+    void setUndoStack(QUndoStack *undo);
     // The window notes open beside; none until the window exists.
     void setLibraryWindow(QWidget *window);
 
@@ -102,7 +104,7 @@ public:
     void openNotes(const QList<QUuid> &ids);
     // The accessibility actions of a row or card, in their order.
     LibraryRowActions rowActions(const LibraryItem &item);
-    // The actions menu of the notes (display order): open, the row actions, new folder.
+    // The actions menu of the notes, of those listed only, in display order.
     void fillNoteActionsMenu(QMenu &menu, const QList<QUuid> &ids);
 
     // --- Card grid (LibraryView+Cards.cpp) ---------------------------------------------
@@ -171,4 +173,5 @@ private:
     LibraryChromeBridge m_chromeBridge;
     LibraryViewState m_state;
     QPointer<QWidget> m_libraryWindow;
+    QPointer<QUndoStack> m_undo;
 };

@@ -169,6 +169,7 @@ void LibraryWindow::buildParts()
         addAction(action);
     }
     m_alerts = std::make_unique<LibraryAlerts>(*this, m_undo);
+    m_view->setUndoStack(m_undo);
 }
 
 void LibraryWindow::connectToolbar()

@@ -1848,6 +1848,9 @@ public:
     void libraryRevealObject(const QUuid &noteID, const QUuid &objectID) override;
     void libraryOpenCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) override;
     void libraryConfirmCreateStack(const QList<QUuid> &noteIDs) override;
+    void libraryOpenNotesAsStack(const QList<QUuid> &noteIDs) override;
+    void librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,
+                              QUndoStack *undo) override;
     void libraryOpenLink(const QUrl &url) override;
     void libraryOpenFolder(const QString &path) override;
     void libraryRevealArchiveFolder() override;

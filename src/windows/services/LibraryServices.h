@@ -17,6 +17,7 @@ class Scheduler;
 struct DeletedNoteEntry;
 struct NotePreview;
 struct NoteRecord;
+enum class StickyColor : quint8;
 
 // What the library window asks of the window manager: opening notes on the desktop, the
 // delete, lock, info, reminder, export and archive requests of its note actions, the whole-
@@ -97,6 +98,13 @@ public:
     virtual void libraryRevealArchiveFolder() = 0;
     // The reminders and object controls a card's badges, chips and previews ask for.
     virtual FullPictureCardActions &libraryCardActions() = 0;
+
+    // The note actions menu.
+    // Opens the notes, in the order given, gathered into one stack on the desktop.
+    virtual void libraryOpenNotesAsStack(const QList<QUuid> &noteIDs) = 0;
+    // Gives the stored notes among `noteIDs` the colour: one "Color" step on `undo` when given.
+    virtual void librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,
+                                      QUndoStack *undo) = 0;
 
     // Recently Deleted.
     virtual std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) = 0;

@@ -1,9 +1,40 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/appearance/NotePaletteSnapshot.h"
+#include "model/note/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 #include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QUndoStack>
+#include <memory>
+
+namespace {
+
+// A colour change made already: its first redo() does nothing, then undo and redo swap.
+class LibraryColorChange final : public QUndoCommand
+{
+public:
+    LibraryColorChange(const QString &text, std::function<void()> swap) : m_swap(std::move(swap))
+    {
+        setText(text);
+    }
+    void undo() override { m_swap(); }
+    void redo() override
+    {
+        if (std::exchange(m_applied, false))
+            return;
+        m_swap();
+    }
+
+private:
+    std::function<void()> m_swap;
+    bool m_applied = true;
+};
+
+} // namespace
 
 QHash<QUuid, NotePreview> NoteWindowManager::libraryNotePreviews(const QList<NoteRecord> &notes)
 {
@@ -52,4 +83,29 @@ void NoteWindowManager::libraryConfirmCreateStack(const QList<QUuid> &noteIDs)
 {
     // The controller is made on first use: a library drop may be the first.
     stack().confirmCreateStack(noteIDs);
+}
+
+void NoteWindowManager::libraryOpenNotesAsStack(const QList<QUuid> &noteIDs)
+{
+    openNotesAsStack(noteIDs, std::nullopt);
+}
+
+void NoteWindowManager::librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,
+                                             QUndoStack *undo)
+{
+    QList<NotePaletteSnapshot> before;
+    for (const QUuid &id : noteIDs) {
+        if (const std::optional<NoteRecord> record = m_store.noteByID(id))
+            before.append(NotePaletteSnapshot::of(*record));
+    }
+    applyNoteColor(noteIDs, color, nullptr);
+    if (!undo || before.isEmpty())
+        return;
+    // Undo and redo both swap in the palettes kept here and keep the ones they replace.
+    auto kept = std::make_shared<QList<NotePaletteSnapshot>>(std::move(before));
+    const QPointer<NoteWindowManager> self(this);
+    undo->push(new LibraryColorChange(tr("Color"), [self, kept] {
+        if (self)
+            *kept = self->restoreNotePalettes(*kept);
+    }));
 }

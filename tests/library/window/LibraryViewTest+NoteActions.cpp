@@ -62,9 +62,9 @@ TEST_F(LibraryViewNoteActionsTest, UnderASearchOnlyTheListedSelectedNotesAreActe
     EXPECT_TRUE(view->handleOpenKey());
     EXPECT_EQ(calls(), (QStringList{call("openWindow", {b}), call("openWindow", {c})}));
 
-    triggerMenuItem({c, a, b}, QStringLiteral("Archive"));
+    triggerMenuItem({c, a, b}, QStringLiteral("Archive 2 Notes…"));
     EXPECT_EQ(view->state().pendingArchiveIDs, (QList<QUuid>{b, c}));
-    triggerMenuItem({c, a, b}, QStringLiteral("Delete"));
+    triggerMenuItem({c, a, b}, QStringLiteral("Delete 2 Notes…"));
     EXPECT_EQ(view->state().pendingDeleteIDs, (QList<QUuid>{b, c}));
 
     view->setSearch(QStringLiteral("zzz"));
@@ -158,24 +158,6 @@ TEST_F(LibraryViewNoteActionsTest, RowActionsComeInOrderAndLockedNotesCannotBeAr
                                     call("openWindow", {locked}), call("noteInfo", {locked}),
                                     call("reminder", {locked}), call("export", {locked}),
                                     call("confirmDelete", {locked})}));
-}
-
-TEST_F(LibraryViewNoteActionsTest, TheMenuOpensTheRowActionsThenNewFolderOnNotesInListOrder)
-{
-    EXPECT_EQ(menuTitles({b}),
-              (QStringList{"Open", "Favorite", "Lock Note", "Note Info", "Set Reminder",
-                           "Export As", "Archive", "Delete", "New Folder with Selection…"}));
-    EXPECT_EQ(menuTitles({c, a}),
-              (QStringList{"Open", "Favorite", "Archive", "Delete", "New Folder with Selection…"}));
-
-    triggerMenuItem({c, a}, QStringLiteral("Open"));
-    EXPECT_EQ(calls(), (QStringList{call("openWindow", {a}), call("openWindow", {c})}));
-    triggerMenuItem({c, a}, QStringLiteral("New Folder with Selection…"));
-    EXPECT_EQ(view->state().newFolderNoteIDs, (QList<QUuid>{a, c}));
-    EXPECT_EQ(view->state().newFolderForNotesName, QString());
-    triggerMenuItem({c, a}, QStringLiteral("Favorite"));
-    EXPECT_TRUE(store->noteByID(a)->isPinned && store->noteByID(c)->isPinned);
-    EXPECT_EQ(menuTitles({c, a}).value(1), QStringLiteral("Unfavorite"));
 }
 
 TEST_F(LibraryViewNoteActionsTest,

@@ -128,6 +128,12 @@ public:
         record("openCodeBlock", {id, codeBlockID});
     }
     void libraryConfirmCreateStack(const QList<QUuid> &ids) override { record("createStack", ids); }
+    void libraryOpenNotesAsStack(const QList<QUuid> &ids) override { record("openAsStack", ids); }
+    void librarySetNotesColor(const QList<QUuid> &ids, StickyColor color, QUndoStack *) override
+    {
+        record("color", ids, StickyPalette::id(color));
+        m_store.applyColorToNotes(ids, color);
+    }
     void libraryOpenLink(const QUrl &url) override { record("openLink", {}, url.toString()); }
     void libraryOpenFolder(const QString &path) override { record("openFolder", {}, path); }
     void libraryRevealArchiveFolder() override { record("revealArchiveFolder", {}); }

@@ -1,7 +1,10 @@
 #include "WindowsFixture.h"
+#include "model/appearance/StickyColor.h"
 #include "model/previews/NotePreview.h"
 #include "windows/services/LibraryServices.h"
 #include "windows/services/StackServices.h"
+
+#include <QtGui/QUndoStack>
 
 namespace {
 
@@ -46,6 +49,33 @@ TEST_F(NoteWindowManagerLibraryCardsTest, TheFirstStackRequestOfTheLibraryIsAske
     const QList<QUuid> notes{QUuid::createUuid(), QUuid::createUuid()};
     library.libraryConfirmCreateStack(notes);
     EXPECT_EQ(asked, QList<QList<QUuid>>{notes});
+}
+
+TEST_F(NoteWindowManagerLibraryCardsTest, ColouringNotesIsOneStepThatPutsBackEachOwnColour)
+{
+    NoteRecord yellow = note(QStringLiteral("Budget"), Rect(40, 40, 330, 480), false);
+    NoteRecord blue = note(QStringLiteral("Trip"), Rect(400, 40, 330, 480), false);
+    yellow.color = StickyColor::Yellow;
+    blue.color = StickyColor::Blue;
+    seedNotes({yellow, blue});
+    LibraryServices &library = startManager();
+    QUndoStack undo;
+
+    library.librarySetNotesColor({yellow.id, QUuid::createUuid(), blue.id}, StickyColor::Pink,
+                                 &undo);
+    EXPECT_EQ(stored(yellow.id).color, StickyColor::Pink);
+    EXPECT_EQ(stored(blue.id).color, StickyColor::Pink);
+    ASSERT_EQ(undo.count(), 1);
+    EXPECT_EQ(undo.undoText(), QStringLiteral("Color"));
+
+    undo.undo();
+    EXPECT_EQ(stored(yellow.id).color, StickyColor::Yellow);
+    EXPECT_EQ(stored(blue.id).color, StickyColor::Blue);
+    undo.redo();
+    EXPECT_EQ(stored(blue.id).color, StickyColor::Pink);
+
+    library.librarySetNotesColor({QUuid::createUuid()}, StickyColor::Green, &undo);
+    EXPECT_EQ(undo.count(), 1) << "no note, no step";
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#include "library/view/LibraryNoteActionsMenu.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+
+void LibraryNoteActionsMenu::render(QMenu &menu, const QList<LibraryMenuEntry> &entries)
+{
+    for (const LibraryMenuEntry &entry : entries) {
+        switch (entry.kind) {
+        case LibraryMenuEntry::Kind::separator:
+            menu.addSeparator();
+            break;
+        case LibraryMenuEntry::Kind::submenu: {
+            QMenu *submenu = menu.addMenu(entry.text);
+            submenu->setEnabled(entry.enabled);
+            render(*submenu, entry.submenu);
+            break;
+        }
+        case LibraryMenuEntry::Kind::action:
+        case LibraryMenuEntry::Kind::toggle: {
+            QAction *action = menu.addAction(entry.text);
+            action->setData(entry.actionID);
+            action->setEnabled(entry.enabled);
+            if (entry.kind == LibraryMenuEntry::Kind::toggle) {
+                action->setCheckable(true);
+                action->setChecked(entry.checked);
+            }
+            if (entry.perform) {
+                // The choice acts on what the menu showed, whatever state the check took.
+                QObject::connect(action, &QAction::triggered, &menu,
+                                 [perform = entry.perform] { perform(); });
+            }
+            break;
+        }
+        }
+    }
+}
