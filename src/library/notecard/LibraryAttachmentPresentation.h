@@ -33,8 +33,7 @@ private:
     LibraryAttachmentPresentation(Kind kind, const QUuid &contactID,
                                   const GridAttachmentPopoverAnchor &anchor)
         : m_kind(kind), m_contactID(contactID), m_anchor(anchor)
-    {
-    }
+    {}
 
     Kind m_kind;
     QUuid m_contactID;

@@ -75,8 +75,9 @@ QList<LibraryContactInfoRow> infoRows(const FloatingContactCard &card)
 {
     QList<LibraryContactInfoRow> rows;
     contactInfoAddRow(rows,
-                      card.kind == FloatingContactCardKind::phone ? LibraryContactInfoRowKind::phone
-                                                                  : LibraryContactInfoRowKind::email,
+                      card.kind == FloatingContactCardKind::phone
+                          ? LibraryContactInfoRowKind::phone
+                          : LibraryContactInfoRowKind::email,
                       card.value);
     contactInfoAddRow(rows, LibraryContactInfoRowKind::phone, card.extraPhone);
     contactInfoAddRow(rows, LibraryContactInfoRowKind::email, card.extraEmail);
@@ -149,10 +150,10 @@ Rgb accentColor(QStringView accentHex, bool darkAppearance, bool increasedContra
 {
     const Rgb base = ColorMath::colorFromHex(accentHex);
     const ColorMath::Hsv hsv = ColorMath::hsvFromRgb(base.red, base.green, base.blue);
-    double saturation = hsv.saturation < contactTintGreySaturation
-                            ? 0
-                            : std::clamp(hsv.saturation, contactTintLeastSaturation,
-                                         contactTintMostSaturation);
+    double saturation =
+        hsv.saturation < contactTintGreySaturation
+            ? 0
+            : std::clamp(hsv.saturation, contactTintLeastSaturation, contactTintMostSaturation);
     const double backgroundWhite = darkAppearance ? 0.16 : 0.97;
     const Rgb background{backgroundWhite, backgroundWhite, backgroundWhite};
     double brightness = darkAppearance ? 0.92 : 0.3;

@@ -14,7 +14,9 @@ LibraryContactInfoPopover::LibraryContactInfoPopover(QWidget &anchor, Scheduler 
     : QObject(&anchor), m_anchor(anchor), m_scheduler(scheduler), m_openLink(std::move(openLink)),
       m_popover(new SafePopover(anchor,
                                 {[this] { return m_presented; },
-                                 [this](bool presented) { setPresented(presented); }},
+                                 [this](bool presented) {
+                                     setPresented(presented);
+                                 }},
                                 scheduler))
 {
     m_popover->setPresenter([this](QFrame &panel, const QRect &, Qt::Edge edge) {

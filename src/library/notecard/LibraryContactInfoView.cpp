@@ -85,9 +85,8 @@ LibraryContactInfoView::LibraryContactInfoView(const FloatingContactCard &contac
                                                QStringView accentHex, Look look,
                                                std::function<void(const QUrl &url)> onOpenURL,
                                                QWidget *parent)
-    : QWidget(parent),
-      m_accent(LibraryContactInfo::accentColor(accentHex, look.darkAppearance,
-                                               look.increasedContrast)),
+    : QWidget(parent), m_accent(LibraryContactInfo::accentColor(accentHex, look.darkAppearance,
+                                                                look.increasedContrast)),
       m_onOpenURL(std::move(onOpenURL))
 {
     // The background the tint was measured against.
@@ -134,8 +133,8 @@ QWidget *LibraryContactInfoView::makeHeader(const FloatingContactCard &contact)
     auto *avatar = new QLabel;
     avatar->setObjectName(QStringLiteral("contactAvatar"));
     avatar->setFixedSize(contactViewAvatarSide, contactViewAvatarSide);
-    avatar->setPixmap(contactViewAvatar(contactInitials(name), m_accent, primary,
-                                        devicePixelRatioF()));
+    avatar->setPixmap(
+        contactViewAvatar(contactInitials(name), m_accent, primary, devicePixelRatioF()));
     avatar->setAccessibleName(contactInitials(name));
     row->addWidget(avatar, 0, Qt::AlignVCenter);
 
@@ -205,8 +204,8 @@ QWidget *LibraryContactInfoView::makeActions(const FloatingContactCard &contact)
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(7);
     for (const LibraryContactAction &action : actions) {
-        auto *button = new QPushButton(SymbolRegistry::icon(action.systemImage, primary, 12),
-                                       action.title);
+        auto *button =
+            new QPushButton(SymbolRegistry::icon(action.systemImage, primary, 12), action.title);
         button->setObjectName(action.id);
         button->setFont(contactViewFont(11.5, QFont::DemiBold));
         button->setStyleSheet(style);

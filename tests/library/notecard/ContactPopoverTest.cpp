@@ -52,10 +52,10 @@ TEST(ContactPopoverModel, PhoneCardWithExtrasGivesEveryRowAndActionInOrder)
     card.address = QStringLiteral("12 St James's Square, London");
 
     EXPECT_EQ(LibraryContactInfo::infoRows(card),
-              (QList<LibraryContactInfoRow>{{ContactRowKind::phone, QStringLiteral("555-123-4567")},
-                                            {ContactRowKind::email, QStringLiteral("ada@example.com")},
-                                            {ContactRowKind::address,
-                                             QStringLiteral("12 St James's Square, London")}}));
+              (QList<LibraryContactInfoRow>{
+                  {ContactRowKind::phone, QStringLiteral("555-123-4567")},
+                  {ContactRowKind::email, QStringLiteral("ada@example.com")},
+                  {ContactRowKind::address, QStringLiteral("12 St James's Square, London")}}));
     const QList<LibraryContactAction> actions = LibraryContactInfo::contactActions(card);
     ASSERT_EQ(actions.size(), 4);
     const QStringList expected[] = {
@@ -72,7 +72,8 @@ TEST(ContactPopoverModel, PhoneCardWithExtrasGivesEveryRowAndActionInOrder)
     }
     EXPECT_EQ(actions[3].id, QStringLiteral("map"));
     EXPECT_EQ(actions[3].kind, FloatingContactCardAction::map);
-    EXPECT_TRUE(actions[3].url.toString(QUrl::FullyEncoded)
+    EXPECT_TRUE(actions[3]
+                    .url.toString(QUrl::FullyEncoded)
                     .startsWith(QLatin1StringView(contactMapSearchBase)));
 }
 
@@ -90,18 +91,48 @@ TEST(ContactPopoverModel, RowsAndActionsFollowWhatTheCardHolds)
     const auto phone = FloatingContactCardKind::phone;
     const auto email = FloatingContactCardKind::email;
     const Case cases[] = {
-        {"e-mail card with an extra phone", email, "ada@example.com", "+44 20 7946 0958", {}, {},
-         {ContactRowKind::email, ContactRowKind::phone}, {"email", "call", "text"}},
-        {"e-mail card with a malformed address keeps its row", email, "ada at example", {}, {}, {},
-         {ContactRowKind::email}, {}},
-        {"number of letters and symbols keeps its row, no tel: or sms:", phone, "call me!", {},
-         {}, {}, {ContactRowKind::phone}, {}},
-        {"malformed extra e-mail gives no mailto:", phone, "555 123 4567", {}, "ada@@x", {},
-         {ContactRowKind::phone, ContactRowKind::email}, {"call", "text"}},
+        {"e-mail card with an extra phone",
+         email,
+         "ada@example.com",
+         "+44 20 7946 0958",
+         {},
+         {},
+         {ContactRowKind::email, ContactRowKind::phone},
+         {"email", "call", "text"}},
+        {"e-mail card with a malformed address keeps its row",
+         email,
+         "ada at example",
+         {},
+         {},
+         {},
+         {ContactRowKind::email},
+         {}},
+        {"number of letters and symbols keeps its row, no tel: or sms:",
+         phone,
+         "call me!",
+         {},
+         {},
+         {},
+         {ContactRowKind::phone},
+         {}},
+        {"malformed extra e-mail gives no mailto:",
+         phone,
+         "555 123 4567",
+         {},
+         "ada@@x",
+         {},
+         {ContactRowKind::phone, ContactRowKind::email},
+         {"call", "text"}},
         {"only a name: no rows, no actions", email, "", {}, {}, {}, {}, {}},
         {"blank details give nothing", email, "  ", "\n ", " ", "\t", {}, {}},
-        {"the same number twice is shown twice", phone, "555 123 4567", "555 123 4567", {}, {},
-         {ContactRowKind::phone, ContactRowKind::phone}, {"call", "text"}},
+        {"the same number twice is shown twice",
+         phone,
+         "555 123 4567",
+         "555 123 4567",
+         {},
+         {},
+         {ContactRowKind::phone, ContactRowKind::phone},
+         {"call", "text"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,8 +160,8 @@ TEST(ContactPopoverModel, NamesInitialsAndLabel)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.name));
-        const FloatingContactCard card = contactPopoverCard(FloatingContactCardKind::email,
-                                                            QStringLiteral("a@b.c"), c.name);
+        const FloatingContactCard card =
+            contactPopoverCard(FloatingContactCardKind::email, QStringLiteral("a@b.c"), c.name);
         EXPECT_EQ(LibraryContactInfo::displayName(card), c.display);
         EXPECT_EQ(contactInitials(LibraryContactInfo::displayName(card)), c.initials);
         EXPECT_EQ(LibraryContactInfo::accessibilityLabel(card),
@@ -173,8 +204,10 @@ TEST(ContactPopoverTint, ReachesTheContrastTargetFromItsAppearanceSide)
         double background, target;
     };
     const Case cases[] = {
-        {true, false, 0.16, 4.6}, {true, true, 0.16, 6.5},
-        {false, false, 0.97, 4.6}, {false, true, 0.97, 6.5},
+        {true, false, 0.16, 4.6},
+        {true, true, 0.16, 6.5},
+        {false, false, 0.97, 4.6},
+        {false, true, 0.97, 6.5},
     };
     for (const char16_t *hex : {u"3366CC", u"FFD60A", u"000000", u"FFFFFF", u"7F7F80"}) {
         for (const Case &c : cases) {
@@ -299,8 +332,8 @@ TEST_F(ContactPopoverFixture, NameOnlyShowsTheHeaderAlone)
 
 TEST_F(ContactPopoverFixture, AnActionClosesThePopoverThenOpensItsLinkOnTheNextTurn)
 {
-    LibraryContactInfoView *view =
-        shown(contactPopoverCard(FloatingContactCardKind::email, QStringLiteral("ada@example.com")));
+    LibraryContactInfoView *view = shown(
+        contactPopoverCard(FloatingContactCardKind::email, QStringLiteral("ada@example.com")));
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->actionButtons().size(), 1);
 
