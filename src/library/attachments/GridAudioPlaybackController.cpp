@@ -77,8 +77,9 @@ void GridAudioPlaybackController::toggle(const QUuid &chipID, const QString &fil
         return;
     }
     stop(/*silently=*/true);
+    // A chip without an identifier could never show or stop what it started.
     const QFileInfo file(filePath);
-    if (filePath.isEmpty() || !file.isFile() || !file.isReadable())
+    if (chipID.isNull() || filePath.isEmpty() || !file.isFile() || !file.isReadable())
         return;
     load(chipID, filePath);
 }

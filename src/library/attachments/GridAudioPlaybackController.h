@@ -37,7 +37,7 @@ public:
     static void setSharedPlayerFactory(PlayerFactory makePlayer);
 
     // Starts the chip's audio file, or pauses or resumes it when it is the loaded one (the path
-    // is then not looked at). An unreadable file leaves the controller idle.
+    // is then not looked at). An unreadable file or a null identifier leaves it idle.
     void toggle(const QUuid &chipID, const QString &filePath);
     // Unloads whatever is loaded; announces "Stopped" when something was and `silently` is
     // false. Idle, it changes nothing.

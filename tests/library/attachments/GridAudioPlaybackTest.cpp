@@ -200,6 +200,10 @@ TEST_F(GridAudioPlayback, AFileThatCannotBeReadLoadsNothingAfterStoppingTheCurre
     }
     EXPECT_EQ(player().sources, (QList<QString>{pathA, QString()}));
 
+    playback.toggle(QUuid(), pathA);
+    EXPECT_TRUE(playback.activeChipID().isNull());
+    EXPECT_FALSE(playback.isPlaying());
+
     // Without a player to make, a readable file stays unplayed too.
     GridAudioPlaybackController withoutPlayer(scheduler, {});
     withoutPlayer.toggle(chipA, pathA);
