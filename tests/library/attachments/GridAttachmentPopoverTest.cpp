@@ -167,6 +167,9 @@ TEST_F(GridAttachmentPopoverTest, RowsInOrderWithTitlesDividersAndFileButtons)
         EXPECT_EQ(rows[index]->revealButton() != nullptr, expected[index].hasButtons);
     }
     EXPECT_EQ(rows[0]->openButton()->toolTip(), u"Open"_s);
+    EXPECT_EQ(rows[0]->revealButton()->toolTip(), u"Show in Folder"_s);
+    EXPECT_FALSE(rows[0]->openButton()->icon().isNull());
+    EXPECT_FALSE(rows[0]->revealButton()->icon().isNull());
     EXPECT_EQ(rows[0]->filePath(), stored);
 
     // A divider right under every row but the last; nothing under the last.
