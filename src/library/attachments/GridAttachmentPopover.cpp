@@ -24,14 +24,17 @@ GridAttachmentPopover::GridAttachmentPopover(QWidget &anchor, Scheduler &schedul
                                              MiniThumbnails &thumbnails)
     : QObject(&anchor), m_anchor(&anchor), m_scheduler(scheduler), m_thumbnails(thumbnails)
 {
-    m_popover = new SafePopover(
-        anchor, {[this] { return m_presented; }, [this](bool value) { m_presented = value; }},
-        scheduler);
+    m_popover = new SafePopover(anchor,
+                                {[this] { return m_presented; },
+                                 [this](bool value) {
+                                     m_presented = value;
+                                 }},
+                                scheduler);
     m_popover->setPresenter([this](QFrame &frame, const QRect &wholeAnchor, Qt::Edge edge) {
-        const QRect target = m_anchor && m_anchorRect.isValid()
-                                 ? QRect(m_anchor->mapToGlobal(m_anchorRect.topLeft()),
-                                         m_anchorRect.size())
-                                 : wholeAnchor;
+        const QRect target =
+            m_anchor && m_anchorRect.isValid()
+                ? QRect(m_anchor->mapToGlobal(m_anchorRect.topLeft()), m_anchorRect.size())
+                : wholeAnchor;
         return SafePopover::showBeside(frame, target, edge);
     });
 }
@@ -56,8 +59,8 @@ void GridAttachmentPopover::show(const QList<FloaterThumb> &thumbs, const QRect 
     m_presented = true;
     m_popover->update(true, Qt::BottomEdge, [this]() -> QWidget * {
         GridAttachmentList::RowSetup setup;
-        setup.filePath = [resolve = m_actions.fileURL](const FloaterThumb &thumb)
-            -> std::optional<QString> {
+        setup.filePath =
+            [resolve = m_actions.fileURL](const FloaterThumb &thumb) -> std::optional<QString> {
             const std::optional<QUrl> url = resolve ? resolve(thumb) : sidecarFile(thumb);
             if (!url || !url->isLocalFile() || url->toLocalFile().isEmpty())
                 return std::nullopt;
@@ -69,7 +72,9 @@ void GridAttachmentPopover::show(const QList<FloaterThumb> &thumbs, const QRect 
                     onRowTap(thumb);
             });
         };
-        setup.onOpen = [this](const QString &path) { runFileAction(m_actions.openFile, path); };
+        setup.onOpen = [this](const QString &path) {
+            runFileAction(m_actions.openFile, path);
+        };
         setup.onReveal = [this](const QString &path) {
             runFileAction(m_actions.revealFile, path);
         };

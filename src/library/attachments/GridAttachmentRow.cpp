@@ -45,9 +45,9 @@ GridAttachmentRow::GridAttachmentRow(FloaterThumb thumb, std::optional<QString> 
     if (m_filePath) {
         m_open = makeButton(QStringLiteral("arrow.up.right.square"), tr("Open"),
                             tr("Opens this attachment with its default app"), m_actions.onOpen);
-        m_reveal = makeButton(QStringLiteral("folder"), tr("Show in Folder"),
-                              tr("Reveals this attachment in the file manager"),
-                              m_actions.onReveal);
+        m_reveal =
+            makeButton(QStringLiteral("folder"), tr("Show in Folder"),
+                       tr("Reveals this attachment in the file manager"), m_actions.onReveal);
     }
     updateAccessibleText();
     loadThumbnail();
@@ -61,8 +61,8 @@ QToolButton *GridAttachmentRow::makeButton(const QString &symbol, const QString 
 {
     auto *button = new QToolButton(this);
     button->setAutoRaise(true);
-    button->setIcon(SymbolRegistry::icon(symbol, attachmentRowSecondary(palette()),
-                                         attachmentRowButtonPoints));
+    button->setIcon(
+        SymbolRegistry::icon(symbol, attachmentRowSecondary(palette()), attachmentRowButtonPoints));
     button->setIconSize(QSize(attachmentRowButtonPoints + 3, attachmentRowButtonPoints + 3));
     button->setFixedSize(attachmentRowButtonSide, attachmentRowButtonSide);
     button->setToolTip(label);
@@ -145,9 +145,8 @@ void GridAttachmentRow::paintEvent(QPaintEvent *)
     paintThumbnail(painter, square);
 
     const double textLeft = square.right() + attachmentRowSpacing;
-    const double textRight =
-        width() - attachmentRowInset -
-        (m_open ? 2 * attachmentRowButtonSide + attachmentRowSpacing : 0);
+    const double textRight = width() - attachmentRowInset -
+                             (m_open ? 2 * attachmentRowButtonSide + attachmentRowSpacing : 0);
     const int textWidth = int(std::max(0.0, textRight - textLeft));
 
     const QFont titleFont = Fonts::system(13, QFont::Medium);
@@ -164,10 +163,10 @@ void GridAttachmentRow::paintEvent(QPaintEvent *)
                      titleMetrics.elidedText(m_title, Qt::ElideMiddle, textWidth));
     painter.setFont(subtitleFont);
     painter.setPen(attachmentRowSecondary(palette()));
-    painter.drawText(QRectF(textLeft, top + titleMetrics.height() + 2, textWidth,
-                            subtitleMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     subtitleMetrics.elidedText(subtitle(), Qt::ElideRight, textWidth));
+    painter.drawText(
+        QRectF(textLeft, top + titleMetrics.height() + 2, textWidth, subtitleMetrics.height()),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        subtitleMetrics.elidedText(subtitle(), Qt::ElideRight, textWidth));
 }
 
 void GridAttachmentRow::paintThumbnail(QPainter &painter, const QRectF &square) const
@@ -214,8 +213,8 @@ void GridAttachmentRow::mousePressEvent(QMouseEvent *event)
 
 void GridAttachmentRow::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool tapped =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool tapped = m_pressed && event->button() == Qt::LeftButton &&
+                        rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
     if (tapped && m_actions.onTap)

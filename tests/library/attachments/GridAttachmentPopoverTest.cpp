@@ -155,8 +155,8 @@ TEST_F(GridAttachmentPopoverTest, RowsInOrderWithTitlesDividersAndFileButtons)
     {
         QString title;
         bool hasButtons;
-    } expected[] = {{u"a/b"_s, true}, {u"Code (ruby)"_s, false}, {u"Code"_s, false},
-                    {u"Contact"_s, false}};
+    } expected[] = {
+        {u"a/b"_s, true}, {u"Code (ruby)"_s, false}, {u"Code"_s, false}, {u"Contact"_s, false}};
     const QList<GridAttachmentRow *> rows = list->rows();
     ASSERT_EQ(rows.size(), qsizetype(std::size(expected)));
     for (qsizetype index = 0; index < rows.size(); ++index) {
@@ -268,7 +268,9 @@ TEST_F(GridAttachmentPopoverTest, ATapClosesThePopoverThenReportsItsThumb)
 {
     std::optional<QUuid> tapped;
     GridAttachmentPopover::Actions actions;
-    actions.onRowTap = [&tapped](const FloaterThumb &thumb) { tapped = thumb.id; };
+    actions.onRowTap = [&tapped](const FloaterThumb &thumb) {
+        tapped = thumb.id;
+    };
     const QList<FloaterThumb> thumbs = {popoverThumb(FloaterThumb::Kind::link),
                                         popoverThumb(FloaterThumb::Kind::shape)};
     GridAttachmentList *list = showList(thumbs, std::move(actions));
@@ -288,9 +290,15 @@ TEST_F(GridAttachmentPopoverTest, FileActionsWaitForTheWayToClear)
     QStringList log;
     std::function<void()> proceed;
     GridAttachmentPopover::Actions actions;
-    actions.onRowTap = [&log](const FloaterThumb &) { log << u"tap"_s; };
-    actions.openFile = [&log](const QString &path) { log << u"open "_s + path; };
-    actions.revealFile = [&log](const QString &path) { log << u"reveal "_s + path; };
+    actions.onRowTap = [&log](const FloaterThumb &) {
+        log << u"tap"_s;
+    };
+    actions.openFile = [&log](const QString &path) {
+        log << u"open "_s + path;
+    };
+    actions.revealFile = [&log](const QString &path) {
+        log << u"reveal "_s + path;
+    };
     actions.prepareFileAction = [&log, &proceed](std::function<void()> next) {
         log << u"prepare"_s;
         proceed = std::move(next);
