@@ -3,14 +3,22 @@
 #include "library/attachments/GridAttachmentChipButton.h"
 #include "library/attachments/GridAttachmentCluster.h"
 #include "library/attachments/GridAttachmentLayout.h"
+#include "library/attachments/GridAttachmentPopover.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/notecard/LibraryCardServices.h"
 #include "library/notecard/LibraryCardSlotHost.h"
+#include "library/notecard/LibraryChipAction.h"
 #include "library/notecard/LibraryChipOpening.h"
+#include "library/notecard/LibraryContactInfo.h"
+#include "library/notecard/LibraryContactInfoPopover.h"
 #include "library/notecard/LibraryNoteCardInputs.h"
 #include "model/appearance/ColorMath.h"
 #include "model/values/Rgb.h"
+#include "store/NoteStore.h"
+#include "windows/services/LibraryServices.h"
+#include "windows/services/SharedFilePreview.h"
 
+#include <QtCore/QPointer>
 #include <cmath>
 
 namespace {
@@ -72,7 +80,23 @@ void LibraryCardChipRow::tapChip(const FloaterThumb &thumb)
     if (m_host.interceptsCardSelectionClick())
         return;
     m_host.suppressNextTap();
-    LibraryChipOpening::open(m_host.cardServices(), m_host.cardInputs().item, thumb);
+    openChip(thumb, chipRect(thumb.attachmentID));
+}
+
+void LibraryCardChipRow::openChip(const FloaterThumb &thumb, const QRect &anchor)
+{
+    switch (LibraryChipActions::of(thumb)) {
+    case LibraryChipAction::showContact:
+        SharedFilePreview::closeShownFiles();
+        showContact(thumb, anchor);
+        return;
+    case LibraryChipAction::showAttachmentList:
+        showAttachmentList();
+        return;
+    default:
+        LibraryChipOpening::open(m_host.cardServices(), m_host.cardInputs().item, thumb);
+        return;
+    }
 }
 
 void LibraryCardChipRow::tapOverflow()
@@ -80,5 +104,60 @@ void LibraryCardChipRow::tapOverflow()
     if (m_host.interceptsCardSelectionClick())
         return;
     m_host.suppressNextTap();
-    LibraryChipOpening::showAttachmentList();
+    showAttachmentList();
+}
+
+void LibraryCardChipRow::showAttachmentList()
+{
+    SharedFilePreview::closeShownFiles();
+    const LibraryCardServices &services = m_host.cardServices();
+    if (!m_attachmentList)
+        m_attachmentList = std::make_unique<GridAttachmentPopover>(
+            *this, services.scheduler, FullPictureThumbnailCache::shared());
+    GridAttachmentPopover::Actions actions;
+    // A row opens its attachment as its chip would, beside the overflow chip; gone with the row.
+    actions.onRowTap = [row = QPointer<LibraryCardChipRow>(this)](const FloaterThumb &thumb) {
+        if (row)
+            row->openChip(thumb, row->chipRect(std::nullopt));
+    };
+    actions.openFile = [&services](const QString &path) {
+        services.library.libraryOpenFile(path);
+    };
+    actions.revealFile = [&services](const QString &path) {
+        services.library.libraryRevealFile(path);
+    };
+    m_attachmentList->show(m_host.cardInputs().item.floaters, chipRect(std::nullopt),
+                           std::move(actions));
+}
+
+void LibraryCardChipRow::showContact(const FloaterThumb &thumb, const QRect &anchor)
+{
+    const LibraryCardServices &services = m_host.cardServices();
+    const LibraryItem &item = m_host.cardInputs().item;
+    // Read from the stored note: the card's item carries no contact details.
+    const std::optional<NoteRecord> note = services.library.libraryStore().noteByID(item.id);
+    const std::optional<FloatingContactCard> contact =
+        note ? LibraryContactInfo::contactCardWithID(thumb.attachmentID,
+                                                     note->floatingContactCards)
+             : std::nullopt;
+    if (!contact)
+        return;
+    if (!m_contact)
+        m_contact = std::make_unique<LibraryContactInfoPopover>(*this, services.scheduler,
+                                                                services.openLink);
+    m_contact->show(*contact, item.accentHex, anchor);
+}
+
+QRect LibraryCardChipRow::chipRect(const std::optional<QUuid> &attachmentID) const
+{
+    const QList<GridAttachmentChipButton *> chips = m_cluster->chips();
+    const QList<FloaterThumb> &floaters = m_host.cardInputs().item.floaters;
+    for (qsizetype i = 0; i < chips.size(); ++i) {
+        const bool isOverflow = i >= floaters.size() || (floaters.size() > 3 && i == 2);
+        const bool wanted = attachmentID ? !isOverflow && floaters.at(i).attachmentID == *attachmentID
+                                         : isOverflow;
+        if (wanted)
+            return QRect(chips.at(i)->mapTo(this, QPoint(0, 0)), chips.at(i)->size());
+    }
+    return rect();
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
+#include <memory>
+#include <optional>
 
 class GridAttachmentCluster;
+class GridAttachmentPopover;
 class LibraryCardSlotHost;
+class LibraryContactInfoPopover;
 struct FloaterThumb;
 
 // The chip row at the end of a note card's footer: the note's attachments as chips
@@ -33,7 +38,16 @@ public:
 private:
     void tapChip(const FloaterThumb &thumb);
     void tapOverflow();
+    // What the chip (or its row in the attachment list) opens, beside `anchor`.
+    void openChip(const FloaterThumb &thumb, const QRect &anchor);
+    void showAttachmentList();
+    void showContact(const FloaterThumb &thumb, const QRect &anchor);
+    // The chip's place in this row; the overflow chip's for none.
+    QRect chipRect(const std::optional<QUuid> &attachmentID) const;
 
     LibraryCardSlotHost &m_host;
+    // Made on first use.
+    std::unique_ptr<GridAttachmentPopover> m_attachmentList;
+    std::unique_ptr<LibraryContactInfoPopover> m_contact;
     GridAttachmentCluster *m_cluster;
 };

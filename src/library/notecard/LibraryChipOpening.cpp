@@ -121,10 +121,4 @@ void open(const LibraryCardServices &services, const LibraryItem &item, const Fl
     }
 }
 
-void showAttachmentList()
-{
-    SharedFilePreview::closeShownFiles();
-    chipOpeningNotAvailable(LibraryChipAction::showAttachmentList);
-}
-
 } // namespace LibraryChipOpening

@@ -8,8 +8,8 @@ struct LibraryCardServices;
 struct LibraryItem;
 
 // Carries out what a note card's attachment chip does (LibraryChipActions) for the card's note:
-// the shared file preview, the folder, the window manager's object requests. Taps whose
-// popovers and player do not exist yet are logged as not available.
+// the shared file preview, the folder, the window manager's object requests. The contact and
+// the attachment list are the chip row's popovers; in-place audio is logged as not available.
 namespace LibraryChipOpening {
 
 struct QuickLookFiles
@@ -27,7 +27,5 @@ QuickLookFiles quickLookFiles(const QList<FloaterThumb> &floaters, const Floater
                               const QString &attachmentsFolder);
 
 void open(const LibraryCardServices &services, const LibraryItem &item, const FloaterThumb &thumb);
-// The overflow chip: the list of all the note's attachments.
-void showAttachmentList();
 
 } // namespace LibraryChipOpening

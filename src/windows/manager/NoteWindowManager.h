@@ -1853,6 +1853,8 @@ public:
                               QUndoStack *undo) override;
     void libraryOpenLink(const QUrl &url) override;
     void libraryOpenFolder(const QString &path) override;
+    void libraryOpenFile(const QString &path) override;
+    void libraryRevealFile(const QString &path) override;
     void libraryRevealArchiveFolder() override;
     FullPictureCardActions &libraryCardActions() override { return *this; }
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;

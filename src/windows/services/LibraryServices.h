@@ -93,6 +93,9 @@ public:
     virtual void libraryOpenLink(const QUrl &url) = 0;
     // Opens a folder a card's folder chip names; only a folder opens.
     virtual void libraryOpenFolder(const QString &path) = 0;
+    // Opens an attachment file in its program, or shows it in its folder.
+    virtual void libraryOpenFile(const QString &path) = 0;
+    virtual void libraryRevealFile(const QString &path) = 0;
     // Opens the folder that holds the archived notes' text files, making it first; a folder
     // that cannot be made is reported and nothing opens.
     virtual void libraryRevealArchiveFolder() = 0;

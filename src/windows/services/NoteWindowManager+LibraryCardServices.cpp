@@ -68,6 +68,18 @@ void NoteWindowManager::libraryOpenLink(const QUrl &url)
         m_shell.linkOpener->openUrl(url);
 }
 
+void NoteWindowManager::libraryOpenFile(const QString &path)
+{
+    if (m_shell.linkOpener)
+        m_shell.linkOpener->openFile(path);
+}
+
+void NoteWindowManager::libraryRevealFile(const QString &path)
+{
+    if (m_shell.linkOpener)
+        m_shell.linkOpener->revealFile(path);
+}
+
 void NoteWindowManager::libraryOpenFolder(const QString &path)
 {
     if (m_shell.linkOpener)

@@ -2,9 +2,12 @@
 #include "SlotFakeHost.h"
 #include "library/attachments/GridAttachmentChipButton.h"
 #include "library/attachments/GridAttachmentCluster.h"
+#include "library/attachments/GridAttachmentList.h"
 #include "library/notecard/LibraryCardChipRow.h"
 #include "library/notecard/LibraryChipAction.h"
 #include "library/notecard/LibraryChipOpening.h"
+#include "library/notecard/LibraryContactInfoView.h"
+#include "model/objects/cards/FloatingContactCard.h"
 #include "objects/preview/GridQuickLookController.h"
 #include "platform/desktop/FolderBookmark.h"
 
@@ -39,6 +42,7 @@ protected:
         window.resize(300, 80);
         row = new LibraryCardChipRow(host, &window);
         window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // The library window is the active one: clicks in it leave its file preview open.
         QApplication::setActiveWindow(&window);
     }
@@ -205,9 +209,15 @@ TEST_F(SlotChipRowTest, SelectionClicksSelectTheCardInsteadOfOpening)
     click(0);
     EXPECT_EQ(host.library->calls.size(), 1);
     click(2);
-    ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("showAttachmentList")));
-    EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("not available yet")));
+    host.scheduler.runDue(); // the popover shows on the next turn
+    const auto shownLists = [] {
+        qsizetype shown = 0;
+        for (QWidget *widget : QApplication::allWidgets())
+            shown += qobject_cast<GridAttachmentList *>(widget) && widget->isVisible() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownLists(), 1); // the overflow chip lists every attachment
+    EXPECT_TRUE(log.lines().isEmpty());
 }
 
 TEST_F(SlotChipRowTest, FolderChipsOpenTheirFolderOnlyWhileItIsThere)
@@ -285,4 +295,35 @@ TEST_F(SlotChipRowTest, TintsComeFromTheAccentWithOrWithoutHash)
     EXPECT_LE(std::abs(qRed(grey) - 128), 1);
     EXPECT_EQ(qRed(grey), qGreen(grey));
     EXPECT_EQ(qRed(grey), qBlue(grey));
+}
+
+TEST_F(SlotChipRowTest, AContactChipShowsTheStoredContactsDetails)
+{
+    const QUuid noteID = host.store->createNote(Rect(100, 100, 300, 300)).id;
+    FloatingContactCard contact;
+    contact.id = QUuid::createUuid();
+    contact.kind = FloatingContactCardKind::phone;
+    contact.value = QStringLiteral("555 123 4567");
+    contact.name = QStringLiteral("Ada Lovelace");
+    host.store->updateNote(noteID, true,
+                           [&contact](NoteRecord &note) { note.floatingContactCards = {contact}; });
+    host.inputs.item.id = noteID;
+    FloaterThumb chip = slotThumb(Kind::contact);
+    chip.attachmentID = contact.id;
+    FloaterThumb gone = slotThumb(Kind::contact); // no such card in the note
+    showFloaters({chip, gone});
+
+    const auto shownContacts = [] {
+        qsizetype shown = 0;
+        for (QWidget *widget : QApplication::allWidgets())
+            shown += qobject_cast<LibraryContactInfoView *>(widget) && widget->isVisible() ? 1 : 0;
+        return shown;
+    };
+    click(1);
+    host.scheduler.runDue();
+    EXPECT_EQ(shownContacts(), 0);
+    click(0);
+    host.scheduler.runDue(); // the popover shows on the next turn
+    EXPECT_EQ(shownContacts(), 1);
+    EXPECT_TRUE(host.library->calls.isEmpty());
 }

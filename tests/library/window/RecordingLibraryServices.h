@@ -136,6 +136,8 @@ public:
     }
     void libraryOpenLink(const QUrl &url) override { record("openLink", {}, url.toString()); }
     void libraryOpenFolder(const QString &path) override { record("openFolder", {}, path); }
+    void libraryOpenFile(const QString &path) override { record("openFile", {}, path); }
+    void libraryRevealFile(const QString &path) override { record("revealFile", {}, path); }
     void libraryRevealArchiveFolder() override { record("revealArchiveFolder", {}); }
     FullPictureCardActions &libraryCardActions() override { return m_cardActions; }
 
