@@ -12,6 +12,9 @@ QString popoverTitle(qsizetype count)
 {
     if (count <= 0)
         return QCoreApplication::translate("GridAttachmentPopover", "No attachments");
+    // English has no translation file to pick the singular.
+    if (count == 1)
+        return QCoreApplication::translate("GridAttachmentPopover", "1 attachment");
     return QCoreApplication::translate("GridAttachmentPopover", "%n attachments", nullptr,
                                        int(count));
 }

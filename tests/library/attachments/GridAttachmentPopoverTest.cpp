@@ -110,6 +110,7 @@ TEST(GridAttachmentPopoverRowsTest, HeaderSubtitlesAndSpokenTexts)
 {
     using namespace GridAttachmentRows;
     EXPECT_EQ(popoverTitle(0), u"No attachments"_s);
+    EXPECT_EQ(popoverTitle(1), u"1 attachment"_s);
     EXPECT_EQ(popoverTitle(3), u"3 attachments"_s);
     EXPECT_FALSE(showsScrollIndicator(6));
     EXPECT_TRUE(showsScrollIndicator(7));
