@@ -135,10 +135,11 @@ void LibraryWindow::reportDropRows()
 
 void LibraryWindow::logCardPlacesLater()
 {
-    // Once a turn, with the places that stand when it runs.
+    // At most ten times a second, with the places that stand when it runs: a scroll moves
+    // every card on every frame.
     if (m_pendingCardLog.isPending())
         return;
-    m_pendingCardLog = m_services.libraryScheduler().post(this, [this] {
+    m_pendingCardLog = m_services.libraryScheduler().schedule(Clock::seconds(0.1), this, [this] {
         LibraryRowPlaceLog::logCards(*m_cards, *m_dragController, *m_loggedCards);
     });
 }

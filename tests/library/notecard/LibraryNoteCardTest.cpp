@@ -145,6 +145,20 @@ protected:
         return nullptr;
     }
 
+    // Two lines of text with a contact card's mini between them.
+    LibraryNoteCardInputs withContactInBody() const
+    {
+        StructuredCardPreview contact;
+        contact.kind = StructuredCardPreview::Kind::contact;
+        contact.objectID = QUuid::createUuid();
+        contact.measuredInsertionIndex = 1;
+        LibraryNoteCardInputs inputs;
+        inputs.item = item();
+        inputs.item.structuredBodyPreview = QStringLiteral("Call the plumber\nabout the sink");
+        inputs.item.topStructureds = {contact};
+        return inputs;
+    }
+
     void renameTo(const QString &text)
     {
         doubleClickTitle();
@@ -441,14 +455,7 @@ TEST_F(LibraryNoteCardTest, AssistiveToolsReadOneSelectedButton)
 
 TEST_F(LibraryNoteCardTest, BodyTextIsTheCardsAndAnObjectTakesItsOwnClicks)
 {
-    StructuredCardPreview contact;
-    contact.kind = StructuredCardPreview::Kind::contact;
-    contact.objectID = QUuid::createUuid();
-    contact.measuredInsertionIndex = 1;
-    LibraryNoteCardInputs inputs;
-    inputs.item = item();
-    inputs.item.structuredBodyPreview = QStringLiteral("Call the plumber\nabout the sink");
-    inputs.item.topStructureds = {contact};
+    LibraryNoteCardInputs inputs = withContactInBody();
     inputs.item.checklistItemCount = 2;
     show(inputs);
     ASSERT_EQ(card->shownBody(), LibraryNoteCard::Body::structured);
@@ -474,14 +481,7 @@ TEST_F(LibraryNoteCardTest, BodyTextIsTheCardsAndAnObjectTakesItsOwnClicks)
 
 TEST_F(LibraryNoteCardTest, SelectingKeepsTheBodyAsPlannedAndShowsTheRing)
 {
-    StructuredCardPreview contact;
-    contact.kind = StructuredCardPreview::Kind::contact;
-    contact.objectID = QUuid::createUuid();
-    contact.measuredInsertionIndex = 1;
-    LibraryNoteCardInputs inputs;
-    inputs.item = item();
-    inputs.item.structuredBodyPreview = QStringLiteral("Call the plumber\nabout the sink");
-    inputs.item.topStructureds = {contact};
+    LibraryNoteCardInputs inputs = withContactInBody();
     inputs.reduceMotion = true; // the ring is there at once, the card unscaled
     show(inputs);
     auto *body = card->findChild<CardBodyView *>();

@@ -218,7 +218,7 @@ TEST_F(LibraryWindowCardsTest, CardsAreLoggedAtTheirSlotsByIdentifierOnlyAndAgai
                      numbers.value(3).toInt());
     };
     const auto loggedAtSlots = [&] {
-        scheduler.runDue();
+        scheduler.advanceSeconds(0.1);
         return std::ranges::all_of(notes, [&](const QUuid &id) {
             return drag.cardFrames().contains(id) &&
                    lastPlace(id) == drag.cardFrames().value(id).toQRectF().toRect();
@@ -231,7 +231,7 @@ TEST_F(LibraryWindowCardsTest, CardsAreLoggedAtTheirSlotsByIdentifierOnlyAndAgai
     const std::optional<QRect> lastSlot = lastPlace(shown.last());
     library.view().moveCards({shown.first()}, shown.first(), shown.last());
     EXPECT_TRUE(processEventsUntil([&] {
-        scheduler.runDue();
+        scheduler.advanceSeconds(0.1);
         return lastPlace(shown.first()) == lastSlot;
     })) << "the moved card is logged anew";
     EXPECT_TRUE(loggedAtSlots());
