@@ -133,10 +133,14 @@ bool InlineTitleEditor::event(QEvent *event)
     // never moves the focus, and once ended these keys still do nothing.
     if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
+            if (!m_hasEnded)
+                m_endedWithTab = true;
+            finish(End::returned);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
             finish(End::returned);
             return true;
         case Qt::Key_Escape:

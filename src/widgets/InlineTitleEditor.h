@@ -24,6 +24,9 @@ public:
     // The text trimmed of white space and line breaks: what an ending hands over.
     QString finalText() const;
     bool hasEnded() const { return m_hasEnded; }
+    // Whether the ending `returned` came from Tab or Shift+Tab rather than Return: owners for
+    // whom Tab is only a focus change treat it as one.
+    bool endedWithTab() const { return m_endedWithTab; }
 
     // Ends with `focusLost`, as losing the focus does, without touching the focus.
     void endOnFocusLoss();
@@ -63,4 +66,5 @@ private:
 
     std::optional<int> m_maximumCharacters;
     bool m_hasEnded = false;
+    bool m_endedWithTab = false;
 };

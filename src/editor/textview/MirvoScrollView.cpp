@@ -3,12 +3,10 @@
 #include "editor/textview/TintedKnobScroller.h"
 #include "model/appearance/ColorMath.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/OverlayScrollerStyle.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QPointer>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QLayout>
-#include <QtWidgets/QProxyStyle>
 
 namespace {
 
@@ -17,32 +15,6 @@ constexpr double scrollFadeDelay = 0.35;
 constexpr double scrollEndFadeDelay = 0.2;
 constexpr double fadeOutSeconds = 0.18;
 constexpr auto fadeFrame = std::chrono::microseconds(1000000 / 60);
-
-// Scrollers that lie over the content instead of beside it.
-class OverlayScrollerStyle final : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_ScrollBar_Transient)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-// One for every scroll view: each proxy makes a base style of its own, which a note window
-// paid for at every opening.
-QStyle *overlayScrollerStyle()
-{
-    static QPointer<OverlayScrollerStyle> shared;
-    if (!shared) {
-        shared = new OverlayScrollerStyle;
-        shared->setParent(QCoreApplication::instance());
-    }
-    return shared;
-}
 
 } // namespace
 

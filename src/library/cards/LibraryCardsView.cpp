@@ -11,6 +11,7 @@
 #include "model/library/LibrarySelection.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/OverlayScrollerStyle.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtGui/QGuiApplication>
@@ -44,6 +45,11 @@ LibraryCardsView::LibraryCardsView(LibrarySelection &selection,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(d->scrollArea);
+    // The scroll bars lie over the right inset: the grid's columns count on the whole width.
+    QStyle *overlay = overlayScrollerStyle();
+    d->scrollArea->setStyle(overlay);
+    d->scrollArea->verticalScrollBar()->setStyle(overlay);
+    d->scrollArea->horizontalScrollBar()->setStyle(overlay);
     d->scrollArea->setFrameShape(QFrame::NoFrame);
     d->scrollArea->setFocusPolicy(Qt::NoFocus);
     d->scrollArea->setWidgetResizable(false);

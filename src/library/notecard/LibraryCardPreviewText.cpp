@@ -48,7 +48,7 @@ void LibraryCardPreviewText::layOut()
         m_inputs->attributed ? *m_inputs->attributed : AttributedText(m_inputs->preview);
     if (!m_inputs->searchQuery.isEmpty())
         text = PreviewSegmentText::highlightSearchMatches(text, m_inputs->searchQuery,
-                                                          Rgb::fromQColor(m_inputs->color));
+                                                          Rgb::fromQColor(m_inputs->highlightColor));
     QString shown = text.text();
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     m_layout = std::make_unique<QTextLayout>(shown, m_inputs->font);

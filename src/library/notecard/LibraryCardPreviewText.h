@@ -23,6 +23,8 @@ public:
         QString searchQuery;
         QFont font;
         QColor color;
+        // Search matches stand out at this colour, stronger than the dimmed text around them.
+        QColor highlightColor;
         double lineSpacing = 2.5;
         int lineLimit = 6;
     };

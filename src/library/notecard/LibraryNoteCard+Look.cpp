@@ -182,8 +182,8 @@ void LibraryNoteCard::Private::applyBody()
         bodyView->setVisible(body == Body::structured);
     if (body == Body::preview)
         previewText.setInputs({item.preview, item.attributedPreview, inputs.searchQuery, bodyFont,
-                               noteCardWithOpacity(colors.text, noteCardBodyOpacity), 2.5,
-                               lineLimit});
+                               noteCardWithOpacity(colors.text, noteCardBodyOpacity),
+                               cardTextColor(), 2.5, lineLimit});
     else
         previewText.setInputs({});
 }

@@ -155,8 +155,10 @@ void LibraryNoteCard::Private::beginTitleRename()
     palette.setColor(QPalette::Text, cardTextColor());
     editor->setPalette(palette);
     editor->setText(inputs.item.title);
-    QObject::connect(editor, &InlineTitleEditor::returned, &q,
-                     [this](const QString &draft) { commitTitleRename(draft, true); });
+    // Tab only moves the focus on: it commits as focus loss does, keeping the selection.
+    QObject::connect(editor, &InlineTitleEditor::returned, &q, [this, editor](const QString &draft) {
+        commitTitleRename(draft, !editor->endedWithTab());
+    });
     QObject::connect(editor, &InlineTitleEditor::focusLost, &q,
                      [this](const QString &draft) { commitTitleRename(draft, false); });
     QObject::connect(editor, &InlineTitleEditor::cancelled, &q, [this] { endTitleRename(); });

@@ -304,6 +304,43 @@ TEST_F(CardsViewTest, AClickOnEmptySpaceClearsTheSelectionAndAnchor)
     EXPECT_EQ(selection.selection().size(), 1);
 }
 
+TEST_F(CardsViewTest, AScrollingSectionKeepsTheColumnsOfTheWholeWidth)
+{
+    // 580 holds two columns; a scroll bar beside the cards would leave room for one.
+    view->resize(580, 400);
+    showCards(20);
+    QScrollBar *scroller = view->findChild<QScrollArea *>()->verticalScrollBar();
+    ASSERT_GT(scroller->maximum(), 0);
+    const QRect first = view->card(cardID(0))->geometry();
+    const QRect second = view->card(cardID(1))->geometry();
+    EXPECT_EQ(first.top(), second.top());
+    EXPECT_GT(second.left(), first.right());
+}
+
+TEST_F(CardsViewTest, APlainClickCollapseWaitingOutALiveResizeOrNewCardsKeepsTheSelection)
+{
+    const std::function<void()> interruptions[] = {
+        [this] { view->setLiveResizing(true); },
+        [this] { showCards(4); },
+    };
+    for (const auto &interrupt : interruptions) {
+        view->setLiveResizing(false);
+        showCards(6);
+        selectCards({0, 1, 2}, 0);
+        QTest::mouseClick(view->card(cardID(1)), Qt::LeftButton, {}, QPoint(120, 120));
+        interrupt();
+        scheduler.advanceSeconds(2);
+        EXPECT_EQ(selection.selection().size(), 3);
+    }
+    // Left alone, the same click narrows the selection to the card.
+    view->setLiveResizing(false);
+    showCards(6);
+    selectCards({0, 1, 2}, 0);
+    QTest::mouseClick(view->card(cardID(1)), Qt::LeftButton, {}, QPoint(120, 120));
+    scheduler.advanceSeconds(2);
+    EXPECT_EQ(selection.selection(), QSet<QUuid>{cardID(1)});
+}
+
 TEST_F(CardsViewTest, LiveResizeDropsTheSlotsAndSuppressesEffectsUntilItEnds)
 {
     showCards(6);

@@ -301,6 +301,13 @@ TEST_F(LibraryNoteCardTest, FocusLeavingTheFieldCommitsWithoutTellingTheOwner)
     EXPECT_FALSE(card->isRenamingTitle());
     EXPECT_EQ(library->calls.size(), 1);
     EXPECT_EQ(events.count(QStringLiteral("committed")), 0);
+
+    // Tab only moves the focus on, so it too stores without telling the owner.
+    renameTo(QStringLiteral("Bazaar"));
+    QTest::keyClick(titleField(), Qt::Key_Tab);
+    EXPECT_FALSE(card->isRenamingTitle());
+    EXPECT_EQ(library->calls.size(), 2);
+    EXPECT_EQ(events.count(QStringLiteral("committed")), 0);
 }
 
 TEST_F(LibraryNoteCardTest, ARenameEndsWithItsCardOrItsNote)

@@ -78,4 +78,19 @@ TEST_F(NoteWindowManagerLibraryCardsTest, ColouringNotesIsOneStepThatPutsBackEac
     EXPECT_EQ(undo.count(), 1) << "no note, no step";
 }
 
+TEST_F(NoteWindowManagerLibraryCardsTest, ACardRenamedToAnotherNotesTitleStoresItMadeUnique)
+{
+    NoteRecord budget = note(QStringLiteral("Budget"), Rect(40, 40, 330, 480), false);
+    NoteRecord trip = note(QStringLiteral("Trip"), Rect(400, 40, 330, 480), false);
+    budget.title = QStringLiteral("Budget");
+    trip.title = QStringLiteral("Trip");
+    seedNotes({budget, trip});
+    LibraryServices &library = startManager();
+
+    library.libraryRenameNote(trip.id, QStringLiteral("budget"));
+    EXPECT_EQ(stored(trip.id).title, QStringLiteral("budget 2"));
+    library.libraryRenameNote(trip.id, QStringLiteral("Trip plans"));
+    EXPECT_EQ(stored(trip.id).title, QStringLiteral("Trip plans"));
+}
+
 } // namespace
