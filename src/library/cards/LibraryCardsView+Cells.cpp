@@ -6,6 +6,7 @@
 #include "model/appearance/LibraryAnimations.h"
 #include "model/library/LibrarySelection.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "widgets/RowPlaceLog.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtWidgets/QMenu>
@@ -187,5 +188,6 @@ void LibraryCardsView::Private::showContextMenu(const QUuid &id, const QPoint &g
         return;
     }
     menu = shown;
+    RowPlaceLog::logWhenShown(*shown);
     shown->popup(globalPosition);
 }

@@ -1,5 +1,7 @@
 #include "library/view/LibraryNoteActionsMenu.h"
 
+#include "widgets/RowPlaceLog.h"
+
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 
@@ -13,6 +15,8 @@ void LibraryNoteActionsMenu::render(QMenu &menu, const QList<LibraryMenuEntry> &
         case LibraryMenuEntry::Kind::submenu: {
             QMenu *submenu = menu.addMenu(entry.text);
             submenu->setEnabled(entry.enabled);
+            // Made anew at each build: its rows are logged once for each time it shows.
+            RowPlaceLog::logWhenShown(*submenu);
             render(*submenu, entry.submenu);
             break;
         }

@@ -4,6 +4,7 @@
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
 #include "library/empty/LibraryArchivedPane.h"
 #include "library/empty/LibraryEmptyState.h"
+#include "library/empty/LibraryEmptyStateTexts.h"
 #include "library/list/LibraryListView.h"
 #include "library/toolbar/LibraryToolbar.h"
 #include "library/view/LibraryView.h"
@@ -14,6 +15,7 @@
 #include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryItem.h"
 #include "model/note/NoteFolder.h"
+#include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/services/LibraryServices.h"
@@ -124,6 +126,12 @@ void LibraryWindow::renderBody()
         page->setFocus(Qt::OtherFocusReason);
     if (page == m_cards)
         logCardPlacesLater();
+    // Logged as the page turns to it, for scripts; the message is a fixed text, never a name.
+    if (page == m_emptyState)
+        qCInfo(lcWindows).noquote()
+            << "library empty state shown:"
+            << LibraryEmptyStateTexts::forSection(state.section, !state.search.trimmed().isEmpty())
+                   .message;
 }
 
 void LibraryWindow::renderEmptyState()
