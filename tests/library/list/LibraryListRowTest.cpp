@@ -146,6 +146,8 @@ TEST_F(LibraryListRowTest, ActionsButtonSitsInItsColumnAndLeavesItEmptyInSelectM
 
 TEST_F(LibraryListRowTest, HoverWaitsForTheWheelToRest)
 {
+    // The guard is the process's: a wheel of an earlier test may still be settling.
+    ASSERT_TRUE(processEventsUntil([] { return !LibraryScrollGuard::shared().isScrolling(); }));
     QEnterEvent enter(QPointF(300, 26), QPointF(300, 26), m_row->mapToGlobal(QPointF(300, 26)));
     QCoreApplication::sendEvent(m_row, &enter);
     ASSERT_TRUE(m_row->showsHover());
