@@ -75,6 +75,14 @@ void LibraryCardChipRow::render()
     show();
 }
 
+void LibraryCardChipRow::closePopovers()
+{
+    if (m_attachmentList)
+        m_attachmentList->dismiss();
+    if (m_contact)
+        m_contact->close();
+}
+
 void LibraryCardChipRow::tapChip(const FloaterThumb &thumb)
 {
     if (m_host.interceptsCardSelectionClick())

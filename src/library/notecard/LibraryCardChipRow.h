@@ -34,6 +34,9 @@ public:
     QSize sizeHint() const override;
     // The chips themselves.
     GridAttachmentCluster &cluster() const { return *m_cluster; }
+    // Closes its attachment list or contact popover, whichever is open: the card shows another
+    // popover or opens a link chosen in one.
+    void closePopovers();
 
 private:
     void tapChip(const FloaterThumb &thumb);

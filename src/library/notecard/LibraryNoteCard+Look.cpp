@@ -128,6 +128,7 @@ void LibraryNoteCard::Private::applyContent()
         titleEditor->setPalette(palette);
     }
     applyBody();
+    refreshInlineContact();
     layOut();
 }
 

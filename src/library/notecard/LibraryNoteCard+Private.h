@@ -3,6 +3,7 @@
 #include "library/notecard/CardTapClassifier.h"
 #include "library/notecard/LibraryCardPreviewText.h"
 #include "library/notecard/LibraryCardSlotHost.h"
+#include "library/notecard/LibraryInlineContactPresentation.h"
 #include "library/notecard/LibraryNoteCard.h"
 #include "library/notecard/LibraryNoteCardColors.h"
 #include "library/notecard/LibraryNoteCardLayout.h"
@@ -18,9 +19,12 @@ class LibraryCardActionsButton;
 class LibraryCardBadges;
 class LibraryCardChipRow;
 class LibraryCardLiftEffect;
+class LibraryContactInfoPopover;
 class LibraryReminderCaptionButton;
+class QUrl;
 class ScheduledTween;
 struct FanObjectControl;
+struct FloatingContactCard;
 struct StructuredCardPreview;
 
 // The card's state and parts, shared by its source files. It is also what the slot widgets see
@@ -40,8 +44,19 @@ public:
 
     bool isSelectionModifierClick() const;
     void handleCardTap();
+    // LibraryNoteCard+ObjectTaps.cpp: the preview's objects. A contact opens its details over
+    // the body, anything else is revealed in its note; controls run in the note, then every
+    // library window is told.
     void handleObjectTap(const StructuredCardPreview &preview);
     void handleObjectControl(const QUuid &objectID, const FanObjectControl &control);
+    // The stored note's contact card with that object id; none once it or the note is gone.
+    std::optional<FloatingContactCard> noteContactCard(const QUuid &objectID) const;
+    void showInlineContact(const FloatingContactCard &contact);
+    // Closes the popover once its contact card has left the note or the body is not shown.
+    void refreshInlineContact();
+    // What both contact popovers of the card open: each closed first, the link on the next
+    // turn.
+    void openContactURL(const QUrl &url);
 
     void beginTitleRename();
     // Stores the trimmed draft when it differs from the title on show and the note still exists.
@@ -117,4 +132,7 @@ public:
     LibraryCardActionsButton *actionsButton = nullptr;
     CardBodyView *bodyView = nullptr;
     QWidget *bodyFade = nullptr;
+    // The contact whose popover is open from the body, and the popover, owned by the body.
+    std::optional<LibraryInlineContactPresentation> inlineContactPresentation;
+    QPointer<LibraryContactInfoPopover> inlineContact;
 };

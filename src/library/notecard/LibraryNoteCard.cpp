@@ -10,14 +10,11 @@
 #include "library/notecard/LibraryCardServices.h"
 #include "library/notecard/LibraryNoteCard+Private.h"
 #include "library/notecard/LibraryReminderCaptionButton.h"
-#include "model/previews/FanObjectControl.h"
-#include "model/previews/StructuredCardPreview.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/InlineTitleEditor.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/input/ApplicationEventMonitor.h"
-#include "windows/services/FullPictureCardActions.h"
 #include "windows/services/LibraryServices.h"
 
 #include <QtGui/QGuiApplication>
@@ -108,38 +105,6 @@ void LibraryNoteCard::Private::handleCardTap()
     }
     if (const auto select = actions.onSelect)
         select(modifiers, inputs.selectMode);
-}
-
-void LibraryNoteCard::Private::handleObjectTap(const StructuredCardPreview &preview)
-{
-    if (interceptsCardSelectionClick())
-        return;
-    suppressNextTap();
-    services.library.libraryRevealObject(inputs.item.id, preview.objectID);
-}
-
-void LibraryNoteCard::Private::handleObjectControl(const QUuid &objectID,
-                                                   const FanObjectControl &control)
-{
-    using Kind = FanObjectControl::Kind;
-    switch (control.kind) {
-    case Kind::checklistSetText:
-    case Kind::checklistAppendText:
-        break; // typing into a checklist is never a selection click
-    case Kind::clickerRepeat:
-    case Kind::progressRepeat:
-        // A held stepper repeats: a selection click stops it without selecting again.
-        if (isSelectionModifierClick())
-            return;
-        break;
-    default:
-        if (interceptsCardSelectionClick())
-            return;
-        break;
-    }
-    suppressNextTap();
-    services.library.libraryCardActions().performPreviewObjectControl(inputs.item.id, objectID,
-                                                                      control);
 }
 
 void LibraryNoteCard::Private::beginTitleRename()

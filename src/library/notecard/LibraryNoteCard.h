@@ -17,7 +17,9 @@ struct LibraryCardServices;
 // halo, lift). It classifies clicks and hands them to its owner; it decides nothing about the
 // selection. Mouse presses no child takes reach the card itself, so an owner's event filter on
 // the card sees every press, move and release a drag may start from; a press that moves 6 pt
-// or more is not a click.
+// or more is not a click. The objects of its preview take their own clicks: a contact shows
+// its details over the body, any other object is revealed in its note, and a control runs in
+// the note, after which every library window reads its previews again (LibraryCardNotices).
 class LibraryNoteCard final : public QWidget
 {
     Q_OBJECT

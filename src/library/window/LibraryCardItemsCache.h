@@ -32,6 +32,9 @@ public:
     // The items for `source`: those kept, or made by `build` when they were made for another.
     const QList<LibraryItem> &items(const Source &source,
                                     const std::function<QList<LibraryItem>()> &build);
+    // The next items() builds again, whatever it is asked for: a note changed in a way the
+    // data model does not count.
+    void forget() { m_source.reset(); }
 
 private:
     std::optional<Source> m_source;

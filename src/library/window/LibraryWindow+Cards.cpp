@@ -4,6 +4,7 @@
 #include "library/cards/LibraryCardsView.h"
 #include "library/list/LibraryPointerEventState.h"
 #include "library/list/LibraryScrollGuard.h"
+#include "library/notecard/LibraryCardNotices.h"
 #include "library/notecard/LibraryCardServices.h"
 #include "library/view/LibraryView.h"
 #include "library/window/DraggedCardOverlay.h"
@@ -70,6 +71,12 @@ void LibraryWindow::buildCards()
     m_dragOverlay->setFillActionsMenu(fillActionsMenu);
 
     connect(m_cards, &LibraryCardsView::cardsPlaced, this, &LibraryWindow::logCardPlacesLater);
+    // A card's object control may have changed its note: every card's preview is read again.
+    connect(&LibraryCardNotices::shared(), &LibraryCardNotices::libraryCardObjectControlDidRun,
+            this, [this] {
+                m_cardItems->forget();
+                render();
+            });
     // The rows are read as the drag starts: the column does not move while a card is carried.
     connect(m_dragController, &LibraryCardDragController::draggedNoteIdChanged, this, [this] {
         if (m_dragController->draggedNoteId())
