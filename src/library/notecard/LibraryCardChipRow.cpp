@@ -99,7 +99,7 @@ void LibraryCardChipRow::openChip(const FloaterThumb &thumb, const QRect &anchor
         showContact(thumb, anchor);
         return;
     case LibraryChipAction::showAttachmentList:
-        showAttachmentList();
+        showAttachmentList(anchor);
         return;
     default:
         LibraryChipOpening::open(m_host.cardServices(), m_host.cardInputs().item, thumb);
@@ -112,10 +112,10 @@ void LibraryCardChipRow::tapOverflow()
     if (m_host.interceptsCardSelectionClick())
         return;
     m_host.suppressNextTap();
-    showAttachmentList();
+    showAttachmentList(chipRect(std::nullopt));
 }
 
-void LibraryCardChipRow::showAttachmentList()
+void LibraryCardChipRow::showAttachmentList(const QRect &anchor)
 {
     SharedFilePreview::closeShownFiles();
     const LibraryCardServices &services = m_host.cardServices();
@@ -123,10 +123,10 @@ void LibraryCardChipRow::showAttachmentList()
         m_attachmentList = std::make_unique<GridAttachmentPopover>(
             *this, services.scheduler, FullPictureThumbnailCache::shared());
     GridAttachmentPopover::Actions actions;
-    // A row opens its attachment as its chip would, beside the overflow chip; gone with the row.
-    actions.onRowTap = [row = QPointer<LibraryCardChipRow>(this)](const FloaterThumb &thumb) {
+    // A row opens its attachment as its chip would, where the list hung; gone with the row.
+    actions.onRowTap = [row = QPointer<LibraryCardChipRow>(this), anchor](const FloaterThumb &thumb) {
         if (row)
-            row->openChip(thumb, row->chipRect(std::nullopt));
+            row->openChip(thumb, anchor);
     };
     actions.openFile = [&services](const QString &path) {
         services.library.libraryOpenFile(path);
@@ -134,8 +134,7 @@ void LibraryCardChipRow::showAttachmentList()
     actions.revealFile = [&services](const QString &path) {
         services.library.libraryRevealFile(path);
     };
-    m_attachmentList->show(m_host.cardInputs().item.floaters, chipRect(std::nullopt),
-                           std::move(actions));
+    m_attachmentList->show(m_host.cardInputs().item.floaters, anchor, std::move(actions));
 }
 
 void LibraryCardChipRow::showContact(const FloaterThumb &thumb, const QRect &anchor)
@@ -151,8 +150,8 @@ void LibraryCardChipRow::showContact(const FloaterThumb &thumb, const QRect &anc
     if (!contact)
         return;
     if (!m_contact)
-        m_contact = std::make_unique<LibraryContactInfoPopover>(*this, services.scheduler,
-                                                                services.openLink);
+        m_contact = std::make_unique<LibraryContactInfoPopover>(
+            *this, services.scheduler, [this](const QUrl &url) { m_host.openContactURL(url); });
     m_contact->show(*contact, item.accentHex, anchor);
 }
 

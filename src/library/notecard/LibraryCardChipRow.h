@@ -43,7 +43,8 @@ private:
     void tapOverflow();
     // What the chip (or its row in the attachment list) opens, beside `anchor`.
     void openChip(const FloaterThumb &thumb, const QRect &anchor);
-    void showAttachmentList();
+    // The list of all the note's attachments, hanging from `anchor` (the chip tapped).
+    void showAttachmentList(const QRect &anchor);
     void showContact(const FloaterThumb &thumb, const QRect &anchor);
     // The chip's place in this row; the overflow chip's for none.
     QRect chipRect(const std::optional<QUuid> &attachmentID) const;

@@ -252,7 +252,9 @@ void LibraryNoteCard::Private::layOut()
                                width > 0 ? width : frames.caption.width(),
                                frames.caption.height() + 2 * noteCardCaptionPadding));
     }
-    place(*chips, frames.chips);
+    // The row nudges its chips a point past its frame, toward the card's corner, and is that
+    // much larger than the frame.
+    chips->setGeometry(QRect(frames.chips.topLeft().toPoint(), chips->sizeHint()));
     if (bodyView)
         place(*bodyView, frames.body);
     place(*bodyFade, frames.body);

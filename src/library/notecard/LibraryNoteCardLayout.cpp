@@ -66,8 +66,7 @@ LibraryNoteCardLayout LibraryNoteCardLayout::of(const Measures &measures)
         std::max({cardLayoutFooterMinimum, chipsHeight, measures.footerTextHeight});
     const double footerTop = bottom - footerHeight;
     if (measures.chipRowWidth > 0)
-        // Nudged a point right and down, toward the card's corner.
-        layout.chips = QRectF(right - measures.chipRowWidth + 1, bottom - chipsHeight + 1,
+        layout.chips = QRectF(right - measures.chipRowWidth, bottom - chipsHeight,
                               measures.chipRowWidth, chipsHeight);
     const double chipsRoom =
         measures.chipRowWidth > 0 ? measures.chipRowWidth + cardLayoutFooterSpacing : 0;

@@ -1,9 +1,11 @@
 #include "LibraryCardTestBed.h"
+#include "library/attachments/GridAttachmentCluster.h"
 #include "library/cardbody/CardBodyView.h"
 #include "library/cardbody/CardBodyPlanNodes.h"
 #include "library/cardbody/CardNode.h"
 #include "library/list/LibraryPointerEventState.h"
 #include "library/notecard/LibraryCardActionsButton.h"
+#include "library/notecard/LibraryCardChipRow.h"
 #include "library/notecard/LibraryNoteCard.h"
 #include "library/notecard/LibraryNoteCardColors.h"
 #include "model/library/LibraryWindowIdentity.h"
@@ -251,6 +253,23 @@ TEST_F(LibraryNoteCardTest, ASuppressedClickIsDroppedUntilTheNextTurn)
     scheduler.runDue();
     click();
     EXPECT_EQ(events, QStringList({"select 0 0"}));
+}
+
+TEST_F(LibraryNoteCardTest, ChipsSitWholeInTheFootersCornerOnePointPastItsPadding)
+{
+    LibraryNoteCardInputs inputs;
+    inputs.item = item();
+    FloaterThumb contact;
+    contact.id = QUuid::createUuid();
+    contact.kind = FloaterThumb::Kind::contact;
+    inputs.item.floaters = {contact};
+    show(inputs);
+    auto *row = card->findChild<LibraryCardChipRow *>();
+    ASSERT_TRUE(row && row->isVisibleTo(card));
+    const QRect chips(row->cluster().mapTo(card, QPoint()), row->cluster().size());
+    EXPECT_TRUE(row->geometry().contains(chips)) << "the row clips its chips";
+    EXPECT_NEAR(chips.left() + chips.width(), card->width() - 14 + 1, 1);
+    EXPECT_NEAR(chips.top() + chips.height(), card->height() - 14 + 1, 1);
 }
 
 TEST_F(LibraryNoteCardTest, DoubleClickOnTheTitleRenamesWithoutOpening)

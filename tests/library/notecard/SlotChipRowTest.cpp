@@ -327,3 +327,25 @@ TEST_F(SlotChipRowTest, AContactChipShowsTheStoredContactsDetails)
     EXPECT_EQ(shownContacts(), 1);
     EXPECT_TRUE(host.library->calls.isEmpty());
 }
+
+TEST_F(SlotChipRowTest, AChipsOwnListHangsFromThatChipAndItsRowsOpenThere)
+{
+    window.move(400, 300);
+    // An image without its file lists the note's attachments instead.
+    showFloaters({slotThumb(Kind::image), slotThumb(Kind::code), slotThumb(Kind::table)});
+    const auto shownList = []() -> QWidget * {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (qobject_cast<GridAttachmentList *>(widget) && widget->isVisible())
+                return widget->window();
+        return nullptr;
+    };
+    click(0);
+    host.scheduler.runDue();
+    QWidget *list = shownList();
+    ASSERT_TRUE(list);
+    const int chipCentre = chips().at(0)->mapToGlobal(chips().at(0)->rect().center()).x();
+    const int rowCentre = row->mapToGlobal(row->rect().center()).x();
+    const int listCentre = list->geometry().center().x();
+    EXPECT_LT(std::abs(listCentre - chipCentre), std::abs(listCentre - rowCentre))
+        << "list " << listCentre << ", chip " << chipCentre << ", row " << rowCentre;
+}

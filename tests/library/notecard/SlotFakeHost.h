@@ -32,6 +32,12 @@ public:
         return true;
     }
 
+    void openContactURL(const QUrl &url) override
+    {
+        if (services.openLink)
+            services.openLink(url);
+    }
+
     QString id(const QUuid &uuid) const { return uuid.toString(QUuid::WithoutBraces); }
 
     LibraryNoteCardInputs inputs;
