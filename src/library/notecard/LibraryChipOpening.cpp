@@ -52,6 +52,10 @@ void chipOpeningQuickLook(const LibraryCardServices &services, const LibraryItem
     }
     const LibraryChipOpening::QuickLookFiles shown =
         LibraryChipOpening::quickLookFiles(item.floaters, thumb, services.attachmentsFolder);
+    if (shown.files.isEmpty()) {
+        qCInfo(lcAttachments) << "library card chip: its file is not among the note's attachments";
+        return;
+    }
     SharedFilePreview::present(shown.files, shown.startIndex);
 }
 
@@ -77,8 +81,11 @@ QuickLookFiles quickLookFiles(const QList<FloaterThumb> &floaters, const Floater
         if (chipOpeningIsInside(file, attachmentsFolder))
             shown.files.append(file);
     }
-    if (tapped.sidecarURL)
-        shown.startIndex = std::max(0, int(shown.files.indexOf(tapped.sidecarURL->toLocalFile())));
+    // A tapped file left out previews nothing rather than another of the note's files.
+    shown.startIndex =
+        tapped.sidecarURL ? int(shown.files.indexOf(tapped.sidecarURL->toLocalFile())) : -1;
+    if (shown.startIndex < 0)
+        return {};
     return shown;
 }
 

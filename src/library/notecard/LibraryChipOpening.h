@@ -21,8 +21,8 @@ struct QuickLookFiles
 };
 
 // The note's files in order, folders and objects without a file left out, and only those inside
-// `attachmentsFolder` (none while it is unknown); the preview starts at `tapped`'s file, else at
-// the first.
+// `attachmentsFolder` (none while it is unknown); the preview starts at `tapped`'s file, and
+// there is none when `tapped`'s own file is not among them.
 QuickLookFiles quickLookFiles(const QList<FloaterThumb> &floaters, const FloaterThumb &tapped,
                               const QString &attachmentsFolder);
 

@@ -126,7 +126,7 @@ TEST(SlotChipActionTest, QuickLookListsTheNotesFilesInsideTheAttachmentsFolder)
     const QStringList both{folder + "/a.png", folder + "/b.pdf"};
     EXPECT_EQ(LibraryChipOpening::quickLookFiles(floaters, pdf, folder), (Files{both, 1}));
     EXPECT_EQ(LibraryChipOpening::quickLookFiles(floaters, image, folder), (Files{both, 0}));
-    EXPECT_EQ(LibraryChipOpening::quickLookFiles(floaters, floaters[4], folder), (Files{both, 0}));
+    EXPECT_EQ(LibraryChipOpening::quickLookFiles(floaters, floaters[4], folder), Files());
     EXPECT_EQ(LibraryChipOpening::quickLookFiles(floaters, pdf, QString()), (Files{{}, 0}));
 }
 
