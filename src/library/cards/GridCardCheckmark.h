@@ -19,6 +19,8 @@ public:
     // Colours are six hex digits, "#" allowed; anything else paints grey.
     void setState(bool selectMode, bool selected, const QString &topHex, const QString &textHex);
     bool isSelected() const { return m_selected; }
+    // The text colour the symbol is drawn in, at half strength when not selected.
+    QColor symbolColor() const { return m_text; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -232,6 +232,11 @@ void DraggedCardOverlay::setFillActionsMenu(
     update();
 }
 
+DraggedCardLift DraggedCardOverlay::lift() const
+{
+    return d->lift;
+}
+
 bool DraggedCardOverlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)

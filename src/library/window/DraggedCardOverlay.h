@@ -8,6 +8,7 @@
 class LibraryCardDragController;
 class LibrarySelection;
 class QMenu;
+struct DraggedCardLift;
 struct LibraryCardServices;
 
 // The floating image of a card drag, over the library window's whole content and blind to the
@@ -30,6 +31,8 @@ public:
     void setBadgesOnLeft(bool onLeft);
     void setDark(bool isDark);
     void setFillActionsMenu(std::function<void(QMenu &menu, const QList<QUuid> &ids)> fill);
+    // The stack's scale, opacity and shadow as drawn now, part-way through a change.
+    DraggedCardLift lift() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -9,8 +9,13 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
+#include <functional>
 
 namespace {
 
@@ -447,4 +452,39 @@ TEST_F(CardsViewTest, ANewOrderSlidesTheCardsToTheirSlotsOrJumpsWithReduceMotion
         EXPECT_EQ(place(0), target) << "reduce motion " << reduceMotion;
     }
     AccessibilitySettings::setReduceMotion(false);
+}
+
+TEST_F(CardsViewTest, AppearingLeavesFocusInATextFieldBeingEditedAndTakesItOtherwise)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *(QWidget &window)> focused;
+        bool gridTakesFocus;
+    };
+    const Case cases[] = {
+        {"a line edit", [](QWidget &window) { return new QLineEdit(&window); }, false},
+        {"a text edit", [](QWidget &window) { return new QTextEdit(&window); }, false},
+        {"a plain text edit", [](QWidget &window) { return new QPlainTextEdit(&window); }, false},
+        {"a button", [](QWidget &window) { return new QPushButton(&window); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        view->hide();
+        QWidget other;
+        QWidget *focused = c.focused(other);
+        other.show();
+        view->show();
+
+        // When the grid's appearance work runs, another window is the active one, with the
+        // focus in `focused`.
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        focused->setFocus();
+        ASSERT_TRUE(focused->hasFocus());
+        view->clearFocus();
+        scheduler.runDue();
+        EXPECT_EQ(view->focusWidget() == view.get(), c.gridTakesFocus);
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+    }
 }

@@ -1,6 +1,8 @@
 #include "LibraryCardTestBed.h"
 #include "library/cards/LibraryCardDragController.h"
+#include "library/notecard/LibraryNoteCard.h"
 #include "library/window/DraggedCardOverlay.h"
+#include "library/window/DraggedCardScene.h"
 #include "model/library/LibrarySelection.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/ManualScheduler.h"
@@ -118,4 +120,59 @@ TEST_F(DraggedCardOverlayTest, OverTheSidebarTheImageShrinksAndFadesOrJumpsWithR
     AccessibilitySettings::setReduceMotion(true);
     controller.setOverSidebar(false);
     EXPECT_EQ(badgeCornerAlpha(1.04), 255);
+}
+
+TEST_F(DraggedCardOverlayTest, OnlyTheDraggedCardIsDrawnSelectedAndOnlyWhenItsNoteIs)
+{
+    controller.beginDrag(overlayId(1), {overlayId(1), overlayId(2), overlayId(3)});
+    struct Case
+    {
+        const char *name;
+        QSet<QUuid> selected;
+        bool primarySelected;
+    };
+    const Case cases[] = {
+        {"the dragged note", {overlayId(1)}, true},
+        {"every carried note", {overlayId(1), overlayId(2), overlayId(3)}, true},
+        {"only the trailing notes", {overlayId(2), overlayId(3)}, false},
+        {"nothing", {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        selection.setState({c.selected, std::nullopt});
+        overlay->grab();
+        QHash<QUuid, bool> drawnSelected;
+        for (const LibraryNoteCard *card : overlay->findChildren<LibraryNoteCard *>())
+            drawnSelected.insert(card->inputs().item.id, card->inputs().isSelected);
+        ASSERT_EQ(drawnSelected.size(), 3);
+        EXPECT_EQ(drawnSelected.value(overlayId(1)), c.primarySelected);
+        EXPECT_FALSE(drawnSelected.value(overlayId(2)));
+        EXPECT_FALSE(drawnSelected.value(overlayId(3)));
+    }
+}
+
+TEST_F(DraggedCardOverlayTest, ADropSettlesAlongTheCardCurveOrAtOnceWithReduceMotion)
+{
+    const DraggedCardLift lifted = draggedCardLift(false, false);
+    const DraggedCardLift settled = draggedCardLift(false, true);
+    controller.beginDrag(overlayId(1), {overlayId(1)});
+    EXPECT_EQ(overlay->lift(), lifted);
+
+    controller.setDroppingNoteId(overlayId(1));
+    controller.setDraggedNoteId(std::nullopt);
+    EXPECT_EQ(overlay->lift(), lifted); // the first frame comes a frame later
+    // Three frames, 0.05 s into 0.22 s: the Bezier (0.2, 0.82), (0.24, 1) is 0.7198 of the way.
+    scheduler.advanceSeconds(0.055);
+    constexpr double progress = 0.7198;
+    EXPECT_NEAR(overlay->lift().scale, 1.04 - 0.04 * progress, 1e-4);
+    EXPECT_NEAR(overlay->lift().shadowOpacity, 0.4 * (1 - progress), 1e-3);
+    scheduler.advanceSeconds(0.2);
+    EXPECT_EQ(overlay->lift(), settled);
+
+    controller.endDrag();
+    AccessibilitySettings::setReduceMotion(true);
+    controller.beginDrag(overlayId(1), {overlayId(1)});
+    EXPECT_EQ(overlay->lift(), lifted);
+    controller.setDroppingNoteId(overlayId(1));
+    EXPECT_EQ(overlay->lift(), settled);
 }
