@@ -1,24 +1,28 @@
 #include "library/view/LibraryNoteActionsMenu.h"
 
+#include "widgets/menus/TrailingSymbolMenuItemView.h"
+
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 
 void LibraryNoteActionsMenu::render(QMenu &menu, const QList<LibraryMenuEntry> &entries)
 {
     for (const LibraryMenuEntry &entry : entries) {
+        // Folder and stack names show as typed: an "&" in one marks no shortcut.
+        const QString shown = literalMenuText(entry.text);
         switch (entry.kind) {
         case LibraryMenuEntry::Kind::separator:
             menu.addSeparator();
             break;
         case LibraryMenuEntry::Kind::submenu: {
-            QMenu *submenu = menu.addMenu(entry.text);
+            QMenu *submenu = menu.addMenu(shown);
             submenu->setEnabled(entry.enabled);
             render(*submenu, entry.submenu);
             break;
         }
         case LibraryMenuEntry::Kind::action:
         case LibraryMenuEntry::Kind::toggle: {
-            QAction *action = menu.addAction(entry.text);
+            QAction *action = menu.addAction(shown);
             action->setData(entry.actionID);
             action->setEnabled(entry.enabled);
             if (entry.kind == LibraryMenuEntry::Kind::toggle) {
