@@ -791,7 +791,10 @@ public:
     bool stackWritesRefused() const;
     void confirmCreateStack(const QList<QUuid> &noteIDs) override;
     void confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
-                          QUndoStack *undoStack);
+                          QUndoStack *undoStack) override;
+    // The catalogue as the library's note menu lists it (library/StackController+LibraryMenu.cpp).
+    QList<SavedStackListing> savedStackListings() const override;
+    bool isNoteInSavedStack(const QUuid &noteID) const override;
     // The entry's notes the store has, in the entry's order; the live ones without repeats.
     QList<QUuid> availableNoteIDs(const StackPersistenceFile::Entry &entry) const;
     QList<QUuid> liveNoteIDs(const StackPersistenceFile::Entry &entry) const;

@@ -1,6 +1,7 @@
 #include "library/view/LibraryNoteActionsMenu.h"
 
 #include "widgets/RowPlaceLog.h"
+#include "widgets/menus/TrailingSymbolMenuItemView.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
@@ -8,12 +9,14 @@
 void LibraryNoteActionsMenu::render(QMenu &menu, const QList<LibraryMenuEntry> &entries)
 {
     for (const LibraryMenuEntry &entry : entries) {
+        // Folder and stack names show as typed: an "&" in one marks no shortcut.
+        const QString shown = literalMenuText(entry.text);
         switch (entry.kind) {
         case LibraryMenuEntry::Kind::separator:
             menu.addSeparator();
             break;
         case LibraryMenuEntry::Kind::submenu: {
-            QMenu *submenu = menu.addMenu(entry.text);
+            QMenu *submenu = menu.addMenu(shown);
             submenu->setEnabled(entry.enabled);
             // Made anew at each build: its rows are logged once for each time it shows.
             RowPlaceLog::logWhenShown(*submenu);
@@ -22,7 +25,7 @@ void LibraryNoteActionsMenu::render(QMenu &menu, const QList<LibraryMenuEntry> &
         }
         case LibraryMenuEntry::Kind::action:
         case LibraryMenuEntry::Kind::toggle: {
-            QAction *action = menu.addAction(entry.text);
+            QAction *action = menu.addAction(shown);
             action->setData(entry.actionID);
             action->setEnabled(entry.enabled);
             if (entry.kind == LibraryMenuEntry::Kind::toggle) {

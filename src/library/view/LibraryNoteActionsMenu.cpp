@@ -131,6 +131,32 @@ QList<Entry> noteMenuColorItems(LibraryServices &services, const QList<NoteRecor
     return items;
 }
 
+// One item per saved stack, "Name (3)"; none without saved stacks. The notes go as the host
+// gave them: the stacks judge which they can take.
+std::optional<Entry> noteMenuSavedStacks(LibraryServices &services, const QList<QUuid> &ids,
+                                         QUndoStack *undo)
+{
+    const QList<SavedStackListing> stacks = services.librarySavedStacks();
+    if (stacks.isEmpty())
+        return std::nullopt;
+    const bool moves = std::ranges::any_of(
+        ids, [&services](const QUuid &id) { return services.libraryNoteIsInSavedStack(id); });
+    LibraryServices *host = &services;
+    const QPointer<QUndoStack> history(undo);
+    QList<Entry> items;
+    for (const SavedStackListing &stack : stacks) {
+        items.append(noteMenuAction(
+            LibraryNoteActionsMenu::tr("%1 (%n)", nullptr, stack.noteCount).arg(stack.name),
+            QStringLiteral("stack:") + stack.id.toString(QUuid::WithoutBraces),
+            [host, ids, stackID = stack.id, history] {
+                host->libraryAddNotesToSavedStack(ids, stackID, history.data());
+            }));
+    }
+    return noteMenuSubmenu(moves ? LibraryNoteActionsMenu::tr("Move to Stack")
+                                 : LibraryNoteActionsMenu::tr("Add to Stack"),
+                           QStringLiteral("stacks"), std::move(items));
+}
+
 } // namespace
 
 QList<LibraryMenuEntry> LibraryNoteActionsMenu::build(LibraryServices &services,
@@ -173,6 +199,8 @@ QList<LibraryMenuEntry> LibraryNoteActionsMenu::build(LibraryServices &services,
                                           manager->libraryOpenNotesAsStack(stacked);
                                       }));
     }
+    if (std::optional<Entry> stacks = noteMenuSavedStacks(services, ids, undo))
+        entries.append(std::move(*stacks));
     entries.append(noteMenuSeparator());
 
     const bool allFavorite = std::ranges::all_of(notes, &NoteRecord::isPinned);

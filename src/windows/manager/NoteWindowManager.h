@@ -1851,6 +1851,10 @@ public:
     void libraryOpenNotesAsStack(const QList<QUuid> &noteIDs) override;
     void librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,
                               QUndoStack *undo) override;
+    QList<SavedStackListing> librarySavedStacks() const override;
+    bool libraryNoteIsInSavedStack(const QUuid &noteID) const override;
+    void libraryAddNotesToSavedStack(const QList<QUuid> &noteIDs, const QUuid &stackID,
+                                     QUndoStack *undo) override;
     void libraryOpenLink(const QUrl &url) override;
     void libraryOpenFolder(const QString &path) override;
     void libraryOpenFile(const QString &path) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/services/SavedStackListing.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -108,6 +110,13 @@ public:
     // Gives the stored notes among `noteIDs` the colour: one "Color" step on `undo` when given.
     virtual void librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,
                                       QUndoStack *undo) = 0;
+    // The saved stacks in the catalogue's order, and whether one lists the note.
+    virtual QList<SavedStackListing> librarySavedStacks() const = 0;
+    virtual bool libraryNoteIsInSavedStack(const QUuid &noteID) const = 0;
+    // The notes join the saved stack, leaving any other, as one step on `undo` when given;
+    // asks first when a note leaves another stack and reports a failure itself.
+    virtual void libraryAddNotesToSavedStack(const QList<QUuid> &noteIDs, const QUuid &stackID,
+                                             QUndoStack *undo) = 0;
 
     // Recently Deleted.
     virtual std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) = 0;

@@ -4,6 +4,7 @@
 #include "model/previews/FanNoteOrder.h"
 #include "model/values/Geometry.h"
 #include "store/deleted/DeletedNoteEntry.h"
+#include "windows/services/SavedStackListing.h"
 #include "windows/services/StackMemberPlacement.h"
 
 #include <QtCore/QList>
@@ -16,6 +17,7 @@ class FanBubbleView;
 // Inactive is its first value.
 enum class StackCustomSortNoteState;
 class QPointF;
+class QUndoStack;
 class QWidget;
 struct ScreenInfo;
 
@@ -325,4 +327,15 @@ public:
     // The peek is made and handed to the window manager (StackWindowServices::adoptPeek), once;
     // nothing peeks where there are no stacks.
     virtual void ensurePeek() {}
+
+    // The saved stacks as the library's note menu offers them, in the catalogue's order, and
+    // whether one lists the note. There are none without stacks.
+    virtual QList<SavedStackListing> savedStackListings() const { return {}; }
+    virtual bool isNoteInSavedStack(const QUuid & /*noteID*/) const { return false; }
+    // The notes join the saved stack and leave any other, as one step on `undoStack` when
+    // given; asks first when a note leaves another stack, and shows a failure. Nothing where
+    // there are no stacks.
+    virtual void confirmMoveNotes(const QList<QUuid> & /*noteIDs*/, const QUuid & /*stackID*/,
+                                  QUndoStack * /*undoStack*/)
+    {}
 };

@@ -134,6 +134,21 @@ public:
         record("color", ids, StickyPalette::id(color));
         m_store.applyColorToNotes(ids, color);
     }
+    // The saved stacks are `savedStacks`; a note is in one when `savedStackNotes` holds it.
+    QList<SavedStackListing> savedStacks;
+    QSet<QUuid> savedStackNotes;
+    QList<SavedStackListing> librarySavedStacks() const override { return savedStacks; }
+    bool libraryNoteIsInSavedStack(const QUuid &id) const override
+    {
+        return savedStackNotes.contains(id);
+    }
+    void libraryAddNotesToSavedStack(const QList<QUuid> &ids, const QUuid &stackID,
+                                     QUndoStack *undo) override
+    {
+        // The stack's id last, then whether a history takes the step.
+        record("addToSavedStack", ids + QList<QUuid>{stackID},
+               undo ? QStringLiteral("undo") : QStringLiteral("no undo"));
+    }
     void libraryOpenLink(const QUrl &url) override { record("openLink", {}, url.toString()); }
     void libraryOpenFolder(const QString &path) override { record("openFolder", {}, path); }
     void libraryOpenFile(const QString &path) override { record("openFile", {}, path); }

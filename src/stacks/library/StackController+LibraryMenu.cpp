@@ -1,0 +1,20 @@
+#include "stacks/StackController.h"
+
+#include "model/stacks/saved/SavedStackDisplayName.h"
+
+QList<SavedStackListing> StackController::savedStackListings() const
+{
+    const StackFolderNameLookup folderName = folderNameLookup();
+    QList<SavedStackListing> listings;
+    for (const StackPersistenceFile::Entry &entry : savedStacks.entries()) {
+        listings.append({.id = entry.id,
+                         .name = savedStackDisplayName(entry, folderName),
+                         .noteCount = int(entry.orderedNoteIDs.size())});
+    }
+    return listings;
+}
+
+bool StackController::isNoteInSavedStack(const QUuid &noteID) const
+{
+    return savedStacks.entryContainingNote(noteID).has_value();
+}
