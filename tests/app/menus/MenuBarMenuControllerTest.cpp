@@ -1,10 +1,13 @@
+#include "../../library/GridAudioSharedFake.h"
 #include "FakeStatusMenuSource.h"
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/StatusMenuRules.h"
 #include "platform/time/ManualScheduler.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeySequence>
 #include <QtGui/QPalette>
@@ -63,6 +66,24 @@ protected:
 };
 
 } // namespace
+
+TEST_F(MenuBarMenuControllerTest, OpeningTheMenuStopsACardsAudio)
+{
+    const GridAudioSharedFake audio;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("voice.m4a"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("audio");
+    file.close();
+    audio.playback().toggle(QUuid::createUuid(), path);
+    ASSERT_TRUE(audio.playback().isPlaying());
+
+    openAndClose();
+    EXPECT_TRUE(audio.playback().activeChipID().isNull());
+    EXPECT_EQ(audio.announcements(),
+              (QStringList{QStringLiteral("Playing"), QStringLiteral("Stopped")}));
+}
 
 TEST_F(MenuBarMenuControllerTest, WithNoNotesTheMenuOffersOnlyWhatCanBeDone)
 {
