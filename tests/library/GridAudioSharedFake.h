@@ -4,7 +4,9 @@
 #include "LogCapture.h"
 #include "library/attachments/GridAudioPlaybackController.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
 
 // The application's one audio controller over a player the test drives. The controller keeps
 // the first player it makes for the whole test program; each stand-in starts and ends idle, and
@@ -29,6 +31,19 @@ public:
     // Null until the first file played.
     static FakeMediaPlayer *player() { return made(); }
 
+    // Starts a chip of its own on a file of its own; the chip's identifier.
+    QUuid play() const
+    {
+        const QString path = m_folder.filePath(QStringLiteral("voice.m4a"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("audio");
+        file.close();
+        const QUuid chip = QUuid::createUuid();
+        playback().toggle(chip, path);
+        return chip;
+    }
+
     QStringList announcements() const
     {
         static const QString prefix = QStringLiteral("audio chip announces: ");
@@ -46,5 +61,6 @@ private:
         return player;
     }
 
+    QTemporaryDir m_folder;
     LogCapture m_log{QByteArrayLiteral("com.mirvo.app.Attachments")};
 };

@@ -5,9 +5,7 @@
 #include "platform/time/ManualScheduler.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QSet>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeySequence>
 #include <QtGui/QPalette>
@@ -70,13 +68,7 @@ protected:
 TEST_F(MenuBarMenuControllerTest, OpeningTheMenuStopsACardsAudio)
 {
     const GridAudioSharedFake audio;
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("voice.m4a"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("audio");
-    file.close();
-    audio.playback().toggle(QUuid::createUuid(), path);
+    audio.play();
     ASSERT_TRUE(audio.playback().isPlaying());
 
     openAndClose();

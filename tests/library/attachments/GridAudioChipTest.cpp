@@ -177,14 +177,9 @@ class GridAudioChipStops : public LibraryWindowFixture
 protected:
     GridAudioSharedFake audio;
 
-    void play()
+    void play() const
     {
-        const QString path = dir.filePath(QStringLiteral("voice.m4a"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("audio");
-        file.close();
-        audio.playback().toggle(QUuid::createUuid(), path);
+        audio.play();
         ASSERT_TRUE(audio.playback().isPlaying());
     }
 };
