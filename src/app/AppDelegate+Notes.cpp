@@ -13,6 +13,7 @@
 #include "app/menus/StatusItem.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "editor/formatting/TextColorPanel.h"
+#include "library/attachments/GridAudioPlaybackController.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/view/LibraryView.h"
@@ -183,6 +184,12 @@ void AppDelegate::startNotes()
             return std::make_shared<QtMediaPlayer>(filePath, true, Scheduler::main());
         });
     shell.fullPictureMaker = m_fullPictureMaker.get();
+    // The cards' in-place audio: one sound-only player, made on the first play.
+    GridAudioPlaybackController::setSharedPlayerFactory(
+        [] { return std::make_unique<QtMediaPlayer>(QString(), false, Scheduler::main()); });
+    shell.stopAttachmentAudio = [] {
+        GridAudioPlaybackController::shared().stop();
+    };
     // The launch's prompts wait while the Full Picture is up.
     // The one library window, made when the tray, a key, a note or the launcher asks for it.
     shell.openLibrary = [self] {

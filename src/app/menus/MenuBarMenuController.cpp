@@ -1,6 +1,7 @@
 #include "app/menus/MenuBarMenuController.h"
 
 #include "app/AcknowledgementsDialog.h"
+#include "library/attachments/GridAudioPlaybackController.h"
 #include "model/note/NoteLimit.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"
@@ -18,6 +19,8 @@ MenuBarMenuController::MenuBarMenuController(Scheduler &scheduler, QObject *pare
 {
     m_menu->setMinimumWidth(minimumWidth);
     connect(m_menu.get(), &QMenu::aboutToShow, this, [this] {
+        // A card's audio does not play on under the menu.
+        GridAudioPlaybackController::shared().stop();
         rebuild();
         m_isOpen = true;
     });

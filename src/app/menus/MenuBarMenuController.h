@@ -18,7 +18,8 @@ class Scheduler;
 class SymbolRowMenu;
 
 // The status item's menu. It is rebuilt from the notes every time it opens, so it never shows
-// stale titles, counts or shortcuts. Commands run after the menu has closed, never inside it.
+// stale titles, counts or shortcuts, and opening it stops a card's in-place audio. Commands run
+// after the menu has closed, never inside it.
 class MenuBarMenuController : public QObject
 {
     Q_OBJECT

@@ -20,6 +20,8 @@ struct AudioChipOverlay
     bool playing = false;
     double progress = 0;
 
+    bool operator==(const AudioChipOverlay &) const = default;
+
     // The chip's look while the controller plays what it plays.
     static AudioChipOverlay of(const GridAudioPlaybackController &playback, const QUuid &chipID);
 

@@ -99,6 +99,14 @@ void GridAttachmentChipButton::showOverflow(const Overflow &overflow)
     update();
 }
 
+void GridAttachmentChipButton::setAudioOverlay(const AudioChipOverlay &overlay)
+{
+    if (overlay == m_audio)
+        return;
+    m_audio = overlay;
+    update();
+}
+
 void GridAttachmentChipButton::setScale(double scale)
 {
     m_scale = scale;
@@ -234,8 +242,12 @@ void GridAttachmentChipButton::paintTyped(QPainter &painter) const
         painter.drawImage(target, m_thumbnail);
         return;
     }
-    // The audio glyph keeps its category's colour, as a playing chip's will.
-    const bool inked = m_typed->accentTint && category != GridAttachmentCategory::audio;
+    // The audio glyph keeps its category's colour, playing or not.
+    if (category == GridAttachmentCategory::audio) {
+        m_audio.paint(painter, square, category, symbolPoints);
+        return;
+    }
+    const bool inked = m_typed->accentTint.has_value();
     const QColor glyph =
         inked ? m_typed->inkColor : GridAttachmentCategories::symbolColor(category).toQColor();
     CardSymbols::draw(painter, GridAttachmentCategories::systemImage(category), square.center(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/attachments/AudioChipOverlay.h"
 #include "model/previews/FullPictureThumbnailSource.h"
 
 #include <QtGui/QColor>
@@ -17,7 +18,8 @@ enum class GridAttachmentCategory;
 // thin inner edge. Hovering darkens, desaturates and shrinks it a little, easing over 0.14 s
 // (no shrinking and no easing with Reduce Motion); pressing darkens and fades it slightly. Only
 // presses on its rounded square are its own; the rest reach the widget below. It draws at any
-// scale of its 44-point design.
+// scale of its 44-point design. An audio chip draws its playback (AudioChipOverlay) in place of
+// its symbol.
 class GridAttachmentChipButton final : public QAbstractButton
 {
     Q_OBJECT
@@ -58,6 +60,9 @@ public:
 
     void showTyped(const Typed &typed);
     void showOverflow(const Overflow &overflow);
+    // What an audio chip shows of the in-place playback; idle until set.
+    void setAudioOverlay(const AudioChipOverlay &overlay);
+    AudioChipOverlay audioOverlay() const { return m_audio; }
     // Points of the design per widget pixel: 0.89 draws the chip 39.16 wide.
     void setScale(double scale);
 
@@ -85,6 +90,7 @@ private:
     std::optional<Typed> m_typed;
     std::optional<Overflow> m_overflow;
     QImage m_thumbnail;
+    AudioChipOverlay m_audio;
     double m_scale = 1;
     double m_hover = 0;
     bool m_hovered = false;

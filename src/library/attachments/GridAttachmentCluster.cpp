@@ -3,6 +3,7 @@
 #include "library/attachments/GridAttachmentChipButton.h"
 #include "library/attachments/GridAttachmentLayout.h"
 #include "library/attachments/GridAttachmentTexts.h"
+#include "library/attachments/GridAudioPlaybackController.h"
 #include "model/attachments/GridAttachmentCategory.h"
 
 #include <QtCore/QEvent>
@@ -24,6 +25,31 @@ void GridAttachmentCluster::setInputs(Inputs inputs)
 void GridAttachmentCluster::setActions(Actions actions)
 {
     m_actions = std::move(actions);
+}
+
+void GridAttachmentCluster::followPlayback(const GridAudioPlaybackController *playback)
+{
+    disconnect(m_playbackConnection);
+    m_playback = playback;
+    if (playback)
+        m_playbackConnection = connect(playback, &GridAudioPlaybackController::changed, this,
+                                       &GridAttachmentCluster::showPlayback);
+    showPlayback();
+}
+
+void GridAttachmentCluster::showPlayback()
+{
+    const QList<GridAttachmentLayout::BrowseEntry> entries =
+        GridAttachmentLayout::browseEntries(m_inputs.thumbs.size());
+    for (qsizetype i = 0; i < entries.size() && i < m_chips.size(); ++i) {
+        if (entries[i].kind == GridAttachmentLayout::BrowseEntry::Kind::overflow)
+            continue;
+        const FloaterThumb &thumb = m_inputs.thumbs[entries[i].number];
+        const bool audio = GridAttachmentCategories::of(thumb) == GridAttachmentCategory::audio;
+        m_chips[i]->setAudioOverlay(audio && m_playback
+                                        ? AudioChipOverlay::of(*m_playback, thumb.attachmentID)
+                                        : AudioChipOverlay());
+    }
 }
 
 double GridAttachmentCluster::naturalWidth(qsizetype entryCount, double gap)
@@ -79,6 +105,7 @@ void GridAttachmentCluster::rebuild()
         chip.setToolTip(m_inputs.showsTooltips ? GridAttachmentTexts::chipTooltip(thumb)
                                                : QString());
     }
+    showPlayback();
     layOutChips();
     updateGeometry();
 }

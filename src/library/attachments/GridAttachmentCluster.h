@@ -8,6 +8,7 @@
 #include <optional>
 
 class GridAttachmentChipButton;
+class GridAudioPlaybackController;
 class MiniThumbnails;
 class Scheduler;
 
@@ -15,8 +16,8 @@ class Scheduler;
 // chips and an overflow chip counting the rest (GridAttachmentLayout), side by side and
 // vertically centred. Each chip names and explains itself to screen readers, may carry its
 // tooltip, reports its clicks and, for typed chips, the pointer entering (with the file, if
-// any) and leaving. The whole row can be drawn at a scale. It keeps no state of its own but the
-// chips' hover.
+// any) and leaving. Audio chips show what the playback it follows plays of them. The whole row
+// can be drawn at a scale. It keeps no state of its own but the chips' hover.
 class GridAttachmentCluster final : public QWidget
 {
     Q_OBJECT
@@ -50,6 +51,9 @@ public:
 
     void setInputs(Inputs inputs);
     void setActions(Actions actions);
+    // The in-place playback the audio chips show, each under its attachment's identifier;
+    // none shows every audio chip idle. It must outlive the row.
+    void followPlayback(const GridAudioPlaybackController *playback);
 
     // The row's natural width for `entryCount` chips `gap` apart; 0 without any.
     static double naturalWidth(qsizetype entryCount, double gap);
@@ -67,11 +71,14 @@ protected:
 private:
     void rebuild();
     void layOutChips();
+    void showPlayback();
     void tapped(qsizetype entry);
 
     Scheduler &m_scheduler;
     MiniThumbnails &m_thumbnails;
     Inputs m_inputs;
     Actions m_actions;
+    const GridAudioPlaybackController *m_playback = nullptr;
+    QMetaObject::Connection m_playbackConnection;
     QList<GridAttachmentChipButton *> m_chips;
 };

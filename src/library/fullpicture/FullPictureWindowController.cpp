@@ -1,5 +1,6 @@
 #include "library/fullpicture/FullPictureWindowController.h"
 
+#include "library/attachments/GridAudioPlaybackController.h"
 #include "library/fullpicture/FanQuickJotDraftModel.h"
 #include "library/fullpicture/FullPicturePanel.h"
 #include "library/fullpicture/FullPictureState.h"
@@ -164,6 +165,8 @@ bool FullPictureWindowController::interceptEscape()
 
 void FullPictureWindowController::show()
 {
+    // A card's audio does not play on under, or after, the overview.
+    GridAudioPlaybackController::shared().stop();
     const bool fades = fullPictureFadesPanel();
     m_fadeOpacity = fades ? 0 : 1;
     applyPanelOpacity();
@@ -194,6 +197,7 @@ void FullPictureWindowController::hide(double seconds, std::function<void()> com
     if (m_isHiding)
         return;
     m_isHiding = true;
+    GridAudioPlaybackController::shared().stop();
     if (m_state->centeredFanNoteID && m_callbacks.onFanFocusCommitted)
         m_callbacks.onFanFocusCommitted(*m_state->centeredFanNoteID);
     m_pendingMovePersist.cancel();

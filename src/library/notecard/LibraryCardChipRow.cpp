@@ -4,6 +4,7 @@
 #include "library/attachments/GridAttachmentCluster.h"
 #include "library/attachments/GridAttachmentLayout.h"
 #include "library/attachments/GridAttachmentPopover.h"
+#include "library/attachments/GridAudioPlaybackController.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/notecard/LibraryCardServices.h"
 #include "library/notecard/LibraryCardSlotHost.h"
@@ -39,6 +40,7 @@ LibraryCardChipRow::LibraryCardChipRow(LibraryCardSlotHost &host, QWidget *paren
                            [this] { tapOverflow(); },
                            // Hovering a chip changes nothing on the card.
                            {}});
+    m_cluster->followPlayback(&GridAudioPlaybackController::shared());
 }
 
 LibraryCardChipRow::~LibraryCardChipRow() = default;
@@ -133,6 +135,11 @@ void LibraryCardChipRow::showAttachmentList(const QRect &anchor)
     };
     actions.revealFile = [&services](const QString &path) {
         services.library.libraryRevealFile(path);
+    };
+    // The file's program or folder comes up over a quiet library and no overview.
+    actions.prepareFileAction = [&services](std::function<void()> proceed) {
+        GridAudioPlaybackController::shared().stop();
+        services.library.libraryAfterFullPictureHides(std::move(proceed));
     };
     m_attachmentList->show(m_host.cardInputs().item.floaters, anchor, std::move(actions));
 }

@@ -47,31 +47,4 @@ LibraryChipAction of(const FloaterThumb &thumb)
     return LibraryChipAction::showAttachmentList;
 }
 
-QString name(LibraryChipAction action)
-{
-    switch (action) {
-    case LibraryChipAction::playInPlace:
-        return QStringLiteral("playInPlace");
-    case LibraryChipAction::openFolder:
-        return QStringLiteral("openFolder");
-    case LibraryChipAction::quickLook:
-        return QStringLiteral("quickLook");
-    case LibraryChipAction::openCodeBlock:
-        return QStringLiteral("openCodeBlock");
-    case LibraryChipAction::showContact:
-        return QStringLiteral("showContact");
-    case LibraryChipAction::revealObject:
-        return QStringLiteral("revealObject");
-    case LibraryChipAction::showAttachmentList:
-        return QStringLiteral("showAttachmentList");
-    case LibraryChipAction::openLink:
-        return QStringLiteral("openLink");
-    case LibraryChipAction::openNoteEmbed:
-        return QStringLiteral("openNoteEmbed");
-    case LibraryChipAction::runShortcut:
-        return QStringLiteral("runShortcut");
-    }
-    return {};
-}
-
 } // namespace LibraryChipActions

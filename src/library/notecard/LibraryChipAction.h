@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QtCore/QString>
-
 struct FloaterThumb;
 
 // What a click on one of a note card's attachment chips does, decided afresh from the chip's
@@ -25,7 +23,5 @@ namespace LibraryChipActions {
 // editor, contacts show their card, links, embedded notes and shortcuts run their control, the
 // other objects open in their note; media without a file shows the attachment list.
 LibraryChipAction of(const FloaterThumb &thumb);
-// The action's name as the log shows it ("quickLook").
-QString name(LibraryChipAction action);
 
 } // namespace LibraryChipActions

@@ -1,9 +1,9 @@
 #include "library/notecard/LibraryChipOpening.h"
 
+#include "library/attachments/GridAudioPlaybackController.h"
 #include "library/notecard/LibraryCardServices.h"
 #include "library/notecard/LibraryChipAction.h"
 #include "model/library/LibraryItem.h"
-#include "model/values/Logging.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/LibraryServices.h"
@@ -13,12 +13,6 @@
 #include <QtCore/QFileInfo>
 
 namespace {
-
-void chipOpeningNotAvailable(LibraryChipAction action)
-{
-    qCInfo(lcAttachments).noquote()
-        << "library card chip:" << LibraryChipActions::name(action) << "is not available yet";
-}
 
 bool chipOpeningIsInside(const QString &file, const QString &folder)
 {
@@ -100,9 +94,14 @@ void open(const LibraryCardServices &services, const LibraryItem &item, const Fl
         SharedFilePreview::closeShownFiles();
     switch (action) {
     case LibraryChipAction::playInPlace:
+        // The chip's attachment identifier is the one its overlay shows playback under.
+        if (thumb.sidecarURL)
+            GridAudioPlaybackController::shared().toggle(thumb.attachmentID,
+                                                         thumb.sidecarURL->toLocalFile());
+        return;
     case LibraryChipAction::showContact:
     case LibraryChipAction::showAttachmentList:
-        chipOpeningNotAvailable(action);
+        // The chip row's popovers, which it opens itself.
         return;
     case LibraryChipAction::openFolder:
         chipOpeningOpenFolder(services, thumb);

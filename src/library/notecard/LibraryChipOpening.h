@@ -8,8 +8,8 @@ struct LibraryCardServices;
 struct LibraryItem;
 
 // Carries out what a note card's attachment chip does (LibraryChipActions) for the card's note:
-// the shared file preview, the folder, the window manager's object requests. The contact and
-// the attachment list are the chip row's popovers; in-place audio is logged as not available.
+// the shared file preview, the folder, the window manager's object requests, the in-place audio
+// player. The contact and the attachment list are the chip row's popovers.
 namespace LibraryChipOpening {
 
 struct QuickLookFiles

@@ -1,5 +1,6 @@
 #include "library/window/LibraryWindow.h"
 
+#include "library/attachments/GridAudioPlaybackController.h"
 #include "library/cards/LibraryCardsView.h"
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
 #include "library/empty/LibraryArchivedPane.h"
@@ -214,6 +215,13 @@ void LibraryWindow::closeEvent(QCloseEvent *event)
     keepSize();
     LibraryRecentsHold::shared().release();
     QWidget::closeEvent(event);
+}
+
+void LibraryWindow::hideEvent(QHideEvent *event)
+{
+    // Hidden, minimised or closed: no card is left playing where nobody sees it.
+    GridAudioPlaybackController::shared().stop();
+    QWidget::hideEvent(event);
 }
 
 void LibraryWindow::keyPressEvent(QKeyEvent *event)

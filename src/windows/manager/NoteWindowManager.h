@@ -277,6 +277,8 @@ public:
         WindowStacking *windowStacking = nullptr;
         // The content of a note's context popover; without it the panel shows nothing.
         ContextPopoverContentMaker contextPopoverContent;
+        // Stops the in-place audio of attachment chips; without it there is none to stop.
+        std::function<void()> stopAttachmentAudio;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -1859,6 +1861,7 @@ public:
     void libraryOpenFolder(const QString &path) override;
     void libraryOpenFile(const QString &path) override;
     void libraryRevealFile(const QString &path) override;
+    void libraryAfterFullPictureHides(std::function<void()> work) override;
     void libraryRevealArchiveFolder() override;
     FullPictureCardActions &libraryCardActions() override { return *this; }
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;

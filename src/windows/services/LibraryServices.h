@@ -98,6 +98,9 @@ public:
     // Opens an attachment file in its program, or shows it in its folder.
     virtual void libraryOpenFile(const QString &path) = 0;
     virtual void libraryRevealFile(const QString &path) = 0;
+    // Runs `work` once the Full Picture overview has faded out (0.3 s), at once when none is up;
+    // dropped when the overview stays up.
+    virtual void libraryAfterFullPictureHides(std::function<void()> work) = 0;
     // Opens the folder that holds the archived notes' text files, making it first; a folder
     // that cannot be made is reported and nothing opens.
     virtual void libraryRevealArchiveFolder() = 0;

@@ -80,6 +80,11 @@ void NoteWindowManager::libraryRevealFile(const QString &path)
         m_shell.linkOpener->revealFile(path);
 }
 
+void NoteWindowManager::libraryAfterFullPictureHides(std::function<void()> work)
+{
+    hideFullPictureThen(std::move(work));
+}
+
 void NoteWindowManager::libraryOpenFolder(const QString &path)
 {
     if (m_shell.linkOpener)

@@ -39,5 +39,6 @@ bool NoteWindowManager::hideFullPicture(double seconds, std::function<void()> co
 
 void NoteWindowManager::stopAttachmentAudioPlayback()
 {
-    // Attachment chips do not play audio in place yet: there is nothing to stop.
+    if (m_shell.stopAttachmentAudio)
+        m_shell.stopAttachmentAudio();
 }

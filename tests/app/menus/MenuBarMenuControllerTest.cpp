@@ -1,3 +1,4 @@
+#include "../../library/GridAudioSharedFake.h"
 #include "FakeStatusMenuSource.h"
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/StatusMenuRules.h"
@@ -63,6 +64,18 @@ protected:
 };
 
 } // namespace
+
+TEST_F(MenuBarMenuControllerTest, OpeningTheMenuStopsACardsAudio)
+{
+    const GridAudioSharedFake audio;
+    audio.play();
+    ASSERT_TRUE(audio.playback().isPlaying());
+
+    openAndClose();
+    EXPECT_TRUE(audio.playback().activeChipID().isNull());
+    EXPECT_EQ(audio.announcements(),
+              (QStringList{QStringLiteral("Playing"), QStringLiteral("Stopped")}));
+}
 
 TEST_F(MenuBarMenuControllerTest, WithNoNotesTheMenuOffersOnlyWhatCanBeDone)
 {

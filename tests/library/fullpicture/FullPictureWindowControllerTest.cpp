@@ -1,4 +1,5 @@
 #include "FullPictureControllerFixture.h"
+#include "GridAudioSharedFake.h"
 #include "library/fullpicture/FanQuickJotDraftModel.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
 #include "library/fullpicture/view/FanCardStage.h"
@@ -130,6 +131,25 @@ TEST_F(FullPictureWindowControllerTest, TheFanFillsThePanelAndIsUpFromTheShowUnt
     EXPECT_EQ(made.panelWindow()->windowOpacity(), 0);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(keysWatchedAtDismiss, false) << "the view went before the owner was told";
+}
+
+TEST_F(FullPictureWindowControllerTest, ShowingAndHidingTheOverviewStopACardsAudio)
+{
+    const GridAudioSharedFake audio;
+    setup.previews = {fanTestNote(1)};
+    FullPictureWindowController &made = make();
+    audio.play();
+    made.show();
+    EXPECT_TRUE(audio.playback().activeChipID().isNull());
+
+    audio.play();
+    made.hide(0.3, {});
+    // At the start of the fade, not at its end.
+    EXPECT_TRUE(audio.playback().activeChipID().isNull());
+    EXPECT_EQ(audio.announcements(),
+              (QStringList{QStringLiteral("Playing"), QStringLiteral("Stopped"),
+                           QStringLiteral("Playing"), QStringLiteral("Stopped")}));
+    scheduler.advanceSeconds(1);
 }
 
 TEST_F(FullPictureWindowControllerTest, TheTourTakesEscapeBeforeTheQuickJotDoes)

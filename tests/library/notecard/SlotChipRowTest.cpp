@@ -1,3 +1,4 @@
+#include "GridAudioSharedFake.h"
 #include "LogCapture.h"
 #include "SlotFakeHost.h"
 #include "library/attachments/GridAttachmentChipButton.h"
@@ -257,11 +258,10 @@ TEST_F(SlotChipRowTest, FileChipsToggleThePreviewAndAudioLeavesItOpen)
     // The list holds the note's files, starting at the one tapped.
     EXPECT_EQ(quickLook.files().mid(0, 2), (QStringList{text, pdf}));
 
-    LogCapture log("com.mirvo.app.Attachments");
+    const GridAudioSharedFake playing;
     click(2);
     EXPECT_TRUE(quickLook.isShowing(pdf));
-    ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("playInPlace")));
+    EXPECT_EQ(playing.playback().activeChipID(), host.inputs.item.floaters[2].attachmentID);
 
     click(1);
     EXPECT_FALSE(quickLook.isShowing(pdf));

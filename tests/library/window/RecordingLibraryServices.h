@@ -153,6 +153,13 @@ public:
     void libraryOpenFolder(const QString &path) override { record("openFolder", {}, path); }
     void libraryOpenFile(const QString &path) override { record("openFile", {}, path); }
     void libraryRevealFile(const QString &path) override { record("revealFile", {}, path); }
+    // Held until the test lets the overview finish its hide.
+    std::function<void()> pendingAfterFullPictureHides;
+    void libraryAfterFullPictureHides(std::function<void()> work) override
+    {
+        record("afterFullPictureHides", {});
+        pendingAfterFullPictureHides = std::move(work);
+    }
     void libraryRevealArchiveFolder() override { record("revealArchiveFolder", {}); }
     FullPictureCardActions &libraryCardActions() override { return m_cardActions; }
 

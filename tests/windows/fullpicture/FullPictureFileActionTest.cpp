@@ -1,0 +1,53 @@
+#include "FullPictureLifecycleFixture.h"
+
+namespace {
+
+// A library card's file action and the overview: the file comes up once the overview is gone.
+class FullPictureFileActionTest : public FullPictureLifecycleFixture
+{
+protected:
+    void SetUp() override
+    {
+        FullPictureLifecycleFixture::SetUp();
+        const auto lifecycle = adjustShell;
+        adjustShell = [this, lifecycle](NoteWindowManager::Shell &shell) {
+            lifecycle(shell);
+            shell.stopAttachmentAudio = [this] {
+                ++audioStops;
+            };
+        };
+    }
+
+    int audioStops = 0;
+};
+
+TEST_F(FullPictureFileActionTest, AFileActionWaitsForTheOverviewsFadeAndRunsAtOnceWithoutOne)
+{
+    startWith({note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false)});
+    int ran = 0;
+    manager->libraryAfterFullPictureHides([&ran] { ++ran; });
+    EXPECT_EQ(ran, 1);
+
+    manager->toggleFullPicture();
+    TestFullPictureOverview *overview = fullPictures.current;
+    ASSERT_NE(overview, nullptr);
+    manager->libraryAfterFullPictureHides([&ran] { ++ran; });
+    EXPECT_EQ(overview->lastHideSeconds, NoteWindowManager::fullPictureHideSeconds);
+    EXPECT_EQ(ran, 1);
+    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(manager->fullPictureController(), nullptr);
+}
+
+TEST_F(FullPictureFileActionTest, ClosingTheOverviewStopsTheCardsAudioThroughTheShell)
+{
+    startWith({note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false)});
+    manager->toggleFullPicture();
+    ASSERT_NE(fullPictures.current, nullptr);
+    scheduler.advanceSeconds(1);
+    const int before = audioStops;
+    manager->toggleFullPicture();
+    EXPECT_EQ(audioStops, before + 1);
+}
+
+} // namespace
