@@ -4,6 +4,7 @@
 #include "library/cardbody/MiniThumbnails.h"
 #include "model/attachments/GridAttachmentCategory.h"
 #include "model/values/Rgb.h"
+#include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/CardSymbols.h"
@@ -163,7 +164,7 @@ void GridAttachmentChipButton::setHovered(bool hovered)
         update();
         return;
     }
-    m_hoverTween->start(m_hover, target, hoverSeconds, QEasingCurve::OutCubic);
+    m_hoverTween->start(m_hover, target, hoverSeconds, easeOutCurve());
 }
 
 void GridAttachmentChipButton::loadThumbnail()
