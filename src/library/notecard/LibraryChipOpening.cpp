@@ -4,6 +4,7 @@
 #include "library/notecard/LibraryCardServices.h"
 #include "library/notecard/LibraryChipAction.h"
 #include "model/library/LibraryItem.h"
+#include "model/values/Logging.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/LibraryServices.h"
