@@ -130,16 +130,15 @@ void LibraryCardChipRow::showAttachmentList(const QRect &anchor)
         if (row)
             row->openChip(thumb, anchor);
     };
-    actions.openFile = [&services](const QString &path) {
-        services.library.libraryOpenFile(path);
-    };
-    actions.revealFile = [&services](const QString &path) {
-        services.library.libraryRevealFile(path);
-    };
+    // The window manager, not the window's card services: the actions may run after the
+    // overview's fade, when the library window may be gone.
+    LibraryServices *library = &services.library;
+    actions.openFile = [library](const QString &path) { library->libraryOpenFile(path); };
+    actions.revealFile = [library](const QString &path) { library->libraryRevealFile(path); };
     // The file's program or folder comes up over a quiet library and no overview.
-    actions.prepareFileAction = [&services](std::function<void()> proceed) {
+    actions.prepareFileAction = [library](std::function<void()> proceed) {
         GridAudioPlaybackController::shared().stop();
-        services.library.libraryAfterFullPictureHides(std::move(proceed));
+        library->libraryAfterFullPictureHides(std::move(proceed));
     };
     m_attachmentList->show(m_host.cardInputs().item.floaters, anchor, std::move(actions));
 }

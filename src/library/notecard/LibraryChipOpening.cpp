@@ -95,8 +95,10 @@ void open(const LibraryCardServices &services, const LibraryItem &item, const Fl
         SharedFilePreview::closeShownFiles();
     switch (action) {
     case LibraryChipAction::playInPlace:
-        // The chip's attachment identifier is the one its overlay shows playback under.
-        if (thumb.sidecarURL)
+        // The chip's attachment identifier is the one its overlay shows playback under. Only
+        // the program's own attachments play: a damaged note may name any file.
+        if (thumb.sidecarURL &&
+            chipOpeningIsInside(thumb.sidecarURL->toLocalFile(), services.attachmentsFolder))
             GridAudioPlaybackController::shared().toggle(thumb.attachmentID,
                                                          thumb.sidecarURL->toLocalFile());
         return;

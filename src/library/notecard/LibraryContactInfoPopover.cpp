@@ -30,9 +30,14 @@ LibraryContactInfoPopover::~LibraryContactInfoPopover() = default;
 void LibraryContactInfoPopover::show(const FloatingContactCard &contact, const QString &accentHex,
                                      const QRect &anchorRect)
 {
+    const QRect anchor = anchorRect.isValid() ? anchorRect : m_anchor.rect();
+    if (m_presented && contact == m_contact && accentHex == m_accentHex && anchor == m_anchorRect)
+        return;
     // A popover already open for something else is replaced, not updated in place.
     m_popover->dismiss();
-    m_anchorRect = anchorRect.isValid() ? anchorRect : m_anchor.rect();
+    m_anchorRect = anchor;
+    m_contact = contact;
+    m_accentHex = accentHex;
     m_presented = true;
     const LibraryContactInfoView::Look look{appIsInDarkMode(),
                                             AccessibilitySettings::increaseContrast()};

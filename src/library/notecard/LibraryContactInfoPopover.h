@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/objects/cards/FloatingContactCard.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QRect>
 #include <QtCore/QUrl>
@@ -10,7 +12,6 @@ class QFrame;
 class SafePopover;
 class Scheduler;
 class QWidget;
-struct FloatingContactCard;
 
 // A card's contact popover: one contact card's details and its call, message, e-mail and map
 // buttons (LibraryContactInfoView) in a SafePopover below a rectangle of the anchor widget (a
@@ -28,6 +29,7 @@ public:
     ~LibraryContactInfoPopover() override;
 
     // `anchorRect` is in the anchor widget's coordinates; `accentHex` is the card's accent.
+    // Showing what is already up changes nothing.
     void show(const FloatingContactCard &contact, const QString &accentHex,
               const QRect &anchorRect);
     // Closes it without telling `onClosed`: the owner asked.
@@ -50,4 +52,7 @@ private:
     SafePopover *m_popover;
     QRect m_anchorRect;
     bool m_presented = false;
+    // What is up while presented.
+    FloatingContactCard m_contact;
+    QString m_accentHex;
 };

@@ -87,8 +87,19 @@ void LibraryNoteCard::Private::refreshInlineContact()
 {
     if (!inlineContactPresentation)
         return;
-    if (body == Body::structured && noteContactCard(inlineContactPresentation->id))
-        return;
+    // The details follow the stored contact while it is there.
+    if (body == Body::structured) {
+        if (const std::optional<FloatingContactCard> contact =
+                noteContactCard(inlineContactPresentation->id)) {
+            showInlineContact(*contact);
+            return;
+        }
+    }
+    closeInlineContact();
+}
+
+void LibraryNoteCard::Private::closeInlineContact()
+{
     inlineContactPresentation.reset();
     if (inlineContact)
         inlineContact->close();
@@ -97,11 +108,8 @@ void LibraryNoteCard::Private::refreshInlineContact()
 void LibraryNoteCard::Private::openContactURL(const QUrl &url)
 {
     chips->closePopovers();
-    inlineContactPresentation.reset();
-    if (inlineContact)
-        inlineContact->close();
-    services.scheduler.post(&q, [openLink = services.openLink, url] {
-        if (openLink)
-            openLink(url);
-    });
+    closeInlineContact();
+    // The popover the link was chosen in defers it to the next turn already.
+    if (services.openLink)
+        services.openLink(url);
 }

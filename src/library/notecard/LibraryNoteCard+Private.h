@@ -57,6 +57,7 @@ public:
     // What both contact popovers of the card open: each closed first, the link on the next
     // turn.
     void openContactURL(const QUrl &url) override;
+    void closeInlineContact();
 
     void beginTitleRename();
     // Stores the trimmed draft when it differs from the title on show and the note still exists.

@@ -100,8 +100,6 @@ void LibraryNoteCard::Private::handleCardTap()
         modifiers, inputs.selectMode, services.scheduler.clock().monotonicNow(), interval);
     // Copied: the owner may rebuild the grid, and this card with it.
     if (outcome == CardTapClassifier::Outcome::open) {
-        // The note comes up without the card's audio playing on behind it.
-        GridAudioPlaybackController::shared().stop();
         if (const auto open = actions.onOpen)
             open();
         return;

@@ -68,8 +68,10 @@ LibraryNoteCardLayout LibraryNoteCardLayout::of(const Measures &measures)
     if (measures.chipRowWidth > 0)
         layout.chips = QRectF(right - measures.chipRowWidth, bottom - chipsHeight,
                               measures.chipRowWidth, chipsHeight);
-    const double chipsRoom =
-        measures.chipRowWidth > 0 ? measures.chipRowWidth + cardLayoutFooterSpacing : 0;
+    // As in the header, the spacer before the chips has the spacing on both sides.
+    const double chipsRoom = measures.chipRowWidth > 0
+                                 ? measures.chipRowWidth + 2 * cardLayoutFooterSpacing
+                                 : cardLayoutFooterSpacing;
     layout.footerText = QRectF(left, bottom - measures.footerTextHeight,
                                std::max(0.0, contentWidth - chipsRoom), measures.footerTextHeight);
 

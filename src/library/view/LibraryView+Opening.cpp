@@ -1,5 +1,6 @@
 #include "library/view/LibraryView.h"
 
+#include "library/attachments/GridAudioPlaybackController.h"
 #include "model/note/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -22,6 +23,8 @@ void LibraryView::setLibraryWindow(QWidget *window)
 
 void LibraryView::openNotes(const QList<QUuid> &ids)
 {
+    // The notes come up without a card's audio playing on behind them.
+    GridAudioPlaybackController::shared().stop();
     QList<QUuid> remaining;
     for (const QUuid &id : ids) {
         if (m_services.libraryNoteIsStacked(id))

@@ -71,11 +71,16 @@ void LibraryWindow::buildCards()
     m_dragOverlay->setFillActionsMenu(fillActionsMenu);
 
     connect(m_cards, &LibraryCardsView::cardsPlaced, this, &LibraryWindow::logCardPlacesLater);
-    // A card's object control may have changed its note: every card's preview is read again.
+    // A card's object control may have changed its note: every card's preview is read again,
+    // once for all the steps of a held stepper in a turn, and not under the card's own click.
     connect(&LibraryCardNotices::shared(), &LibraryCardNotices::libraryCardObjectControlDidRun,
             this, [this] {
-                m_cardItems->forget();
-                render();
+                if (m_pendingPreviewRefresh.isPending())
+                    return;
+                m_pendingPreviewRefresh = m_services.libraryScheduler().post(this, [this] {
+                    m_cardItems->forget();
+                    render();
+                });
             });
     // The rows are read as the drag starts: the column does not move while a card is carried.
     connect(m_dragController, &LibraryCardDragController::draggedNoteIdChanged, this, [this] {

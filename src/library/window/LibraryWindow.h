@@ -145,6 +145,8 @@ private:
     std::unique_ptr<LibraryCardItemsCache> m_cardItems;
     std::unique_ptr<LibraryRowPlaceLog::LoggedCardPlaces> m_loggedCards;
     ScheduledWork m_pendingCardLog;
+    // The card previews read again after object controls, once for a turn's controls.
+    ScheduledWork m_pendingPreviewRefresh;
     RecentlyDeletedLibraryPane *m_deletedPane = nullptr;
     LibraryEmptyState *m_emptyState = nullptr;
     LibraryArchivedPane *m_archivedPane = nullptr;

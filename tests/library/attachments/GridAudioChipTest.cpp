@@ -6,6 +6,7 @@
 #include "library/notecard/LibraryCardChipRow.h"
 #include "library/notecard/LibraryNoteCard.h"
 #include "library/notecard/LibraryNoteCardInputs.h"
+#include "library/view/LibraryView.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "notecard/SlotFakeHost.h"
 #include "window/LibraryWindowFixture.h"
@@ -115,6 +116,13 @@ TEST_F(GridAudioChipRow, ATapPlaysInTheChipWhichShowsItsProgressAndASecondTapPau
     EXPECT_EQ(audio.announcements(),
               (QStringList{QStringLiteral("Playing"), QStringLiteral("Paused")}));
     EXPECT_EQ(first.host.suppressedTaps, 2);
+
+    // A recording the note names outside the attachments folder does not play.
+    FloaterThumb elsewhere = second.attach(Kind::audio, QStringLiteral("memo.m4a"), "m4a");
+    elsewhere.sidecarURL = QUrl::fromLocalFile(QStringLiteral("/etc/memo.m4a"));
+    second.show({elsewhere});
+    second.click(0);
+    EXPECT_EQ(audio.playback().activeChipID(), voice.attachmentID);
 }
 
 TEST_F(GridAudioChipRow, AnotherCardsChipStopsTheFirstSilentlyAndTheEndReturnsBothToIdle)
@@ -202,35 +210,14 @@ TEST_F(GridAudioChipStops, HidingOrClosingTheLibraryWindowStopsTheAudio)
     EXPECT_TRUE(audio.playback().activeChipID().isNull());
 }
 
-TEST_F(GridAudioChipStops, OpeningANoteFromItsCardStopsTheAudio)
+TEST_F(GridAudioChipStops, OpeningNotesFromTheLibraryStopsTheAudio)
 {
-    LibraryCardTestBed bed;
-    QWidget host;
-    host.setObjectName(QString::fromLatin1(LibraryWindowIdentity::objectName));
-    host.setGeometry(100, 100, 400, 300);
-    auto *card = new LibraryNoteCard(bed.services, &host);
-    card->setGeometry(20, 20, 300, LibraryNoteCard::cardHeight);
-    LibraryNoteCardInputs inputs;
-    inputs.item.id = QUuid::createUuid();
-    inputs.item.title = QStringLiteral("Voice memo");
-    card->setInputs(inputs);
-    int opened = 0;
-    LibraryNoteCard::Actions actions;
-    actions.onOpen = [&] {
-        // The audio is gone by the time the note comes up.
-        EXPECT_TRUE(audio.playback().activeChipID().isNull());
-        ++opened;
-    };
-    card->setActions(std::move(actions));
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-
+    // Double-click, Space, Return and "Open on Desktop" all open through the view.
+    LibraryWindow &library = makeWindow();
+    settle();
     play();
-    QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, QPoint(150, 120));
-    EXPECT_TRUE(audio.playback().isPlaying()); // a first click only selects
-    bed.scheduler.advanceSeconds(0.1);
-    QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, QPoint(150, 120));
-    EXPECT_EQ(opened, 1);
+    library.view().openNotes({QUuid::createUuid()});
+    EXPECT_TRUE(audio.playback().activeChipID().isNull());
     EXPECT_EQ(audio.announcements().last(), QStringLiteral("Stopped"));
 }
 

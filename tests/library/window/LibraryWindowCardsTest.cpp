@@ -8,6 +8,7 @@
 #include "library/view/LibraryView.h"
 #include "library/window/DraggedCardOverlay.h"
 #include "model/library/LibraryItem.h"
+#include "model/library/LibrarySelection.h"
 #include "model/note/NoteFolder.h"
 #include "model/previews/NotePreview.h"
 #include "model/values/Identifier.h"
