@@ -52,14 +52,15 @@ public:
         for (const StructuredCardPreview &preview : std::as_const(inputs.structureds))
             present.insert(preview.objectID);
         context.keepMinis(present);
+        context.textLayouts().planStarts();
+        planned = CardBodyPlanNodes::build(inputs, lines, width, std::move(segments), context);
+        // Only once the old nodes are gone: a capsule's nodes use its state to their end.
         QSet<QUuid> capsules;
         for (const FanInlineReminderPreview &reminder : std::as_const(inputs.inlineReminders))
             capsules.insert(reminder.id);
         for (const FanInlineTallyPreview &tally : std::as_const(inputs.inlineTallies))
             capsules.insert(tally.id);
         context.keepCapsules(capsules);
-        context.textLayouts().planStarts();
-        planned = CardBodyPlanNodes::build(inputs, lines, width, std::move(segments), context);
         inlineEditor.buildEnded();
         ++generation;
         needsLayout = true;

@@ -36,8 +36,9 @@ public:
     void begin(const QUuid &card);
     void target(const CardDropHit &hit);
     QList<QUuid> dropPayload(const QUuid &card) const;
-    void drop(const QUuid &card, const CardDropHit &hit, Point location);
-    void dropOnCard(const QUuid &card, const QUuid &target, Point location);
+    // By value: a drop may end the gesture, and what it was handed with it.
+    void drop(QUuid card, CardDropHit hit, Point location);
+    void dropOnCard(QUuid card, QUuid target, Point location);
     void dropOnNothing(const QUuid &card, Point location);
     void settle(const QUuid &card, Size offset);
     void reset();
@@ -124,14 +125,14 @@ QList<QUuid> LibraryCardDragGesture::Private::dropPayload(const QUuid &card) con
     return {card};
 }
 
-void LibraryCardDragGesture::Private::drop(const QUuid &card, const CardDropHit &hit,
-                                           Point location)
+void LibraryCardDragGesture::Private::drop(QUuid card, CardDropHit hit, Point location)
 {
     switch (hit.kind) {
     case CardDropHit::Kind::folder: {
         const QPointer<LibraryCardDragGesture> alive(&q);
-        if (host.fileIntoFolder)
-            host.fileIntoFolder(dropPayload(card), hit.section);
+        // Copied: filing may rebuild the grid, and this gesture with its host.
+        if (const auto fileIntoFolder = host.fileIntoFolder)
+            fileIntoFolder(dropPayload(card), hit.section);
         // The grid closes the gap with its spring as the drag ends.
         if (alive && controller)
             controller->endDrag();
@@ -146,8 +147,7 @@ void LibraryCardDragGesture::Private::drop(const QUuid &card, const CardDropHit 
     }
 }
 
-void LibraryCardDragGesture::Private::dropOnCard(const QUuid &card, const QUuid &target,
-                                                 Point location)
+void LibraryCardDragGesture::Private::dropOnCard(QUuid card, QUuid target, Point location)
 {
     const QList<QUuid> payload = dropPayload(card);
     const QHash<QUuid, Rect> &frames = controller->cardFrames();
@@ -174,8 +174,9 @@ void LibraryCardDragGesture::Private::dropOnCard(const QUuid &card, const QUuid 
     if (landing)
         controller->setJustDroppedId(card);
     const QPointer<LibraryCardDragGesture> alive(&q);
-    const QList<QUuid> order =
-        host.moveCards ? host.moveCards(payload, card, target) : QList<QUuid>();
+    // Copied: storing the order may rebuild the grid, and this gesture with its host.
+    const auto moveCards = host.moveCards;
+    const QList<QUuid> order = moveCards ? moveCards(payload, card, target) : QList<QUuid>();
     if (!alive || !controller)
         return;
 
