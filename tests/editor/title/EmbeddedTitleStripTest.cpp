@@ -271,9 +271,9 @@ TEST_F(EmbeddedTitleStripTest, AWindowDragHidesTheCloseButtonAndFadesTheBadges)
 
     // The end of the drag brings it back only over the strip, and a new drag within 0.1 s
     // keeps it hidden.
-    view().embeddedTitleHoverProbe()->pointerLocation = [this] {
-        return view().embeddedTitleHoverProbe()->mapToGlobal(QPoint(5, 5));
-    };
+    // The probe itself: it asks again as the fixture's window goes.
+    MirvoTitleHoverProbe *probe = view().embeddedTitleHoverProbe();
+    probe->pointerLocation = [probe] { return probe->mapToGlobal(QPoint(5, 5)); };
     view().setCloseButtonSuppressedForDrag(false);
     view().setCloseButtonSuppressedForDrag(true);
     fixture->scheduler.advanceSeconds(0.2);
