@@ -1,4 +1,4 @@
-#include "../../library/GridAudioSharedFake.h"
+#include "GridAudioSharedFake.h"
 #include "FakeStatusMenuSource.h"
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/StatusMenuRules.h"

@@ -1,4 +1,4 @@
-#include "../../objects/media/video/FakeMediaPlayer.h"
+#include "FakeMediaPlayer.h"
 #include "library/attachments/AudioChipOverlay.h"
 #include "library/attachments/GridAudioPlaybackController.h"
 #include "library/attachments/ProgressRing.h"

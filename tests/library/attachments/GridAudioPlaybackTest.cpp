@@ -1,4 +1,4 @@
-#include "../../objects/media/video/FakeMediaPlayer.h"
+#include "FakeMediaPlayer.h"
 #include "GeneratedMedia.h"
 #include "LogCapture.h"
 #include "library/attachments/GridAudioPlaybackController.h"

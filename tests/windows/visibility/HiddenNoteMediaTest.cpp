@@ -1,4 +1,4 @@
-#include "../../objects/media/video/FakeMediaPlayer.h"
+#include "FakeMediaPlayer.h"
 #include "VisibilityFixture.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "editor/textview/MirvoTextView.h"

@@ -1,4 +1,4 @@
-#include "../../../objects/media/video/FakeMediaPlayer.h"
+#include "FakeMediaPlayer.h"
 #include "FakeMediaTool.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../objects/media/video/FakeMediaPlayer.h"
+#include "FakeMediaPlayer.h"
 #include "LogCapture.h"
 #include "library/attachments/GridAudioPlaybackController.h"
 
