@@ -7,10 +7,8 @@
 # them, by note identifier; no title reaches the log. Under openbox, trayer the tray.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
-command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
 e2e_start_window_manager
-trayer --edge bottom --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
-e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
+e2e_start_tray
 
 trips=7D1E2F30-4A5B-4C6D-8E7F-90A1B2C3D4E5
 ids=(7D1E2F30-4A5B-4C6D-8E7F-90A1B2C3D401 7D1E2F30-4A5B-4C6D-8E7F-90A1B2C3D402

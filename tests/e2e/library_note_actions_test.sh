@@ -8,10 +8,8 @@
 # them, by title. Under openbox, trayer the tray.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
-command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
 e2e_start_window_manager
-trayer --edge bottom --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
-e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
+e2e_start_tray
 
 work=4E2A6C80-1D3F-4B5A-9C7E-2F4A6B8C0D10
 budget=4E2A6C80-1D3F-4B5A-9C7E-2F4A6B8C0D01

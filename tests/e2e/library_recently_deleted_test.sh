@@ -6,11 +6,9 @@
 # notes.json holds it and its picture is still in Attachments. Under openbox, trayer the tray.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
-command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
 command -v ffmpeg >/dev/null || e2e_fail "ffmpeg is not installed (scripts/install-deps.sh)"
 e2e_start_window_manager
-trayer --edge bottom --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
-e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
+e2e_start_tray
 
 picture="$E2E_ROOT/red.png"
 ffmpeg -loglevel error -f lavfi -i color=c=0xFF0000:s=400x300 -frames:v 1 -pix_fmt rgb24 \

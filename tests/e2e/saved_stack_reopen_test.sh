@@ -4,11 +4,8 @@
 # those frames, the first in front, and stacks.json's entry is marked as used later.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
-command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
 e2e_start_window_manager
-# Ends with the display it draws on.
-trayer --edge bottom --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
-e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
+e2e_start_tray
 
 a=2C4E6A8B-0000-4000-8000-00000000000A
 b=2C4E6A8B-0000-4000-8000-00000000000B

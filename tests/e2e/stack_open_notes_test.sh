@@ -5,11 +5,8 @@
 # again, Ctrl+W closes the front note: notes.json has it closed and the other two stay piled.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
-command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
 e2e_start_window_manager
-# Ends with the display it draws on.
-trayer --edge bottom --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
-e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
+e2e_start_tray
 
 id_one=1A2B3C4D-0000-4000-8000-000000000001
 id_two=1A2B3C4D-0000-4000-8000-000000000002

@@ -169,6 +169,15 @@ e2e_start_window_manager()
         e2e_fail "openbox did not start: $(cat "$E2E_ROOT/openbox.log")"
 }
 
+# Starts a system tray (trayer, at the bottom right) for the program's tray icon, and waits until
+# it shows. It ends with the display it draws on.
+e2e_start_tray()
+{
+    command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
+    trayer --edge bottom --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
+    e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
+}
+
 # Starts a sound server of this script alone (socket and state in its folder) whose default
 # source is a 440 Hz sine tone. A machine where PulseAudio cannot start skips the script.
 e2e_start_pulseaudio()

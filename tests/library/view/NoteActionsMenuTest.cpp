@@ -12,13 +12,12 @@ namespace {
 class NoteActionsMenuTest : public LibraryViewFixture
 {
 protected:
+    QUuid a, b, c;
+
     void SetUp() override
     {
         LibraryViewFixture::SetUp();
-        b = addNote(QStringLiteral("Bravo"));
-        c = addNote(QStringLiteral("Charlie"));
-        a = addNote(QStringLiteral("Alpha"));
-        sortByTitle();
+        std::tie(a, b, c) = addAlphaBravoCharlie();
     }
 
     // Texts of the items, "-" for a separator; a submenu's items with `path`.
@@ -73,7 +72,6 @@ protected:
             store->updateNote(id, [](NoteRecord &note) { note.isLocked = true; });
     }
 
-    QUuid a, b, c;
 };
 
 TEST_F(NoteActionsMenuTest, ItemsFollowHowManyOfTheNotesAreStored)

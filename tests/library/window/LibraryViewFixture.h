@@ -21,6 +21,7 @@
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 // A LibraryView over a real store on a temporary folder, a manual scheduler, a real Recently
 // Deleted and the recording window manager.
@@ -71,6 +72,15 @@ protected:
 
     // Lists by title, so "A" < "B" < "C" whatever their times.
     void sortByTitle() { view->setSortKeyRaw(QStringLiteral("title")); }
+    // Three notes made Bravo, Charlie, Alpha and listed by title; their ids in the listed order.
+    std::tuple<QUuid, QUuid, QUuid> addAlphaBravoCharlie()
+    {
+        const QUuid bravo = addNote(QStringLiteral("Bravo"));
+        const QUuid charlie = addNote(QStringLiteral("Charlie"));
+        const QUuid alpha = addNote(QStringLiteral("Alpha"));
+        sortByTitle();
+        return {alpha, bravo, charlie};
+    }
 
     QList<QUuid> listedIDs() const
     {

@@ -10,13 +10,12 @@ namespace {
 class LibraryViewNoteActionsTest : public LibraryViewFixture
 {
 protected:
+    QUuid a, b, c;
+
     void SetUp() override
     {
         LibraryViewFixture::SetUp();
-        b = addNote(QStringLiteral("Bravo"));
-        c = addNote(QStringLiteral("Charlie"));
-        a = addNote(QStringLiteral("Alpha"));
-        sortByTitle();
+        std::tie(a, b, c) = addAlphaBravoCharlie();
     }
 
     QStringList menuTitles(const QList<QUuid> &ids)
@@ -40,7 +39,6 @@ protected:
         ADD_FAILURE() << "no item " << title.toStdString();
     }
 
-    QUuid a, b, c;
 };
 
 TEST_F(LibraryViewNoteActionsTest, DisplayOrderKeepsListedIDsOnceInListOrder)
