@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QUuid>
+#include <QtWidgets/QWidget>
+#include <map>
+#include <optional>
+
+class SidebarHost;
+struct NoteFolder;
+
+// The sidebar's second section: the "Folders" header with the New Folder button, then one row
+// per folder in display order, each kept per folder id across renders.
+class SidebarFolderSection final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SidebarFolderSection(SidebarHost &host, QWidget *parent = nullptr);
+    ~SidebarFolderSection() override;
+
+    // `folders` in display order; `counts` per folder id (the empty key: unfiled notes).
+    void render(const QList<NoteFolder> &folders,
+                const std::map<std::optional<QUuid>, qsizetype> &counts);
+    // The folder rows in display order.
+    QList<QPair<QUuid, QWidget *>> folderRows() const;
+    QWidget *folderRow(const QUuid &folderID) const;
+    QWidget *header() const;
+
+Q_SIGNALS:
+    void contextMenuRequested(const QUuid &folderID, const QPoint &globalPosition);
+};
