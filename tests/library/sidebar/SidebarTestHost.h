@@ -20,7 +20,9 @@
 
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QWidget>
+#include <functional>
 #include <memory>
 
 // A sidebar host over a real store on a temporary folder, a real Recently Deleted, the
@@ -49,6 +51,8 @@ public:
         m_data = std::make_unique<LibraryDataModel>(m_store->notes(), m_store->preferences());
         LibraryStoreFeed::connect(*m_data, *m_store);
         m_widget.resize(280, 600);
+        m_list.setParent(&m_widget);
+        m_list.setGeometry(0, 0, 280, 560);
     }
 
     LibrarySection shownSection = LibrarySection(LibrarySection::Kind::all);
@@ -57,6 +61,10 @@ public:
     bool dark = false;
     bool motionReduced = false;
     int stateChanges = 0;
+    int frameReports = 0;
+    // The rows rowWidget answers with, and what reportFrames does besides counting.
+    QHash<LibrarySection, QWidget *> rows;
+    std::function<void()> onReportFrames;
 
     SidebarState &sidebarState() override { return m_state; }
     NoteStore &store() const override { return *m_store; }
@@ -79,6 +87,17 @@ public:
     bool isDark() const override { return dark; }
     bool reduceMotion() const override { return motionReduced; }
     QWidget &sidebarWidget() override { return m_widget; }
+    QScrollArea &listScrollArea() override { return m_list; }
+    QWidget *rowWidget(const LibrarySection &section) const override
+    {
+        return rows.value(section, nullptr);
+    }
+    void reportFrames() override
+    {
+        ++frameReports;
+        if (onReportFrames)
+            onReportFrames();
+    }
     void stateDidChange() override { ++stateChanges; }
 
     QUuid addNote(const QString &title, bool pinned = false, bool locked = false)
@@ -110,4 +129,5 @@ private:
     mutable LibraryCardDragController m_cardDrag;
     SidebarState m_state;
     QWidget m_widget;
+    QScrollArea m_list;
 };
