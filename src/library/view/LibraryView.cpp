@@ -118,6 +118,11 @@ void LibraryView::selectSection(const LibrarySection &section)
     Q_EMIT changed();
 }
 
+void LibraryView::setDeletingFolder(const std::optional<NoteFolder> &folder)
+{
+    assign(m_state.deletingFolder, folder);
+}
+
 LibraryTitlebarInfo LibraryView::titlebarInfo(const LibrarySection &section) const
 {
     const std::optional<NoteFolder> folder =

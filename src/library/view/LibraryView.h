@@ -52,6 +52,8 @@ public:
 
     // --- Sections and items -------------------------------------------------------------
     void selectSection(const LibrarySection &section);
+    // The sidebar asks before deleting this folder; none once it is answered.
+    void setDeletingFolder(const std::optional<NoteFolder> &folder);
     LibraryTitlebarInfo titlebarInfo(const LibrarySection &section) const;
     // The section's notes in display order; the just-created note first while selected.
     QList<LibraryItem> sectionItems() const;

@@ -5,6 +5,7 @@
 #include "model/library/LibrarySection.h"
 #include "model/library/LibrarySortKey.h"
 #include "model/library/LibraryViewMode.h"
+#include "model/note/NoteFolder.h"
 #include "model/values/Date.h"
 #include "model/values/Rgb.h"
 
@@ -17,7 +18,6 @@
 class NoteStore;
 struct AppPreferences;
 struct DeletedNoteEntry;
-struct NoteFolder;
 struct NoteRecord;
 
 // Everything a card's preview is drawn from, so a kept preview is rebuilt only when one of
@@ -75,6 +75,8 @@ struct LibraryViewState
     QList<QUuid> emptyRecentlyDeletedIDs;
     bool showingRemoveAllReminders = false;
     bool showingRemoveAllFavorites = false;
+    // The folder the sidebar's "Delete folder?" asks about.
+    std::optional<NoteFolder> deletingFolder;
     // Each change tells the Stacks pane to drop its own selection.
     int stacksDeselectionGeneration = 0;
     // Asks the Stacks pane to start a new stack.
