@@ -1864,6 +1864,11 @@ public:
     void libraryAfterFullPictureHides(std::function<void()> work) override;
     void libraryRevealArchiveFolder() override;
     FullPictureCardActions &libraryCardActions() override { return *this; }
+    qsizetype librarySavedStackCount() const override;
+    bool libraryDesktopDragActive() const override { return isDesktopDragActive(); }
+    void libraryObserveSidebarSources(QObject *context,
+                                      std::function<void(bool active)> desktopDragChanged,
+                                      std::function<void()> savedStacksChanged) override;
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;
     void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;
 

@@ -11,6 +11,7 @@
 
 class FullPictureCardActions;
 class NoteStore;
+class QObject;
 class QUndoStack;
 class QUrl;
 class QWidget;
@@ -120,6 +121,17 @@ public:
     // asks first when a note leaves another stack and reports a failure itself.
     virtual void libraryAddNotesToSavedStack(const QList<QUuid> &noteIDs, const QUuid &stackID,
                                              QUndoStack *undo) = 0;
+
+    // The sidebar.
+    // The saved stacks and bookmarks the Stacks row counts.
+    virtual qsizetype librarySavedStackCount() const = 0;
+    // Whether a note window is being dragged on the desktop.
+    virtual bool libraryDesktopDragActive() const = 0;
+    // Tells `context` whenever a desktop drag starts or ends and whenever the saved stacks or
+    // bookmarks change, on the main thread, until `context` goes.
+    virtual void libraryObserveSidebarSources(QObject *context,
+                                              std::function<void(bool active)> desktopDragChanged,
+                                              std::function<void()> savedStacksChanged) = 0;
 
     // Recently Deleted.
     virtual std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) = 0;
