@@ -119,16 +119,16 @@ void SidebarFolderRow::syncNameField()
 {
     const SidebarState &state = m_host.sidebarState();
     const bool renaming = state.renamingFolder && state.renamingFolder->id == m_folder.id;
-    if (!renaming) {
+    // A field that has ended takes no more input: a rename opened again gets a new one.
+    if (!renaming || (m_nameField && m_nameField->hasEnded())) {
         // Hiding it takes the focus away; that commit finds no rename open any more.
         if (SidebarFolderNameField *field = m_nameField.data()) {
             m_nameField = nullptr;
             field->hide();
             field->deleteLater();
         }
-        return;
     }
-    if (m_nameField)
+    if (!renaming || m_nameField)
         return;
     auto *field = new SidebarFolderNameField(
         state.renameText, m_host.scheduler(),
