@@ -31,8 +31,7 @@ void sidebarAlertsDismiss(QPointer<QMessageBox> &box, QObject *receiver)
 
 SidebarFolderAlerts::SidebarFolderAlerts(SidebarHost &host, QObject *parent)
     : QObject(parent), m_host(host)
-{
-}
+{}
 
 SidebarFolderAlerts::~SidebarFolderAlerts()
 {
@@ -53,7 +52,8 @@ void SidebarFolderAlerts::deleteSelectedFolderCommand()
 
 void SidebarFolderAlerts::installDeleteShortcut(QWidget &list)
 {
-    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}) {
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}) {
         auto *shortcut = new QShortcut(keys, &list);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this,
@@ -71,16 +71,16 @@ void SidebarFolderAlerts::syncDeleteQuestion()
     m_deleteAsked = asked;
     if (!folder)
         return;
-    m_deleteBox = openQuestion(
-        tr("Delete folder?"),
-        tr("Notes inside won\u2019t be deleted and can be found in your Library."));
-    QPushButton *confirm = m_deleteBox->addButton(tr("Delete Folder"), QMessageBox::DestructiveRole);
+    m_deleteBox =
+        openQuestion(tr("Delete folder?"),
+                     tr("Notes inside won\u2019t be deleted and can be found in your Library."));
+    QPushButton *confirm =
+        m_deleteBox->addButton(tr("Delete Folder"), QMessageBox::DestructiveRole);
     confirm->setObjectName(QLatin1String(sidebarAlertsConfirmName));
     m_deleteBox->setDefaultButton(m_deleteBox->addButton(tr("Cancel"), QMessageBox::RejectRole));
     QMessageBox *box = m_deleteBox;
-    connect(box, &QMessageBox::finished, this, [this, box, confirm] {
-        answerDeleteQuestion(box->clickedButton() == confirm);
-    });
+    connect(box, &QMessageBox::finished, this,
+            [this, box, confirm] { answerDeleteQuestion(box->clickedButton() == confirm); });
     box->open();
 }
 
@@ -101,9 +101,8 @@ void SidebarFolderAlerts::syncCombineQuestion()
     m_combineBox->addButton(tr("Cancel"), QMessageBox::RejectRole);
     m_combineBox->setDefaultButton(confirm);
     QMessageBox *box = m_combineBox;
-    connect(box, &QMessageBox::finished, this, [this, box, confirm] {
-        answerCombineQuestion(box->clickedButton() == confirm);
-    });
+    connect(box, &QMessageBox::finished, this,
+            [this, box, confirm] { answerCombineQuestion(box->clickedButton() == confirm); });
     box->open();
 }
 

@@ -55,8 +55,9 @@ void deleteSelectedFolderCommand(SidebarHost &host)
 QString combineFoldersMessage(const FolderMergeRequest &request)
 {
     return QCoreApplication::translate(
-               "SidebarFolders", "All notes will be kept in \u201C%1\u201D. The folder \u201C%2\u201D "
-                                 "will be removed.")
+               "SidebarFolders",
+               "All notes will be kept in \u201C%1\u201D. The folder \u201C%2\u201D "
+               "will be removed.")
         .arg(request.destination.name, request.source.name);
 }
 

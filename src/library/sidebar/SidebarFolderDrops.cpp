@@ -48,21 +48,13 @@ void folderRowTargetChanged(SidebarHost &host, bool targeted, const QUuid &folde
     host.stateDidChange();
 }
 
-double dropHighlightSeconds(bool targeted, bool reduceMotion)
-{
-    if (reduceMotion)
-        return 0;
-    return targeted ? 0.14 : 0.28;
-}
-
 void setFolderMergeTarget(SidebarHost &host, const std::optional<QUuid> &folderID,
                           const std::optional<int> &dropIndex)
 {
     SidebarState &state = host.sidebarState();
     state.folderMergeTargetID = folderID;
     state.folderDropIndex = dropIndex;
-    state.dropTarget =
-        folderID ? std::optional(LibrarySection::folder(*folderID)) : std::nullopt;
+    state.dropTarget = folderID ? std::optional(LibrarySection::folder(*folderID)) : std::nullopt;
     host.stateDidChange();
 }
 

@@ -19,8 +19,6 @@ QList<QUuid> liveDroppedNoteIDs(const QStringList &texts, const QSet<QUuid> &liv
 bool dropNotesOnFolder(SidebarHost &host, const QStringList &texts, const QUuid &folderID);
 // A drag entered (targeted) or left the folder's row.
 void folderRowTargetChanged(SidebarHost &host, bool targeted, const QUuid &folderID);
-// How long the highlight takes to come (0.14 s) or go (0.28 s); zero with reduced motion.
-double dropHighlightSeconds(bool targeted, bool reduceMotion);
 // The folder a dragged folder would be combined with and where it would be inserted; the
 // merge target shows the drop highlight.
 void setFolderMergeTarget(SidebarHost &host, const std::optional<QUuid> &folderID,

@@ -50,8 +50,9 @@ void createNewFolder(SidebarHost &host)
         commitFolderRename(host, *state.renamingFolder);
     NoteStore &store = host.store();
     const QUuid id =
-        store.createFolder(SidebarFolderRules::nextUntitledFolderName(store.preferences().folders),
-                           std::nullopt)
+        store
+            .createFolder(SidebarFolderRules::nextUntitledFolderName(store.preferences().folders),
+                          std::nullopt)
             .id;
     // The new row exists only after the next render: show it, then open its field.
     Scheduler &scheduler = host.scheduler();

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr double folderRowIconCentreX = 20;
-constexpr double folderRowTitleX = 43;  // icon area, 8 points of spacing, 5 of padding
+constexpr double folderRowTitleX = 43; // icon area, 8 points of spacing, 5 of padding
 constexpr double folderRowBadgeRight = 18;
 constexpr double folderRowDropScale = 1.18;
 constexpr double folderRowLineHeight = 2.5;
@@ -228,8 +228,9 @@ void SidebarFolderRow::paintIcon(QPainter &painter, bool selected, bool dropTarg
         painter.drawText(QRectF(-14, -12, 28, 24), Qt::AlignCenter, *emoji);
     } else {
         const QColor color =
-            selected ? SidebarColors::librarySelectedRowForeground()
-                     : folderRowWithAlpha(SidebarFolderRules::folderTint(m_host, m_folder.id), 0.85);
+            selected
+                ? SidebarColors::librarySelectedRowForeground()
+                : folderRowWithAlpha(SidebarFolderRules::folderTint(m_host, m_folder.id), 0.85);
         const double side = Fonts::points(SidebarRowLook::iconFont());
         SymbolRegistry::draw(painter, u"folder.fill", QRectF(-side / 2, -side / 2, side, side),
                              color);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/note/NoteFolder.h"
-
 #include "library/sidebar/SidebarFolderNameField.h"
+#include "model/note/NoteFolder.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>

@@ -27,8 +27,7 @@ void selectFolder(SidebarHost &host, const QUuid &folderID)
 
 QColor folderTint(SidebarHost &host, const QUuid &folderID)
 {
-    return SidebarColors::schemeTint(LibrarySection::folder(folderID), host.store(),
-                                     host.isDark());
+    return SidebarColors::schemeTint(LibrarySection::folder(folderID), host.store(), host.isDark());
 }
 
 void handleFolderRowDoubleTap(SidebarHost &host, double rowLocalX, const NoteFolder &folder)
@@ -49,8 +48,8 @@ void handleFolderRowDoubleTap(SidebarHost &host, double rowLocalX, const NoteFol
     host.stateDidChange();
 }
 
-std::optional<std::optional<QUuid>> moveStepAnchor(QList<NoteFolder> folders,
-                                                   const QUuid &folderID, int step)
+std::optional<std::optional<QUuid>> moveStepAnchor(QList<NoteFolder> folders, const QUuid &folderID,
+                                                   int step)
 {
     NoteFolder::sortFoldersInPlace(folders);
     const auto moving = std::ranges::find(folders, folderID, &NoteFolder::id);

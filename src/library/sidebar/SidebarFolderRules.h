@@ -12,11 +12,10 @@ class SidebarHost;
 struct NoteFolder;
 struct SidebarState;
 
-// The rules of the folder rows: selecting a folder, the folder's tint, what
-// what a double click opens, the accessible moves inside a pin group, where the insertion lines
-// of a folder drag show and the name of a new folder. (The drop highlight's test is the row
-// look's isDropTarget.) They read and write the shared sidebar state
-// and go to the store for every change.
+// The rules of the folder rows: selecting a folder, the folder's tint, what a double click
+// opens, the accessible moves inside a pin group, where the insertion lines of a folder drag
+// show and the name of a new folder (the drop highlight's test is the row look's isDropTarget).
+// They read and write the shared sidebar state and go to the store for every change.
 namespace SidebarFolderRules {
 
 // Row-local x below this is the row's icon area.
@@ -34,8 +33,8 @@ void handleFolderRowDoubleTap(SidebarHost &host, double rowLocalX, const NoteFol
 
 // Where moving the folder one step (-1 up, +1 down) inside its pin group puts it: the folder
 // it then stands before, or an empty anchor for the group's end; none when it cannot move.
-std::optional<std::optional<QUuid>> moveStepAnchor(QList<NoteFolder> folders,
-                                                   const QUuid &folderID, int step);
+std::optional<std::optional<QUuid>> moveStepAnchor(QList<NoteFolder> folders, const QUuid &folderID,
+                                                   int step);
 void moveFolderByStep(SidebarHost &host, const QUuid &folderID, int step);
 
 // The insertion lines of a folder drag: above the row at the drop index, and below the last row

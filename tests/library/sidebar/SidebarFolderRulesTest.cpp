@@ -239,8 +239,7 @@ TEST(SidebarFolderDrops, DropFilesLiveNotesOnceAndKeepTheirOtherFolders)
     const QUuid unknown = Identifier::make();
     host.sidebarState().dropTarget = LibrarySection::folder(work.id);
 
-    const QStringList texts{makeLibraryDragPayload({a, unknown, b, a}),
-                            Identifier::text(b)};
+    const QStringList texts{makeLibraryDragPayload({a, unknown, b, a}), Identifier::text(b)};
     EXPECT_EQ(SidebarFolderDrops::liveDroppedNoteIDs(texts, {a, b}), (QList<QUuid>{a, b}));
     EXPECT_TRUE(SidebarFolderDrops::dropNotesOnFolder(host, texts, work.id));
     EXPECT_EQ(host.store().noteCountInFolder(work.id), 2);
@@ -261,8 +260,8 @@ TEST(SidebarFolderDrops, RefusedDropsChangeNothing)
     EXPECT_FALSE(SidebarFolderDrops::dropNotesOnFolder(host, {"hello", "notes:x,y"}, work.id));
     EXPECT_FALSE(SidebarFolderDrops::dropNotesOnFolder(
         host, {makeLibraryDragPayload({Identifier::make()})}, work.id));
-    EXPECT_FALSE(SidebarFolderDrops::dropNotesOnFolder(host, {Identifier::text(a)},
-                                                       Identifier::make()));
+    EXPECT_FALSE(
+        SidebarFolderDrops::dropNotesOnFolder(host, {Identifier::text(a)}, Identifier::make()));
     EXPECT_EQ(host.store().noteCountInFolder(work.id), 0);
     // The highlight stays until the drag leaves.
     EXPECT_EQ(host.sidebarState().dropTarget, LibrarySection::folder(work.id));
@@ -286,10 +285,6 @@ TEST(SidebarFolderDrops, TargetingAndMergeTargetsMoveTheHighlight)
     SidebarFolderDrops::setFolderMergeTarget(host, std::nullopt, std::nullopt);
     EXPECT_FALSE(state.folderMergeTargetID);
     EXPECT_FALSE(state.dropTarget);
-
-    EXPECT_EQ(SidebarFolderDrops::dropHighlightSeconds(true, false), 0.14);
-    EXPECT_EQ(SidebarFolderDrops::dropHighlightSeconds(false, false), 0.28);
-    EXPECT_EQ(SidebarFolderDrops::dropHighlightSeconds(false, true), 0);
 }
 
 TEST(SidebarFolderDeletion, ConfirmedDeletionSelectsTheNeighbour)
@@ -297,10 +292,13 @@ TEST(SidebarFolderDeletion, ConfirmedDeletionSelectsTheNeighbour)
     const struct
     {
         int count;
-        int selected; // -1: another section is shown
+        int selected;      // -1: another section is shown
         int expectedShown; // -1: All Notes, -2: the section shown before
     } cases[] = {
-        {5, 2, 1}, {5, 0, 1}, {1, 0, -1}, {3, -1, -2},
+        {5, 2, 1},
+        {5, 0, 1},
+        {1, 0, -1},
+        {3, -1, -2},
     };
     for (const auto &c : cases) {
         SidebarTestHost host;
