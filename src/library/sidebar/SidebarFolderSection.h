@@ -7,6 +7,9 @@
 #include <map>
 #include <optional>
 
+class QVBoxLayout;
+class SidebarFolderRow;
+class SidebarFoldersHeader;
 class SidebarHost;
 struct NoteFolder;
 
@@ -30,4 +33,11 @@ public:
 
 Q_SIGNALS:
     void contextMenuRequested(const QUuid &folderID, const QPoint &globalPosition);
+
+private:
+    SidebarHost &m_host;
+    QVBoxLayout *m_layout;
+    SidebarFoldersHeader *m_header;
+    // In display order.
+    QList<SidebarFolderRow *> m_rows;
 };

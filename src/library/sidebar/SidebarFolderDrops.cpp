@@ -1,0 +1,61 @@
+#include "library/sidebar/SidebarFolderDrops.h"
+
+#include "library/sidebar/SidebarHost.h"
+#include "library/sidebar/SidebarState.h"
+#include "model/library/LibraryDragPayload.h"
+#include "model/library/LibrarySection.h"
+#include "model/note/NoteRecord.h"
+#include "store/NoteStore.h"
+
+namespace SidebarFolderDrops {
+
+QList<QUuid> liveDroppedNoteIDs(const QStringList &texts, const QSet<QUuid> &liveNoteIDs)
+{
+    QList<QUuid> kept;
+    QSet<QUuid> seen;
+    for (const QUuid &id : parseLibraryDragPayloads(texts)) {
+        if (liveNoteIDs.contains(id) && !seen.contains(id)) {
+            seen.insert(id);
+            kept.append(id);
+        }
+    }
+    return kept;
+}
+
+bool dropNotesOnFolder(SidebarHost &host, const QStringList &texts, const QUuid &folderID)
+{
+    NoteStore &store = host.store();
+    QSet<QUuid> live;
+    for (const NoteRecord &note : store.notes())
+        live.insert(note.id);
+    const QList<QUuid> noteIDs = liveDroppedNoteIDs(texts, live);
+    if (noteIDs.isEmpty() || !store.folderByID(folderID))
+        return false;
+    store.addNotesToFolder(noteIDs, folderID);
+    host.sidebarState().dropTarget.reset();
+    host.stateDidChange();
+    return true;
+}
+
+void folderRowTargetChanged(SidebarHost &host, bool targeted, const QUuid &folderID)
+{
+    std::optional<LibrarySection> &dropTarget = host.sidebarState().dropTarget;
+    const std::optional<LibrarySection> target =
+        targeted ? std::optional(LibrarySection::folder(folderID)) : std::nullopt;
+    if (dropTarget == target)
+        return;
+    dropTarget = target;
+    host.stateDidChange();
+}
+
+void setFolderMergeTarget(SidebarHost &host, const std::optional<QUuid> &folderID,
+                          const std::optional<int> &dropIndex)
+{
+    SidebarState &state = host.sidebarState();
+    state.folderMergeTargetID = folderID;
+    state.folderDropIndex = dropIndex;
+    state.dropTarget = folderID ? std::optional(LibrarySection::folder(*folderID)) : std::nullopt;
+    host.stateDidChange();
+}
+
+} // namespace SidebarFolderDrops

@@ -1,0 +1,302 @@
+#include "library/sidebar/SidebarFolderRow.h"
+
+#include "library/sidebar/SidebarColors.h"
+#include "library/sidebar/SidebarFolderDrops.h"
+#include "library/sidebar/SidebarFolderNameField.h"
+#include "library/sidebar/SidebarFolderRename.h"
+#include "library/sidebar/SidebarFolderRules.h"
+#include "library/sidebar/SidebarHost.h"
+#include "library/sidebar/SidebarRowLook.h"
+#include "library/sidebar/SidebarState.h"
+#include "platform/desktop/Fonts.h"
+#include "widgets/accessibility/NamedActionsAccessible.h"
+#include "widgets/glyphs/SymbolRegistry.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QAccessible>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QDrag>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <mutex>
+
+namespace {
+
+constexpr double folderRowIconCentreX = 20;
+constexpr double folderRowTitleX = 43; // icon area, 8 points of spacing, 5 of padding
+constexpr double folderRowBadgeRight = 18;
+constexpr double folderRowDropScale = 1.18;
+constexpr double folderRowLineHeight = 2.5;
+constexpr double folderRowLineInset = 6;
+
+QColor folderRowWithAlpha(QColor color, double alpha)
+{
+    color.setAlphaF(float(color.alphaF() * alpha));
+    return color;
+}
+
+QAccessibleInterface *makeFolderRowAccessible(const QString &, QObject *object)
+{
+    auto *row = qobject_cast<SidebarFolderRow *>(object);
+    if (!row)
+        return nullptr;
+    return new NamedActionsAccessible(row, [row = QPointer<SidebarFolderRow>(row)] {
+        NamedActionsAccessible::Description description;
+        if (!row)
+            return description;
+        description.label = SidebarFolderRow::tr("%1, %n notes", nullptr, int(row->count()))
+                                .arg(row->folder().name);
+        description.isSelected = row->isSelected();
+        description.primaryActionName = SidebarFolderRow::tr("Show");
+        description.primaryAction = [row] {
+            if (row)
+                row->select();
+        };
+        const QUuid id = row->folder().id;
+        description.actions = {
+            {id, SidebarFolderRow::tr("Move Up"),
+             [row] {
+                 if (row)
+                     row->moveByStep(-1);
+             }},
+            {id, SidebarFolderRow::tr("Move Down"),
+             [row] {
+                 if (row)
+                     row->moveByStep(+1);
+             }},
+        };
+        return description;
+    });
+}
+
+} // namespace
+
+SidebarFolderRow::SidebarFolderRow(SidebarHost &host, QWidget *parent)
+    : QWidget(parent), m_host(host)
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(makeFolderRowAccessible); });
+    setFixedHeight(rowHeight());
+    setMouseTracking(true);
+    setAcceptDrops(true);
+}
+
+SidebarFolderRow::~SidebarFolderRow() = default;
+
+int SidebarFolderRow::rowHeight()
+{
+    const double label = QFontMetricsF(SidebarRowLook::rowFont(false)).height();
+    return int(std::ceil(label + 2 * SidebarRowLook::verticalPadding));
+}
+
+void SidebarFolderRow::render(const NoteFolder &folder, int index, bool isLast, qsizetype count)
+{
+    m_folder = folder;
+    m_index = index;
+    m_isLast = isLast;
+    m_count = count;
+    syncNameField();
+    update();
+}
+
+bool SidebarFolderRow::isSelected() const
+{
+    return SidebarRowLook::isSelected(m_host, LibrarySection::folder(m_folder.id));
+}
+
+void SidebarFolderRow::moveByStep(int step)
+{
+    SidebarFolderRules::moveFolderByStep(m_host, m_folder.id, step);
+}
+
+void SidebarFolderRow::select()
+{
+    SidebarFolderRules::selectFolder(m_host, m_folder.id);
+}
+
+void SidebarFolderRow::syncNameField()
+{
+    const SidebarState &state = m_host.sidebarState();
+    const bool renaming = state.renamingFolder && state.renamingFolder->id == m_folder.id;
+    // A field that has ended takes no more input: a rename opened again gets a new one.
+    if (!renaming || (m_nameField && m_nameField->hasEnded())) {
+        // Hiding it takes the focus away; that commit finds no rename open any more.
+        if (SidebarFolderNameField *field = m_nameField.data()) {
+            m_nameField = nullptr;
+            field->hide();
+            field->deleteLater();
+        }
+    }
+    if (!renaming || m_nameField)
+        return;
+    auto *field = new SidebarFolderNameField(
+        state.renameText, m_host.scheduler(),
+        [this] { SidebarFolderRename::commitFolderRename(m_host, m_folder); },
+        [this] { SidebarFolderRename::cancelFolderRename(m_host); }, this);
+    connect(field, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_host.sidebarState().renameText = text; });
+    field->setGeometry(nameFieldRect());
+    field->show();
+    field->takeFocus();
+    m_nameField = field;
+}
+
+QRect SidebarFolderRow::nameFieldRect() const
+{
+    const int left = int(folderRowTitleX);
+    return QRect(left, 0, std::max(0, width() - left - int(folderRowBadgeRight) - 24), height());
+}
+
+void SidebarFolderRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_nameField)
+        m_nameField->setGeometry(nameFieldRect());
+}
+
+void SidebarFolderRow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const SidebarState &state = m_host.sidebarState();
+    const LibrarySection section = LibrarySection::folder(m_folder.id);
+    const bool selected = SidebarRowLook::isSelected(m_host, section);
+    const bool dark = m_host.isDark();
+    const QRectF box = rect();
+
+    painter.save();
+    if (state.draggingFolderID == m_folder.id)
+        painter.setOpacity(0.4);
+    if (const auto background = SidebarRowLook::sidebarRowBackground(m_host, section))
+        SidebarRowLook::paintSidebarRowBackground(painter, box, *background);
+    paintIcon(painter, selected, SidebarRowLook::isDropTarget(m_host, section));
+
+    const SidebarRowLook::Badge badge = SidebarRowLook::sidebarRowBadge(m_host, m_count, section);
+    const QFont badgeFont = SidebarRowLook::badgeFont();
+    const double badgeWidth = QFontMetricsF(badgeFont).horizontalAdvance(badge.text);
+    const double badgeLeft = box.width() - folderRowBadgeRight - badgeWidth;
+    painter.setFont(badgeFont);
+    painter.setPen(badge.color);
+    painter.drawText(QRectF(badgeLeft, 0, badgeWidth + 1, box.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, badge.text);
+
+    if (!m_nameField) {
+        const QFont font = SidebarRowLook::rowFont(selected);
+        const bool pinned = m_folder.pinned();
+        const double pinSpace = pinned ? 8 + 10 : 0;
+        const double available = std::max(0.0, badgeLeft - 8 - folderRowTitleX - pinSpace);
+        const QFontMetricsF metrics(font);
+        const QString title = metrics.elidedText(m_folder.name, Qt::ElideRight, available);
+        painter.setFont(font);
+        painter.setPen(SidebarRowLook::titleColor(selected, dark));
+        painter.drawText(QRectF(folderRowTitleX, 0, available + 1, box.height()),
+                         Qt::AlignVCenter | Qt::AlignLeft, title);
+        if (pinned) {
+            const QColor color = selected
+                                     ? SidebarColors::librarySelectedRowForeground()
+                                     : folderRowWithAlpha(SidebarRowLook::primaryColor(dark), 0.5);
+            const double x = folderRowTitleX + metrics.horizontalAdvance(title) + 8;
+            SymbolRegistry::draw(painter, u"pin", QRectF(x, box.height() / 2 - 5 + 1, 10, 10),
+                                 color);
+        }
+    }
+    painter.restore();
+
+    // The insertion lines lie over the row, undimmed.
+    const bool above = SidebarFolderRules::showsInsertionLineAbove(state, m_index);
+    const bool below = SidebarFolderRules::showsInsertionLineBelow(state, m_index, m_isLast);
+    if (above || below) {
+        const double y = above ? 0 : box.height() - folderRowLineHeight;
+        QPainterPath line;
+        line.addRoundedRect(QRectF(folderRowLineInset, y, box.width() - 2 * folderRowLineInset,
+                                   folderRowLineHeight),
+                            folderRowLineHeight / 2, folderRowLineHeight / 2);
+        painter.fillPath(line, SidebarColors::libraryAccentColor());
+    }
+}
+
+void SidebarFolderRow::paintIcon(QPainter &painter, bool selected, bool dropTarget)
+{
+    const QPointF centre(folderRowIconCentreX, height() / 2.0);
+    painter.save();
+    painter.translate(centre);
+    if (dropTarget)
+        painter.scale(folderRowDropScale, folderRowDropScale);
+    if (const std::optional<QString> emoji = SidebarColors::folderEmoji(m_folder.glyphEmoji)) {
+        painter.setFont(Fonts::system(17));
+        painter.drawText(QRectF(-14, -12, 28, 24), Qt::AlignCenter, *emoji);
+    } else {
+        const QColor color =
+            selected
+                ? SidebarColors::librarySelectedRowForeground()
+                : folderRowWithAlpha(SidebarFolderRules::folderTint(m_host, m_folder.id), 0.85);
+        const double side = Fonts::points(SidebarRowLook::iconFont());
+        SymbolRegistry::draw(painter, u"folder.fill", QRectF(-side / 2, -side / 2, side, side),
+                             color);
+    }
+    painter.restore();
+}
+
+void SidebarFolderRow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        select();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void SidebarFolderRow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseDoubleClickEvent(event);
+    SidebarFolderRules::handleFolderRowDoubleTap(m_host, event->position().x(), m_folder);
+}
+
+void SidebarFolderRow::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF global = event->globalPosition();
+    if (SidebarRowLook::handleRowHover(m_host, LibrarySection::folder(m_folder.id),
+                                       Point(global.x(), global.y())))
+        m_host.stateDidChange();
+    QWidget::mouseMoveEvent(event);
+}
+
+void SidebarFolderRow::enterEvent(QEnterEvent *event)
+{
+    const QPointF global = event->globalPosition();
+    if (SidebarRowLook::handleRowHover(m_host, LibrarySection::folder(m_folder.id),
+                                       Point(global.x(), global.y())))
+        m_host.stateDidChange();
+    QWidget::enterEvent(event);
+}
+
+void SidebarFolderRow::contextMenuEvent(QContextMenuEvent *event)
+{
+    Q_EMIT contextMenuRequested(m_folder.id, event->globalPos());
+    event->accept();
+}
+
+void SidebarFolderRow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!event->mimeData()->hasText())
+        return event->ignore();
+    event->acceptProposedAction();
+    SidebarFolderDrops::folderRowTargetChanged(m_host, true, m_folder.id);
+}
+
+void SidebarFolderRow::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    SidebarFolderDrops::folderRowTargetChanged(m_host, false, m_folder.id);
+    QWidget::dragLeaveEvent(event);
+}
+
+void SidebarFolderRow::dropEvent(QDropEvent *event)
+{
+    if (SidebarFolderDrops::dropNotesOnFolder(m_host, {event->mimeData()->text()}, m_folder.id)) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+    // No leave follows a drop here: the refused drop clears the highlight itself.
+    SidebarFolderDrops::folderRowTargetChanged(m_host, false, m_folder.id);
+}

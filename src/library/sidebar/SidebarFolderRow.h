@@ -1,0 +1,61 @@
+#pragma once
+
+#include "library/sidebar/SidebarFolderNameField.h"
+#include "model/note/NoteFolder.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+class SidebarHost;
+
+// One folder's row: its emoji or tinted folder symbol (grown while a drop points at it), its
+// name or, while it is renamed, the name field, a pin for a pinned folder and the note count,
+// on the shared row background. A click shows the folder, a double click opens the emoji
+// picker or colour popover (icon area) or the name field; text dropped from elsewhere files the
+// notes it names. Dimmed while dragged; the insertion line of a folder drag shows on its edge.
+class SidebarFolderRow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SidebarFolderRow(SidebarHost &host, QWidget *parent = nullptr);
+    ~SidebarFolderRow() override;
+
+    static int rowHeight();
+
+    void render(const NoteFolder &folder, int index, bool isLast, qsizetype count);
+    const NoteFolder &folder() const { return m_folder; }
+    qsizetype count() const { return m_count; }
+    SidebarFolderNameField *nameField() const { return m_nameField; }
+    bool isSelected() const;
+    // "Move Up", "Move Down".
+    void moveByStep(int step);
+    void select();
+
+Q_SIGNALS:
+    void contextMenuRequested(const QUuid &folderID, const QPoint &globalPosition);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void syncNameField();
+    QRect nameFieldRect() const;
+    void paintIcon(QPainter &painter, bool selected, bool dropTarget);
+
+    SidebarHost &m_host;
+    NoteFolder m_folder;
+    int m_index = 0;
+    bool m_isLast = false;
+    qsizetype m_count = 0;
+    QPointer<SidebarFolderNameField> m_nameField;
+};
