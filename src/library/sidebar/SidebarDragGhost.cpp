@@ -1,6 +1,7 @@
 #include "library/sidebar/SidebarDragGhost.h"
 
 #include "library/sidebar/SidebarHost.h"
+#include "library/sidebar/SidebarRowLook.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolRegistry.h"
@@ -21,7 +22,6 @@ constexpr double sidebarGhostIconWidth = 20;
 constexpr double sidebarGhostSpacing = 8;
 constexpr double sidebarGhostSymbolPoints = 18;
 constexpr double sidebarGhostEmojiPoints = 17;
-constexpr double sidebarGhostNamePoints = 16;
 constexpr double sidebarGhostFadeSeconds = 0.18;
 
 QColor sidebarGhostGrey(double white, double alpha = 1)
@@ -136,7 +136,7 @@ void SidebarDragGhost::paintEvent(QPaintEvent *)
                       row.height());
     if (payload.emoji) {
         painter.setFont(Fonts::system(sidebarGhostEmojiPoints));
-        painter.setPen(dark ? Qt::white : Qt::black);
+        painter.setPen(SidebarRowLook::primaryColor(dark));
         painter.drawText(icon, Qt::AlignCenter, *payload.emoji);
     } else {
         const QRectF box(icon.center().x() - sidebarGhostSymbolPoints / 2,
@@ -148,9 +148,9 @@ void SidebarDragGhost::paintEvent(QPaintEvent *)
     const double nameLeft = icon.right() + sidebarGhostSpacing;
     const QRectF name(nameLeft, row.top(), row.right() - sidebarGhostPadding - nameLeft,
                       row.height());
-    const QFont font = Fonts::system(sidebarGhostNamePoints);
+    const QFont font = SidebarRowLook::rowFont(false);
     painter.setFont(font);
-    painter.setPen(dark ? sidebarGhostGrey(1, 0.85) : sidebarGhostGrey(0, 0.85));
+    painter.setPen(SidebarRowLook::primaryColor(dark));
     painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      QFontMetrics(font).elidedText(payload.name, Qt::ElideRight,
                                                    int(std::max(0.0, name.width()))));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SidebarTestHost.h"
+#include "library/sidebar/SidebarCategories.h"
 #include "library/sidebar/SidebarDragTracker.h"
 #include "model/note/NoteFolder.h"
 #include "platform/input/CursorStack.h"
@@ -48,6 +49,9 @@ protected:
     SidebarState &state = host.sidebarState();
     QList<QUuid> folderIDs; // in display order when made
     QHash<QUuid, SidebarDragFixtureRow *> rows;
+    // With categories, their seven rows (stored order) come first.
+    bool withCategories = false;
+    QHash<QString, QWidget *> categoryRows;
     std::unique_ptr<SidebarDragTracker> tracker;
     int pushesBefore = 0;
 
@@ -76,6 +80,15 @@ protected:
         auto *layout = new QVBoxLayout(content);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
+        if (withCategories) {
+            for (const QString &id : SidebarCategories::categoryOrder(host.categoryOrderText)) {
+                auto *row = new SidebarDragFixtureRow;
+                row->setFixedHeight(rowHeight);
+                layout->addWidget(row);
+                categoryRows.insert(id, row);
+                host.rows.insert(SidebarCategories::categoryById(id)->section, row);
+            }
+        }
         for (const QUuid &id : folderIDs) {
             auto *row = new SidebarDragFixtureRow;
             row->setFixedHeight(rowHeight);
@@ -108,6 +121,9 @@ protected:
         for (const QUuid &id : folderIDs)
             frames.append({LibrarySection::folder(id), windowFrame(*rows.value(id))});
         host.cardDrag().setFolderFrames(frames);
+        state.categoryFrames.clear();
+        for (auto row = categoryRows.cbegin(); row != categoryRows.cend(); ++row)
+            state.categoryFrames.insert(row.key(), windowFrame(**row));
         host.cardDrag().setSidebarFrame(windowFrame(host.sidebarWidget()));
         state.folderListFrame = windowFrame(*host.listScrollArea().viewport());
     }
@@ -136,6 +152,7 @@ protected:
         moveTo(to);
         release(to);
     }
+    // The centre of the index-th row of the list, categories included.
     QPoint rowCentre(int index) const { return QPoint(120, index * rowHeight + rowHeight / 2); }
 
     QList<QUuid> storedOrder() const

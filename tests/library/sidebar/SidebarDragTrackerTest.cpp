@@ -230,5 +230,11 @@ TEST_F(SidebarDragTrackerTest, GhostSitsOverTheRowAndFollowsThePointerVertically
     const QRect placed = ghost->geometry();
     moveTo(QPoint(30, 95));
     EXPECT_EQ(ghost->geometry(), placed.translated(0, 10));
+
+    // The card is drawn over the row's place inside the ghost's shadow margin, light or dark.
+    const QPoint inside = ghost->mapFrom(&host.sidebarWidget(), QPoint(4, 30 + 40 + 10 + 15));
+    EXPECT_EQ(ghost->grab().toImage().pixelColor(inside), QColor(252, 252, 252));
+    host.dark = true;
+    EXPECT_EQ(ghost->grab().toImage().pixelColor(inside), QColor(56, 56, 56));
     release(QPoint(30, 95));
 }
