@@ -18,8 +18,8 @@ constexpr auto sidebarAutoScrollInterval = std::chrono::milliseconds(100);
 
 void sidebarAutoScrollArm(SidebarHost &host, int direction)
 {
-    host.sidebarState().folderAutoScrollTimer =
-        host.scheduler().schedule(sidebarAutoScrollInterval, &host.sidebarWidget(), [&host, direction] {
+    host.sidebarState().folderAutoScrollTimer = host.scheduler().schedule(
+        sidebarAutoScrollInterval, &host.sidebarWidget(), [&host, direction] {
             sidebarAutoScrollArm(host, direction);
             SidebarAutoScroll::autoScrollTick(host, direction);
         });
@@ -63,7 +63,8 @@ void autoScrollTick(SidebarHost &host, int direction)
         return;
     SidebarDrag::updateFolderDropTarget(host, *state.draggingFolderID);
     if (const std::optional<QUuid> target = folderAutoScrollTarget(host, direction)) {
-        state.folderScrollRequest = FolderScrollRequest{*target, direction < 0, QUuid::createUuid()};
+        state.folderScrollRequest =
+            FolderScrollRequest{*target, direction < 0, QUuid::createUuid()};
         host.stateDidChange();
     }
 }

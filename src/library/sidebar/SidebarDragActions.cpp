@@ -157,7 +157,8 @@ void updateFolderDropTarget(SidebarHost &host, const QUuid &folderID)
     const std::optional<QUuid> merge =
         SidebarDragRules::folderMergeTarget(folders, frames, folderID, point);
     const std::optional<int> index =
-        merge ? std::nullopt : SidebarDragRules::folderInsertionIndex(folders, frames, folderID, point);
+        merge ? std::nullopt
+              : SidebarDragRules::folderInsertionIndex(folders, frames, folderID, point);
     if (merge == state.folderMergeTargetID && index == state.folderDropIndex)
         return;
     sidebarDragSetMergeTarget(host, merge, index);

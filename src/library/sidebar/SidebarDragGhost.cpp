@@ -31,8 +31,7 @@ QColor sidebarGhostGrey(double white, double alpha = 1)
 
 } // namespace
 
-SidebarDragGhost::SidebarDragGhost(SidebarHost &host)
-    : QWidget(&host.sidebarWidget()), m_host(host)
+SidebarDragGhost::SidebarDragGhost(SidebarHost &host) : QWidget(&host.sidebarWidget()), m_host(host)
 {
     setObjectName(QStringLiteral("library-sidebar-drag-ghost"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -86,7 +85,8 @@ void SidebarDragGhost::place()
         return;
     const FolderDragGhostPayload &payload = *m_payload;
     const double offset = m_host.sidebarState().folderGhostOffset.offset().height;
-    const int width = int(std::ceil(payload.size.width * sidebarGhostScale)) + 2 * sidebarGhostMargin;
+    const int width =
+        int(std::ceil(payload.size.width * sidebarGhostScale)) + 2 * sidebarGhostMargin;
     const int height = int(std::ceil(payload.size.height)) + 2 * sidebarGhostMargin;
     setGeometry(int(std::lround(payload.origin.x)) - sidebarGhostMargin,
                 int(std::lround(payload.origin.y + offset)) - sidebarGhostMargin, width, height);
@@ -140,8 +140,8 @@ void SidebarDragGhost::paintEvent(QPaintEvent *)
         painter.drawText(icon, Qt::AlignCenter, *payload.emoji);
     } else {
         const QRectF box(icon.center().x() - sidebarGhostSymbolPoints / 2,
-                         icon.center().y() - sidebarGhostSymbolPoints / 2,
-                         sidebarGhostSymbolPoints, sidebarGhostSymbolPoints);
+                         icon.center().y() - sidebarGhostSymbolPoints / 2, sidebarGhostSymbolPoints,
+                         sidebarGhostSymbolPoints);
         SymbolRegistry::draw(painter, payload.symbol, box, payload.tint);
     }
 

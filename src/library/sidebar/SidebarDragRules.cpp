@@ -19,7 +19,7 @@ struct SidebarDragRulesRow
 };
 
 QList<SidebarDragRulesRow> sidebarDragRulesFramedFolders(const QList<NoteFolder> &folders,
-                                                          const QList<LibraryFolderFrame> &frames)
+                                                         const QList<LibraryFolderFrame> &frames)
 {
     QList<SidebarDragRulesRow> rows;
     for (int i = 0; i < folders.size(); ++i) {
@@ -89,9 +89,8 @@ std::optional<int> folderInsertionIndex(const QList<NoteFolder> &folders,
                                         const std::optional<QUuid> &draggedID, Point point)
 {
     QList<SidebarDragRulesRow> rows = sidebarDragRulesFramedFolders(folders, frames);
-    std::ranges::stable_sort(rows, {}, [](const SidebarDragRulesRow &row) {
-        return row.frame.minY();
-    });
+    std::ranges::stable_sort(rows, {},
+                             [](const SidebarDragRulesRow &row) { return row.frame.minY(); });
     if (rows.isEmpty())
         return std::nullopt;
     const Rect &first = rows.first().frame;
@@ -112,9 +111,8 @@ std::optional<int> folderInsertionIndex(const QList<NoteFolder> &folders,
     if (dragged == folders.cend())
         return index;
     const int pinnedCount = int(std::ranges::distance(
-        folders.cbegin(), std::ranges::find_if(folders, [](const NoteFolder &folder) {
-            return !folder.pinned();
-        })));
+        folders.cbegin(),
+        std::ranges::find_if(folders, [](const NoteFolder &folder) { return !folder.pinned(); })));
     return dragged->pinned() ? std::min(index, pinnedCount) : std::max(index, pinnedCount);
 }
 

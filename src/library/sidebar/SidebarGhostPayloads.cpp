@@ -31,7 +31,8 @@ std::optional<FolderDragGhostPayload> folderGhostPayload(SidebarHost &host,
     const Rect sidebar = cardDrag.sidebarFrame();
     if (sidebar == Rect())
         return std::nullopt;
-    const std::optional<Rect> row = SidebarDragRules::folderFrame(cardDrag.folderFrames(), folder.id);
+    const std::optional<Rect> row =
+        SidebarDragRules::folderFrame(cardDrag.folderFrames(), folder.id);
     if (!row)
         return std::nullopt;
     FolderDragGhostPayload payload = sidebarGhostPayloadAt(*row, sidebar);

@@ -9,6 +9,8 @@
 #include <QtCore/QEasingCurve>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "SidebarDragFixture.h"
-
 #include "library/sidebar/SidebarAutoScroll.h"
 #include "library/sidebar/SidebarScrolling.h"
 

@@ -1,7 +1,4 @@
 #include "SidebarDragFixture.h"
-
-#include "library/sidebar/SidebarAutoScroll.h"
-#include "library/sidebar/SidebarColors.h"
 #include "library/sidebar/SidebarDragGhost.h"
 #include "library/sidebar/SidebarScrolling.h"
 

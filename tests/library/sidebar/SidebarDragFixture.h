@@ -98,7 +98,9 @@ protected:
         }
         layout->addStretch();
         list.setWidget(content);
-        host.onReportFrames = [this] { report(); };
+        host.onReportFrames = [this] {
+            report();
+        };
         QObject::connect(list.verticalScrollBar(), &QScrollBar::valueChanged,
                          [this] { host.reportFrames(); });
         host.sidebarWidget().show();
@@ -137,10 +139,7 @@ protected:
         ASSERT_NE(pressed, nullptr);
         QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->mapFrom(pressed->window(), at));
     }
-    void moveTo(QPoint at)
-    {
-        QTest::mouseMove(pressed, pressed->mapFrom(pressed->window(), at));
-    }
+    void moveTo(QPoint at) { QTest::mouseMove(pressed, pressed->mapFrom(pressed->window(), at)); }
     void release(QPoint at)
     {
         QTest::mouseRelease(pressed, Qt::LeftButton, {}, pressed->mapFrom(pressed->window(), at));

@@ -31,8 +31,8 @@ QList<LibraryFolderFrame> dragRulesRows(const QList<NoteFolder> &folders)
     return frames;
 }
 
-const QStringList dragRulesOrder{"all", "favorites", "stacks", "reminders",
-                                 "locked", "recent", "deleted"};
+const QStringList dragRulesOrder{"all",    "favorites", "stacks", "reminders",
+                                 "locked", "recent",    "deleted"};
 
 QHash<QString, Rect> dragRulesCategoryFrames()
 {
@@ -53,17 +53,16 @@ TEST(SidebarDragRules, CategoryDropTargetByMidpointsWithSlackOnThreeSides)
         std::optional<QString> expected;
     };
     const Case cases[] = {
-        {{100, 110}, "all"},          // above the first midpoint
-        {{100, 115}, "favorites"},    // on the midpoint: strictly below wins
-        {{100, 88}, "all"},           // 12 above the first row
-        {{100, 87.5}, std::nullopt},  // 12.5 above
-        {{-2, 150}, "stacks"},        // 12 left
-        {{-2.5, 150}, std::nullopt},  // 12.5 left
-        {{262, 150}, "stacks"},       // 12 right
-        {{262.5, 150}, std::nullopt},
-        {{100, 296}, "deleted"},      // below the last midpoint: the end
-        {{100, 310}, "deleted"},      // the bottom edge itself
-        {{100, 310.5}, std::nullopt}, // no slack below
+        {{100, 110}, "all"},         // above the first midpoint
+        {{100, 115}, "favorites"},   // on the midpoint: strictly below wins
+        {{100, 88}, "all"},          // 12 above the first row
+        {{100, 87.5}, std::nullopt}, // 12.5 above
+        {{-2, 150}, "stacks"},       // 12 left
+        {{-2.5, 150}, std::nullopt}, // 12.5 left
+        {{262, 150}, "stacks"},      // 12 right
+        {{262.5, 150}, std::nullopt}, {{100, 296}, "deleted"}, // below the last midpoint: the end
+        {{100, 310}, "deleted"},                               // the bottom edge itself
+        {{100, 310.5}, std::nullopt},                          // no slack below
     };
     for (const Case &c : cases)
         EXPECT_EQ(categoryDropTarget(dragRulesOrder, frames, c.point), c.expected)
@@ -131,11 +130,9 @@ TEST(SidebarDragRules, PinnedAndUnpinnedFoldersStayInTheirGroups)
     };
     const Case cases[] = {
         {0, 100, 2}, // pinned released among the unpinned: end of the pinned group
-        {0, 10, 0},
-        {1, 20, 1},
+        {0, 10, 0},  {1, 20, 1},
         {2, 10, 2}, // unpinned released among the pinned: right after them
-        {3, 50, 2},
-        {3, 100, 3},
+        {3, 50, 2},  {3, 100, 3},
         {2, 200, 4},
     };
     for (const Case &c : cases)
@@ -172,7 +169,9 @@ TEST(SidebarAutoScrollRules, DirectionAtTheEdgesWithinFortyPointsBeside)
 TEST(SidebarAutoScrollRules, TargetIsTheRowBeyondTheFullyVisibleOnes)
 {
     const Rect list(0, 100, 280, 100); // 100 … 200
-    auto row = [](double top) { return std::optional(Rect(0, top, 280, 30)); };
+    auto row = [](double top) {
+        return std::optional(Rect(0, top, 280, 30));
+    };
     // Rows at 71 (partly above), 99 (1 point over: visible), 130, 170 (1 over: visible), 200.
     const QList<std::optional<Rect>> frames{row(71), row(99), row(130), row(171), row(200)};
     EXPECT_EQ(autoScrollTargetIndex(-1, frames, list), 0);

@@ -1,5 +1,4 @@
 #include "SidebarDragFixture.h"
-
 #include "library/sidebar/SidebarDragGhost.h"
 
 namespace {

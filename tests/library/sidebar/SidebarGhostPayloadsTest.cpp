@@ -1,5 +1,4 @@
 #include "SidebarTestHost.h"
-
 #include "library/sidebar/SidebarColors.h"
 #include "library/sidebar/SidebarGhostPayloads.h"
 
@@ -14,7 +13,8 @@ protected:
     void SetUp() override
     {
         host.cardDrag().setSidebarFrame(Rect(20, 40, 280, 600));
-        host.cardDrag().setFolderFrames({{LibrarySection::folder(folder.id), Rect(28, 300, 264, 30)}});
+        host.cardDrag().setFolderFrames(
+            {{LibrarySection::folder(folder.id), Rect(28, 300, 264, 30)}});
     }
 };
 
@@ -27,8 +27,8 @@ TEST_F(SidebarGhostPayloadsTest, FolderPayloadSitsOverItsRowRelativeToTheSidebar
     EXPECT_EQ(payload->emoji, std::nullopt);
     EXPECT_EQ(payload->origin, Point(8, 260));
     EXPECT_EQ(payload->size, Size(264, 30));
-    EXPECT_EQ(payload->tint, SidebarColors::schemeTint(LibrarySection::folder(folder.id),
-                                                       host.store(), false));
+    EXPECT_EQ(payload->tint,
+              SidebarColors::schemeTint(LibrarySection::folder(folder.id), host.store(), false));
     host.dark = true;
     EXPECT_EQ(folderGhostPayload(host, folder)->tint,
               SidebarColors::schemeTint(LibrarySection::folder(folder.id), host.store(), true));
