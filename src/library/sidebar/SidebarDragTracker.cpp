@@ -77,7 +77,7 @@ public:
 bool SidebarDragTracker::Private::press(QObject *watched, QMouseEvent &event)
 {
     if (dragging)
-        return true;
+        return inWindow(watched);
     if (event.button() != Qt::LeftButton || !inList(watched))
         return false;
     pressPoint.reset();
