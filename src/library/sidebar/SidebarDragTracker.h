@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <memory>
 
 class SidebarHost;
 
@@ -9,6 +10,11 @@ class SidebarHost;
 // drops it into a new order, a new pin group or onto another folder to combine them. Shorter
 // presses are clicks and pass on. Installed on the list's viewport; passes everything on while
 // a folder's name field is open.
+//
+// It watches the events of the list's viewport and every row inside it (rows come and go
+// with renders, so it filters at the application and keeps to the list's widgets). Every way
+// out of a drag (drop, Escape, lost grab, the window going inactive, the sidebar hiding, the
+// dragged folder deleted) pops the closed hand exactly once.
 class SidebarDragTracker final : public QObject
 {
     Q_OBJECT
@@ -19,7 +25,14 @@ public:
 
     // Ends any drag: the category drag, the pushed cursor, auto-scroll and the ghost.
     void cleanUp();
+    // While a category is dragged, its drop target again after the rows moved under the
+    // resting pointer (the list scrolled or laid out anew).
+    void categoryFramesChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
 };
