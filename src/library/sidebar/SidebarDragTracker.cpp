@@ -3,6 +3,7 @@
 #include "library/sidebar/SidebarDragActions.h"
 #include "library/sidebar/SidebarDragGhost.h"
 #include "library/sidebar/SidebarHost.h"
+#include "platform/time/Scheduler.h"
 #include "library/sidebar/SidebarState.h"
 #include "platform/input/CursorStack.h"
 #include "store/NoteStore.h"
