@@ -43,9 +43,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
-        m_press = event->button() == Qt::LeftButton
-                      ? std::optional(event->globalPosition())
-                      : std::nullopt;
+        m_press = event->button() == Qt::LeftButton ? std::optional(event->globalPosition())
+                                                    : std::nullopt;
         event->accept();
     }
     void mouseReleaseEvent(QMouseEvent *event) override
@@ -75,8 +74,7 @@ QColor librarySidebarMaterial(bool dark)
 } // namespace
 
 LibrarySidebarView::LibrarySidebarView(LibraryServices &services, LibraryDataModel &data,
-                                       LibraryCardDragController &cardDrag,
-                                       UserDefaults *defaults,
+                                       LibraryCardDragController &cardDrag, UserDefaults *defaults,
                                        SidebarBinding<LibrarySection> section,
                                        SidebarBinding<std::optional<NoteFolder>> deletingFolder,
                                        QWidget *parent)
@@ -129,7 +127,8 @@ LibrarySidebarView::LibrarySidebarView(LibraryServices &services, LibraryDataMod
 
     // The Delete command reaches the sidebar only from within the list, never while a name
     // field has focus: the field takes the key through its shortcut override.
-    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}) {
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}) {
         auto *shortcut = new QShortcut(keys, m_list);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, m_alerts,
@@ -299,9 +298,8 @@ void LibrarySidebarView::reportFrames()
     add(LibrarySection::Kind::stacks, categoryRow(QStringLiteral("stacks")));
     for (const auto &[folderID, row] : m_folderSection->folderRows())
         add(LibrarySection::folder(folderID), row);
-    std::ranges::stable_sort(rows, {}, [](const LibraryFolderFrame &row) {
-        return row.frame.minY();
-    });
+    std::ranges::stable_sort(rows, {},
+                             [](const LibraryFolderFrame &row) { return row.frame.minY(); });
     m_cardDrag.setFolderFrames(rows);
 }
 
@@ -340,8 +338,7 @@ bool LibrarySidebarView::eventFilter(QObject *watched, QEvent *event)
         m_state.hoveredSection.reset();
         stateDidChange();
     }
-    if (watched == m_content &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    if (watched == m_content && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         reportFrames();
     return QWidget::eventFilter(watched, event);
 }
@@ -380,8 +377,8 @@ void LibrarySidebarView::renderCategoryRows(const SidebarCounts &counts)
     const qsizetype stackCount = m_services.librarySavedStackCount();
     for (SidebarCategoryRow *row : std::as_const(m_categoryRows)) {
         if (const auto *category = SidebarCategories::categoryById(row->categoryID()))
-            row->setCount(SidebarCategories::categoryCount(*category, counts, stackCount,
-                                                           deletedCount));
+            row->setCount(
+                SidebarCategories::categoryCount(*category, counts, stackCount, deletedCount));
         row->update();
     }
 }

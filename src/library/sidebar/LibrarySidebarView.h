@@ -24,8 +24,7 @@ class SidebarListContent;
 class UserDefaults;
 
 // A value the library window owns and lends to the sidebar: read it and write it back.
-template<class T>
-struct SidebarBinding
+template<class T> struct SidebarBinding
 {
     std::function<T()> get;
     std::function<void(const T &)> set;

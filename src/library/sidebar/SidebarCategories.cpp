@@ -102,8 +102,7 @@ QStringList reorderedCategoryOrder(const QString &id, const QString &target,
     return result;
 }
 
-std::optional<QStringList> orderMovedByOne(const QString &id, int offset,
-                                           const QStringList &order)
+std::optional<QStringList> orderMovedByOne(const QString &id, int offset, const QStringList &order)
 {
     const qsizetype index = order.indexOf(id);
     if (index < 0 || id == QLatin1String(sidebarCategoriesDeleted) || (offset != -1 && offset != 1))

@@ -157,16 +157,16 @@ void SidebarCategoryRow::paintEvent(QPaintEvent *)
                            box.height());
     painter.setFont(titleFont);
     painter.setPen(SidebarRowLook::titleColor(selected, dark));
-    painter.drawText(titleRect, Qt::AlignVCenter | Qt::AlignLeft,
-                     QFontMetricsF(titleFont).elidedText(category->title, Qt::ElideRight,
-                                                         titleRect.width()));
+    painter.drawText(
+        titleRect, Qt::AlignVCenter | Qt::AlignLeft,
+        QFontMetricsF(titleFont).elidedText(category->title, Qt::ElideRight, titleRect.width()));
 
     // The insertion line of a category drag lies at the top, above the dimming.
     if (state.draggingCategory && state.categoryDropBefore == m_categoryID) {
         painter.setOpacity(1);
         const QColor accent = SidebarColors::libraryAccentColor();
-        const QRectF line(categoryRowIndicatorInset, 0,
-                          box.width() - 2 * categoryRowIndicatorInset, categoryRowIndicatorHeight);
+        const QRectF line(categoryRowIndicatorInset, 0, box.width() - 2 * categoryRowIndicatorInset,
+                          categoryRowIndicatorHeight);
         painter.setPen(Qt::NoPen);
         painter.setBrush(accent);
         painter.drawRoundedRect(line, categoryRowIndicatorHeight / 2,
@@ -182,12 +182,12 @@ void SidebarCategoryRow::mousePressEvent(QMouseEvent *event)
 
 void SidebarCategoryRow::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().adjusted(-int(SidebarRowLook::hitOutset),
-                                       -int(SidebarRowLook::hitOutset),
-                                       int(SidebarRowLook::hitOutset),
-                                       int(SidebarRowLook::hitOutset))
-                           .contains(event->position().toPoint());
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton &&
+        rect()
+            .adjusted(-int(SidebarRowLook::hitOutset), -int(SidebarRowLook::hitOutset),
+                      int(SidebarRowLook::hitOutset), int(SidebarRowLook::hitOutset))
+            .contains(event->position().toPoint());
     m_pressed = false;
     if (click)
         selectSection();
@@ -209,8 +209,8 @@ void SidebarCategoryRow::enterEvent(QEnterEvent *event)
 void SidebarCategoryRow::reportHover()
 {
     const QPoint pointer = QCursor::pos();
-    if (SidebarRowLook::handleRowHover(m_host, section(), Point{double(pointer.x()),
-                                                                double(pointer.y())}))
+    if (SidebarRowLook::handleRowHover(m_host, section(),
+                                       Point{double(pointer.x()), double(pointer.y())}))
         m_host.stateDidChange();
 }
 
@@ -224,8 +224,7 @@ void SidebarCategoryRow::dragEnterEvent(QDragEnterEvent *event)
 void SidebarCategoryRow::dropEvent(QDropEvent *event)
 {
     const QStringList items{event->mimeData()->text()};
-    if (SidebarCategories::handleCategoryDrop(items, section(), m_host.store(),
-                                              m_host.services()))
+    if (SidebarCategories::handleCategoryDrop(items, section(), m_host.store(), m_host.services()))
         event->acceptProposedAction();
     else
         event->ignore();

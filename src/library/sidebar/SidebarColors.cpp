@@ -118,8 +118,8 @@ QColor lightAppearanceVariant(const QColor &color, bool isDark)
     if (isDark)
         return color;
     const auto hsv = sidebarColorsHsv(color);
-    const double saturation = hsv.saturation < 0.12 ? std::max(hsv.saturation, 0.1)
-                                                    : std::max(hsv.saturation, 0.62);
+    const double saturation =
+        hsv.saturation < 0.12 ? std::max(hsv.saturation, 0.1) : std::max(hsv.saturation, 0.62);
     return sidebarColorsFromHsv(hsv.hue, saturation, std::min(hsv.value, 0.66));
 }
 
@@ -128,8 +128,7 @@ QColor darkAppearanceVariant(const QColor &color, bool isDark)
     if (!isDark)
         return color;
     const auto hsv = sidebarColorsHsv(color);
-    const double saturation =
-        hsv.saturation >= 0.1 && hsv.saturation < 0.3 ? 0.5 : hsv.saturation;
+    const double saturation = hsv.saturation >= 0.1 && hsv.saturation < 0.3 ? 0.5 : hsv.saturation;
     return sidebarColorsFromHsv(hsv.hue, saturation, std::max(hsv.value, 0.8));
 }
 

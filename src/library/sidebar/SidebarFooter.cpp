@@ -44,8 +44,8 @@ SidebarSettingsButton::~SidebarSettingsButton() = default;
 QSize SidebarSettingsButton::sizeHint() const
 {
     const double title = QFontMetricsF(sidebarFooterTitleFont()).horizontalAdvance(text());
-    const double height = std::max(sidebarFooterGearBox,
-                                   QFontMetricsF(sidebarFooterTitleFont()).height());
+    const double height =
+        std::max(sidebarFooterGearBox, QFontMetricsF(sidebarFooterTitleFont()).height());
     return QSize(int(std::ceil(sidebarFooterPadLeading + sidebarFooterGearBox +
                                sidebarFooterSpacing + title + sidebarFooterPadTrailing)),
                  int(std::ceil(height + 2 * sidebarFooterPadVertical)));
@@ -76,8 +76,7 @@ void SidebarSettingsButton::paintEvent(QPaintEvent *)
     QColor ink = primary;
     if (!isEnabled())
         ink.setAlphaF(0.45f);
-    const QPointF gearCentre(sidebarFooterPadLeading + sidebarFooterGearBox / 2,
-                             height() / 2.0);
+    const QPointF gearCentre(sidebarFooterPadLeading + sidebarFooterGearBox / 2, height() / 2.0);
     m_spin->paint(painter, gearCentre, sidebarFooterGearPoints, ink);
     painter.setFont(sidebarFooterTitleFont());
     painter.setPen(ink);

@@ -17,12 +17,13 @@ std::optional<QUuid> folderForClick(const QList<LibraryFolderFrame> &rows, doubl
         if (row.section.isFolder())
             folders.append(row);
     }
-    std::ranges::stable_sort(folders, {}, [](const LibraryFolderFrame &row) {
-        return row.frame.minY();
-    });
+    std::ranges::stable_sort(folders, {},
+                             [](const LibraryFolderFrame &row) { return row.frame.minY(); });
     if (folders.isEmpty())
         return std::nullopt;
-    const auto idAt = [&](qsizetype index) { return folders.at(index).section.folderId(); };
+    const auto idAt = [&](qsizetype index) {
+        return folders.at(index).section.folderId();
+    };
     const Rect &first = folders.first().frame;
     if (y >= first.minY() - edgeReach && y < first.minY())
         return idAt(0);

@@ -78,8 +78,7 @@ Badge sidebarRowBadge(SidebarHost &host, qsizetype count, const LibrarySection &
     return {QCoreApplication::translate("SidebarRowLook", "%1").arg(count), color};
 }
 
-std::optional<Background> sidebarRowBackground(SidebarHost &host,
-                                               const LibrarySection &section)
+std::optional<Background> sidebarRowBackground(SidebarHost &host, const LibrarySection &section)
 {
     const NoteStore &store = host.store();
     if (isDropTarget(host, section)) {
@@ -94,17 +93,15 @@ std::optional<Background> sidebarRowBackground(SidebarHost &host,
                           std::nullopt};
     if (host.sidebarState().hoveredSection == section)
         return Background{Background::Kind::hovered,
-                          sidebarRowLookWithAlpha(primaryColor(host.isDark()), 0.06),
-                          std::nullopt};
+                          sidebarRowLookWithAlpha(primaryColor(host.isDark()), 0.06), std::nullopt};
     return std::nullopt;
 }
 
 void paintSidebarRowBackground(QPainter &painter, const QRectF &rowRect,
                                const Background &background)
 {
-    const QRectF box =
-        rowRect.adjusted(sidebarRowLookInsetX, sidebarRowLookInsetY, -sidebarRowLookInsetX,
-                         -sidebarRowLookInsetY);
+    const QRectF box = rowRect.adjusted(sidebarRowLookInsetX, sidebarRowLookInsetY,
+                                        -sidebarRowLookInsetX, -sidebarRowLookInsetY);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -115,8 +112,7 @@ void paintSidebarRowBackground(QPainter &painter, const QRectF &rowRect,
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(*background.border, 1));
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5),
-                                sidebarRowLookCornerRadius - 0.5,
-                                sidebarRowLookCornerRadius - 0.5);
+                                sidebarRowLookCornerRadius - 0.5, sidebarRowLookCornerRadius - 0.5);
     }
     painter.restore();
 }

@@ -23,9 +23,9 @@ namespace SidebarRowLook {
 inline constexpr double hitOutset = 4;
 inline constexpr double verticalPadding = 7;
 
-QFont rowFont(bool selected);     // 16 points, bold when selected
-QFont iconFont();                 // 18 points, medium: folder symbols
-QFont categoryIconFont();         // 20 points, medium
+QFont rowFont(bool selected); // 16 points, bold when selected
+QFont iconFont();             // 18 points, medium: folder symbols
+QFont categoryIconFont();     // 20 points, medium
 QFont badgeFont();
 
 // Black in the light appearance, white in the dark.
@@ -53,8 +53,7 @@ struct Background
     bool operator==(const Background &) const = default;
 };
 // The first that applies: drop target, selected, hovered; none otherwise.
-std::optional<Background> sidebarRowBackground(SidebarHost &host,
-                                               const LibrarySection &section);
+std::optional<Background> sidebarRowBackground(SidebarHost &host, const LibrarySection &section);
 // Draws it as a rounded rectangle inset 8 points left and right and 1 point top and bottom of
 // `rowRect`.
 void paintSidebarRowBackground(QPainter &painter, const QRectF &rowRect,

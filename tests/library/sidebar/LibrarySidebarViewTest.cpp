@@ -33,9 +33,10 @@ protected:
                                            [this](const LibrarySection &s) {
                                                host.shownSection = s;
                                            }},
-            SidebarBinding<std::optional<NoteFolder>>{
-                [this] { return host.folderToDelete; },
-                [this](const std::optional<NoteFolder> &f) { host.folderToDelete = f; }});
+            SidebarBinding<std::optional<NoteFolder>>{[this] { return host.folderToDelete; },
+                                                      [this](const std::optional<NoteFolder> &f) {
+                                                          host.folderToDelete = f;
+                                                      }});
         view->resize(280, 700);
         return view;
     }
@@ -58,11 +59,11 @@ protected:
 
 TEST_F(LibrarySidebarViewTest, RowsStandInTheStoredOrderAndMovesAreStored)
 {
-    defaults.setValue<QString>(SidebarCategories::orderDefaultsKey, QStringLiteral("deleted,recent"));
+    defaults.setValue<QString>(SidebarCategories::orderDefaultsKey,
+                               QStringLiteral("deleted,recent"));
     auto view = makeView(&defaults);
-    EXPECT_EQ(rowIDs(*view),
-              QStringList({"recent", "all", "favorites", "stacks", "reminders", "locked",
-                           "deleted"}));
+    EXPECT_EQ(rowIDs(*view), QStringList({"recent", "all", "favorites", "stacks", "reminders",
+                                          "locked", "deleted"}));
     view->categoryRow(QStringLiteral("recent"))->moveBy(+1);
     settle();
     EXPECT_EQ(defaults.value<QString>(SidebarCategories::orderDefaultsKey),
@@ -86,8 +87,8 @@ TEST_F(LibrarySidebarViewTest, RowsOfferMoveActionsExceptRecentlyDeleted)
     auto view = makeView();
     view->show();
     for (const SidebarCategoryRow *row : view->categoryRows()) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(
-            const_cast<SidebarCategoryRow *>(row));
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(const_cast<SidebarCategoryRow *>(row));
         ASSERT_NE(accessible, nullptr);
         const QStringList names = accessible->actionInterface()->actionNames();
         const bool movable = row->categoryID() != u"deleted";
@@ -141,8 +142,8 @@ TEST_F(LibrarySidebarViewTest, FramesGoToTheCardDragUnlessCountsAreFrozen)
     const LibraryFolderFrame stacks = host.cardDrag().folderFrames().first();
     EXPECT_EQ(stacks.section, LibrarySection(LibrarySection::Kind::stacks));
     // Third row below the 44-point band.
-    EXPECT_EQ(stacks.frame, Rect(0, 44 + 2 * SidebarCategoryRow::rowHeight, 280,
-                                 SidebarCategoryRow::rowHeight));
+    EXPECT_EQ(stacks.frame,
+              Rect(0, 44 + 2 * SidebarCategoryRow::rowHeight, 280, SidebarCategoryRow::rowHeight));
     EXPECT_EQ(view->sidebarState().categoryFrames.value(QStringLiteral("all")),
               Rect(0, 44, 280, SidebarCategoryRow::rowHeight));
 
@@ -207,9 +208,9 @@ TEST_F(LibrarySidebarViewTest, StacksRowTakesNotesDroppedFromAnotherProgram)
 
 TEST(LibrarySidebarViewRules, ListTopInsetFollowsTheTopChrome)
 {
-    for (const auto &[chrome, inset] : {std::pair(0.0, 2.0), std::pair(57.0, 2.0),
-                                        std::pair(58.0, 2.0), std::pair(60.0, 4.0),
-                                        std::pair(100.0, 44.0)})
+    for (const auto &[chrome, inset] :
+         {std::pair(0.0, 2.0), std::pair(57.0, 2.0), std::pair(58.0, 2.0), std::pair(60.0, 4.0),
+          std::pair(100.0, 44.0)})
         EXPECT_EQ(LibrarySidebarView::listTopInset(chrome), inset) << chrome;
 }
 
@@ -229,15 +230,13 @@ TEST(SidebarGapClick, ClickBetweenFolderRowsChoosesTheNearest)
         double y;
         std::optional<QUuid> chosen;
     } cases[] = {
-        {142, first},       // halfway in the 24-point gap: the upper row
-        {142.5, second},    // nearer the lower row
-        {88, first},        // 12 above the first row
-        {87.5, std::nullopt},
-        {130, first},       // the shared edge of row and gap
-        {196, second},      // 12 below the last row
-        {197, std::nullopt},
-        {115, std::nullopt}, // inside a row: the row's own click handles it
-        {55, std::nullopt},  // category rows are no part of it
+        {142, first},                              // halfway in the 24-point gap: the upper row
+        {142.5, second},                           // nearer the lower row
+        {88, first},                               // 12 above the first row
+        {87.5, std::nullopt}, {130, first},        // the shared edge of row and gap
+        {196, second},                             // 12 below the last row
+        {197, std::nullopt},  {115, std::nullopt}, // inside a row: the row's own click handles it
+        {55, std::nullopt},                        // category rows are no part of it
     };
     for (const auto &c : cases)
         EXPECT_EQ(SidebarGapClick::folderForClick(rows, c.y), c.chosen) << c.y;

@@ -104,9 +104,8 @@ TEST(SidebarCategories, CountsFollowTheNotesAndCapRecentlyEditedAtThirty)
     SidebarTestHost small;
     const QUuid edge = small.addNote(QStringLiteral("Edge"));
     const QUuid before = small.addNote(QStringLiteral("Before"));
-    small.store().updateNote(edge, false, [&](NoteRecord &note) {
-        note.contentEditedAt = now.addingSeconds(-2592000);
-    });
+    small.store().updateNote(
+        edge, false, [&](NoteRecord &note) { note.contentEditedAt = now.addingSeconds(-2592000); });
     small.store().updateNote(before, false, [&](NoteRecord &note) {
         note.contentEditedAt = now.addingSeconds(-2592000.5);
     });
@@ -120,9 +119,8 @@ TEST(SidebarCategories, RowCountsTakeTheSnapshotExceptStacksAndRecentlyDeleted)
     frozen.favorites = 2;
     frozen.recent = 4;
     const auto count = [&](const char *id) {
-        return SidebarCategories::categoryCount(*SidebarCategories::categoryById(
-                                                    QString::fromLatin1(id)),
-                                                frozen, 7, 9);
+        return SidebarCategories::categoryCount(
+            *SidebarCategories::categoryById(QString::fromLatin1(id)), frozen, 7, 9);
     };
     EXPECT_EQ(count("all"), 5);
     EXPECT_EQ(count("favorites"), 2);
@@ -152,7 +150,8 @@ TEST(SidebarCategories, OnlyStacksTakesDroppedNotesAndOnlyTwoOrMoreLiveOnes)
 
     EXPECT_EQ(drop({ab}, stacks), std::pair(true, QStringList{stackCall}));
     // Two strings of one id each make two notes.
-    EXPECT_EQ(drop({a.toString(QUuid::WithoutBraces), b.toString(QUuid::WithoutBraces)}, stacks), std::pair(true, QStringList{stackCall}));
+    EXPECT_EQ(drop({a.toString(QUuid::WithoutBraces), b.toString(QUuid::WithoutBraces)}, stacks),
+              std::pair(true, QStringList{stackCall}));
     // One note, one note twice, or a deleted note besides: no stack could be made of it.
     EXPECT_EQ(drop({makeLibraryDragPayload({a})}, stacks), std::pair(false, QStringList{}));
     EXPECT_EQ(drop({makeLibraryDragPayload({a, a})}, stacks), std::pair(false, QStringList{}));

@@ -156,7 +156,7 @@ TEST(SidebarColors, PaletteHoldsTheSevenFolderColoursInMenuOrder)
     QStringList hexes;
     for (const auto &entry : SidebarColors::folderColorPalette())
         hexes << entry.hex;
-    EXPECT_EQ(hexes, QStringList({"E8DC7A", "9FC6E8", "E8B2C8", "B1D7AA", "BCC0C9", "C2B2EB",
-                                  "E7D9B9"}));
+    EXPECT_EQ(hexes,
+              QStringList({"E8DC7A", "9FC6E8", "E8B2C8", "B1D7AA", "BCC0C9", "C2B2EB", "E7D9B9"}));
     EXPECT_EQ(SidebarColors::folderColorPalette().first().name, u"Yellow");
 }
