@@ -85,24 +85,11 @@ e2e_wait_for 'filed_and_colored yellow blue' || e2e_fail "after Work the notes s
 note_actions_row Color Pink
 e2e_wait_for 'filed_and_colored pink pink' || e2e_fail "after Pink the notes stand as: $(stored_notes)"
 
-# The question: a window titled "Mirvo" that was not up before the menu, and not a menu that
-# is still closing.
-delete_question()
-{
-    local window
-    for window in $(e2e_windows_other_than "$1"); do
-        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = Mirvo ] || continue
-        [[ "$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null)" == *MENU* ]] && continue
-        echo "$window"
-        return
-    done
-}
-
 emptied=$(e2e_launch_log_count "library empty state shown: No notes yet.")
 before=$(e2e_visible_windows)
 note_actions_row "Delete 2 Notes…"
 alert=""
-e2e_wait_for 'alert=$(delete_question "$before"); [ -n "$alert" ]' ||
+e2e_wait_for 'alert=$(e2e_new_question_window "$before"); [ -n "$alert" ]' ||
     e2e_fail "no question before deleting the two notes"
 e2e_give_keyboard "$alert"
 e2e_press Return

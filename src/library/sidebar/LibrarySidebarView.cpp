@@ -121,7 +121,6 @@ LibrarySidebarView::LibrarySidebarView(LibraryServices &services, LibraryDataMod
 
     m_list->installEventFilter(this);
     m_content->installEventFilter(this);
-    m_list->viewport()->installEventFilter(m_dragTracker);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { reportFrames(); });
 
@@ -142,6 +141,11 @@ LibrarySidebarView::LibrarySidebarView(LibraryServices &services, LibraryDataMod
     connect(&m_data, &LibraryDataModel::revisionChanged, this, [this] { stateDidChange(); });
     connect(&m_cardDrag, &LibraryCardDragController::hoveredFolderChanged, this,
             [this] { stateDidChange(); });
+    // A card drag hit-tests the rows where they stand as it starts.
+    connect(&m_cardDrag, &LibraryCardDragController::draggedNoteIdChanged, this, [this] {
+        if (m_cardDrag.draggedNoteId())
+            reportFrames();
+    });
     connect(&m_cardDrag, &LibraryCardDragController::topChromeInsetChanged, this,
             [this] { stateDidChange(); });
     if (RecentlyDeletedStore *deleted = m_services.libraryDeletedStore())
@@ -158,6 +162,11 @@ LibrarySidebarView::LibrarySidebarView(LibraryServices &services, LibraryDataMod
 LibrarySidebarView::~LibrarySidebarView()
 {
     m_pendingRender.cancel();
+}
+
+QWidget *LibrarySidebarView::newFolderButton() const
+{
+    return m_folderSection->findChild<QWidget *>(QStringLiteral("library-new-folder"));
 }
 
 void LibrarySidebarView::bindingsDidChange()
@@ -275,8 +284,12 @@ QWidget *LibrarySidebarView::rowWidget(const LibrarySection &section) const
 
 void LibrarySidebarView::reportFrames()
 {
+    const QHash<QString, Rect> categoryFrames = m_state.categoryFrames;
     for (const auto *row : m_categoryRows)
         m_state.categoryFrames.insert(row->categoryID(), SidebarRowLook::sidebarRowFrame(*row));
+    // A category drag whose rows moved under the resting pointer aims again.
+    if (m_state.categoryFrames != categoryFrames)
+        m_dragTracker->categoryFramesChanged();
     if (m_state.frozenSidebarCounts) {
         // Nothing is measured while the counts are frozen.
         m_cardDrag.setSidebarFrame(Rect());
@@ -355,9 +368,13 @@ void LibrarySidebarView::render()
     m_rowsLayout->activate();
     update();
     reportFrames();
+    // The folder rows settle in their own layout on a later turn: their frames then.
+    if (!m_pendingFrameReport.isPending())
+        m_pendingFrameReport = scheduler().post(this, [this] { reportFrames(); });
     m_alerts->sync();
     m_popovers->sync();
     followStateChanges();
+    Q_EMIT rowsRendered();
 }
 
 void LibrarySidebarView::renderCategoryRows(const SidebarCounts &counts)

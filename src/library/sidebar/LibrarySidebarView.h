@@ -67,6 +67,8 @@ public:
     QList<SidebarCategoryRow *> categoryRows() const;
     SidebarFolderSection &folderSection() const { return *m_folderSection; }
     SidebarFooter &footer() const { return *m_footer; }
+    // The New Folder button of the folders header.
+    QWidget *newFolderButton() const;
 
     // SidebarHost.
     SidebarState &sidebarState() override { return m_state; }
@@ -88,6 +90,10 @@ public:
     QWidget *rowWidget(const LibrarySection &section) const override;
     void reportFrames() override;
     void stateDidChange() override;
+
+Q_SIGNALS:
+    // The rows were rendered again: shown, hidden, reordered or recounted.
+    void rowsRendered();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -122,6 +128,7 @@ private:
     SidebarFolderPopovers *m_popovers;
 
     ScheduledWork m_pendingRender;
+    ScheduledWork m_pendingFrameReport;
     // What the change reactions last saw.
     std::optional<QString> m_seenCategoryScrollTarget;
     std::optional<FolderScrollRequest> m_seenFolderScrollRequest;

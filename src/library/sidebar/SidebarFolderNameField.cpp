@@ -1,5 +1,6 @@
 #include "library/sidebar/SidebarFolderNameField.h"
 
+#include "model/values/Logging.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/input/ApplicationEventMonitor.h"
@@ -43,6 +44,8 @@ void SidebarFolderNameField::takeFocus()
 {
     setFocus(Qt::OtherFocusReason);
     selectAll();
+    // For scripts that type the name: the field has the keys from here on.
+    qCInfo(lcWindows) << "library folder name field opened";
 }
 
 bool SidebarFolderNameField::event(QEvent *event)

@@ -5,7 +5,10 @@
 #include "library/deleted/DeletedNoteItemView.h"
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
 #include "library/notecard/LibraryNoteCard.h"
-#include "library/window/LibrarySectionColumn.h"
+#include "library/sidebar/LibrarySidebarView.h"
+#include "library/sidebar/SidebarCategories.h"
+#include "library/sidebar/SidebarCategoryRow.h"
+#include "library/sidebar/SidebarFolderSection.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/RowPlaceLog.h"
 
@@ -49,17 +52,17 @@ void libraryRowPlacesLater(Scheduler &scheduler, QWidget &part,
 
 namespace LibraryRowPlaceLog {
 
-void logColumnLater(Scheduler &scheduler, LibrarySectionColumn &column)
+void logSidebarLater(Scheduler &scheduler, LibrarySidebarView &sidebar)
 {
-    libraryRowPlacesLater(scheduler, column, [&column] {
+    libraryRowPlacesLater(scheduler, sidebar, [&sidebar] {
         QList<LibraryLoggedRow> rows;
-        for (const LibrarySectionColumn::Row &row : column.rows()) {
-            const QWidget *button = column.buttonFor(row.section);
-            if (const std::optional<QUuid> folder = row.section.folderId())
-                rows.append({button, {}, QStringLiteral("folder"), *folder});
-            else
-                rows.append({button, row.title, {}, {}});
+        for (const SidebarCategoryRow *row : sidebar.categoryRows()) {
+            if (const auto *category = SidebarCategories::categoryById(row->categoryID()))
+                rows.append({row, category->title, {}, {}});
         }
+        rows.append({sidebar.newFolderButton(), QStringLiteral("New Folder"), {}, {}});
+        for (const auto &[folderID, row] : sidebar.folderSection().folderRows())
+            rows.append({row, {}, QStringLiteral("folder"), folderID});
         return rows;
     });
 }

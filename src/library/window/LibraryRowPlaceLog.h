@@ -8,19 +8,19 @@
 
 class LibraryCardDragController;
 class LibraryCardsView;
-class LibrarySectionColumn;
+class LibrarySidebarView;
 class RecentlyDeletedLibraryPane;
 class Scheduler;
 
 // Where the library window's clickable rows sit, for scripts that drive the window: the
-// section column's rows and Recently Deleted's cards or rows, logged on the turn after a
+// sidebar's rows and Recently Deleted's cards or rows, logged on the turn after a
 // change, once the layout has placed them, when their part is still shown then. A fixed row
 // goes by its title ("All Notes"); a folder or a deleted note by its identifier only, so that
 // nothing the user wrote reaches the log. The card grid's cards go by note identifier too
 // ("card <ID>"), at their slots, each once it stands somewhere new.
 namespace LibraryRowPlaceLog {
 
-void logColumnLater(Scheduler &scheduler, LibrarySectionColumn &column);
+void logSidebarLater(Scheduler &scheduler, LibrarySidebarView &sidebar);
 void logDeletedPaneLater(Scheduler &scheduler, RecentlyDeletedLibraryPane &pane);
 
 // Where the grid's cards were last logged, for one section and sort.

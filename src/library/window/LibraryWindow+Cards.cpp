@@ -10,7 +10,6 @@
 #include "library/window/DraggedCardOverlay.h"
 #include "library/window/LibraryCardItemsCache.h"
 #include "library/window/LibraryRowPlaceLog.h"
-#include "library/window/LibrarySectionColumn.h"
 #include "library/window/LibraryTopBar.h"
 #include "model/library/LibraryDataModel.h"
 #include "model/library/LibraryItem.h"
@@ -82,11 +81,6 @@ void LibraryWindow::buildCards()
                     render();
                 });
             });
-    // The rows are read as the drag starts: the column does not move while a card is carried.
-    connect(m_dragController, &LibraryCardDragController::draggedNoteIdChanged, this, [this] {
-        if (m_dragController->draggedNoteId())
-            reportDropRows();
-    });
 }
 
 bool LibraryWindow::renderCards(bool isDark)
@@ -129,20 +123,6 @@ void LibraryWindow::placeCardChrome()
     const int barBottom = libraryWindowPlaceOf(*m_topBar).bottom() + 1;
     const int gridTop = libraryWindowPlaceOf(*m_cards).top();
     m_dragController->setTopChromeInset(std::max(0, barBottom - gridTop));
-}
-
-void LibraryWindow::reportDropRows()
-{
-    QList<LibraryFolderFrame> rows;
-    for (const LibrarySectionColumn::Row &row : m_sections->rows()) {
-        if (!row.section.isFolder() && row.section.kind() != LibrarySection::Kind::unfiled)
-            continue;
-        if (const QAbstractButton *button = m_sections->buttonFor(row.section);
-            button && button->isVisible())
-            rows.append({row.section, Rect::from(libraryWindowPlaceOf(*button))});
-    }
-    m_dragController->setFolderFrames(rows);
-    m_dragController->setSidebarFrame(Rect::from(libraryWindowPlaceOf(*m_sections)));
 }
 
 void LibraryWindow::logCardPlacesLater()

@@ -10,7 +10,7 @@
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryAlerts.h"
 #include "library/window/LibraryRowPlaceLog.h"
-#include "library/window/LibrarySectionColumn.h"
+#include "library/sidebar/LibrarySidebarView.h"
 #include "library/window/LibraryWindowVisibilityObserver.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryItem.h"
@@ -34,13 +34,7 @@ void LibraryWindow::render()
     do {
         m_renderAgain = false;
         const LibraryViewState &state = m_view->state();
-        const NoteStore &store = m_services.libraryStore();
-        const QList<LibrarySectionColumn::Row> rows =
-            LibrarySectionColumn::rowsFor(store.preferences().folders);
-        const bool rowsChanged = rows != m_sections->rows();
-        m_sections->render(rows, state.section);
-        if (rowsChanged)
-            LibraryRowPlaceLog::logColumnLater(m_services.libraryScheduler(), *m_sections);
+        m_sidebar->bindingsDidChange();
         m_toolbar->render(toolbarInputs());
         renderBody();
         m_view->chromeBridge().commitTitlebar(m_view->titlebarInfo(state.section), state.section);
@@ -164,7 +158,7 @@ void LibraryWindow::renderEmptyState()
 
 void LibraryWindow::logRowPlacesLater()
 {
-    LibraryRowPlaceLog::logColumnLater(m_services.libraryScheduler(), *m_sections);
+    LibraryRowPlaceLog::logSidebarLater(m_services.libraryScheduler(), *m_sidebar);
     LibraryRowPlaceLog::logDeletedPaneLater(m_services.libraryScheduler(), *m_deletedPane);
     logCardPlacesLater();
 }

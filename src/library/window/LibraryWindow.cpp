@@ -12,7 +12,7 @@
 #include "library/window/LibraryAlerts.h"
 #include "library/window/LibraryCardItemsCache.h"
 #include "library/window/LibraryRowPlaceLog.h"
-#include "library/window/LibrarySectionColumn.h"
+#include "library/sidebar/LibrarySidebarView.h"
 #include "library/window/LibraryTitlebarLabel.h"
 #include "library/window/LibraryTopBar.h"
 #include "library/window/LibraryWindowVisibilityObserver.h"
@@ -107,8 +107,6 @@ void LibraryWindow::buildParts()
 {
     m_toolbar = new LibraryToolbar(m_services.libraryScheduler());
     m_topBar = new LibraryTopBar(m_toolbar, this);
-    m_sections = new LibrarySectionColumn(this);
-
     LibraryView *view = m_view.get();
     LibraryListView::Actions listActions;
     listActions.openItems = [view](const QList<QUuid> &ids) {
@@ -135,6 +133,7 @@ void LibraryWindow::buildParts()
     m_deletedPane = new RecentlyDeletedLibraryPane(*m_selection, std::move(paneActions));
 
     buildCards();
+    buildSidebar();
 
     m_emptyState = new LibraryEmptyState;
     m_archivedPane = new LibraryArchivedPane(
@@ -150,7 +149,7 @@ void LibraryWindow::buildParts()
     auto *columns = new QHBoxLayout;
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
-    columns->addWidget(m_sections);
+    columns->addWidget(m_sidebar);
     columns->addWidget(m_body, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -173,6 +172,22 @@ void LibraryWindow::buildParts()
     m_view->setUndoStack(m_undo);
 }
 
+void LibraryWindow::buildSidebar()
+{
+    LibraryView *view = m_view.get();
+    SidebarBinding<LibrarySection> section{
+        [view] { return view->state().section; },
+        [view](const LibrarySection &shown) { view->selectSection(shown); }};
+    SidebarBinding<std::optional<NoteFolder>> deletingFolder{
+        [view] { return view->state().deletingFolder; },
+        [view](const std::optional<NoteFolder> &folder) { view->setDeletingFolder(folder); }};
+    m_sidebar = new LibrarySidebarView(m_services, *m_data, *m_dragController, m_defaults,
+                                       std::move(section), std::move(deletingFolder), this);
+    connect(m_sidebar, &LibrarySidebarView::rowsRendered, this, [this] {
+        LibraryRowPlaceLog::logSidebarLater(m_services.libraryScheduler(), *m_sidebar);
+    });
+}
+
 void LibraryWindow::connectToolbar()
 {
     LibraryView *view = m_view.get();
@@ -187,12 +202,6 @@ void LibraryWindow::connectToolbar()
     connect(m_toolbar, &LibraryToolbar::searchFocusRequested, view,
             &LibraryView::requestSearchFocus);
     connect(m_topBar, &LibraryTopBar::titleClicked, view, &LibraryView::deselectAll);
-    connect(m_sections, &LibrarySectionColumn::sectionChosen, this,
-            [this](const LibrarySection &section) {
-                m_view->selectSection(section);
-                // As a click in a sidebar would, the click leaves the keys with the section.
-                m_body->currentWidget()->setFocus(Qt::MouseFocusReason);
-            });
     // A column header click: its first column names the sort key.
     connect(m_list, &LibraryListView::sortOrderChanged, view, &LibraryView::setTableSort);
 }

@@ -18,7 +18,7 @@ class LibraryCardsView;
 class LibraryDataModel;
 class LibraryEmptyState;
 class LibraryListView;
-class LibrarySectionColumn;
+class LibrarySidebarView;
 class LibrarySelection;
 class LibraryServices;
 class LibraryToolbar;
@@ -36,10 +36,10 @@ struct LoggedCardPlaces;
 }
 
 // The library window ("Mirvo Library", object name "mirvo-library", at least 880 x 540, its
-// size kept): the top bar with the title and the toolbar, the section column on the left and
-// the section's pane: the card grid, the notes list, Recently Deleted's pane or its empty text.
-// Its one card drag controller serves the grid, the section column's drop rows and the floating
-// image of a dragged card, drawn over the whole content. It renders on every change of its
+// size kept): the top bar with the title and the toolbar, the sidebar on the left and the
+// section's pane: the card grid, the notes list, Recently Deleted's pane or its empty text. Its
+// one card drag controller serves the grid, the sidebar's drop rows and the floating image of a
+// dragged card, drawn over the whole content. It renders on every change of its
 // LibraryView and shows itself only once the reveal gate opens.
 //
 // Files: LibraryWindow.cpp (parts and wiring, keys, activation), +Render.cpp (what each part
@@ -71,7 +71,7 @@ public:
     LibraryView &view() const;
     LibraryTopBar &topBar() const { return *m_topBar; }
     LibraryToolbar &toolbar() const { return *m_toolbar; }
-    LibrarySectionColumn &sectionColumn() const { return *m_sections; }
+    LibrarySidebarView &sidebar() const { return *m_sidebar; }
     // The body's page: the card grid, the notes list, Recently Deleted's pane or its empty text.
     QWidget *shownPage() const;
     LibraryCardsView &cardsView() const { return *m_cards; }
@@ -93,6 +93,7 @@ protected:
 
 private:
     void buildParts();
+    void buildSidebar();
     void connectToolbar();
 
     // LibraryWindow+Render.cpp
@@ -111,8 +112,6 @@ private:
     bool renderCards(bool isDark);
     // The floating image over the whole content, the chrome inset over the grid.
     void placeCardChrome();
-    // The section column's rows a dragged card can be filed into, as they stand now.
-    void reportDropRows();
     void logCardPlacesLater();
 
     // LibraryWindow+Defaults.cpp
@@ -135,7 +134,7 @@ private:
     std::unique_ptr<LibraryView> m_view;
     LibraryToolbar *m_toolbar = nullptr;
     LibraryTopBar *m_topBar = nullptr;
-    LibrarySectionColumn *m_sections = nullptr;
+    LibrarySidebarView *m_sidebar = nullptr;
     QStackedWidget *m_body = nullptr;
     LibraryListView *m_list = nullptr;
     std::unique_ptr<LibraryCardServices> m_cardServices;

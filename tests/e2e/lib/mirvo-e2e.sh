@@ -548,6 +548,19 @@ e2e_windows_other_than()
     done
 }
 
+# e2e_new_question_window BEFORE: a window titled "Mirvo" (a question) that is not among the
+# windows listed in BEFORE, and not a menu that is still closing; nothing when none is up.
+e2e_new_question_window()
+{
+    local window
+    for window in $(e2e_windows_other_than "$1"); do
+        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = Mirvo ] || continue
+        [[ "$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null)" == *MENU* ]] && continue
+        echo "$window"
+        return
+    done
+}
+
 # Runs the command that opens a menu (a right click, a key) and waits until a window of the
 # program shows that did not before, so that keys meant for the menu do not reach the note while
 # the menu is still on its way; its id goes to E2E_POPUP, taken from the look that found it (a

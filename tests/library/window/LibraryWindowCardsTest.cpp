@@ -168,26 +168,23 @@ TEST_F(LibraryWindowCardsTest, PreviewsAreBuiltAgainForChangedNotesNotForAChange
     EXPECT_EQ(shownPreview(library), QStringLiteral("Second"));
 }
 
-TEST_F(LibraryWindowCardsTest, ADragFindsTheColumnsFolderRowsAndTheImageCoversTheWindow)
+TEST_F(LibraryWindowCardsTest, ADragFindsTheSidebarsDropRowsAndTheImageCoversTheWindow)
 {
     const NoteFolder folder = store->createFolder(QStringLiteral("Work"), std::nullopt);
     const QUuid note = addNote(QStringLiteral("Alpha"));
     LibraryWindow &library = shownWindow();
     LibraryCardDragController &drag = library.cardDragController();
-    ASSERT_TRUE(drag.folderFrames().isEmpty());
 
     drag.beginDrag(note, {});
-    const QAbstractButton *unfiledRow =
-        library.sectionColumn().buttonFor(LibrarySection(LibrarySection::Kind::unfiled));
-    const QAbstractButton *folderRow =
-        library.sectionColumn().buttonFor(LibrarySection::folder(folder.id));
-    ASSERT_TRUE(unfiledRow && folderRow);
+    const QWidget *stacksRow = library.sidebar().rowWidget(LibrarySection::Kind::stacks);
+    const QWidget *folderRow = library.sidebar().rowWidget(LibrarySection::folder(folder.id));
+    ASSERT_TRUE(stacksRow && folderRow);
     const QList<LibraryFolderFrame> expected{
-        {LibrarySection(LibrarySection::Kind::unfiled), Rect::from(placeOf(*unfiledRow))},
+        {LibrarySection(LibrarySection::Kind::stacks), Rect::from(placeOf(*stacksRow))},
         {LibrarySection::folder(folder.id), Rect::from(placeOf(*folderRow))},
     };
     EXPECT_EQ(drag.folderFrames(), expected);
-    EXPECT_EQ(drag.sidebarFrame(), Rect::from(placeOf(library.sectionColumn())));
+    EXPECT_EQ(drag.sidebarFrame(), Rect::from(placeOf(library.sidebar())));
     const QPoint onFolder = placeOf(*folderRow).center();
     EXPECT_EQ(drag.hitTest(Point(onFolder.x(), onFolder.y())),
               CardDropHit::onFolder(LibrarySection::folder(folder.id)));

@@ -2,7 +2,7 @@
 
 #include "RecordingLibraryServices.h"
 #include "TestSupport.h"
-#include "library/window/LibrarySectionColumn.h"
+#include "library/sidebar/LibrarySidebarView.h"
 #include "library/window/LibraryWindow.h"
 #include "model/note/NoteCrypto.h"
 #include "platform/defaults/MemoryUserDefaults.h"
@@ -14,6 +14,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -64,9 +65,9 @@ protected:
 
     void clickSection(LibrarySection::Kind kind)
     {
-        QAbstractButton *row = window->sectionColumn().buttonFor(kind);
+        QWidget *row = window->sidebar().rowWidget(kind);
         ASSERT_NE(row, nullptr);
-        row->click();
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
         settle();
     }
 

@@ -6,7 +6,9 @@
 #include "library/toolbar/LibraryToolbar.h"
 #include "library/toolbar/LibraryToolbarLayout.h"
 #include "library/view/LibraryView.h"
-#include "library/window/LibrarySectionColumn.h"
+#include "library/sidebar/LibrarySidebarView.h"
+#include "library/sidebar/SidebarCategories.h"
+#include "library/sidebar/SidebarCategoryRow.h"
 #include "library/window/LibraryWindow.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibrarySelection.h"
@@ -100,8 +102,7 @@ TEST_F(LibraryWindowTest, LogsWhereItsRowsSitNamingFoldersAndNotesByIdentifierOn
         return QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(),
                      numbers[3].toInt());
     };
-    QAbstractButton *deletedRow =
-        library.sectionColumn().buttonFor(LibrarySection::Kind::recentlyDeleted);
+    const QWidget *deletedRow = library.sidebar().rowWidget(LibrarySection::Kind::recentlyDeleted);
     EXPECT_EQ(placeOf(QStringLiteral("row \"Recently Deleted\"")),
               QRect(deletedRow->mapTo(&library, QPoint(0, 0)), deletedRow->size()));
     EXPECT_TRUE(placeOf(QStringLiteral("row \"All Notes\"")));
@@ -156,9 +157,8 @@ TEST_F(LibraryWindowTest, EachSectionShowsItsPage)
     library.view().setSearch({});
     clickSection(LibrarySection::Kind::all);
     EXPECT_EQ(library.shownPage(), notesList);
-    EXPECT_TRUE(library.sectionColumn().buttonFor(LibrarySection::Kind::all)->isChecked());
-    EXPECT_FALSE(
-        library.sectionColumn().buttonFor(LibrarySection::Kind::recentlyDeleted)->isChecked());
+    EXPECT_TRUE(library.sidebar().categoryRow(QStringLiteral("all"))->isSelected());
+    EXPECT_FALSE(library.sidebar().categoryRow(QStringLiteral("deleted"))->isSelected());
 }
 
 TEST_F(LibraryWindowTest, DeleteAndReturnLeftByThePaneActOnTheSelectedEntries)
@@ -186,20 +186,24 @@ TEST_F(LibraryWindowTest, DeleteAndReturnLeftByThePaneActOnTheSelectedEntries)
         << services->calls.join(u'\n').toStdString();
 }
 
-TEST_F(LibraryWindowTest, TheColumnListsTheCategoriesAndTheFolders)
+TEST_F(LibraryWindowTest, TheSidebarListsTheCategoriesInTheKeptOrderAndTheFolders)
 {
-    NoteFolder folder;
-    folder.id = QUuid::createUuid();
-    folder.name = QStringLiteral("Travel");
-    folder.glyphEmoji = QStringLiteral("✈️");
-    const QList<LibrarySectionColumn::Row> rows = LibrarySectionColumn::rowsFor({folder});
-    QStringList titles;
-    for (const LibrarySectionColumn::Row &row : rows)
-        titles.append(row.title);
-    EXPECT_EQ(titles, (QStringList{"All Notes", "Favorites", "Reminders", "Recently Edited",
-                                   "Unfiled", "Travel", "Recently Deleted"}));
-    EXPECT_EQ(rows.at(5).section, LibrarySection::folder(folder.id));
-    EXPECT_EQ(rows.at(5).emoji, QStringLiteral("✈️"));
+    windowDefaults.setValue<QString>(SidebarCategories::orderDefaultsKey,
+                                     QStringLiteral("recent,all"));
+    const NoteFolder travel = store->createFolder(QStringLiteral("Travel"), std::nullopt);
+    LibraryWindow &library = makeWindow();
+    settle();
+
+    QStringList ids;
+    for (const SidebarCategoryRow *row : library.sidebar().categoryRows())
+        ids.append(row->categoryID());
+    EXPECT_EQ(ids, (QStringList{"recent", "all", "favorites", "stacks", "reminders", "locked",
+                                "deleted"}));
+    EXPECT_NE(library.sidebar().rowWidget(LibrarySection::folder(travel.id)), nullptr);
+
+    // A choice in the sidebar is the section the window shows.
+    clickSection(LibrarySection::Kind::favorites);
+    EXPECT_EQ(library.view().state().section, LibrarySection(LibrarySection::Kind::favorites));
 }
 
 TEST_F(LibraryWindowTest, KeepsItsSizeAcrossLaunches)
