@@ -1864,6 +1864,13 @@ public:
     void libraryAfterFullPictureHides(std::function<void()> work) override;
     void libraryRevealArchiveFolder() override;
     FullPictureCardActions &libraryCardActions() override { return *this; }
+    // The sidebar's folder menu (windows/services/NoteWindowManager+LibrarySidebarServices.cpp).
+    UserDefaults &libraryUserDefaults() const override { return m_defaults; }
+    void libraryOpenFolderAsStack(const QUuid &folderID) override;
+    QList<QUuid> libraryFolderNoteIDs(const QUuid &folderID) override;
+    void libraryApplyUniqueColors(const QList<QUuid> &noteIDs) override;
+    void libraryApplySpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue) override;
+    void libraryApplyPaperColor(const QList<QUuid> &noteIDs, StickyColor color) override;
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;
     void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;
 
