@@ -800,6 +800,8 @@ public:
                           QUndoStack *undoStack) override;
     // The catalogue as the library's note menu lists it (library/StackController+LibraryMenu.cpp).
     QList<SavedStackListing> savedStackListings() const override;
+    qsizetype savedStackAndBookmarkCount() const override;
+    void observeSavedStacks(QObject *context, std::function<void()> changed) override;
     bool isNoteInSavedStack(const QUuid &noteID) const override;
     // The entry's notes the store has, in the entry's order; the live ones without repeats.
     QList<QUuid> availableNoteIDs(const StackPersistenceFile::Entry &entry) const;

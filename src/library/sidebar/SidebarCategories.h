@@ -5,9 +5,13 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUuid>
 #include <optional>
 
+class Date;
+class LibraryServices;
 class NoteStore;
+class SidebarHost;
 struct SidebarCounts;
 
 // The sidebar's seven categories: id, section, title, symbol and tint, their order as the user
@@ -37,6 +41,26 @@ QStringList categoryOrder(const QString &stored);
 QStringList reorderedCategoryOrder(const QString &id, const QString &target,
                                    const QStringList &order);
 
+// The order after moving `id` one place up (offset -1) or down (+1); none when it cannot move
+// (the first up, the one above "deleted" down, "deleted" itself, an id not in the order).
+std::optional<QStringList> orderMovedByOne(const QString &id, int offset,
+                                           const QStringList &order);
+// Moves the category one place, stores the new order and scrolls its row into view; nothing is
+// written when it cannot move.
+void moveCategory(SidebarHost &host, const QString &id, int offset);
+
+// What the rows count, with "recent" taken from `now` (notes edited since 30 days, at most 30).
+SidebarCounts currentSidebarCounts(const NoteStore &store, Date now);
 SidebarCounts currentSidebarCounts(const NoteStore &store);
+// The count a category row shows; Stacks and Recently Deleted are always live.
+qsizetype categoryCount(const Category &category, const SidebarCounts &counts,
+                        qsizetype savedStacks, qsizetype deletedEntries);
+
+// The live notes named by dropped "notes:" texts or single ids, each once, in drop order.
+QList<QUuid> stackableNoteIDs(const QStringList &items, const NoteStore &store);
+// A drop on a category row: only Stacks takes notes, two or more live ones, and asks whether to
+// stack them. Whether the drop was taken.
+bool handleCategoryDrop(const QStringList &items, const LibrarySection &section,
+                        const NoteStore &store, LibraryServices &services);
 
 } // namespace SidebarCategories

@@ -40,6 +40,8 @@ QColor selectionFill(const LibrarySection &section, const NoteStore &store, bool
 std::optional<QColor> emojiDominantColor(const QString &emoji);
 // The same through the cache (none results cached too; emptied past 256 entries).
 std::optional<QColor> emojiTintColor(const QString &emoji);
+qsizetype emojiTintCacheSize();
+bool emojiTintIsCached(const QString &emoji);
 // The first character of a folder's trimmed emoji; none when blank.
 std::optional<QString> folderEmoji(const std::optional<QString> &glyphEmoji);
 

@@ -14,6 +14,17 @@ QList<SavedStackListing> StackController::savedStackListings() const
     return listings;
 }
 
+qsizetype StackController::savedStackAndBookmarkCount() const
+{
+    return savedStacks.entries().size() + savedStacks.bookmarks().size();
+}
+
+void StackController::observeSavedStacks(QObject *context, std::function<void()> changed)
+{
+    QObject::connect(&savedStacks, &SavedStackLibrary::entriesChanged, context, changed);
+    QObject::connect(&savedStacks, &SavedStackLibrary::bookmarksChanged, context, changed);
+}
+
 bool StackController::isNoteInSavedStack(const QUuid &noteID) const
 {
     return savedStacks.entryContainingNote(noteID).has_value();

@@ -1864,6 +1864,12 @@ public:
     void libraryAfterFullPictureHides(std::function<void()> work) override;
     void libraryRevealArchiveFolder() override;
     FullPictureCardActions &libraryCardActions() override { return *this; }
+    qsizetype librarySavedStackCount() const override;
+    bool libraryDesktopDragActive() const override { return isDesktopDragActive(); }
+    void libraryObserveSidebarSources(QObject *context,
+                                      std::function<void(bool active)> desktopDragChanged,
+                                      std::function<void()> savedStacksChanged) override;
+
     // The sidebar's folder menu (windows/services/NoteWindowManager+LibrarySidebarServices.cpp).
     UserDefaults &libraryUserDefaults() const override { return m_defaults; }
     void libraryOpenFolderAsStack(const QUuid &folderID) override;

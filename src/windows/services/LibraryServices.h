@@ -11,6 +11,7 @@
 
 class FullPictureCardActions;
 class NoteStore;
+class QObject;
 class QUndoStack;
 class QUrl;
 class QWidget;
@@ -121,6 +122,17 @@ public:
     // asks first when a note leaves another stack and reports a failure itself.
     virtual void libraryAddNotesToSavedStack(const QList<QUuid> &noteIDs, const QUuid &stackID,
                                              QUndoStack *undo) = 0;
+
+    // The sidebar.
+    // The saved stacks and bookmarks the Stacks row counts.
+    virtual qsizetype librarySavedStackCount() const = 0;
+    // Whether a note window is being dragged on the desktop.
+    virtual bool libraryDesktopDragActive() const = 0;
+    // Tells `context` whenever a desktop drag starts or ends and whenever the saved stacks or
+    // bookmarks change, on the main thread, until `context` goes.
+    virtual void libraryObserveSidebarSources(QObject *context,
+                                              std::function<void(bool active)> desktopDragChanged,
+                                              std::function<void()> savedStacksChanged) = 0;
 
     // The sidebar's folder menu.
     virtual UserDefaults &libraryUserDefaults() const = 0;

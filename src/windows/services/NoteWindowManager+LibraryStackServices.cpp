@@ -8,6 +8,20 @@ QList<SavedStackListing> NoteWindowManager::librarySavedStacks() const
     return m_stack ? m_stack->savedStackListings() : QList<SavedStackListing>{};
 }
 
+qsizetype NoteWindowManager::librarySavedStackCount() const
+{
+    // The sidebar makes the controller when it starts observing; before that nothing is read.
+    return m_stack ? m_stack->savedStackAndBookmarkCount() : 0;
+}
+
+void NoteWindowManager::libraryObserveSidebarSources(QObject *context,
+                                                     std::function<void(bool active)> dragChanged,
+                                                     std::function<void()> stacksChanged)
+{
+    connect(this, &NoteWindowManager::desktopDragActiveChanged, context, dragChanged);
+    stack().observeSavedStacks(context, std::move(stacksChanged));
+}
+
 bool NoteWindowManager::libraryNoteIsInSavedStack(const QUuid &noteID) const
 {
     return m_stack && m_stack->isNoteInSavedStack(noteID);

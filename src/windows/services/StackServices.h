@@ -16,6 +16,7 @@
 class FanBubbleView;
 // Inactive is its first value.
 enum class StackCustomSortNoteState;
+class QObject;
 class QPointF;
 class QUndoStack;
 class QWidget;
@@ -333,6 +334,10 @@ public:
     // whether one lists the note. There are none without stacks.
     virtual QList<SavedStackListing> savedStackListings() const { return {}; }
     virtual bool isNoteInSavedStack(const QUuid & /*noteID*/) const { return false; }
+    // The saved stacks and bookmarks the library's Stacks row counts, and a call to `changed`
+    // tied to `context` whenever either list changes. None without stacks.
+    virtual qsizetype savedStackAndBookmarkCount() const { return 0; }
+    virtual void observeSavedStacks(QObject * /*context*/, std::function<void()> /*changed*/) {}
     // The notes join the saved stack and leave any other, as one step on `undoStack` when
     // given; asks first when a note leaves another stack, and shows a failure. Nothing where
     // there are no stacks.

@@ -35,6 +35,11 @@ public:
     std::optional<NoteRecord> nextCreated; // what libraryCreateNote answers
     QHash<QUuid, NotePreview> previews;    // what libraryNotePreviews answers
     std::function<void()> pendingDeleteCompletion;
+    qsizetype savedStackCount = 0;
+    bool desktopDragActive = false;
+    // What the sidebar observes, called by the test to report a change.
+    std::function<void(bool)> desktopDragChanged;
+    std::function<void()> savedStacksChanged;
     QList<FanObjectControl> objectControls; // what each "objectControl" asked for
 
     NoteStore &libraryStore() const override { return m_store; }
@@ -163,6 +168,24 @@ public:
     }
     void libraryRevealArchiveFolder() override { record("revealArchiveFolder", {}); }
     FullPictureCardActions &libraryCardActions() override { return m_cardActions; }
+
+    qsizetype librarySavedStackCount() const override { return savedStackCount; }
+    bool libraryDesktopDragActive() const override { return desktopDragActive; }
+    void libraryObserveSidebarSources(QObject *, std::function<void(bool)> dragChanged,
+                                      std::function<void()> stacksChanged) override
+    {
+        desktopDragChanged = std::move(dragChanged);
+        savedStacksChanged = std::move(stacksChanged);
+    }
+    // Reports a desktop drag starting or ending, as the manager does.
+    void setDesktopDragActive(bool active)
+    {
+        if (desktopDragActive == active)
+            return;
+        desktopDragActive = active;
+        if (desktopDragChanged)
+            desktopDragChanged(active);
+    }
 
     // The sidebar's folder menu. No windows are open, so a folder's notes come in the store's
     // order; the recolourings are recorded with their hue or colour, and change nothing.
