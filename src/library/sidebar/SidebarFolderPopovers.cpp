@@ -65,20 +65,27 @@ SidebarFolderPopovers::SidebarFolderPopovers(SidebarHost &host, QObject *parent)
     });
 }
 
-SidebarFolderPopovers::~SidebarFolderPopovers() = default;
+SidebarFolderPopovers::~SidebarFolderPopovers()
+{
+    delete m_colorPopover.data();
+    delete m_emojiPicker.data();
+}
 
 QFrame *SidebarFolderPopovers::colorPopover() const
 {
-    return m_colorPopover->popover();
+    return m_colorPopover ? m_colorPopover->popover() : nullptr;
 }
 
 QFrame *SidebarFolderPopovers::emojiPicker() const
 {
-    return m_emojiPicker->popover();
+    return m_emojiPicker ? m_emojiPicker->popover() : nullptr;
 }
 
 void SidebarFolderPopovers::sync()
 {
+    // Nothing shows once the sidebar has gone.
+    if (!m_colorPopover || !m_emojiPicker)
+        return;
     syncColorPopover();
     const int token = m_host.sidebarState().emojiPaletteToken;
     if (token == m_emojiToken)
@@ -128,6 +135,8 @@ QWidget *SidebarFolderPopovers::colorContent(const NoteFolder &folder)
 
 void SidebarFolderPopovers::openEmojiPicker()
 {
+    if (!m_emojiPicker)
+        return;
     closeEmojiPicker();
     m_emojiPickerShown = true;
     const auto &waiting = m_host.sidebarState().emojiPickerFolder;
@@ -151,7 +160,8 @@ void SidebarFolderPopovers::openEmojiPicker()
 void SidebarFolderPopovers::closeEmojiPicker()
 {
     m_emojiPickerShown = false;
-    m_emojiPicker->dismiss();
+    if (m_emojiPicker)
+        m_emojiPicker->dismiss();
 }
 
 QWidget &SidebarFolderPopovers::anchorFor(const std::optional<QUuid> &folderID) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <optional>
 
@@ -37,9 +38,10 @@ private:
     QWidget &anchorFor(const std::optional<QUuid> &folderID) const;
 
     SidebarHost &m_host;
-    SafePopover *m_colorPopover;
+    // Children of the sidebar, which may go first; their bindings read this object.
+    QPointer<SafePopover> m_colorPopover;
     std::optional<QUuid> m_colorPopoverFolderID;
-    SafePopover *m_emojiPicker;
+    QPointer<SafePopover> m_emojiPicker;
     bool m_emojiPickerShown = false;
     // The last token the picker opened for, or the one current when this was made.
     int m_emojiToken;
