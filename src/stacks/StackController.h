@@ -677,6 +677,12 @@ public:
     // The store's notes in the set, by the top edge of their open window; notes without one
     // come last, in the store's order.
     QList<QUuid> notesTopToBottom(const QSet<QUuid> &noteIDs) const;
+    // The notes filed in the folder, in that order.
+    QList<QUuid> folderNoteIDs(const QUuid &folderID) const override;
+    // The library's recolourings of a folder's notes, without a final action.
+    void recolorNotesUniquely(const QList<QUuid> &noteIDs) override;
+    void recolorNotesAsSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue) override;
+    void recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color) override;
     QList<QUuid> membersByColumnTopToBottom(const NoteStack &stack) const;
     using StaggeredRecolour = std::pair<QUuid, NoteRecolourPlan::NoteRecolour>;
     void applyStaggered(const QList<StaggeredRecolour> &changes, std::function<void()> finalAction);

@@ -54,6 +54,14 @@ QList<QUuid> StackController::notesTopToBottom(const QSet<QUuid> &noteIDs) const
     return NoteRecolourPlan::topToBottom(placed);
 }
 
+QList<QUuid> StackController::folderNoteIDs(const QUuid &folderID) const
+{
+    QSet<QUuid> filed;
+    for (const NoteRecord &note : windows.store().notesInFolder(folderID))
+        filed.insert(note.id);
+    return notesTopToBottom(filed);
+}
+
 QList<QUuid> StackController::membersByColumnTopToBottom(const NoteStack &stack) const
 {
     // The pile's columns in the order they were started, not left to right.
@@ -116,6 +124,22 @@ void StackController::recolorNotesWithColor(const QList<QUuid> &noteIDs, StickyC
     for (const QUuid &id : noteIDs)
         changes.append({id, {color, std::nullopt}});
     applyStaggered(changes, std::move(finalAction));
+}
+
+void StackController::recolorNotesUniquely(const QList<QUuid> &noteIDs)
+{
+    recolorNotesWithPalette(noteIDs, {});
+}
+
+void StackController::recolorNotesAsSpectrum(const QList<QUuid> &noteIDs,
+                                             std::optional<double> hue)
+{
+    recolorNotesWithSpectrum(noteIDs, hue, {});
+}
+
+void StackController::recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color)
+{
+    recolorNotesWithColor(noteIDs, color, {});
 }
 
 void StackController::spectrumRecolorStack(NoteStack &stack, std::optional<double> hue)

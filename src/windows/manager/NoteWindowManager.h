@@ -1869,6 +1869,14 @@ public:
     void libraryObserveSidebarSources(QObject *context,
                                       std::function<void(bool active)> desktopDragChanged,
                                       std::function<void()> savedStacksChanged) override;
+
+    // The sidebar's folder menu (windows/services/NoteWindowManager+LibrarySidebarServices.cpp).
+    UserDefaults &libraryUserDefaults() const override { return m_defaults; }
+    void libraryOpenFolderAsStack(const QUuid &folderID) override;
+    QList<QUuid> libraryFolderNoteIDs(const QUuid &folderID) override;
+    void libraryApplyUniqueColors(const QList<QUuid> &noteIDs) override;
+    void libraryApplySpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue) override;
+    void libraryApplyPaperColor(const QList<QUuid> &noteIDs, StickyColor color) override;
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;
     void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;
 

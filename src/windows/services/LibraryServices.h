@@ -20,6 +20,7 @@ class Scheduler;
 struct DeletedNoteEntry;
 struct NotePreview;
 struct NoteRecord;
+class UserDefaults;
 enum class StickyColor : quint8;
 
 // What the library window asks of the window manager: opening notes on the desktop, the
@@ -132,6 +133,20 @@ public:
     virtual void libraryObserveSidebarSources(QObject *context,
                                               std::function<void(bool active)> desktopDragChanged,
                                               std::function<void()> savedStacksChanged) = 0;
+
+    // The sidebar's folder menu.
+    virtual UserDefaults &libraryUserDefaults() const = 0;
+    // The folder's notes in the library's order as one stack on the desktop; too many notes
+    // get the "Stack is full" alert, fewer than two open nothing.
+    virtual void libraryOpenFolderAsStack(const QUuid &folderID) = 0;
+    // The folder's notes by the top edge of their open windows, highest first; notes without
+    // a window after them, in the store's order.
+    virtual QList<QUuid> libraryFolderNoteIDs(const QUuid &folderID) = 0;
+    // Recolourings that change the notes one after the other, 45 ms apart: each a different
+    // colour; shades of the hue (a random one when none); all one paper colour.
+    virtual void libraryApplyUniqueColors(const QList<QUuid> &noteIDs) = 0;
+    virtual void libraryApplySpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue) = 0;
+    virtual void libraryApplyPaperColor(const QList<QUuid> &noteIDs, StickyColor color) = 0;
 
     // Recently Deleted.
     virtual std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) = 0;

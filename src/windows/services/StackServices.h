@@ -21,6 +21,7 @@ class QPointF;
 class QUndoStack;
 class QWidget;
 struct ScreenInfo;
+enum class StickyColor : quint8;
 
 // The stacks, bubbles and the Spring of the desktop, as the window manager drives them. Every
 // default answers as a desktop without stacks does.
@@ -343,4 +344,16 @@ public:
     virtual void confirmMoveNotes(const QList<QUuid> & /*noteIDs*/, const QUuid & /*stackID*/,
                                   QUndoStack * /*undoStack*/)
     {}
+
+    // The library sidebar's folder menu. The folder's notes by the top edge of their open
+    // windows, highest first, the others after them in the store's order; and the
+    // recolourings that change such notes one after the other: each a different colour,
+    // shades of one hue (a random one when none), one paper colour. There are no notes and
+    // nothing changes where there are no stacks.
+    virtual QList<QUuid> folderNoteIDs(const QUuid & /*folderID*/) const { return {}; }
+    virtual void recolorNotesUniquely(const QList<QUuid> & /*noteIDs*/) {}
+    virtual void recolorNotesAsSpectrum(const QList<QUuid> & /*noteIDs*/,
+                                        std::optional<double> /*hue*/)
+    {}
+    virtual void recolorNotesInColor(const QList<QUuid> & /*noteIDs*/, StickyColor /*color*/) {}
 };

@@ -2,6 +2,7 @@
 
 #include "model/note/NoteRecord.h"
 #include "model/previews/NotePreview.h"
+#include "platform/defaults/MemoryUserDefaults.h"
 #include "store/NoteStore.h"
 #include "store/deleted/DeletedNoteEntry.h"
 #include "windows/services/FullPictureCardActions.h"
@@ -186,6 +187,30 @@ public:
             desktopDragChanged(active);
     }
 
+    // The sidebar's folder menu. No windows are open, so a folder's notes come in the store's
+    // order; the recolourings are recorded with their hue or colour, and change nothing.
+    UserDefaults &libraryUserDefaults() const override { return m_defaults; }
+    void libraryOpenFolderAsStack(const QUuid &id) override { record("openFolderAsStack", {id}); }
+    QList<QUuid> libraryFolderNoteIDs(const QUuid &id) override
+    {
+        QList<QUuid> ids;
+        for (const NoteRecord &note : m_store.notesInFolder(id))
+            ids.append(note.id);
+        return ids;
+    }
+    void libraryApplyUniqueColors(const QList<QUuid> &ids) override
+    {
+        record("uniqueColors", ids);
+    }
+    void libraryApplySpectrum(const QList<QUuid> &ids, std::optional<double> hue) override
+    {
+        record("spectrum", ids, hue ? QString::number(*hue, 'f', 4) : QStringLiteral("random"));
+    }
+    void libraryApplyPaperColor(const QList<QUuid> &ids, StickyColor color) override
+    {
+        record("paperColor", ids, StickyPalette::id(color));
+    }
+
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override
     {
         record("restore", {entry.id});
@@ -238,5 +263,6 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     RecentlyDeletedStore *m_deleted;
+    mutable MemoryUserDefaults m_defaults;
     RecordingCardActions m_cardActions{*this};
 };
