@@ -20,7 +20,8 @@ settings="$XDG_CONFIG_HOME/Mirvo/Mirvo.ini"
 folder_names() { jq -r '[.folders[]?.name] | join(",")' "$preferences" 2>/dev/null; }
 folder_id_named() { jq -r --arg name "$1" '.folders[]? | select(.name == $name) | .id | ascii_upcase' "$preferences" 2>/dev/null; }
 trip_folders() { jq -r --arg trip "$trip" '.notes[] | select((.id | ascii_upcase) == $trip) | (.folderIDs // []) | map(ascii_upcase) | join(",")' "$(e2e_notes_file)" 2>/dev/null; }
-category_order() { sed -n 's/^libraryCategoryOrderV1=//p' "$settings" 2>/dev/null; }
+# The ini file quotes a value holding commas.
+category_order() { sed -n 's/^libraryCategoryOrderV1=//p' "$settings" 2>/dev/null | tr -d '"'; }
 
 # The middle of the last logged place of the library's row ("row \"TITLE\"" or "folder ID").
 logged_middle()
@@ -64,7 +65,12 @@ e2e_press Return
 e2e_wait_for "[ \"\$(folder_names)\" = Work ]" || e2e_fail "the folders are '$(folder_names)'"
 work=$(folder_id_named Work)
 
-# Trip's card onto Work's row.
+# New Folder showed the new folder: back in All Notes, Trip's card onto Work's row.
+cards_logged=$(e2e_launch_log_count "library $library card $trip at ")
+read -r x y _ <<<"$(logged_middle 'row "All Notes"')"
+xdotool mousemove --window "$library" "$x" "$y" click 1
+e2e_wait_for "[ \"\$(e2e_launch_log_count 'library $library card $trip at ')\" -gt $cards_logged ]" ||
+    e2e_fail "All Notes shows no card of Trip again"
 read -r from_x from_y _ <<<"$(logged_middle "card $trip")"
 read -r to_x to_y _ <<<"$(logged_middle "folder $work")"
 drag_in_library "$from_x" "$from_y" "$to_x" "$to_y"
@@ -76,16 +82,16 @@ read -r to_x to_y height <<<"$(logged_middle 'row "All Notes"')"
 drag_in_library "$from_x" "$from_y" "$to_x" $((to_y - height / 4))
 e2e_wait_for "[[ \"\$(category_order)\" == recent,* ]]" || e2e_fail "the category order is '$(category_order)'"
 
-# Delete Folder… in Work's menu, confirmed with its default button.
+# Delete Folder… in Work's menu, confirmed: Cancel is the default, Tab reaches Delete Folder.
 read -r x y _ <<<"$(logged_middle "folder $work")"
 e2e_open_popup xdotool mousemove --window "$library" "$x" "$y" click 3
 before=$(e2e_visible_windows)
 e2e_click_menu_row "$E2E_POPUP" "Delete Folder…"
 alert=""
-e2e_wait_for 'alert=$(e2e_new_question_window "$before"); [ -n "$alert" ]' ||
+e2e_wait_for 'alert=$(e2e_new_question_window "$before" "Delete folder? — Mirvo"); [ -n "$alert" ]' ||
     e2e_fail "no question before deleting the folder"
 e2e_give_keyboard "$alert"
-e2e_press Return
+e2e_press Tab space
 e2e_wait_for "[ -z \"\$(folder_names)\" ]" || e2e_fail "the folders are still '$(folder_names)'"
 e2e_wait_for "[ -z \"\$(trip_folders)\" ]" || e2e_fail "Trip is still filed in '$(trip_folders)'"
 [ "$(e2e_note_count)" -eq 1 ] || e2e_fail "notes.json holds $(e2e_note_count) notes"

@@ -8,7 +8,7 @@
 #include "library/sidebar/LibrarySidebarView.h"
 #include "library/sidebar/SidebarCategories.h"
 #include "library/sidebar/SidebarCategoryRow.h"
-#include "library/sidebar/SidebarFolderSection.h"
+#include "library/sidebar/folders/SidebarFolderSection.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/RowPlaceLog.h"
 

@@ -548,13 +548,14 @@ e2e_windows_other_than()
     done
 }
 
-# e2e_new_question_window BEFORE: a window titled "Mirvo" (a question) that is not among the
-# windows listed in BEFORE, and not a menu that is still closing; nothing when none is up.
+# e2e_new_question_window BEFORE [TITLE]: a question window titled TITLE ("Mirvo" when not
+# given; Qt shows any other title as "TITLE — Mirvo") that is not among the windows listed in
+# BEFORE, and not a menu that is still closing; nothing when none is up.
 e2e_new_question_window()
 {
     local window
     for window in $(e2e_windows_other_than "$1"); do
-        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = Mirvo ] || continue
+        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "${2:-Mirvo}" ] || continue
         [[ "$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null)" == *MENU* ]] && continue
         echo "$window"
         return

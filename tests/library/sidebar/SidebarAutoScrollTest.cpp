@@ -1,6 +1,6 @@
 #include "SidebarDragFixture.h"
-#include "library/sidebar/SidebarAutoScroll.h"
-#include "library/sidebar/SidebarScrolling.h"
+#include "library/sidebar/drag/SidebarAutoScroll.h"
+#include "library/sidebar/drag/SidebarScrolling.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "SidebarDragFixture.h"
-#include "library/sidebar/SidebarDragGhost.h"
-#include "library/sidebar/SidebarScrolling.h"
+#include "library/sidebar/drag/SidebarDragGhost.h"
+#include "library/sidebar/drag/SidebarScrolling.h"
 
 // The seven category rows (0 … 210) above two folder rows.
 class SidebarCategoryDragTest : public SidebarDragFixture

@@ -2,7 +2,7 @@
 
 #include "SidebarTestHost.h"
 #include "library/sidebar/SidebarCategories.h"
-#include "library/sidebar/SidebarDragTracker.h"
+#include "library/sidebar/drag/SidebarDragTracker.h"
 #include "model/note/NoteFolder.h"
 #include "platform/input/CursorStack.h"
 

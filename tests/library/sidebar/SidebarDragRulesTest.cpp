@@ -1,6 +1,6 @@
 #include "library/cards/CardDropHitTest.h"
-#include "library/sidebar/SidebarAutoScrollRules.h"
-#include "library/sidebar/SidebarDragRules.h"
+#include "library/sidebar/drag/SidebarAutoScrollRules.h"
+#include "library/sidebar/drag/SidebarDragRules.h"
 #include "model/note/NoteFolder.h"
 
 #include <gtest/gtest.h>

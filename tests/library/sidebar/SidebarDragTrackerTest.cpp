@@ -1,5 +1,5 @@
 #include "SidebarDragFixture.h"
-#include "library/sidebar/SidebarDragGhost.h"
+#include "library/sidebar/drag/SidebarDragGhost.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "MenuTestSupport.h"
 #include "SidebarTestHost.h"
-#include "library/sidebar/SidebarFolderMenu.h"
+#include "library/sidebar/menu/SidebarFolderMenu.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
 #include "model/arrange/NoteRecolourPlan.h"

@@ -1,7 +1,7 @@
 #include "SidebarTestHost.h"
-#include "library/sidebar/SidebarColorPopoverView.h"
-#include "library/sidebar/SidebarFolderActions.h"
-#include "library/sidebar/SidebarFolderPopovers.h"
+#include "library/sidebar/menu/SidebarColorPopoverView.h"
+#include "library/sidebar/menu/SidebarFolderActions.h"
+#include "library/sidebar/menu/SidebarFolderPopovers.h"
 #include "widgets/pickers/EmojiStickerGrid.h"
 #include "widgets/pickers/EmojiStickerPickerView.h"
 

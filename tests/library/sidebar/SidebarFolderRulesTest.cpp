@@ -1,10 +1,10 @@
 #include "SidebarTestHost.h"
 #include "library/cards/FolderMergeRequest.h"
-#include "library/sidebar/SidebarFolderDeletion.h"
-#include "library/sidebar/SidebarFolderDrops.h"
-#include "library/sidebar/SidebarFolderRename.h"
-#include "library/sidebar/SidebarFolderRules.h"
 #include "library/sidebar/SidebarRowLook.h"
+#include "library/sidebar/folders/SidebarFolderDeletion.h"
+#include "library/sidebar/folders/SidebarFolderDrops.h"
+#include "library/sidebar/folders/SidebarFolderRename.h"
+#include "library/sidebar/folders/SidebarFolderRules.h"
 #include "model/library/LibraryDragPayload.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "SidebarTestHost.h"
 #include "library/cards/FolderMergeRequest.h"
-#include "library/sidebar/SidebarFolderAlerts.h"
-#include "library/sidebar/SidebarFolderNameField.h"
-#include "library/sidebar/SidebarFolderRow.h"
-#include "library/sidebar/SidebarFolderSection.h"
+#include "library/sidebar/folders/SidebarFolderAlerts.h"
+#include "library/sidebar/folders/SidebarFolderNameField.h"
+#include "library/sidebar/folders/SidebarFolderRow.h"
+#include "library/sidebar/folders/SidebarFolderSection.h"
 #include "model/library/LibraryDragPayload.h"
 
 #include <QtCore/QMimeData>

@@ -1,6 +1,6 @@
 #include "SidebarTestHost.h"
 #include "library/sidebar/SidebarColors.h"
-#include "library/sidebar/SidebarGhostPayloads.h"
+#include "library/sidebar/drag/SidebarGhostPayloads.h"
 
 using namespace SidebarGhostPayloads;
 

@@ -1,4 +1,4 @@
-#include "library/sidebar/SidebarDragGhost.h"
+#include "library/sidebar/drag/SidebarDragGhost.h"
 
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarRowLook.h"

@@ -1,9 +1,10 @@
-#include "library/sidebar/SidebarFolderRules.h"
+#include "library/sidebar/folders/SidebarFolderRules.h"
 
 #include "library/sidebar/SidebarColors.h"
-#include "library/sidebar/SidebarFolderRename.h"
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
+#include "library/sidebar/folders/SidebarFolderRename.h"
+#include "library/sidebar/menu/SidebarFolderActions.h"
 #include "model/note/NoteFolder.h"
 #include "model/values/UniqueNumberedName.h"
 #include "store/NoteStore.h"
@@ -40,11 +41,10 @@ void handleFolderRowDoubleTap(SidebarHost &host, double rowLocalX, const NoteFol
         return;
     }
     if (SidebarColors::folderEmoji(folder.glyphEmoji)) {
-        state.emojiPickerFolder = folder;
-        ++state.emojiPaletteToken;
-    } else {
-        state.colorPickerFolder = folder;
+        SidebarFolderActions::requestEmoji(host, folder);
+        return;
     }
+    state.colorPickerFolder = folder;
     host.stateDidChange();
 }
 

@@ -1,4 +1,4 @@
-#include "library/sidebar/SidebarColorNotesMenu.h"
+#include "library/sidebar/menu/SidebarColorNotesMenu.h"
 
 #include "library/sidebar/SidebarColors.h"
 #include "model/appearance/StickyColor.h"

@@ -10,8 +10,6 @@ struct NoteFolder;
 // shared state; the rest goes to the store, which ignores a folder that has gone meanwhile.
 namespace SidebarFolderActions {
 
-// The menu's Rename: the name first, then the folder, which opens the row's name field.
-void beginRename(SidebarHost &host, const NoteFolder &folder);
 // The folder waits for an emoji, then the picker is asked to open once.
 void requestEmoji(SidebarHost &host, const NoteFolder &folder);
 // The first character of `picked` becomes the waiting folder's emoji; the folder stops

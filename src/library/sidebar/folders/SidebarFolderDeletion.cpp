@@ -1,4 +1,4 @@
-#include "library/sidebar/SidebarFolderDeletion.h"
+#include "library/sidebar/folders/SidebarFolderDeletion.h"
 
 #include "library/cards/FolderMergeRequest.h"
 #include "library/sidebar/SidebarHost.h"

@@ -1,7 +1,7 @@
-#include "library/sidebar/SidebarFolderSection.h"
+#include "library/sidebar/folders/SidebarFolderSection.h"
 
-#include "library/sidebar/SidebarFolderRow.h"
-#include "library/sidebar/SidebarFoldersHeader.h"
+#include "library/sidebar/folders/SidebarFolderRow.h"
+#include "library/sidebar/folders/SidebarFoldersHeader.h"
 #include "model/note/NoteFolder.h"
 
 #include <QtCore/QHash>

@@ -1,4 +1,4 @@
-#include "library/sidebar/SidebarColorPopoverView.h"
+#include "library/sidebar/menu/SidebarColorPopoverView.h"
 
 #include "library/sidebar/SidebarColors.h"
 #include "widgets/glyphs/SymbolRegistry.h"

@@ -1,4 +1,4 @@
-#include "library/sidebar/SidebarDragRules.h"
+#include "library/sidebar/drag/SidebarDragRules.h"
 
 #include "library/cards/CardDropHitTest.h"
 #include "model/note/NoteFolder.h"

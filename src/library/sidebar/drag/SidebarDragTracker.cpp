@@ -1,11 +1,11 @@
-#include "library/sidebar/SidebarDragTracker.h"
+#include "library/sidebar/drag/SidebarDragTracker.h"
 
-#include "library/sidebar/SidebarDragActions.h"
-#include "library/sidebar/SidebarDragGhost.h"
 #include "library/sidebar/SidebarHost.h"
-#include "platform/time/Scheduler.h"
 #include "library/sidebar/SidebarState.h"
+#include "library/sidebar/drag/SidebarDragActions.h"
+#include "library/sidebar/drag/SidebarDragGhost.h"
 #include "platform/input/CursorStack.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 
 #include <QtCore/QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/sidebar/SidebarFolderNameField.h"
+#include "library/sidebar/folders/SidebarFolderNameField.h"
 #include "model/note/NoteFolder.h"
 
 #include <QtCore/QPointer>

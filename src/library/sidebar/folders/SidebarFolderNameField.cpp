@@ -1,4 +1,4 @@
-#include "library/sidebar/SidebarFolderNameField.h"
+#include "library/sidebar/folders/SidebarFolderNameField.h"
 
 #include "model/values/Logging.h"
 #include "platform/desktop/Fonts.h"

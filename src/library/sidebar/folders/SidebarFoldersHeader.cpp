@@ -1,9 +1,9 @@
-#include "library/sidebar/SidebarFoldersHeader.h"
+#include "library/sidebar/folders/SidebarFoldersHeader.h"
 
-#include "library/sidebar/SidebarFolderRename.h"
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarRowLook.h"
 #include "library/sidebar/SidebarState.h"
+#include "library/sidebar/folders/SidebarFolderRename.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 

@@ -1,9 +1,9 @@
-#include "library/sidebar/SidebarFolderAlerts.h"
+#include "library/sidebar/folders/SidebarFolderAlerts.h"
 
 #include "library/cards/FolderMergeRequest.h"
-#include "library/sidebar/SidebarFolderDeletion.h"
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
+#include "library/sidebar/folders/SidebarFolderDeletion.h"
 #include "model/note/NoteFolder.h"
 #include "model/values/Identifier.h"
 

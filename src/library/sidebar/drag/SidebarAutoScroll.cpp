@@ -1,11 +1,11 @@
-#include "library/sidebar/SidebarAutoScroll.h"
+#include "library/sidebar/drag/SidebarAutoScroll.h"
 
 #include "library/cards/LibraryCardDragController.h"
-#include "library/sidebar/SidebarAutoScrollRules.h"
-#include "library/sidebar/SidebarDragActions.h"
-#include "library/sidebar/SidebarDragRules.h"
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
+#include "library/sidebar/drag/SidebarAutoScrollRules.h"
+#include "library/sidebar/drag/SidebarDragActions.h"
+#include "library/sidebar/drag/SidebarDragRules.h"
 #include "model/note/NoteFolder.h"
 #include "platform/time/Scheduler.h"
 

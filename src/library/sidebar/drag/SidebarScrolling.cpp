@@ -1,4 +1,4 @@
-#include "library/sidebar/SidebarScrolling.h"
+#include "library/sidebar/drag/SidebarScrolling.h"
 
 #include "library/sidebar/SidebarCategories.h"
 #include "library/sidebar/SidebarHost.h"

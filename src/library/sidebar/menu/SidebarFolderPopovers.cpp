@@ -1,10 +1,10 @@
-#include "library/sidebar/SidebarFolderPopovers.h"
+#include "library/sidebar/menu/SidebarFolderPopovers.h"
 
-#include "library/sidebar/SidebarColorPopoverView.h"
 #include "library/sidebar/SidebarColors.h"
-#include "library/sidebar/SidebarFolderActions.h"
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
+#include "library/sidebar/menu/SidebarColorPopoverView.h"
+#include "library/sidebar/menu/SidebarFolderActions.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/pickers/EmojiStickerPickerView.h"

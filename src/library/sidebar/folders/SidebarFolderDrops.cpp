@@ -1,4 +1,4 @@
-#include "library/sidebar/SidebarFolderDrops.h"
+#include "library/sidebar/folders/SidebarFolderDrops.h"
 
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"

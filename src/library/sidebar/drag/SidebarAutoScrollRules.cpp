@@ -1,4 +1,4 @@
-#include "library/sidebar/SidebarAutoScrollRules.h"
+#include "library/sidebar/drag/SidebarAutoScrollRules.h"
 
 namespace {
 

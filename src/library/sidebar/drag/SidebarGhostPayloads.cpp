@@ -1,11 +1,11 @@
-#include "library/sidebar/SidebarGhostPayloads.h"
+#include "library/sidebar/drag/SidebarGhostPayloads.h"
 
 #include "library/cards/LibraryCardDragController.h"
 #include "library/sidebar/SidebarCategories.h"
 #include "library/sidebar/SidebarColors.h"
-#include "library/sidebar/SidebarDragRules.h"
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
+#include "library/sidebar/drag/SidebarDragRules.h"
 #include "model/note/NoteFolder.h"
 
 #include <QtCore/QCoreApplication>

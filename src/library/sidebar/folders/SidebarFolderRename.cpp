@@ -1,8 +1,8 @@
-#include "library/sidebar/SidebarFolderRename.h"
+#include "library/sidebar/folders/SidebarFolderRename.h"
 
-#include "library/sidebar/SidebarFolderRules.h"
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
+#include "library/sidebar/folders/SidebarFolderRules.h"
 #include "model/note/NoteFolder.h"
 #include "model/values/TextCharacters.h"
 #include "platform/time/Scheduler.h"

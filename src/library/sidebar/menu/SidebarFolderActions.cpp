@@ -1,4 +1,4 @@
-#include "library/sidebar/SidebarFolderActions.h"
+#include "library/sidebar/menu/SidebarFolderActions.h"
 
 #include "library/cards/FolderMergeRequest.h"
 #include "library/sidebar/SidebarHost.h"
@@ -11,14 +11,6 @@
 #include <utility>
 
 namespace SidebarFolderActions {
-
-void beginRename(SidebarHost &host, const NoteFolder &folder)
-{
-    SidebarState &state = host.sidebarState();
-    state.renameText = folder.name;
-    state.renamingFolder = folder;
-    host.stateDidChange();
-}
 
 void requestEmoji(SidebarHost &host, const NoteFolder &folder)
 {

@@ -1,10 +1,11 @@
-#include "library/sidebar/SidebarFolderMenu.h"
+#include "library/sidebar/menu/SidebarFolderMenu.h"
 
-#include "library/sidebar/SidebarColorNotesMenu.h"
 #include "library/sidebar/SidebarColors.h"
-#include "library/sidebar/SidebarFolderActions.h"
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
+#include "library/sidebar/folders/SidebarFolderRename.h"
+#include "library/sidebar/menu/SidebarColorNotesMenu.h"
+#include "library/sidebar/menu/SidebarFolderActions.h"
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
 #include "widgets/RowPlaceLog.h"
@@ -113,7 +114,7 @@ void fill(QMenu &menu, SidebarHost &host, const QUuid &folderID)
         menu.addSeparator();
     }
     addFolderMenuAction(menu, folderMenuText("Rename"), QStringLiteral("rename"),
-                        [&host, folder] { SidebarFolderActions::beginRename(host, folder); });
+                        [&host, folder] { SidebarFolderRename::beginFolderRename(host, folder); });
     addFolderMenuAction(
         menu, hasEmoji ? folderMenuText("Change Emoji Icon…") : folderMenuText("Add Emoji Icon…"),
         QStringLiteral("emoji"),
