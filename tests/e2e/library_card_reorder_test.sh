@@ -55,12 +55,9 @@ kept_order()
 # Opens the library from the tray and shows the folder; waits until all four cards are logged.
 open_folder_in_library()
 {
-    local icon folder_line="" x y width height id
-    icon=$(e2e_wait_for_window '^Mirvo$')
-    e2e_open_popup xdotool mousemove --window "$icon" 11 11 click 1
-    e2e_click_menu_row "$E2E_POPUP" "Mirvo Library"
-    e2e_wait_for_log "library window shown"
-    library=$(e2e_wait_for_window '^Mirvo Library$')
+    local folder_line="" x y width height id
+    e2e_open_library
+    library=$E2E_LIBRARY
     e2e_wait_for "folder_line=\$(e2e_launch_log | grep -F -- 'library $library folder $trips at ' | tail -n 1); [ -n \"\$folder_line\" ]" ||
         e2e_fail "the library logged no row of the folder"
     # All Notes shows the four first: their lines are in before the folder is chosen.

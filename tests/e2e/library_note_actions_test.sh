@@ -40,23 +40,10 @@ listed_deleted() { jq -r '[.entries[].id | ascii_upcase] | sort | join(" ")' "$d
 
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 2 notes"
-icon=$(e2e_wait_for_window '^Mirvo$')
-e2e_open_popup xdotool mousemove --window "$icon" 11 11 click 1
-e2e_click_menu_row "$E2E_POPUP" "Mirvo Library"
-e2e_wait_for_log "library window shown"
-library=$(e2e_wait_for_window '^Mirvo Library$')
-
-# The middle of a card's last logged place, "x y"; fails when none is logged.
-card_middle()
-{
-    local line="" x y width height
-    e2e_wait_for "line=\$(e2e_launch_log | grep -F -- 'library $library card $1 at ' | tail -n 1); [ -n \"\$line\" ]" ||
-        e2e_fail "All Notes shows no card of $1"
-    read -r x y width height <<<"${line##* at }"
-    echo "$((x + width / 2)) $((y + height / 2))"
-}
-read -r budget_x budget_y <<<"$(card_middle "$budget")"
-read -r trip_x trip_y <<<"$(card_middle "$trip")"
+e2e_open_library
+library=$E2E_LIBRARY
+read -r budget_x budget_y _ <<<"$(e2e_library_place_middle "$library" "card $budget")"
+read -r trip_x trip_y _ <<<"$(e2e_library_place_middle "$library" "card $trip")"
 
 # Both selected: a click, then a Ctrl+click. The right click on Trip, already selected, keeps
 # both; the menu it opens says so.

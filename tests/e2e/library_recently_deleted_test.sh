@@ -58,10 +58,8 @@ e2e_wait_for "[ \"\$(listed)\" = '$trip $plan' ]" || e2e_fail "Recently Deleted 
 e2e_wait_for '[ "$(jq ".notes | length" "$(e2e_notes_file)")" = 0 ]' || e2e_fail "notes.json still holds notes"
 
 # The tray's menu row of that title, clicked where the menu logged it.
-e2e_open_popup xdotool mousemove --window "$icon" 11 11 click 1
-e2e_click_menu_row "$E2E_POPUP" "Mirvo Library"
-e2e_wait_for_log "library window shown"
-library=$(e2e_wait_for_window '^Mirvo Library$')
+e2e_open_library
+library=$E2E_LIBRARY
 read -r _ _ width height <<<"$(e2e_window_geometry "$library")"
 [ "$width" -ge 880 ] && [ "$height" -ge 540 ] || e2e_fail "the library is only ${width}x$height"
 

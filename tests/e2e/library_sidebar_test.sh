@@ -23,15 +23,6 @@ trip_folders() { jq -r --arg trip "$trip" '.notes[] | select((.id | ascii_upcase
 # The ini file quotes a value holding commas.
 category_order() { sed -n 's/^libraryCategoryOrderV1=//p' "$settings" 2>/dev/null | tr -d '"'; }
 
-# The middle of the last logged place of the library's row ("row \"TITLE\"" or "folder ID").
-logged_middle()
-{
-    local line="" x y width height
-    e2e_wait_for "line=\$(e2e_launch_log | grep -F -- 'library $library $1 at ' | tail -n 1); [ -n \"\$line\" ]" ||
-        e2e_fail "the library logged no $1"
-    read -r x y width height <<<"${line##* at }"
-    echo "$((x + width / 2)) $((y + height / 2)) $height"
-}
 # drag_in_library FROM_X FROM_Y TO_X TO_Y: held, moved in small steps, released. The pauses only
 # pace the pointer; what follows waits on the files.
 drag_in_library()
@@ -49,11 +40,9 @@ drag_in_library()
 
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 1 notes"
-icon=$(e2e_wait_for_window '^Mirvo$')
-e2e_open_popup xdotool mousemove --window "$icon" 11 11 click 1
-e2e_click_menu_row "$E2E_POPUP" "Mirvo Library"
-e2e_wait_for_log "library window shown"
-library=$(e2e_wait_for_window '^Mirvo Library$')
+e2e_open_library
+library=$E2E_LIBRARY
+logged_middle() { e2e_library_place_middle "$library" "$1"; }
 
 # New Folder: the field opens with the new name selected; typing replaces it.
 read -r x y _ <<<"$(logged_middle 'row "New Folder"')"

@@ -2,7 +2,7 @@
 
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
-#include "model/library/LibraryDragPayload.h"
+#include "library/sidebar/folders/SidebarFolderDrops.h"
 #include "model/note/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "windows/services/LibraryServices.h"
@@ -175,29 +175,12 @@ qsizetype categoryCount(const Category &category, const SidebarCounts &counts,
     }
 }
 
-QList<QUuid> stackableNoteIDs(const QStringList &items, const NoteStore &store)
-{
-    QSet<QUuid> live;
-    for (const NoteRecord &note : store.notes())
-        live.insert(note.id);
-    QList<QUuid> ids;
-    QSet<QUuid> taken;
-    for (const QUuid &id : parseLibraryDragPayloads(items)) {
-        // A repeated or deleted note would pass the count and then fail the stack itself.
-        if (live.contains(id) && !taken.contains(id)) {
-            taken.insert(id);
-            ids.append(id);
-        }
-    }
-    return ids;
-}
-
 bool handleCategoryDrop(const QStringList &items, const LibrarySection &section,
                         const NoteStore &store, LibraryServices &services)
 {
     if (section.kind() != LibrarySection::Kind::stacks)
         return false;
-    const QList<QUuid> ids = stackableNoteIDs(items, store);
+    const QList<QUuid> ids = SidebarFolderDrops::liveDroppedNoteIDs(items, store);
     if (ids.size() < 2)
         return false;
     services.libraryConfirmCreateStack(ids);

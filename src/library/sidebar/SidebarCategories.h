@@ -23,11 +23,11 @@ inline constexpr auto orderDefaultsKey = "libraryCategoryOrderV1";
 
 struct Category
 {
-    QString id;       // "all", "favorites", "stacks", "reminders", "locked", "recent", "deleted"
+    QString id; // "all", "favorites", "stacks", "reminders", "locked", "recent", "deleted"
     LibrarySection section;
-    QString title;    // "All Notes", …
-    QString symbol;   // the symbol name of widgets/SymbolGlyphs
-    QString tintHex;  // "9FC6E8", …
+    QString title;   // "All Notes", …
+    QString symbol;  // the symbol name of widgets/SymbolGlyphs
+    QString tintHex; // "9FC6E8", …
 };
 // In the default order.
 const QList<Category> &catalogue();
@@ -43,8 +43,7 @@ QStringList reorderedCategoryOrder(const QString &id, const QString &target,
 
 // The order after moving `id` one place up (offset -1) or down (+1); none when it cannot move
 // (the first up, the one above "deleted" down, "deleted" itself, an id not in the order).
-std::optional<QStringList> orderMovedByOne(const QString &id, int offset,
-                                           const QStringList &order);
+std::optional<QStringList> orderMovedByOne(const QString &id, int offset, const QStringList &order);
 // Moves the category one place, stores the new order and scrolls its row into view; nothing is
 // written when it cannot move.
 void moveCategory(SidebarHost &host, const QString &id, int offset);
@@ -56,8 +55,6 @@ SidebarCounts currentSidebarCounts(const NoteStore &store);
 qsizetype categoryCount(const Category &category, const SidebarCounts &counts,
                         qsizetype savedStacks, qsizetype deletedEntries);
 
-// The live notes named by dropped "notes:" texts or single ids, each once, in drop order.
-QList<QUuid> stackableNoteIDs(const QStringList &items, const NoteStore &store);
 // A drop on a category row: only Stacks takes notes, two or more live ones, and asks whether to
 // stack them. Whether the drop was taken.
 bool handleCategoryDrop(const QStringList &items, const LibrarySection &section,

@@ -5,6 +5,7 @@
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
 #include "platform/desktop/Fonts.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
@@ -18,12 +19,6 @@ namespace {
 constexpr double sidebarRowLookCornerRadius = 6;
 constexpr double sidebarRowLookInsetX = 8;
 constexpr double sidebarRowLookInsetY = 1;
-
-QColor sidebarRowLookWithAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(color.alphaF() * alpha));
-    return color;
-}
 
 } // namespace
 
@@ -55,7 +50,7 @@ QColor primaryColor(bool isDark)
 QColor titleColor(bool selected, bool isDark)
 {
     return selected ? SidebarColors::librarySelectedRowForeground()
-                    : sidebarRowLookWithAlpha(primaryColor(isDark), 0.9);
+                    : ColorMixing::withOpacity(primaryColor(isDark), 0.9);
 }
 
 bool isSelected(const SidebarHost &host, const LibrarySection &section)
@@ -73,8 +68,8 @@ Badge sidebarRowBadge(SidebarHost &host, qsizetype count, const LibrarySection &
     // The secondary label colour is the primary one at half strength.
     const QColor color =
         isSelected(host, section)
-            ? sidebarRowLookWithAlpha(SidebarColors::librarySelectedRowForeground(), 0.7)
-            : sidebarRowLookWithAlpha(primaryColor(host.isDark()), 0.5 * 0.8);
+            ? ColorMixing::withOpacity(SidebarColors::librarySelectedRowForeground(), 0.7)
+            : ColorMixing::withOpacity(primaryColor(host.isDark()), 0.5 * 0.8);
     return {QCoreApplication::translate("SidebarRowLook", "%1").arg(count), color};
 }
 
@@ -84,8 +79,8 @@ std::optional<Background> sidebarRowBackground(SidebarHost &host, const LibraryS
     if (isDropTarget(host, section)) {
         // The plain tint, not fitted to the appearance.
         const QColor tint = SidebarColors::sectionTint(section, store);
-        return Background{Background::Kind::dropTarget, sidebarRowLookWithAlpha(tint, 0.22),
-                          sidebarRowLookWithAlpha(tint, 0.55)};
+        return Background{Background::Kind::dropTarget, ColorMixing::withOpacity(tint, 0.22),
+                          ColorMixing::withOpacity(tint, 0.55)};
     }
     if (isSelected(host, section))
         return Background{Background::Kind::selected,
@@ -93,7 +88,8 @@ std::optional<Background> sidebarRowBackground(SidebarHost &host, const LibraryS
                           std::nullopt};
     if (host.sidebarState().hoveredSection == section)
         return Background{Background::Kind::hovered,
-                          sidebarRowLookWithAlpha(primaryColor(host.isDark()), 0.06), std::nullopt};
+                          ColorMixing::withOpacity(primaryColor(host.isDark()), 0.06),
+                          std::nullopt};
     return std::nullopt;
 }
 

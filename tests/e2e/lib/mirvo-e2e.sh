@@ -548,6 +548,29 @@ e2e_windows_other_than()
     done
 }
 
+# e2e_open_library: the tray's "Mirvo Library"; sets E2E_LIBRARY to the library window once it
+# has shown.
+e2e_open_library()
+{
+    local icon
+    icon=$(e2e_wait_for_window '^Mirvo$')
+    e2e_open_popup xdotool mousemove --window "$icon" 11 11 click 1
+    e2e_click_menu_row "$E2E_POPUP" "Mirvo Library"
+    e2e_wait_for_log "library window shown"
+    E2E_LIBRARY=$(e2e_wait_for_window '^Mirvo Library$')
+}
+
+# e2e_library_place_middle LIBRARY WHAT: "x y height" of the middle of the last place the library
+# window logged for WHAT ('row "All Notes"', "folder ID", "card ID"); waits for one to be logged.
+e2e_library_place_middle()
+{
+    local line="" x y width height
+    e2e_wait_for "line=\$(e2e_launch_log | grep -F -- 'library $1 $2 at ' | tail -n 1); [ -n \"\$line\" ]" ||
+        e2e_fail "the library logged no $2"
+    read -r x y width height <<<"${line##* at }"
+    echo "$((x + width / 2)) $((y + height / 2)) $height"
+}
+
 # e2e_new_question_window BEFORE [TITLE]: a question window titled TITLE ("Mirvo" when not
 # given; Qt shows any other title as "TITLE — Mirvo") that is not among the windows listed in
 # BEFORE, and not a menu that is still closing; nothing when none is up.

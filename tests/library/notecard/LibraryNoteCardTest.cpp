@@ -1,7 +1,8 @@
 #include "LibraryCardTestBed.h"
+#include "LibraryTestNote.h"
 #include "library/attachments/GridAttachmentCluster.h"
-#include "library/cardbody/CardBodyView.h"
 #include "library/cardbody/CardBodyPlanNodes.h"
+#include "library/cardbody/CardBodyView.h"
 #include "library/cardbody/CardNode.h"
 #include "library/list/LibraryPointerEventState.h"
 #include "library/notecard/LibraryCardActionsButton.h"
@@ -64,13 +65,8 @@ protected:
 
     QUuid addNote(const QString &title)
     {
-        NoteRecord record;
-        record.id = Identifier::make();
-        record.title = title;
+        NoteRecord record = libraryTestNote(title, nowSeconds);
         record.text = QStringLiteral("Milk, eggs and bread");
-        record.modifiedAt = Date(nowSeconds - 100);
-        record.contentEditedAt = record.modifiedAt;
-        record.frame = Rect(100, 200, 300, 400);
         store->insertNote(record);
         return record.id;
     }
@@ -459,8 +455,12 @@ TEST_F(LibraryNoteCardTest, AssistiveToolsReadOneSelectedButton)
     card->setAccessibilityActions([&] {
         LibraryNoteCard::AccessibleActions actions;
         actions.primaryName = QStringLiteral("Open");
-        actions.primary = [&opened] { opened = true; };
-        actions.actions = {{noteID, QStringLiteral("Move Up"), [&moved] { moved = true; }}};
+        actions.primary = [&opened] {
+            opened = true;
+        };
+        actions.actions = {{noteID, QStringLiteral("Move Up"), [&moved] {
+                                moved = true;
+                            }}};
         return actions;
     });
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(card);

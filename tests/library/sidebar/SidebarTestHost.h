@@ -1,12 +1,11 @@
 #pragma once
 
-#include "../window/RecordingLibraryServices.h"
+#include "LibraryTestNote.h"
 #include "TestSupport.h"
 #include "library/cards/LibraryCardDragController.h"
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
 #include "model/library/LibraryDataModel.h"
-#include "store/LibraryStoreFeed.h"
 #include "model/note/NoteCrypto.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/NoteRecord.h"
@@ -14,9 +13,11 @@
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
+#include "store/LibraryStoreFeed.h"
 #include "store/NoteStore.h"
 #include "store/StoreEnvironment.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "window/RecordingLibraryServices.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
@@ -102,15 +103,7 @@ public:
 
     QUuid addNote(const QString &title, bool pinned = false, bool locked = false)
     {
-        NoteRecord record;
-        record.id = Identifier::make();
-        record.title = title;
-        record.text = title;
-        record.isPinned = pinned;
-        record.isLocked = locked;
-        record.modifiedAt = Date(nowSeconds - 100);
-        record.contentEditedAt = record.modifiedAt;
-        record.frame = Rect(100, 200, 300, 400);
+        const NoteRecord record = libraryTestNote(title, nowSeconds, pinned, locked);
         m_store->insertNote(record);
         return record.id;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibraryTestNote.h"
 #include "RecordingLibraryServices.h"
 #include "TestSupport.h"
 #include "library/view/LibraryView.h"
@@ -55,15 +56,7 @@ protected:
 
     QUuid addNote(const QString &title, bool pinned = false, bool locked = false)
     {
-        NoteRecord record;
-        record.id = Identifier::make();
-        record.title = title;
-        record.text = title;
-        record.isPinned = pinned;
-        record.isLocked = locked;
-        record.modifiedAt = Date(nowSeconds - 100);
-        record.contentEditedAt = record.modifiedAt;
-        record.frame = Rect(100, 200, 300, 400);
+        const NoteRecord record = libraryTestNote(title, nowSeconds, pinned, locked);
         store->insertNote(record);
         return record.id;
     }

@@ -8,6 +8,7 @@
 #include "library/sidebar/drag/SidebarAutoScrollRules.h"
 #include "library/sidebar/drag/SidebarDragRules.h"
 #include "library/sidebar/drag/SidebarGhostPayloads.h"
+#include "library/sidebar/folders/SidebarFolderDrops.h"
 #include "model/note/NoteFolder.h"
 #include "platform/input/CursorStack.h"
 #include "store/NoteStore.h"
@@ -45,16 +46,6 @@ bool sidebarDragBegin(SidebarHost &host, Point start)
         return true;
     }
     return false;
-}
-
-void sidebarDragSetMergeTarget(SidebarHost &host, const std::optional<QUuid> &merge,
-                               const std::optional<int> &index)
-{
-    SidebarState &state = host.sidebarState();
-    state.folderMergeTargetID = merge;
-    state.folderDropIndex = index;
-    state.dropTarget = merge ? std::optional(LibrarySection::folder(*merge)) : std::nullopt;
-    host.stateDidChange();
 }
 
 void sidebarDragMoveFolder(SidebarHost &host, const QUuid &folderID, int index)
@@ -161,7 +152,7 @@ void updateFolderDropTarget(SidebarHost &host, const QUuid &folderID)
               : SidebarDragRules::folderInsertionIndex(folders, frames, folderID, point);
     if (merge == state.folderMergeTargetID && index == state.folderDropIndex)
         return;
-    sidebarDragSetMergeTarget(host, merge, index);
+    SidebarFolderDrops::setFolderMergeTarget(host, merge, index);
 }
 
 void refreshCategoryDropTarget(SidebarHost &host)

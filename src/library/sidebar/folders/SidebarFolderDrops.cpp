@@ -22,13 +22,18 @@ QList<QUuid> liveDroppedNoteIDs(const QStringList &texts, const QSet<QUuid> &liv
     return kept;
 }
 
-bool dropNotesOnFolder(SidebarHost &host, const QStringList &texts, const QUuid &folderID)
+QList<QUuid> liveDroppedNoteIDs(const QStringList &texts, const NoteStore &store)
 {
-    NoteStore &store = host.store();
     QSet<QUuid> live;
     for (const NoteRecord &note : store.notes())
         live.insert(note.id);
-    const QList<QUuid> noteIDs = liveDroppedNoteIDs(texts, live);
+    return liveDroppedNoteIDs(texts, live);
+}
+
+bool dropNotesOnFolder(SidebarHost &host, const QStringList &texts, const QUuid &folderID)
+{
+    NoteStore &store = host.store();
+    const QList<QUuid> noteIDs = liveDroppedNoteIDs(texts, store);
     if (noteIDs.isEmpty() || !store.folderByID(folderID))
         return false;
     store.addNotesToFolder(noteIDs, folderID);

@@ -6,6 +6,7 @@
 #include <QtCore/QUuid>
 #include <optional>
 
+class NoteStore;
 class SidebarHost;
 
 // Notes dropped on a folder row from another program or window ("notes:" text, or one bare
@@ -15,6 +16,9 @@ namespace SidebarFolderDrops {
 
 // The notes a drop names that still exist, each once, in the order they first appear.
 QList<QUuid> liveDroppedNoteIDs(const QStringList &texts, const QSet<QUuid> &liveNoteIDs);
+// The same against the store's notes: a repeated or deleted note would pass a count and then
+// fail the operation itself.
+QList<QUuid> liveDroppedNoteIDs(const QStringList &texts, const NoteStore &store);
 // False, changing nothing, when no live note is named or the folder is gone.
 bool dropNotesOnFolder(SidebarHost &host, const QStringList &texts, const QUuid &folderID);
 // A drag entered (targeted) or left the folder's row.

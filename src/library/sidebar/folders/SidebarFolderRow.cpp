@@ -11,6 +11,7 @@
 #include "platform/desktop/Fonts.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QAccessible>
@@ -29,12 +30,6 @@ constexpr double folderRowBadgeRight = 18;
 constexpr double folderRowDropScale = 1.18;
 constexpr double folderRowLineHeight = 2.5;
 constexpr double folderRowLineInset = 6;
-
-QColor folderRowWithAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(color.alphaF() * alpha));
-    return color;
-}
 
 QAccessibleInterface *makeFolderRowAccessible(const QString &, QObject *object)
 {
@@ -193,9 +188,9 @@ void SidebarFolderRow::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(folderRowTitleX, 0, available + 1, box.height()),
                          Qt::AlignVCenter | Qt::AlignLeft, title);
         if (pinned) {
-            const QColor color = selected
-                                     ? SidebarColors::librarySelectedRowForeground()
-                                     : folderRowWithAlpha(SidebarRowLook::primaryColor(dark), 0.5);
+            const QColor color =
+                selected ? SidebarColors::librarySelectedRowForeground()
+                         : ColorMixing::withOpacity(SidebarRowLook::primaryColor(dark), 0.5);
             const double x = folderRowTitleX + metrics.horizontalAdvance(title) + 8;
             SymbolRegistry::draw(painter, u"pin", QRectF(x, box.height() / 2 - 5 + 1, 10, 10),
                                  color);
@@ -228,9 +223,9 @@ void SidebarFolderRow::paintIcon(QPainter &painter, bool selected, bool dropTarg
         painter.drawText(QRectF(-14, -12, 28, 24), Qt::AlignCenter, *emoji);
     } else {
         const QColor color =
-            selected
-                ? SidebarColors::librarySelectedRowForeground()
-                : folderRowWithAlpha(SidebarFolderRules::folderTint(m_host, m_folder.id), 0.85);
+            selected ? SidebarColors::librarySelectedRowForeground()
+                     : ColorMixing::withOpacity(SidebarFolderRules::folderTint(m_host, m_folder.id),
+                                                0.85);
         const double side = Fonts::points(SidebarRowLook::iconFont());
         SymbolRegistry::draw(painter, u"folder.fill", QRectF(-side / 2, -side / 2, side, side),
                              color);
