@@ -124,7 +124,7 @@ void NoteStore::moveFolder(const QUuid &id, const std::optional<QUuid> &beforeID
     foldersDidChange();
 }
 
-void NoteStore::deleteFolder(const QUuid &id)
+void NoteStore::deleteFolder(QUuid id)
 {
     AppPreferences preferences = m_preferences;
     const std::optional<QList<QUuid>> renumbered =
@@ -151,7 +151,7 @@ void NoteStore::deleteFolder(const QUuid &id)
     Q_EMIT foldersChanged();
 }
 
-QSet<QUuid> NoteStore::mergeFolder(const QUuid &sourceID, const QUuid &destinationID)
+QSet<QUuid> NoteStore::mergeFolder(QUuid sourceID, QUuid destinationID)
 {
     if (sourceID == destinationID || !folderByID(sourceID) || !folderByID(destinationID))
         return {};

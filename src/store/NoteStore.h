@@ -178,9 +178,10 @@ public:
     void setFolderGlyphEmoji(const QUuid &id, const std::optional<QString> &glyph);
     void setFolderPinned(const QUuid &id, bool pinned);
     void moveFolder(const QUuid &id, const std::optional<QUuid> &beforeID);
-    // The folder's notes stay, unfiled from it.
-    void deleteFolder(const QUuid &id);
-    QSet<QUuid> mergeFolder(const QUuid &sourceID, const QUuid &destinationID);
+    // The folder's notes stay, unfiled from it. The ids are taken by value: a caller may name
+    // them from the folders these replace.
+    void deleteFolder(QUuid id);
+    QSet<QUuid> mergeFolder(QUuid sourceID, QUuid destinationID);
 
     // Several notes at once (NoteStore+Favorites.cpp): each changed note is stamped, marked
     // and published in one go; gives the notes that changed. Colour changes and their undo
