@@ -1,6 +1,8 @@
 #include "SidebarDragFixture.h"
 #include "library/sidebar/drag/SidebarDragGhost.h"
 
+#include <QtWidgets/QGraphicsDropShadowEffect>
+
 namespace {
 
 SidebarDragGhost *sidebarDragTestGhost(SidebarTestHost &host)
@@ -236,4 +238,22 @@ TEST_F(SidebarDragTrackerTest, GhostSitsOverTheRowAndFollowsThePointerVertically
     host.dark = true;
     EXPECT_EQ(ghost->grab().toImage().pixelColor(inside), QColor(56, 56, 56));
     release(QPoint(30, 95));
+}
+
+TEST_F(SidebarDragTrackerTest, SwitchingToDarkMidDragDeepensTheGhostsShadow)
+{
+    makeFolders(2);
+    build();
+    press(rowCentre(0));
+    moveTo(QPoint(120, 50));
+    auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(
+        sidebarDragTestGhost(host)->graphicsEffect());
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_NEAR(shadow->color().alphaF(), 0.22, 0.01);
+    host.dark = true;
+    AppPreferences preferences = host.store().preferences();
+    preferences.isDarkMode = !preferences.isDarkMode;
+    host.store().setPreferences(preferences);
+    EXPECT_NEAR(shadow->color().alphaF(), 0.45, 0.01);
+    release(QPoint(120, 50));
 }

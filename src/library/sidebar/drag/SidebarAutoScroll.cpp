@@ -72,7 +72,7 @@ void autoScrollTick(SidebarHost &host, int direction)
 std::optional<QUuid> folderAutoScrollTarget(SidebarHost &host, int direction)
 {
     const QList<NoteFolder> folders = SidebarDrag::sortedFolders(host.store());
-    const QList<LibraryFolderFrame> &reported = host.cardDrag().folderFrames();
+    const QList<LibraryFolderFrame> reported = SidebarDrag::folderRowFrames(host);
     QList<std::optional<Rect>> frames;
     for (const NoteFolder &folder : folders)
         frames.append(SidebarDragRules::folderFrame(reported, folder.id));

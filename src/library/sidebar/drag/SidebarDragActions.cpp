@@ -3,6 +3,7 @@
 #include "library/cards/LibraryCardDragController.h"
 #include "library/sidebar/SidebarCategories.h"
 #include "library/sidebar/SidebarHost.h"
+#include "library/sidebar/SidebarRowLook.h"
 #include "library/sidebar/SidebarState.h"
 #include "library/sidebar/drag/SidebarAutoScroll.h"
 #include "library/sidebar/drag/SidebarAutoScrollRules.h"
@@ -35,7 +36,7 @@ bool sidebarDragBegin(SidebarHost &host, Point start)
         host.stateDidChange();
         return true;
     }
-    const QList<LibraryFolderFrame> &frames = host.cardDrag().folderFrames();
+    const QList<LibraryFolderFrame> frames = SidebarDrag::folderRowFrames(host);
     for (const NoteFolder &folder : SidebarDrag::sortedFolders(host.store())) {
         const std::optional<Rect> frame = SidebarDragRules::folderFrame(frames, folder.id);
         if (!frame || !frame->contains(start))
@@ -71,6 +72,18 @@ QList<NoteFolder> sortedFolders(const NoteStore &store)
 QStringList categoryOrder(const SidebarHost &host)
 {
     return SidebarCategories::categoryOrder(host.storedCategoryOrder());
+}
+
+QList<LibraryFolderFrame> folderRowFrames(const SidebarHost &host)
+{
+    QList<LibraryFolderFrame> frames = host.cardDrag().folderFrames();
+    for (LibraryFolderFrame &row : frames) {
+        if (!row.section.folderId())
+            continue;
+        if (const QWidget *widget = host.rowWidget(row.section))
+            row.frame = SidebarRowLook::sidebarRowFrame(*widget);
+    }
+    return frames;
 }
 
 bool follow(SidebarHost &host, Point start, Point location)
@@ -121,7 +134,7 @@ void drop(SidebarHost &host, Point location)
 
     SidebarAutoScroll::setFolderAutoScroll(host, 0);
     const QList<NoteFolder> folders = sortedFolders(host.store());
-    const QList<LibraryFolderFrame> &frames = host.cardDrag().folderFrames();
+    const QList<LibraryFolderFrame> frames = folderRowFrames(host);
     const std::optional<QUuid> merge =
         SidebarDragRules::folderMergeTarget(folders, frames, folderID, location);
     const std::optional<int> index =
@@ -144,7 +157,7 @@ void updateFolderDropTarget(SidebarHost &host, const QUuid &folderID)
     SidebarState &state = host.sidebarState();
     const Point point = state.folderPointer.location;
     const QList<NoteFolder> folders = sortedFolders(host.store());
-    const QList<LibraryFolderFrame> &frames = host.cardDrag().folderFrames();
+    const QList<LibraryFolderFrame> frames = folderRowFrames(host);
     const std::optional<QUuid> merge =
         SidebarDragRules::folderMergeTarget(folders, frames, folderID, point);
     const std::optional<int> index =

@@ -8,6 +8,7 @@
 
 class NoteStore;
 class SidebarHost;
+struct LibraryFolderFrame;
 struct NoteFolder;
 
 // What a sidebar drag does to the shared state, the store and the cursor as the pointer moves
@@ -18,6 +19,11 @@ namespace SidebarDrag {
 
 QList<NoteFolder> sortedFolders(const NoteStore &store);
 QStringList categoryOrder(const SidebarHost &host);
+// The folder rows a drag knows: those the sidebar reported as drop rows (none while its counts
+// are frozen), each at its whole row's frame. Drop rows are cut to the visible list for card
+// drops; a drag takes a partly hidden row for what it is, so that the list scrolls it into
+// view and its ghost is the whole row.
+QList<LibraryFolderFrame> folderRowFrames(const SidebarHost &host);
 
 // Begins a drag of the movable row under `start` when none runs, then follows the pointer:
 // ghost offset, closed hand, drop target and auto-scroll. False when nothing is dragged (the

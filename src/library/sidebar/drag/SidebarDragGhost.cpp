@@ -3,6 +3,7 @@
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarRowLook.h"
 #include "platform/desktop/Fonts.h"
+#include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
@@ -50,6 +51,8 @@ SidebarDragGhost::SidebarDragGhost(SidebarHost &host) : QWidget(&host.sidebarWid
         this);
     connect(&host.sidebarState().folderGhostOffset, &DragOffsetModel::offsetChanged, this,
             &SidebarDragGhost::place);
+    // The appearance is a preference: a switch mid-drag restyles the ghost at once.
+    connect(&host.store(), &NoteStore::preferencesChanged, this, &SidebarDragGhost::restyle);
     hide();
 }
 

@@ -8,13 +8,12 @@ class SidebarHost;
 // The sidebar drag: a press on the list that moves 8 points or more drags the category or
 // folder row under it (a lifted ghost follows the pointer, the list scrolls at its edges) and
 // drops it into a new order, a new pin group or onto another folder to combine them. Shorter
-// presses are clicks and pass on. Installed on the list's viewport; passes everything on while
-// a folder's name field is open.
+// presses are clicks and pass on; while a folder's name field is open everything passes on.
 //
-// It watches the events of the list's viewport and every row inside it (rows come and go
-// with renders, so it filters at the application and keeps to the list's widgets). Every way
-// out of a drag (drop, Escape, lost grab, the window going inactive, the sidebar hiding, the
-// dragged folder deleted) pops the closed hand exactly once.
+// It installs itself as an application event filter (rows come and go with renders) and keeps
+// to presses on the list's viewport and the rows inside it. Every way out of a drag (drop,
+// Escape, lost grab, the window going inactive, the sidebar hiding, the dragged folder deleted)
+// pops the closed hand exactly once.
 class SidebarDragTracker final : public QObject
 {
     Q_OBJECT

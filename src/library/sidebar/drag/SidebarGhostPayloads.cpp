@@ -5,6 +5,7 @@
 #include "library/sidebar/SidebarColors.h"
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
+#include "library/sidebar/drag/SidebarDragActions.h"
 #include "library/sidebar/drag/SidebarDragRules.h"
 #include "model/note/NoteFolder.h"
 
@@ -32,7 +33,7 @@ std::optional<FolderDragGhostPayload> folderGhostPayload(SidebarHost &host,
     if (sidebar == Rect())
         return std::nullopt;
     const std::optional<Rect> row =
-        SidebarDragRules::folderFrame(cardDrag.folderFrames(), folder.id);
+        SidebarDragRules::folderFrame(SidebarDrag::folderRowFrames(host), folder.id);
     if (!row)
         return std::nullopt;
     FolderDragGhostPayload payload = sidebarGhostPayloadAt(*row, sidebar);
