@@ -5,6 +5,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QEnterEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -23,26 +24,41 @@ void sidebarFooterTestHover(QWidget &button, bool inside)
 
 } // namespace
 
-TEST(SidebarFooter, SettingsCapsuleFillsWhenHoveredAndMoreWhenPressed)
+TEST(SidebarFooter, SettingsCapsuleEasesInWhenHoveredAndMoreWhenPressed)
 {
     SidebarTestHost host;
     SidebarFooter footer(host);
     SidebarSettingsButton &button = *footer.settingsButton();
-    EXPECT_EQ(button.fillOpacity(), 0);
+    ManualScheduler &clock = host.manualScheduler();
+    EXPECT_EQ(button.shownFillOpacity(), 0);
     sidebarFooterTestHover(button, true);
     EXPECT_TRUE(host.sidebarState().settingsGearHovered);
     EXPECT_EQ(button.fillOpacity(), 0.07);
-    button.setDown(true);
-    EXPECT_EQ(button.fillOpacity(), 0.12);
-    button.setDown(false);
-    EXPECT_EQ(button.fillOpacity(), 0.07);
-    sidebarFooterTestHover(button, false);
-    EXPECT_FALSE(host.sidebarState().settingsGearHovered);
-    EXPECT_EQ(button.fillOpacity(), 0);
+    clock.advanceSeconds(0.06);
+    EXPECT_GT(button.shownFillOpacity(), 0);
+    EXPECT_LT(button.shownFillOpacity(), 0.07);
+    clock.advanceSeconds(0.1);
+    EXPECT_DOUBLE_EQ(button.shownFillOpacity(), 0.07);
+
     // Shown, but it does nothing until the program has a preferences window.
     EXPECT_FALSE(button.isEnabled());
     button.click();
     EXPECT_TRUE(host.recording().calls.isEmpty());
+
+    // Once it can be pressed, pressing deepens the fill and releasing gives the hover back.
+    button.setEnabled(true);
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(button.fillOpacity(), 0.12);
+    clock.advanceSeconds(0.12);
+    EXPECT_DOUBLE_EQ(button.shownFillOpacity(), 0.12);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    clock.advanceSeconds(0.12);
+    EXPECT_DOUBLE_EQ(button.shownFillOpacity(), 0.07);
+
+    sidebarFooterTestHover(button, false);
+    EXPECT_FALSE(host.sidebarState().settingsGearHovered);
+    clock.advanceSeconds(0.2);
+    EXPECT_DOUBLE_EQ(button.shownFillOpacity(), 0);
 }
 
 TEST(SidebarFooter, GearTurnsWhileHoveredUnlessMotionIsReduced)
