@@ -40,8 +40,7 @@ SidebarSettingsButton::SidebarSettingsButton(SidebarHost &host, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::pressed, this, [this] { easeFill(sidebarFooterPressEase); });
-    connect(this, &QAbstractButton::released, this,
-            [this] { easeFill(sidebarFooterPressEase); });
+    connect(this, &QAbstractButton::released, this, [this] { easeFill(sidebarFooterPressEase); });
     // No preferences window exists yet; the button shows but does nothing.
     setEnabled(false);
 }
