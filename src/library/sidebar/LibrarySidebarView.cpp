@@ -121,8 +121,15 @@ LibrarySidebarView::LibrarySidebarView(LibraryServices &services, LibraryDataMod
 
     m_list->installEventFilter(this);
     m_content->installEventFilter(this);
-    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { reportFrames(); });
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        // The rows slid under the pointer: the row that had the hover wash loses it, and no
+        // other row takes it until the pointer really moves.
+        if (m_state.hoveredSection) {
+            m_state.hoveredSection.reset();
+            stateDidChange();
+        }
+        reportFrames();
+    });
 
     // The Delete command reaches the sidebar only from within the list, never while a name
     // field has focus: the field takes the key through its shortcut override.

@@ -4,6 +4,7 @@
 #include "library/sidebar/SidebarRowLook.h"
 #include "library/sidebar/SidebarState.h"
 #include "platform/desktop/Fonts.h"
+#include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QPainter>
@@ -19,6 +20,8 @@ constexpr double sidebarFooterPadLeading = 9;
 constexpr double sidebarFooterPadTrailing = 13;
 constexpr double sidebarFooterPadVertical = 6;
 constexpr double sidebarFooterTitlePoints = 13;
+constexpr double sidebarFooterHoverEase = 0.12;
+constexpr double sidebarFooterPressEase = 0.08;
 
 QFont sidebarFooterTitleFont()
 {
@@ -29,12 +32,15 @@ QFont sidebarFooterTitleFont()
 
 SidebarSettingsButton::SidebarSettingsButton(SidebarHost &host, QWidget *parent)
     : QAbstractButton(parent), m_host(host),
-      m_spin(FloatingGearSpin::redrawing(*this, host.scheduler()))
+      m_spin(FloatingGearSpin::redrawing(*this, host.scheduler())),
+      m_fillTween(ScheduledTween::redrawing(host.scheduler(), *this, m_shownFill))
 {
     setText(tr("Settings"));
     setAccessibleName(text());
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::pressed, this, [this] { easeFill(sidebarFooterPressEase); });
+    connect(this, &QAbstractButton::released, this, [this] { easeFill(sidebarFooterPressEase); });
     // No preferences window exists yet; the button shows but does nothing.
     setEnabled(false);
 }
@@ -66,7 +72,7 @@ void SidebarSettingsButton::paintEvent(QPaintEvent *)
     const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = capsule.height() / 2;
     QColor fill = primary;
-    fill.setAlphaF(float(fillOpacity()));
+    fill.setAlphaF(float(m_shownFill));
     QColor outline = primary;
     outline.setAlphaF(0.14f);
     painter.setPen(QPen(outline, 1));
@@ -103,6 +109,12 @@ void SidebarSettingsButton::setHovered(bool hovered)
     m_host.sidebarState().settingsGearHovered = hovered;
     // Under Reduce Motion the gear stays still.
     m_spin->animateTo(hovered && !m_host.reduceMotion() ? FloatingGearSpin::hoverAngle : 0);
+    easeFill(sidebarFooterHoverEase);
+}
+
+void SidebarSettingsButton::easeFill(double seconds)
+{
+    m_fillTween->startOrJump(m_shownFill, fillOpacity(), seconds, QEasingCurve::InOutQuad);
     update();
 }
 

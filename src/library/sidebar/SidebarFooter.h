@@ -4,6 +4,7 @@
 #include <QtWidgets/QWidget>
 
 class FloatingGearSpin;
+class ScheduledTween;
 class SidebarHost;
 
 // The sidebar's Settings button: a gear and "Settings" in a capsule that fills a little while
@@ -18,8 +19,10 @@ public:
     ~SidebarSettingsButton() override;
 
     QSize sizeHint() const override;
-    // The capsule's fill strength now: 0.12 pressed, 0.07 hovered, else 0.
+    // The capsule's fill strength: 0.12 pressed, 0.07 hovered, else 0.
     double fillOpacity() const;
+    // The strength painted now, easing towards fillOpacity (0.12 s on hover, 0.08 s on press).
+    double shownFillOpacity() const { return m_shownFill; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -28,10 +31,13 @@ protected:
 
 private:
     void setHovered(bool hovered);
+    void easeFill(double seconds);
 
     SidebarHost &m_host;
     FloatingGearSpin *m_spin;
     bool m_hovered = false;
+    double m_shownFill = 0;
+    ScheduledTween *m_fillTween;
 };
 
 // The footer below the list: a thin spacer and the Settings button at the leading edge.

@@ -3,6 +3,7 @@
 #include "library/sidebar/SidebarCategories.h"
 #include "library/sidebar/SidebarCategoryRow.h"
 #include "library/sidebar/SidebarGapClick.h"
+#include "library/sidebar/folders/SidebarFolderSection.h"
 #include "model/library/LibraryDragPayload.h"
 
 #include <QtCore/QMimeData>
@@ -11,6 +12,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -266,4 +268,71 @@ TEST(SidebarGapClick, TapSelectsOnlyALiveFolderThatIsNotBeingRenamed)
     EXPECT_EQ(host.shownSection, LibrarySection::folder(b.id));
     SidebarGapClick::handleSidebarTap(host, 295);
     EXPECT_EQ(host.shownSection, LibrarySection::folder(b.id));
+}
+
+TEST_F(LibrarySidebarViewTest, ScrollingUnderARestingPointerClearsTheHover)
+{
+    for (int i = 0; i < 12; ++i)
+        host.addFolder(QStringLiteral("Folder %1").arg(i));
+    auto view = makeView();
+    view->resize(280, 320);
+    view->show();
+    settle();
+    QScrollBar *bar = view->listScrollArea().verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    // The pointer rests on All Notes, which shows the hover wash.
+    SidebarState &state = view->sidebarState();
+    state.hoveredSection = LibrarySection(LibrarySection::Kind::all);
+    state.lastHoverPointer = Point{40, 60};
+    bar->setValue(bar->maximum());
+    EXPECT_FALSE(state.hoveredSection.has_value());
+    // Nothing else picks it up until the pointer moves.
+    bar->setValue(0);
+    EXPECT_FALSE(state.hoveredSection.has_value());
+}
+
+TEST_F(LibrarySidebarViewTest, ClickJustAboveOrBelowTheFolderRowsSelectsTheNearestFolder)
+{
+    const NoteFolder a = host.addFolder(QStringLiteral("A"));
+    const NoteFolder b = host.addFolder(QStringLiteral("B"));
+    auto view = makeView();
+    view->show();
+    settle();
+    QWidget *first = view->folderSection().folderRow(a.id);
+    QWidget *last = view->folderSection().folderRow(b.id);
+    ASSERT_TRUE(first && last);
+    // Clicks land on whatever lies there (the header, the space below the rows) and reach the
+    // list through it.
+    const auto clickAt = [&](QWidget *row, int y) {
+        const QPoint inView = row->mapTo(view.get(), QPoint(100, y));
+        QWidget *under = view->childAt(inView);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(view.get(), inView));
+    };
+    clickAt(first, -10);
+    EXPECT_EQ(host.shownSection, LibrarySection::folder(a.id));
+    clickAt(last, last->height() + 10);
+    EXPECT_EQ(host.shownSection, LibrarySection::folder(b.id));
+    // Well below the rows nothing is chosen.
+    host.shownSection = LibrarySection(LibrarySection::Kind::all);
+    clickAt(last, last->height() + 40);
+    EXPECT_EQ(host.shownSection, LibrarySection(LibrarySection::Kind::all));
+}
+
+TEST_F(LibrarySidebarViewTest, StacksAndRecentlyDeletedStayLiveWhileCountsAreFrozen)
+{
+    host.addNote(QStringLiteral("A"));
+    const QUuid doomed = host.addNote(QStringLiteral("B"));
+    auto view = makeView();
+    host.recording().setDesktopDragActive(true);
+    settle();
+    host.recording().savedStackCount = 2;
+    host.recording().savedStacksChanged();
+    const NoteRecord note = *host.store().noteByID(doomed);
+    ASSERT_TRUE(host.deletedStore().moveIn(note, Date(SidebarTestHost::nowSeconds)).has_value());
+    host.store().deleteNote(doomed, false);
+    settle();
+    EXPECT_EQ(view->categoryRow(QStringLiteral("stacks"))->count(), 2);
+    EXPECT_EQ(view->categoryRow(QStringLiteral("deleted"))->count(), 1);
+    EXPECT_EQ(view->categoryRow(QStringLiteral("all"))->count(), 2);
 }
