@@ -89,3 +89,16 @@ TEST_F(LibraryFolderRecolourTest, UniqueColoursGiveSevenPaperColoursThenACustomO
     ASSERT_TRUE(hex(7));
     EXPECT_NE(*hex(7), QStringLiteral("123456"));
 }
+
+TEST_F(LibraryFolderRecolourTest, TurnsStillDueWhenTheWindowManagerHasGoneChangeNothing)
+{
+    start(3);
+    library().libraryApplyPaperColor(library().libraryFolderNoteIDs(folderID), StickyColor::Pink);
+    scheduler.runDue();
+    ASSERT_EQ(stored(ids.at(0)).color, StickyColor::Pink);
+    const StickyColor secondColor = stored(ids.at(1)).color;
+    manager.reset();
+    scheduler.advanceSeconds(0.5);
+    EXPECT_EQ(stored(ids.at(1)).color, secondColor);
+    EXPECT_EQ(hex(2), QStringLiteral("123456"));
+}

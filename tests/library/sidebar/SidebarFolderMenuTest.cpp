@@ -2,12 +2,14 @@
 #include "SidebarTestHost.h"
 #include "library/sidebar/menu/SidebarFolderMenu.h"
 #include "model/appearance/ColorMath.h"
+#include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/arrange/NoteRecolourPlan.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
 
 #include <QtWidgets/QMenu>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +45,16 @@ protected:
         return host.store().folderByID(folder.id).value();
     }
     QString calls() const { return host.recording().calls.join(u'|'); }
+    // Values as another device may have stored them, past the store's own clean-up.
+    void storeAsItStands(const NoteFolder &folder, const std::function<void(NoteFolder &)> &edit)
+    {
+        AppPreferences preferences = host.store().preferences();
+        for (NoteFolder &stored : preferences.folders) {
+            if (stored.id == folder.id)
+                edit(stored);
+        }
+        host.store().setPreferences(preferences);
+    }
 };
 
 TEST_F(SidebarFolderMenuTest, ItemsFollowTheNoteCountEmojiAndOtherFolders)
@@ -65,6 +77,23 @@ TEST_F(SidebarFolderMenuTest, ItemsFollowTheNoteCountEmojiAndOtherFolders)
                            "Combine Into Folder", "-", "Delete Folder…"}));
     for (const QAction *action : menu.actions())
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+}
+
+TEST_F(SidebarFolderMenuTest, EmojiItemsFollowTheTrimmedStoredEmoji)
+{
+    const NoteFolder work = folderNamed(QStringLiteral("Work"));
+    const std::pair<QString, QStringList> cases[] = {
+        {QStringLiteral(" \n "), {"Rename", "Add Emoji Icon…", "Folder Color"}},
+        {QStringLiteral("🚀🦊"),
+         {"Rename", "Change Emoji Icon…", "Remove Emoji Icon", "Folder Color"}},
+    };
+    for (const auto &[glyph, expected] : cases) {
+        SCOPED_TRACE(glyph.toStdString());
+        storeAsItStands(work, [glyph](NoteFolder &folder) { folder.glyphEmoji = glyph; });
+        EXPECT_EQ(build(work).mid(0, expected.size()), expected);
+    }
+    choose({"Remove Emoji Icon"});
+    EXPECT_EQ(stored(work).glyphEmoji, std::nullopt);
 }
 
 TEST_F(SidebarFolderMenuTest, CountsAreTheFrozenOnesWhileANoteWindowIsDragged)
@@ -164,6 +193,14 @@ TEST_F(SidebarFolderMenuTest, FolderColorMarksExactlyTheFoldersOwnColour)
         TrailingSymbolMenuItemView::of(menuActionAt(*colors, {"Blue"}));
     ASSERT_TRUE(blue && blue->tint());
     EXPECT_EQ(blue->tint()->name(QColor::HexRgb).toUpper(), QStringLiteral("#9FC6E8"));
+
+    // The palette's yellow in lower case is not the palette's yellow.
+    storeAsItStands(work, [](NoteFolder &folder) { folder.colorHex = QStringLiteral("e8dc7a"); });
+    build(work);
+    for (const QAction *row : menuActionAt(menu, {"Folder Color"})->menu()->actions()) {
+        if (const TrailingSymbolMenuItemView *view = TrailingSymbolMenuItemView::of(row))
+            EXPECT_EQ(view->symbolName(), u"circle.fill") << row->text().toStdString();
+    }
 }
 
 // The colour new folders get: a light header colour, else a light accent, else the text colour.
@@ -193,26 +230,31 @@ TEST_F(SidebarFolderMenuTest, DefaultTakesTheColourOfTheDefaultNoteColour)
         choose({"Folder Color", "Default"});
         EXPECT_EQ(stored(work).colorHex, expected.toUpper());
     }
+
+    // A custom default note colour wins: the border of the theme made from it.
+    AppPreferences preferences = host.store().preferences();
+    preferences.customDefaultColorHex = QStringLiteral(" #336699 ");
+    host.store().setPreferences(preferences);
+    build(work);
+    choose({"Folder Color", "Default"});
+    EXPECT_EQ(stored(work).colorHex, NoteTheme::fromCustomHex(u"336699").borderHex.toUpper());
 }
 
 TEST_F(SidebarFolderMenuTest, CombineListsTheOtherFoldersInSidebarOrder)
 {
     const NoteFolder work = folderNamed(QStringLiteral("Work"));
     const NoteFolder home = folderNamed(QStringLiteral("Home"));
-    NoteFolder unnamed = folderNamed(QStringLiteral("x"));
-    // A folder the store holds without a name (one from another device).
-    AppPreferences preferences = host.store().preferences();
-    for (NoteFolder &folder : preferences.folders) {
-        if (folder.id == unnamed.id)
-            folder.name.clear();
-    }
-    host.store().setPreferences(preferences);
+    const NoteFolder unnamed = folderNamed(QStringLiteral("x"));
+    const NoteFolder spaces = folderNamed(QStringLiteral("y"));
+    // Names the store holds as another device wrote them.
+    storeAsItStands(unnamed, [](NoteFolder &folder) { folder.name.clear(); });
+    storeAsItStands(spaces, [](NoteFolder &folder) { folder.name = QStringLiteral("   "); });
     host.store().setFolderPinned(home.id, true);
 
     build(work);
     const QMenu *combine = menuActionAt(menu, {"Combine Into Folder"})->menu();
     ASSERT_NE(combine, nullptr);
-    EXPECT_EQ(menuItemTitles(*combine), (QStringList{"Home", "Untitled Folder"}));
+    EXPECT_EQ(menuItemTitles(*combine), (QStringList{"Home", "Untitled Folder", "   "}));
     choose({"Combine Into Folder", "Untitled Folder"});
     EXPECT_EQ(host.sidebarState().pendingFolderMerge->destination.id, unnamed.id);
 }
