@@ -229,6 +229,23 @@ TEST_F(SidebarFolderWidgetsTest, NewFolderButtonOpensTheNewFoldersField)
     EXPECT_EQ(row(created.id)->nameField()->selectedText(), "Untitled 1");
 }
 
+TEST_F(SidebarFolderWidgetsTest, HeaderRuleRunsFromOnePointInToTheSidebarsEnd)
+{
+    // As in the sidebar: no frame round the list.
+    host.listScrollArea().setFrameShape(QFrame::NoFrame);
+    render();
+    QWidget *header = section->header();
+    ASSERT_EQ(header->mapTo(&host.sidebarWidget(), QPoint(0, 0)).x(), 0);
+    ASSERT_EQ(header->width(), 280);
+    const QImage image = header->grab().toImage();
+    const int ruleY = 6;
+    const QColor background = image.pixelColor(0, ruleY);
+    EXPECT_NE(image.pixelColor(1, ruleY), background);
+    EXPECT_NE(image.pixelColor(279, ruleY), background);
+    EXPECT_EQ(image.pixelColor(1, ruleY - 1), background);
+    EXPECT_EQ(image.pixelColor(1, ruleY + 1), background);
+}
+
 TEST_F(SidebarFolderWidgetsTest, DroppedNotesTextFilesTheLiveNotes)
 {
     const NoteFolder work = host.addFolder("Work");

@@ -137,8 +137,7 @@ void SidebarFolderRow::followDropTarget()
         m_dropLook = look;
     } else {
         m_dropLookTween->start(m_dropLook, look,
-                               target ? folderRowDropLookIn : folderRowDropLookOut,
-                               easeOutCurve());
+                               target ? folderRowDropLookIn : folderRowDropLookOut, easeOutCurve());
     }
 }
 
