@@ -374,11 +374,28 @@ TEST(SidebarFolderDeletion, CombineMovesNotesAndTheSelection)
     EXPECT_EQ(host.store().noteCountInFolder(b.id), 2);
     EXPECT_EQ(host.store().noteByID(both)->folderIDs.size(), 1);
 
-    // The source went meanwhile: nothing changes.
+    // The source or the destination went meanwhile: nothing changes.
     const NoteFolder c = host.addFolder("C");
     SidebarFolderDeletion::performFolderMerge(host, FolderMergeRequest{a, c});
     EXPECT_EQ(host.shownSection, LibrarySection::folder(b.id));
     EXPECT_TRUE(host.store().folderByID(c.id));
+    SidebarFolderDeletion::performFolderMerge(host, FolderMergeRequest{b, a});
+    EXPECT_EQ(host.shownSection, LibrarySection::folder(b.id));
+    EXPECT_EQ(host.store().noteCountInFolder(b.id), 2);
+}
+
+TEST(SidebarFolderDeletion, ConfirmingAFolderGoneMeanwhileShowsAllNotes)
+{
+    SidebarTestHost host;
+    const NoteFolder a = host.addFolder("A");
+    host.addFolder("B");
+    host.shownSection = LibrarySection::folder(a.id);
+    host.folderToDelete = a;
+    host.store().deleteFolder(a.id);
+    SidebarFolderDeletion::confirmFolderDeletion(host, a);
+    EXPECT_EQ(host.shownSection, LibrarySection(FolderRulesKind::all));
+    EXPECT_FALSE(host.folderToDelete);
+    EXPECT_EQ(folderRulesNames(host.store()), QStringList{"B"});
 }
 
 } // namespace

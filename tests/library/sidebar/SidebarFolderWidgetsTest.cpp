@@ -1,6 +1,7 @@
 #include "SidebarTestHost.h"
 #include "library/cards/FolderMergeRequest.h"
 #include "library/sidebar/folders/SidebarFolderAlerts.h"
+#include "library/sidebar/folders/SidebarFolderDrops.h"
 #include "library/sidebar/folders/SidebarFolderNameField.h"
 #include "library/sidebar/folders/SidebarFolderRow.h"
 #include "library/sidebar/folders/SidebarFolderSection.h"
@@ -228,6 +229,23 @@ TEST_F(SidebarFolderWidgetsTest, NewFolderButtonOpensTheNewFoldersField)
     EXPECT_EQ(row(created.id)->nameField()->selectedText(), "Untitled 1");
 }
 
+TEST_F(SidebarFolderWidgetsTest, HeaderRuleRunsFromOnePointInToTheSidebarsEnd)
+{
+    // As in the sidebar: no frame round the list.
+    host.listScrollArea().setFrameShape(QFrame::NoFrame);
+    render();
+    QWidget *header = section->header();
+    ASSERT_EQ(header->mapTo(&host.sidebarWidget(), QPoint(0, 0)).x(), 0);
+    ASSERT_EQ(header->width(), 280);
+    const QImage image = header->grab().toImage();
+    const int ruleY = 6;
+    const QColor background = image.pixelColor(0, ruleY);
+    EXPECT_NE(image.pixelColor(1, ruleY), background);
+    EXPECT_NE(image.pixelColor(279, ruleY), background);
+    EXPECT_EQ(image.pixelColor(1, ruleY - 1), background);
+    EXPECT_EQ(image.pixelColor(1, ruleY + 1), background);
+}
+
 TEST_F(SidebarFolderWidgetsTest, DroppedNotesTextFilesTheLiveNotes)
 {
     const NoteFolder work = host.addFolder("Work");
@@ -246,6 +264,63 @@ TEST_F(SidebarFolderWidgetsTest, DroppedNotesTextFilesTheLiveNotes)
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(host.store().noteCountInFolder(work.id), 1);
     EXPECT_FALSE(host.sidebarState().dropTarget);
+}
+
+TEST_F(SidebarFolderWidgetsTest, DropTargetSpringsTheIconAndFadesTheLookUnlessMotionIsReduced)
+{
+    const NoteFolder work = host.addFolder("Work");
+    const QUuid note = host.addNote("n");
+    render();
+    SidebarFolderRow *target = row(work.id);
+    const auto targeted = [&](bool on) {
+        SidebarFolderDrops::folderRowTargetChanged(host, on, work.id);
+        render();
+    };
+
+    targeted(true);
+    EXPECT_EQ(target->iconScale(), 1);
+    EXPECT_EQ(target->dropLook(), 0);
+    host.manualScheduler().advanceSeconds(0.07);
+    EXPECT_GT(target->iconScale(), 1);
+    EXPECT_GT(target->dropLook(), 0);
+    EXPECT_LT(target->dropLook(), 1);
+    host.manualScheduler().advanceSeconds(0.1);
+    EXPECT_EQ(target->dropLook(), 1); // in over 0.14 s
+    host.manualScheduler().advanceSeconds(2);
+    EXPECT_DOUBLE_EQ(target->iconScale(), 1.18);
+
+    targeted(false);
+    host.manualScheduler().advanceSeconds(0.17);
+    EXPECT_GT(target->dropLook(), 0); // out over 0.28 s
+    host.manualScheduler().advanceSeconds(2);
+    EXPECT_EQ(target->dropLook(), 0);
+    EXPECT_DOUBLE_EQ(target->iconScale(), 1);
+
+    // A taken drop ends the look at once; the icon still springs back.
+    QMimeData mime;
+    mime.setText(Identifier::text(note));
+    const QPoint at(50, target->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    render();
+    host.manualScheduler().advanceSeconds(2);
+    EXPECT_EQ(target->dropLook(), 1);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    render();
+    EXPECT_EQ(target->dropLook(), 0);
+    host.manualScheduler().advanceSeconds(0.05);
+    EXPECT_GT(target->iconScale(), 1);
+    host.manualScheduler().advanceSeconds(2);
+
+    host.motionReduced = true;
+    targeted(true);
+    EXPECT_EQ(target->iconScale(), 1.18);
+    EXPECT_EQ(target->dropLook(), 1);
+    targeted(false);
+    EXPECT_EQ(target->iconScale(), 1);
+    EXPECT_EQ(target->dropLook(), 0);
 }
 
 TEST_F(SidebarFolderWidgetsTest, DeleteQuestionDeletesOnlyWhenConfirmed)

@@ -26,13 +26,16 @@ void commitFolderRename(SidebarHost &host, const NoteFolder &folder)
     SidebarState &state = host.sidebarState();
     if (!state.renamingFolder || state.renamingFolder->id != folder.id)
         return;
+    // `folder` may be the open rename itself, which ends below: keep what is compared.
+    const QUuid id = folder.id;
+    const QString name = folder.name;
     const QString text = TextCharacters::trimmedWhitespace(state.renameText);
     state.renamingFolder.reset();
     state.renameText.clear();
     host.stateDidChange();
-    if (text.isEmpty() || text == folder.name)
+    if (text.isEmpty() || text == name)
         return;
-    host.store().renameFolder(folder.id, text);
+    host.store().renameFolder(id, text);
 }
 
 void cancelFolderRename(SidebarHost &host)

@@ -8,7 +8,10 @@
 #include "library/sidebar/folders/SidebarFolderNameField.h"
 #include "library/sidebar/folders/SidebarFolderRename.h"
 #include "library/sidebar/folders/SidebarFolderRules.h"
+#include "model/values/SpringEasing.h"
+#include "model/values/TimingCurves.h"
 #include "platform/desktop/Fonts.h"
+#include "widgets/ScheduledTween.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/painting/ColorMixing.h"
@@ -30,6 +33,14 @@ constexpr double folderRowBadgeRight = 18;
 constexpr double folderRowDropScale = 1.18;
 constexpr double folderRowLineHeight = 2.5;
 constexpr double folderRowLineInset = 6;
+constexpr double folderRowLineShadow = 2;
+constexpr double folderRowDropLookIn = 0.14;
+constexpr double folderRowDropLookOut = 0.28;
+
+const SpringEasing &folderRowIconSpring()
+{
+    return SpringEasings::spring<300, 60>();
+}
 
 QAccessibleInterface *makeFolderRowAccessible(const QString &, QObject *object)
 {
@@ -68,7 +79,9 @@ QAccessibleInterface *makeFolderRowAccessible(const QString &, QObject *object)
 } // namespace
 
 SidebarFolderRow::SidebarFolderRow(SidebarHost &host, QWidget *parent)
-    : QWidget(parent), m_host(host)
+    : QWidget(parent), m_host(host),
+      m_iconScaleTween(ScheduledTween::redrawing(host.scheduler(), *this, m_iconScale)),
+      m_dropLookTween(ScheduledTween::redrawing(host.scheduler(), *this, m_dropLook))
 {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(makeFolderRowAccessible); });
@@ -92,7 +105,40 @@ void SidebarFolderRow::render(const NoteFolder &folder, int index, bool isLast, 
     m_isLast = isLast;
     m_count = count;
     syncNameField();
+    followDropTarget();
     update();
+}
+
+void SidebarFolderRow::followDropTarget()
+{
+    const LibrarySection section = LibrarySection::folder(m_folder.id);
+    const std::optional<SidebarRowLook::Background> background =
+        SidebarRowLook::sidebarRowBackground(m_host, section);
+    if (background && background->kind == SidebarRowLook::Background::Kind::dropTarget)
+        m_dropBackground = background;
+    else
+        m_restingBackground = background;
+    const bool target = SidebarRowLook::isDropTarget(m_host, section);
+    const bool taken = std::exchange(m_dropTaken, false);
+    if (target == m_shownAsDropTarget)
+        return;
+    m_shownAsDropTarget = target;
+    const double scale = target ? folderRowDropScale : 1;
+    const double look = target ? 1 : 0;
+    if (m_host.reduceMotion()) {
+        m_iconScaleTween->stop();
+        m_iconScale = scale;
+    } else {
+        const SpringEasing &spring = folderRowIconSpring();
+        m_iconScaleTween->start(m_iconScale, scale, spring.seconds, spring.curve);
+    }
+    if (m_host.reduceMotion() || (taken && !target)) {
+        m_dropLookTween->stop();
+        m_dropLook = look;
+    } else {
+        m_dropLookTween->start(m_dropLook, look,
+                               target ? folderRowDropLookIn : folderRowDropLookOut, easeOutCurve());
+    }
 }
 
 bool SidebarFolderRow::isSelected() const
@@ -163,9 +209,8 @@ void SidebarFolderRow::paintEvent(QPaintEvent *)
     painter.save();
     if (state.draggingFolderID == m_folder.id)
         painter.setOpacity(0.4);
-    if (const auto background = SidebarRowLook::sidebarRowBackground(m_host, section))
-        SidebarRowLook::paintSidebarRowBackground(painter, box, *background);
-    paintIcon(painter, selected, SidebarRowLook::isDropTarget(m_host, section));
+    paintBackground(painter, box);
+    paintIcon(painter, selected);
 
     const SidebarRowLook::Badge badge = SidebarRowLook::sidebarRowBadge(m_host, m_count, section);
     const QFont badgeFont = SidebarRowLook::badgeFont();
@@ -203,21 +248,50 @@ void SidebarFolderRow::paintEvent(QPaintEvent *)
     const bool below = SidebarFolderRules::showsInsertionLineBelow(state, m_index, m_isLast);
     if (above || below) {
         const double y = above ? 0 : box.height() - folderRowLineHeight;
+        const QColor accent = SidebarColors::libraryAccentColor();
+        const QRectF bar(folderRowLineInset, y, box.width() - 2 * folderRowLineInset,
+                         folderRowLineHeight);
+        // A soft glow of the accent around the line.
+        for (double spread = folderRowLineShadow; spread > 0; spread -= 1) {
+            QPainterPath glow;
+            const QRectF around = bar.adjusted(-spread, -spread, spread, spread);
+            glow.addRoundedRect(around, around.height() / 2, around.height() / 2);
+            painter.fillPath(glow, ColorMixing::withOpacity(accent, 0.5 / (2 * spread + 1)));
+        }
         QPainterPath line;
-        line.addRoundedRect(QRectF(folderRowLineInset, y, box.width() - 2 * folderRowLineInset,
-                                   folderRowLineHeight),
-                            folderRowLineHeight / 2, folderRowLineHeight / 2);
-        painter.fillPath(line, SidebarColors::libraryAccentColor());
+        line.addRoundedRect(bar, folderRowLineHeight / 2, folderRowLineHeight / 2);
+        painter.fillPath(line, accent);
     }
 }
 
-void SidebarFolderRow::paintIcon(QPainter &painter, bool selected, bool dropTarget)
+void SidebarFolderRow::paintBackground(QPainter &painter, const QRectF &box)
+{
+    // At rest this is the row look's background; while the drop look fades, the resting
+    // background and the drop background cross-fade.
+    const auto paintAt = [&](const std::optional<SidebarRowLook::Background> &background,
+                             double opacity) {
+        if (!background || opacity <= 0)
+            return;
+        painter.save();
+        painter.setOpacity(painter.opacity() * opacity);
+        SidebarRowLook::paintSidebarRowBackground(painter, box, *background);
+        painter.restore();
+    };
+    if (!m_dropLookTween->isRunning()) {
+        paintAt(SidebarRowLook::sidebarRowBackground(m_host, LibrarySection::folder(m_folder.id)),
+                1);
+        return;
+    }
+    paintAt(m_restingBackground, 1 - m_dropLook);
+    paintAt(m_dropBackground, m_dropLook);
+}
+
+void SidebarFolderRow::paintIcon(QPainter &painter, bool selected)
 {
     const QPointF centre(folderRowIconCentreX, height() / 2.0);
     painter.save();
     painter.translate(centre);
-    if (dropTarget)
-        painter.scale(folderRowDropScale, folderRowDropScale);
+    painter.scale(m_iconScale, m_iconScale);
     if (const std::optional<QString> emoji = SidebarColors::folderEmoji(m_folder.glyphEmoji)) {
         painter.setFont(Fonts::system(17));
         painter.drawText(QRectF(-14, -12, 28, 24), Qt::AlignCenter, *emoji);
@@ -288,6 +362,7 @@ void SidebarFolderRow::dragLeaveEvent(QDragLeaveEvent *event)
 void SidebarFolderRow::dropEvent(QDropEvent *event)
 {
     if (SidebarFolderDrops::dropNotesOnFolder(m_host, {event->mimeData()->text()}, m_folder.id)) {
+        m_dropTaken = true;
         event->acceptProposedAction();
         return;
     }

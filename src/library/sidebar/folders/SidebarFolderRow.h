@@ -1,11 +1,13 @@
 #pragma once
 
+#include "library/sidebar/SidebarRowLook.h"
 #include "library/sidebar/folders/SidebarFolderNameField.h"
 #include "model/note/NoteFolder.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+class ScheduledTween;
 class SidebarHost;
 
 // One folder's row: its emoji or tinted folder symbol (grown while a drop points at it), its
@@ -13,6 +15,8 @@ class SidebarHost;
 // on the shared row background. A click shows the folder, a double click opens the emoji
 // picker or colour popover (icon area) or the name field; text dropped from elsewhere files the
 // notes it names. Dimmed while dragged; the insertion line of a folder drag shows on its edge.
+// Becoming a drop target springs the icon up and fades the drop look in (out when it ends);
+// with reduce motion both jump.
 class SidebarFolderRow final : public QWidget
 {
     Q_OBJECT
@@ -28,6 +32,9 @@ public:
     qsizetype count() const { return m_count; }
     SidebarFolderNameField *nameField() const { return m_nameField; }
     bool isSelected() const;
+    // The icon's scale (1 at rest) and how far the drop look has faded in (0 to 1) just now.
+    double iconScale() const { return m_iconScale; }
+    double dropLook() const { return m_dropLook; }
     // "Move Up", "Move Down".
     void moveByStep(int step);
     void select();
@@ -50,7 +57,9 @@ protected:
 private:
     void syncNameField();
     QRect nameFieldRect() const;
-    void paintIcon(QPainter &painter, bool selected, bool dropTarget);
+    void followDropTarget();
+    void paintBackground(QPainter &painter, const QRectF &box);
+    void paintIcon(QPainter &painter, bool selected);
 
     SidebarHost &m_host;
     NoteFolder m_folder;
@@ -58,4 +67,15 @@ private:
     bool m_isLast = false;
     qsizetype m_count = 0;
     QPointer<SidebarFolderNameField> m_nameField;
+
+    bool m_shownAsDropTarget = false;
+    // A taken drop ends the drop look at once.
+    bool m_dropTaken = false;
+    double m_iconScale = 1;
+    double m_dropLook = 0;
+    ScheduledTween *m_iconScaleTween;
+    ScheduledTween *m_dropLookTween;
+    // The backgrounds cross-faded while the drop look changes.
+    std::optional<SidebarRowLook::Background> m_restingBackground;
+    std::optional<SidebarRowLook::Background> m_dropBackground;
 };
