@@ -25,7 +25,6 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
@@ -133,13 +132,7 @@ LibrarySidebarView::LibrarySidebarView(LibraryServices &services, LibraryDataMod
 
     // The Delete command reaches the sidebar only from within the list, never while a name
     // field has focus: the field takes the key through its shortcut override.
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}) {
-        auto *shortcut = new QShortcut(keys, m_list);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, m_alerts,
-                &SidebarFolderAlerts::deleteSelectedFolderCommand);
-    }
+    m_alerts->installDeleteShortcut(*m_list);
     connect(m_folderSection, &SidebarFolderSection::contextMenuRequested, this,
             [this](const QUuid &folderID, const QPoint &globalPosition) {
                 SidebarFolderMenu::popUp(*this, folderID, globalPosition);

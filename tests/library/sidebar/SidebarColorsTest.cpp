@@ -123,13 +123,23 @@ TEST(SidebarColors, EmojiTintIsTheAverageOfSaturatedPixelsAndIsCached)
     EXPECT_FALSE(SidebarColors::emojiTintColor(QStringLiteral("▪")).has_value());
     EXPECT_TRUE(SidebarColors::emojiTintIsCached(QStringLiteral("▪")));
 
-    // Past 257 entries, a new emoji empties the cache first.
-    for (int i = 0; SidebarColors::emojiTintCacheSize() < 257; ++i)
-        SidebarColors::emojiTintColor(QString(QChar(0x4E00 + i)));
+    // Past 257 entries, a new emoji empties the cache first. The cache lives for the process:
+    // the texts are taken from those it does not hold yet.
+    int next = 0;
+    const auto uncached = [&next] {
+        QString text;
+        do
+            text = QString(QChar(0x4E00 + next++));
+        while (SidebarColors::emojiTintIsCached(text));
+        return text;
+    };
+    while (SidebarColors::emojiTintCacheSize() < 257)
+        SidebarColors::emojiTintColor(uncached());
     EXPECT_EQ(SidebarColors::emojiTintCacheSize(), 257);
-    SidebarColors::emojiTintColor(QStringLiteral("🍏"));
+    const QString fresh = uncached();
+    SidebarColors::emojiTintColor(fresh);
     EXPECT_EQ(SidebarColors::emojiTintCacheSize(), 1);
-    EXPECT_TRUE(SidebarColors::emojiTintIsCached(QStringLiteral("🍏")));
+    EXPECT_TRUE(SidebarColors::emojiTintIsCached(fresh));
 }
 
 TEST(SidebarColors, FolderWithEmojiTakesItsFirstEmojiTintElseItsColour)
