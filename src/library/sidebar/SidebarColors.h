@@ -23,8 +23,8 @@ struct PaletteEntry
 // The seven colours a folder can be given, in menu order.
 const QList<PaletteEntry> &folderColorPalette();
 
-QColor libraryAccentColor();              // 47A8A4
-QColor librarySelectedRowForeground();    // EAF6FF
+QColor libraryAccentColor();           // 47A8A4
+QColor librarySelectedRowForeground(); // EAF6FF
 QColor libraryColorFromHex(QStringView hex);
 
 QColor sectionTint(const LibrarySection &section, const NoteStore &store);

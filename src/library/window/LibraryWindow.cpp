@@ -7,12 +7,13 @@
 #include "library/empty/LibraryEmptyState.h"
 #include "library/list/LibraryListView.h"
 #include "library/notecard/LibraryCardServices.h"
+#include "library/sidebar/LibrarySidebarView.h"
 #include "library/toolbar/LibraryToolbar.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryAlerts.h"
 #include "library/window/LibraryCardItemsCache.h"
 #include "library/window/LibraryRowPlaceLog.h"
-#include "library/sidebar/LibrarySidebarView.h"
+#include "library/window/LibrarySectionMenu.h"
 #include "library/window/LibraryTitlebarLabel.h"
 #include "library/window/LibraryTopBar.h"
 #include "library/window/LibraryWindowVisibilityObserver.h"
@@ -175,12 +176,15 @@ void LibraryWindow::buildParts()
 void LibraryWindow::buildSidebar()
 {
     LibraryView *view = m_view.get();
-    SidebarBinding<LibrarySection> section{
-        [view] { return view->state().section; },
-        [view](const LibrarySection &shown) { view->selectSection(shown); }};
+    SidebarBinding<LibrarySection> section{[view] { return view->state().section; },
+                                           [view](const LibrarySection &shown) {
+                                               view->selectSection(shown);
+                                           }};
     SidebarBinding<std::optional<NoteFolder>> deletingFolder{
         [view] { return view->state().deletingFolder; },
-        [view](const std::optional<NoteFolder> &folder) { view->setDeletingFolder(folder); }};
+        [view](const std::optional<NoteFolder> &folder) {
+            view->setDeletingFolder(folder);
+        }};
     m_sidebar = new LibrarySidebarView(m_services, *m_data, *m_dragController, m_defaults,
                                        std::move(section), std::move(deletingFolder), this);
     connect(m_sidebar, &LibrarySidebarView::rowsRendered, this, [this] {
@@ -201,7 +205,15 @@ void LibraryWindow::connectToolbar()
     connect(m_toolbar, &LibraryToolbar::searchTextEdited, view, &LibraryView::setSearch);
     connect(m_toolbar, &LibraryToolbar::searchFocusRequested, view,
             &LibraryView::requestSearchFocus);
-    connect(m_topBar, &LibraryTopBar::titleClicked, view, &LibraryView::deselectAll);
+    // A click on the title deselects, as one on the title bar would, and offers every section:
+    // Unfiled and Archived have no row in the sidebar.
+    connect(m_topBar, &LibraryTopBar::titleClicked, this, [this, view] {
+        view->deselectAll();
+        const QWidget &label = m_topBar->titleLabel();
+        LibrarySectionMenu::popUp(
+            view->state().section, label.mapToGlobal(QPoint(0, label.height())),
+            [view](const LibrarySection &section) { view->selectSection(section); });
+    });
     // A column header click: its first column names the sort key.
     connect(m_list, &LibraryListView::sortOrderChanged, view, &LibraryView::setTableSort);
 }

@@ -222,7 +222,12 @@ TEST_F(CardsViewTest, ABandHeldPastTheBottomKeepsTheRowsItScrolledPast)
     cardsViewSendMouse(content, QEvent::MouseMove, start + QPoint(60, 20));
     ASSERT_TRUE(selection.contains(cardID(1)));
     cardsViewSendMouse(content, QEvent::MouseMove, QPoint(start.x() + 60, screen + 150));
-    ASSERT_TRUE(processEventsUntil([&] { return bar->value() >= 2 * screen; }));
+    // Each scroll frame moves by the time its clock says has passed: the test's clock moves a
+    // frame's worth each wait, so a busy machine's fewer frames still get there.
+    ASSERT_TRUE(processEventsUntil([&] {
+        scheduler.advanceSeconds(1.0 / 60);
+        return bar->value() >= 2 * screen;
+    }));
 
     EXPECT_TRUE(selection.contains(cardID(1)));
     EXPECT_TRUE(selection.contains(cardID(5)));

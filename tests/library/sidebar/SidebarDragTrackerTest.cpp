@@ -246,8 +246,8 @@ TEST_F(SidebarDragTrackerTest, SwitchingToDarkMidDragDeepensTheGhostsShadow)
     build();
     press(rowCentre(0));
     moveTo(QPoint(120, 50));
-    auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(
-        sidebarDragTestGhost(host)->graphicsEffect());
+    auto *shadow =
+        qobject_cast<QGraphicsDropShadowEffect *>(sidebarDragTestGhost(host)->graphicsEffect());
     ASSERT_NE(shadow, nullptr);
     EXPECT_NEAR(shadow->color().alphaF(), 0.22, 0.01);
     host.dark = true;

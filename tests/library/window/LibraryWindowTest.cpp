@@ -5,10 +5,11 @@
 #include "library/list/LibraryListHeader.h"
 #include "library/toolbar/LibraryToolbar.h"
 #include "library/toolbar/LibraryToolbarLayout.h"
-#include "library/view/LibraryView.h"
 #include "library/sidebar/LibrarySidebarView.h"
 #include "library/sidebar/SidebarCategories.h"
 #include "library/sidebar/SidebarCategoryRow.h"
+#include "library/view/LibraryView.h"
+#include "library/window/LibraryTopBar.h"
 #include "library/window/LibraryWindow.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibrarySelection.h"
@@ -29,6 +30,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -204,6 +206,31 @@ TEST_F(LibraryWindowTest, TheSidebarListsTheCategoriesInTheKeptOrderAndTheFolder
     // A choice in the sidebar is the section the window shows.
     clickSection(LibrarySection::Kind::favorites);
     EXPECT_EQ(library.view().state().section, LibrarySection(LibrarySection::Kind::favorites));
+}
+
+TEST_F(LibraryWindowTest, AClickOnTheTitleOffersEverySectionUnfiledAndArchivedToo)
+{
+    LibraryWindow &library = makeWindow();
+    settle();
+    const auto openMenu = [&]() -> QMenu * {
+        Q_EMIT library.topBar().titleClicked();
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *menu = qobject_cast<QMenu *>(widget); menu && menu->isVisible())
+                return menu;
+        }
+        return nullptr;
+    };
+    QMenu *menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList rows;
+    for (const QAction *row : menu->actions())
+        rows << row->text() + (row->isChecked() ? QStringLiteral("*") : QString());
+    EXPECT_EQ(rows, (QStringList{"All Notes*", "Favorites", "Stacks", "Reminders", "Locked",
+                                 "Recently Edited", "Unfiled", "Archived", "Recently Deleted"}));
+    menu->actions().at(6)->trigger();
+    menu->close();
+    settle();
+    EXPECT_EQ(library.view().state().section, LibrarySection(LibrarySection::Kind::unfiled));
 }
 
 TEST_F(LibraryWindowTest, KeepsItsSizeAcrossLaunches)
