@@ -123,10 +123,13 @@ TEST(LibraryHeldOrder, ADateSortHoldsWhileTheSameNotesAreShown)
 class LibraryViewOrderTest : public LibraryViewFixture
 {
 protected:
-    QUuid addNoteEdited(const QString &title, double secondsAgo, qsizetype textLength = 1)
+    QUuid addNoteEdited(const QString &title, double secondsAgo, qsizetype codeLength = 1)
     {
         NoteRecord record = libraryTestNote(title, nowSeconds);
-        record.text = QString(textLength, u'x');
+        FloatingCodeBlock block;
+        block.id = Identifier::make();
+        block.code = QString(codeLength, u'x'); // what the note's size counts
+        record.floatingCodeBlocks.append(block);
         record.contentEditedAt = Date(nowSeconds - secondsAgo);
         record.modifiedAt = record.contentEditedAt;
         store->insertNote(record);
@@ -199,12 +202,12 @@ TEST_F(LibraryViewOrderTest, AListDropKeepsUnseenNotesInPlaceAndSortsManually)
 
     view->reorderListNotes({c}, a);
     EXPECT_EQ(view->state().sortKeyRaw, QStringLiteral("manual"));
-    EXPECT_EQ(storedOrder(QStringLiteral("__all__")), (QList<QUuid>{gone, b, c, a}));
-    EXPECT_EQ(listedIDs(), (QList<QUuid>{b, c, a}));
+    EXPECT_EQ(storedOrder(QStringLiteral("__all__")), (QList<QUuid>{gone, c, a, b}));
+    EXPECT_EQ(listedIDs(), (QList<QUuid>{c, a, b}));
 
     view->selectSection(LibrarySection(LibrarySection::Kind::favorites));
     view->reorderListNotes({c}, b);
-    EXPECT_EQ(storedOrder(QStringLiteral("__all__")), (QList<QUuid>{gone, b, c, a}));
+    EXPECT_EQ(storedOrder(QStringLiteral("__all__")), (QList<QUuid>{gone, c, a, b}));
 }
 
 TEST_F(LibraryViewOrderTest, AnEditedNoteKeepsItsPlaceUntilTheShownNotesChange)
@@ -236,6 +239,8 @@ TEST_F(LibraryViewOrderTest, SelectingAnotherNoteForgetsTheJustCreatedOne)
 {
     const auto [alpha, bravo, charlie] = addAlphaBravoCharlie();
     (void)bravo;
+    const QUuid made = addNote(QStringLiteral("Made"));
+    services->nextCreated = store->noteByID(made);
     view->createNoteInSection();
     const std::optional<QUuid> created = view->state().justCreatedNoteID;
     ASSERT_TRUE(created);
