@@ -125,6 +125,29 @@ TEST_F(LibraryWindowCardsTest, TheGridIsHandedTheSectionAsTheViewShowsIt)
     EXPECT_FALSE(inputs.canReorder);
 }
 
+TEST_F(LibraryWindowCardsTest, AnEditedCardKeepsItsPlaceUntilANoteComesOrGoes)
+{
+    const QUuid first = addNote(QStringLiteral("One"));
+    scheduler.advanceSeconds(1);
+    const QUuid second = addNote(QStringLiteral("Two"));
+    scheduler.advanceSeconds(1);
+    const QUuid third = addNote(QStringLiteral("Three"));
+    scheduler.advanceSeconds(1);
+    LibraryWindow &library = shownWindow();
+    const LibraryCardsView::Inputs &inputs = library.cardsView().inputs();
+    ASSERT_EQ(idsOf(inputs.items), (QList<QUuid>{third, second, first}));
+
+    store->updateNote(first, true, [](NoteRecord &note) { note.text += u'!'; });
+    settle();
+    EXPECT_EQ(idsOf(library.view().sectionItems()).first(), third);
+    EXPECT_EQ(idsOf(inputs.items), (QList<QUuid>{third, second, first}));
+
+    scheduler.advanceSeconds(1);
+    const QUuid fourth = addNote(QStringLiteral("Four"));
+    settle();
+    EXPECT_EQ(idsOf(inputs.items), (QList<QUuid>{fourth, first, third, second}));
+}
+
 TEST_F(LibraryWindowCardsTest, ClosingTheWindowKeepsTheTitleTypedIntoACard)
 {
     const QUuid note = addNote(QStringLiteral("Paris"));
