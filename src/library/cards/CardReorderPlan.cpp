@@ -26,3 +26,13 @@ std::optional<CardReorderPlan> reorderPlan(const QList<QUuid> &ordered, const QL
         plan.slotHolders.insert(plan.newOrder.at(k), ordered.at(k));
     return plan;
 }
+
+std::optional<QList<QUuid>> libraryReorderedIDs(const QList<QUuid> &ordered,
+                                                const QList<QUuid> &moved, const QUuid &dragged,
+                                                const QUuid &target)
+{
+    std::optional<CardReorderPlan> plan = reorderPlan(ordered, moved, dragged, target);
+    if (!plan)
+        return std::nullopt;
+    return std::move(plan->newOrder);
+}

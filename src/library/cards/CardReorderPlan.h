@@ -22,3 +22,11 @@ struct CardReorderPlan
 // or not in `ordered`.
 std::optional<CardReorderPlan> reorderPlan(const QList<QUuid> &ordered, const QList<QUuid> &payload,
                                            const QUuid &dragged, const QUuid &target);
+
+// The order after moving the block of `moved` (as `ordered` lists them) to `target`'s place
+// among the rest: after it when `dragged` stood before it, before it otherwise. None when the
+// move is not valid: nothing of `ordered` moves, `dragged` does not move, `target` moves, or
+// either is not in `ordered`.
+std::optional<QList<QUuid>> libraryReorderedIDs(const QList<QUuid> &ordered,
+                                                const QList<QUuid> &moved, const QUuid &dragged,
+                                                const QUuid &target);

@@ -28,3 +28,25 @@ QList<QUuid> LibraryView::selectedIDsInDisplayOrder() const
     }
     return ordered;
 }
+
+void LibraryView::shownIDsDidChange(const QList<QUuid> &ids)
+{
+    // Display order and sorted order agree whenever the held order changes, so the ids on
+    // show serve both. A new held order orders what is already shown: nothing to report.
+    m_state.updateHeldOrder(ids);
+    m_selection.prune(ids);
+}
+
+void LibraryView::seedHeldOrder(const QList<QUuid> &ids)
+{
+    m_state.seedHeldOrder(ids);
+}
+
+void LibraryView::selectionDidChange()
+{
+    // Once the user selects something else, the new note takes its sorted place.
+    if (m_state.justCreatedNoteID && !m_selection.contains(*m_state.justCreatedNoteID)) {
+        m_state.justCreatedNoteID.reset();
+        Q_EMIT changed();
+    }
+}

@@ -29,6 +29,7 @@ bool LibraryView::takeSortKeyRaw(const QString &raw)
     if (raw == m_state.sortKeyRaw)
         return false;
     m_state.sortKeyRaw = raw;
+    m_state.resetHeldOrder();
     // The list's columns follow the key the user chose, not the section's fallback.
     m_state.tableSort = LibraryViewState::tableSortFor(
         LibrarySortKeys::fromRaw(raw).value_or(LibrarySortKeys::defaultKey));
@@ -37,12 +38,15 @@ bool LibraryView::takeSortKeyRaw(const QString &raw)
 
 void LibraryView::setTableSort(const LibraryItemSortOrder &order)
 {
-    const QString raw = LibrarySortKeys::rawValue(LibraryViewState::sortKeyOf(order));
-    if (order == m_state.tableSort && raw == m_state.sortKeyRaw)
+    if (order == m_state.tableSort)
         return;
-    // The header's direction stays: rebuilding the columns from the key would lose it.
+    // The columns sort as clicked; a key they name anew replaces them with its own columns
+    // and direction, so the first click on Size shows the largest notes first.
     m_state.tableSort = order;
-    m_state.sortKeyRaw = raw;
+    const LibraryItemSortOrder stored = LibraryViewState::tableSortFor(
+        LibrarySortKeys::fromRaw(m_state.sortKeyRaw).value_or(LibrarySortKeys::defaultKey));
+    if (!order.isEmpty() && order != stored)
+        takeSortKeyRaw(LibrarySortKeys::rawValue(LibraryViewState::sortKeyOf(order)));
     Q_EMIT changed();
 }
 

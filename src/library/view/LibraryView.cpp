@@ -104,6 +104,8 @@ LibraryView::LibraryView(LibraryServices &services, LibrarySelection &selection,
 {
     // The view mode and sorts start at their defaults; the window sets what the user kept.
     m_state.section = section;
+    m_state.heldSection = section;
+    connect(&m_selection, &LibrarySelection::changed, this, &LibraryView::selectionDidChange);
 }
 
 LibraryView::~LibraryView() = default;
@@ -163,15 +165,15 @@ LibraryTitlebarInfo LibraryView::titlebarInfo(const LibrarySection &section) con
 
 QList<LibraryItem> LibraryView::sectionItems() const
 {
-    return shownItems(false);
+    return m_state.displayItems(visibleItems(false));
 }
 
 QList<LibraryItem> LibraryView::cardItems() const
 {
-    return shownItems(true);
+    return visibleItems(true);
 }
 
-QList<LibraryItem> LibraryView::shownItems(bool withCardPreviews) const
+QList<LibraryItem> LibraryView::visibleItems(bool withCardPreviews) const
 {
     QList<LibraryItem> items = libraryViewItems(m_state, m_services, m_recents, withCardPreviews);
     // The note New Note just made stays on top while the user keeps it selected.
@@ -207,7 +209,13 @@ QList<DeletedNoteEntry> LibraryView::visibleDeletedEntries() const
 
 void LibraryView::setSearch(const QString &search)
 {
-    assign(m_state.search, search);
+    if (search == m_state.search)
+        return;
+    m_state.search = search;
+    // Other notes come into view: the held order and the selection start afresh.
+    m_state.resetHeldOrder();
+    Q_EMIT changed();
+    clearSelection();
 }
 
 void LibraryView::windowVisibilityChanged(bool visible)
@@ -224,6 +232,11 @@ void LibraryView::windowVisibilityChanged(bool visible)
             return;
         }
     } else {
+        if (!m_state.heldOrder.isEmpty() || m_state.heldSection != m_state.section) {
+            // Hidden: the next showing sorts the section afresh.
+            m_state.resetHeldOrder();
+            didChange = true;
+        }
         // A locked note's preview stamp must not outlive the window: the next showing rebuilds
         // it under the lock as it is then.
         NoteStore &store = m_services.libraryStore();

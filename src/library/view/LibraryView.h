@@ -57,7 +57,8 @@ public:
     LibraryTitlebarInfo titlebarInfo(const LibrarySection &section) const;
     // The section's notes in display order; the just-created note first while selected.
     QList<LibraryItem> sectionItems() const;
-    // The same items, each with its card preview, for the card grid.
+    // The same items before the held order (state().displayItems gives that), each with its
+    // card preview, for the card grid.
     QList<LibraryItem> cardItems() const;
     // The Recently Deleted entries the search lets through, in the effective sort order.
     QList<DeletedNoteEntry> visibleDeletedEntries() const;
@@ -91,6 +92,11 @@ public:
 
     // --- Display order and note actions -------------------------------------------------
     QList<QUuid> orderedForDisplay(const QList<QUuid> &ids) const;
+    // The panes show these ids now, in display order: the held order follows and the
+    // selection keeps only what is shown.
+    void shownIDsDidChange(const QList<QUuid> &ids);
+    // The content came on screen with these ids shown.
+    void seedHeldOrder(const QList<QUuid> &ids);
     QList<QUuid> selectedIDsInDisplayOrder() const;
     void requestDelete(const QList<QUuid> &ids, DeleteModifier modifier);
     void toggleFavorite(const LibraryItem &item);
@@ -118,6 +124,11 @@ public:
     // no longer in the section) where they stood; the sort becomes "manual". Answers the new
     // order, the order on show when the plan moves nothing, nothing where no order is kept.
     QList<QUuid> moveCards(const QList<QUuid> &payload, const QUuid &dragged, const QUuid &target);
+    // A drop between list rows: the moved notes, as the section sorts them, go just before
+    // `before` (at the end without it, or when it moves too) and that is kept as the section's
+    // order, the notes not on show where they stood; the sort becomes "manual". Nothing happens
+    // where no order is kept or none of the notes is listed.
+    void reorderListNotes(const QList<QUuid> &moved, const std::optional<QUuid> &before);
     // A drop on a sidebar row: a folder takes the notes, Unfiled takes them out of every folder,
     // Stacks asks to make a stack of two or more; other sections take nothing.
     void fileIntoFolder(const QList<QUuid> &ids, const LibrarySection &section);
@@ -165,9 +176,13 @@ private:
         Q_EMIT changed();
     }
     void bringNoteWindowsToFront(const QList<QUuid> &ids);
-    QList<LibraryItem> shownItems(bool withCardPreviews) const;
     // Takes the raw sort key without reporting; true when it changed.
     bool takeSortKeyRaw(const QString &raw);
+    // The section's sorted notes before any held order, the just-created note first.
+    QList<LibraryItem> visibleItems(bool withCardPreviews) const;
+    // Keeps `shown` as the order under `key`, merged into what is stored, and sorts manually.
+    void storeManualOrder(const QString &key, const QList<QUuid> &shown);
+    void selectionDidChange();
 
     LibraryServices &m_services;
     LibrarySelection &m_selection;

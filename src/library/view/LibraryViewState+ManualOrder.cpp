@@ -25,3 +25,20 @@ QList<QUuid> LibraryViewState::manualOrderWithShownOrder(const QList<QUuid> &sto
         merged.append(*next);
     return merged;
 }
+
+std::optional<QList<QUuid>> LibraryViewState::listReorderedIDs(const QList<QUuid> &order,
+                                                               const QList<QUuid> &moved,
+                                                               const std::optional<QUuid> &before)
+{
+    const QSet<QUuid> carried(moved.cbegin(), moved.cend());
+    QList<QUuid> block;
+    QList<QUuid> remaining;
+    for (const QUuid &id : order)
+        (carried.contains(id) ? block : remaining).append(id);
+    if (block.isEmpty())
+        return std::nullopt;
+    const qsizetype insertion = before ? remaining.indexOf(*before) : -1;
+    if (insertion < 0)
+        return remaining + block;
+    return remaining.first(insertion) + block + remaining.sliced(insertion);
+}

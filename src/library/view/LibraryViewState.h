@@ -18,6 +18,7 @@
 class NoteStore;
 struct AppPreferences;
 struct DeletedNoteEntry;
+struct LibraryItem;
 struct NoteRecord;
 
 // Everything a card's preview is drawn from, so a kept preview is rebuilt only when one of
@@ -46,7 +47,9 @@ struct CardPreviewRefreshStamp
 //   the section's folder as folderOf() finds it in the store;
 // - how Recently Deleted entries are ordered for a sort key: orderDeletedEntries;
 // - when a card preview is stale: cardPreviewRefreshStamps, compared with the kept ones;
-// - how a reorder of the cards on show enters the kept order: manualOrderWithShownOrder;
+// - how a reorder of the cards on show enters the kept order: manualOrderWithShownOrder, and
+//   where a drop between list rows puts them: listReorderedIDs;
+// - the held order of a date-sorted section: displayItems, updateHeldOrder, seedHeldOrder;
 // - which column sort the list gets for a sort key (tableSortFor) and back (sortKeyOf).
 // A plain value used on the GUI thread; the statics read nothing else.
 struct LibraryViewState
@@ -85,6 +88,10 @@ struct LibraryViewState
     std::optional<QUuid> justCreatedNoteID;
     bool isContentMounted = false;
     bool isWindowVisible = false;
+    // While a date sort is in force, the order the section's notes keep as long as the same
+    // notes are shown, so an edit does not send a note to the top under the user's hands.
+    QList<QUuid> heldOrder;
+    LibrarySection heldSection;
 
     // The stored key, `recent` when it names none; `manual` falls back to `recent` where the
     // section keeps no order of its own, `folder` inside a folder and in Recently Deleted.
@@ -95,6 +102,18 @@ struct LibraryViewState
     // Where the section's own note order is kept: the folder's upper-case identifier, "__all__"
     // or "__unfiled__"; none for every other section.
     std::optional<QString> manualOrderKey() const;
+    // The effective key orders by a date (recent or modified): the held order may apply.
+    bool sortsByDate() const;
+
+    // The items as shown: in the held order when a date sort is in force in the held section
+    // and the held order names exactly the items; otherwise as they come.
+    QList<LibraryItem> displayItems(const QList<LibraryItem> &items) const;
+    // The ids on show changed (in their sorted order); true when the held order changed.
+    bool updateHeldOrder(const QList<QUuid> &ids);
+    // The content came on screen: a date-sorted section with nothing held holds `ids`.
+    void seedHeldOrder(const QList<QUuid> &ids);
+    // Nothing held, for the section shown: the next ids on show are taken as they come.
+    void resetHeldOrder();
 
     // The store's folder of a folder section; none for the categories and a removed folder.
     static std::optional<NoteFolder> folderOf(const LibrarySection &section,
@@ -139,6 +158,12 @@ struct LibraryViewState
     // at its end, and every other entry stays where it was.
     static QList<QUuid> manualOrderWithShownOrder(const QList<QUuid> &stored,
                                                   const QList<QUuid> &shown);
+    // `order` with the ids of it among `moved` taken out as one block (in `order`'s order) and
+    // put back just before `before`, or at the end when `before` is none or moves itself.
+    // None when nothing of `order` moves.
+    static std::optional<QList<QUuid>> listReorderedIDs(const QList<QUuid> &order,
+                                                        const QList<QUuid> &moved,
+                                                        const std::optional<QUuid> &before);
 
     // The list's column sort for a sort key: one or two comparators, the first deciding.
     // `manual` gives `modified`'s: the user's order never comes from the columns.

@@ -98,7 +98,13 @@ bool LibraryWindow::renderCards(bool isDark)
     };
     const bool badgesOnLeft = m_services.libraryStore().preferences().chromeBadgesOnLeft;
     LibraryCardsView::Inputs inputs;
-    inputs.items = m_cardItems->items(source, [this] { return m_view->cardItems(); });
+    // Kept in sorted order: a held order that changes reorders them without rebuilding.
+    inputs.items =
+        state.displayItems(m_cardItems->items(source, [this] { return m_view->cardItems(); }));
+    QList<QUuid> shownIDs;
+    for (const LibraryItem &item : std::as_const(inputs.items))
+        shownIDs.append(item.id);
+    m_view->shownIDsDidChange(shownIDs);
     inputs.searchQuery = state.search.trimmed();
     inputs.section = state.section;
     inputs.pageToken = state.sortKeyRaw;

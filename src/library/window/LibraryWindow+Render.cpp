@@ -100,6 +100,10 @@ void LibraryWindow::renderBody()
         // The list stands in for the graph too, until there is one.
         m_loggedDeletedIDs.clear();
         QList<LibraryItem> items = m_view->sectionItems();
+        QList<QUuid> shownIDs;
+        for (const LibraryItem &item : std::as_const(items))
+            shownIDs.append(item.id);
+        m_view->shownIDsDidChange(shownIDs);
         if (items.isEmpty())
             page = m_emptyState;
         m_list->setItems(std::move(items));

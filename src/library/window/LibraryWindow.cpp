@@ -122,6 +122,10 @@ void LibraryWindow::buildParts()
     listActions.onExitSelectMode = [view] {
         view->setSelectMode(false);
     };
+    listActions.reorder = [view](const QList<QUuid> &ids, const std::optional<QUuid> &before) {
+        if (view->canReorder())
+            view->reorderListNotes(ids, before);
+    };
     m_list = new LibraryListView(*m_selection, std::move(listActions));
 
     RecentlyDeletedLibraryPane::Actions paneActions;

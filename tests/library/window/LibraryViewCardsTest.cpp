@@ -144,7 +144,7 @@ TEST_F(LibraryViewCardsTest, CardsMayBeReorderedWhereAnOrderIsKeptAndNoSearchNar
     };
     const Case cases[] = {
         {LibrarySection(LibrarySection::Kind::all), {}, true},
-        {LibrarySection(LibrarySection::Kind::unfiled), QStringLiteral(" \n "), true},
+        {LibrarySection(LibrarySection::Kind::unfiled), QStringLiteral(" \n "), false},
         {LibrarySection::folder(folder.id), {}, true},
         {LibrarySection::folder(folder.id), QStringLiteral("kiwi"), false},
         {LibrarySection(LibrarySection::Kind::favorites), {}, false},

@@ -55,8 +55,9 @@ TEST_F(LibraryViewNoteActionsTest, DisplayOrderKeepsListedIDsOnceInListOrder)
 
 TEST_F(LibraryViewNoteActionsTest, UnderASearchOnlyTheListedSelectedNotesAreActedOn)
 {
-    select({a, b, c});
+    // A search clears the selection: Alpha stays selected only where the list has not pruned yet.
     view->setSearch(QStringLiteral("r")); // Bravo and Charlie
+    select({a, b, c});
     EXPECT_TRUE(view->handleOpenKey());
     EXPECT_EQ(calls(), (QStringList{call("openWindow", {b}), call("openWindow", {c})}));
 

@@ -3,6 +3,7 @@
 #include "library/cards/LibraryCardDragController.h"
 #include "library/cards/LibraryCardsView.h"
 #include "library/empty/LibraryEmptyState.h"
+#include "library/list/LibraryListRow.h"
 #include "library/list/LibraryListView.h"
 #include "library/notecard/LibraryNoteCard.h"
 #include "library/view/LibraryView.h"
@@ -13,6 +14,9 @@
 #include "model/previews/NotePreview.h"
 #include "model/values/Identifier.h"
 #include "widgets/InlineTitleEditor.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
 
 
 namespace {
@@ -123,6 +127,60 @@ TEST_F(LibraryWindowCardsTest, TheGridIsHandedTheSectionAsTheViewShowsIt)
     settle();
     EXPECT_TRUE(inputs.showReminderCaption);
     EXPECT_FALSE(inputs.canReorder);
+}
+
+TEST_F(LibraryWindowCardsTest, AnEditedCardKeepsItsPlaceUntilANoteComesOrGoes)
+{
+    const QUuid first = addNote(QStringLiteral("One"));
+    scheduler.advanceSeconds(1);
+    const QUuid second = addNote(QStringLiteral("Two"));
+    scheduler.advanceSeconds(1);
+    const QUuid third = addNote(QStringLiteral("Three"));
+    scheduler.advanceSeconds(1);
+    LibraryWindow &library = shownWindow();
+    const LibraryCardsView::Inputs &inputs = library.cardsView().inputs();
+    ASSERT_EQ(idsOf(inputs.items), (QList<QUuid>{third, second, first}));
+
+    store->updateNote(first, true, [](NoteRecord &note) { note.text += u'!'; });
+    settle();
+    EXPECT_EQ(idsOf(library.view().sectionItems()).first(), third);
+    EXPECT_EQ(idsOf(inputs.items), (QList<QUuid>{third, second, first}));
+
+    scheduler.advanceSeconds(1);
+    const QUuid fourth = addNote(QStringLiteral("Four"));
+    settle();
+    EXPECT_EQ(idsOf(inputs.items), (QList<QUuid>{fourth, first, third, second}));
+}
+
+TEST_F(LibraryWindowCardsTest, ARowDroppedInTheListIsKeptAsTheOrderOfAllNotes)
+{
+    const QUuid first = addNote(QStringLiteral("One"));
+    scheduler.advanceSeconds(1);
+    const QUuid second = addNote(QStringLiteral("Two"));
+    LibraryWindow &library = shownWindow();
+    library.view().setViewMode(LibraryViewMode::list);
+    settle();
+    LibraryListRow *target = nullptr;
+    for (LibraryListRow *row : library.listView().findChildren<LibraryListRow *>()) {
+        if (row->inputs().item.id == second && row->isVisible())
+            target = row;
+    }
+    ASSERT_TRUE(target);
+    QMimeData data;
+    data.setText(QStringLiteral("notes:") + first.toString(QUuid::WithoutBraces));
+    const QPoint at(100, 10);
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    settle();
+
+    EXPECT_EQ(store->preferences().folderNoteOrders.value(QStringLiteral("__all__")),
+              (QList<QUuid>{first, second}));
+    EXPECT_EQ(library.view().state().sortKeyRaw, QStringLiteral("manual"));
+    EXPECT_EQ(idsOf(library.view().sectionItems()), (QList<QUuid>{first, second}));
 }
 
 TEST_F(LibraryWindowCardsTest, ClosingTheWindowKeepsTheTitleTypedIntoACard)
