@@ -15,6 +15,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/LibraryStoreFeed.h"
 #include "store/NoteStore.h"
+#include "store/StoreLinks.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/files/NoteStorage.h"
@@ -85,8 +86,13 @@ QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServic
         return NoteStorage::totalBytes(key, folder);
     };
 
-    const QList<LibraryItem> matching =
+    QList<LibraryItem> matching =
         filterLibraryItems(LibraryItemBuilder::build(inputs), state.search);
+    // Once the notices are gone a leftover focus narrows nothing.
+    if (state.conflictFocusIDs && !store.conflictCopyNotices().isEmpty())
+        matching.removeIf([&focus = *state.conflictFocusIDs](const LibraryItem &item) {
+            return !focus.contains(item.id);
+        });
     if (sortsByColumns)
         return sortLibraryItems(matching, state.tableSort);
     QList<QUuid> manualOrder;
@@ -104,14 +110,26 @@ LibraryView::LibraryView(LibraryServices &services, LibrarySelection &selection,
 {
     // The view mode and sorts start at their defaults; the window sets what the user kept.
     m_state.section = section;
+    m_conflictNoticesObserver = services.libraryStore().conflictCopyNotices().addObserver(
+        [this] { conflictNoticesChanged(); });
 }
 
-LibraryView::~LibraryView() = default;
+LibraryView::~LibraryView()
+{
+    m_services.libraryStore().conflictCopyNotices().removeObserver(m_conflictNoticesObserver);
+}
 
 void LibraryView::selectSection(const LibrarySection &section)
 {
-    if (section == m_state.section)
+    // Choosing the section on show again only ends a conflict-copy narrowing.
+    if (section == m_state.section) {
+        if (m_state.conflictFocusIDs) {
+            m_state.conflictFocusIDs.reset();
+            Q_EMIT changed();
+        }
         return;
+    }
+    m_state.conflictFocusIDs.reset();
     // The title bar shows the new title now; the window confirms it once it shows the section.
     m_chromeBridge.prepareTitlebar(titlebarInfo(section), section);
     m_state.section = section;
@@ -207,6 +225,12 @@ QList<DeletedNoteEntry> LibraryView::visibleDeletedEntries() const
 
 void LibraryView::setSearch(const QString &search)
 {
+    // Typing ends a conflict-copy narrowing.
+    if (!search.isEmpty() && m_state.conflictFocusIDs) {
+        m_state.conflictFocusIDs.reset();
+        m_state.search = search;
+        return Q_EMIT changed();
+    }
     assign(m_state.search, search);
 }
 
