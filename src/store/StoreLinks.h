@@ -3,10 +3,12 @@
 #include "model/values/Date.h"
 
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>
+#include <optional>
 
 struct NoteRecord;
 
@@ -49,15 +51,56 @@ public:
     virtual void deleteAllItems() = 0;
 };
 
-// The notices of conflict copies that sync made and the user has not yet seen.
+// The notices of conflict copies that sync made and the user has not yet seen, and the last
+// request to show some of them (a click on sync's notification). Observers hear of every change
+// of either, on the main thread.
 class ConflictCopyNoticesLink
 {
 public:
+    struct ShowRequest
+    {
+        QList<QUuid> noteIDs;
+        // Tells one request from the next, so a handled request never clears a newer one.
+        QUuid ticket;
+        bool operator==(const ShowRequest &) const = default;
+    };
+    // What showing copies comes down to once the deleted ones are left out.
+    struct ShowAction
+    {
+        enum class Kind { openNote, filterLibrary, openLibrary };
+        Kind kind = Kind::openLibrary;
+        // The copies that still exist, in the order asked.
+        QList<QUuid> noteIDs;
+        bool operator==(const ShowAction &) const = default;
+    };
+
     virtual ~ConflictCopyNoticesLink() = default;
     virtual bool isEmpty() const = 0;
+    // In the order the copies were recorded.
+    virtual QList<QUuid> ids() const = 0;
     virtual void keepIDs(const std::function<bool(const QUuid &)> &keep) = 0;
     // A new copy the user should hear about.
     virtual void add(const QUuid &id) = 0;
+    // Forgets every notice and saves that; nothing when there is none.
+    virtual void removeAll() = 0;
+    virtual std::optional<ShowRequest> showRequest() const = 0;
+    // Clears the request only while it still carries `ticket`.
+    virtual void consumeShowRequest(const QUuid &ticket) = 0;
+
+    // One copy left opens it, several narrow the library to them, none just opens the library.
+    static ShowAction actionForIDs(const QList<QUuid> &ids,
+                                   const std::function<bool(const QUuid &)> &exists);
+
+    // Answers a key for removeObserver.
+    int addObserver(std::function<void()> observer);
+    void removeObserver(int key);
+
+protected:
+    void notifyObservers() const;
+
+private:
+    QMap<int, std::function<void()>> m_observers;
+    int m_nextObserverKey = 0;
 };
 
 // Recently Deleted.
@@ -111,8 +154,12 @@ class NoConflictCopyNotices final : public ConflictCopyNoticesLink
 {
 public:
     bool isEmpty() const override { return true; }
+    QList<QUuid> ids() const override { return {}; }
     void keepIDs(const std::function<bool(const QUuid &)> &) override {}
     void add(const QUuid &) override {}
+    void removeAll() override {}
+    std::optional<ShowRequest> showRequest() const override { return std::nullopt; }
+    void consumeShowRequest(const QUuid &) override {}
 };
 
 // Recently Deleted cannot read its packages yet: any entry in its folder makes the

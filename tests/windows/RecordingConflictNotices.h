@@ -9,11 +9,15 @@
 class RecordingConflictNotices final : public ConflictCopyNoticesLink
 {
 public:
-    bool isEmpty() const override { return ids.isEmpty(); }
+    bool isEmpty() const override { return recorded.isEmpty(); }
+    QList<QUuid> ids() const override { return recorded; }
     void keepIDs(const std::function<bool(const QUuid &)> &keep) override
     {
-        ids.removeIf([&keep](const QUuid &id) { return !keep(id); });
+        recorded.removeIf([&keep](const QUuid &id) { return !keep(id); });
     }
-    void add(const QUuid &id) override { ids.append(id); }
-    QList<QUuid> ids;
+    void add(const QUuid &id) override { recorded.append(id); }
+    void removeAll() override { recorded.clear(); }
+    std::optional<ShowRequest> showRequest() const override { return std::nullopt; }
+    void consumeShowRequest(const QUuid &) override {}
+    QList<QUuid> recorded;
 };

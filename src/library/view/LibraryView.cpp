@@ -15,6 +15,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/LibraryStoreFeed.h"
 #include "store/NoteStore.h"
+#include "store/StoreLinks.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/files/NoteStorage.h"
@@ -85,8 +86,13 @@ QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServic
         return NoteStorage::totalBytes(key, folder);
     };
 
-    const QList<LibraryItem> matching =
+    QList<LibraryItem> matching =
         filterLibraryItems(LibraryItemBuilder::build(inputs), state.search);
+    // Once the notices are gone a leftover focus narrows nothing.
+    if (state.conflictFocusIDs && !store.conflictCopyNotices().isEmpty())
+        matching.removeIf([&focus = *state.conflictFocusIDs](const LibraryItem &item) {
+            return !focus.contains(item.id);
+        });
     if (sortsByColumns)
         return sortLibraryItems(matching, state.tableSort);
     QList<QUuid> manualOrder;
@@ -106,14 +112,26 @@ LibraryView::LibraryView(LibraryServices &services, LibrarySelection &selection,
     m_state.section = section;
     m_state.heldSection = section;
     connect(&m_selection, &LibrarySelection::changed, this, &LibraryView::selectionDidChange);
+    m_conflictNoticesObserver = services.libraryStore().conflictCopyNotices().addObserver(
+        [this] { conflictNoticesChanged(); });
 }
 
-LibraryView::~LibraryView() = default;
+LibraryView::~LibraryView()
+{
+    m_services.libraryStore().conflictCopyNotices().removeObserver(m_conflictNoticesObserver);
+}
 
 void LibraryView::selectSection(const LibrarySection &section)
 {
-    if (section == m_state.section)
+    // Choosing the section on show again only ends a conflict-copy narrowing.
+    if (section == m_state.section) {
+        if (m_state.conflictFocusIDs) {
+            m_state.conflictFocusIDs.reset();
+            Q_EMIT changed();
+        }
         return;
+    }
+    m_state.conflictFocusIDs.reset();
     // The title bar shows the new title now; the window confirms it once it shows the section.
     m_chromeBridge.prepareTitlebar(titlebarInfo(section), section);
     m_state.section = section;
@@ -212,6 +230,9 @@ void LibraryView::setSearch(const QString &search)
     if (search == m_state.search)
         return;
     m_state.search = search;
+    // Typing ends a conflict-copy narrowing.
+    if (!search.isEmpty())
+        m_state.conflictFocusIDs.reset();
     // Other notes come into view: the held order and the selection start afresh.
     m_state.resetHeldOrder();
     Q_EMIT changed();

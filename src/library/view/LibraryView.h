@@ -2,6 +2,7 @@
 
 #include "library/view/LibraryViewState.h"
 #include "library/window/LibraryChromeBridge.h"
+#include "platform/time/ScheduledWork.h"
 #include "widgets/accessibility/LibraryRowAction.h"
 
 #include <QtCore/QObject>
@@ -16,6 +17,7 @@ class QWidget;
 struct DeletedNoteEntry;
 struct LibraryItem;
 struct LibraryTitlebarInfo;
+struct NoteRecord;
 
 // The library window's main view, without its widgets: the view state, the one selection,
 // and the operations the toolbar, the panes, the keys and the menus call. Every change of the
@@ -27,7 +29,8 @@ struct LibraryTitlebarInfo;
 // +DisplayOrder.cpp, +NoteActions.cpp, +Opening.cpp, +Keys.cpp (display order and note
 // actions), +Cards.cpp (what the card grid's drops do), +Toolbar.cpp (the toolbar controls'
 // actions), +SectionActions.cpp and +Confirmations.cpp (the whole-section actions and what
-// confirming each question does).
+// confirming each question does), +ConflictCopies.cpp (the conflict-copy banner's copies,
+// its actions and sync's requests to show copies).
 class LibraryView final : public QObject
 {
     Q_OBJECT
@@ -140,6 +143,17 @@ public:
     // Return and Space.
     bool handleOpenKey();
 
+    // --- Conflict copies (LibraryView+ConflictCopies.cpp) -------------------------------
+    // The copies the banner names, in the order they were recorded, those the store still
+    // holds; none in Recently Deleted.
+    QList<NoteRecord> conflictBannerCopies() const;
+    bool noteExists(const QUuid &id) const;
+    // One copy still there opens, several narrow All Notes to them, none does nothing.
+    void performConflictAction(const QList<QUuid> &ids);
+    void showConflictCopies(const QList<NoteRecord> &copies);
+    // Forgets every notice and ends the narrowing.
+    void dismissConflictCopies();
+
     // --- Recently Deleted ---------------------------------------------------------------
     void restoreDeleted(const QList<QUuid> &ids);
     void requestPermanentDelete(const QList<QUuid> &ids);
@@ -183,6 +197,7 @@ private:
     // Keeps `shown` as the order under `key`, merged into what is stored, and sorts manually.
     void storeManualOrder(const QString &key, const QList<QUuid> &shown);
     void selectionDidChange();
+    void conflictNoticesChanged();
 
     LibraryServices &m_services;
     LibrarySelection &m_selection;
@@ -191,4 +206,6 @@ private:
     LibraryViewState m_state;
     QPointer<QWidget> m_libraryWindow;
     QPointer<QUndoStack> m_undo;
+    int m_conflictNoticesObserver = -1;
+    ScheduledWork m_pendingConflictShowRequest;
 };

@@ -11,6 +11,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
@@ -84,6 +85,9 @@ struct LibraryViewState
     int stacksDeselectionGeneration = 0;
     // Asks the Stacks pane to start a new stack.
     bool createStackRequested = false;
+    // The conflict copies the list is narrowed to while any notice remains; none shows the
+    // whole section.
+    std::optional<QSet<QUuid>> conflictFocusIDs;
     // The note the New Note button made: first in the list while it stays selected.
     std::optional<QUuid> justCreatedNoteID;
     bool isContentMounted = false;

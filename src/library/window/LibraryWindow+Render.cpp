@@ -37,6 +37,7 @@ void LibraryWindow::render()
         m_sidebar->bindingsDidChange();
         m_toolbar->render(toolbarInputs());
         renderBody();
+        renderConflictBanner();
         m_view->chromeBridge().commitTitlebar(m_view->titlebarInfo(state.section), state.section);
         m_alerts->render(*m_view);
         m_visibility->update(

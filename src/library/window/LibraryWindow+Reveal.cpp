@@ -16,6 +16,7 @@ void LibraryWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeCardChrome();
+    placeConflictBanner();
     // Mapping delivers the size set while hidden: no resize by the user.
     if (!event->oldSize().isValid() || event->oldSize() == event->size())
         return;

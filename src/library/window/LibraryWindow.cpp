@@ -161,6 +161,7 @@ void LibraryWindow::buildParts()
     layout->setSpacing(0);
     layout->addWidget(m_topBar);
     layout->addLayout(columns, 1);
+    buildConflictBanner();
 
     // Remove All Favorites can be taken back with Ctrl+Z while the window has the keys; a
     // text field keeps its own undo.

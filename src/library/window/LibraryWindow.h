@@ -8,6 +8,7 @@
 #include <QtWidgets/QWidget>
 #include <memory>
 
+class ConflictCopyBanner;
 class Debouncer;
 class DraggedCardOverlay;
 class LibraryArchivedPane;
@@ -37,15 +38,17 @@ struct LoggedCardPlaces;
 
 // The library window ("Mirvo Library", object name "mirvo-library", at least 880 x 540, its
 // size kept): the top bar with the title and the toolbar, the sidebar on the left and the
-// section's pane: the card grid, the notes list, Recently Deleted's pane or its empty text. Its
-// one card drag controller serves the grid, the sidebar's drop rows and the floating image of a
-// dragged card, drawn over the whole content. It renders on every change of its
-// LibraryView and shows itself only once the reveal gate opens.
+// section's pane: the card grid, the notes list, Recently Deleted's pane or its empty text, with
+// the conflict-copy banner over its top. Its one card drag controller serves the grid, the
+// sidebar's drop rows and the floating image of a dragged card, drawn over the whole content.
+// It renders on every change of its LibraryView and shows itself only once the reveal gate
+// opens.
 //
 // Files: LibraryWindow.cpp (parts and wiring, keys, activation), +Render.cpp (what each part
 // shows, where its rows sit for the log), +Cards.cpp (the card grid, its drag and its log),
-// +Reveal.cpp (top-bar passes, live resize, the reveal gate, the first exposure), +Defaults.cpp
-// (the size, view mode and sorts kept across launches).
+// +ConflictBanner.cpp (the conflict-copy banner), +Reveal.cpp (top-bar passes, live resize, the
+// reveal gate, the first exposure), +Defaults.cpp (the size, view mode and sorts kept across
+// launches).
 class LibraryWindow final : public QWidget
 {
     Q_OBJECT
@@ -75,6 +78,7 @@ public:
     // The body's page: the card grid, the notes list, Recently Deleted's pane or its empty text.
     QWidget *shownPage() const;
     LibraryCardsView &cardsView() const { return *m_cards; }
+    ConflictCopyBanner &conflictBanner() const { return *m_conflictBanner; }
     LibraryListView &listView() const { return *m_list; }
     LibraryCardDragController &cardDragController() const { return *m_dragController; }
     bool didReveal() const { return m_gate.didReveal(); }
@@ -114,6 +118,12 @@ private:
     void placeCardChrome();
     void logCardPlacesLater();
 
+    // LibraryWindow+ConflictBanner.cpp
+    void buildConflictBanner();
+    void renderConflictBanner();
+    // Over the top of the content, clear of the top bar, inset from the sides.
+    void placeConflictBanner();
+
     // LibraryWindow+Defaults.cpp
     void restoreSize();
     void keepSize();
@@ -149,6 +159,7 @@ private:
     RecentlyDeletedLibraryPane *m_deletedPane = nullptr;
     LibraryEmptyState *m_emptyState = nullptr;
     LibraryArchivedPane *m_archivedPane = nullptr;
+    ConflictCopyBanner *m_conflictBanner = nullptr;
     std::unique_ptr<LibraryAlerts> m_alerts;
     QUndoStack *m_undo = nullptr;
     std::unique_ptr<LibraryWindowVisibilityObserver> m_visibility;

@@ -31,6 +31,7 @@ protected:
         environment.userDefaults = &storeDefaults;
         environment.scheduler = &scheduler;
         environment.crypto = &crypto;
+        environment.conflictCopyNotices = conflictCopyNotices;
         store = std::make_unique<NoteStore>(std::move(environment));
         store->start();
         deleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
@@ -85,6 +86,8 @@ protected:
     ManualScheduler scheduler;
     InMemoryKeychain keychain;
     NoteCrypto crypto{keychain};
+    // Set before SetUp for the store to take; none gives it its stand-in.
+    ConflictCopyNoticesLink *conflictCopyNotices = nullptr;
     std::unique_ptr<NoteStore> store;
     std::unique_ptr<RecentlyDeletedStore> deleted;
     std::unique_ptr<RecordingLibraryServices> services;

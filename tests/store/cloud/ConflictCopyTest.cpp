@@ -51,7 +51,7 @@ TEST_F(ConflictCopyTest, CopyIsANewClosedNoteWithItsOwnAttachmentFiles)
     EXPECT_EQ(fileBytes(attachmentName(copiedImage)), QByteArrayLiteral("picture"));
     EXPECT_TRUE(store.syncBookkeeping().dirtyAttachmentIDs.contains(copiedImage));
     EXPECT_TRUE(store.syncBookkeeping().dirtyNoteIDs.contains(*copyID));
-    EXPECT_EQ(notices.ids, QList<QUuid>{*copyID});
+    EXPECT_EQ(notices.recorded, QList<QUuid>{*copyID});
 }
 
 TEST_F(ConflictCopyTest, FailedAttachmentCopyLeavesNoFilesAndNoNote)
@@ -67,7 +67,7 @@ TEST_F(ConflictCopyTest, FailedAttachmentCopyLeavesNoFilesAndNoNote)
     EXPECT_EQ(store.notes().size(), 1);
     EXPECT_EQ(attachmentFiles(),
               QStringList{QFileInfo(attachmentName(source.floatingImages.first().id)).fileName()});
-    EXPECT_TRUE(notices.ids.isEmpty());
+    EXPECT_TRUE(notices.recorded.isEmpty());
 
     // The conflict then leaves the local version in place, to be pushed.
     const NoteRecord theirs = editedAt(source, 600000500, QStringLiteral("theirs"));

@@ -152,7 +152,7 @@ TEST_F(FetchedNoteApplyTest, ConflictKeepsTheLocalVersionAsACopy)
     const NoteRecord copy = store.notes().last();
     EXPECT_EQ(copy.title, QStringLiteral("Plan (Conflict Copy)"));
     EXPECT_EQ(copy.text, QStringLiteral("my plan"));
-    EXPECT_EQ(notices.ids, QList<QUuid>{copy.id});
+    EXPECT_EQ(notices.recorded, QList<QUuid>{copy.id});
     EXPECT_TRUE(store.syncBookkeeping().dirtyNoteIDs.contains(copy.id));
     EXPECT_FALSE(store.syncBookkeeping().dirtyNoteIDs.contains(local.id));
 }

@@ -7,18 +7,22 @@
 class RecordingConflictNotices final : public ConflictCopyNoticesLink
 {
 public:
-    bool isEmpty() const override { return ids.isEmpty(); }
+    bool isEmpty() const override { return recorded.isEmpty(); }
+    QList<QUuid> ids() const override { return recorded; }
     void keepIDs(const std::function<bool(const QUuid &)> &keep) override
     {
-        ids.removeIf([&](const QUuid &id) { return !keep(id); });
+        recorded.removeIf([&](const QUuid &id) { return !keep(id); });
     }
     void add(const QUuid &id) override
     {
-        if (!ids.contains(id))
-            ids.append(id);
+        if (!recorded.contains(id))
+            recorded.append(id);
     }
+    void removeAll() override { recorded.clear(); }
+    std::optional<ShowRequest> showRequest() const override { return std::nullopt; }
+    void consumeShowRequest(const QUuid &) override {}
 
-    QList<QUuid> ids;
+    QList<QUuid> recorded;
 };
 
 // Recently Deleted with entries for the notes listed; drops those the store has again.

@@ -105,9 +105,9 @@ TEST_F(RemoteDeletionTest, ANoteEditedSinceItsBaselineLivesOnAsAConflictCopy)
 
     EXPECT_EQ(applyDeletions({local.id}, {{local.id, baseline}}), QSet<QUuid>{local.id});
 
-    ASSERT_EQ(notices.ids.size(), 1);
-    EXPECT_EQ(storedIDs(), QList<QUuid>{notices.ids.first()});
-    EXPECT_EQ(store->noteByID(notices.ids.first())->text, "edited here");
+    ASSERT_EQ(notices.recorded.size(), 1);
+    EXPECT_EQ(storedIDs(), QList<QUuid>{notices.recorded.first()});
+    EXPECT_EQ(store->noteByID(notices.recorded.first())->text, "edited here");
     EXPECT_TRUE(services.staged.isEmpty());
     EXPECT_TRUE(keyIsStored(local.id));
     EXPECT_EQ(notesOnDisk().size(), 1);

@@ -121,14 +121,14 @@ TEST_F(WindowManagerStartTest, AClosedFavouriteComesBackOpenWithItsConflictNotic
     const NoteRecord other = note(QStringLiteral("other copy"), {500, 100, 300, 300}, false);
     seedNotes({favourite, other});
     RecordingConflictNotices notices;
-    notices.ids = {favourite.id, other.id};
+    notices.recorded = {favourite.id, other.id};
     conflictCopyNotices = &notices;
 
     NoteWindowManager &windows = startManager();
 
     EXPECT_TRUE(stored(favourite.id).isOpen);
     ASSERT_NE(windows.window(favourite.id), nullptr);
-    EXPECT_EQ(notices.ids, QList<QUuid>{other.id});
+    EXPECT_EQ(notices.recorded, QList<QUuid>{other.id});
     manager.reset();
     store.reset(); // before the notices it links to
 }

@@ -105,7 +105,7 @@ TEST_F(NotePresentationTest, ShowingAgainRestoresTheWindowAndTheNotesState)
     EXPECT_TRUE(stored(noteID).isOpen);
     EXPECT_TRUE(manager->collapsedNoteIDs.contains(noteID));
     EXPECT_TRUE(noteWindow.noteIsCollapsed);
-    EXPECT_EQ(notices.ids, QList<QUuid>{other.id}) << "its conflict notice is seen";
+    EXPECT_EQ(notices.recorded, QList<QUuid>{other.id}) << "its conflict notice is seen";
 
     // Minimised, it comes back from clear.
     manager->minimizeNote(noteID);

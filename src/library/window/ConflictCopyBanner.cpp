@@ -1,0 +1,130 @@
+#include "library/window/ConflictCopyBanner.h"
+
+#include "library/sidebar/SidebarColors.h"
+#include "model/note/NoteRecord.h"
+#include "platform/desktop/AccessibilitySettings.h"
+
+#include <QtCore/QVariantAnimation>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+ConflictCopyBanner::ConflictCopyBanner(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("conflictCopyBanner"));
+    setAccessibleName(tr("Conflict copies"));
+    m_message = new QLabel(this);
+    m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
+    m_show = new QPushButton(tr("Show"), this);
+    m_dismiss = new QPushButton(tr("Dismiss"), this);
+    for (QPushButton *button : {m_show, m_dismiss}) {
+        button->setCursor(Qt::PointingHandCursor);
+        // The keys stay with the cards and the list.
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(m_show, &QPushButton::clicked, this, [this] {
+        if (m_showAction)
+            m_showAction();
+    });
+    connect(m_dismiss, &QPushButton::clicked, this, [this] {
+        if (m_dismissAction)
+            m_dismissAction();
+    });
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(14, 10, 10, 10);
+    layout->setSpacing(8);
+    layout->addWidget(m_message, 1);
+    layout->addWidget(m_show);
+    layout->addWidget(m_dismiss);
+
+    m_opacity = new QGraphicsOpacityEffect(this);
+    m_opacity->setOpacity(0);
+    setGraphicsEffect(m_opacity);
+    m_fade = new QVariantAnimation(this);
+    m_fade->setDuration(int(fadeSeconds * 1000));
+    connect(m_fade, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { m_opacity->setOpacity(value.toDouble()); });
+    connect(m_fade, &QVariantAnimation::finished, this, [this] {
+        if (m_copyCount == 0)
+            hide();
+    });
+    hide();
+}
+
+ConflictCopyBanner::~ConflictCopyBanner() = default;
+
+void ConflictCopyBanner::setInputs(Inputs inputs)
+{
+    m_showAction = std::move(inputs.show);
+    m_dismissAction = std::move(inputs.dismiss);
+    const qsizetype oldCount = std::exchange(m_copyCount, inputs.copies.size());
+    if (m_copyCount > 0) {
+        m_message->setText(messageFor(inputs.copies));
+        m_show->setAccessibleDescription(
+            m_copyCount == 1 ? tr("Opens the copy") : tr("Shows only the copies in All Notes"));
+        if (!m_lookApplied || inputs.isDark != m_isDark)
+            applyLook(inputs.isDark);
+    }
+    if ((oldCount > 0) != (m_copyCount > 0))
+        fadeTo(m_copyCount > 0 ? 1.0 : 0.0);
+}
+
+QString ConflictCopyBanner::message() const
+{
+    return m_message->text();
+}
+
+QString ConflictCopyBanner::messageFor(const QList<NoteRecord> &copies)
+{
+    if (copies.size() == 1) {
+        const QString title = copies.first().displayTitle().trimmed();
+        if (!title.isEmpty())
+            return tr("Sync kept both versions of a note: “%1” is the other one.").arg(title);
+        return tr("Sync kept both versions of a note as a conflict copy.");
+    }
+    return tr("Sync kept both versions of %n notes as conflict copies.", nullptr,
+              int(copies.size()));
+}
+
+void ConflictCopyBanner::applyLook(bool isDark)
+{
+    m_isDark = isDark;
+    m_lookApplied = true;
+    const QColor accent = SidebarColors::libraryAccentColor();
+    QColor fill = accent;
+    fill.setAlphaF(isDark ? 0.28 : 0.16);
+    QColor border = accent;
+    border.setAlphaF(isDark ? 0.6 : 0.45);
+    const QColor text = isDark ? QColor(0xF2, 0xF2, 0xF2) : QColor(0x1F, 0x1F, 0x1F);
+    const auto rgba = [](const QColor &color) {
+        return QStringLiteral("rgba(%1, %2, %3, %4)")
+            .arg(color.red())
+            .arg(color.green())
+            .arg(color.blue())
+            .arg(color.alphaF(), 0, 'f', 2);
+    };
+    setStyleSheet(QStringLiteral("#conflictCopyBanner { background: %1; border: 1px solid %2;"
+                                 " border-radius: 10px; } QLabel { color: %3; }")
+                      .arg(rgba(fill), rgba(border), rgba(text)));
+}
+
+void ConflictCopyBanner::fadeTo(double opacity)
+{
+    m_fade->stop();
+    if (opacity > 0) {
+        show();
+        raise();
+    }
+    if (AccessibilitySettings::reduceMotion()) {
+        m_opacity->setOpacity(opacity);
+        if (opacity == 0)
+            hide();
+        return;
+    }
+    m_fade->setStartValue(m_opacity->opacity());
+    m_fade->setEndValue(opacity);
+    m_fade->start();
+}

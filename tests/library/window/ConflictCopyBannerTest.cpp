@@ -1,0 +1,309 @@
+#include "../LibraryTestNote.h"
+#include "LibraryWindowFixture.h"
+#include "ListedConflictNotices.h"
+#include "RecordingLibraryServices.h"
+#include "TestSupport.h"
+#include "library/cards/LibraryCardDragController.h"
+#include "library/view/LibraryView.h"
+#include "library/window/ConflictCopyBanner.h"
+#include "library/window/LibraryWindow.h"
+#include "model/library/LibraryItem.h"
+#include "platform/desktop/AccessibilitySettings.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ConflictCopyBannerTest : public LibraryWindowFixture
+{
+protected:
+    ConflictCopyBannerTest() { conflictCopyNotices = &notices; }
+
+    QUuid insertNote(const QString &text)
+    {
+        const NoteRecord note =
+            libraryTestNote(text, scheduler.clock().now().secondsSinceReference());
+        store->insertNote(note);
+        return note.id;
+    }
+
+    void SetUp() override
+    {
+        LibraryWindowFixture::SetUp();
+        plan = insertNote(QStringLiteral("Plan"));
+        copyA = insertNote(QStringLiteral("Plan (Conflict Copy)"));
+        copyB = insertNote(QStringLiteral("Trip (Conflict Copy)"));
+    }
+
+    LibraryWindow &openLibrary()
+    {
+        LibraryWindow &library = makeWindow();
+        settle();
+        EXPECT_TRUE(library.isVisible());
+        return library;
+    }
+
+    QSet<QUuid> shownIDs() const
+    {
+        QSet<QUuid> ids;
+        for (const LibraryItem &item : window->view().sectionItems())
+            ids.insert(item.id);
+        return ids;
+    }
+    qsizetype noteCount() const { return store->notes().size(); }
+
+    QStringList calls() const { return services->calls; }
+    static QString call(const char *name, const QUuid &id)
+    {
+        return QString::fromLatin1(name) + u' ' + id.toString(QUuid::WithoutBraces);
+    }
+
+    ListedConflictNotices notices;
+    QUuid plan;
+    QUuid copyA;
+    QUuid copyB;
+};
+
+TEST_F(ConflictCopyBannerTest, ShowsForTheCopiesTheStoreStillHoldsOutsideRecentlyDeleted)
+{
+    LibraryWindow &library = openLibrary();
+    ConflictCopyBanner &banner = library.conflictBanner();
+    EXPECT_FALSE(banner.hasCopies()) << "no notices, no banner";
+    EXPECT_FALSE(banner.isVisible());
+
+    notices.add(copyA);
+    settle();
+    EXPECT_TRUE(banner.hasCopies()) << "a notice arriving shows the banner";
+    EXPECT_TRUE(banner.isVisible());
+    EXPECT_TRUE(banner.message().contains(u"Plan (Conflict Copy)"))
+        << banner.message().toStdString();
+
+    notices.add(copyB);
+    settle();
+    EXPECT_TRUE(banner.message().contains(u'2')) << banner.message().toStdString();
+    EXPECT_EQ(library.view().conflictBannerCopies().size(), 2);
+
+    // Above every section's pane except Recently Deleted's.
+    clickSection(LibrarySection::Kind::favorites);
+    EXPECT_TRUE(banner.hasCopies());
+    clickSection(LibrarySection::Kind::recentlyDeleted);
+    EXPECT_FALSE(banner.hasCopies());
+    EXPECT_TRUE(processEventsUntil([&] { return !banner.isVisible(); }));
+    clickSection(LibrarySection::Kind::all);
+    EXPECT_TRUE(banner.hasCopies());
+
+    // Notices that name only deleted notes show nothing, though the list is not empty.
+    store->deleteNote(copyA, false);
+    store->deleteNote(copyB, false);
+    settle();
+    EXPECT_FALSE(banner.hasCopies());
+    EXPECT_TRUE(library.view().conflictBannerCopies().isEmpty());
+}
+
+TEST_F(ConflictCopyBannerTest, NoticesNamingOnlyNotesTheStoreLacksShowNoBanner)
+{
+    notices.add(QUuid::createUuid());
+    LibraryWindow &library = openLibrary();
+    EXPECT_FALSE(notices.isEmpty());
+    EXPECT_FALSE(library.conflictBanner().hasCopies());
+    EXPECT_FALSE(library.conflictBanner().isVisible());
+}
+
+TEST_F(ConflictCopyBannerTest, ShowOpensTheOneCopyStillThere)
+{
+    notices.add(copyA);
+    notices.add(copyB);
+    LibraryWindow &library = openLibrary();
+    ASSERT_TRUE(library.conflictBanner().hasCopies());
+    // The banner was given both; one goes before the click.
+    const QList<NoteRecord> copies = library.view().conflictBannerCopies();
+    store->deleteNote(copyB, false);
+    services->calls.clear();
+    library.view().showConflictCopies(copies);
+    EXPECT_EQ(calls(), QStringList{call("openWindow", copyA)});
+    EXPECT_EQ(library.view().state().conflictFocusIDs, std::nullopt);
+}
+
+TEST_F(ConflictCopyBannerTest, ShowNarrowsAllNotesToSeveralCopiesAndDismissEndsIt)
+{
+    notices.add(copyA);
+    notices.add(copyB);
+    LibraryWindow &library = openLibrary();
+    clickSection(LibrarySection::Kind::favorites);
+    library.view().setViewModeRaw(QStringLiteral("list"));
+    library.view().setSearch(QStringLiteral("Plan"));
+    settle();
+
+    QTest::mouseClick(&library.conflictBanner().showButton(), Qt::LeftButton);
+    settle();
+    const LibraryViewState &state = library.view().state();
+    EXPECT_EQ(state.section, LibrarySection(LibrarySection::Kind::all));
+    EXPECT_EQ(state.search, QString());
+    EXPECT_EQ(state.viewModeRaw, QStringLiteral("list")) << "only the graph gives way to cards";
+    EXPECT_EQ(shownIDs(), (QSet<QUuid>{copyA, copyB}));
+    EXPECT_TRUE(services->calls.filter(QStringLiteral("open")).isEmpty());
+
+    QTest::mouseClick(&library.conflictBanner().dismissButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_EQ(notices.saveCount, 1);
+    EXPECT_EQ(state.conflictFocusIDs, std::nullopt);
+    EXPECT_EQ(shownIDs().size(), noteCount()) << "the whole section again";
+    EXPECT_FALSE(library.conflictBanner().hasCopies());
+    EXPECT_TRUE(processEventsUntil([&] { return !library.conflictBanner().isVisible(); }));
+
+    // Nothing left to forget: nothing saved.
+    library.view().dismissConflictCopies();
+    EXPECT_EQ(notices.saveCount, 1);
+}
+
+TEST_F(ConflictCopyBannerTest, TheNarrowingEndsWithTheSectionChosenAgainTypingOrEmptiedNotices)
+{
+    notices.add(copyA);
+    notices.add(copyB);
+    LibraryWindow &library = openLibrary();
+    LibraryView &view = library.view();
+    const auto narrow = [&] {
+        view.setViewModeRaw(QStringLiteral("graph"));
+        view.performConflictAction({copyA, copyB});
+        settle();
+        ASSERT_EQ(shownIDs(), (QSet<QUuid>{copyA, copyB}));
+    };
+
+    narrow();
+    EXPECT_EQ(view.state().viewModeRaw, QStringLiteral("cards")) << "the graph gives way to cards";
+    view.selectSection(LibrarySection(LibrarySection::Kind::all));
+    EXPECT_EQ(view.state().conflictFocusIDs, std::nullopt) << "All chosen again";
+    EXPECT_EQ(shownIDs().size(), noteCount());
+
+    narrow();
+    clickSection(LibrarySection::Kind::favorites);
+    EXPECT_EQ(view.state().conflictFocusIDs, std::nullopt) << "another section";
+    view.selectSection(LibrarySection(LibrarySection::Kind::all));
+
+    narrow();
+    view.setSearch(QStringLiteral("P"));
+    EXPECT_EQ(view.state().conflictFocusIDs, std::nullopt) << "typing";
+
+    view.setSearch({});
+    narrow();
+    // Sync forgets the notices on its own: a leftover focus narrows nothing.
+    notices.keepIDs([](const QUuid &) { return false; });
+    settle();
+    ASSERT_TRUE(view.state().conflictFocusIDs.has_value());
+    EXPECT_EQ(shownIDs().size(), noteCount());
+}
+
+TEST_F(ConflictCopyBannerTest, AShowRequestIsHandledOnALaterTurnAndConsumedOnce)
+{
+    notices.add(copyA);
+    LibraryWindow &library = openLibrary();
+    services->calls.clear();
+
+    notices.requestShow({copyA});
+    EXPECT_TRUE(calls().isEmpty()) << "not inside the notice";
+    ASSERT_TRUE(notices.showRequest().has_value());
+    settle();
+    EXPECT_EQ(calls(), QStringList{call("openWindow", copyA)});
+    EXPECT_EQ(notices.showRequest(), std::nullopt) << "consumed";
+    settle();
+    EXPECT_EQ(calls().size(), 1) << "handled once";
+
+    // A newer request before the turn replaces the first: the newer one is handled and taken.
+    services->calls.clear();
+    notices.requestShow({QUuid::createUuid()});
+    notices.requestShow({copyA, copyB});
+    settle();
+    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_EQ(shownIDs(), (QSet<QUuid>{copyA, copyB})) << "two copies narrow the list";
+    EXPECT_EQ(notices.showRequest(), std::nullopt);
+
+    // Copies all gone: nothing shown, the request still taken.
+    const QUuid ticket = notices.requestShow({QUuid::createUuid()});
+    settle();
+    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_EQ(notices.showRequest(), std::nullopt);
+    // An old ticket handed back leaves a newer request alone.
+    notices.requestShow({copyA});
+    notices.consumeShowRequest(ticket);
+    EXPECT_TRUE(notices.showRequest().has_value());
+
+    // A library closed before the turn handles nothing.
+    delete window;
+    settle();
+    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_TRUE(notices.showRequest().has_value());
+}
+
+TEST_F(ConflictCopyBannerTest, SitsTwelvePointsBelowTheTopChromeInsetOverTheContent)
+{
+    notices.add(copyA);
+    LibraryWindow &library = openLibrary();
+    ConflictCopyBanner &banner = library.conflictBanner();
+    const QWidget *body = library.shownPage()->parentWidget();
+    const QRect content = body->geometry();
+    const double inset = library.cardDragController().topChromeInset();
+    EXPECT_EQ(banner.geometry().top(), content.top() + int(inset) + 12);
+    EXPECT_EQ(banner.geometry().left(), content.left() + 24);
+    EXPECT_EQ(banner.geometry().right(), content.right() - 24);
+    EXPECT_GT(banner.height(), 0);
+
+    // The toolbar band grows: the banner moves down with it.
+    library.cardDragController().setTopChromeInset(inset + 20);
+    EXPECT_EQ(banner.geometry().top(), content.top() + int(inset) + 20 + 12);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ConflictCopyBannerViewTest, FadesInAndOutOrAtOnceWithReduceMotion)
+{
+    const auto copy = [](const QString &title) {
+        NoteRecord note;
+        note.id = QUuid::createUuid();
+        note.title = title;
+        note.text = title;
+        return note;
+    };
+    QWidget parent;
+    parent.resize(600, 200);
+    parent.show();
+    ConflictCopyBanner banner(&parent);
+    int shown = 0;
+    int dismissed = 0;
+    const auto inputsWith = [&](QList<NoteRecord> copies) {
+        return ConflictCopyBanner::Inputs{std::move(copies), false, [&] { ++shown; },
+                                          [&] {
+                                              ++dismissed;
+                                          }};
+    };
+
+    banner.setInputs(inputsWith({copy(QStringLiteral("Plan"))}));
+    EXPECT_TRUE(banner.isVisible());
+    QTest::mouseClick(&banner.showButton(), Qt::LeftButton);
+    QTest::mouseClick(&banner.dismissButton(), Qt::LeftButton);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(dismissed, 1);
+    const auto *opacity = qobject_cast<const QGraphicsOpacityEffect *>(banner.graphicsEffect());
+    ASSERT_NE(opacity, nullptr);
+    EXPECT_TRUE(processEventsUntil([&] { return opacity->opacity() == 1.0; })) << "faded in";
+
+    banner.setInputs(inputsWith({}));
+    EXPECT_TRUE(banner.isVisible()) << "fading out";
+    EXPECT_TRUE(processEventsUntil([&] { return !banner.isVisible(); }));
+
+    AccessibilitySettings::setReduceMotion(true);
+    banner.setInputs(inputsWith({copy(QStringLiteral("Plan")), copy(QStringLiteral("Trip"))}));
+    EXPECT_EQ(opacity->opacity(), 1.0) << "at once";
+    EXPECT_EQ(banner.message(), ConflictCopyBanner::messageFor({copy({}), copy({})}));
+    banner.setInputs(inputsWith({}));
+    EXPECT_FALSE(banner.isVisible()) << "gone at once";
+    AccessibilitySettings::setReduceMotion(false);
+}
+
+} // namespace
