@@ -1,5 +1,6 @@
 #include "library/view/LibraryView.h"
 
+#include "library/view/LibraryPreviewRefresh.h"
 #include "library/window/LibraryTitlebarInfo.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryItem.h"
@@ -55,7 +56,8 @@ QString libraryViewSectionSymbol(LibrarySection::Kind kind)
 
 // The notes `state`'s section lists, as items in its display order.
 QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServices &services,
-                                    LibraryRecentsHold &hold, bool withCardPreviews)
+                                    LibraryRecentsHold &hold,
+                                    const QHash<QUuid, NotePreview> *cardPreviews)
 {
     NoteStore &store = services.libraryStore();
     const LibraryNoteSource source = LibraryStoreFeed::noteSource(store);
@@ -68,8 +70,8 @@ QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServic
 
     LibraryItemBuilder::Inputs inputs;
     inputs.notes = libraryNotes(state.section, source, now, hold);
-    if (withCardPreviews)
-        inputs.previews = services.libraryNotePreviews(inputs.notes);
+    if (cardPreviews)
+        inputs.previews = *cardPreviews;
     inputs.folders = store.preferences().folders;
     NoteFolder::sortFoldersInPlace(inputs.folders);
     inputs.allNotes = source.notes;
@@ -104,6 +106,7 @@ LibraryView::LibraryView(LibraryServices &services, LibrarySelection &selection,
 {
     // The view mode and sorts start at their defaults; the window sets what the user kept.
     m_state.section = section;
+    buildPreviewRefresh();
 }
 
 LibraryView::~LibraryView() = default;
@@ -116,6 +119,7 @@ void LibraryView::selectSection(const LibrarySection &section)
     m_chromeBridge.prepareTitlebar(titlebarInfo(section), section);
     m_state.section = section;
     Q_EMIT changed();
+    m_previewRefresh->schedule(true);
 }
 
 void LibraryView::setDeletingFolder(const std::optional<NoteFolder> &folder)
@@ -173,7 +177,8 @@ QList<LibraryItem> LibraryView::cardItems() const
 
 QList<LibraryItem> LibraryView::shownItems(bool withCardPreviews) const
 {
-    QList<LibraryItem> items = libraryViewItems(m_state, m_services, m_recents, withCardPreviews);
+    QList<LibraryItem> items = libraryViewItems(
+        m_state, m_services, m_recents, withCardPreviews ? &m_previewRefresh->previews() : nullptr);
     // The note New Note just made stays on top while the user keeps it selected.
     if (m_state.justCreatedNoteID && m_selection.contains(*m_state.justCreatedNoteID)) {
         const auto created = std::ranges::find(items, *m_state.justCreatedNoteID, &LibraryItem::id);
@@ -212,7 +217,7 @@ void LibraryView::setSearch(const QString &search)
 
 void LibraryView::windowVisibilityChanged(bool visible)
 {
-    bool didChange = m_state.isWindowVisible != visible;
+    const bool didChange = m_state.isWindowVisible != visible;
     m_state.isWindowVisible = visible;
     if (visible) {
         const std::optional<QUuid> folderID = m_state.section.folderId();
@@ -221,23 +226,17 @@ void LibraryView::windowVisibilityChanged(bool visible)
             if (didChange)
                 Q_EMIT changed();
             selectSection(LibrarySection(LibrarySection::Kind::all));
-            return;
+        } else if (didChange) {
+            Q_EMIT changed();
         }
-    } else {
-        // A locked note's preview stamp must not outlive the window: the next showing rebuilds
-        // it under the lock as it is then.
-        NoteStore &store = m_services.libraryStore();
-        for (auto stamp = m_state.cardPreviewStampsByID.begin();
-             stamp != m_state.cardPreviewStampsByID.end();) {
-            const std::optional<NoteRecord> note = store.noteByID(stamp.key());
-            if (stamp->isLocked || (note && note->isLocked)) {
-                stamp = m_state.cardPreviewStampsByID.erase(stamp);
-                didChange = true;
-            } else {
-                ++stamp;
-            }
-        }
+        if (didChange)
+            contentDidAppear();
+        return;
     }
+    // A locked note's preview must not outlive the window: the next showing rebuilds it under
+    // the lock as it is then.
+    m_previewRefresh->cancel();
+    m_previewRefresh->dropLockedPreviews();
     if (didChange)
         Q_EMIT changed();
 }

@@ -6,7 +6,9 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <memory>
 
+class LibraryPreviewRefresh;
 class LibraryRecentsHold;
 class LibrarySelection;
 class LibraryServices;
@@ -25,9 +27,10 @@ struct LibraryTitlebarInfo;
 //
 // Files: LibraryView.cpp (construction, sections, items, visibility, toolbar layout),
 // +DisplayOrder.cpp, +NoteActions.cpp, +Opening.cpp, +Keys.cpp (display order and note
-// actions), +Cards.cpp (what the card grid's drops do), +Toolbar.cpp (the toolbar controls'
-// actions), +SectionActions.cpp and +Confirmations.cpp (the whole-section actions and what
-// confirming each question does).
+// actions), +Cards.cpp (what the card grid's drops do), +CardPreviews.cpp (the card previews
+// kept fresh, the cards' fade in), +Toolbar.cpp (the toolbar controls' actions),
+// +SectionActions.cpp and +Confirmations.cpp (the whole-section actions and what confirming
+// each question does).
 class LibraryView final : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,7 @@ public:
     // The modifier that came with the triggering event: Ctrl (the Command of other desktops)
     // deletes without asking. Accessibility actions come unmodified.
     enum class DeleteModifier { none, command };
+    static constexpr double notesFadeSeconds = 0.32;
 
     LibraryView(LibraryServices &services, LibrarySelection &selection, LibraryRecentsHold &recents,
                 LibrarySection section, QObject *parent = nullptr);
@@ -109,6 +113,21 @@ public:
     // The actions menu of the notes, of those listed only, in display order.
     void fillNoteActionsMenu(QMenu &menu, const QList<QUuid> &ids);
 
+    // --- Card previews (LibraryView+CardPreviews.cpp) -----------------------------------
+    // Kept fresh while the window shows the cards; drawn from by cardItems().
+    LibraryPreviewRefresh &previewRefresh() const { return *m_previewRefresh; }
+    // The content came on screen: previews still valid are kept; the notes show at once when
+    // every card of the section has one (or with reduce motion), else fade in on the next turn.
+    void contentDidAppear();
+    // Whether the cards are drawn opaque; false until the fade in starts.
+    bool notesAreVisible() const { return m_notesAreVisible; }
+    // A control of an object on a card ran: every preview is looked at again now.
+    void cardObjectControlDidRun();
+    // Previews drawn under a lock are rebuilt under the lock as it is now.
+    void unlockedNotesDidChange();
+    // The window closed or memory is short.
+    void forgetCardPreviews();
+
     // --- Card grid (LibraryView+Cards.cpp) ---------------------------------------------
     // Cards may be dragged into a new order: the section keeps an order of its own (all notes,
     // unfiled notes, a folder) and no search narrows it.
@@ -154,6 +173,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The cards fade from transparent to opaque over notesFadeSeconds.
+    void notesFadeIn();
 
 private:
     // Sets `field` and reports the change; nothing when the value is already there.
@@ -165,6 +186,7 @@ private:
         Q_EMIT changed();
     }
     void bringNoteWindowsToFront(const QList<QUuid> &ids);
+    void buildPreviewRefresh();
     QList<LibraryItem> shownItems(bool withCardPreviews) const;
     // Takes the raw sort key without reporting; true when it changed.
     bool takeSortKeyRaw(const QString &raw);
@@ -176,4 +198,6 @@ private:
     LibraryViewState m_state;
     QPointer<QWidget> m_libraryWindow;
     QPointer<QUndoStack> m_undo;
+    std::unique_ptr<LibraryPreviewRefresh> m_previewRefresh;
+    bool m_notesAreVisible = true;
 };
