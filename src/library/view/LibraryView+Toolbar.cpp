@@ -1,5 +1,6 @@
 #include "library/view/LibraryView.h"
 
+#include "library/view/LibraryPreviewRefresh.h"
 #include "model/library/LibrarySelection.h"
 #include "model/note/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
@@ -52,7 +53,12 @@ void LibraryView::setTableSort(const LibraryItemSortOrder &order)
 
 void LibraryView::setViewModeRaw(const QString &raw)
 {
-    assign(m_state.viewModeRaw, raw);
+    if (raw == m_state.viewModeRaw)
+        return;
+    m_state.viewModeRaw = raw;
+    Q_EMIT changed();
+    // Away from the cards this cancels a waiting refresh; back on them it runs at once.
+    m_previewRefresh->schedule(true);
 }
 
 void LibraryView::setStackSort(const QString &stored)

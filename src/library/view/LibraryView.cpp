@@ -1,5 +1,6 @@
 #include "library/view/LibraryView.h"
 
+#include "library/view/LibraryPreviewRefresh.h"
 #include "library/window/LibraryTitlebarInfo.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryItem.h"
@@ -56,7 +57,8 @@ QString libraryViewSectionSymbol(LibrarySection::Kind kind)
 
 // The notes `state`'s section lists, as items in its display order.
 QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServices &services,
-                                    LibraryRecentsHold &hold, bool withCardPreviews)
+                                    LibraryRecentsHold &hold,
+                                    const QHash<QUuid, NotePreview> *cardPreviews)
 {
     NoteStore &store = services.libraryStore();
     const LibraryNoteSource source = LibraryStoreFeed::noteSource(store);
@@ -69,8 +71,8 @@ QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServic
 
     LibraryItemBuilder::Inputs inputs;
     inputs.notes = libraryNotes(state.section, source, now, hold);
-    if (withCardPreviews)
-        inputs.previews = services.libraryNotePreviews(inputs.notes);
+    if (cardPreviews)
+        inputs.previews = *cardPreviews;
     inputs.folders = store.preferences().folders;
     NoteFolder::sortFoldersInPlace(inputs.folders);
     inputs.allNotes = source.notes;
@@ -114,6 +116,7 @@ LibraryView::LibraryView(LibraryServices &services, LibrarySelection &selection,
     connect(&m_selection, &LibrarySelection::changed, this, &LibraryView::selectionDidChange);
     m_conflictNoticesObserver = services.libraryStore().conflictCopyNotices().addObserver(
         [this] { conflictNoticesChanged(); });
+    buildPreviewRefresh();
 }
 
 LibraryView::~LibraryView()
@@ -136,6 +139,7 @@ void LibraryView::selectSection(const LibrarySection &section)
     m_chromeBridge.prepareTitlebar(titlebarInfo(section), section);
     m_state.section = section;
     Q_EMIT changed();
+    m_previewRefresh->schedule(true);
 }
 
 void LibraryView::setDeletingFolder(const std::optional<NoteFolder> &folder)
@@ -193,7 +197,8 @@ QList<LibraryItem> LibraryView::cardItems() const
 
 QList<LibraryItem> LibraryView::visibleItems(bool withCardPreviews) const
 {
-    QList<LibraryItem> items = libraryViewItems(m_state, m_services, m_recents, withCardPreviews);
+    QList<LibraryItem> items = libraryViewItems(
+        m_state, m_services, m_recents, withCardPreviews ? &m_previewRefresh->previews() : nullptr);
     // The note New Note just made stays on top while the user keeps it selected.
     if (m_state.justCreatedNoteID && m_selection.contains(*m_state.justCreatedNoteID)) {
         const auto created = std::ranges::find(items, *m_state.justCreatedNoteID, &LibraryItem::id);
@@ -250,28 +255,22 @@ void LibraryView::windowVisibilityChanged(bool visible)
             if (didChange)
                 Q_EMIT changed();
             selectSection(LibrarySection(LibrarySection::Kind::all));
-            return;
+        } else if (didChange) {
+            Q_EMIT changed();
         }
-    } else {
-        if (!m_state.heldOrder.isEmpty() || m_state.heldSection != m_state.section) {
-            // Hidden: the next showing sorts the section afresh.
-            m_state.resetHeldOrder();
-            didChange = true;
-        }
-        // A locked note's preview stamp must not outlive the window: the next showing rebuilds
-        // it under the lock as it is then.
-        NoteStore &store = m_services.libraryStore();
-        for (auto stamp = m_state.cardPreviewStampsByID.begin();
-             stamp != m_state.cardPreviewStampsByID.end();) {
-            const std::optional<NoteRecord> note = store.noteByID(stamp.key());
-            if (stamp->isLocked || (note && note->isLocked)) {
-                stamp = m_state.cardPreviewStampsByID.erase(stamp);
-                didChange = true;
-            } else {
-                ++stamp;
-            }
-        }
+        if (didChange)
+            contentDidAppear();
+        return;
     }
+    if (!m_state.heldOrder.isEmpty() || m_state.heldSection != m_state.section) {
+        // Hidden: the next showing sorts the section afresh.
+        m_state.resetHeldOrder();
+        didChange = true;
+    }
+    // A locked note's preview must not outlive the window: the next showing rebuilds it under
+    // the lock as it is then.
+    m_previewRefresh->cancel();
+    m_previewRefresh->dropLockedPreviews();
     if (didChange)
         Q_EMIT changed();
 }

@@ -7,7 +7,9 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <memory>
 
+class LibraryPreviewRefresh;
 class LibraryRecentsHold;
 class LibrarySelection;
 class LibraryServices;
@@ -27,10 +29,11 @@ struct NoteRecord;
 //
 // Files: LibraryView.cpp (construction, sections, items, visibility, toolbar layout),
 // +DisplayOrder.cpp, +NoteActions.cpp, +Opening.cpp, +Keys.cpp (display order and note
-// actions), +Cards.cpp (what the card grid's drops do), +Toolbar.cpp (the toolbar controls'
-// actions), +SectionActions.cpp and +Confirmations.cpp (the whole-section actions and what
-// confirming each question does), +ConflictCopies.cpp (the conflict-copy banner's copies,
-// its actions and sync's requests to show copies).
+// actions), +Cards.cpp (what the card grid's drops do), +CardPreviews.cpp (the card previews
+// kept fresh, the cards' fade in), +Toolbar.cpp (the toolbar controls' actions),
+// +SectionActions.cpp and +Confirmations.cpp (the whole-section actions and what confirming
+// each question does), +ConflictCopies.cpp (the conflict-copy banner's copies, its actions and
+// sync's requests to show copies).
 class LibraryView final : public QObject
 {
     Q_OBJECT
@@ -39,6 +42,7 @@ public:
     // The modifier that came with the triggering event: Ctrl (the Command of other desktops)
     // deletes without asking. Accessibility actions come unmodified.
     enum class DeleteModifier { none, command };
+    static constexpr double notesFadeSeconds = 0.32;
 
     LibraryView(LibraryServices &services, LibrarySelection &selection, LibraryRecentsHold &recents,
                 LibrarySection section, QObject *parent = nullptr);
@@ -118,6 +122,21 @@ public:
     // The actions menu of the notes, of those listed only, in display order.
     void fillNoteActionsMenu(QMenu &menu, const QList<QUuid> &ids);
 
+    // --- Card previews (LibraryView+CardPreviews.cpp) -----------------------------------
+    // Kept fresh while the window shows the cards; drawn from by cardItems().
+    LibraryPreviewRefresh &previewRefresh() const { return *m_previewRefresh; }
+    // The content came on screen: previews still valid are kept; the notes show at once when
+    // every card of the section has one (or with reduce motion), else fade in on the next turn.
+    void contentDidAppear();
+    // Whether the cards are drawn opaque; false until the fade in starts.
+    bool notesAreVisible() const { return m_notesAreVisible; }
+    // A control of an object on a card ran: every preview is looked at again now.
+    void cardObjectControlDidRun();
+    // Previews drawn under a lock are rebuilt under the lock as it is now.
+    void unlockedNotesDidChange();
+    // The window closed or memory is short.
+    void forgetCardPreviews();
+
     // --- Card grid (LibraryView+Cards.cpp) ---------------------------------------------
     // Cards may be dragged into a new order: the section keeps an order of its own (all notes,
     // unfiled notes, a folder) and no search narrows it.
@@ -179,6 +198,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The cards fade from transparent to opaque over notesFadeSeconds.
+    void notesFadeIn();
 
 private:
     // Sets `field` and reports the change; nothing when the value is already there.
@@ -190,6 +211,7 @@ private:
         Q_EMIT changed();
     }
     void bringNoteWindowsToFront(const QList<QUuid> &ids);
+    void buildPreviewRefresh();
     // Takes the raw sort key without reporting; true when it changed.
     bool takeSortKeyRaw(const QString &raw);
     // The section's sorted notes before any held order, the just-created note first.
@@ -208,4 +230,6 @@ private:
     QPointer<QUndoStack> m_undo;
     int m_conflictNoticesObserver = -1;
     ScheduledWork m_pendingConflictShowRequest;
+    std::unique_ptr<LibraryPreviewRefresh> m_previewRefresh;
+    bool m_notesAreVisible = true;
 };

@@ -8,15 +8,16 @@
 #include <functional>
 #include <optional>
 
-// The card grid's items as last built, with what they were built from. Their previews cost the
-// most of a render: the items are built again only when the notes (the data model's revision) or
-// the view's choices changed, never for a change of the selection alone.
+// The card grid's items as last built, with what they were built from: they are built again
+// only when the notes (the data model's revision), their kept previews or the view's choices
+// changed, never for a change of the selection alone.
 class LibraryCardItemsCache
 {
 public:
     struct Source
     {
         quint64 revision = 0;
+        quint64 previewRevision = 0;
         LibrarySection section;
         QString search;
         QString sortKeyRaw;
@@ -32,9 +33,6 @@ public:
     // The items for `source`: those kept, or made by `build` when they were made for another.
     const QList<LibraryItem> &items(const Source &source,
                                     const std::function<QList<LibraryItem>()> &build);
-    // The next items() builds again, whatever it is asked for: a note changed in a way the
-    // data model does not count.
-    void forget() { m_source.reset(); }
 
 private:
     std::optional<Source> m_source;

@@ -6,6 +6,7 @@
 #include "library/list/LibraryScrollGuard.h"
 #include "library/notecard/LibraryCardNotices.h"
 #include "library/notecard/LibraryCardServices.h"
+#include "library/view/LibraryPreviewRefresh.h"
 #include "library/view/LibraryView.h"
 #include "library/window/DraggedCardOverlay.h"
 #include "library/window/LibraryCardItemsCache.h"
@@ -18,9 +19,11 @@
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "widgets/ScheduledTween.h"
 #include "windows/services/LibraryServices.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <algorithm>
 
 namespace {
@@ -70,17 +73,21 @@ void LibraryWindow::buildCards()
     m_dragOverlay->setFillActionsMenu(fillActionsMenu);
 
     connect(m_cards, &LibraryCardsView::cardsPlaced, this, &LibraryWindow::logCardPlacesLater);
-    // A card's object control may have changed its note: every card's preview is read again,
-    // once for all the steps of a held stepper in a turn, and not under the card's own click.
+    // A card's object control may have changed its note: the previews are looked at again.
     connect(&LibraryCardNotices::shared(), &LibraryCardNotices::libraryCardObjectControlDidRun,
-            this, [this] {
-                if (m_pendingPreviewRefresh.isPending())
-                    return;
-                m_pendingPreviewRefresh = m_services.libraryScheduler().post(this, [this] {
-                    m_cardItems->forget();
-                    render();
-                });
-            });
+            view, &LibraryView::cardObjectControlDidRun);
+
+    // The cards come in from transparent when their previews were not ready as they appeared.
+    m_cardsOpacity = new QGraphicsOpacityEffect(m_cards);
+    m_cardsOpacity->setOpacity(1);
+    m_cards->setGraphicsEffect(m_cardsOpacity);
+    m_cardsFade = new ScheduledTween(
+        m_services.libraryScheduler(),
+        [effect = m_cardsOpacity](double opacity) { effect->setOpacity(opacity); }, m_cards);
+    connect(view, &LibraryView::notesFadeIn, this, [this] {
+        m_cardsFade->start(m_cardsOpacity->opacity(), 1, LibraryView::notesFadeSeconds,
+                           QEasingCurve::OutCubic);
+    });
 }
 
 bool LibraryWindow::renderCards(bool isDark)
@@ -88,6 +95,7 @@ bool LibraryWindow::renderCards(bool isDark)
     const LibraryViewState &state = m_view->state();
     const LibraryCardItemsCache::Source source{
         m_data->revision(),
+        m_view->previewRefresh().revision(),
         state.section,
         state.search,
         state.sortKeyRaw,
@@ -116,6 +124,10 @@ bool LibraryWindow::renderCards(bool isDark)
     m_dragOverlay->setItems(inputs.items);
     m_dragOverlay->setBadgesOnLeft(badgesOnLeft);
     m_dragOverlay->setDark(isDark);
+    if (!m_view->notesAreVisible()) {
+        m_cardsFade->stop();
+        m_cardsOpacity->setOpacity(0);
+    }
     const bool hasCards = !inputs.items.isEmpty();
     m_cards->setInputs(std::move(inputs));
     return hasCards;

@@ -240,6 +240,7 @@ void LibraryWindow::closeEvent(QCloseEvent *event)
     m_cards->commitOpenRename();
     keepSize();
     LibraryRecentsHold::shared().release();
+    m_view->forgetCardPreviews();
     QWidget::closeEvent(event);
 }
 

@@ -26,9 +26,11 @@ class LibraryToolbar;
 class LibraryTopBar;
 class LibraryView;
 class LibraryWindowVisibilityObserver;
+class QGraphicsOpacityEffect;
 class QStackedWidget;
 class QUndoStack;
 class RecentlyDeletedLibraryPane;
+class ScheduledTween;
 class UserDefaults;
 struct LibraryCardServices;
 struct LibraryToolbarInputs;
@@ -154,8 +156,8 @@ private:
     std::unique_ptr<LibraryCardItemsCache> m_cardItems;
     std::unique_ptr<LibraryRowPlaceLog::LoggedCardPlaces> m_loggedCards;
     ScheduledWork m_pendingCardLog;
-    // The card previews read again after object controls, once for a turn's controls.
-    ScheduledWork m_pendingPreviewRefresh;
+    QGraphicsOpacityEffect *m_cardsOpacity = nullptr;
+    ScheduledTween *m_cardsFade = nullptr;
     RecentlyDeletedLibraryPane *m_deletedPane = nullptr;
     LibraryEmptyState *m_emptyState = nullptr;
     LibraryArchivedPane *m_archivedPane = nullptr;

@@ -1846,6 +1846,9 @@ public:
     void libraryRemoveAllReminders() override;
     void libraryUnfavoriteAllNotes(QUndoStack *undo) override;
     QHash<QUuid, NotePreview> libraryNotePreviews(const QList<NoteRecord> &notes) override;
+    bool libraryPreviewBodyNeedsBuild(const NoteRecord &note) const override;
+    void libraryWarmPreviewBodies(const QList<QUuid> &noteIDs, std::function<bool()> shouldContinue,
+                                  std::function<void()> finished) override;
     void libraryRenameNote(const QUuid &noteID, const QString &title) override;
     void libraryRevealObject(const QUuid &noteID, const QUuid &objectID) override;
     void libraryOpenCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) override;

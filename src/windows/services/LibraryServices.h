@@ -83,8 +83,15 @@ public:
     virtual void libraryUnfavoriteAllNotes(QUndoStack *undo) = 0;
 
     // The card grid.
-    // The cards' previews of the notes, by note.
+    // The cards' previews of the notes, by note. A note whose stored body is stale gets a
+    // preview without it (contentVersion 0); libraryWarmPreviewBodies builds the body.
     virtual QHash<QUuid, NotePreview> libraryNotePreviews(const QList<NoteRecord> &notes) = 0;
+    virtual bool libraryPreviewBodyNeedsBuild(const NoteRecord &note) const = 0;
+    // Builds the notes' preview bodies in slices of at most 8 ms on later turns while
+    // `shouldContinue` holds; `finished` runs after the last.
+    virtual void libraryWarmPreviewBodies(const QList<QUuid> &noteIDs,
+                                          std::function<bool()> shouldContinue,
+                                          std::function<void()> finished) = 0;
     // Stores `title`, made unique among the notes, as the note's title; its window and the
     // Full Picture's cards show it.
     virtual void libraryRenameNote(const QUuid &noteID, const QString &title) = 0;

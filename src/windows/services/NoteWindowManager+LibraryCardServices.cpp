@@ -4,6 +4,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 #include "platform/desktop/LinkOpener.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"
 
@@ -40,10 +41,26 @@ QHash<QUuid, NotePreview> NoteWindowManager::libraryNotePreviews(const QList<Not
 {
     QHash<QUuid, NotePreview> byNote;
     byNote.reserve(notes.size());
-    // Bodies are built where the stored one is stale: nothing else would fill them in later.
-    for (NotePreview &preview : notePreviews(notes, false, false))
+    // A stale stored body is left out: the library warms it in slices and asks again.
+    for (NotePreview &preview : notePreviews(notes, true, false))
         byNote.insert(preview.id, std::move(preview));
     return byNote;
+}
+
+bool NoteWindowManager::libraryPreviewBodyNeedsBuild(const NoteRecord &note) const
+{
+    return previewNeedsRefresh(note);
+}
+
+void NoteWindowManager::libraryWarmPreviewBodies(const QList<QUuid> &noteIDs,
+                                                 std::function<bool()> shouldContinue,
+                                                 std::function<void()> finished)
+{
+    // The first slice on a later turn too: the pass that asks has just built its batch.
+    m_scheduler.post(this, [this, noteIDs, shouldContinue = std::move(shouldContinue),
+                            finished = std::move(finished)]() mutable {
+        warmPreviews(noteIDs, 0, std::move(shouldContinue), std::move(finished));
+    });
 }
 
 void NoteWindowManager::libraryRenameNote(const QUuid &noteID, const QString &title)

@@ -9,6 +9,7 @@
 #include "library/notecard/LibraryContactInfoPopover.h"
 #include "library/notecard/LibraryContactInfoView.h"
 #include "library/notecard/LibraryNoteCard.h"
+#include "library/view/LibraryView.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/objects/cards/FloatingContactCard.h"
@@ -353,16 +354,22 @@ TEST_F(CardObjectTapsWindowTest, AControlNoticeRebuildsTheCardPreviews)
     previewSaying(QStringLiteral("3 laps"));
     LibraryWindow &library = makeWindow(1100, 720);
     settle();
+    // The offscreen platform exposes no window: it is reported seen as a desktop would.
+    library.view().windowVisibilityChanged(true);
+    settle();
     const auto shownPreview = [&library] {
         const QList<LibraryItem> &items = library.cardsView().inputs().items;
         return items.isEmpty() ? std::nullopt : items.first().structuredBodyPreview;
     };
     ASSERT_EQ(shownPreview(), QStringLiteral("3 laps"));
 
-    // The control changed what the open note shows, which the store has not published yet.
+    // The control changed the note: its card is rebuilt on the next turn, not after the 0.15 s
+    // an edit waits for.
     previewSaying(QStringLiteral("4 laps"));
     settle();
     EXPECT_EQ(shownPreview(), QStringLiteral("3 laps"));
+    scheduler.advanceSeconds(0.05); // the change stamps a later time
+    store->updateNote(note, true, [](NoteRecord &record) { record.text = "4 laps"; });
     LibraryCardNotices::shared().postObjectControlDidRun();
     settle();
     EXPECT_EQ(shownPreview(), QStringLiteral("4 laps"));

@@ -199,6 +199,8 @@ TEST_F(LibraryViewCardsTest, CardItemsCarryTheManagersPreviewsInTheListsOrder)
     preview.bodyPreview = QStringLiteral("As the manager builds it");
     services->previews.insert(b, preview);
     view->setSearch(QStringLiteral("kiwi"));
+    view->windowVisibilityChanged(true);
+    scheduler.runDue();
 
     const QList<LibraryItem> cards = view->cardItems();
     QList<QUuid> cardIDs;

@@ -13,11 +13,12 @@
 #include "model/note/NoteFolder.h"
 #include "model/previews/NotePreview.h"
 #include "model/values/Identifier.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
-
+#include <QtWidgets/QGraphicsOpacityEffect>
 
 namespace {
 
@@ -36,6 +37,9 @@ protected:
         LibraryWindow &library = makeWindow(1100, 720);
         settle();
         EXPECT_TRUE(library.isVisible());
+        // The offscreen platform exposes no window: it is reported seen as a desktop would.
+        library.view().windowVisibilityChanged(true);
+        settle();
         return library;
     }
 
@@ -221,9 +225,38 @@ TEST_F(LibraryWindowCardsTest, PreviewsAreBuiltAgainForChangedNotesNotForAChange
     library.view().selection().setState({{note}, note});
     settle();
     EXPECT_EQ(shownPreview(library), QStringLiteral("First"));
+    scheduler.advanceSeconds(0.05); // the edit stamps a later time
+    settle();
     store->updateNote(note, true, [](NoteRecord &record) { record.title = QStringLiteral("A"); });
     settle();
+    EXPECT_EQ(shownPreview(library), QStringLiteral("First")) << "a burst of edits is awaited";
+    scheduler.advanceSeconds(0.15);
+    settle();
     EXPECT_EQ(shownPreview(library), QStringLiteral("Second"));
+}
+
+TEST_F(LibraryWindowCardsTest, CardsWithoutPreviewsFadeInUnlessMotionIsReduced)
+{
+    addNote(QStringLiteral("Alpha"));
+    const auto opacityOf = [](LibraryWindow &library) {
+        auto *effect =
+            qobject_cast<QGraphicsOpacityEffect *>(library.cardsView().graphicsEffect());
+        return effect ? effect->opacity() : -1.0;
+    };
+    for (const bool reduceMotion : {false, true}) {
+        AccessibilitySettings::setReduceMotion(reduceMotion);
+        LibraryWindow &library = shownWindow();
+        if (reduceMotion) {
+            EXPECT_EQ(opacityOf(library), 1.0);
+        } else {
+            EXPECT_LT(opacityOf(library), 0.5) << "the fade has only begun";
+            scheduler.advanceSeconds(LibraryView::notesFadeSeconds + 0.05);
+            settle();
+            EXPECT_EQ(opacityOf(library), 1.0);
+        }
+        delete window;
+    }
+    AccessibilitySettings::setReduceMotion(false);
 }
 
 TEST_F(LibraryWindowCardsTest, ADragFindsTheSidebarsDropRowsAndTheImageCoversTheWindow)

@@ -34,6 +34,15 @@ public:
     bool hasReminders = false;
     std::optional<NoteRecord> nextCreated; // what libraryCreateNote answers
     QHash<QUuid, NotePreview> previews;    // what libraryNotePreviews answers
+    QSet<QUuid> bodiesToBuild;             // what libraryPreviewBodyNeedsBuild answers true for
+    struct WarmUp
+    {
+        QList<QUuid> noteIDs;
+        std::function<bool()> shouldContinue;
+        std::function<void()> finished;
+    };
+    QList<WarmUp> warmUps;
+    QList<QList<QUuid>> previewRequests; // the notes of each libraryNotePreviews call
     std::function<void()> pendingDeleteCompletion;
     qsizetype savedStackCount = 0;
     bool desktopDragActive = false;
@@ -114,11 +123,23 @@ public:
     QHash<QUuid, NotePreview> libraryNotePreviews(const QList<NoteRecord> &notes) override
     {
         QHash<QUuid, NotePreview> asked;
+        previewRequests.append(QList<QUuid>());
         for (const NoteRecord &note : notes) {
+            previewRequests.last().append(note.id);
             if (previews.contains(note.id))
                 asked.insert(note.id, previews.value(note.id));
         }
         return asked;
+    }
+    bool libraryPreviewBodyNeedsBuild(const NoteRecord &note) const override
+    {
+        return bodiesToBuild.contains(note.id);
+    }
+    // Kept for the test to run: the warm-up's notes, its condition and its end.
+    void libraryWarmPreviewBodies(const QList<QUuid> &noteIDs, std::function<bool()> shouldContinue,
+                                  std::function<void()> finished) override
+    {
+        warmUps.append({noteIDs, std::move(shouldContinue), std::move(finished)});
     }
     void libraryRenameNote(const QUuid &id, const QString &title) override
     {

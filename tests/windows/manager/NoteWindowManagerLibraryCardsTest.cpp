@@ -22,7 +22,7 @@ private:
 class NoteWindowManagerLibraryCardsTest : public WindowsFixture
 {};
 
-TEST_F(NoteWindowManagerLibraryCardsTest, CardPreviewsHoldTheBodyEvenWithoutAStoredPreview)
+TEST_F(NoteWindowManagerLibraryCardsTest, CardPreviewsWithoutAStoredBodyHoldItOnceWarmed)
 {
     const NoteRecord never =
         note(QStringLiteral("Pack the bags\nand the maps"), Rect(40, 40, 330, 480), false);
@@ -30,8 +30,21 @@ TEST_F(NoteWindowManagerLibraryCardsTest, CardPreviewsHoldTheBodyEvenWithoutASto
     LibraryServices &library = startManager();
     ASSERT_FALSE(stored(never.id).previewBodyText) << "no stored preview to fall back on";
 
+    // The card comes at once without its body, which is warmed on later turns.
+    const QHash<QUuid, NotePreview> placeholders = library.libraryNotePreviews({stored(never.id)});
+    ASSERT_TRUE(placeholders.contains(never.id));
+    EXPECT_EQ(placeholders.value(never.id).contentVersion, 0);
+    ASSERT_TRUE(library.libraryPreviewBodyNeedsBuild(stored(never.id)));
+    bool finished = false;
+    library.libraryWarmPreviewBodies({never.id}, [] { return true; },
+                                     [&finished] { finished = true; });
+    EXPECT_FALSE(finished) << "nothing is built on the asking turn";
+    scheduler.runDue();
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(library.libraryPreviewBodyNeedsBuild(stored(never.id)));
+
     const QHash<QUuid, NotePreview> previews = library.libraryNotePreviews({stored(never.id)});
-    ASSERT_TRUE(previews.contains(never.id));
+    EXPECT_NE(previews.value(never.id).contentVersion, 0);
     EXPECT_TRUE(previews.value(never.id).bodyPreview.contains(QStringLiteral("and the maps")))
         << previews.value(never.id).bodyPreview.toStdString();
 }
