@@ -10,6 +10,7 @@
 #include "library/view/LibraryView.h"
 #include "library/window/DraggedCardOverlay.h"
 #include "library/window/LibraryCardItemsCache.h"
+#include "library/window/LibraryCardsFadeCover.h"
 #include "library/window/LibraryRowPlaceLog.h"
 #include "library/window/LibraryTopBar.h"
 #include "model/library/LibraryDataModel.h"
@@ -23,7 +24,6 @@
 #include "windows/services/LibraryServices.h"
 
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QGraphicsOpacityEffect>
 #include <algorithm>
 
 namespace {
@@ -78,14 +78,12 @@ void LibraryWindow::buildCards()
             view, &LibraryView::cardObjectControlDidRun);
 
     // The cards come in from transparent when their previews were not ready as they appeared.
-    m_cardsOpacity = new QGraphicsOpacityEffect(m_cards);
-    m_cardsOpacity->setOpacity(1);
-    m_cards->setGraphicsEffect(m_cardsOpacity);
+    m_cardsCover = new LibraryCardsFadeCover(*m_cards);
     m_cardsFade = new ScheduledTween(
         m_services.libraryScheduler(),
-        [effect = m_cardsOpacity](double opacity) { effect->setOpacity(opacity); }, m_cards);
+        [cover = m_cardsCover](double opacity) { cover->setOpacity(opacity); }, m_cards);
     connect(view, &LibraryView::notesFadeIn, this, [this] {
-        m_cardsFade->start(m_cardsOpacity->opacity(), 1, LibraryView::notesFadeSeconds,
+        m_cardsFade->start(m_cardsCover->opacity(), 1, LibraryView::notesFadeSeconds,
                            QEasingCurve::OutCubic);
     });
 }
@@ -126,7 +124,7 @@ bool LibraryWindow::renderCards(bool isDark)
     m_dragOverlay->setDark(isDark);
     if (!m_view->notesAreVisible()) {
         m_cardsFade->stop();
-        m_cardsOpacity->setOpacity(0);
+        m_cardsCover->setOpacity(0);
     }
     const bool hasCards = !inputs.items.isEmpty();
     m_cards->setInputs(std::move(inputs));

@@ -8,6 +8,7 @@
 #include "library/notecard/LibraryNoteCard.h"
 #include "library/view/LibraryView.h"
 #include "library/window/DraggedCardOverlay.h"
+#include "library/window/LibraryCardsFadeCover.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibrarySelection.h"
 #include "model/note/NoteFolder.h"
@@ -18,7 +19,6 @@
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
-#include <QtWidgets/QGraphicsOpacityEffect>
 
 namespace {
 
@@ -239,9 +239,8 @@ TEST_F(LibraryWindowCardsTest, CardsWithoutPreviewsFadeInUnlessMotionIsReduced)
 {
     addNote(QStringLiteral("Alpha"));
     const auto opacityOf = [](LibraryWindow &library) {
-        auto *effect =
-            qobject_cast<QGraphicsOpacityEffect *>(library.cardsView().graphicsEffect());
-        return effect ? effect->opacity() : -1.0;
+        const auto *cover = library.cardsView().findChild<LibraryCardsFadeCover *>();
+        return cover ? cover->opacity() : -1.0;
     };
     for (const bool reduceMotion : {false, true}) {
         AccessibilitySettings::setReduceMotion(reduceMotion);
