@@ -39,11 +39,13 @@ above() {
 }
 mapped() { xwininfo -id "$note" | grep -q "IsViewable"; }
 unmapped() { ! mapped; }
-resigned=$(e2e_launch_log_count "application resigned active")
+# The program's last word on being in front, "became" or "resigned": it may have left the front
+# before the click already, so its state is waited for, not a new line.
+front_state() { e2e_launch_log | grep -oE "application (became|resigned) active" | tail -n 1 | cut -d' ' -f2; }
 xdotool mousemove --window "$clock" 100 100 click 1
 e2e_give_keyboard "$clock"
 # The program learns that it is no longer in front a moment after the keyboard left it.
-e2e_wait_for_log_after "$resigned" "application resigned active"
+e2e_wait_for '[ "$(front_state)" = resigned ]' || e2e_fail "the program did not leave the front"
 e2e_wait_for "above $clock $note" ||
     e2e_fail "xclock ($clock) did not come in front of the note ($note): $(e2e_stacking_order | paste -sd' ')"
 

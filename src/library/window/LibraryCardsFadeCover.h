@@ -7,6 +7,8 @@
 // effect on the grid would nest the cards' own lift effects, which widgets cannot draw.
 class LibraryCardsFadeCover final : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit LibraryCardsFadeCover(QWidget &grid);
 
