@@ -15,6 +15,7 @@
 #include "store/NoteStore.h"
 
 #include <QtGui/QCursor>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,18 @@ bool sidebarDragBegin(SidebarHost &host, Point start)
         return true;
     }
     return false;
+}
+
+// Where a folder released at `point` goes: combined into the folder under it, else in at an
+// insertion index, else nowhere.
+std::pair<std::optional<QUuid>, std::optional<int>>
+sidebarDragFolderAim(SidebarHost &host, const QUuid &folderID, Point point)
+{
+    const QList<NoteFolder> folders = SidebarDrag::sortedFolders(host.store());
+    const QList<LibraryFolderFrame> frames = SidebarDrag::folderRowFrames(host);
+    if (const auto merge = SidebarDragRules::folderMergeTarget(folders, frames, folderID, point))
+        return {merge, std::nullopt};
+    return {std::nullopt, SidebarDragRules::folderInsertionIndex(folders, frames, folderID, point)};
 }
 
 void sidebarDragMoveFolder(SidebarHost &host, const QUuid &folderID, int index)
@@ -133,13 +146,7 @@ void drop(SidebarHost &host, Point location)
         return; // the clean-up after the gesture clears the drag
 
     SidebarAutoScroll::setFolderAutoScroll(host, 0);
-    const QList<NoteFolder> folders = sortedFolders(host.store());
-    const QList<LibraryFolderFrame> frames = folderRowFrames(host);
-    const std::optional<QUuid> merge =
-        SidebarDragRules::folderMergeTarget(folders, frames, folderID, location);
-    const std::optional<int> index =
-        merge ? std::nullopt
-              : SidebarDragRules::folderInsertionIndex(folders, frames, folderID, location);
+    const auto [merge, index] = sidebarDragFolderAim(host, folderID, location);
     clearFolderDragState(host);
     if (merge) {
         if (const std::optional<NoteFolder> destination = host.store().folderByID(*merge)) {
@@ -155,14 +162,7 @@ void drop(SidebarHost &host, Point location)
 void updateFolderDropTarget(SidebarHost &host, const QUuid &folderID)
 {
     SidebarState &state = host.sidebarState();
-    const Point point = state.folderPointer.location;
-    const QList<NoteFolder> folders = sortedFolders(host.store());
-    const QList<LibraryFolderFrame> frames = folderRowFrames(host);
-    const std::optional<QUuid> merge =
-        SidebarDragRules::folderMergeTarget(folders, frames, folderID, point);
-    const std::optional<int> index =
-        merge ? std::nullopt
-              : SidebarDragRules::folderInsertionIndex(folders, frames, folderID, point);
+    const auto [merge, index] = sidebarDragFolderAim(host, folderID, state.folderPointer.location);
     if (merge == state.folderMergeTargetID && index == state.folderDropIndex)
         return;
     SidebarFolderDrops::setFolderMergeTarget(host, merge, index);

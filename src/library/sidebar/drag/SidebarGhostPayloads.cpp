@@ -7,6 +7,7 @@
 #include "library/sidebar/SidebarState.h"
 #include "library/sidebar/drag/SidebarDragActions.h"
 #include "library/sidebar/drag/SidebarDragRules.h"
+#include "library/sidebar/folders/SidebarFolderRules.h"
 #include "model/note/NoteFolder.h"
 
 #include <QtCore/QCoreApplication>
@@ -42,8 +43,7 @@ std::optional<FolderDragGhostPayload> folderGhostPayload(SidebarHost &host,
                        : folder.name;
     payload.symbol = QStringLiteral("folder.fill");
     payload.emoji = SidebarColors::folderEmoji(folder.glyphEmoji);
-    payload.tint =
-        SidebarColors::schemeTint(LibrarySection::folder(folder.id), host.store(), host.isDark());
+    payload.tint = SidebarFolderRules::folderTint(host, folder.id);
     return payload;
 }
 
