@@ -52,8 +52,7 @@ void fillFolderColorMenu(QMenu &menu, SidebarHost &host, const NoteFolder &folde
     const QColor highlight = QApplication::palette("QMenu").color(QPalette::Highlight);
     for (const SidebarColors::PaletteEntry &entry : SidebarColors::folderColorPalette()) {
         QAction *row = addFolderMenuAction(
-            menu, QCoreApplication::translate("LibrarySidebar", entry.name.toUtf8().constData()),
-            u"color:" + entry.hex,
+            menu, entry.name, u"color:" + entry.hex,
             [&host, folder, hex = entry.hex] { host.store().setFolderColor(folder.id, hex); });
         const bool current = folder.colorHex == entry.hex;
         TrailingSymbolMenuItemView::installLeading(

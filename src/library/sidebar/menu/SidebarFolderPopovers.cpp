@@ -11,7 +11,6 @@
 #include "widgets/popovers/SafePopover.h"
 #include "windows/services/LibraryServices.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QFrame>
 
 namespace {
@@ -115,9 +114,7 @@ QWidget *SidebarFolderPopovers::colorContent(const NoteFolder &folder)
 {
     QList<SidebarColorPopoverView::Swatch> swatches;
     for (const SidebarColors::PaletteEntry &entry : SidebarColors::folderColorPalette()) {
-        swatches.append(
-            {QCoreApplication::translate("LibrarySidebar", entry.name.toUtf8().constData()),
-             entry.hex});
+        swatches.append({entry.name, entry.hex});
     }
     // The ring marks the colour the folder has now.
     const std::optional<NoteFolder> current = m_host.store().folderByID(folder.id);
