@@ -44,6 +44,7 @@ void LibraryView::buildPreviewRefresh()
     };
     connect(&store, &NoteStore::notesChanged, this, notesMayHaveChanged);
     connect(&store, &NoteStore::preferencesChanged, this, notesMayHaveChanged);
+    m_services.libraryObserveUnlockedNotes(this, [this] { unlockedNotesDidChange(); });
 }
 
 void LibraryView::contentDidAppear()

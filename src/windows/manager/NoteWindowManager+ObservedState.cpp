@@ -34,6 +34,8 @@ void NoteWindowManager::setUnlockedNoteIDs(const QSet<QUuid> &noteIDs)
     replaceObservedSet(unlockedNoteIDs, noteIDs);
     for (const QUuid &noteID : changed)
         Q_EMIT popoverChanges().noteStateChanged(noteID);
+    if (!changed.isEmpty())
+        Q_EMIT unlockedNotesChanged();
 }
 
 void NoteWindowManager::setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs)

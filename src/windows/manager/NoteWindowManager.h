@@ -1872,6 +1872,7 @@ public:
     void libraryObserveSidebarSources(QObject *context,
                                       std::function<void(bool active)> desktopDragChanged,
                                       std::function<void()> savedStacksChanged) override;
+    void libraryObserveUnlockedNotes(QObject *context, std::function<void()> changed) override;
 
     // The sidebar's folder menu (windows/services/NoteWindowManager+LibrarySidebarServices.cpp).
     UserDefaults &libraryUserDefaults() const override { return m_defaults; }
@@ -1980,6 +1981,8 @@ Q_SIGNALS:
     void voiceRecordingEndsAtChanged();
     // A note started or stopped being dragged on the desktop.
     void desktopDragActiveChanged(bool active);
+    // A note was unlocked or sealed again in this run.
+    void unlockedNotesChanged();
     // For the stacks and the full picture: a folder is gone, or the folders changed (given in
     // display order, as every folder list shows them).
     void folderDeleted(const QUuid &folderID);

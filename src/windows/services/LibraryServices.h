@@ -140,6 +140,8 @@ public:
     virtual void libraryObserveSidebarSources(QObject *context,
                                               std::function<void(bool active)> desktopDragChanged,
                                               std::function<void()> savedStacksChanged) = 0;
+    // Tells `context` whenever a note is unlocked or sealed again, until `context` goes.
+    virtual void libraryObserveUnlockedNotes(QObject *context, std::function<void()> changed) = 0;
 
     // The sidebar's folder menu.
     virtual UserDefaults &libraryUserDefaults() const = 0;

@@ -22,6 +22,12 @@ void NoteWindowManager::libraryObserveSidebarSources(QObject *context,
     stack().observeSavedStacks(context, std::move(stacksChanged));
 }
 
+void NoteWindowManager::libraryObserveUnlockedNotes(QObject *context,
+                                                    std::function<void()> changed)
+{
+    connect(this, &NoteWindowManager::unlockedNotesChanged, context, std::move(changed));
+}
+
 bool NoteWindowManager::libraryNoteIsInSavedStack(const QUuid &noteID) const
 {
     return m_stack && m_stack->isNoteInSavedStack(noteID);

@@ -218,7 +218,8 @@ TEST_F(LibraryPreviewRefreshTest, DarkModeRebuildsEveryPreviewUnlockingDropsLock
     edit(b);
     scheduler.advanceSeconds(0.2);
     ASSERT_TRUE(refresh().previews().value(b).isLocked);
-    view->unlockedNotesDidChange();
+    ASSERT_TRUE(services->unlockedNotesChanged);
+    services->unlockedNotesChanged();
     EXPECT_FALSE(refresh().previews().contains(b));
     EXPECT_TRUE(refresh().previews().contains(a));
     scheduler.runDue();

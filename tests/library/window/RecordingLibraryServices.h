@@ -49,6 +49,7 @@ public:
     // What the sidebar observes, called by the test to report a change.
     std::function<void(bool)> desktopDragChanged;
     std::function<void()> savedStacksChanged;
+    std::function<void()> unlockedNotesChanged;
     QList<FanObjectControl> objectControls; // what each "objectControl" asked for
 
     NoteStore &libraryStore() const override { return m_store; }
@@ -197,6 +198,10 @@ public:
     {
         desktopDragChanged = std::move(dragChanged);
         savedStacksChanged = std::move(stacksChanged);
+    }
+    void libraryObserveUnlockedNotes(QObject *, std::function<void()> changed) override
+    {
+        unlockedNotesChanged = std::move(changed);
     }
     // Reports a desktop drag starting or ending, as the manager does.
     void setDesktopDragActive(bool active)
