@@ -74,4 +74,9 @@ bool containsIgnoringCaseAndDiacritics(QStringView text, QStringView query, cons
     return foldedCaseAndDiacritics(text, locale).contains(foldedCaseAndDiacritics(query, locale));
 }
 
+bool localizedStandardContains(QStringView text, QStringView query)
+{
+    return foldedCaseDiacriticsAndWidth(text).contains(foldedCaseDiacriticsAndWidth(query));
+}
+
 } // namespace TextFolding

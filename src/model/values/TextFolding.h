@@ -19,4 +19,8 @@ QString foldedCaseDiacriticsAndWidth(QStringView text);
 bool containsIgnoringCaseAndDiacritics(QStringView text, QStringView query,
                                        const QLocale &locale);
 
+// Whether `text` contains `query` with case, diacritics and width ignored; "" is in every
+// text. The one containment test of the library's stack lists and note picker.
+bool localizedStandardContains(QStringView text, QStringView query);
+
 } // namespace TextFolding

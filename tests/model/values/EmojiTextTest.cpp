@@ -65,3 +65,11 @@ TEST(TextFoldingTest, CaseAndDiacriticsAreIgnored)
     EXPECT_TRUE(TextFolding::containsIgnoringCaseAndDiacritics(u"Groceries", u"", english));
     EXPECT_FALSE(TextFolding::containsIgnoringCaseAndDiacritics(u"Groceries", u"zzz", english));
 }
+
+TEST(TextFoldingTest, StandardContainmentIgnoresCaseDiacriticsAndWidth)
+{
+    EXPECT_TRUE(TextFolding::localizedStandardContains(u"Trip to Zürich", u"ZURICH"));
+    EXPECT_TRUE(TextFolding::localizedStandardContains(u"Ｍｉｌｋ and bread", u"milk"));
+    EXPECT_TRUE(TextFolding::localizedStandardContains(u"Groceries", u""));
+    EXPECT_FALSE(TextFolding::localizedStandardContains(u"Groceries", u"milk"));
+}
