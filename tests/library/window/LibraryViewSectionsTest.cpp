@@ -186,3 +186,25 @@ TEST_F(LibraryViewSectionsTest, WidthReportsReachTheChromeBridgeAndTheLayoutChan
     view->updateToolbarLayout(1029);
     EXPECT_EQ(changed.count(), 2);
 }
+
+TEST_F(LibraryViewSectionsTest, AStoredGraphComesBackWhereTheSectionAllowsItWithTheSettingUntouched)
+{
+    view->setViewModeRaw(QStringLiteral("graph"));
+    const struct
+    {
+        LibrarySection section;
+        LibraryViewMode shown;
+    } steps[] = {
+        {LibrarySection(SectionsKind::reminders), LibraryViewMode::cards},
+        {LibrarySection(SectionsKind::recentlyEdited), LibraryViewMode::cards},
+        {LibrarySection(SectionsKind::recentlyDeleted), LibraryViewMode::cards},
+        {LibrarySection(SectionsKind::stacks), LibraryViewMode::cards},
+        {LibrarySection(SectionsKind::all), LibraryViewMode::graph},
+        {LibrarySection::folder(addFolder(QStringLiteral("Work")).id), LibraryViewMode::graph},
+    };
+    for (const auto &step : steps) {
+        view->selectSection(step.section);
+        EXPECT_EQ(view->state().effectiveViewMode(), step.shown) << int(step.section.kind());
+        EXPECT_EQ(view->state().viewModeRaw, QStringLiteral("graph"));
+    }
+}
