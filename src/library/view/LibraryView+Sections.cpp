@@ -49,7 +49,8 @@ void LibraryView::desktopDragActiveDidChange(bool active)
     if (active) {
         // A drag that is already frozen keeps the items it froze.
         if (!m_frozenItemsDuringDrag)
-            m_frozenItemsDuringDrag = std::make_unique<const QList<LibraryItem>>(visibleItems(true));
+            m_frozenItemsDuringDrag =
+                std::make_unique<const QList<LibraryItem>>(visibleItems(true));
         return;
     }
     if (!m_frozenItemsDuringDrag)

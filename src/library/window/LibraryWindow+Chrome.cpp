@@ -20,8 +20,8 @@ void LibraryWindow::placeChrome()
     // The top bar stands at the window's top: its bottom is the toolbar band's height.
     const int band = m_topBar->geometry().bottom() + 1;
     m_backdrop->setInset(band);
-    m_backdrop->setGeometry(
-        0, 0, width(), int(std::ceil(LibraryChromeBackdrop::contentBandHeight(band))));
+    m_backdrop->setGeometry(0, 0, width(),
+                            int(std::ceil(LibraryChromeBackdrop::contentBandHeight(band))));
     m_divider->setGeometry(int(LibraryChromeBackdrop::sidebarWidth), 0,
                            int(LibraryChromeBackdrop::dividerWidth), height());
     m_dragOverlay->setToolbarBand(band);

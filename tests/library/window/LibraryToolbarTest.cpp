@@ -125,8 +125,12 @@ TEST_F(LibraryToolbarTest, SpacerGroupsFollowTheLayoutsSpacerCount)
             in.section = LibrarySection::folder(QUuid::createUuid()); // one with an action
             in.layout = LibraryToolbarLayout::forWidth(windowWidth);
         });
-        const auto left = [&](QWidget *widget) { return widget->geometry().left(); };
-        const auto right = [&](QWidget *widget) { return widget->geometry().right(); };
+        const auto left = [&](QWidget *widget) {
+            return widget->geometry().left();
+        };
+        const auto right = [&](QWidget *widget) {
+            return widget->geometry().right();
+        };
         QWidget *viewMode = control<QWidget>("library.view-mode");
         QWidget *search = &toolbar->searchField();
         return QList<int>{left(control("library.new-note")) - right(sectionAction()),

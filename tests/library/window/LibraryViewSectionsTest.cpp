@@ -31,7 +31,7 @@ protected:
     {
         view->setSearch(QStringLiteral("a"));
         view->setSelectMode(true);
-        select(ids);
+        selection.setState({QSet<QUuid>(ids.cbegin(), ids.cend()), ids.first()});
         view->seedHeldOrder(ids);
         view->setLockedSectionAuthenticated(true);
     }
