@@ -3,6 +3,7 @@
 #include "library/cards/LibraryCardDragController.h"
 #include "library/sidebar/SidebarCategories.h"
 #include "library/sidebar/SidebarCategoryRow.h"
+#include "library/sidebar/SidebarColors.h"
 #include "library/sidebar/SidebarFooter.h"
 #include "library/sidebar/SidebarGapClick.h"
 #include "library/sidebar/SidebarRowLook.h"
@@ -62,15 +63,6 @@ private:
     SidebarHost &m_host;
     std::optional<QPointF> m_press;
 };
-
-namespace {
-
-QColor librarySidebarMaterial(bool dark)
-{
-    return dark ? QColor(0x2C, 0x2C, 0x2E) : QColor(0xEC, 0xEC, 0xEE);
-}
-
-} // namespace
 
 LibrarySidebarView::LibrarySidebarView(LibraryServices &services, LibraryDataModel &data,
                                        LibraryCardDragController &cardDrag, UserDefaults *defaults,
@@ -327,7 +319,7 @@ void LibrarySidebarView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const bool dark = isDark();
-    painter.fillRect(rect(), librarySidebarMaterial(dark));
+    painter.fillRect(rect(), SidebarColors::sidebarMaterial(dark));
     if (dark)
         painter.fillRect(rect(), QColor(0, 0, 0, qRound(0.17 * 255)));
 }

@@ -99,8 +99,8 @@ bool SidebarCategoryRow::isSelected() const
 
 void SidebarCategoryRow::selectSection()
 {
-    if (m_host.section() != section())
-        m_host.setSection(section());
+    // The section on show too: choosing it again ends a conflict-copy narrowing.
+    m_host.setSection(section());
     m_host.stateDidChange();
 }
 

@@ -96,6 +96,11 @@ QColor libraryColorFromHex(QStringView hex)
     return ColorMath::colorFromHex(hex).toQColor();
 }
 
+QColor sidebarMaterial(bool isDark)
+{
+    return isDark ? QColor(0x2C, 0x2C, 0x2E) : QColor(0xEC, 0xEC, 0xEE);
+}
+
 QColor sectionTint(const LibrarySection &section, const NoteStore &store)
 {
     if (!section.isFolder())

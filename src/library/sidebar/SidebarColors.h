@@ -26,6 +26,8 @@ const QList<PaletteEntry> &folderColorPalette();
 QColor libraryAccentColor();           // 47A8A4
 QColor librarySelectedRowForeground(); // EAF6FF
 QColor libraryColorFromHex(QStringView hex);
+// The sidebar's own background, which the library's chrome continues above it.
+QColor sidebarMaterial(bool isDark);
 
 QColor sectionTint(const LibrarySection &section, const NoteStore &store);
 QColor lightAppearanceVariant(const QColor &color, bool isDark);

@@ -55,10 +55,8 @@ void selectFolder(SidebarHost &host, const QUuid &folderID)
     const auto &renaming = host.sidebarState().renamingFolder;
     if (renaming && renaming->id == folderID)
         return;
-    const LibrarySection section = LibrarySection::folder(folderID);
-    if (host.section() == section)
-        return;
-    host.setSection(section);
+    // The folder on show too: choosing it again ends a conflict-copy narrowing.
+    host.setSection(LibrarySection::folder(folderID));
 }
 
 } // namespace SidebarGapClick

@@ -12,6 +12,7 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -53,23 +54,24 @@ LibraryToolbar::LibraryToolbar(Scheduler &scheduler, QWidget *parent) : QWidget(
     m_searchField->setFixedHeight(LibraryToolbarSymbols::controlHeight);
     m_searchField->setToolTip(LibraryToolbarControls::searchHelp());
 
-    // Right-aligned; the first fixed spacer parts the section action from the note controls,
-    // the second parts those from the view switch and the search.
-    m_firstSpacer = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
-    m_secondSpacer = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    // Right-aligned; the spacer groups part the section action, the note controls, the view
+    // switch and the search, and keep the search off the edge. They stay in Stacks, where the
+    // view switch is gone.
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(toolbarControlSpacing);
     m_row->addStretch(1);
     m_row->addWidget(m_sectionAction);
     m_row->addWidget(m_sectionActionPlaceholder);
-    m_row->addItem(m_firstSpacer);
+    addSpacerGroup(2);
     m_row->addWidget(m_newNote);
     m_row->addWidget(m_sortMenu);
     m_row->addWidget(m_selectMode);
-    m_row->addItem(m_secondSpacer);
+    addSpacerGroup(1);
     m_row->addWidget(m_viewMode);
+    addSpacerGroup(2);
     m_row->addWidget(m_searchField);
+    addSpacerGroup(2);
 
     // The whole window's Ctrl+F, also while the notes list has the keyboard.
     auto *findShortcut = new QShortcut(QKeySequence::Find, this);
@@ -154,11 +156,19 @@ void LibraryToolbar::renderSortMenu(const LibraryToolbarInputs &inputs)
     m_sortMenu->render(menu);
 }
 
+void LibraryToolbar::addSpacerGroup(int largestCount)
+{
+    auto *item = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_row->addItem(item);
+    m_spacerGroups.append({item, largestCount});
+}
+
 void LibraryToolbar::renderSpacers(int spacerCount)
 {
-    m_firstSpacer->changeSize(spacerCount >= 1 ? toolbarFixedSpacerWidth : 0, 0, QSizePolicy::Fixed,
-                              QSizePolicy::Minimum);
-    m_secondSpacer->changeSize(spacerCount >= 2 ? toolbarFixedSpacerWidth : 0, 0,
-                               QSizePolicy::Fixed, QSizePolicy::Minimum);
+    for (const SpacerGroup &group : std::as_const(m_spacerGroups)) {
+        const int spacers = std::clamp(spacerCount, 0, group.largestCount);
+        group.item->changeSize(spacers * toolbarFixedSpacerWidth, 0, QSizePolicy::Fixed,
+                               QSizePolicy::Minimum);
+    }
     m_row->invalidate();
 }

@@ -42,8 +42,10 @@ struct LibraryToolbarInputs
 
 // The library window's toolbar controls, right-aligned in this order: the section action, New
 // Note ("library.new-note"), the sort menu ("library.sort-notes"), the select-mode toggle
-// ("library.select-notes"), the view-mode switch and the search field, with the layout's fixed
-// spacers among them. Which controls show, their symbols, texts, tooltips, accessible names and
+// ("library.select-notes"), the view-mode switch and the search field. Fixed spacers stand in
+// four groups: after the section action, before and after the view switch and after the search;
+// the layout's spacerCount gives each group one spacer from 1 and a second from 2, except the
+// one before the view switch, which never has more than one. Which controls show, their symbols, texts, tooltips, accessible names and
 // values and when they are disabled follow the section; Ctrl+F asks for the search focus.
 // Every control only reports what the user chose: the library view changes its state and
 // renders the toolbar again.
@@ -74,6 +76,8 @@ private:
     void renderSectionAction(const LibraryToolbarInputs &inputs);
     void renderSortMenu(const LibraryToolbarInputs &inputs);
     void renderSpacers(int spacerCount);
+    // Appends a group of fixed spacers that holds at most `largestCount` of them.
+    void addSpacerGroup(int largestCount);
 
     QHBoxLayout *m_row = nullptr;
     LibrarySectionActionButton *m_sectionAction = nullptr;
@@ -83,7 +87,11 @@ private:
     LibrarySelectModeToggle *m_selectMode = nullptr;
     LibraryViewModeSwitch *m_viewMode = nullptr;
     LibrarySearchField *m_searchField = nullptr;
-    QSpacerItem *m_firstSpacer = nullptr;
-    QSpacerItem *m_secondSpacer = nullptr;
+    struct SpacerGroup
+    {
+        QSpacerItem *item = nullptr;
+        int largestCount = 1; // spacers the group holds at most
+    };
+    QList<SpacerGroup> m_spacerGroups;
     std::optional<LibraryToolbarInputs> m_rendered;
 };

@@ -117,29 +117,14 @@ LibraryView::LibraryView(LibraryServices &services, LibrarySelection &selection,
     m_conflictNoticesObserver = services.libraryStore().conflictCopyNotices().addObserver(
         [this] { conflictNoticesChanged(); });
     buildPreviewRefresh();
+    services.libraryObserveSidebarSources(
+        this, [this](bool active) { desktopDragActiveDidChange(active); },
+        [this] { savedStacksDidChange(); });
 }
 
 LibraryView::~LibraryView()
 {
     m_services.libraryStore().conflictCopyNotices().removeObserver(m_conflictNoticesObserver);
-}
-
-void LibraryView::selectSection(const LibrarySection &section)
-{
-    // Choosing the section on show again only ends a conflict-copy narrowing.
-    if (section == m_state.section) {
-        if (m_state.conflictFocusIDs) {
-            m_state.conflictFocusIDs.reset();
-            Q_EMIT changed();
-        }
-        return;
-    }
-    m_state.conflictFocusIDs.reset();
-    // The title bar shows the new title now; the window confirms it once it shows the section.
-    m_chromeBridge.prepareTitlebar(titlebarInfo(section), section);
-    m_state.section = section;
-    Q_EMIT changed();
-    m_previewRefresh->schedule(true);
 }
 
 void LibraryView::setDeletingFolder(const std::optional<NoteFolder> &folder)
@@ -161,8 +146,10 @@ LibraryTitlebarInfo LibraryView::titlebarInfo(const LibrarySection &section) con
     switch (section.kind()) {
     case Kind::archived:
         // Archived notes live outside the library's store: nothing to count here.
+        return info;
     case Kind::stacks:
-        // The stacks are counted by the Stacks pane, which the library does not have yet.
+        // Stacks and saved stacks together, as a bare number.
+        info.count = QString::number(m_services.librarySavedStackCount());
         return info;
     case Kind::recentlyDeleted: {
         const RecentlyDeletedStore *deleted = m_services.libraryDeletedStore();
@@ -197,6 +184,8 @@ QList<LibraryItem> LibraryView::cardItems() const
 
 QList<LibraryItem> LibraryView::visibleItems(bool withCardPreviews) const
 {
+    if (m_frozenItemsDuringDrag)
+        return *m_frozenItemsDuringDrag;
     QList<LibraryItem> items = libraryViewItems(
         m_state, m_services, m_recents, withCardPreviews ? &m_previewRefresh->previews() : nullptr);
     // The note New Note just made stays on top while the user keeps it selected.
@@ -282,6 +271,7 @@ void LibraryView::setContentMounted(bool mounted)
 
 void LibraryView::updateToolbarLayout(double windowWidth)
 {
+    m_chromeBridge.setWindowWidth(windowWidth);
     assign(m_state.toolbarLayout, LibraryToolbarLayout::forWidth(windowWidth));
 }
 

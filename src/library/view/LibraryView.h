@@ -27,7 +27,8 @@ struct NoteRecord;
 // show from the pending fields. It reaches notes through the store and the window manager
 // through LibraryServices only.
 //
-// Files: LibraryView.cpp (construction, sections, items, visibility, toolbar layout),
+// Files: LibraryView.cpp (construction, items, visibility, toolbar layout), +Sections.cpp
+// (switching sections, the items held during a desktop drag),
 // +DisplayOrder.cpp, +NoteActions.cpp, +Opening.cpp, +Keys.cpp (display order and note
 // actions), +Cards.cpp (what the card grid's drops do), +CardPreviews.cpp (the card previews
 // kept fresh, the cards' fade in), +Toolbar.cpp (the toolbar controls' actions),
@@ -57,8 +58,19 @@ public:
     // The window notes open beside; none until the window exists.
     void setLibraryWindow(QWidget *window);
 
-    // --- Sections and items -------------------------------------------------------------
+    // --- Sections (LibraryView+Sections.cpp) --------------------------------------------
+    // The section the user chose: the same one again only ends a conflict-copy narrowing;
+    // another tells the title bar first, then starts the section afresh (no search, selection,
+    // select mode, new-note placement, narrowing or held order; Locked locked again unless it
+    // is the one chosen).
     void selectSection(const LibrarySection &section);
+    void setLockedSectionAuthenticated(bool authenticated);
+    // A note window is dragged on the desktop: the items shown stay as they are until it ends,
+    // so notes the drag changes do not move under the user.
+    void desktopDragActiveDidChange(bool active);
+    bool showsFrozenItems() const { return m_frozenItemsDuringDrag != nullptr; }
+
+    // --- Sections and items -------------------------------------------------------------
     // The sidebar asks before deleting this folder; none once it is answered.
     void setDeletingFolder(const std::optional<NoteFolder> &folder);
     LibraryTitlebarInfo titlebarInfo(const LibrarySection &section) const;
@@ -73,7 +85,8 @@ public:
     // The window's visibility, repeated reports accepted.
     void windowVisibilityChanged(bool visible);
     void setContentMounted(bool mounted);
-    // The window's width in points; the toolbar layout changes only when forWidth differs.
+    // The window's width in points, kept in the chrome bridge; the toolbar layout changes only
+    // when forWidth differs.
     void updateToolbarLayout(double windowWidth);
 
     // --- Selection ----------------------------------------------------------------------
@@ -220,6 +233,7 @@ private:
     void storeManualOrder(const QString &key, const QList<QUuid> &shown);
     void selectionDidChange();
     void conflictNoticesChanged();
+    void savedStacksDidChange();
 
     LibraryServices &m_services;
     LibrarySelection &m_selection;
@@ -232,4 +246,6 @@ private:
     ScheduledWork m_pendingConflictShowRequest;
     std::unique_ptr<LibraryPreviewRefresh> m_previewRefresh;
     bool m_notesAreVisible = true;
+    // The items shown when a desktop drag began; none while no drag runs.
+    std::unique_ptr<const QList<LibraryItem>> m_frozenItemsDuringDrag;
 };

@@ -92,6 +92,8 @@ struct LibraryViewState
     std::optional<QUuid> justCreatedNoteID;
     bool isContentMounted = false;
     bool isWindowVisible = false;
+    // The owner unlocked the Locked section in this showing; leaving the section locks it again.
+    bool lockedSectionAuthenticated = false;
     // While a date sort is in force, the order the section's notes keep as long as the same
     // notes are shown, so an edit does not send a note to the top under the user's hands.
     QList<QUuid> heldOrder;

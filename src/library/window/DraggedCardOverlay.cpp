@@ -17,6 +17,7 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -72,6 +73,7 @@ public:
     QList<LibraryItem> items;
     bool badgesOnLeft = false;
     bool isDark = false;
+    double toolbarBand = 0;
     std::function<void(QMenu &, const QList<QUuid> &)> fillActionsMenu;
     // The primary card first, then the trailing ones by depth.
     std::array<OverlaySnapshot, 3> snapshots;
@@ -223,6 +225,19 @@ void DraggedCardOverlay::setDark(bool isDark)
     update();
 }
 
+void DraggedCardOverlay::setToolbarBand(double height)
+{
+    if (height == d->toolbarBand)
+        return;
+    d->toolbarBand = height;
+    update();
+}
+
+double DraggedCardOverlay::maskTop() const
+{
+    return std::max(d->toolbarBand, d->controller ? d->controller->topChromeInset() : 0.0);
+}
+
 void DraggedCardOverlay::setFillActionsMenu(
     std::function<void(QMenu &menu, const QList<QUuid> &ids)> fill)
 {
@@ -256,8 +271,7 @@ void DraggedCardOverlay::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     // Slots and the chrome inset are library-window coordinates.
     const QPointF windowOrigin = mapFrom(window(), QPointF(0, 0));
-    painter.setClipRect(
-        QRectF(0, windowOrigin.y() + d->controller->topChromeInset(), width(), height()));
+    painter.setClipRect(QRectF(0, windowOrigin.y() + maskTop(), width(), height()));
     const Size offset = d->controller->offsetModel().offset();
     painter.translate(windowOrigin.x() + scene->slot.midX() + offset.width,
                       windowOrigin.y() + scene->slot.midY() + offset.height);

@@ -26,6 +26,8 @@ public:
         std::optional<QUuid> justCreatedNoteID;
         bool justCreatedIsSelected = false;
         bool isDark = false;
+        // The items were held as a desktop drag began.
+        bool frozen = false;
 
         bool operator==(const Source &) const = default;
     };

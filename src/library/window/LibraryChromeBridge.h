@@ -39,6 +39,10 @@ public:
     void detachTitlebarLabel() { attachLabel(nullptr, nullptr); }
     bool hasTitlebarLabel() const { return !m_labelObject.isNull(); }
 
+    // The window's width in points as last reported; 1260 before the first report.
+    double windowWidth() const { return m_windowWidth; }
+    void setWindowWidth(double width) { m_windowWidth = width; }
+
     const std::optional<LibraryTitlebarInfo> &currentTitlebarInfo() const { return m_current; }
     const std::optional<LibrarySection> &preparedSection() const { return m_prepared; }
 
@@ -50,4 +54,5 @@ private:
     LibraryTitlebarDisplay *m_labelDisplay = nullptr; // valid while m_labelObject lives
     std::optional<LibraryTitlebarInfo> m_current;
     std::optional<LibrarySection> m_prepared;
+    double m_windowWidth = 1260;
 };

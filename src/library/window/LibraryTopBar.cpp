@@ -5,7 +5,6 @@
 #include "library/window/LibraryToolbarItemRects.h"
 #include "library/window/LibraryTopBarGeometry.h"
 
-#include <QtGui/QPainter>
 #include <QtWidgets/QLayout>
 #include <algorithm>
 
@@ -106,10 +105,4 @@ void LibraryTopBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeToolbar();
-}
-
-void LibraryTopBar::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
 }

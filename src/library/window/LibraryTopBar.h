@@ -12,8 +12,8 @@ class QWidget;
 // at x 308, 7 pt from the top, 42 high, reaching up to the toolbar controls, which stand
 // right-aligned and vertically centred; the sidebar's drag band at the top-left corner. A press
 // on the label or the drag band that moves past 4 pt drags the window
-// (QWindow::startSystemMove); a shorter one on the label is a click (titleClicked). Drawn flat
-// in the window colour, with no blur.
+// (QWindow::startSystemMove); a shorter one on the label is a click (titleClicked). It draws
+// no background: the window's toolbar backdrop shows through.
 //
 // The window runs layOutTopBar on every configure, resize and activation (and on each pass of
 // its reveal gate, with the toolbar's result as toolbarMeasured), brackets a live resize with
@@ -46,7 +46,6 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void placeToolbar();

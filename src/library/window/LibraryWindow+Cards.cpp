@@ -101,6 +101,7 @@ bool LibraryWindow::renderCards(bool isDark)
         state.justCreatedNoteID,
         state.justCreatedNoteID && m_selection->contains(*state.justCreatedNoteID),
         isDark,
+        m_view->showsFrozenItems(),
     };
     const bool badgesOnLeft = m_services.libraryStore().preferences().chromeBadgesOnLeft;
     LibraryCardsView::Inputs inputs;
@@ -134,7 +135,7 @@ bool LibraryWindow::renderCards(bool isDark)
 void LibraryWindow::placeCardChrome()
 {
     m_dragOverlay->setGeometry(rect());
-    m_dragOverlay->raise();
+    placeChrome();
     // The top bar stands above the content, not over it: whatever of it reaches into the grid.
     const int barBottom = libraryWindowPlaceOf(*m_topBar).bottom() + 1;
     const int gridTop = libraryWindowPlaceOf(*m_cards).top();

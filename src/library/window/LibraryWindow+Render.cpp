@@ -35,6 +35,7 @@ void LibraryWindow::render()
         m_renderAgain = false;
         const LibraryViewState &state = m_view->state();
         m_sidebar->bindingsDidChange();
+        renderChrome(appIsInDarkMode());
         m_toolbar->render(toolbarInputs());
         renderBody();
         renderConflictBanner();

@@ -33,6 +33,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStackedWidget>
+#include <algorithm>
 
 LibraryWindow::LibraryWindow(LibraryServices &services, UserDefaults *defaults, QWidget *parent)
     : QWidget(parent, Qt::Window), m_services(services), m_defaults(defaults),
@@ -44,7 +45,7 @@ LibraryWindow::LibraryWindow(LibraryServices &services, UserDefaults *defaults, 
 {
     setObjectName(QLatin1String(LibraryWindowIdentity::objectName));
     setWindowTitle(tr("Mirvo Library"));
-    setMinimumSize(minimumWidth, minimumHeight);
+    setMinimumSize(std::max(minimumWidth, mainAreaMinimumWidth), minimumHeight);
     LibraryStoreFeed::connect(*m_data, services.libraryStore());
     m_view->setLibraryWindow(this);
     // Before anything renders, so nothing writes the defaults back over what is kept.
@@ -151,10 +152,14 @@ void LibraryWindow::buildParts()
     m_body->addWidget(m_emptyState);
     m_body->addWidget(m_archivedPane);
 
+    m_sidebar->setFixedWidth(sidebarWidth);
+    m_body->setMinimumWidth(contentMinimumWidth);
     auto *columns = new QHBoxLayout;
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     columns->addWidget(m_sidebar);
+    // Where the divider shows through.
+    columns->addSpacing(1);
     columns->addWidget(m_body, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -162,6 +167,7 @@ void LibraryWindow::buildParts()
     layout->addWidget(m_topBar);
     layout->addLayout(columns, 1);
     buildConflictBanner();
+    buildChrome();
 
     // Remove All Favorites can be taken back with Ctrl+Z while the window has the keys; a
     // text field keeps its own undo.

@@ -24,6 +24,8 @@ class LibrarySidebarView;
 class LibrarySelection;
 class LibraryServices;
 class LibraryToolbar;
+class LibraryToolbarBackdrop;
+class LibrarySidebarDivider;
 class LibraryTopBar;
 class LibraryView;
 class LibraryWindowVisibilityObserver;
@@ -38,16 +40,20 @@ namespace LibraryRowPlaceLog {
 struct LoggedCardPlaces;
 }
 
-// The library window ("Mirvo Library", object name "mirvo-library", at least 880 x 540, its
-// size kept): the top bar with the title and the toolbar, the sidebar on the left and the
-// section's pane: the card grid, the notes list, Recently Deleted's pane or its empty text, with
-// the conflict-copy banner over its top. Its one card drag controller serves the grid, the
-// sidebar's drop rows and the floating image of a dragged card, drawn over the whole content.
-// It renders on every change of its LibraryView and shows itself only once the reveal gate
+// The library window ("Mirvo Library", object name "mirvo-library", at least 880 x 540 and
+// never narrower than its main area, its size kept): the top bar with the title and the
+// toolbar over a plain backdrop, the sidebar (280 wide) on the left, a 1-point strip under the
+// divider that runs up through the title bar, and the section's pane (at least 620 wide): the
+// card grid, the notes list, Recently Deleted's pane or its empty text, with the conflict-copy
+// banner over its top. Its one card drag controller serves the grid, the sidebar's drop rows
+// and the floating image of a dragged card, drawn over the whole content below the toolbar
+// band. It renders on every change of its LibraryView and shows itself only once the reveal gate
 // opens.
 //
 // Files: LibraryWindow.cpp (parts and wiring, keys, activation), +Render.cpp (what each part
-// shows, where its rows sit for the log), +Cards.cpp (the card grid, its drag and its log),
+// shows, where its rows sit for the log), +Chrome.cpp (the backdrop behind the toolbar, the
+// sidebar divider, the mask of the floating card), +Cards.cpp (the card grid, its drag and its
+// log),
 // +ConflictBanner.cpp (the conflict-copy banner), +Reveal.cpp (top-bar passes, live resize, the
 // reveal gate, the first exposure), +Defaults.cpp (the size, view mode and sorts kept across
 // launches).
@@ -57,6 +63,11 @@ class LibraryWindow final : public QWidget
 
 public:
     static constexpr int minimumWidth = 880;
+    // The sidebar, the 1-point strip at its edge and the content's narrowest: the window is
+    // never narrower, whatever its own minimum.
+    static constexpr int sidebarWidth = 280;
+    static constexpr int contentMinimumWidth = 620;
+    static constexpr int mainAreaMinimumWidth = sidebarWidth + 1 + contentMinimumWidth;
     static constexpr int minimumHeight = 540;
     static constexpr int defaultWidth = 1100;
     static constexpr int defaultHeight = 720;
@@ -116,9 +127,17 @@ private:
     void buildCards();
     // False when the section or the search has no card to show.
     bool renderCards(bool isDark);
-    // The floating image over the whole content, the chrome inset over the grid.
+    // The floating image over the whole content with the window's chrome (placeChrome), the
+    // chrome inset over the grid.
     void placeCardChrome();
     void logCardPlacesLater();
+
+    // LibraryWindow+Chrome.cpp
+    void buildChrome();
+    // The backdrop as tall as the toolbar band and its overhang, the divider down the whole
+    // window, the floating card image cut off below the band.
+    void placeChrome();
+    void renderChrome(bool isDark);
 
     // LibraryWindow+ConflictBanner.cpp
     void buildConflictBanner();
@@ -162,6 +181,8 @@ private:
     LibraryEmptyState *m_emptyState = nullptr;
     LibraryArchivedPane *m_archivedPane = nullptr;
     ConflictCopyBanner *m_conflictBanner = nullptr;
+    LibraryToolbarBackdrop *m_backdrop = nullptr;
+    LibrarySidebarDivider *m_divider = nullptr;
     std::unique_ptr<LibraryAlerts> m_alerts;
     QUndoStack *m_undo = nullptr;
     std::unique_ptr<LibraryWindowVisibilityObserver> m_visibility;

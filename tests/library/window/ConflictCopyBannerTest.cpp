@@ -181,6 +181,10 @@ TEST_F(ConflictCopyBannerTest, TheNarrowingEndsWithTheSectionChosenAgainTypingOr
     EXPECT_EQ(shownIDs().size(), noteCount());
 
     narrow();
+    clickSection(LibrarySection::Kind::all);
+    EXPECT_EQ(view.state().conflictFocusIDs, std::nullopt) << "All's sidebar row clicked again";
+
+    narrow();
     clickSection(LibrarySection::Kind::favorites);
     EXPECT_EQ(view.state().conflictFocusIDs, std::nullopt) << "another section";
     view.selectSection(LibrarySection(LibrarySection::Kind::all));

@@ -107,6 +107,21 @@ TEST_F(DraggedCardOverlayTest, APayloadOfTwoShowsTheBadgeAtTheSlotMovedByTheOffs
     EXPECT_LT(badgeCornerAlpha(1.04), 128);
 }
 
+TEST_F(DraggedCardOverlayTest, ACardDraggedIntoTheToolbarBandIsCutOffAtItsLowerEdge)
+{
+    controller.beginDrag(overlayId(1), {overlayId(1)});
+    // The card spans y 300 to 524; the band ends at 380, below the top chrome inset.
+    controller.setTopChromeInset(20);
+    overlay->setToolbarBand(380);
+    EXPECT_EQ(overlay->maskTop(), 380);
+    const QImage image = overlay->grab().toImage();
+    EXPECT_EQ(image.pixelColor(520, 370).alpha(), 0) << "inside the band";
+    EXPECT_GT(image.pixelColor(520, 400).alpha(), 0) << "below it";
+    // The larger of the two cuts.
+    controller.setTopChromeInset(420);
+    EXPECT_EQ(overlay->maskTop(), 420);
+}
+
 TEST_F(DraggedCardOverlayTest, OverTheSidebarTheImageShrinksAndFadesOrJumpsWithReduceMotion)
 {
     controller.beginDrag(overlayId(1), {overlayId(1), overlayId(3)});

@@ -109,16 +109,52 @@ TEST_F(LibraryToolbarTest, StandsRightAlignedInItsOrder)
         EXPECT_LT(order[i - 1]->geometry().right(), order[i]->geometry().left())
             << order[i]->objectName().toStdString();
     }
-    EXPECT_EQ(toolbar->searchField().geometry().right(), toolbar->width() - 1);
     EXPECT_EQ(toolbar->searchField().size(), QSize(230, 28));
     for (QWidget *widget : order)
         EXPECT_EQ(widget->height(), 28) << widget->objectName().toStdString();
-
-    // The widest layout widens the search field and adds the second spacer.
-    const int gapBefore = order[4]->geometry().left() - order[3]->geometry().right();
     render([](LibraryToolbarInputs &in) { in.layout = LibraryToolbarLayout::forWidth(1400); });
     EXPECT_EQ(toolbar->searchField().width(), 320);
-    EXPECT_GT(order[4]->geometry().left() - order[3]->geometry().right(), gapBefore);
+}
+
+TEST_F(LibraryToolbarTest, SpacerGroupsFollowTheLayoutsSpacerCount)
+{
+    // The gaps after the section action, before and after the view switch, and after the
+    // search, as spacers of 16 points over the tight layout's, which has none.
+    const auto gaps = [&](double windowWidth) {
+        render([&](LibraryToolbarInputs &in) {
+            in.section = LibrarySection::folder(QUuid::createUuid()); // one with an action
+            in.layout = LibraryToolbarLayout::forWidth(windowWidth);
+        });
+        const auto left = [&](QWidget *widget) {
+            return widget->geometry().left();
+        };
+        const auto right = [&](QWidget *widget) {
+            return widget->geometry().right();
+        };
+        QWidget *viewMode = control<QWidget>("library.view-mode");
+        QWidget *search = &toolbar->searchField();
+        return QList<int>{left(control("library.new-note")) - right(sectionAction()),
+                          left(viewMode) - right(control("library.select-notes")),
+                          left(search) - right(viewMode), toolbar->width() - 1 - right(search)};
+    };
+    const QList<int> tight = gaps(1029);
+    EXPECT_EQ(tight.back(), 0) << "the search ends at the edge";
+    const auto spacerPoints = [&](const QList<int> &measured) {
+        QList<int> points;
+        for (qsizetype i = 0; i < measured.size(); ++i)
+            points.append(measured[i] - tight[i]);
+        return points;
+    };
+    EXPECT_EQ(spacerPoints(gaps(1319)), (QList<int>{16, 16, 16, 16}));
+    EXPECT_EQ(spacerPoints(gaps(1320)), (QList<int>{32, 16, 32, 32}));
+    EXPECT_EQ(spacerPoints(gaps(1029)), (QList<int>{0, 0, 0, 0}));
+
+    // In Stacks the view switch goes and the spacers around it stay.
+    render([](LibraryToolbarInputs &in) {
+        in.section = LibrarySection(ToolbarTestKind::stacks);
+        in.layout = LibraryToolbarLayout::forWidth(1320);
+    });
+    EXPECT_GE(toolbar->searchField().geometry().left() - sortMenu()->geometry().right(), 16 + 32);
 }
 
 TEST_F(LibraryToolbarTest, StacksHasOnlyItsSortMenuBesideTheActionAndTheSearch)

@@ -60,6 +60,32 @@ TEST(LibraryViewState, EffectiveViewModeFollowsTheSection)
     }
 }
 
+TEST(LibraryViewState, AStoredModeThatNamesNoneShowsCardsInEverySection)
+{
+    using Kind = LibrarySection::Kind;
+    const LibrarySection sections[] = {
+        Kind::all,
+        Kind::favorites,
+        Kind::stacks,
+        Kind::reminders,
+        Kind::locked,
+        Kind::recentlyEdited,
+        Kind::recentlyDeleted,
+        Kind::archived,
+        Kind::unfiled,
+        LibrarySection::folder(viewStateFolderID),
+    };
+    for (const QString raw : {u"grid"_qs, QString(), u"Cards"_qs, u"GRAPH"_qs, u" list"_qs}) {
+        for (const LibrarySection &section : sections) {
+            LibraryViewState state;
+            state.section = section;
+            state.viewModeRaw = raw;
+            EXPECT_EQ(state.effectiveViewMode(), LibraryViewMode::cards)
+                << int(section.kind()) << " '" << raw.toStdString() << "'";
+        }
+    }
+}
+
 TEST(LibraryViewState, EffectiveSortKeyFallsBackWhereTheKeyDoesNotApply)
 {
     using Kind = LibrarySection::Kind;

@@ -156,6 +156,25 @@ TEST_F(LibraryWindowCardsTest, AnEditedCardKeepsItsPlaceUntilANoteComesOrGoes)
     EXPECT_EQ(idsOf(inputs.items), (QList<QUuid>{fourth, first, third, second}));
 }
 
+TEST_F(LibraryWindowCardsTest, WhileANoteWindowIsDraggedOnTheDesktopTheCardsHoldStill)
+{
+    const QUuid first = addNote(QStringLiteral("One"));
+    LibraryWindow &library = shownWindow();
+    const LibraryCardsView::Inputs &inputs = library.cardsView().inputs();
+    ASSERT_EQ(idsOf(inputs.items), QList<QUuid>{first});
+
+    services->setDesktopDragActive(true);
+    scheduler.advanceSeconds(1);
+    const QUuid second = addNote(QStringLiteral("Two"));
+    store->deleteNote(first, false);
+    settle();
+    EXPECT_EQ(idsOf(inputs.items), QList<QUuid>{first}) << "nothing comes or goes";
+
+    services->setDesktopDragActive(false);
+    settle();
+    EXPECT_EQ(idsOf(inputs.items), QList<QUuid>{second});
+}
+
 TEST_F(LibraryWindowCardsTest, ARowDroppedInTheListIsKeptAsTheOrderOfAllNotes)
 {
     const QUuid first = addNote(QStringLiteral("One"));

@@ -245,7 +245,7 @@ TEST_F(LibraryWindowTest, KeepsItsSizeAcrossLaunches)
         {"nothing kept", 0, 0, QSize(LibraryWindow::defaultWidth, LibraryWindow::defaultHeight)},
         {"a kept size", 1250, 760, QSize(1250, 760)},
         {"below the minimum", 500, 300,
-         QSize(LibraryWindow::minimumWidth, LibraryWindow::minimumHeight)},
+         QSize(LibraryWindow::mainAreaMinimumWidth, LibraryWindow::minimumHeight)},
     };
     for (const Case &c : cases) {
         windowDefaults.remove(LibraryWindow::widthDefaultsKey);

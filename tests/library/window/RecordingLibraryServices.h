@@ -8,6 +8,7 @@
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/LibraryServices.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
@@ -46,9 +47,14 @@ public:
     std::function<void()> pendingDeleteCompletion;
     qsizetype savedStackCount = 0;
     bool desktopDragActive = false;
-    // What the sidebar observes, called by the test to report a change.
-    std::function<void(bool)> desktopDragChanged;
-    std::function<void()> savedStacksChanged;
+    // What the sidebar and the library view observe, each while its context lives.
+    struct SourceObserver
+    {
+        QPointer<QObject> context;
+        std::function<void(bool)> desktopDragChanged;
+        std::function<void()> savedStacksChanged;
+    };
+    QList<SourceObserver> sourceObservers;
     std::function<void()> unlockedNotesChanged;
     QList<FanObjectControl> objectControls; // what each "objectControl" asked for
 
@@ -193,11 +199,10 @@ public:
 
     qsizetype librarySavedStackCount() const override { return savedStackCount; }
     bool libraryDesktopDragActive() const override { return desktopDragActive; }
-    void libraryObserveSidebarSources(QObject *, std::function<void(bool)> dragChanged,
+    void libraryObserveSidebarSources(QObject *context, std::function<void(bool)> dragChanged,
                                       std::function<void()> stacksChanged) override
     {
-        desktopDragChanged = std::move(dragChanged);
-        savedStacksChanged = std::move(stacksChanged);
+        sourceObservers.append({context, std::move(dragChanged), std::move(stacksChanged)});
     }
     void libraryObserveUnlockedNotes(QObject *, std::function<void()> changed) override
     {
@@ -209,8 +214,18 @@ public:
         if (desktopDragActive == active)
             return;
         desktopDragActive = active;
-        if (desktopDragChanged)
-            desktopDragChanged(active);
+        for (const SourceObserver &observer : QList<SourceObserver>(sourceObservers)) {
+            if (observer.context && observer.desktopDragChanged)
+                observer.desktopDragChanged(active);
+        }
+    }
+    // Reports a change of the saved stacks or bookmarks, as the manager does.
+    void savedStacksChanged()
+    {
+        for (const SourceObserver &observer : QList<SourceObserver>(sourceObservers)) {
+            if (observer.context && observer.savedStacksChanged)
+                observer.savedStacksChanged();
+        }
     }
 
     // The sidebar's folder menu. No windows are open, so a folder's notes come in the store's

@@ -20,10 +20,8 @@ void selectFolder(SidebarHost &host, const QUuid &folderID)
     const SidebarState &state = host.sidebarState();
     if (state.renamingFolder && state.renamingFolder->id == folderID)
         return;
-    const LibrarySection section = LibrarySection::folder(folderID);
-    if (host.section() == section)
-        return;
-    host.setSection(section);
+    // The folder on show too: choosing it again ends a conflict-copy narrowing.
+    host.setSection(LibrarySection::folder(folderID));
 }
 
 QColor folderTint(SidebarHost &host, const QUuid &folderID)
