@@ -1,8 +1,8 @@
 #include "LibraryQuestionsFixture.h"
 
 #include <QtTest/QTest>
-#include <functional>
 #include <QtWidgets/QLineEdit>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using SectionKind = LibrarySection::Kind;
@@ -217,18 +217,30 @@ TEST_F(LibraryAlertsTest, EachQuestionHasItsButtonsAndOnlyTheChosenNotesConfirmW
         {LibraryAlerts::permanentDeleteName, SectionKind::recentlyDeleted,
          [&](LibraryView &view) { view.requestPermanentDelete({gone}); }, u"Delete Permanently"_s,
          QMessageBox::DestructiveRole, true, u"deleteForGood "_s + joined({gone})},
-        {LibraryAlerts::emptyRecentlyDeletedName, SectionKind::recentlyDeleted,
-         [](LibraryView &view) { view.triggerSectionAction(); }, u"Delete All Permanently"_s,
-         QMessageBox::DestructiveRole, false, {}},
+        {LibraryAlerts::emptyRecentlyDeletedName,
+         SectionKind::recentlyDeleted,
+         [](LibraryView &view) { view.triggerSectionAction(); },
+         u"Delete All Permanently"_s,
+         QMessageBox::DestructiveRole,
+         false,
+         {}},
         {LibraryAlerts::archiveName, SectionKind::all,
-         [&](LibraryView &view) { view.archiveNotes(ids); }, u"Archive"_s,
-         QMessageBox::AcceptRole, true, u"archive "_s + joined(ids)},
-        {LibraryAlerts::removeAllRemindersName, SectionKind::reminders,
-         [](LibraryView &view) { view.triggerSectionAction(); }, u"Remove All"_s,
-         QMessageBox::DestructiveRole, false, {}},
-        {LibraryAlerts::removeAllFavoritesName, SectionKind::favorites,
-         [](LibraryView &view) { view.triggerSectionAction(); }, u"Remove All"_s,
-         QMessageBox::DestructiveRole, false, {}},
+         [&](LibraryView &view) { view.archiveNotes(ids); }, u"Archive"_s, QMessageBox::AcceptRole,
+         true, u"archive "_s + joined(ids)},
+        {LibraryAlerts::removeAllRemindersName,
+         SectionKind::reminders,
+         [](LibraryView &view) { view.triggerSectionAction(); },
+         u"Remove All"_s,
+         QMessageBox::DestructiveRole,
+         false,
+         {}},
+        {LibraryAlerts::removeAllFavoritesName,
+         SectionKind::favorites,
+         [](LibraryView &view) { view.triggerSectionAction(); },
+         u"Remove All"_s,
+         QMessageBox::DestructiveRole,
+         false,
+         {}},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.objectName);
