@@ -51,7 +51,15 @@ TEST_F(LibraryWindowRequestsTest, NewNoteFromElsewhereIsMadeInTheWindowUntilItCl
     EXPECT_EQ(services->calls, QStringList{QStringLiteral("create")});
     EXPECT_TRUE(library.view().selection().contains(created));
 
+    // From Favorites the note is selected in All Notes on a later turn: a window closed before
+    // it comes selects nothing.
+    library.view().selectSection(LibrarySection(SectionKind::favorites));
+    services->nextCreated = store->noteByID(store->createNote(Rect(0, 0, 200, 200)).id);
+    services->requestNewNoteInLibrary();
+    EXPECT_EQ(library.view().state().section.kind(), SectionKind::all);
     delete window;
+    settle();
+
     services->calls.clear();
     services->requestNewNoteInLibrary();
     EXPECT_TRUE(services->calls.isEmpty());
