@@ -16,7 +16,6 @@
 #include "library/attachments/GridAudioPlaybackController.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
-#include "library/view/LibraryView.h"
 #include "library/window/LibraryWindow.h"
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/library/LibraryRecentsHold.h"
@@ -198,12 +197,7 @@ void AppDelegate::startNotes()
         self->m_windowManager->showLibraryWindow([self] {
             if (!self || !self->m_windowManager)
                 return;
-            LibraryWindow *library =
-                LibraryWindow::open(*self->m_windowManager, self->m_defaults.get());
-            // Ctrl+N while the library is in front makes the note in the shown section.
-            QObject::connect(self->m_windowManager.get(),
-                             &NoteWindowManager::libraryCreateNoteRequested, library,
-                             [library] { library->view().createNoteInSection(); });
+            LibraryWindow::open(*self->m_windowManager, self->m_defaults.get());
         });
     };
     LibraryRecentsHold::shared().setLibraryIsActive([] {

@@ -802,6 +802,8 @@ public:
     QList<SavedStackListing> savedStackListings() const override;
     qsizetype savedStackAndBookmarkCount() const override;
     void observeSavedStacks(QObject *context, std::function<void()> changed) override;
+    void observeSavedStackFocusRequest(
+        QObject *context, std::function<void(const std::optional<QUuid> &)> requested) override;
     bool isNoteInSavedStack(const QUuid &noteID) const override;
     // The entry's notes the store has, in the entry's order; the live ones without repeats.
     QList<QUuid> availableNoteIDs(const StackPersistenceFile::Entry &entry) const;

@@ -21,7 +21,7 @@ void LibraryView::confirmPermanentDelete()
 {
     const QList<QUuid> ids = std::exchange(m_state.pendingPermanentDeleteIDs, {});
     if (!ids.isEmpty()) {
-        deselect(ids);
+        removeFromSelection(ids);
         m_services.libraryPermanentlyDeleteDeletedNotes(ids);
     }
     Q_EMIT changed();
@@ -32,7 +32,7 @@ void LibraryView::confirmArchive()
     const QList<QUuid> ids = std::exchange(m_state.pendingArchiveIDs, {});
     if (!ids.isEmpty()) {
         m_services.libraryArchiveNotes(ids);
-        deselect(ids);
+        removeFromSelection(ids);
     }
     Q_EMIT changed();
 }

@@ -24,7 +24,7 @@ void LibraryView::requestDelete(const QList<QUuid> &ids, DeleteModifier modifier
         return;
     if (modifier == DeleteModifier::command) {
         m_services.libraryDeleteNotesImmediately(ids);
-        deselect(ids);
+        removeFromSelection(ids);
         return;
     }
     if (ids.size() == 1) {
@@ -32,7 +32,7 @@ void LibraryView::requestDelete(const QList<QUuid> &ids, DeleteModifier modifier
         // Runs only once the note is gone; the view may have closed by then.
         m_services.libraryConfirmDeleteNote(id, [self = QPointer(this), id] {
             if (self)
-                self->deselect({id});
+                self->removeFromSelection({id});
         });
         return;
     }
@@ -167,7 +167,7 @@ void LibraryView::restoreDeleted(const QList<QUuid> &ids)
         if (m_services.libraryRestoreDeletedNote(entry))
             restored.append(entry.id);
     }
-    deselect(restored);
+    removeFromSelection(restored);
 }
 
 void LibraryView::requestPermanentDelete(const QList<QUuid> &ids)

@@ -1,12 +1,6 @@
 #include "library/view/LibraryView.h"
 
 #include "library/view/LibraryPreviewRefresh.h"
-#include "model/library/LibrarySelection.h"
-#include "model/note/NoteRecord.h"
-#include "model/preferences/AppPreferences.h"
-#include "platform/time/Scheduler.h"
-#include "store/NoteStore.h"
-#include "windows/services/LibraryServices.h"
 
 void LibraryView::requestSearchFocus()
 {
@@ -72,55 +66,4 @@ void LibraryView::setSelectMode(bool on)
     // Leaving select mode drops every selection, also one made by plain clicks.
     if (!on)
         clearSelection();
-}
-
-void LibraryView::createNoteInSection()
-{
-    const std::optional<NoteRecord> created = m_services.libraryCreateNote();
-    if (!created)
-        return;
-    const QUuid id = created->id;
-    NoteStore &store = m_services.libraryStore();
-
-    bool switchedSection = false;
-    using Kind = LibrarySection::Kind;
-    switch (m_state.section.kind()) {
-    case Kind::favorites:
-    case Kind::stacks:
-    case Kind::reminders:
-    case Kind::locked:
-    case Kind::recentlyDeleted:
-    case Kind::archived:
-        // The new note would not be listed here: show it among all notes.
-        selectSection(LibrarySection(Kind::all));
-        switchedSection = true;
-        break;
-    case Kind::folder:
-        store.addNotesToFolder({id}, *m_state.section.folderId());
-        break;
-    case Kind::all:
-    case Kind::recentlyEdited:
-    case Kind::unfiled:
-        break;
-    }
-
-    if (const std::optional<QString> orderKey = m_state.manualOrderKey()) {
-        AppPreferences preferences = store.preferences();
-        QList<QUuid> order = preferences.folderNoteOrders.value(*orderKey);
-        order.removeAll(id);
-        order.prepend(id);
-        preferences.folderNoteOrders.insert(*orderKey, order);
-        store.setPreferences(std::move(preferences));
-    }
-
-    m_state.justCreatedNoteID = id;
-    Q_EMIT changed();
-
-    const LibrarySelectionState selected{{id}, id};
-    if (!switchedSection) {
-        m_selection.setState(selected);
-        return;
-    }
-    // The section switch settles first, so the new section does not drop the selection.
-    m_services.libraryScheduler().post(this, [this, selected] { m_selection.setState(selected); });
 }

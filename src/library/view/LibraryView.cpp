@@ -280,7 +280,7 @@ void LibraryView::clearSelection()
     m_selection.clear();
 }
 
-void LibraryView::deselect(const QList<QUuid> &ids)
+void LibraryView::removeFromSelection(const QList<QUuid> &ids)
 {
     LibrarySelectionState next = m_selection.state();
     for (const QUuid &id : ids)

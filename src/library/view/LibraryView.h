@@ -34,7 +34,8 @@ struct NoteRecord;
 // kept fresh, the cards' fade in), +Toolbar.cpp (the toolbar controls' actions),
 // +SectionActions.cpp and +Confirmations.cpp (the whole-section actions and what confirming
 // each question does), +ConflictCopies.cpp (the conflict-copy banner's copies, its actions and
-// sync's requests to show copies).
+// sync's requests to show copies), +NewNotes.cpp (New Note in the library), +Changes.cpp (the
+// window's activation and the saved-stack focus request).
 class LibraryView final : public QObject
 {
     Q_OBJECT
@@ -91,7 +92,8 @@ public:
 
     // --- Selection ----------------------------------------------------------------------
     void clearSelection();
-    void deselect(const QList<QUuid> &ids);
+    // Drops the notes from the selection, and the anchor when it is one of them.
+    void removeFromSelection(const QList<QUuid> &ids);
     // The title bar's click: everything deselected.
     void deselectAll();
 
@@ -105,7 +107,6 @@ public:
     void setTableSort(const LibraryItemSortOrder &order);
     void setStackSort(const QString &stored);
     void setSelectMode(bool on);
-    void createNoteInSection();
     // The section action button: Open on Desktop acts at once, the others raise a question.
     void triggerSectionAction();
     void openFolderOnDesktop();
@@ -185,6 +186,21 @@ public:
     void showConflictCopies(const QList<NoteRecord> &copies);
     // Forgets every notice and ends the narrowing.
     void dismissConflictCopies();
+
+    // --- Notes made in the library (LibraryView+NewNotes.cpp) ---------------------------
+    // A record only, no window: filed into the folder on show (other sections that would not
+    // list it switch to All Notes), first in the section's manual order, and selected. At the
+    // note limit the window manager's prompt is all that happens.
+    void createNoteInLibrary();
+    // New Note chosen elsewhere while the library is in front: logged, then made here.
+    void createNoteRequestReceived();
+
+    // --- Requests from the rest of the program (LibraryView+Changes.cpp) -----------------
+    // The library window became the active window: what the note windows hold but have not
+    // saved reaches the notes, so the cards show it.
+    void windowDidBecomeActive();
+    // A saved stack wants to be shown: the search ends and Stacks shows; none asks nothing.
+    void savedStackFocusRequested(const std::optional<QUuid> &stackID);
 
     // --- Recently Deleted ---------------------------------------------------------------
     void restoreDeleted(const QList<QUuid> &ids);

@@ -147,7 +147,7 @@ void LibraryWindow::renderEmptyState()
                               kind == Kind::unfiled || kind == Kind::folder;
     if (takesNewNote && !inputs.isSearching)
         inputs.newNoteAction = [view = m_view.get()] {
-            view->createNoteInSection();
+            view->createNoteInLibrary();
         };
     if (const std::optional<QUuid> folderID = state.section.folderId()) {
         // A folder's own colour and emoji, as its row in the column shows them.

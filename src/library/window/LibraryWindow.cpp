@@ -53,6 +53,7 @@ LibraryWindow::LibraryWindow(LibraryServices &services, UserDefaults *defaults, 
 
     buildParts();
     connectToolbar();
+    connectRequests();
     connect(m_view.get(), &LibraryView::changed, this, &LibraryWindow::render);
     connect(m_data.get(), &LibraryDataModel::revisionChanged, this, &LibraryWindow::render);
     connect(m_selection, &LibrarySelection::changed, this, &LibraryWindow::render);
@@ -208,7 +209,7 @@ void LibraryWindow::connectToolbar()
     LibraryView *view = m_view.get();
     connect(m_toolbar, &LibraryToolbar::sectionActionTriggered, view,
             &LibraryView::triggerSectionAction);
-    connect(m_toolbar, &LibraryToolbar::newNoteRequested, view, &LibraryView::createNoteInSection);
+    connect(m_toolbar, &LibraryToolbar::newNoteRequested, view, &LibraryView::createNoteInLibrary);
     connect(m_toolbar, &LibraryToolbar::sortKeyChosen, view, &LibraryView::setSortKeyRaw);
     connect(m_toolbar, &LibraryToolbar::stackSortChosen, view, &LibraryView::setStackSort);
     connect(m_toolbar, &LibraryToolbar::selectModeToggled, view, &LibraryView::setSelectMode);
@@ -234,8 +235,11 @@ void LibraryWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
         return;
-    if (isActiveWindow())
+    if (isActiveWindow()) {
+        // What was just typed in a note window shows on its card.
+        m_view->windowDidBecomeActive();
         schedulePass();
+    }
     else
         LibraryRecentsHold::shared().release();
 }

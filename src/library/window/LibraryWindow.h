@@ -53,10 +53,9 @@ struct LoggedCardPlaces;
 // Files: LibraryWindow.cpp (parts and wiring, keys, activation), +Render.cpp (what each part
 // shows, where its rows sit for the log), +Chrome.cpp (the backdrop behind the toolbar, the
 // sidebar divider, the mask of the floating card), +Cards.cpp (the card grid, its drag and its
-// log),
-// +ConflictBanner.cpp (the conflict-copy banner), +Reveal.cpp (top-bar passes, live resize, the
-// reveal gate, the first exposure), +Defaults.cpp (the size, view mode and sorts kept across
-// launches).
+// log), +ConflictBanner.cpp (the conflict-copy banner), +Requests.cpp (requests from the rest
+// of the program), +Reveal.cpp (top-bar passes, live resize, the reveal gate, the first
+// exposure), +Defaults.cpp (the size, view mode and sorts kept across launches).
 class LibraryWindow final : public QWidget
 {
     Q_OBJECT
@@ -144,6 +143,10 @@ private:
     void renderConflictBanner();
     // Over the top of the content, clear of the top bar, inset from the sides.
     void placeConflictBanner();
+
+    // LibraryWindow+Requests.cpp
+    // New Note and the saved-stack focus request, from the rest of the program, reach the view.
+    void connectRequests();
 
     // LibraryWindow+Defaults.cpp
     void restoreSize();

@@ -25,6 +25,15 @@ void StackController::observeSavedStacks(QObject *context, std::function<void()>
     QObject::connect(&savedStacks, &SavedStackLibrary::bookmarksChanged, context, changed);
 }
 
+void StackController::observeSavedStackFocusRequest(
+    QObject *context, std::function<void(const std::optional<QUuid> &)> requested)
+{
+    // A request made before the library window existed is what opened it.
+    requested(savedStacks.focusRequest());
+    QObject::connect(&savedStacks, &SavedStackLibrary::focusRequestChanged, context,
+                     [this, requested] { requested(savedStacks.focusRequest()); });
+}
+
 bool StackController::isNoteInSavedStack(const QUuid &noteID) const
 {
     return savedStacks.entryContainingNote(noteID).has_value();

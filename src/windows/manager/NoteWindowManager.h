@@ -1883,6 +1883,11 @@ public:
     void libraryApplyPaperColor(const QList<QUuid> &noteIDs, StickyColor color) override;
     std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;
     void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;
+    // The library's requests (windows/services/NoteWindowManager+LibraryRequestServices.cpp).
+    void libraryCommitOpenEditors() override;
+    void libraryObserveRequests(
+        QObject *context, std::function<void()> createNote,
+        std::function<void(const std::optional<QUuid> &stackID)> savedStackFocus) override;
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;

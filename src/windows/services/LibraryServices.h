@@ -157,6 +157,17 @@ public:
     virtual void libraryApplySpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue) = 0;
     virtual void libraryApplyPaperColor(const QList<QUuid> &noteIDs, StickyColor color) = 0;
 
+    // What the library window answers of the rest of the program.
+    // Each open note window's text and checklists not yet in its note reach it; nothing is
+    // written to disk.
+    virtual void libraryCommitOpenEditors() = 0;
+    // Tells `context`, on the main thread until it goes, of New Note chosen while the library
+    // is in front (`createNote`) and of the saved stack the library is asked to show, as it is
+    // now and on every change (`savedStackFocus`).
+    virtual void libraryObserveRequests(
+        QObject *context, std::function<void()> createNote,
+        std::function<void(const std::optional<QUuid> &stackID)> savedStackFocus) = 0;
+
     // Recently Deleted.
     virtual std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) = 0;
     // Deletes the entries for good, their files and attachments with them.

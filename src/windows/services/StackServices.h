@@ -338,6 +338,12 @@ public:
     // tied to `context` whenever either list changes. None without stacks.
     virtual qsizetype savedStackAndBookmarkCount() const { return 0; }
     virtual void observeSavedStacks(QObject * /*context*/, std::function<void()> /*changed*/) {}
+    // The saved stack the library is asked to show, told to `requested` now and on every
+    // change while `context` lives. Nothing without stacks.
+    virtual void
+    observeSavedStackFocusRequest(QObject * /*context*/,
+                                  std::function<void(const std::optional<QUuid> &)> /*requested*/)
+    {}
     // The notes join the saved stack and leave any other, as one step on `undoStack` when
     // given; asks first when a note leaves another stack, and shows a failure. Nothing where
     // there are no stacks.

@@ -2,6 +2,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using SectionKind = LibrarySection::Kind;
@@ -191,4 +192,78 @@ TEST_F(LibraryAlertsTest, OneQuestionAtATimeAndOneClearedElsewhereCloses)
     library.dismissDelete();
     EXPECT_EQ(shownQuestion(), nullptr);
     EXPECT_TRUE(services->calls.isEmpty());
+}
+
+TEST_F(LibraryAlertsTest, EachQuestionHasItsButtonsAndOnlyTheChosenNotesConfirmWithReturn)
+{
+    const QList<QUuid> ids = addNotes({u"a"_s, u"b"_s});
+    const QUuid gone = addNote(u"gone"_s).id;
+    deleteNote(gone);
+    services->hasFavorites = true;
+    services->hasReminders = true;
+    const struct
+    {
+        const char *objectName;
+        SectionKind section;
+        std::function<void(LibraryView &)> ask;
+        QString confirm;
+        QMessageBox::ButtonRole confirmRole;
+        bool returnConfirms;
+        QString confirmedCall; // what Return sets off, when it confirms
+    } cases[] = {
+        {LibraryAlerts::deleteName, SectionKind::all,
+         [&](LibraryView &view) { view.requestDelete(ids, LibraryView::DeleteModifier::none); },
+         u"Delete"_s, QMessageBox::DestructiveRole, true, u"deleteNow "_s + joined(ids)},
+        {LibraryAlerts::permanentDeleteName, SectionKind::recentlyDeleted,
+         [&](LibraryView &view) { view.requestPermanentDelete({gone}); }, u"Delete Permanently"_s,
+         QMessageBox::DestructiveRole, true, u"deleteForGood "_s + joined({gone})},
+        {LibraryAlerts::emptyRecentlyDeletedName,
+         SectionKind::recentlyDeleted,
+         [](LibraryView &view) { view.triggerSectionAction(); },
+         u"Delete All Permanently"_s,
+         QMessageBox::DestructiveRole,
+         false,
+         {}},
+        {LibraryAlerts::archiveName, SectionKind::all,
+         [&](LibraryView &view) { view.archiveNotes(ids); }, u"Archive"_s, QMessageBox::AcceptRole,
+         true, u"archive "_s + joined(ids)},
+        {LibraryAlerts::removeAllRemindersName,
+         SectionKind::reminders,
+         [](LibraryView &view) { view.triggerSectionAction(); },
+         u"Remove All"_s,
+         QMessageBox::DestructiveRole,
+         false,
+         {}},
+        {LibraryAlerts::removeAllFavoritesName,
+         SectionKind::favorites,
+         [](LibraryView &view) { view.triggerSectionAction(); },
+         u"Remove All"_s,
+         QMessageBox::DestructiveRole,
+         false,
+         {}},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.objectName);
+        services->calls.clear();
+        LibraryView &library = showSection(LibrarySection(row.section));
+        row.ask(library);
+        QMessageBox *box = shownBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->objectName(), QLatin1String(row.objectName));
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        ASSERT_EQ(box->buttons().size(), 2);
+        QAbstractButton *confirm = button(*box, row.confirm);
+        QAbstractButton *cancel = button(*box, u"Cancel"_s);
+        ASSERT_NE(confirm, nullptr);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(box->buttonRole(confirm), row.confirmRole);
+        EXPECT_EQ(box->buttonRole(cancel), QMessageBox::RejectRole);
+        EXPECT_EQ(box->escapeButton(), cancel);
+        EXPECT_EQ(box->defaultButton(), row.returnConfirms ? confirm : cancel);
+
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(shownQuestion(), nullptr);
+        EXPECT_EQ(services->calls,
+                  row.returnConfirms ? QStringList{row.confirmedCall} : QStringList{});
+    }
 }

@@ -241,7 +241,7 @@ TEST_F(LibraryViewOrderTest, SelectingAnotherNoteForgetsTheJustCreatedOne)
     (void)bravo;
     const QUuid made = addNote(QStringLiteral("Made"));
     services->nextCreated = store->noteByID(made);
-    view->createNoteInSection();
+    view->createNoteInLibrary();
     const std::optional<QUuid> created = view->state().justCreatedNoteID;
     ASSERT_TRUE(created);
     EXPECT_EQ(listedIDs().first(), *created);

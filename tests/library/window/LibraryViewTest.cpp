@@ -132,9 +132,9 @@ TEST_F(LibraryViewTest, DeselectingDropsTheAnchorOnlyWhenItGoesAndDeselectAllTel
     const QUuid a = addNote(QStringLiteral("A"));
     const QUuid b = addNote(QStringLiteral("B"));
     selection.setState({{a, b}, a});
-    view->deselect({b});
+    view->removeFromSelection({b});
     EXPECT_EQ(selection.state(), (LibrarySelectionState{{a}, a}));
-    view->deselect({a});
+    view->removeFromSelection({a});
     EXPECT_EQ(selection.state(), LibrarySelectionState());
 
     selection.setState({{a, b}, b});
@@ -158,85 +158,6 @@ TEST_F(LibraryViewTest, ShowingTheWindowLeavesAFolderThatIsGone)
     view->windowVisibilityChanged(true);
     EXPECT_TRUE(view->state().isWindowVisible);
     EXPECT_EQ(view->state().section, LibrarySection(LibrarySection::Kind::all));
-}
-
-struct LibraryViewNewNoteCase
-{
-    const char *name;
-    LibrarySection::Kind kind;
-    LibrarySection::Kind shownAfter;
-    std::optional<QString> orderKey; // where the note goes first
-};
-
-void PrintTo(const LibraryViewNewNoteCase &test, std::ostream *out)
-{
-    *out << test.name;
-}
-
-class LibraryViewNewNoteTest : public LibraryViewFixture,
-                               public ::testing::WithParamInterface<LibraryViewNewNoteCase>
-{};
-
-TEST_P(LibraryViewNewNoteTest, TheNewNoteIsSelectedAndListedFirstWhereTheSectionSays)
-{
-    const LibraryViewNewNoteCase &param = GetParam();
-    const QUuid older = addNote(QStringLiteral("Aaa"));
-    makeView(LibrarySection(param.kind));
-    sortByTitle();
-    const QUuid created = store->createNote(Rect(0, 0, 200, 200)).id;
-    services->nextCreated = store->noteByID(created);
-
-    view->createNoteInSection();
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("create")});
-    EXPECT_EQ(view->state().section.kind(), param.shownAfter);
-    EXPECT_EQ(view->state().justCreatedNoteID, created);
-    scheduler.runDue(); // a switched section selects on the next turn
-    EXPECT_EQ(selection.state(), (LibrarySelectionState{{created}, created}));
-    EXPECT_EQ(listedIDs(), (QList<QUuid>{created, older})) << "first while selected";
-
-    const QMap<QString, QList<QUuid>> orders = store->preferences().folderNoteOrders;
-    if (param.orderKey)
-        EXPECT_EQ(orders.value(*param.orderKey).value(0), created);
-    else
-        EXPECT_TRUE(orders.isEmpty());
-
-    selection.clear();
-    EXPECT_EQ(listedIDs().last(), created) << "sorted by title once deselected";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sections, LibraryViewNewNoteTest,
-    ::testing::Values(LibraryViewNewNoteCase{"All", LibrarySection::Kind::all,
-                                             LibrarySection::Kind::all, QStringLiteral("__all__")},
-                      LibraryViewNewNoteCase{"Unfiled", LibrarySection::Kind::unfiled,
-                                             LibrarySection::Kind::unfiled,
-                                             QStringLiteral("__unfiled__")},
-                      LibraryViewNewNoteCase{"RecentlyEdited", LibrarySection::Kind::recentlyEdited,
-                                             LibrarySection::Kind::recentlyEdited, std::nullopt},
-                      LibraryViewNewNoteCase{"Favorites", LibrarySection::Kind::favorites,
-                                             LibrarySection::Kind::all, QStringLiteral("__all__")},
-                      LibraryViewNewNoteCase{"RecentlyDeleted",
-                                             LibrarySection::Kind::recentlyDeleted,
-                                             LibrarySection::Kind::all, QStringLiteral("__all__")}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST_F(LibraryViewTest, ANewNoteInAFolderIsFiledThereAndNothingHappensWhenNoneIsMade)
-{
-    const NoteFolder folder = addFolder(QStringLiteral("Work"));
-    makeView(LibrarySection::folder(folder.id));
-    QSignalSpy changed(view.get(), &LibraryView::changed);
-    view->createNoteInSection();
-    EXPECT_EQ(changed.count(), 0);
-    EXPECT_TRUE(selection.selection().isEmpty());
-
-    const QUuid created = store->createNote(Rect(0, 0, 200, 200)).id;
-    services->nextCreated = store->noteByID(created);
-    view->createNoteInSection();
-    EXPECT_TRUE(store->noteByID(created)->folderIDs.contains(folder.id));
-    const QString key = folder.id.toString(QUuid::WithoutBraces).toUpper();
-    EXPECT_EQ(store->preferences().folderNoteOrders.value(key), QList<QUuid>{created});
-    EXPECT_EQ(listedIDs(), QList<QUuid>{created});
-    EXPECT_TRUE(selection.contains(created));
 }
 
 } // namespace

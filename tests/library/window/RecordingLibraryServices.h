@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/note/NoteLimit.h"
 #include "model/note/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 #include "platform/defaults/MemoryUserDefaults.h"
@@ -84,6 +85,11 @@ public:
     std::optional<NoteRecord> libraryCreateNote() override
     {
         record("create", {});
+        // As the manager does at the limit: its prompt, and no note.
+        if (m_store.notes().size() >= noteLimit) {
+            record("noteLimitPrompt", {});
+            return std::nullopt;
+        }
         return nextCreated;
     }
 
@@ -208,6 +214,32 @@ public:
     {
         unlockedNotesChanged = std::move(changed);
     }
+    void libraryCommitOpenEditors() override { record("commitEditors", {}); }
+    void libraryObserveRequests(
+        QObject *context, std::function<void()> createNote,
+        std::function<void(const std::optional<QUuid> &)> savedStackFocus) override
+    {
+        m_requestsContext = context;
+        m_createNoteRequested = std::move(createNote);
+        m_savedStackFocusRequested = std::move(savedStackFocus);
+        m_savedStackFocusRequested(savedStackFocusRequest);
+    }
+    // New Note chosen while the library is in front; nobody hears it once the window is gone.
+    void requestNewNoteInLibrary()
+    {
+        if (m_requestsContext)
+            m_createNoteRequested();
+    }
+    void setSavedStackFocusRequest(const std::optional<QUuid> &stackID)
+    {
+        if (stackID == savedStackFocusRequest)
+            return;
+        savedStackFocusRequest = stackID;
+        if (m_requestsContext)
+            m_savedStackFocusRequested(stackID);
+    }
+    std::optional<QUuid> savedStackFocusRequest;
+
     // Reports a desktop drag starting or ending, as the manager does.
     void setDesktopDragActive(bool active)
     {
@@ -304,6 +336,9 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     RecentlyDeletedStore *m_deleted;
+    QPointer<QObject> m_requestsContext;
+    std::function<void()> m_createNoteRequested;
+    std::function<void(const std::optional<QUuid> &)> m_savedStackFocusRequested;
     mutable MemoryUserDefaults m_defaults;
     RecordingCardActions m_cardActions{*this};
 };
