@@ -27,7 +27,9 @@ struct NoteRecord;
 // show from the pending fields. It reaches notes through the store and the window manager
 // through LibraryServices only.
 //
-// Files: LibraryView.cpp (construction, sections, items, visibility, toolbar layout),
+// Files: LibraryView.cpp (construction, sections, toolbar layout), +Lifecycle.cpp (mounting,
+// visibility, closing, memory pressure, the shown folder's removal, the build's title),
+// +VisibleItems.cpp (the section's items as shown),
 // +DisplayOrder.cpp, +NoteActions.cpp, +Opening.cpp, +Keys.cpp (display order and note
 // actions), +Cards.cpp (what the card grid's drops do), +CardPreviews.cpp (the card previews
 // kept fresh, the cards' fade in), +Toolbar.cpp (the toolbar controls' actions),
@@ -44,8 +46,10 @@ public:
     enum class DeleteModifier { none, command };
     static constexpr double notesFadeSeconds = 0.32;
 
+    // `contentMounted` false: the window builds a placeholder first and its content on the next
+    // turn (placeholderDidAppear).
     LibraryView(LibraryServices &services, LibrarySelection &selection, LibraryRecentsHold &recents,
-                LibrarySection section, QObject *parent = nullptr);
+                LibrarySection section, bool contentMounted, QObject *parent = nullptr);
     ~LibraryView() override;
 
     const LibraryViewState &state() const { return m_state; }
@@ -70,11 +74,36 @@ public:
     // The Recently Deleted entries the search lets through, in the effective sort order.
     QList<DeletedNoteEntry> visibleDeletedEntries() const;
     void setSearch(const QString &search);
-    // The window's visibility, repeated reports accepted.
-    void windowVisibilityChanged(bool visible);
-    void setContentMounted(bool mounted);
     // The window's width in points; the toolbar layout changes only when forWidth differs.
     void updateToolbarLayout(double windowWidth);
+
+    // --- Body and lifecycle (LibraryView+Lifecycle.cpp) ---------------------------------
+    // The window's visibility, repeated reports accepted. Hidden, the Locked section locks
+    // again, the held order goes and so do the previews of locked notes.
+    void windowVisibilityChanged(bool visible);
+    void setContentMounted(bool mounted);
+    // The placeholder of a window not yet mounted is on show: the content mounts on the next
+    // turn, once however often this is called.
+    void placeholderDidAppear();
+    // Mounted and visible: the window shows its content rather than the placeholder.
+    bool isContentOnScreen() const;
+    // The title bar of this build: the count of `items` (the build's items; none while the
+    // content is not on screen or in Recently Deleted, then counted here), the live and saved
+    // stacks in Stacks, the entries the pane shows in Recently Deleted, none in Archived.
+    LibraryTitlebarInfo shownTitlebarInfo(const QList<LibraryItem> *items) const;
+    // The Locked section's gate opened, or closed again.
+    void setLockedSectionAuthenticated(bool authenticated);
+    // The window is about to close: search, selection, select mode and every preview go.
+    void windowWillClose();
+
+    // --- Visible items (LibraryView+VisibleItems.cpp) -----------------------------------
+    // The section's notes as this build shows them (card previews with the cards), sorted,
+    // before any held order.
+    QList<LibraryItem> shownItems() const;
+    // A note window is dragged on the desktop: the items stay as they are shown now until the
+    // drag ends, so nothing reshuffles under it. A second start keeps the first list.
+    void freezeItemsDuringDrag(bool dragActive);
+    bool itemsAreFrozen() const { return m_frozenItems != nullptr; }
 
     // --- Selection ----------------------------------------------------------------------
     void clearSelection();
@@ -220,6 +249,12 @@ private:
     void storeManualOrder(const QString &key, const QList<QUuid> &shown);
     void selectionDidChange();
     void conflictNoticesChanged();
+    // LibraryView+Lifecycle.cpp
+    void observeLifecycleSources();
+    void contentCameOnScreen();
+    // A shown folder that is gone gives way to All Notes.
+    void checkShownFolder();
+    void memoryPressureDidArrive();
 
     LibraryServices &m_services;
     LibrarySelection &m_selection;
@@ -232,4 +267,8 @@ private:
     ScheduledWork m_pendingConflictShowRequest;
     std::unique_ptr<LibraryPreviewRefresh> m_previewRefresh;
     bool m_notesAreVisible = true;
+    ScheduledWork m_pendingMount;
+    // The store's folder ids as last seen, in their stored order.
+    QList<QUuid> m_folderIDs;
+    std::unique_ptr<QList<LibraryItem>> m_frozenItems;
 };

@@ -16,10 +16,12 @@
 #include "model/library/LibraryDataModel.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibrarySelection.h"
+#include "model/appearance/AppDarkMode.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/StoreLinks.h"
 #include "widgets/ScheduledTween.h"
 #include "windows/services/LibraryServices.h"
 
@@ -88,9 +90,10 @@ void LibraryWindow::buildCards()
     });
 }
 
-bool LibraryWindow::renderCards(bool isDark)
+const QList<LibraryItem> &LibraryWindow::cachedCardItems()
 {
     const LibraryViewState &state = m_view->state();
+    const bool isDark = appIsInDarkMode();
     const LibraryCardItemsCache::Source source{
         m_data->revision(),
         m_view->previewRefresh().revision(),
@@ -101,16 +104,19 @@ bool LibraryWindow::renderCards(bool isDark)
         state.justCreatedNoteID,
         state.justCreatedNoteID && m_selection->contains(*state.justCreatedNoteID),
         isDark,
+        state.conflictFocusIDs,
+        m_services.libraryStore().conflictCopyNotices().isEmpty(),
+        m_view->itemsAreFrozen(),
     };
+    return m_cardItems->items(source, [this] { return m_view->cardItems(); });
+}
+
+void LibraryWindow::renderCards(QList<LibraryItem> items, bool isDark)
+{
+    const LibraryViewState &state = m_view->state();
     const bool badgesOnLeft = m_services.libraryStore().preferences().chromeBadgesOnLeft;
     LibraryCardsView::Inputs inputs;
-    // Kept in sorted order: a held order that changes reorders them without rebuilding.
-    inputs.items =
-        state.displayItems(m_cardItems->items(source, [this] { return m_view->cardItems(); }));
-    QList<QUuid> shownIDs;
-    for (const LibraryItem &item : std::as_const(inputs.items))
-        shownIDs.append(item.id);
-    m_view->shownIDsDidChange(shownIDs);
+    inputs.items = std::move(items);
     inputs.searchQuery = state.search.trimmed();
     inputs.section = state.section;
     inputs.pageToken = state.sortKeyRaw;
@@ -126,9 +132,7 @@ bool LibraryWindow::renderCards(bool isDark)
         m_cardsFade->stop();
         m_cardsCover->setOpacity(0);
     }
-    const bool hasCards = !inputs.items.isEmpty();
     m_cards->setInputs(std::move(inputs));
-    return hasCards;
 }
 
 void LibraryWindow::placeCardChrome()

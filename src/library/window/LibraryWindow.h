@@ -7,6 +7,7 @@
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <memory>
+#include <optional>
 
 class ConflictCopyBanner;
 class Debouncer;
@@ -23,6 +24,7 @@ class LibraryListView;
 class LibrarySidebarView;
 class LibrarySelection;
 class LibraryServices;
+class LibraryStacksPlaceholderPane;
 class LibraryToolbar;
 class LibraryTopBar;
 class LibraryView;
@@ -33,6 +35,7 @@ class RecentlyDeletedLibraryPane;
 class ScheduledTween;
 class UserDefaults;
 struct LibraryCardServices;
+struct LibraryItem;
 struct LibraryToolbarInputs;
 namespace LibraryRowPlaceLog {
 struct LoggedCardPlaces;
@@ -40,8 +43,8 @@ struct LoggedCardPlaces;
 
 // The library window ("Mirvo Library", object name "mirvo-library", at least 880 x 540, its
 // size kept): the top bar with the title and the toolbar, the sidebar on the left and the
-// section's pane: the card grid, the notes list, Recently Deleted's pane or its empty text, with
-// the conflict-copy banner over its top. Its one card drag controller serves the grid, the
+// section's pane (see shownPage), with the conflict-copy banner over its top. Its first build
+// shows a transparent placeholder; the content is built on the next turn. Its one card drag controller serves the grid, the
 // sidebar's drop rows and the floating image of a dragged card, drawn over the whole content.
 // It renders on every change of its LibraryView and shows itself only once the reveal gate
 // opens.
@@ -77,8 +80,12 @@ public:
     LibraryTopBar &topBar() const { return *m_topBar; }
     LibraryToolbar &toolbar() const { return *m_toolbar; }
     LibrarySidebarView &sidebar() const { return *m_sidebar; }
-    // The body's page: the card grid, the notes list, Recently Deleted's pane or its empty text.
+    // The body's page: the placeholder before the content is on screen, the Locked section's
+    // gate, the Stacks section's pane, the archive's, the card grid, the notes list, Recently
+    // Deleted's pane or the empty state.
     QWidget *shownPage() const;
+    QWidget *contentPlaceholder() const { return m_placeholder; }
+    QWidget *lockedSectionGate() const { return m_lockedGate; }
     LibraryCardsView &cardsView() const { return *m_cards; }
     ConflictCopyBanner &conflictBanner() const { return *m_conflictBanner; }
     LibraryListView &listView() const { return *m_list; }
@@ -105,7 +112,11 @@ private:
     // LibraryWindow+Render.cpp
     void render();
     LibraryToolbarInputs toolbarInputs() const;
-    void renderBody();
+    // The section's items for this build, before the held order; none while the placeholder
+    // shows and in Recently Deleted.
+    std::optional<QList<LibraryItem>> buildItems();
+    void renderBody(const std::optional<QList<LibraryItem>> &items);
+    void renderList(QList<LibraryItem> items, bool isDark);
     // The empty state as the section and the search on show call for it.
     void renderEmptyState();
     // Where the column's rows and the pane's cards or rows sit, for scripts that drive the
@@ -114,8 +125,9 @@ private:
 
     // LibraryWindow+Cards.cpp
     void buildCards();
-    // False when the section or the search has no card to show.
-    bool renderCards(bool isDark);
+    // The items with their card previews, built again only when what they show changed.
+    const QList<LibraryItem> &cachedCardItems();
+    void renderCards(QList<LibraryItem> items, bool isDark);
     // The floating image over the whole content, the chrome inset over the grid.
     void placeCardChrome();
     void logCardPlacesLater();
@@ -161,6 +173,10 @@ private:
     RecentlyDeletedLibraryPane *m_deletedPane = nullptr;
     LibraryEmptyState *m_emptyState = nullptr;
     LibraryArchivedPane *m_archivedPane = nullptr;
+    // Transparent, until the content is on screen.
+    QWidget *m_placeholder = nullptr;
+    QWidget *m_lockedGate = nullptr;
+    LibraryStacksPlaceholderPane *m_stacksPane = nullptr;
     ConflictCopyBanner *m_conflictBanner = nullptr;
     std::unique_ptr<LibraryAlerts> m_alerts;
     QUndoStack *m_undo = nullptr;
