@@ -2,6 +2,8 @@
 
 #include "library/cards/LibraryCardDragController.h"
 #include "library/cards/LibraryCardsView.h"
+#include "library/deleted/RecentlyDeletedLibraryPane.h"
+#include "library/list/LibraryListView.h"
 #include "library/list/LibraryPointerEventState.h"
 #include "library/list/LibraryScrollGuard.h"
 #include "library/notecard/LibraryCardNotices.h"
@@ -79,11 +81,18 @@ void LibraryWindow::buildCards()
     connect(&LibraryCardNotices::shared(), &LibraryCardNotices::libraryCardObjectControlDidRun,
             view, &LibraryView::cardObjectControlDidRun);
 
-    // The cards come in from transparent when their previews were not ready as they appeared.
+    // The cards come in from transparent when their previews were not ready as they appeared;
+    // the list and Recently Deleted's pane come in alike.
     m_cardsCover = new LibraryCardsFadeCover(*m_cards);
+    m_fadeCovers = {m_cardsCover, new LibraryCardsFadeCover(*m_list),
+                    new LibraryCardsFadeCover(*m_deletedPane)};
     m_cardsFade = new ScheduledTween(
         m_services.libraryScheduler(),
-        [cover = m_cardsCover](double opacity) { cover->setOpacity(opacity); }, m_cards);
+        [covers = m_fadeCovers](double opacity) {
+            for (LibraryCardsFadeCover *cover : covers)
+                cover->setOpacity(opacity);
+        },
+        m_cards);
     connect(view, &LibraryView::notesFadeIn, this, [this] {
         m_cardsFade->start(m_cardsCover->opacity(), 1, LibraryView::notesFadeSeconds,
                            QEasingCurve::OutCubic);
@@ -128,10 +137,6 @@ void LibraryWindow::renderCards(QList<LibraryItem> items, bool isDark)
     m_dragOverlay->setItems(inputs.items);
     m_dragOverlay->setBadgesOnLeft(badgesOnLeft);
     m_dragOverlay->setDark(isDark);
-    if (!m_view->notesAreVisible()) {
-        m_cardsFade->stop();
-        m_cardsCover->setOpacity(0);
-    }
     m_cards->setInputs(std::move(inputs));
 }
 

@@ -11,6 +11,7 @@
 #include "library/toolbar/LibraryToolbar.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryAlerts.h"
+#include "library/window/LibraryCardsFadeCover.h"
 #include "library/window/LibraryRowPlaceLog.h"
 #include "library/window/LibraryWindowVisibilityObserver.h"
 #include "model/appearance/AppDarkMode.h"
@@ -21,6 +22,7 @@
 #include "popover/PopoverService.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "widgets/ScheduledTween.h"
 #include "windows/services/LibraryServices.h"
 
 #include <QtWidgets/QApplication>
@@ -98,6 +100,12 @@ void LibraryWindow::renderBody(const std::optional<QList<LibraryItem>> &items)
     QWidget *page = m_emptyState;
     if (kind != Kind::recentlyDeleted)
         m_loggedDeletedIDs.clear();
+    // The notes wait transparent for their fade in, which is decided as they come on screen.
+    if (m_view->isContentOnScreen() && !m_view->notesAreVisible()) {
+        m_cardsFade->stop();
+        for (LibraryCardsFadeCover *cover : std::as_const(m_fadeCovers))
+            cover->setOpacity(0);
+    }
     if (!m_view->isContentOnScreen()) {
         page = m_placeholder;
         m_view->placeholderDidAppear();

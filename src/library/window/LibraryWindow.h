@@ -169,6 +169,8 @@ private:
     std::unique_ptr<LibraryRowPlaceLog::LoggedCardPlaces> m_loggedCards;
     ScheduledWork m_pendingCardLog;
     LibraryCardsFadeCover *m_cardsCover = nullptr;
+    // The cards', the list's and Recently Deleted's pane's, faded in together.
+    QList<LibraryCardsFadeCover *> m_fadeCovers;
     ScheduledTween *m_cardsFade = nullptr;
     RecentlyDeletedLibraryPane *m_deletedPane = nullptr;
     LibraryEmptyState *m_emptyState = nullptr;

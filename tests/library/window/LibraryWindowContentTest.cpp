@@ -4,6 +4,7 @@
 #include "library/empty/LibraryStacksPlaceholderPane.h"
 #include "library/list/LibraryListView.h"
 #include "library/view/LibraryView.h"
+#include "library/window/LibraryCardsFadeCover.h"
 #include "library/window/LibraryChromeBridge.h"
 #include "library/window/LibraryTitlebarInfo.h"
 #include "model/note/NoteFolder.h"
@@ -162,4 +163,19 @@ TEST_F(LibraryWindowContentTest, TheEmptyStateOffersANewNoteOnlyWhereOneCanBeMad
     show(LibrarySection::folder(folder.id));
     ASSERT_NE(shownEmptyState(), nullptr);
     EXPECT_FALSE(emptyStateOffersNewNote());
+}
+
+TEST_F(LibraryWindowContentTest, TheListFadesInAsItsContentComesOnScreen)
+{
+    addNote(QStringLiteral("Kiwi"));
+    windowDefaults.setValue<QString>(LibraryViewModes::defaultsKey, QStringLiteral("list"));
+    LibraryWindow &library = makeWindow(1100, 720);
+    settle();
+    ASSERT_EQ(library.shownPage(), &library.listView());
+    const auto *cover = library.listView().findChild<LibraryCardsFadeCover *>();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_LT(cover->opacity(), 0.5) << "the fade has only begun";
+    scheduler.advanceSeconds(LibraryView::notesFadeSeconds + 0.05);
+    settle();
+    EXPECT_EQ(cover->opacity(), 1.0);
 }
