@@ -150,6 +150,11 @@ void LibraryWindow::renderBody(const std::optional<QList<LibraryItem>> &items)
         renderEmptyState();
     if (m_body->currentWidget() == page)
         return;
+    // For scripts: the placeholder stands for the content while it is not on screen.
+    if (page == m_placeholder)
+        qCInfo(lcWindows) << "library content placeholder shown";
+    else if (m_body->currentWidget() == m_placeholder)
+        qCInfo(lcWindows) << "library content shown";
     // The keys follow the page unless the user is typing somewhere else.
     QWidget *focus = QApplication::focusWidget();
     const bool keysInBody = !focus || focus == this || m_body->isAncestorOf(focus);
