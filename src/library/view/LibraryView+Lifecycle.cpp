@@ -52,8 +52,7 @@ void LibraryView::placeholderDidAppear()
     if (m_state.isContentMounted || m_pendingMount.isPending())
         return;
     // The window opens at once; its content is built on the next turn.
-    m_pendingMount =
-        m_services.libraryScheduler().post(this, [this] { setContentMounted(true); });
+    m_pendingMount = m_services.libraryScheduler().post(this, [this] { setContentMounted(true); });
 }
 
 void LibraryView::setContentMounted(bool mounted)
