@@ -1,4 +1,5 @@
 #include "LibraryWindowFixture.h"
+#include "ListedConflictNotices.h"
 #include "library/cards/LibraryCardsView.h"
 #include "library/empty/LibraryEmptyState.h"
 #include "library/empty/LibraryStacksPlaceholderPane.h"
@@ -21,11 +22,12 @@ class LibraryWindowContentTest : public LibraryWindowFixture
 protected:
     QUuid addNote(const QString &text, bool locked = false)
     {
-        NoteRecord note = store->createNote(Rect(100, 100, 300, 300));
-        note.text = text;
-        note.isLocked = locked;
-        store->insertNote(note);
-        return note.id;
+        const QUuid id = store->createNote(Rect(100, 100, 300, 300)).id;
+        store->updateNote(id, true, [&](NoteRecord &note) {
+            note.text = text;
+            note.isLocked = locked;
+        });
+        return id;
     }
 
     LibraryWindow &shownWindow()
@@ -178,4 +180,45 @@ TEST_F(LibraryWindowContentTest, TheListFadesInAsItsContentComesOnScreen)
     scheduler.advanceSeconds(LibraryView::notesFadeSeconds + 0.05);
     settle();
     EXPECT_EQ(cover->opacity(), 1.0);
+}
+
+namespace {
+
+class LibraryWindowConflictCardsTest : public LibraryWindowContentTest
+{
+protected:
+    LibraryWindowConflictCardsTest() { conflictCopyNotices = &notices; }
+
+    QList<QUuid> cardIDs() const
+    {
+        QList<QUuid> ids;
+        for (const LibraryItem &item : window->cardsView().inputs().items)
+            ids.append(item.id);
+        return ids;
+    }
+
+    ListedConflictNotices notices;
+};
+
+} // namespace
+
+TEST_F(LibraryWindowConflictCardsTest, TheGridFollowsTheNarrowingToConflictCopiesAndItsEnd)
+{
+    addNote(QStringLiteral("Plan"));
+    const QUuid copy = addNote(QStringLiteral("Plan (Conflict Copy)"));
+    const QUuid other = addNote(QStringLiteral("Plan (Conflict Copy) 2"));
+    notices.add(copy);
+    notices.add(other);
+    LibraryWindow &library = shownWindow();
+    ASSERT_EQ(cardIDs().size(), 3);
+
+    library.view().performConflictAction({copy, other});
+    settle();
+    const QList<QUuid> narrowed = cardIDs();
+    EXPECT_EQ(QSet<QUuid>(narrowed.cbegin(), narrowed.cend()), (QSet<QUuid>{copy, other}));
+
+    // Sync forgets the notices: the leftover focus narrows the cards no more.
+    notices.keepIDs([](const QUuid &) { return false; });
+    settle();
+    EXPECT_EQ(cardIDs().size(), 3);
 }
