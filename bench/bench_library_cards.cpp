@@ -85,7 +85,7 @@ struct LibraryCardsBench
             services->previews.insert(note.id, preview);
         }
         view = std::make_unique<LibraryView>(*services, selection, recents,
-                                             LibrarySection(LibrarySection::Kind::all));
+                                             LibrarySection(LibrarySection::Kind::all), true);
         items = view->cardItems();
         cardServices = std::make_unique<LibraryCardServices>(
             LibraryCardServices{*services, store.scheduler, PointerButtons::system(),

@@ -49,7 +49,8 @@ void BM_LibraryPreviewRefreshOfStaleNotes(benchmark::State &state)
         NoteWindowManager manager(*bench.store, Scheduler::main(), bench.defaults, {});
         LibrarySelection selection;
         LibraryRecentsHold recents([] { return false; });
-        LibraryView view(manager, selection, recents, LibrarySection(LibrarySection::Kind::all));
+        LibraryView view(manager, selection, recents, LibrarySection(LibrarySection::Kind::all),
+                         true);
         const LibraryPreviewRefresh &refresh = view.previewRefresh();
         const auto complete = [&] {
             return refresh.previews().size() == previewRefreshBenchNoteCount &&

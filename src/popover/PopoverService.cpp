@@ -1,6 +1,7 @@
 #include "popover/PopoverService.h"
 
 #include "popover/NoteContextPopover.h"
+#include "popover/locked/LockedSectionGate.h"
 
 #include <QtWidgets/QBoxLayout>
 
@@ -15,4 +16,21 @@ void PopoverService::fillContextPopover(QWidget &panel, NotePopoverHost &host,
     layout->addWidget(popover, 0, Qt::AlignTop);
     // Measured before it shows: with the style's sizes, as it will be shown.
     popover->ensurePolished();
+}
+
+QWidget *PopoverService::makeLockedSectionGate(const QColor &accent,
+                                               DeviceOwnerAuthentication &authentication,
+                                               std::function<void(bool)> authenticatedChanged,
+                                               QWidget *parent)
+{
+    auto *gate = new LockedSectionGate(accent, authentication, parent);
+    QObject::connect(gate, &LockedSectionGate::authenticatedChanged, gate,
+                     std::move(authenticatedChanged));
+    return gate;
+}
+
+void PopoverService::setLockedSectionGateAuthenticated(QWidget &gate, bool authenticated)
+{
+    if (auto *locked = qobject_cast<LockedSectionGate *>(&gate))
+        locked->setAuthenticated(authenticated);
 }

@@ -48,8 +48,11 @@ LibraryEmptyStateTexts LibraryEmptyStateTexts::forSection(const LibrarySection &
     case Kind::unfiled:
         return emptyTextsOf(
             "doc", QT_TRANSLATE_NOOP("LibraryEmptyState", "Notes not in a folder appear here."));
-    case Kind::all:
     case Kind::stacks:
+        return emptyTextsOf(
+            "square.stack.3d.up", QT_TRANSLATE_NOOP("LibraryEmptyState", "No stacks yet."),
+            QT_TRANSLATE_NOOP("LibraryEmptyState", "Stacks of notes you make appear here."));
+    case Kind::all:
     case Kind::recentlyEdited:
     case Kind::archived:
         break;

@@ -39,26 +39,6 @@ void LibraryView::selectSection(const LibrarySection &section)
     m_previewRefresh->schedule(true);
 }
 
-void LibraryView::setLockedSectionAuthenticated(bool authenticated)
-{
-    assign(m_state.lockedSectionAuthenticated, authenticated);
-}
-
-void LibraryView::desktopDragActiveDidChange(bool active)
-{
-    if (active) {
-        // A drag that is already frozen keeps the items it froze.
-        if (!m_frozenItemsDuringDrag)
-            m_frozenItemsDuringDrag =
-                std::make_unique<const QList<LibraryItem>>(visibleItems(true));
-        return;
-    }
-    if (!m_frozenItemsDuringDrag)
-        return;
-    m_frozenItemsDuringDrag.reset();
-    Q_EMIT changed();
-}
-
 void LibraryView::savedStacksDidChange()
 {
     // The Stacks title counts them.

@@ -2,24 +2,18 @@
 
 #include "library/view/LibraryPreviewRefresh.h"
 #include "library/window/LibraryTitlebarInfo.h"
-#include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryItem.h"
-#include "model/library/LibraryItemBuilder.h"
-#include "model/library/LibraryItemSorting.h"
 #include "model/library/LibraryNotes.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySearch.h"
 #include "model/library/LibrarySelection.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/NoteRecord.h"
-#include "model/previews/NotePreview.h"
 #include "platform/time/Scheduler.h"
 #include "store/LibraryStoreFeed.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
-#include "store/attachments/AttachmentFolder.h"
 #include "store/deleted/RecentlyDeletedStore.h"
-#include "store/files/NoteStorage.h"
 #include "windows/services/LibraryServices.h"
 
 #include <algorithm>
@@ -55,70 +49,25 @@ QString libraryViewSectionSymbol(LibrarySection::Kind kind)
     return QStringLiteral("folder");
 }
 
-// The notes `state`'s section lists, as items in its display order.
-QList<LibraryItem> libraryViewItems(const LibraryViewState &state, LibraryServices &services,
-                                    LibraryRecentsHold &hold,
-                                    const QHash<QUuid, NotePreview> *cardPreviews)
-{
-    NoteStore &store = services.libraryStore();
-    const LibraryNoteSource source = LibraryStoreFeed::noteSource(store);
-    const Date now = services.libraryScheduler().clock().now();
-    const LibrarySortKey sortKey = state.effectiveSortKey();
-    const bool sortsByColumns =
-        state.effectiveViewMode() == LibraryViewMode::list &&
-        (sortKey == LibrarySortKey::title || sortKey == LibrarySortKey::color ||
-         sortKey == LibrarySortKey::folder || sortKey == LibrarySortKey::size);
-
-    LibraryItemBuilder::Inputs inputs;
-    inputs.notes = libraryNotes(state.section, source, now, hold);
-    if (cardPreviews)
-        inputs.previews = *cardPreviews;
-    inputs.folders = store.preferences().folders;
-    NoteFolder::sortFoldersInPlace(inputs.folders);
-    inputs.allNotes = source.notes;
-    inputs.includeSearchBlob = !normalizeLibrarySearchText(state.search).isEmpty();
-    inputs.includeStorage = sortKey == LibrarySortKey::size;
-    inputs.isDarkMode = appIsInDarkMode();
-    inputs.now = now;
-    inputs.redactedBodyText = [&store](const NoteRecord &note) {
-        return store.redactedBodyText(note);
-    };
-    inputs.totalBytes = [folder = AttachmentFolder(store.paths().attachments)](
-                            const NoteStorage::FootprintKey &key) {
-        return NoteStorage::totalBytes(key, folder);
-    };
-
-    QList<LibraryItem> matching =
-        filterLibraryItems(LibraryItemBuilder::build(inputs), state.search);
-    // Once the notices are gone a leftover focus narrows nothing.
-    if (state.conflictFocusIDs && !store.conflictCopyNotices().isEmpty())
-        matching.removeIf([&focus = *state.conflictFocusIDs](const LibraryItem &item) {
-            return !focus.contains(item.id);
-        });
-    if (sortsByColumns)
-        return sortLibraryItems(matching, state.tableSort);
-    QList<QUuid> manualOrder;
-    if (const std::optional<QString> key = state.manualOrderKey();
-        key && sortKey == LibrarySortKey::manual)
-        manualOrder = store.preferences().folderNoteOrders.value(*key);
-    return sortLibraryItems(matching, sortKey, manualOrder);
-}
-
 } // namespace
 
 LibraryView::LibraryView(LibraryServices &services, LibrarySelection &selection,
-                         LibraryRecentsHold &recents, LibrarySection section, QObject *parent)
+                         LibraryRecentsHold &recents, LibrarySection section,
+                         bool contentMounted, QObject *parent)
     : QObject(parent), m_services(services), m_selection(selection), m_recents(recents)
 {
     // The view mode and sorts start at their defaults; the window sets what the user kept.
     m_state.section = section;
     m_state.heldSection = section;
+    m_state.isContentMounted = contentMounted;
+    m_notesAreVisible = contentMounted;
+    observeLifecycleSources();
     connect(&m_selection, &LibrarySelection::changed, this, &LibraryView::selectionDidChange);
     m_conflictNoticesObserver = services.libraryStore().conflictCopyNotices().addObserver(
         [this] { conflictNoticesChanged(); });
     buildPreviewRefresh();
     services.libraryObserveSidebarSources(
-        this, [this](bool active) { desktopDragActiveDidChange(active); },
+        this, [this](bool active) { freezeItemsDuringDrag(active); },
         [this] { savedStacksDidChange(); });
 }
 
@@ -172,31 +121,6 @@ LibraryTitlebarInfo LibraryView::titlebarInfo(const LibrarySection &section) con
     return info;
 }
 
-QList<LibraryItem> LibraryView::sectionItems() const
-{
-    return m_state.displayItems(visibleItems(false));
-}
-
-QList<LibraryItem> LibraryView::cardItems() const
-{
-    return visibleItems(true);
-}
-
-QList<LibraryItem> LibraryView::visibleItems(bool withCardPreviews) const
-{
-    if (m_frozenItemsDuringDrag)
-        return *m_frozenItemsDuringDrag;
-    QList<LibraryItem> items = libraryViewItems(
-        m_state, m_services, m_recents, withCardPreviews ? &m_previewRefresh->previews() : nullptr);
-    // The note New Note just made stays on top while the user keeps it selected.
-    if (m_state.justCreatedNoteID && m_selection.contains(*m_state.justCreatedNoteID)) {
-        const auto created = std::ranges::find(items, *m_state.justCreatedNoteID, &LibraryItem::id);
-        if (created != items.end())
-            std::rotate(items.begin(), created, std::next(created));
-    }
-    return items;
-}
-
 QList<DeletedNoteEntry> LibraryView::visibleDeletedEntries() const
 {
     const RecentlyDeletedStore *deleted = m_services.libraryDeletedStore();
@@ -231,42 +155,6 @@ void LibraryView::setSearch(const QString &search)
     m_state.resetHeldOrder();
     Q_EMIT changed();
     clearSelection();
-}
-
-void LibraryView::windowVisibilityChanged(bool visible)
-{
-    bool didChange = m_state.isWindowVisible != visible;
-    m_state.isWindowVisible = visible;
-    if (visible) {
-        const std::optional<QUuid> folderID = m_state.section.folderId();
-        if (folderID && !m_services.libraryStore().folderByID(*folderID)) {
-            // selectSection reports the change itself.
-            if (didChange)
-                Q_EMIT changed();
-            selectSection(LibrarySection(LibrarySection::Kind::all));
-        } else if (didChange) {
-            Q_EMIT changed();
-        }
-        if (didChange)
-            contentDidAppear();
-        return;
-    }
-    if (!m_state.heldOrder.isEmpty() || m_state.heldSection != m_state.section) {
-        // Hidden: the next showing sorts the section afresh.
-        m_state.resetHeldOrder();
-        didChange = true;
-    }
-    // A locked note's preview must not outlive the window: the next showing rebuilds it under
-    // the lock as it is then.
-    m_previewRefresh->cancel();
-    m_previewRefresh->dropLockedPreviews();
-    if (didChange)
-        Q_EMIT changed();
-}
-
-void LibraryView::setContentMounted(bool mounted)
-{
-    assign(m_state.isContentMounted, mounted);
 }
 
 void LibraryView::updateToolbarLayout(double windowWidth)

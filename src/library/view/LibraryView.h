@@ -27,8 +27,10 @@ struct NoteRecord;
 // show from the pending fields. It reaches notes through the store and the window manager
 // through LibraryServices only.
 //
-// Files: LibraryView.cpp (construction, items, visibility, toolbar layout), +Sections.cpp
-// (switching sections, the items held during a desktop drag),
+// Files: LibraryView.cpp (construction, toolbar layout), +Sections.cpp (switching sections),
+// +Lifecycle.cpp (mounting, visibility, closing, memory pressure, the shown folder's removal,
+// the build's title), +VisibleItems.cpp (the section's items as shown, held during a desktop
+// drag),
 // +DisplayOrder.cpp, +NoteActions.cpp, +Opening.cpp, +Keys.cpp (display order and note
 // actions), +Cards.cpp (what the card grid's drops do), +CardPreviews.cpp (the card previews
 // kept fresh, the cards' fade in), +Toolbar.cpp (the toolbar controls' actions),
@@ -46,8 +48,10 @@ public:
     enum class DeleteModifier { none, command };
     static constexpr double notesFadeSeconds = 0.32;
 
+    // `contentMounted` false: the window builds a placeholder first and its content on the next
+    // turn (placeholderDidAppear).
     LibraryView(LibraryServices &services, LibrarySelection &selection, LibraryRecentsHold &recents,
-                LibrarySection section, QObject *parent = nullptr);
+                LibrarySection section, bool contentMounted, QObject *parent = nullptr);
     ~LibraryView() override;
 
     const LibraryViewState &state() const { return m_state; }
@@ -65,11 +69,6 @@ public:
     // select mode, new-note placement, narrowing or held order; Locked locked again unless it
     // is the one chosen).
     void selectSection(const LibrarySection &section);
-    void setLockedSectionAuthenticated(bool authenticated);
-    // A note window is dragged on the desktop: the items shown stay as they are until it ends,
-    // so notes the drag changes do not move under the user.
-    void desktopDragActiveDidChange(bool active);
-    bool showsFrozenItems() const { return m_frozenItemsDuringDrag != nullptr; }
 
     // --- Sections and items -------------------------------------------------------------
     // The sidebar asks before deleting this folder; none once it is answered.
@@ -83,12 +82,37 @@ public:
     // The Recently Deleted entries the search lets through, in the effective sort order.
     QList<DeletedNoteEntry> visibleDeletedEntries() const;
     void setSearch(const QString &search);
-    // The window's visibility, repeated reports accepted.
-    void windowVisibilityChanged(bool visible);
-    void setContentMounted(bool mounted);
     // The window's width in points, kept in the chrome bridge; the toolbar layout changes only
     // when forWidth differs.
     void updateToolbarLayout(double windowWidth);
+
+    // --- Body and lifecycle (LibraryView+Lifecycle.cpp) ---------------------------------
+    // The window's visibility, repeated reports accepted. Hidden, the Locked section locks
+    // again, the held order goes and so do the previews of locked notes.
+    void windowVisibilityChanged(bool visible);
+    void setContentMounted(bool mounted);
+    // The placeholder of a window not yet mounted is on show: the content mounts on the next
+    // turn, once however often this is called.
+    void placeholderDidAppear();
+    // Mounted and visible: the window shows its content rather than the placeholder.
+    bool isContentOnScreen() const;
+    // The title bar of this build: the count of `items` (the build's items; none while the
+    // content is not on screen or in Recently Deleted, then counted here), the live and saved
+    // stacks in Stacks, the entries the pane shows in Recently Deleted, none in Archived.
+    LibraryTitlebarInfo shownTitlebarInfo(const QList<LibraryItem> *items) const;
+    // The Locked section's gate opened, or closed again.
+    void setLockedSectionAuthenticated(bool authenticated);
+    // The window is about to close: search, selection, select mode and every preview go.
+    void windowWillClose();
+
+    // --- Visible items (LibraryView+VisibleItems.cpp) -----------------------------------
+    // The section's notes as this build shows them (card previews with the cards), sorted,
+    // before any held order.
+    QList<LibraryItem> shownItems() const;
+    // A note window is dragged on the desktop: the items stay as they are shown now until the
+    // drag ends, so nothing reshuffles under it. A second start keeps the first list.
+    void freezeItemsDuringDrag(bool dragActive);
+    bool itemsAreFrozen() const { return m_frozenItems != nullptr; }
 
     // --- Selection ----------------------------------------------------------------------
     void clearSelection();
@@ -250,6 +274,12 @@ private:
     void selectionDidChange();
     void conflictNoticesChanged();
     void savedStacksDidChange();
+    // LibraryView+Lifecycle.cpp
+    void observeLifecycleSources();
+    void contentCameOnScreen();
+    // A shown folder that is gone gives way to All Notes.
+    void checkShownFolder();
+    void memoryPressureDidArrive();
 
     LibraryServices &m_services;
     LibrarySelection &m_selection;
@@ -262,6 +292,8 @@ private:
     ScheduledWork m_pendingConflictShowRequest;
     std::unique_ptr<LibraryPreviewRefresh> m_previewRefresh;
     bool m_notesAreVisible = true;
-    // The items shown when a desktop drag began; none while no drag runs.
-    std::unique_ptr<const QList<LibraryItem>> m_frozenItemsDuringDrag;
+    ScheduledWork m_pendingMount;
+    // The store's folder ids as last seen, in their stored order.
+    QList<QUuid> m_folderIDs;
+    std::unique_ptr<QList<LibraryItem>> m_frozenItems;
 };

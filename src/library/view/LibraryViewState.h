@@ -90,7 +90,9 @@ struct LibraryViewState
     std::optional<QSet<QUuid>> conflictFocusIDs;
     // The note the New Note button made: first in the list while it stays selected.
     std::optional<QUuid> justCreatedNoteID;
+    // False until the placeholder of the first build has been shown.
     bool isContentMounted = false;
+    // False until the window reports itself; the library window does as it is made.
     bool isWindowVisible = false;
     // The owner unlocked the Locked section in this showing; leaving the section locks it again.
     bool lockedSectionAuthenticated = false;
@@ -105,6 +107,8 @@ struct LibraryViewState
     // Stacks always shows cards; the graph is not offered for Reminders, Recently Edited and
     // Recently Deleted; anything unknown shows cards.
     LibraryViewMode effectiveViewMode() const;
+    // The pane the effective mode shows: the keyword graph has none yet, so the cards stand in.
+    LibraryViewMode paneViewMode() const;
     // Where the section's own note order is kept: the folder's upper-case identifier, "__all__"
     // or "__unfiled__"; none for every other section.
     std::optional<QString> manualOrderKey() const;

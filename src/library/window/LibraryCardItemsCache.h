@@ -5,6 +5,7 @@
 #include "model/library/LibrarySection.h"
 
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <functional>
 #include <optional>
 
@@ -26,8 +27,11 @@ public:
         std::optional<QUuid> justCreatedNoteID;
         bool justCreatedIsSelected = false;
         bool isDark = false;
-        // The items were held as a desktop drag began.
-        bool frozen = false;
+        // The conflict-copy narrowing, which stops once the notices are gone.
+        std::optional<QSet<QUuid>> conflictFocusIDs;
+        bool conflictNoticesEmpty = true;
+        // While a desktop drag holds the items, they are the frozen ones.
+        bool itemsFrozen = false;
 
         bool operator==(const Source &) const = default;
     };

@@ -2,6 +2,8 @@
 
 #include "library/cards/LibraryCardDragController.h"
 #include "library/cards/LibraryCardsView.h"
+#include "library/deleted/RecentlyDeletedLibraryPane.h"
+#include "library/list/LibraryListView.h"
 #include "library/list/LibraryPointerEventState.h"
 #include "library/list/LibraryScrollGuard.h"
 #include "library/notecard/LibraryCardNotices.h"
@@ -13,6 +15,7 @@
 #include "library/window/LibraryCardsFadeCover.h"
 #include "library/window/LibraryRowPlaceLog.h"
 #include "library/window/LibraryTopBar.h"
+#include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryDataModel.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibrarySelection.h"
@@ -20,6 +23,7 @@
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/StoreLinks.h"
 #include "widgets/ScheduledTween.h"
 #include "windows/services/LibraryServices.h"
 
@@ -77,20 +81,28 @@ void LibraryWindow::buildCards()
     connect(&LibraryCardNotices::shared(), &LibraryCardNotices::libraryCardObjectControlDidRun,
             view, &LibraryView::cardObjectControlDidRun);
 
-    // The cards come in from transparent when their previews were not ready as they appeared.
+    // The cards come in from transparent when their previews were not ready as they appeared;
+    // the list and Recently Deleted's pane come in alike.
     m_cardsCover = new LibraryCardsFadeCover(*m_cards);
+    m_fadeCovers = {m_cardsCover, new LibraryCardsFadeCover(*m_list),
+                    new LibraryCardsFadeCover(*m_deletedPane)};
     m_cardsFade = new ScheduledTween(
         m_services.libraryScheduler(),
-        [cover = m_cardsCover](double opacity) { cover->setOpacity(opacity); }, m_cards);
+        [covers = m_fadeCovers](double opacity) {
+            for (LibraryCardsFadeCover *cover : covers)
+                cover->setOpacity(opacity);
+        },
+        m_cards);
     connect(view, &LibraryView::notesFadeIn, this, [this] {
         m_cardsFade->start(m_cardsCover->opacity(), 1, LibraryView::notesFadeSeconds,
                            QEasingCurve::OutCubic);
     });
 }
 
-bool LibraryWindow::renderCards(bool isDark)
+const QList<LibraryItem> &LibraryWindow::cachedCardItems()
 {
     const LibraryViewState &state = m_view->state();
+    const bool isDark = appIsInDarkMode();
     const LibraryCardItemsCache::Source source{
         m_data->revision(),
         m_view->previewRefresh().revision(),
@@ -101,17 +113,19 @@ bool LibraryWindow::renderCards(bool isDark)
         state.justCreatedNoteID,
         state.justCreatedNoteID && m_selection->contains(*state.justCreatedNoteID),
         isDark,
-        m_view->showsFrozenItems(),
+        state.conflictFocusIDs,
+        m_services.libraryStore().conflictCopyNotices().isEmpty(),
+        m_view->itemsAreFrozen(),
     };
+    return m_cardItems->items(source, [this] { return m_view->cardItems(); });
+}
+
+void LibraryWindow::renderCards(QList<LibraryItem> items, bool isDark)
+{
+    const LibraryViewState &state = m_view->state();
     const bool badgesOnLeft = m_services.libraryStore().preferences().chromeBadgesOnLeft;
     LibraryCardsView::Inputs inputs;
-    // Kept in sorted order: a held order that changes reorders them without rebuilding.
-    inputs.items =
-        state.displayItems(m_cardItems->items(source, [this] { return m_view->cardItems(); }));
-    QList<QUuid> shownIDs;
-    for (const LibraryItem &item : std::as_const(inputs.items))
-        shownIDs.append(item.id);
-    m_view->shownIDsDidChange(shownIDs);
+    inputs.items = std::move(items);
     inputs.searchQuery = state.search.trimmed();
     inputs.section = state.section;
     inputs.pageToken = state.sortKeyRaw;
@@ -123,13 +137,7 @@ bool LibraryWindow::renderCards(bool isDark)
     m_dragOverlay->setItems(inputs.items);
     m_dragOverlay->setBadgesOnLeft(badgesOnLeft);
     m_dragOverlay->setDark(isDark);
-    if (!m_view->notesAreVisible()) {
-        m_cardsFade->stop();
-        m_cardsCover->setOpacity(0);
-    }
-    const bool hasCards = !inputs.items.isEmpty();
     m_cards->setInputs(std::move(inputs));
-    return hasCards;
 }
 
 void LibraryWindow::placeCardChrome()

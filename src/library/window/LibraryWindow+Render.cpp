@@ -5,19 +5,24 @@
 #include "library/empty/LibraryArchivedPane.h"
 #include "library/empty/LibraryEmptyState.h"
 #include "library/empty/LibraryEmptyStateTexts.h"
+#include "library/empty/LibraryStacksPlaceholderPane.h"
 #include "library/list/LibraryListView.h"
 #include "library/sidebar/LibrarySidebarView.h"
 #include "library/toolbar/LibraryToolbar.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryAlerts.h"
+#include "library/window/LibraryCardsFadeCover.h"
 #include "library/window/LibraryRowPlaceLog.h"
 #include "library/window/LibraryWindowVisibilityObserver.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryItem.h"
 #include "model/note/NoteFolder.h"
+#include "model/note/NoteLimit.h"
 #include "model/values/Logging.h"
+#include "popover/PopoverService.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "widgets/ScheduledTween.h"
 #include "windows/services/LibraryServices.h"
 
 #include <QtWidgets/QApplication>
@@ -37,9 +42,12 @@ void LibraryWindow::render()
         m_sidebar->bindingsDidChange();
         renderChrome(appIsInDarkMode());
         m_toolbar->render(toolbarInputs());
-        renderBody();
+        // Built once: the content and the title's count share them.
+        const std::optional<QList<LibraryItem>> items = buildItems();
+        renderBody(items);
         renderConflictBanner();
-        m_view->chromeBridge().commitTitlebar(m_view->titlebarInfo(state.section), state.section);
+        m_view->chromeBridge().commitTitlebar(m_view->shownTitlebarInfo(items ? &*items : nullptr),
+                                              state.section);
         m_alerts->render(*m_view);
         m_visibility->update(
             [view = m_view.get()](bool visible) { view->windowVisibilityChanged(visible); });
@@ -73,17 +81,44 @@ LibraryToolbarInputs LibraryWindow::toolbarInputs() const
     return inputs;
 }
 
-void LibraryWindow::renderBody()
+std::optional<QList<LibraryItem>> LibraryWindow::buildItems()
+{
+    // None behind the placeholder; Recently Deleted lists entries, not items.
+    if (!m_view->isContentOnScreen() ||
+        m_view->state().section.kind() == LibrarySection::Kind::recentlyDeleted)
+        return std::nullopt;
+    if (m_view->state().paneViewMode() == LibraryViewMode::cards)
+        return cachedCardItems();
+    return m_view->shownItems();
+}
+
+void LibraryWindow::renderBody(const std::optional<QList<LibraryItem>> &items)
 {
     const LibraryViewState &state = m_view->state();
     const bool dark = appIsInDarkMode();
-    QWidget *page = m_list;
-    const LibrarySection::Kind kind = state.section.kind();
-    if (kind == LibrarySection::Kind::archived) {
-        // Archived notes are text files outside the store: the pane stands for them.
+    using Kind = LibrarySection::Kind;
+    const Kind kind = state.section.kind();
+    QWidget *page = m_emptyState;
+    if (kind != Kind::recentlyDeleted)
         m_loggedDeletedIDs.clear();
+    // The notes wait transparent for their fade in, which is decided as they come on screen.
+    if (m_view->isContentOnScreen() && !m_view->notesAreVisible()) {
+        m_cardsFade->stop();
+        for (LibraryCardsFadeCover *cover : std::as_const(m_fadeCovers))
+            cover->setOpacity(0);
+    }
+    if (!m_view->isContentOnScreen()) {
+        page = m_placeholder;
+        m_view->placeholderDidAppear();
+    } else if (kind == Kind::locked && !state.lockedSectionAuthenticated) {
+        PopoverService::setLockedSectionGateAuthenticated(*m_lockedGate, false);
+        page = m_lockedGate;
+    } else if (kind == Kind::stacks) {
+        page = m_stacksPane;
+    } else if (kind == Kind::archived) {
+        // Archived notes are text files outside the store: the pane stands for them.
         page = m_archivedPane;
-    } else if (kind == LibrarySection::Kind::recentlyDeleted) {
+    } else if (kind == Kind::recentlyDeleted) {
         QList<DeletedNoteEntry> entries = m_view->visibleDeletedEntries();
         page = entries.isEmpty() ? static_cast<QWidget *>(m_emptyState) : m_deletedPane;
         QList<QUuid> shownIDs;
@@ -95,29 +130,32 @@ void LibraryWindow::renderBody()
             m_loggedDeletedIDs = shownIDs;
             LibraryRowPlaceLog::logDeletedPaneLater(m_services.libraryScheduler(), *m_deletedPane);
         }
-    } else if (state.effectiveViewMode() == LibraryViewMode::cards) {
-        m_loggedDeletedIDs.clear();
-        page = renderCards(dark) ? static_cast<QWidget *>(m_cards) : m_emptyState;
-    } else {
-        // The list stands in for the graph too, until there is one.
-        m_loggedDeletedIDs.clear();
-        QList<LibraryItem> items = m_view->sectionItems();
+    } else if (items) {
+        QList<LibraryItem> shown = state.displayItems(*items);
         QList<QUuid> shownIDs;
-        for (const LibraryItem &item : std::as_const(items))
+        for (const LibraryItem &item : std::as_const(shown))
             shownIDs.append(item.id);
         m_view->shownIDsDidChange(shownIDs);
-        if (items.isEmpty())
+        const bool hasNotes = !shown.isEmpty();
+        if (state.paneViewMode() == LibraryViewMode::list) {
+            renderList(std::move(shown), dark);
+            page = m_list;
+        } else {
+            renderCards(std::move(shown), dark);
+            page = m_cards;
+        }
+        if (!hasNotes)
             page = m_emptyState;
-        m_list->setItems(std::move(items));
-        m_list->setSortKey(state.effectiveSortKey());
-        m_list->setSortOrder(state.tableSort);
-        m_list->setSelectMode(state.selectMode);
-        m_list->setDark(dark);
     }
     if (page == m_emptyState)
         renderEmptyState();
     if (m_body->currentWidget() == page)
         return;
+    // For scripts: the placeholder stands for the content while it is not on screen.
+    if (page == m_placeholder)
+        qCInfo(lcWindows) << "library content placeholder shown";
+    else if (m_body->currentWidget() == m_placeholder)
+        qCInfo(lcWindows) << "library content shown";
     // The keys follow the page unless the user is typing somewhere else.
     QWidget *focus = QApplication::focusWidget();
     const bool keysInBody = !focus || focus == this || m_body->isAncestorOf(focus);
@@ -130,35 +168,43 @@ void LibraryWindow::renderBody()
     if (page == m_emptyState)
         qCInfo(lcWindows).noquote()
             << "library empty state shown:"
-            << LibraryEmptyStateTexts::forSection(state.section, !state.search.trimmed().isEmpty())
-                   .message;
+            << LibraryEmptyStateTexts::forSection(state.section, !state.search.isEmpty()).message;
+}
+
+void LibraryWindow::renderList(QList<LibraryItem> items, bool isDark)
+{
+    const LibraryViewState &state = m_view->state();
+    m_list->setItems(std::move(items));
+    m_list->setSortKey(state.effectiveSortKey());
+    m_list->setSortOrder(state.tableSort);
+    m_list->setSelectMode(state.selectMode);
+    m_list->setDark(isDark);
 }
 
 void LibraryWindow::renderEmptyState()
 {
     const LibraryViewState &state = m_view->state();
+    const NoteStore &store = m_services.libraryStore();
+    const std::optional<NoteFolder> folder = LibraryViewState::folderOf(state.section, store);
     LibraryEmptyState::Inputs inputs;
     inputs.section = state.section;
-    inputs.isSearching = !state.search.trimmed().isEmpty();
+    // As typed: spaces alone count as a search, though they narrow nothing.
+    inputs.isSearching = !state.search.isEmpty();
+    inputs.accent = LibraryViewState::sectionAccentColor(state.section, folder).toQColor();
     using Kind = LibrarySection::Kind;
     const Kind kind = state.section.kind();
+    if (kind == Kind::recentlyDeleted) {
+        m_emptyState->setInputs(std::move(inputs));
+        return;
+    }
+    inputs.emoji = LibraryViewState::sectionEmoji(state.section, folder);
     // A new note lands in these sections; elsewhere it would not show where the user looks.
     const bool takesNewNote = kind == Kind::all || kind == Kind::recentlyEdited ||
                               kind == Kind::unfiled || kind == Kind::folder;
-    if (takesNewNote && !inputs.isSearching)
+    if (takesNewNote && state.search.trimmed().isEmpty() && store.notes().size() < noteLimit)
         inputs.newNoteAction = [view = m_view.get()] {
             view->createNoteInLibrary();
         };
-    if (const std::optional<QUuid> folderID = state.section.folderId()) {
-        // A folder's own colour and emoji, as its row in the column shows them.
-        for (const NoteFolder &folder : m_services.libraryStore().preferences().folders) {
-            if (folder.id != *folderID)
-                continue;
-            if (const auto hex = NoteFolder::sanitizedColorHex(folder.colorHex))
-                inputs.accent = QColor(u'#' + *hex);
-            inputs.emoji = NoteFolder::sanitizedGlyph(folder.glyphEmoji);
-        }
-    }
     m_emptyState->setInputs(std::move(inputs));
 }
 

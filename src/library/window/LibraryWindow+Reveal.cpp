@@ -3,6 +3,7 @@
 #include "library/cards/LibraryCardsView.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryTopBar.h"
+#include "library/window/LibraryWindowVisibilityObserver.h"
 #include "model/values/Logging.h"
 #include "platform/time/Debouncer.h"
 #include "platform/time/Scheduler.h"
@@ -83,7 +84,7 @@ void LibraryWindow::topBarPass()
         return;
     // Without a compositor the window cannot wait unseen: the gate decides when to map it,
     // and the content counts as ready once it was rendered.
-    const LibraryRevealGate::Pass pass{double(width()), true, m_view->state().isContentMounted,
+    const LibraryRevealGate::Pass pass{double(width()), true, m_view->isContentOnScreen(),
                                        m_view->state().toolbarLayout};
     if (m_gate.passAllowsReveal(pass))
         reveal();
@@ -97,6 +98,9 @@ void LibraryWindow::reveal()
     if (!windowHandle())
         create();
     windowHandle()->installEventFilter(this);
+    // Watched from now on: what is seen of it decides between its content and the placeholder.
+    m_visibility->update(
+        [view = m_view.get()](bool visible) { view->windowVisibilityChanged(visible); });
     show();
     raise();
     activateWindow();

@@ -5,6 +5,7 @@
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
 #include "library/empty/LibraryArchivedPane.h"
 #include "library/empty/LibraryEmptyState.h"
+#include "library/empty/LibraryStacksPlaceholderPane.h"
 #include "library/list/LibraryListView.h"
 #include "library/notecard/LibraryCardServices.h"
 #include "library/sidebar/LibrarySidebarView.h"
@@ -22,6 +23,7 @@
 #include "model/library/LibrarySelection.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "platform/time/Debouncer.h"
+#include "popover/PopoverService.h"
 #include "store/LibraryStoreFeed.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
@@ -41,7 +43,7 @@ LibraryWindow::LibraryWindow(LibraryServices &services, UserDefaults *defaults, 
                                                 services.libraryStore().preferences())),
       m_selection(new LibrarySelection(this)),
       m_view(std::make_unique<LibraryView>(services, *m_selection, LibraryRecentsHold::shared(),
-                                           LibrarySection::Kind::all))
+                                           LibrarySection::Kind::all, false))
 {
     setObjectName(QLatin1String(LibraryWindowIdentity::objectName));
     setWindowTitle(tr("Mirvo Library"));
@@ -74,8 +76,10 @@ LibraryWindow::LibraryWindow(LibraryServices &services, UserDefaults *defaults, 
     LibraryChromeBridge &bridge = m_view->chromeBridge();
     bridge.setTitlebarLabel(&m_topBar->titleLabel());
     bridge.adoptTitlebarInfo(m_view->titlebarInfo(m_view->state().section));
+    // It starts out visible: it shows itself once ready, and the observer reports any change.
+    m_view->windowVisibilityChanged(true);
+    // The first build is the placeholder; the content follows on the next turn.
     render();
-    m_view->setContentMounted(true);
     schedulePass();
 }
 
@@ -145,6 +149,17 @@ void LibraryWindow::buildParts()
     m_emptyState = new LibraryEmptyState;
     m_archivedPane = new LibraryArchivedPane(
         [services = &m_services] { services->libraryRevealArchiveFolder(); });
+    m_placeholder = new QWidget;
+    m_placeholder->setObjectName(QStringLiteral("libraryContentPlaceholder"));
+    const LibrarySection locked(LibrarySection::Kind::locked);
+    m_lockedGate = PopoverService::makeLockedSectionGate(
+        LibraryViewState::sectionAccentColor(locked, std::nullopt).toQColor(),
+        m_services.libraryOwnerAuthentication(),
+        [view](bool authenticated) { view->setLockedSectionAuthenticated(authenticated); });
+    m_stacksPane = new LibraryStacksPlaceholderPane;
+    m_stacksPane->setAccent(
+        LibraryViewState::sectionAccentColor(LibrarySection::Kind::stacks, std::nullopt)
+            .toQColor());
 
     m_body = new QStackedWidget(this);
     m_body->addWidget(m_cards);
@@ -152,6 +167,9 @@ void LibraryWindow::buildParts()
     m_body->addWidget(m_deletedPane);
     m_body->addWidget(m_emptyState);
     m_body->addWidget(m_archivedPane);
+    m_body->addWidget(m_placeholder);
+    m_body->addWidget(m_lockedGate);
+    m_body->addWidget(m_stacksPane);
 
     m_sidebar->setFixedWidth(sidebarWidth);
     m_body->setMinimumWidth(contentMinimumWidth);
@@ -250,7 +268,7 @@ void LibraryWindow::closeEvent(QCloseEvent *event)
     m_cards->commitOpenRename();
     keepSize();
     LibraryRecentsHold::shared().release();
-    m_view->forgetCardPreviews();
+    m_view->windowWillClose();
     QWidget::closeEvent(event);
 }
 

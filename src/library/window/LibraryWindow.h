@@ -7,6 +7,7 @@
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <memory>
+#include <optional>
 
 class ConflictCopyBanner;
 class Debouncer;
@@ -23,6 +24,7 @@ class LibraryListView;
 class LibrarySidebarView;
 class LibrarySelection;
 class LibraryServices;
+class LibraryStacksPlaceholderPane;
 class LibraryToolbar;
 class LibraryToolbarBackdrop;
 class LibrarySidebarDivider;
@@ -35,6 +37,7 @@ class RecentlyDeletedLibraryPane;
 class ScheduledTween;
 class UserDefaults;
 struct LibraryCardServices;
+struct LibraryItem;
 struct LibraryToolbarInputs;
 namespace LibraryRowPlaceLog {
 struct LoggedCardPlaces;
@@ -43,11 +46,12 @@ struct LoggedCardPlaces;
 // The library window ("Mirvo Library", object name "mirvo-library", at least 880 x 540 and
 // never narrower than its main area, its size kept): the top bar with the title and the
 // toolbar over a plain backdrop, the sidebar (280 wide) on the left, a 1-point strip under the
-// divider that runs up through the title bar, and the section's pane (at least 620 wide): the
-// card grid, the notes list, Recently Deleted's pane or its empty text, with the conflict-copy
-// banner over its top. Its one card drag controller serves the grid, the sidebar's drop rows
-// and the floating image of a dragged card, drawn over the whole content below the toolbar
-// band. It renders on every change of its LibraryView and shows itself only once the reveal gate
+// divider that runs up through the title bar, and the section's pane (at least 620 wide; see
+// shownPage), with the conflict-copy banner over its top. Its first build shows a transparent
+// placeholder; the content is built on the next turn. Its one card drag controller serves the
+// grid, the sidebar's drop rows and the floating image of a dragged card, drawn over the whole
+// content below the toolbar band. It renders on every change of its LibraryView and shows
+// itself only once the reveal gate
 // opens.
 //
 // Files: LibraryWindow.cpp (parts and wiring, keys, activation), +Render.cpp (what each part
@@ -87,8 +91,12 @@ public:
     LibraryTopBar &topBar() const { return *m_topBar; }
     LibraryToolbar &toolbar() const { return *m_toolbar; }
     LibrarySidebarView &sidebar() const { return *m_sidebar; }
-    // The body's page: the card grid, the notes list, Recently Deleted's pane or its empty text.
+    // The body's page: the placeholder before the content is on screen, the Locked section's
+    // gate, the Stacks section's pane, the archive's, the card grid, the notes list, Recently
+    // Deleted's pane or the empty state.
     QWidget *shownPage() const;
+    QWidget *contentPlaceholder() const { return m_placeholder; }
+    QWidget *lockedSectionGate() const { return m_lockedGate; }
     LibraryCardsView &cardsView() const { return *m_cards; }
     ConflictCopyBanner &conflictBanner() const { return *m_conflictBanner; }
     LibraryListView &listView() const { return *m_list; }
@@ -115,7 +123,11 @@ private:
     // LibraryWindow+Render.cpp
     void render();
     LibraryToolbarInputs toolbarInputs() const;
-    void renderBody();
+    // The section's items for this build, before the held order; none while the placeholder
+    // shows and in Recently Deleted.
+    std::optional<QList<LibraryItem>> buildItems();
+    void renderBody(const std::optional<QList<LibraryItem>> &items);
+    void renderList(QList<LibraryItem> items, bool isDark);
     // The empty state as the section and the search on show call for it.
     void renderEmptyState();
     // Where the column's rows and the pane's cards or rows sit, for scripts that drive the
@@ -124,8 +136,9 @@ private:
 
     // LibraryWindow+Cards.cpp
     void buildCards();
-    // False when the section or the search has no card to show.
-    bool renderCards(bool isDark);
+    // The items with their card previews, built again only when what they show changed.
+    const QList<LibraryItem> &cachedCardItems();
+    void renderCards(QList<LibraryItem> items, bool isDark);
     // The floating image over the whole content with the window's chrome (placeChrome), the
     // chrome inset over the grid.
     void placeCardChrome();
@@ -179,10 +192,16 @@ private:
     std::unique_ptr<LibraryRowPlaceLog::LoggedCardPlaces> m_loggedCards;
     ScheduledWork m_pendingCardLog;
     LibraryCardsFadeCover *m_cardsCover = nullptr;
+    // The cards', the list's and Recently Deleted's pane's, faded in together.
+    QList<LibraryCardsFadeCover *> m_fadeCovers;
     ScheduledTween *m_cardsFade = nullptr;
     RecentlyDeletedLibraryPane *m_deletedPane = nullptr;
     LibraryEmptyState *m_emptyState = nullptr;
     LibraryArchivedPane *m_archivedPane = nullptr;
+    // Transparent, until the content is on screen.
+    QWidget *m_placeholder = nullptr;
+    QWidget *m_lockedGate = nullptr;
+    LibraryStacksPlaceholderPane *m_stacksPane = nullptr;
     ConflictCopyBanner *m_conflictBanner = nullptr;
     LibraryToolbarBackdrop *m_backdrop = nullptr;
     LibrarySidebarDivider *m_divider = nullptr;

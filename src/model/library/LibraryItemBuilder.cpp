@@ -226,4 +226,10 @@ QList<LibraryItem> build(const Inputs &inputs)
     return items;
 }
 
+void clearCaches()
+{
+    itemBuilderSearchTextCache().clear();
+    itemBuilderStorageCache().clear();
+}
+
 } // namespace LibraryItemBuilder

@@ -36,4 +36,7 @@ struct Inputs
 // One item per note of `inputs.notes`, in the same order.
 QList<LibraryItem> build(const Inputs &inputs);
 
+// Forgets every kept search text and storage size (the library window closed).
+void clearCaches();
+
 } // namespace LibraryItemBuilder

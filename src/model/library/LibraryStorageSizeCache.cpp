@@ -17,3 +17,8 @@ void LibraryStorageSizeCache::prune(const QSet<QUuid> &noteIDs)
 {
     m_entries.removeIf([&](const auto &entry) { return !noteIDs.contains(entry.key()); });
 }
+
+void LibraryStorageSizeCache::clear()
+{
+    m_entries.clear();
+}

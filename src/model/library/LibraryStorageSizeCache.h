@@ -22,6 +22,7 @@ public:
 
     // Forgets every note not in `noteIDs`.
     void prune(const QSet<QUuid> &noteIDs);
+    void clear();
 
 private:
     struct Entry

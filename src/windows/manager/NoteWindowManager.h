@@ -1866,6 +1866,10 @@ public:
     void libraryRevealFile(const QString &path) override;
     void libraryAfterFullPictureHides(std::function<void()> work) override;
     void libraryRevealArchiveFolder() override;
+    DeviceOwnerAuthentication &libraryOwnerAuthentication() const override
+    {
+        return authentication();
+    }
     FullPictureCardActions &libraryCardActions() override { return *this; }
     qsizetype librarySavedStackCount() const override;
     bool libraryDesktopDragActive() const override { return isDesktopDragActive(); }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class DeviceOwnerAuthentication;
 class FullPictureCardActions;
 class NoteStore;
 class QObject;
@@ -113,6 +114,8 @@ public:
     // Opens the folder that holds the archived notes' text files, making it first; a folder
     // that cannot be made is reported and nothing opens.
     virtual void libraryRevealArchiveFolder() = 0;
+    // Asks the person at the computer to prove they own it (the Locked section's gate).
+    virtual DeviceOwnerAuthentication &libraryOwnerAuthentication() const = 0;
     // The reminders and object controls a card's badges, chips and previews ask for.
     virtual FullPictureCardActions &libraryCardActions() = 0;
 

@@ -40,7 +40,8 @@ TEST(LibraryEmptyStateTexts, EachSectionAndTheSearchSayTheirOwn)
         {Kind::locked, false, "lock", "No locked notes.", nullptr},
         {Kind::unfiled, false, "doc", "Notes not in a folder appear here.", nullptr},
         {Kind::all, false, "note.text", "No notes yet.", nullptr},
-        {Kind::stacks, false, "note.text", "No notes yet.", nullptr},
+        {Kind::stacks, false, "square.stack.3d.up", "No stacks yet.",
+         "Stacks of notes you make appear here."},
         {Kind::recentlyEdited, false, "note.text", "No notes yet.", nullptr},
         {Kind::archived, false, "note.text", "No notes yet.", nullptr},
     };

@@ -48,7 +48,9 @@ TEST_F(LibraryWindowEmptyStateTest, AnEmptyFolderShowsItsStateUntilANoteIsFiled)
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(shownEmptyMessage(), QStringLiteral("No notes in this folder yet."));
     EXPECT_EQ(state->shownSymbol(), QStringLiteral("folder"));
-    EXPECT_EQ(state->symbolColor(), QColor(QStringLiteral("#CC3366"))) << "the folder's colour";
+    EXPECT_EQ(state->symbolColor(),
+              LibraryViewState::sectionAccentColor(LibrarySection::folder(work.id), work).toQColor())
+        << "the folder's colour, made readable";
     QPushButton *newNote = state->findChild<QPushButton *>(QStringLiteral("emptyStateNewNote"));
     ASSERT_TRUE(newNote->isVisible()) << "a new note lands in the folder";
     newNote->click();

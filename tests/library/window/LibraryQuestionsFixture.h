@@ -38,7 +38,7 @@ protected:
 
     LibraryView &showSection(const LibrarySection &section)
     {
-        view = std::make_unique<LibraryView>(*services, selection, recents, section);
+        view = std::make_unique<LibraryView>(*services, selection, recents, section, true);
         alerts = std::make_unique<LibraryAlerts>(host);
         QObject::connect(view.get(), &LibraryView::changed, alerts.get(),
                          [this] { alerts->render(*view); });

@@ -49,9 +49,11 @@ protected:
         makeView(LibrarySection(LibrarySection::Kind::all));
     }
 
-    void makeView(const LibrarySection &section)
+    // Mounted at once unless asked: most tests start from a window whose content is built.
+    void makeView(const LibrarySection &section, bool contentMounted = true)
     {
-        view = std::make_unique<LibraryView>(*services, selection, recents, section);
+        view = std::make_unique<LibraryView>(*services, selection, recents, section,
+                                             contentMounted);
     }
 
     QUuid addNote(const QString &title, bool pinned = false, bool locked = false)

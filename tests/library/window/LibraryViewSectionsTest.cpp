@@ -143,19 +143,19 @@ TEST_F(LibraryViewSectionsTest, ADesktopDragHoldsTheItemsShownUntilItEnds)
     const QUuid a = addNote(QStringLiteral("Alpha"));
     sortByTitle();
     services->setDesktopDragActive(true);
-    EXPECT_TRUE(view->showsFrozenItems());
+    EXPECT_TRUE(view->itemsAreFrozen());
     const QUuid b = addNote(QStringLiteral("Bravo"));
     EXPECT_EQ(listedIDs(), QList<QUuid>{a});
     EXPECT_EQ(view->cardItems().size(), 1);
     // A second start keeps the list of the first.
-    view->desktopDragActiveDidChange(true);
+    view->freezeItemsDuringDrag(true);
     EXPECT_EQ(listedIDs(), QList<QUuid>{a});
 
     QSignalSpy changed(view.get(), &LibraryView::changed);
     services->setDesktopDragActive(false);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(listedIDs(), (QList<QUuid>{a, b}));
-    view->desktopDragActiveDidChange(false);
+    view->freezeItemsDuringDrag(false);
     EXPECT_EQ(changed.count(), 1) << "an end repeated changes nothing";
 }
 

@@ -86,12 +86,13 @@ TEST_F(LibraryViewTest, RecentlyDeletedListsTheEntriesEveryWordOfTheSearchFindsI
 
     RecordingLibraryServices withoutDeleted(*store, scheduler);
     LibraryView bare(withoutDeleted, selection, recents,
-                     LibrarySection(LibrarySection::Kind::recentlyDeleted));
+                     LibrarySection(LibrarySection::Kind::recentlyDeleted), true);
     EXPECT_TRUE(bare.visibleDeletedEntries().isEmpty());
 }
 
 TEST_F(LibraryViewTest, StateChangesReportOnceAndRepeatsReportNothing)
 {
+    makeView(LibrarySection(LibrarySection::Kind::all), false);
     QSignalSpy changed(view.get(), &LibraryView::changed);
     view->updateToolbarLayout(1400);
     EXPECT_EQ(view->state().toolbarLayout, LibraryToolbarLayout::forWidth(1400));

@@ -69,9 +69,9 @@ TEST_F(LibraryWindowCardsTest, CardsShowInCardsModeAndTheListOtherwise)
     const Case cases[] = {
         {"cards", LibrarySection::Kind::all, Page::cards},
         {"list", LibrarySection::Kind::all, Page::list},
-        {"graph", LibrarySection::Kind::all, Page::list}, // no graph yet: the list stands in
+        {"graph", LibrarySection::Kind::all, Page::cards}, // no graph yet: the cards stand in
         {"timeline", LibrarySection::Kind::favorites, Page::cards},
-        {"list", LibrarySection::Kind::stacks, Page::empty}, // no stacked notes listed
+        {"list", LibrarySection::Kind::stacks, Page::empty}, // the stacks' own pane
         {"cards", LibrarySection::Kind::recentlyDeleted, Page::empty},
     };
     const QUuid favorite = addNote(QStringLiteral("Kiwi"));

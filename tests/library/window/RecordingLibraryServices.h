@@ -4,6 +4,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 #include "platform/defaults/MemoryUserDefaults.h"
+#include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/NoteStore.h"
 #include "store/deleted/DeletedNoteEntry.h"
 #include "windows/services/FullPictureCardActions.h"
@@ -201,6 +202,22 @@ public:
         pendingAfterFullPictureHides = std::move(work);
     }
     void libraryRevealArchiveFolder() override { record("revealArchiveFolder", {}); }
+    // Holds each request until the test answers it, as a person at the prompt would.
+    struct PendingOwnerAuthentication : DeviceOwnerAuthentication
+    {
+        void authenticate(const QString &reason, std::function<void(Outcome)> done) override
+        {
+            reasons.append(reason);
+            pending = std::move(done);
+        }
+        QStringList reasons;
+        std::function<void(Outcome)> pending;
+    };
+    mutable PendingOwnerAuthentication ownerAuthentication;
+    DeviceOwnerAuthentication &libraryOwnerAuthentication() const override
+    {
+        return ownerAuthentication;
+    }
     FullPictureCardActions &libraryCardActions() override { return m_cardActions; }
 
     qsizetype librarySavedStackCount() const override { return savedStackCount; }

@@ -18,7 +18,8 @@ class LibraryManagerRequestsTest : public WindowsFixture
 protected:
     LibraryView &libraryView(SectionKind section)
     {
-        view = std::make_unique<LibraryView>(*manager, selection, recents, LibrarySection(section));
+        view = std::make_unique<LibraryView>(*manager, selection, recents, LibrarySection(section),
+                                             true);
         return *view;
     }
 
