@@ -27,10 +27,11 @@ bool LibraryView::handleDeleteKey(DeleteModifier modifier)
     if (!m_selection.selection().isEmpty())
         return true;
 
+    // Nothing to delete still takes the key: it does not go on to delete anything else.
     const std::optional<QUuid> folderID = m_state.section.folderId();
     NoteStore &store = m_services.libraryStore();
     if (!folderID || !store.folderByID(*folderID))
-        return false;
+        return true;
     const std::optional<NoteFolder> neighbour =
         LibrarySection::neighborFolder(*folderID, store.preferences().folders);
     const LibrarySection next = neighbour ? LibrarySection::folder(neighbour->id)
@@ -60,5 +61,19 @@ bool LibraryView::handleOpenKey()
         restoreDeleted(selected);
     else
         openNotes(selected);
+    return true;
+}
+
+bool LibraryView::handleEscapeKey()
+{
+    if (LibraryKeys::isTextEditor(QApplication::focusWidget()))
+        return false;
+    if (m_state.selectMode) {
+        setSelectMode(false);
+        return true;
+    }
+    if (m_selection.selection().isEmpty())
+        return false;
+    clearSelection();
     return true;
 }

@@ -27,9 +27,6 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/services/LibraryServices.h"
 
-#include <QtGui/QAction>
-#include <QtGui/QKeyEvent>
-#include <QtGui/QUndoStack>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStackedWidget>
@@ -163,17 +160,7 @@ void LibraryWindow::buildParts()
     layout->addLayout(columns, 1);
     buildConflictBanner();
 
-    // Remove All Favorites can be taken back with Ctrl+Z while the window has the keys; a
-    // text field keeps its own undo.
-    m_undo = new QUndoStack(this);
-    QAction *undo = m_undo->createUndoAction(this);
-    undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = m_undo->createRedoAction(this);
-    redo->setShortcut(QKeySequence::Redo);
-    for (QAction *action : {undo, redo}) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
+    installKeys();
     m_alerts = std::make_unique<LibraryAlerts>(*this, m_undo);
     m_view->setUndoStack(m_undo);
 }
@@ -249,31 +236,4 @@ void LibraryWindow::hideEvent(QHideEvent *event)
     // Hidden, minimised or closed: no card is left playing where nobody sees it.
     GridAudioPlaybackController::shared().stop();
     QWidget::hideEvent(event);
-}
-
-void LibraryWindow::keyPressEvent(QKeyEvent *event)
-{
-    // Only what the grid, the list, the pane and the search field left for the window arrives
-    // here.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    switch (event->key()) {
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace: {
-        const auto modifier = modifiers.testFlag(Qt::ControlModifier)
-                                  ? LibraryView::DeleteModifier::command
-                                  : LibraryView::DeleteModifier::none;
-        if (m_view->handleDeleteKey(modifier))
-            return event->accept();
-        break;
-    }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (modifiers == Qt::NoModifier && m_view->handleOpenKey())
-            return event->accept();
-        break;
-    default:
-        break;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -27,6 +27,7 @@ class LibraryToolbar;
 class LibraryTopBar;
 class LibraryView;
 class LibraryWindowVisibilityObserver;
+class QShortcut;
 class QStackedWidget;
 class QUndoStack;
 class RecentlyDeletedLibraryPane;
@@ -50,7 +51,7 @@ struct LoggedCardPlaces;
 // shows, where its rows sit for the log), +Cards.cpp (the card grid, its drag and its log),
 // +ConflictBanner.cpp (the conflict-copy banner), +Reveal.cpp (top-bar passes, live resize, the
 // reveal gate, the first exposure), +Defaults.cpp (the size, view mode and sorts kept across
-// launches).
+// launches), +Keys.cpp (the content's keys and Ctrl+Z).
 class LibraryWindow final : public QWidget
 {
     Q_OBJECT
@@ -93,7 +94,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -125,6 +125,13 @@ private:
     void renderConflictBanner();
     // Over the top of the content, clear of the top bar, inset from the sides.
     void placeConflictBanner();
+
+    // LibraryWindow+Keys.cpp: Return, Space, Delete, Backspace and Escape on the content, and
+    // Ctrl+Z on the window's undo history. A key the content would let through (nothing
+    // selected to open, nothing to leave with Escape, a text field editing) is left to the
+    // focus, so its shortcut is off while that holds.
+    void installKeys();
+    void syncKeyShortcuts();
 
     // LibraryWindow+Defaults.cpp
     void restoreSize();
@@ -164,6 +171,9 @@ private:
     ConflictCopyBanner *m_conflictBanner = nullptr;
     std::unique_ptr<LibraryAlerts> m_alerts;
     QUndoStack *m_undo = nullptr;
+    QList<QShortcut *> m_openKeys;
+    QList<QShortcut *> m_deleteKeys;
+    QShortcut *m_escapeKey = nullptr;
     std::unique_ptr<LibraryWindowVisibilityObserver> m_visibility;
     std::unique_ptr<Debouncer> m_liveResizeEnd;
     LibraryRevealGate m_gate;

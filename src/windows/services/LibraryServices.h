@@ -53,6 +53,10 @@ public:
     // A new note, as the library makes it; none when none could be made.
     virtual std::optional<NoteRecord> libraryCreateNote() = 0;
 
+    // Whether a screen reader listens, and telling it `text` on `window`'s behalf.
+    virtual bool libraryScreenReaderActive() const = 0;
+    virtual void libraryAnnounce(const QString &text, const QWidget *window) = 0;
+
     // Note actions.
     virtual void libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs) = 0;
     // "Delete note?" even where the user turned the question off; `completion` runs only

@@ -208,10 +208,14 @@ TEST_F(LibraryViewNoteActionsTest, TheDeleteKeyWithNothingSelectedDeletesTheFold
     services->pendingDeleteCompletion();
     EXPECT_EQ(view->state().section, LibrarySection::folder(first.id));
 
+    // Nothing to delete: the key is still taken, and nothing else goes.
+    services->calls.clear();
     store->deleteFolder(first.id);
-    EXPECT_FALSE(view->handleDeleteKey(LibraryView::DeleteModifier::none)) << "already gone";
+    EXPECT_TRUE(view->handleDeleteKey(LibraryView::DeleteModifier::none)) << "already gone";
     view->selectSection(LibrarySection(LibrarySection::Kind::favorites));
-    EXPECT_FALSE(view->handleDeleteKey(LibraryView::DeleteModifier::none));
+    EXPECT_TRUE(view->handleDeleteKey(LibraryView::DeleteModifier::none));
+    EXPECT_TRUE(store->folderByID(full.id));
+    EXPECT_TRUE(calls().isEmpty());
 }
 
 TEST_F(LibraryViewNoteActionsTest, TheDeleteKeyOnNotesNoneOfWhichIsShownLeavesTheFolder)

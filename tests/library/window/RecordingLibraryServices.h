@@ -74,6 +74,12 @@ public:
     {
         record("unlock", {id}, reason);
     }
+    bool screenReaderActive = false;
+    bool libraryScreenReaderActive() const override { return screenReaderActive; }
+    void libraryAnnounce(const QString &text, const QWidget *) override
+    {
+        record("announce", {}, text);
+    }
     std::optional<NoteRecord> libraryCreateNote() override
     {
         record("create", {});
