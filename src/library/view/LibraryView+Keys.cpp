@@ -7,7 +7,6 @@
 #include "store/NoteStore.h"
 #include "windows/services/LibraryServices.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 
 bool LibraryView::handleDeleteKey(DeleteModifier modifier)
@@ -32,21 +31,17 @@ bool LibraryView::handleDeleteKey(DeleteModifier modifier)
     NoteStore &store = m_services.libraryStore();
     if (!folderID || !store.folderByID(*folderID))
         return true;
-    const std::optional<NoteFolder> neighbour =
-        LibrarySection::neighborFolder(*folderID, store.preferences().folders);
-    const LibrarySection next = neighbour ? LibrarySection::folder(neighbour->id)
-                                          : LibrarySection(LibrarySection::Kind::all);
-    if (store.noteCountInFolder(folderID) == 0) {
-        // Away from the folder first, so nothing shows a folder that is gone.
-        selectSection(next);
-        store.deleteFolder(*folderID);
+    // As the sidebar's Delete command: a folder holding notes is asked about in the sidebar's
+    // question, an empty one goes at once once another section shows.
+    if (store.noteCountInFolder(folderID) > 0) {
+        setDeletingFolder(store.folderByID(*folderID));
         return true;
     }
-    m_services.libraryConfirmDeleteFolder(*folderID, [self = QPointer(this), folderID, next] {
-        // The user may have moved on while the question was open.
-        if (self && self->state().section == LibrarySection::folder(*folderID))
-            self->selectSection(next);
-    });
+    const std::optional<NoteFolder> neighbour =
+        LibrarySection::neighborFolder(*folderID, store.preferences().folders);
+    selectSection(neighbour ? LibrarySection::folder(neighbour->id)
+                            : LibrarySection(LibrarySection::Kind::all));
+    store.deleteFolder(*folderID);
     return true;
 }
 

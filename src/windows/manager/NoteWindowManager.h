@@ -1844,8 +1844,6 @@ public:
     void libraryExportNote(const QUuid &noteID) override;
     void libraryArchiveNotes(const QList<QUuid> &noteIDs) override;
     void libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name) override;
-    void libraryConfirmDeleteFolder(const QUuid &folderID,
-                                    std::function<void()> completion) override;
     bool libraryHasFavoriteNotes() const override;
     bool libraryHasEnabledReminders() const override;
     bool libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const override;

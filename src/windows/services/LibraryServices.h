@@ -72,11 +72,6 @@ public:
     // A new folder holding the notes, named `name` trimmed; a blank name makes none.
     virtual void libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name) = 0;
 
-    // Deletes a folder; one that holds notes first asks whether they go with it. `completion`
-    // runs only once the folder is gone.
-    virtual void libraryConfirmDeleteFolder(const QUuid &folderID,
-                                            std::function<void()> completion) = 0;
-
     // Whole-section actions.
     virtual bool libraryHasFavoriteNotes() const = 0;
     // Whether any note, or any of `noteIDs`, has a reminder switched on.

@@ -152,12 +152,6 @@ void NoteWindowManager::libraryNewFolderForNotes(const QList<QUuid> &noteIDs, co
     m_store.addNotesToFolder(noteIDs, folder.id);
 }
 
-void NoteWindowManager::libraryConfirmDeleteFolder(const QUuid &folderID,
-                                                   std::function<void()> completion)
-{
-    confirmDeleteFolder(folderID, std::move(completion));
-}
-
 bool NoteWindowManager::libraryHasFavoriteNotes() const
 {
     return hasFavoriteNotes();

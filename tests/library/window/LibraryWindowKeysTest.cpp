@@ -4,12 +4,14 @@
 #include "library/toolbar/LibraryToolbar.h"
 #include "library/view/LibraryView.h"
 #include "model/library/LibrarySelection.h"
+#include "model/note/NoteFolder.h"
 #include "model/values/Identifier.h"
 
 #include <QtGui/QShortcut>
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 
 namespace {
 
@@ -136,6 +138,33 @@ TEST_F(LibraryWindowKeysTest, DeleteAsksForTheSelectionAndIsTakenWithNothingToDe
     EXPECT_TRUE(deleteTaken);
     press(Qt::Key_Delete);
     EXPECT_TRUE(services->calls.isEmpty());
+}
+
+TEST_F(LibraryWindowKeysTest, DeleteWithNothingSelectedAsksTheSidebarsQuestionForAFolderOfNotes)
+{
+    LibraryWindow &library = shownWindow();
+    const NoteFolder work = store->createFolder(QStringLiteral("Work"), std::nullopt);
+    store->addNotesToFolder({alpha}, work.id);
+    library.view().selectSection(LibrarySection::folder(work.id));
+    select({});
+    focus(&library.cardsView());
+    press(Qt::Key_Delete);
+    settle();
+
+    QMessageBox *question = nullptr;
+    ASSERT_TRUE(processEventsUntil([&question] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (box && box->isVisible() && box->text() == QStringLiteral("Delete folder?"))
+                question = box;
+        }
+        return question != nullptr;
+    }));
+    EXPECT_TRUE(store->folderByID(work.id)) << "not before the answer";
+    question->reject();
+    settle();
+    EXPECT_TRUE(store->folderByID(work.id));
+    EXPECT_FALSE(library.view().state().deletingFolder);
 }
 
 TEST_F(LibraryWindowKeysTest, EscapeLeavesSelectModeAndDeselectsInOnePressThenLetsTheKeyThrough)

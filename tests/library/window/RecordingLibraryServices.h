@@ -106,12 +106,6 @@ public:
         record("newFolder", ids, name);
     }
 
-    void libraryConfirmDeleteFolder(const QUuid &id, std::function<void()> completion) override
-    {
-        record("confirmDeleteFolder", {id});
-        pendingDeleteCompletion = std::move(completion);
-    }
-
     bool libraryHasFavoriteNotes() const override { return hasFavorites; }
     bool libraryHasEnabledReminders() const override { return hasReminders; }
     // Read from the store, as the manager does.
