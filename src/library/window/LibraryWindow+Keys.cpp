@@ -21,7 +21,9 @@ void LibraryWindow::installKeys()
         connect(shortcut, &QShortcut::activated, this, handler);
         return shortcut;
     };
-    const auto open = [view] { view->handleOpenKey(); };
+    const auto open = [view] {
+        view->handleOpenKey();
+    };
     for (const QKeyCombination key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
         m_openKeys.append(contentKey(QKeySequence(key), open));
     for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {

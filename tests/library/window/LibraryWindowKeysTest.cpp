@@ -53,8 +53,8 @@ protected:
     void select(const QList<QUuid> &ids)
     {
         window->view().selection().setState(
-            {QSet<QUuid>(ids.cbegin(), ids.cend()), ids.isEmpty() ? std::nullopt
-                                                                  : std::optional(ids.last())});
+            {QSet<QUuid>(ids.cbegin(), ids.cend()),
+             ids.isEmpty() ? std::nullopt : std::optional(ids.last())});
         settle();
     }
 
@@ -83,8 +83,8 @@ TEST_F(LibraryWindowKeysTest, ReturnOpensTheSelectionInTheOrderShownAndNothingSe
         select({charlie, alpha}); // picked last to first
         focus(&library.cardsView());
         press(key);
-        EXPECT_EQ(services->calls, (QStringList{call("openWindow", alpha),
-                                                call("openWindow", charlie)}))
+        EXPECT_EQ(services->calls,
+                  (QStringList{call("openWindow", alpha), call("openWindow", charlie)}))
             << key;
     }
 
