@@ -655,6 +655,7 @@ public:
     // shelf keeping their sizes, else as a grid of one cell size, else as one stack.
     bool arrangementAvailable() const override { return true; }
     void arrangeVisibleNotes() override;
+    void arrangeOpenedNotes(const QList<QUuid> &noteIDs, const ScreenInfo &screen) override;
     // A layout of the target screen's visible windows joins the saved ones under the name.
     void saveCurrentLayout(const QString &name);
     void promptAndSaveCurrentLayout(QWidget *parent) override;
@@ -2213,6 +2214,8 @@ private:
     static void finishCloseFade(const CloseFade &fade);
     // Arranged windows travel to their frames, then come forward in order.
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
+    // The shelf, else the grid, else one stack, for these notes of the screen.
+    void arrangeOnScreen(const QList<QUuid> &members, const ScreenInfo &screen);
     // The steps of a drop session (drop/StackController+DropSession.cpp): its release poll;
     // the target the window at `frame` would drop on now (a loose note's target list rebuilt
     // once it has aged); a peeked-out member's own pile as one target named by the front

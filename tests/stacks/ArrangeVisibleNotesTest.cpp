@@ -89,3 +89,44 @@ TEST_F(ArrangeVisibleNotesTest, HiddenAndFadedOutNotesAreLeftAlone)
 
     EXPECT_EQ(flownTargets().keys(), QList{shown.id});
 }
+
+// Opened together from the library, notes are laid out as the arrangement lays out a screen.
+TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherStandInARowInTheOrderGivenAndTheLastIsKey)
+{
+    const NoteRecord first = note(QStringLiteral("first"), {900, 100, 300, 300}, false);
+    const NoteRecord second = note(QStringLiteral("second"), {900, 100, 300, 300}, false);
+    const NoteRecord third = note(QStringLiteral("third"), {900, 100, 300, 300}, false);
+    // One already open elsewhere on the screen is not moved.
+    const NoteRecord bystander = note(QStringLiteral("bystander"), {40, 40, 200, 200});
+    start({first, second, third, bystander});
+
+    manager->openManyNotes({first.id, second.id, Identifier::make(), third.id});
+
+    for (const NoteRecord &record : {first, second, third})
+        ASSERT_TRUE(manager->hasNoteWindow(record.id)) << record.text.toStdString();
+    const QHash<QUuid, Rect> targets = flownTargets();
+    EXPECT_EQ(targets.size(), 3);
+    EXPECT_EQ(targets.value(first.id), Rect(28, 547, 300, 300));
+    EXPECT_EQ(targets.value(second.id), Rect(348, 547, 300, 300));
+    EXPECT_EQ(targets.value(third.id), Rect(668, 547, 300, 300));
+    EXPECT_FALSE(targets.contains(bystander.id));
+    EXPECT_FALSE(controller().lastSnapshot) << "nothing for Escape to take back";
+    NoteWindow *last = manager->window(third.id);
+    ASSERT_TRUE(processEventsUntil([last] { return last->isActiveWindow(); }));
+    landAll();
+    EXPECT_EQ(manager->window(first.id)->frame(), Rect(28, 547, 300, 300));
+}
+
+TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherWithReduceMotionAreSetInPlaceAtOnce)
+{
+    QList<NoteRecord> notes;
+    for (int i = 0; i < 3; ++i)
+        notes.append(note(QString::number(i), {900, 100, 300, 300}, false));
+    start(notes);
+    controller().flights.reduceMotion = [] { return true; };
+
+    manager->openManyNotes({notes[0].id, notes[1].id, notes[2].id});
+
+    EXPECT_EQ(manager->window(notes[0].id)->frame(), Rect(28, 547, 300, 300));
+    EXPECT_EQ(manager->window(notes[2].id)->frame(), Rect(668, 547, 300, 300));
+}

@@ -7,7 +7,6 @@
 #include "store/NoteStore.h"
 #include "windows/services/LibraryServices.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 
 bool LibraryView::handleDeleteKey(DeleteModifier modifier)
@@ -27,25 +26,22 @@ bool LibraryView::handleDeleteKey(DeleteModifier modifier)
     if (!m_selection.selection().isEmpty())
         return true;
 
+    // Nothing to delete still takes the key: it does not go on to delete anything else.
     const std::optional<QUuid> folderID = m_state.section.folderId();
     NoteStore &store = m_services.libraryStore();
     if (!folderID || !store.folderByID(*folderID))
-        return false;
-    const std::optional<NoteFolder> neighbour =
-        LibrarySection::neighborFolder(*folderID, store.preferences().folders);
-    const LibrarySection next = neighbour ? LibrarySection::folder(neighbour->id)
-                                          : LibrarySection(LibrarySection::Kind::all);
-    if (store.noteCountInFolder(folderID) == 0) {
-        // Away from the folder first, so nothing shows a folder that is gone.
-        selectSection(next);
-        store.deleteFolder(*folderID);
+        return true;
+    // As the sidebar's Delete command: a folder holding notes is asked about in the sidebar's
+    // question, an empty one goes at once once another section shows.
+    if (store.noteCountInFolder(folderID) > 0) {
+        setDeletingFolder(store.folderByID(*folderID));
         return true;
     }
-    m_services.libraryConfirmDeleteFolder(*folderID, [self = QPointer(this), folderID, next] {
-        // The user may have moved on while the question was open.
-        if (self && self->state().section == LibrarySection::folder(*folderID))
-            self->selectSection(next);
-    });
+    const std::optional<NoteFolder> neighbour =
+        LibrarySection::neighborFolder(*folderID, store.preferences().folders);
+    selectSection(neighbour ? LibrarySection::folder(neighbour->id)
+                            : LibrarySection(LibrarySection::Kind::all));
+    store.deleteFolder(*folderID);
     return true;
 }
 
@@ -60,5 +56,19 @@ bool LibraryView::handleOpenKey()
         restoreDeleted(selected);
     else
         openNotes(selected);
+    return true;
+}
+
+bool LibraryView::handleEscapeKey()
+{
+    if (LibraryKeys::isTextEditor(QApplication::focusWidget()))
+        return false;
+    if (m_state.selectMode) {
+        setSelectMode(false);
+        return true;
+    }
+    if (m_selection.selection().isEmpty())
+        return false;
+    clearSelection();
     return true;
 }

@@ -32,15 +32,15 @@ void LibraryView::openNotes(const QList<QUuid> &ids)
         else
             remaining.append(id);
     }
-    if (remaining.isEmpty())
-        return;
-
-    if (remaining.size() == 1) {
-        const QUuid id = remaining.first();
+    // One note asked for, stacked or not, is offered its unlock; notes opened together are not.
+    if (ids.size() == 1) {
+        const QUuid &id = ids.first();
         const std::optional<NoteRecord> note = m_services.libraryStore().noteByID(id);
         if (note && note->isLocked && !m_services.libraryNoteIsUnlocked(id))
             m_services.libraryUnlockNote(id, tr("Unlock to open this note"));
     }
+    if (remaining.isEmpty())
+        return;
     if (remaining.size() < libraryOpeningManyNotes) {
         for (const QUuid &id : std::as_const(remaining))
             m_services.libraryOpenNoteWindow(id, m_libraryWindow.data());

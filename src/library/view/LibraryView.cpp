@@ -155,6 +155,8 @@ void LibraryView::setSearch(const QString &search)
     m_state.resetHeldOrder();
     Q_EMIT changed();
     clearSelection();
+    if (m_state.isWindowVisible)
+        scheduleSearchAnnouncement();
 }
 
 void LibraryView::updateToolbarLayout(double windowWidth)

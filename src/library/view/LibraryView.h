@@ -37,7 +37,8 @@ struct NoteRecord;
 // +SectionActions.cpp and +Confirmations.cpp (the whole-section actions and what confirming
 // each question does), +ConflictCopies.cpp (the conflict-copy banner's copies, its actions and
 // sync's requests to show copies), +NewNotes.cpp (New Note in the library), +Changes.cpp (the
-// window's activation and the saved-stack focus request).
+// window's activation and the saved-stack focus request), +SearchAnnouncement.cpp (the number
+// of notes the search finds, told to a screen reader).
 class LibraryView final : public QObject
 {
     Q_OBJECT
@@ -193,12 +194,23 @@ public:
     // Stacks asks to make a stack of two or more; other sections take nothing.
     void fileIntoFolder(const QList<QUuid> &ids, const LibrarySection &section);
 
-    // --- Keys ---------------------------------------------------------------------------
-    // Delete and Backspace; false when ignored (a text field has the keyboard). A selection
-    // the search hides entirely takes the key and nothing happens.
+    // --- Keys (LibraryView+Keys.cpp) ---------------------------------------------------
+    // Each answers whether it took the key; none takes one while a text field has the
+    // keyboard.
+    // Delete and Backspace: the selection is deleted (for good in Recently Deleted), else the
+    // folder shown; taken even when there is nothing to delete. A selection the search hides
+    // entirely takes the key and nothing happens.
     bool handleDeleteKey(DeleteModifier modifier);
-    // Return and Space.
+    // Return and Space: the selection opens, or comes back in Recently Deleted.
     bool handleOpenKey();
+    // Escape: select mode ends, else the selection is dropped; let through when neither is.
+    bool handleEscapeKey();
+
+    // --- Search announcement (LibraryView+SearchAnnouncement.cpp) ----------------------
+    // A screen reader hears how many notes the search finds once typing pauses.
+    static constexpr double searchAnnouncementDelaySeconds = 0.45;
+    void scheduleSearchAnnouncement();
+    void announceSearchResults();
 
     // --- Conflict copies (LibraryView+ConflictCopies.cpp) -------------------------------
     // The copies the banner names, in the order they were recorded, those the store still
@@ -290,6 +302,7 @@ private:
     QPointer<QUndoStack> m_undo;
     int m_conflictNoticesObserver = -1;
     ScheduledWork m_pendingConflictShowRequest;
+    ScheduledWork m_searchAnnounceWork;
     std::unique_ptr<LibraryPreviewRefresh> m_previewRefresh;
     bool m_notesAreVisible = true;
     ScheduledWork m_pendingMount;

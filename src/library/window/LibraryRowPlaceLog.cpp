@@ -9,9 +9,11 @@
 #include "library/sidebar/SidebarCategories.h"
 #include "library/sidebar/SidebarCategoryRow.h"
 #include "library/sidebar/folders/SidebarFolderSection.h"
+#include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/RowPlaceLog.h"
 
+#include <QtCore/QSet>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QScrollArea>
 #include <functional>
@@ -105,6 +107,12 @@ void logCards(const LibraryCardsView &grid, const LibraryCardDragController &con
             RowPlaceLog::logIdentified(QStringLiteral("library"), window->winId(),
                                        QStringLiteral("card"), item.id, place);
     }
+    // How many stand, whenever others do: a search that leaves one card shows in the log.
+    if (QSet<QUuid>(standing.keyBegin(), standing.keyEnd()) !=
+        QSet<QUuid>(logged.places.keyBegin(), logged.places.keyEnd()))
+        qCInfo(lcWindows).noquote()
+            << QStringLiteral("library %1 cards standing %2")
+                   .arg(QString::number(window->winId()), QString::number(standing.size()));
     logged.places = std::move(standing);
 }
 

@@ -32,7 +32,8 @@ struct LoggedCardPlaces
 };
 
 // Logs the cards that stand in the grid's viewport (built, with a slot the controller holds)
-// and were not logged at that place yet; `logged` becomes what stands now. A hidden grid logs
+// and were not logged at that place yet, and how many stand whenever that set changes
+// ("cards standing <n>"); `logged` becomes what stands now. A hidden grid logs
 // nothing and forgets its places, so it logs them all when shown again.
 void logCards(const LibraryCardsView &grid, const LibraryCardDragController &controller,
               LoggedCardPlaces &logged);

@@ -29,10 +29,8 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/services/LibraryServices.h"
 
-#include <QtGui/QAction>
-#include <QtGui/QKeyEvent>
-#include <QtGui/QUndoStack>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStackedWidget>
 #include <algorithm>
@@ -85,6 +83,10 @@ LibraryWindow::LibraryWindow(LibraryServices &services, UserDefaults *defaults, 
 
 LibraryWindow::~LibraryWindow()
 {
+    // Parts going away move the focus and the selection after the key shortcuts are gone.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(m_selection, nullptr, this, nullptr);
+    disconnect(m_view.get(), nullptr, this, nullptr);
     // The parts that hold the view go before it.
     m_visibility.reset();
     m_liveResizeEnd.reset();
@@ -188,17 +190,7 @@ void LibraryWindow::buildParts()
     buildConflictBanner();
     buildChrome();
 
-    // Remove All Favorites can be taken back with Ctrl+Z while the window has the keys; a
-    // text field keeps its own undo.
-    m_undo = new QUndoStack(this);
-    QAction *undo = m_undo->createUndoAction(this);
-    undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = m_undo->createRedoAction(this);
-    redo->setShortcut(QKeySequence::Redo);
-    for (QAction *action : {undo, redo}) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
+    installKeys();
     m_alerts = std::make_unique<LibraryAlerts>(*this, m_undo);
     m_view->setUndoStack(m_undo);
 }
@@ -277,31 +269,4 @@ void LibraryWindow::hideEvent(QHideEvent *event)
     // Hidden, minimised or closed: no card is left playing where nobody sees it.
     GridAudioPlaybackController::shared().stop();
     QWidget::hideEvent(event);
-}
-
-void LibraryWindow::keyPressEvent(QKeyEvent *event)
-{
-    // Only what the grid, the list, the pane and the search field left for the window arrives
-    // here.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    switch (event->key()) {
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace: {
-        const auto modifier = modifiers.testFlag(Qt::ControlModifier)
-                                  ? LibraryView::DeleteModifier::command
-                                  : LibraryView::DeleteModifier::none;
-        if (m_view->handleDeleteKey(modifier))
-            return event->accept();
-        break;
-    }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (modifiers == Qt::NoModifier && m_view->handleOpenKey())
-            return event->accept();
-        break;
-    default:
-        break;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -31,6 +31,7 @@ class LibrarySidebarDivider;
 class LibraryTopBar;
 class LibraryView;
 class LibraryWindowVisibilityObserver;
+class QShortcut;
 class QStackedWidget;
 class QUndoStack;
 class RecentlyDeletedLibraryPane;
@@ -54,12 +55,13 @@ struct LoggedCardPlaces;
 // itself only once the reveal gate
 // opens.
 //
-// Files: LibraryWindow.cpp (parts and wiring, keys, activation), +Render.cpp (what each part
+// Files: LibraryWindow.cpp (parts and wiring, activation), +Render.cpp (what each part
 // shows, where its rows sit for the log), +Chrome.cpp (the backdrop behind the toolbar, the
 // sidebar divider, the mask of the floating card), +Cards.cpp (the card grid, its drag and its
 // log), +ConflictBanner.cpp (the conflict-copy banner), +Requests.cpp (requests from the rest
 // of the program), +Reveal.cpp (top-bar passes, live resize, the reveal gate, the first
-// exposure), +Defaults.cpp (the size, view mode and sorts kept across launches).
+// exposure), +Defaults.cpp (the size, view mode and sorts kept across launches), +Keys.cpp (the
+// content's keys and Ctrl+Z).
 class LibraryWindow final : public QWidget
 {
     Q_OBJECT
@@ -111,7 +113,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -161,6 +162,13 @@ private:
     // New Note and the saved-stack focus request, from the rest of the program, reach the view.
     void connectRequests();
 
+    // LibraryWindow+Keys.cpp: Return, Space, Delete, Backspace and Escape on the content, and
+    // Ctrl+Z on the window's undo history. A key the content would let through (nothing
+    // selected to open, nothing to leave with Escape, a text field editing) is left to the
+    // focus, so its shortcut is off while that holds.
+    void installKeys();
+    void syncKeyShortcuts();
+
     // LibraryWindow+Defaults.cpp
     void restoreSize();
     void keepSize();
@@ -207,6 +215,9 @@ private:
     LibrarySidebarDivider *m_divider = nullptr;
     std::unique_ptr<LibraryAlerts> m_alerts;
     QUndoStack *m_undo = nullptr;
+    QList<QShortcut *> m_openKeys;
+    QList<QShortcut *> m_deleteKeys;
+    QShortcut *m_escapeKey = nullptr;
     std::unique_ptr<LibraryWindowVisibilityObserver> m_visibility;
     std::unique_ptr<Debouncer> m_liveResizeEnd;
     LibraryRevealGate m_gate;

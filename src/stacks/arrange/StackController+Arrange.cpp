@@ -16,7 +16,23 @@ void StackController::arrangeVisibleNotes()
     const QSet<QUuid> memberSet(members.begin(), members.end());
     // Taken before anything moves, and kept even when nothing below can.
     captureArrangeSnapshot(memberSet, *screen);
+    arrangeOnScreen(members, *screen);
+}
 
+void StackController::arrangeOpenedNotes(const QList<QUuid> &noteIDs, const ScreenInfo &screen)
+{
+    QList<QUuid> members;
+    for (const QUuid &id : noteIDs) {
+        if (windows.noteWindowWidget(id) && !members.contains(id))
+            members.append(id);
+    }
+    if (!members.isEmpty())
+        arrangeOnScreen(members, screen);
+}
+
+void StackController::arrangeOnScreen(const QList<QUuid> &members, const ScreenInfo &screen)
+{
+    const QSet<QUuid> memberSet(members.begin(), members.end());
     // A stacked note is laid out with its own size, not the one it has in the pile.
     const QHash<QUuid, Size> editSizes = memberRememberedSizes(members);
     QList<Size> sizes;
@@ -28,7 +44,7 @@ void StackController::arrangeVisibleNotes()
     }
 
     if (const std::optional<QList<Rect>> frames =
-            ArrangeShelfGrid::arrangedFrames(sizes, screen->visibleFrame)) {
+            ArrangeShelfGrid::arrangedFrames(sizes, screen.visibleFrame)) {
         releaseNotesFromStacks(memberSet);
         QList<std::pair<QUuid, Rect>> targets;
         // The peek brings these notes back as a group while they stay where they were put.
@@ -43,7 +59,7 @@ void StackController::arrangeVisibleNotes()
     }
     // Too many for the smallest grid cells: one stack, or the notice that they do not fit.
     if (canStackNotes(members))
-        stackNotes(members, *screen, std::nullopt, false, std::nullopt, editSizes);
+        stackNotes(members, screen, std::nullopt, false, std::nullopt, editSizes);
 }
 
 void StackController::flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets)

@@ -629,6 +629,10 @@ public:
     QList<QUuid> parkedHiddenNotes() const;
     // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
     void openNotesCascaded(const QList<QUuid> &noteIDs);
+    // Opens three or more notes together (windows/placement/NoteWindowManager+OpenMany.cpp)
+    // and lays them out on the screen in front as Arrange Visible Notes would, the motion as
+    // the user wants it; the last one ends up key.
+    void openManyNotes(const QList<QUuid> &noteIDs);
     void openNotesInFolder(const QUuid &folderID);
 
     // Construction.
@@ -1828,6 +1832,8 @@ public:
     bool libraryBringNoteWindowToFront(const QUuid &noteID) override;
     bool libraryNoteIsUnlocked(const QUuid &noteID) const override;
     void libraryUnlockNote(const QUuid &noteID, const QString &reason) override;
+    bool libraryScreenReaderActive() const override;
+    void libraryAnnounce(const QString &text, const QWidget *window) override;
     std::optional<NoteRecord> libraryCreateNote() override;
     void libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs) override;
     void libraryConfirmDeleteNote(const QUuid &noteID, std::function<void()> completion) override;
@@ -1838,8 +1844,6 @@ public:
     void libraryExportNote(const QUuid &noteID) override;
     void libraryArchiveNotes(const QList<QUuid> &noteIDs) override;
     void libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name) override;
-    void libraryConfirmDeleteFolder(const QUuid &folderID,
-                                    std::function<void()> completion) override;
     bool libraryHasFavoriteNotes() const override;
     bool libraryHasEnabledReminders() const override;
     bool libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const override;

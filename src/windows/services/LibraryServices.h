@@ -54,6 +54,10 @@ public:
     // A new note, as the library makes it; none when none could be made.
     virtual std::optional<NoteRecord> libraryCreateNote() = 0;
 
+    // Whether a screen reader listens, and telling it `text` on `window`'s behalf.
+    virtual bool libraryScreenReaderActive() const = 0;
+    virtual void libraryAnnounce(const QString &text, const QWidget *window) = 0;
+
     // Note actions.
     virtual void libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs) = 0;
     // "Delete note?" even where the user turned the question off; `completion` runs only
@@ -68,11 +72,6 @@ public:
     virtual void libraryArchiveNotes(const QList<QUuid> &noteIDs) = 0;
     // A new folder holding the notes, named `name` trimmed; a blank name makes none.
     virtual void libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name) = 0;
-
-    // Deletes a folder; one that holds notes first asks whether they go with it. `completion`
-    // runs only once the folder is gone.
-    virtual void libraryConfirmDeleteFolder(const QUuid &folderID,
-                                            std::function<void()> completion) = 0;
 
     // Whole-section actions.
     virtual bool libraryHasFavoriteNotes() const = 0;

@@ -7,6 +7,8 @@
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QAccessible>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -35,14 +37,19 @@ bool NoteWindowManager::libraryNoteIsStacked(const QUuid &noteID) const
 
 void NoteWindowManager::libraryOpenNoteWithStack(const QUuid &noteID)
 {
-    openNoteRestoringStack(noteID, true, false, {});
+    // The stack opens on the desktop, not under the overview; at once when none is up.
+    hideFullPictureThen([manager = QPointer(this), noteID] {
+        if (manager)
+            manager->openNoteRestoringStack(noteID, true, true, {});
+    });
 }
 
 void NoteWindowManager::libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library)
 {
     const NoteWindow *before = window(noteID);
     const bool wasVisible = before && before->isVisible();
-    if (!m_store.noteByID(noteID) || !openNoteWindow(noteID, false, false, false))
+    // A note no longer stored opens nothing; the opening logs it.
+    if (!openNoteWindow(noteID, true, false, true))
         return;
     // A window the user could not see opens where the user is looking: beside the library.
     NoteWindow *opened = window(noteID);
@@ -54,7 +61,7 @@ void NoteWindowManager::libraryOpenNoteWindow(const QUuid &noteID, const QWidget
 
 void NoteWindowManager::libraryOpenManyNotes(const QList<QUuid> &noteIDs)
 {
-    openNotesCascaded(noteIDs);
+    openManyNotes(noteIDs);
 }
 
 bool NoteWindowManager::libraryBringNoteWindowToFront(const QUuid &noteID)
@@ -76,6 +83,16 @@ bool NoteWindowManager::libraryNoteIsUnlocked(const QUuid &noteID) const
 void NoteWindowManager::libraryUnlockNote(const QUuid &noteID, const QString &reason)
 {
     unlockNote(noteID, reason);
+}
+
+bool NoteWindowManager::libraryScreenReaderActive() const
+{
+    return QAccessible::isActive();
+}
+
+void NoteWindowManager::libraryAnnounce(const QString &text, const QWidget *window)
+{
+    announce(text, window);
 }
 
 std::optional<NoteRecord> NoteWindowManager::libraryCreateNote()
@@ -133,12 +150,6 @@ void NoteWindowManager::libraryNewFolderForNotes(const QList<QUuid> &noteIDs, co
         return;
     const NoteFolder folder = m_store.createFolder(trimmed, std::nullopt);
     m_store.addNotesToFolder(noteIDs, folder.id);
-}
-
-void NoteWindowManager::libraryConfirmDeleteFolder(const QUuid &folderID,
-                                                   std::function<void()> completion)
-{
-    confirmDeleteFolder(folderID, std::move(completion));
 }
 
 bool NoteWindowManager::libraryHasFavoriteNotes() const

@@ -74,6 +74,13 @@ public:
     // Unstacking the stack that holds a note: its notes fan out as loose windows.
     virtual void unstackNoteStack(const QUuid & /*noteID*/) {}
     virtual void arrangeVisibleNotes() {}
+    // Lays out notes just opened together on the screen as Arrange Visible Notes lays out all
+    // of its notes (a shelf, a grid or one stack), with no snapshot for Escape to take back.
+    // They stay where they opened without stacks.
+    virtual void arrangeOpenedNotes(const QList<QUuid> & /*noteIDs*/,
+                                    const ScreenInfo & /*screen*/)
+    {
+    }
     virtual void restorePreviousLayout() {}
     // Asks for a name over `parent` and saves the target screen's arrangement under it;
     // nothing when the user cancels.

@@ -201,17 +201,22 @@ TEST_F(LibraryViewNoteActionsTest, TheDeleteKeyWithNothingSelectedDeletesTheFold
     EXPECT_FALSE(store->folderByID(empty.id));
     EXPECT_EQ(view->state().section, LibrarySection::folder(first.id));
 
+    // A folder holding notes is asked about in the sidebar's question, and stays till then.
     view->selectSection(LibrarySection::folder(full.id));
     EXPECT_TRUE(view->handleDeleteKey(LibraryView::DeleteModifier::none));
-    EXPECT_EQ(calls(), QStringList{call("confirmDeleteFolder", {full.id})});
-    EXPECT_EQ(view->state().section, LibrarySection::folder(full.id)) << "until it is gone";
-    services->pendingDeleteCompletion();
-    EXPECT_EQ(view->state().section, LibrarySection::folder(first.id));
+    EXPECT_EQ(view->state().deletingFolder, store->folderByID(full.id));
+    EXPECT_TRUE(store->folderByID(full.id));
+    EXPECT_EQ(view->state().section, LibrarySection::folder(full.id));
+    view->setDeletingFolder(std::nullopt);
 
+    // Nothing to delete: the key is still taken, and nothing else goes.
+    view->selectSection(LibrarySection::folder(first.id));
     store->deleteFolder(first.id);
-    EXPECT_FALSE(view->handleDeleteKey(LibraryView::DeleteModifier::none)) << "already gone";
+    EXPECT_TRUE(view->handleDeleteKey(LibraryView::DeleteModifier::none)) << "already gone";
     view->selectSection(LibrarySection(LibrarySection::Kind::favorites));
-    EXPECT_FALSE(view->handleDeleteKey(LibraryView::DeleteModifier::none));
+    EXPECT_TRUE(view->handleDeleteKey(LibraryView::DeleteModifier::none));
+    EXPECT_TRUE(store->folderByID(full.id));
+    EXPECT_TRUE(calls().isEmpty());
 }
 
 TEST_F(LibraryViewNoteActionsTest, TheDeleteKeyOnNotesNoneOfWhichIsShownLeavesTheFolder)

@@ -49,6 +49,16 @@ TEST_F(LibraryViewOpeningTest, NotesOpenWithTheirStackOneByOneOrTogetherAndALock
     }
 
     services->calls.clear();
+    services->stacked = {locked};
+    view->openNotes({locked});
+    EXPECT_EQ(calls(), (QStringList{call("openWithStack", {locked}), unlock}))
+        << "a locked note asked for alone is offered its unlock, stacked too";
+    services->calls.clear();
+    view->openNotes({locked, a});
+    EXPECT_EQ(calls(), (QStringList{call("openWithStack", {locked}), call("openWindow", {a})}));
+
+    services->calls.clear();
+    services->stacked = {};
     services->unlocked = {locked};
     view->openNotes({locked});
     EXPECT_EQ(calls(), QStringList{call("openWindow", {locked})}) << "unlocked already";

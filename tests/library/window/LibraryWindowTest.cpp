@@ -182,6 +182,9 @@ TEST_F(LibraryWindowTest, DeleteAndReturnLeftByThePaneActOnTheSelectedEntries)
     EXPECT_EQ(library.view().state().pendingPermanentDeleteIDs, QList<QUuid>{one});
     library.view().dismissPermanentDelete();
     settle();
+    // The question gone, the library has the keyboard back, as the desktop gives it back.
+    library.activateWindow();
+    ASSERT_TRUE(processEventsUntil([&library] { return QApplication::activeWindow() == &library; }));
 
     press(Qt::Key_Return);
     EXPECT_TRUE(services->calls.contains(u"restore " + one.toString(QUuid::WithoutBraces)))

@@ -83,6 +83,12 @@ public:
     {
         record("unlock", {id}, reason);
     }
+    bool screenReaderActive = false;
+    bool libraryScreenReaderActive() const override { return screenReaderActive; }
+    void libraryAnnounce(const QString &text, const QWidget *) override
+    {
+        record("announce", {}, text);
+    }
     std::optional<NoteRecord> libraryCreateNote() override
     {
         record("create", {});
@@ -112,12 +118,6 @@ public:
     void libraryNewFolderForNotes(const QList<QUuid> &ids, const QString &name) override
     {
         record("newFolder", ids, name);
-    }
-
-    void libraryConfirmDeleteFolder(const QUuid &id, std::function<void()> completion) override
-    {
-        record("confirmDeleteFolder", {id});
-        pendingDeleteCompletion = std::move(completion);
     }
 
     bool libraryHasFavoriteNotes() const override { return hasFavorites; }

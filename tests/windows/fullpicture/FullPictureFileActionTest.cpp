@@ -39,6 +39,23 @@ TEST_F(FullPictureFileActionTest, AFileActionWaitsForTheOverviewsFadeAndRunsAtOn
     EXPECT_EQ(manager->fullPictureController(), nullptr);
 }
 
+TEST_F(FullPictureFileActionTest, ANoteOpenedWithItsStackFromTheLibraryWaitsForTheOverview)
+{
+    const NoteRecord budget = note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false);
+    const NoteRecord trip = note(QStringLiteral("Trip"), Rect(500, 100, 300, 300), false);
+    startWith({budget, trip});
+    LibraryServices &library = *manager;
+    library.libraryOpenNoteWithStack(budget.id);
+    EXPECT_NE(manager->window(budget.id), nullptr) << "no overview: at once";
+
+    manager->toggleFullPicture();
+    ASSERT_NE(fullPictures.current, nullptr);
+    library.libraryOpenNoteWithStack(trip.id);
+    EXPECT_EQ(manager->window(trip.id), nullptr) << "not under the overview";
+    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
+    ASSERT_TRUE(processEventsUntil([&] { return manager->window(trip.id) != nullptr; }));
+}
+
 TEST_F(FullPictureFileActionTest, ClosingTheOverviewStopsTheCardsAudioThroughTheShell)
 {
     startWith({note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false)});
