@@ -25,14 +25,15 @@ LibraryStacksPaneState::LibraryStacksPaneState(LibraryStacksServices &services, 
 {
     if (m_operations) {
         SavedStackLibrary &catalog = m_operations->stackCatalog();
-        connect(&catalog, &SavedStackLibrary::entriesChanged, this,
-                &LibraryStacksPaneState::refreshCatalogue);
-        connect(&catalog, &SavedStackLibrary::bookmarksChanged, this,
-                &LibraryStacksPaneState::refreshCatalogue);
+        const auto refresh = [this] {
+            refreshCatalogue(false);
+        };
+        connect(&catalog, &SavedStackLibrary::entriesChanged, this, refresh);
+        connect(&catalog, &SavedStackLibrary::bookmarksChanged, this, refresh);
         connect(&catalog, &SavedStackLibrary::saveErrorChanged, this,
                 &LibraryStacksPaneState::saveErrorChanged);
     }
-    refreshCatalogue();
+    refreshCatalogue(false);
 }
 
 LibraryStacksPaneState::~LibraryStacksPaneState() = default;
@@ -48,14 +49,14 @@ void LibraryStacksPaneState::setInputs(const Inputs &inputs)
     const bool first = !m_hasInputs;
     m_inputs = inputs;
     m_hasInputs = true;
-    if (first || old.search != inputs.search || old.sort != inputs.sort ||
-        old.libraryRevision != inputs.libraryRevision)
-        refreshCatalogue();
+    const bool notesChanged = old.libraryRevision != inputs.libraryRevision;
+    if (first || notesChanged || old.search != inputs.search || old.sort != inputs.sort)
+        refreshCatalogue(notesChanged);
     if (!first && old.deselectionGeneration != inputs.deselectionGeneration)
         clearStackSelection();
 }
 
-void LibraryStacksPaneState::refreshCatalogue()
+void LibraryStacksPaneState::refreshCatalogue(bool notesChanged)
 {
     QList<Entry> listed;
     QList<LibraryStackGroup> groups;
@@ -74,7 +75,7 @@ void LibraryStacksPaneState::refreshCatalogue()
                                                     m_inputs.search, m_inputs.sort, sources);
         groups = LibraryStackCatalog::groups(listed, catalog.bookmarks());
     }
-    if (listed == m_listed && groups == m_groups)
+    if (!notesChanged && listed == m_listed && groups == m_groups)
         return;
     m_listed = std::move(listed);
     m_groups = std::move(groups);

@@ -133,7 +133,7 @@ public:
     void setDropTargets(const QSet<QUuid> &stackIDs);
 
 Q_SIGNALS:
-    // The listed stacks or their groups changed.
+    // The listed stacks or their groups changed, or the notes the cards show did.
     void catalogueChanged();
     void selectionChanged();
     void editingChanged();
@@ -147,7 +147,8 @@ Q_SIGNALS:
     void cardRevealRequested(const QUuid &stackID);
 
 private:
-    void refreshCatalogue();
+    // `notesChanged`: the cards redraw their notes even when the same stacks stay listed.
+    void refreshCatalogue(bool notesChanged);
     void setSelection(const std::optional<QUuid> &stackID);
     void setKeyboardTarget(const std::optional<QUuid> &stackID);
     void setEditing(const std::optional<QUuid> &stackID);

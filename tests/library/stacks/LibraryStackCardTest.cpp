@@ -28,6 +28,14 @@ TEST_F(LibraryStackCardTest, TheThumbnailShowsTheFirstThreeNotesThatExist)
     EXPECT_EQ(notes[0].text, (LibraryNoteTitleAndBody{QStringLiteral("Untitled"), QString()}));
     EXPECT_EQ(notes[1].text.title, u"first line");
     EXPECT_EQ(notes[1].text.body, u"first line\nsecond");
+
+    // A new library revision redraws the notes though the same stacks stay listed.
+    store->updateNote(untitled.id, false,
+                      [](NoteRecord &note) { note.customColorHex = QStringLiteral("336699"); });
+    pane->setInputs({.libraryRevision = 1});
+    EXPECT_EQ(pane->grid()->cards().front()->thumbnail()->notes()[1].colors,
+              StackThumbnailLook::colors(stored(untitled.id), false));
+    EXPECT_NE(pane->grid()->cards().front()->thumbnail()->notes()[1].colors, notes[1].colors);
 }
 
 TEST_F(LibraryStackCardTest, CardsOfAThumbnailPileStepUpAndToTheRight)

@@ -3,6 +3,7 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 
 #include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
 #include <QtGui/QUndoStack>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
@@ -150,7 +151,16 @@ TEST_F(LibraryStacksPaneLayoutTest, TwoDroppedNotesOpenThePickerAndAFailedSaveSh
     const QList<QUuid> members = cardAt(0).entry().orderedNoteIDs;
     EXPECT_FALSE(state().acceptNoteDrop({Identifier::text(members[0])}));
     EXPECT_EQ(state().picker(), std::nullopt);
-    EXPECT_TRUE(state().acceptNoteDrop({makeLibraryDragPayload(members)}));
+    // Dropped on the card area from the library's note cards.
+    QMimeData dragged;
+    dragged.setText(makeLibraryDragPayload(members));
+    QWidget *column = pane->findChild<QWidget *>(QStringLiteral("stacksColumn"));
+    QDragEnterEvent enter(QPoint(40, 40), Qt::MoveAction, &dragged, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(column, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(40, 40), Qt::MoveAction, &dragged, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(column, &drop);
+    EXPECT_TRUE(drop.isAccepted());
     ASSERT_TRUE(state().picker());
     EXPECT_EQ(state().picker()->selected, members);
     EXPECT_EQ(state().picker()->destination, std::nullopt);
