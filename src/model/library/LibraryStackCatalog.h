@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/library/LibraryNoteTitleAndBody.h"
 #include "model/stacks/saved/StackPersistenceFile.h"
 
 #include <QtCore/QList>
@@ -7,16 +8,6 @@
 #include <QtCore/QUuid>
 #include <functional>
 #include <optional>
-
-// A note's title and body as the library shows them outside its window: the body is empty for a
-// locked note, and the title falls back to the body's first line, then to "Untitled".
-struct LibraryNoteTitleAndBody
-{
-    QString title;
-    QString body;
-
-    bool operator==(const LibraryNoteTitleAndBody &) const = default;
-};
 
 // One group of the Stacks pane's cards: the saved stacks or the library's other stacks.
 struct LibraryStackGroup

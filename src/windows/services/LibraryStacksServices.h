@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/library/LibraryStackCatalog.h"
+#include "model/library/LibraryNoteTitleAndBody.h"
 
 #include <QtCore/QUuid>
 #include <optional>
