@@ -15,6 +15,7 @@
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
+#include "windows/services/LibraryStackOperations.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QHash>
@@ -87,7 +88,10 @@ struct TakenNoteBubble;
 // window settings, the members' chrome flags, the hover lift and deferred title taps. Each
 // later stack feature adds its work in a file of its own (StackController+Feature.cpp) and its
 // teardown to the one ordered list unregistering runs. Main thread only.
-class StackController final : public QObject, public StackServices, public FlushParticipant
+class StackController final : public QObject,
+                              public StackServices,
+                              public FlushParticipant,
+                              public LibraryStackOperations
 {
     Q_OBJECT
 
@@ -799,6 +803,17 @@ public:
     void confirmCreateStack(const QList<QUuid> &noteIDs) override;
     void confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
                           QUndoStack *undoStack) override;
+    // The library's Stacks pane (library/StackController+LibraryPane.cpp).
+    LibraryStackOperations *libraryStackOperations() override { return this; }
+    SavedStackLibrary &stackCatalog() override { return savedStacks; }
+    QString catalogDisplayName(const StackPersistenceFile::Entry &entry) const override;
+    QList<QUuid> existingStackNoteIDs(const StackPersistenceFile::Entry &entry) const override;
+    std::expected<void, SavedStackError> renameLibraryStack(const QUuid &stackID,
+                                                            const QString &name,
+                                                            QUndoStack *undo) override;
+    std::expected<void, SavedStackError> renameSavedStack(const QUuid &savedStackID,
+                                                          const QString &name,
+                                                          QUndoStack *undo) override;
     // The catalogue as the library's note menu lists it (library/StackController+LibraryMenu.cpp).
     QList<SavedStackListing> savedStackListings() const override;
     qsizetype savedStackAndBookmarkCount() const override;

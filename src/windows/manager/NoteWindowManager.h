@@ -19,6 +19,7 @@
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/JotSubmissionManaging.h"
 #include "windows/services/LibraryServices.h"
+#include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/sharing/NoteCopyFailure.h"
@@ -169,7 +170,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public NotePopoverHost,
                           public StackWindowServices,
                           public FullPictureCardActions,
-                          public LibraryServices
+                          public LibraryServices,
+                          public LibraryStacksServices
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -1820,6 +1822,14 @@ public:
     // writes every note without reminders and takes the anchors out of the open notes' text.
     bool hasEnabledReminders() const;
     void removeAllReminders();
+
+    // What the library's Stacks pane asks
+    // (windows/services/NoteWindowManager+LibraryStacksPaneServices.cpp).
+    Scheduler &stacksPaneScheduler() const override { return m_scheduler; }
+    LibraryStackOperations *stacksPaneOperations() override;
+    std::optional<NoteRecord> stacksPaneNote(const QUuid &noteID) const override;
+    std::optional<LibraryNoteTitleAndBody> stacksPaneNoteTitleAndBody(const QUuid &noteID) override;
+    bool stacksPaneNotesDarkMode() const override;
 
     // What the library window asks (windows/services/NoteWindowManager+LibraryServices.cpp).
     NoteStore &libraryStore() const override { return m_store; }

@@ -14,6 +14,7 @@
 #include <optional>
 
 class FanBubbleView;
+class LibraryStackOperations;
 // Inactive is its first value.
 enum class StackCustomSortNoteState;
 class QObject;
@@ -337,6 +338,8 @@ public:
     // nothing peeks where there are no stacks.
     virtual void ensurePeek() {}
 
+    // The catalogue and changes of the library's Stacks pane; none without stacks.
+    virtual LibraryStackOperations *libraryStackOperations() { return nullptr; }
     // The saved stacks as the library's note menu offers them, in the catalogue's order, and
     // whether one lists the note. There are none without stacks.
     virtual QList<SavedStackListing> savedStackListings() const { return {}; }

@@ -1,0 +1,184 @@
+#include "library/stacks/LibraryStackCard.h"
+
+#include "library/stacks/LibraryStacksPaneState.h"
+#include "library/stacks/StackLibraryThumbnail.h"
+#include "model/library/StackCardGrid.h"
+#include "platform/desktop/Fonts.h"
+#include "widgets/accessibility/NamedActionsAccessible.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+#include <mutex>
+
+namespace {
+
+constexpr double stackCardCornerRadius = 14;
+constexpr int stackCardPadding = 10;
+constexpr int stackCardThumbnailHeight = 158;
+
+// The card as one element: its title, then its note count as the value.
+class LibraryStackCardAccessible final : public NamedActionsAccessible
+{
+public:
+    using NamedActionsAccessible::NamedActionsAccessible;
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) {
+            if (const auto *card = qobject_cast<const LibraryStackCard *>(widget()))
+                return card->accessibilityValue();
+        }
+        return NamedActionsAccessible::text(t);
+    }
+};
+
+} // namespace
+
+LibraryStackCard::LibraryStackCard(LibraryStacksPaneState &state, QWidget *parent)
+    : QWidget(parent), m_state(state)
+{
+    installAccessibility();
+    setFixedWidth(StackCardGrid::cardWidth);
+    setFocusPolicy(Qt::NoFocus);
+    m_rows = new QVBoxLayout(this);
+    m_rows->setContentsMargins(stackCardPadding, stackCardPadding, stackCardPadding,
+                               stackCardPadding);
+    m_rows->setSpacing(8);
+    m_thumbnail = new StackLibraryThumbnail;
+    m_thumbnail->setFixedHeight(stackCardThumbnailHeight);
+    m_rows->addWidget(m_thumbnail);
+    m_title = new QLabel;
+    m_title->setObjectName(QStringLiteral("stackCardTitle"));
+    m_title->setFont(Fonts::system(13, QFont::DemiBold));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_rows->addWidget(m_title);
+}
+
+void LibraryStackCard::setEntry(const Entry &entry)
+{
+    m_entry = entry;
+    const QString name = m_state.displayName(entry);
+    const int titleWidth = StackCardGrid::cardWidth - 2 * stackCardPadding;
+    m_title->setText(m_title->fontMetrics().elidedText(name, Qt::ElideRight, titleWidth));
+    m_title->setToolTip(name);
+    m_thumbnail->setNotes(m_state.thumbnailNotes(entry));
+    setObjectName(QStringLiteral("stackCard-") + entry.id.toString(QUuid::WithoutBraces));
+    update();
+}
+
+bool LibraryStackCard::isSelected() const
+{
+    return m_state.selection() == m_entry.id;
+}
+
+bool LibraryStackCard::isDropTarget() const
+{
+    return m_state.dropTargets().contains(m_entry.id);
+}
+
+LibraryRowActions LibraryStackCard::accessibilityActions() const
+{
+    const QPointer<LibraryStacksPaneState> state(&m_state);
+    const Entry entry = m_entry;
+    LibraryRowActions actions;
+    const bool selected = isSelected();
+    actions.append({QUuid(), selected ? tr("Deselect") : tr("Select"), [state, entry, selected] {
+                        if (!state)
+                            return;
+                        if (selected)
+                            state->clearStackSelection();
+                        else
+                            state->selectStack(entry.id);
+                    }});
+    actions.append({QUuid(), tr("Rename Stack"), [state, entry] {
+                        if (state)
+                            state->beginRename(entry);
+                    }});
+    if (m_extraActions)
+        actions.append(m_extraActions(m_entry));
+    return actions;
+}
+
+QString LibraryStackCard::accessibilityValue() const
+{
+    return tr("%n notes", nullptr, int(m_entry.orderedNoteIDs.size()));
+}
+
+void LibraryStackCard::setExtraActions(std::function<LibraryRowActions(const Entry &)> extraActions)
+{
+    m_extraActions = std::move(extraActions);
+}
+
+void LibraryStackCard::installAccessibility()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+            auto *card = qobject_cast<LibraryStackCard *>(object);
+            if (!card)
+                return nullptr;
+            return new LibraryStackCardAccessible(card, [card = QPointer<LibraryStackCard>(card)] {
+                NamedActionsAccessible::Description description;
+                if (!card)
+                    return description;
+                description.label = card->m_state.displayName(card->entry());
+                description.isSelected = card->isSelected();
+                description.actions = card->accessibilityActions();
+                return description;
+            });
+        });
+    });
+}
+
+void LibraryStackCard::paintEvent(QPaintEvent *)
+{
+    const bool selected = isSelected();
+    const bool dropTarget = isDropTarget();
+    if (!selected && !dropTarget)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor accent = palette().color(QPalette::Highlight);
+    const double lineWidth = dropTarget ? 2 : 1;
+    const QRectF shape =
+        QRectF(rect()).adjusted(lineWidth / 2, lineWidth / 2, -lineWidth / 2, -lineWidth / 2);
+    QPainterPath path;
+    path.addRoundedRect(shape, stackCardCornerRadius, stackCardCornerRadius);
+    if (selected) {
+        QColor fill = accent;
+        fill.setAlphaF(0.14f);
+        painter.fillPath(path, fill);
+    }
+    QColor outline = accent;
+    if (!dropTarget)
+        outline.setAlphaF(0.6f);
+    painter.setPen(QPen(outline, lineWidth));
+    painter.drawPath(path);
+}
+
+void LibraryStackCard::mousePressEvent(QMouseEvent *event)
+{
+    // Taken here so the grid does not read the press as one on its empty space.
+    event->accept();
+}
+
+void LibraryStackCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked(m_entry.id, event->modifiers());
+    event->accept();
+}
+
+void LibraryStackCard::contextMenuEvent(QContextMenuEvent *event)
+{
+    // A right click selects the card before its menu opens.
+    m_state.selectStack(m_entry.id);
+    Q_EMIT contextMenuRequested(m_entry.id, event->globalPos());
+    event->accept();
+}

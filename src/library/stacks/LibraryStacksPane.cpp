@@ -1,0 +1,144 @@
+#include "library/stacks/LibraryStacksPane.h"
+
+#include "library/stacks/LibraryStacksEmptyState.h"
+#include "library/stacks/LibraryStacksGrid.h"
+#include "platform/desktop/Fonts.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+LibraryStacksPane::LibraryStacksPane(LibraryStacksServices &services, QUndoStack *undo,
+                                     QWidget *parent)
+    : QWidget(parent), m_state(std::make_unique<LibraryStacksPaneState>(services, undo))
+{
+    setObjectName(QStringLiteral("libraryStacksPane"));
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto *columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    m_stacksColumn = new QStackedWidget;
+    m_stacksColumn->setObjectName(QStringLiteral("stacksColumn"));
+    m_stacksColumn->setMinimumWidth(stacksColumnMinimumWidth);
+    m_stacksColumn->setAcceptDrops(true);
+    m_stacksColumn->installEventFilter(this);
+    m_emptyState = new LibraryStacksEmptyState;
+    m_grid = new LibraryStacksGrid(*m_state);
+    m_stacksColumn->addWidget(m_emptyState);
+    m_stacksColumn->addWidget(m_grid);
+    columns->addWidget(m_stacksColumn, 1);
+    m_detailColumn = new QWidget;
+    m_detailColumn->setObjectName(QStringLiteral("stackDetailColumn"));
+    m_detailColumn->setFixedWidth(detailColumnWidth);
+    auto *detail = new QVBoxLayout(m_detailColumn);
+    detail->setContentsMargins(0, 0, 0, 0);
+    detail->setSpacing(0);
+    detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    columns->addWidget(m_detailColumn);
+    root->addLayout(columns, 1);
+
+    m_saveErrorRow = new QWidget;
+    m_saveErrorRow->setObjectName(QStringLiteral("stacksSaveErrorRow"));
+    auto *errorColumn = new QVBoxLayout(m_saveErrorRow);
+    errorColumn->setContentsMargins(0, 0, 0, 0);
+    errorColumn->setSpacing(0);
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    errorColumn->addWidget(divider);
+    auto *errorLine = new QHBoxLayout;
+    errorLine->setContentsMargins(22, 9, 22, 9);
+    errorLine->addStretch();
+    m_saveErrorButton = new QPushButton(tr("Changes could not be saved"));
+    m_saveErrorButton->setObjectName(QStringLiteral("stacksSaveErrorButton"));
+    m_saveErrorButton->setFlat(true);
+    m_saveErrorButton->setFont(Fonts::system(10));
+    m_saveErrorButton->setStyleSheet(QStringLiteral("QPushButton { color: red; border: none; }"));
+    errorLine->addWidget(m_saveErrorButton);
+    errorColumn->addLayout(errorLine);
+    root->addWidget(m_saveErrorRow);
+    connect(m_saveErrorButton, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> error = m_state->saveError())
+            m_state->setErrorMessage(*error);
+    });
+
+    connect(m_state.get(), &LibraryStacksPaneState::catalogueChanged, this,
+            &LibraryStacksPane::renderCatalogue);
+    connect(m_state.get(), &LibraryStacksPaneState::selectionChanged, this,
+            &LibraryStacksPane::renderDetailColumn);
+    connect(m_state.get(), &LibraryStacksPaneState::saveErrorChanged, this,
+            &LibraryStacksPane::renderSaveError);
+    connect(m_state.get(), &LibraryStacksPaneState::gridFocusRequested, this, [this] {
+        if (m_stacksColumn->currentWidget() == m_grid)
+            m_grid->setFocus(Qt::OtherFocusReason);
+    });
+    connect(m_grid, &LibraryStacksGrid::cardClicked, m_state.get(),
+            [this](const QUuid &stackID) { m_state->selectStack(stackID); });
+    renderCatalogue();
+    renderSaveError();
+}
+
+LibraryStacksPane::~LibraryStacksPane()
+{
+    // The widgets read the state to their end: they go before it.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
+
+void LibraryStacksPane::setInputs(const LibraryStacksPaneState::Inputs &inputs)
+{
+    m_state->setInputs(inputs);
+    m_emptyState->setSearch(inputs.search);
+}
+
+void LibraryStacksPane::renderCatalogue()
+{
+    m_stacksColumn->setCurrentWidget(
+        m_state->groups().isEmpty() ? static_cast<QWidget *>(m_emptyState) : m_grid);
+    renderDetailColumn();
+}
+
+void LibraryStacksPane::renderDetailColumn()
+{
+    const std::optional<QUuid> &selection = m_state->selection();
+    m_detailColumn->setVisible(selection && m_state->listedEntry(*selection));
+}
+
+void LibraryStacksPane::renderSaveError()
+{
+    m_saveErrorRow->setVisible(m_state->saveError().has_value());
+}
+
+bool LibraryStacksPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_stacksColumn)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (drag->mimeData()->hasText())
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (m_state->acceptNoteDrop({drop->mimeData()->text()}))
+            drop->acceptProposedAction();
+        else
+            drop->ignore();
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}

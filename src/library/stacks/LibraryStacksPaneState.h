@@ -1,0 +1,175 @@
+#pragma once
+
+#include "model/library/LibraryStackCatalog.h"
+#include "model/library/StackCardGrid.h"
+#include "model/library/StackNotePickerRequest.h"
+#include "model/library/StackThumbnailLook.h"
+#include "platform/time/Clock.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+#include <QtCore/QUuid>
+#include <optional>
+
+class LibraryStackOperations;
+class LibraryStacksServices;
+class QUndoStack;
+class SavedStackLibrary;
+
+// One note of a stack thumbnail, ready to draw.
+struct StackThumbnailNote
+{
+    QUuid id;
+    LibraryNoteTitleAndBody text;
+    StackThumbnailColors colors;
+    bool isLocked = false;
+
+    bool operator==(const StackThumbnailNote &) const = default;
+};
+
+// The view state of the library's Stacks pane and the handlers that change it; the pane's
+// widgets only render it and forward input here. The window hands in the search text, the sort,
+// the library's revision and the deselection counter; everything else is the pane's own.
+//
+// The catalogue (listed stacks and their groups) is kept, and recomputed only when the search,
+// the sort, the library revision or the stack catalogue changes: never while painting.
+// The selection is one stack or none; `keyboardTarget` follows every selectStack and is where
+// arrow keys start from. A rename runs while `editing` is set; selecting another stack or
+// clearing the selection commits it first.
+class LibraryStacksPaneState final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Entry = StackPersistenceFile::Entry;
+
+    struct CardTap
+    {
+        QUuid id;
+        Clock::Instant time;
+        bool operator==(const CardTap &) const = default;
+    };
+
+    // `undo` is the library window's; changes register no step without it.
+    LibraryStacksPaneState(LibraryStacksServices &services, QUndoStack *undo,
+                           QObject *parent = nullptr);
+    ~LibraryStacksPaneState() override;
+
+    LibraryStacksServices &services() const { return m_services; }
+    // None where the program keeps no stacks: nothing is listed then.
+    LibraryStackOperations *operations() const { return m_operations; }
+    QUndoStack *undoStack() const { return m_undo; }
+    const Clock &clock() const;
+
+    // What the library window hands in. The first inputs are taken as they are; after that a
+    // new search, sort or revision recomputes the catalogue, and every change of the
+    // deselection counter clears the selection and focuses the grid.
+    struct Inputs
+    {
+        QString search; // as typed
+        QString sort = QString(LibraryStackCatalog::defaultSort);
+        quint64 libraryRevision = 0;
+        quint64 deselectionGeneration = 0;
+        bool operator==(const Inputs &) const = default;
+    };
+    void setInputs(const Inputs &inputs);
+    const Inputs &inputs() const { return m_inputs; }
+    const QString &search() const { return m_inputs.search; }
+
+    // The catalogue.
+    const QList<Entry> &listedEntries() const { return m_listed; }
+    const QList<LibraryStackGroup> &groups() const { return m_groups; }
+    // The listed ids in display order: the groups' records, first group first.
+    QList<QUuid> displayedIDs() const;
+    QList<QList<QUuid>> displayedSections() const;
+    std::optional<Entry> listedEntry(const QUuid &stackID) const;
+    // Whether a saved stack has the id, listed or filtered out.
+    bool isSavedStack(const QUuid &stackID) const;
+    QString displayName(const Entry &entry) const;
+    // The first three of the stack's notes that exist, front first.
+    QList<StackThumbnailNote> thumbnailNotes(const Entry &entry) const;
+    std::optional<QString> saveError() const;
+
+    // Selection.
+    const std::optional<QUuid> &selection() const { return m_selection; }
+    const std::optional<QUuid> &keyboardTarget() const { return m_keyboardTarget; }
+    const std::optional<CardTap> &lastCardTap() const { return m_lastCardTap; }
+    void setLastCardTap(const std::optional<CardTap> &tap) { m_lastCardTap = tap; }
+    const std::optional<QUuid> &memberSelection() const { return m_memberSelection; }
+    void setMemberSelection(const std::optional<QUuid> &noteID);
+    void selectStack(const QUuid &stackID);
+    void clearStackSelection();
+    // An arrow key on the grid, whose card area is `width` wide: the card reached is selected
+    // and shown.
+    void moveKeyboardTarget(StackCardGrid::Move move, double width);
+
+    // Renaming in the card.
+    const std::optional<QUuid> &editing() const { return m_editing; }
+    const QString &draft() const { return m_draft; }
+    void setDraft(const QString &draft) { m_draft = draft; }
+    void beginRename(const Entry &entry);
+    // The trimmed draft becomes the title of the stack being renamed; a blank draft changes
+    // nothing and a refused name shows its error. Nothing unless `stackID` is being renamed.
+    // Taken by value: callers pass the edited id itself, which the commit clears.
+    void commitRename(QUuid stackID);
+    // The draft is dropped and the name stays.
+    void abandonRename();
+
+    // The note picker, shown while a request is set.
+    const std::optional<StackNotePickerRequest> &picker() const { return m_picker; }
+    void setPicker(const std::optional<StackNotePickerRequest> &request);
+    // Notes dropped on the card area: two or more open the picker to make a stack of them.
+    bool acceptNoteDrop(const QStringList &texts);
+
+    // The error alert's text, shown while set.
+    const std::optional<QString> &errorMessage() const { return m_errorMessage; }
+    void setErrorMessage(const std::optional<QString> &message);
+
+    // Cards a drag that they accept hovers.
+    const QSet<QUuid> &dropTargets() const { return m_dropTargets; }
+    void setDropTargets(const QSet<QUuid> &stackIDs);
+
+Q_SIGNALS:
+    // The listed stacks or their groups changed, or the notes the cards show did.
+    void catalogueChanged();
+    void selectionChanged();
+    void editingChanged();
+    void pickerChanged();
+    void errorMessageChanged();
+    void dropTargetsChanged();
+    void saveErrorChanged();
+    // The card grid is to take the keyboard.
+    void gridFocusRequested();
+    // The card is to be scrolled into view, by the smallest scroll that shows it.
+    void cardRevealRequested(const QUuid &stackID);
+
+private:
+    // `notesChanged`: the cards redraw their notes even when the same stacks stay listed.
+    void refreshCatalogue(bool notesChanged);
+    void setSelection(const std::optional<QUuid> &stackID);
+    void setKeyboardTarget(const std::optional<QUuid> &stackID);
+    void setEditing(const std::optional<QUuid> &stackID);
+
+    LibraryStacksServices &m_services;
+    LibraryStackOperations *m_operations = nullptr;
+    QPointer<QUndoStack> m_undo;
+
+    bool m_hasInputs = false;
+    Inputs m_inputs;
+
+    QList<Entry> m_listed;
+    QList<LibraryStackGroup> m_groups;
+
+    std::optional<QUuid> m_selection;
+    std::optional<QUuid> m_keyboardTarget;
+    std::optional<CardTap> m_lastCardTap;
+    std::optional<QUuid> m_memberSelection;
+    std::optional<QUuid> m_editing;
+    QString m_draft;
+    std::optional<StackNotePickerRequest> m_picker;
+    std::optional<QString> m_errorMessage;
+    QSet<QUuid> m_dropTargets;
+};

@@ -1,0 +1,30 @@
+#include "stacks/StackController.h"
+
+#include "store/NoteStore.h"
+
+QString StackController::catalogDisplayName(const StackPersistenceFile::Entry &entry) const
+{
+    return savedStackDisplayName(entry, folderNameLookup());
+}
+
+QList<QUuid> StackController::existingStackNoteIDs(const StackPersistenceFile::Entry &entry) const
+{
+    QList<QUuid> existing;
+    for (const QUuid &id : entry.orderedNoteIDs) {
+        if (!existing.contains(id) && windows.store().noteExists(id))
+            existing.append(id);
+    }
+    return existing;
+}
+
+std::expected<void, SavedStackError>
+StackController::renameLibraryStack(const QUuid &stackID, const QString &name, QUndoStack *undo)
+{
+    return renameStack(stackID, name, undo);
+}
+
+std::expected<void, SavedStackError>
+StackController::renameSavedStack(const QUuid &savedStackID, const QString &name, QUndoStack *undo)
+{
+    return renameBookmark(savedStackID, name, undo);
+}

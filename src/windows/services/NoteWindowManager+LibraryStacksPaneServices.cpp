@@ -1,0 +1,41 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/NoteRecord.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/RedactedText.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackServices.h"
+
+LibraryStackOperations *NoteWindowManager::stacksPaneOperations()
+{
+    return stack().libraryStackOperations();
+}
+
+std::optional<NoteRecord> NoteWindowManager::stacksPaneNote(const QUuid &noteID) const
+{
+    return m_store.noteByID(noteID);
+}
+
+std::optional<LibraryNoteTitleAndBody>
+NoteWindowManager::stacksPaneNoteTitleAndBody(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return std::nullopt;
+    QString body;
+    if (!record->isLocked) {
+        // An unloaded editor gave everything to the store first: searching never rebuilds one.
+        if (const MirvoTextView *view = shownTextView(noteID))
+            body = RedactedText::plainText(view->contentWithInlineMarkers());
+        else
+            body = m_store.redactedBodyText(*record).value_or(record->text);
+    }
+    return LibraryNoteTitleAndBody{record->displayTitleUsingText(body), body};
+}
+
+bool NoteWindowManager::stacksPaneNotesDarkMode() const
+{
+    return m_store.preferences().isDarkMode;
+}
