@@ -3,7 +3,6 @@
 #include "model/library/StackDropPayload.h"
 #include "model/note/NoteRecord.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "model/values/Identifier.h"
 #include "model/values/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 #include "windows/services/LibraryStackOperations.h"
@@ -258,7 +257,7 @@ bool LibraryStacksPaneState::acceptNoteDrop(const QStringList &texts)
     const QList<QUuid> noteIDs = StackDropPayload::parseNoteIDs(texts);
     if (noteIDs.size() < 2)
         return false;
-    setPicker(StackNotePickerRequest{Identifier::make(), std::nullopt, noteIDs});
+    setPicker(StackNotePickerRequest::fresh(std::nullopt, noteIDs));
     return true;
 }
 
@@ -276,4 +275,9 @@ void LibraryStacksPaneState::setDropTargets(const QSet<QUuid> &stackIDs)
         return;
     m_dropTargets = stackIDs;
     Q_EMIT dropTargetsChanged();
+}
+
+QUndoStack *LibraryStacksPaneState::undoStack() const
+{
+    return m_undo;
 }

@@ -61,7 +61,7 @@ public:
     LibraryStacksServices &services() const { return m_services; }
     // None where the program keeps no stacks: nothing is listed then.
     LibraryStackOperations *operations() const { return m_operations; }
-    QUndoStack *undoStack() const { return m_undo; }
+    QUndoStack *undoStack() const;
     const Clock &clock() const;
 
     // What the library window hands in. The first inputs are taken as they are; after that a

@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
 
 QString StackController::catalogDisplayName(const StackPersistenceFile::Entry &entry) const
 {

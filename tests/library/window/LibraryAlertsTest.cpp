@@ -2,6 +2,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <functional>
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/stacks/picker/StackNotePickerRequest.h"
+#include "model/library/StackNotePickerRequest.h"
 #include "library/stacks/picker/StackNotePickerSource.h"
 #include "model/values/Rgb.h"
 
