@@ -5,9 +5,9 @@
 #include "library/empty/LibraryArchivedPane.h"
 #include "library/empty/LibraryEmptyState.h"
 #include "library/empty/LibraryEmptyStateTexts.h"
-#include "library/empty/LibraryStacksPlaceholderPane.h"
 #include "library/list/LibraryListView.h"
 #include "library/sidebar/LibrarySidebarView.h"
+#include "library/stacks/LibraryStacksPane.h"
 #include "library/toolbar/LibraryToolbar.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryAlerts.h"
@@ -15,6 +15,7 @@
 #include "library/window/LibraryRowPlaceLog.h"
 #include "library/window/LibraryWindowVisibilityObserver.h"
 #include "model/appearance/AppDarkMode.h"
+#include "model/library/LibraryDataModel.h"
 #include "model/library/LibraryItem.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/NoteLimit.h"
@@ -114,7 +115,7 @@ void LibraryWindow::renderBody(const std::optional<QList<LibraryItem>> &items)
         PopoverService::setLockedSectionGateAuthenticated(*m_lockedGate, false);
         page = m_lockedGate;
     } else if (kind == Kind::stacks) {
-        page = m_stacksPane;
+        page = renderStacksPane();
     } else if (kind == Kind::archived) {
         // Archived notes are text files outside the store: the pane stands for them.
         page = m_archivedPane;
@@ -149,6 +150,11 @@ void LibraryWindow::renderBody(const std::optional<QList<LibraryItem>> &items)
     }
     if (page == m_emptyState)
         renderEmptyState();
+    if (m_stacksPane && page != m_stacksPane) {
+        // Later: the pane may be what called for this render.
+        m_body->removeWidget(m_stacksPane);
+        std::exchange(m_stacksPane, nullptr)->deleteLater();
+    }
     if (m_body->currentWidget() == page)
         return;
     // For scripts: the placeholder stands for the content while it is not on screen.
@@ -169,6 +175,23 @@ void LibraryWindow::renderBody(const std::optional<QList<LibraryItem>> &items)
         qCInfo(lcWindows).noquote()
             << "library empty state shown:"
             << LibraryEmptyStateTexts::forSection(state.section, !state.search.isEmpty()).message;
+}
+
+LibraryStacksPane *LibraryWindow::stacksPane() const
+{
+    return m_stacksPane;
+}
+
+LibraryStacksPane *LibraryWindow::renderStacksPane()
+{
+    if (!m_stacksPane) {
+        m_stacksPane = new LibraryStacksPane(m_services.libraryStacksServices(), m_undo);
+        m_body->addWidget(m_stacksPane);
+    }
+    const LibraryViewState &state = m_view->state();
+    m_stacksPane->setInputs({state.search, state.stackSort, m_data->revision(),
+                             quint64(state.stacksDeselectionGeneration)});
+    return m_stacksPane;
 }
 
 void LibraryWindow::renderList(QList<LibraryItem> items, bool isDark)

@@ -5,7 +5,6 @@
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
 #include "library/empty/LibraryArchivedPane.h"
 #include "library/empty/LibraryEmptyState.h"
-#include "library/empty/LibraryStacksPlaceholderPane.h"
 #include "library/list/LibraryListView.h"
 #include "library/notecard/LibraryCardServices.h"
 #include "library/sidebar/LibrarySidebarView.h"
@@ -158,10 +157,6 @@ void LibraryWindow::buildParts()
         LibraryViewState::sectionAccentColor(locked, std::nullopt).toQColor(),
         m_services.libraryOwnerAuthentication(),
         [view](bool authenticated) { view->setLockedSectionAuthenticated(authenticated); });
-    m_stacksPane = new LibraryStacksPlaceholderPane;
-    m_stacksPane->setAccent(
-        LibraryViewState::sectionAccentColor(LibrarySection::Kind::stacks, std::nullopt)
-            .toQColor());
 
     m_body = new QStackedWidget(this);
     m_body->addWidget(m_cards);
@@ -171,7 +166,6 @@ void LibraryWindow::buildParts()
     m_body->addWidget(m_archivedPane);
     m_body->addWidget(m_placeholder);
     m_body->addWidget(m_lockedGate);
-    m_body->addWidget(m_stacksPane);
 
     m_sidebar->setFixedWidth(sidebarWidth);
     m_body->setMinimumWidth(contentMinimumWidth);

@@ -4,6 +4,7 @@
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <memory>
@@ -24,7 +25,7 @@ class LibraryListView;
 class LibrarySidebarView;
 class LibrarySelection;
 class LibraryServices;
-class LibraryStacksPlaceholderPane;
+class LibraryStacksPane;
 class LibraryToolbar;
 class LibraryToolbarBackdrop;
 class LibrarySidebarDivider;
@@ -99,6 +100,8 @@ public:
     QWidget *shownPage() const;
     QWidget *contentPlaceholder() const { return m_placeholder; }
     QWidget *lockedSectionGate() const { return m_lockedGate; }
+    // None while Stacks is not on show.
+    LibraryStacksPane *stacksPane() const;
     LibraryCardsView &cardsView() const { return *m_cards; }
     ConflictCopyBanner &conflictBanner() const { return *m_conflictBanner; }
     LibraryListView &listView() const { return *m_list; }
@@ -129,6 +132,7 @@ private:
     std::optional<QList<LibraryItem>> buildItems();
     void renderBody(const std::optional<QList<LibraryItem>> &items);
     void renderList(QList<LibraryItem> items, bool isDark);
+    LibraryStacksPane *renderStacksPane();
     // The empty state as the section and the search on show call for it.
     void renderEmptyState();
     // Where the column's rows and the pane's cards or rows sit, for scripts that drive the
@@ -209,7 +213,8 @@ private:
     // Transparent, until the content is on screen.
     QWidget *m_placeholder = nullptr;
     QWidget *m_lockedGate = nullptr;
-    LibraryStacksPlaceholderPane *m_stacksPane = nullptr;
+    // Made as Stacks comes on show and gone as it leaves: each showing starts afresh.
+    QPointer<LibraryStacksPane> m_stacksPane;
     ConflictCopyBanner *m_conflictBanner = nullptr;
     LibraryToolbarBackdrop *m_backdrop = nullptr;
     LibrarySidebarDivider *m_divider = nullptr;

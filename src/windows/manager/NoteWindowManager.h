@@ -1885,6 +1885,7 @@ public:
         return authentication();
     }
     FullPictureCardActions &libraryCardActions() override { return *this; }
+    LibraryStacksServices &libraryStacksServices() override { return *this; }
     qsizetype librarySavedStackCount() const override;
     bool libraryDesktopDragActive() const override { return isDesktopDragActive(); }
     void libraryObserveSidebarSources(QObject *context,

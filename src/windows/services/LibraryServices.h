@@ -11,6 +11,7 @@
 
 class DeviceOwnerAuthentication;
 class FullPictureCardActions;
+class LibraryStacksServices;
 class NoteStore;
 class QObject;
 class QUndoStack;
@@ -117,6 +118,8 @@ public:
     virtual DeviceOwnerAuthentication &libraryOwnerAuthentication() const = 0;
     // The reminders and object controls a card's badges, chips and previews ask for.
     virtual FullPictureCardActions &libraryCardActions() = 0;
+    // What the Stacks section's pane asks for.
+    virtual LibraryStacksServices &libraryStacksServices() = 0;
 
     // The note actions menu.
     // Opens the notes, in the order given, gathered into one stack on the desktop.

@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "library/cards/LibraryCardDragController.h"
 #include "library/cards/LibraryCardsView.h"
+#include "library/stacks/LibraryStacksPane.h"
 #include "library/empty/LibraryEmptyState.h"
 #include "library/list/LibraryListRow.h"
 #include "library/list/LibraryListView.h"
@@ -59,7 +60,7 @@ protected:
 
 TEST_F(LibraryWindowCardsTest, CardsShowInCardsModeAndTheListOtherwise)
 {
-    enum class Page { cards, list, empty };
+    enum class Page { cards, list, stacks, empty };
     struct Case
     {
         const char *viewMode;
@@ -71,7 +72,7 @@ TEST_F(LibraryWindowCardsTest, CardsShowInCardsModeAndTheListOtherwise)
         {"list", LibrarySection::Kind::all, Page::list},
         {"graph", LibrarySection::Kind::all, Page::cards}, // no graph yet: the cards stand in
         {"timeline", LibrarySection::Kind::favorites, Page::cards},
-        {"list", LibrarySection::Kind::stacks, Page::empty}, // the stacks' own pane
+        {"list", LibrarySection::Kind::stacks, Page::stacks}, // the stacks' own pane
         {"cards", LibrarySection::Kind::recentlyDeleted, Page::empty},
     };
     const QUuid favorite = addNote(QStringLiteral("Kiwi"));
@@ -90,6 +91,9 @@ TEST_F(LibraryWindowCardsTest, CardsShowInCardsModeAndTheListOtherwise)
             break;
         case Page::list:
             EXPECT_EQ(shown, &library.listView()) << what;
+            break;
+        case Page::stacks:
+            EXPECT_EQ(shown, library.stacksPane()) << what;
             break;
         case Page::empty:
             EXPECT_NE(qobject_cast<const LibraryEmptyState *>(shown), nullptr) << what;

@@ -2,7 +2,7 @@
 #include "ListedConflictNotices.h"
 #include "library/cards/LibraryCardsView.h"
 #include "library/empty/LibraryEmptyState.h"
-#include "library/empty/LibraryStacksPlaceholderPane.h"
+#include "library/stacks/LibraryStacksPane.h"
 #include "library/list/LibraryListView.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryCardsFadeCover.h"
@@ -124,11 +124,16 @@ TEST_F(LibraryWindowContentTest, EachSectionShowsItsPaneWhateverTheViewMode)
 
     library.view().setViewModeRaw(QStringLiteral("list"));
     show(LibrarySection::Kind::stacks);
-    EXPECT_NE(qobject_cast<LibraryStacksPlaceholderPane *>(library.shownPage()), nullptr);
+    ASSERT_NE(library.stacksPane(), nullptr);
+    EXPECT_EQ(library.shownPage(), library.stacksPane());
+    library.view().setSearch(QStringLiteral("trip"));
+    settle();
+    EXPECT_EQ(library.stacksPane()->state().search(), QStringLiteral("trip"));
     EXPECT_EQ(library.view().chromeBridge().currentTitlebarInfo()->count, QStringLiteral("7"));
 
     show(LibrarySection::Kind::all);
     EXPECT_EQ(library.shownPage(), &library.listView());
+    EXPECT_EQ(library.stacksPane(), nullptr) << "each showing of Stacks starts afresh";
 }
 
 TEST_F(LibraryWindowContentTest, TheEmptyStateOffersANewNoteOnlyWhereOneCanBeMadeAndShown)

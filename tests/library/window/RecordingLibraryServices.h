@@ -9,6 +9,7 @@
 #include "store/deleted/DeletedNoteEntry.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/LibraryServices.h"
+#include "windows/services/LibraryStacksServices.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
@@ -219,6 +220,7 @@ public:
         return ownerAuthentication;
     }
     FullPictureCardActions &libraryCardActions() override { return m_cardActions; }
+    LibraryStacksServices &libraryStacksServices() override { return m_stacks; }
 
     qsizetype librarySavedStackCount() const override { return savedStackCount; }
     bool libraryDesktopDragActive() const override { return desktopDragActive; }
@@ -337,6 +339,34 @@ private:
         RecordingLibraryServices &m_owner;
     };
 
+    // A program that keeps no stacks: the pane lists none and reads the notes from the store.
+    class StacklessPaneServices final : public LibraryStacksServices
+    {
+    public:
+        explicit StacklessPaneServices(RecordingLibraryServices &owner) : m_owner(owner) {}
+        Scheduler &stacksPaneScheduler() const override { return m_owner.m_scheduler; }
+        LibraryStackOperations *stacksPaneOperations() override { return nullptr; }
+        std::optional<NoteRecord> stacksPaneNote(const QUuid &id) const override
+        {
+            return m_owner.m_store.noteByID(id);
+        }
+        std::optional<LibraryNoteTitleAndBody> stacksPaneNoteTitleAndBody(const QUuid &id) override
+        {
+            const std::optional<NoteRecord> note = m_owner.m_store.noteByID(id);
+            if (!note)
+                return std::nullopt;
+            const QString body = note->isLocked ? QString() : note->text;
+            return LibraryNoteTitleAndBody{note->displayTitleUsingText(body), body};
+        }
+        bool stacksPaneNotesDarkMode() const override
+        {
+            return m_owner.m_store.preferences().isDarkMode;
+        }
+
+    private:
+        RecordingLibraryServices &m_owner;
+    };
+
     void record(const char *name, const QList<QUuid> &ids, const QString &extra = {})
     {
         QStringList texts;
@@ -358,4 +388,5 @@ private:
     std::function<void(const std::optional<QUuid> &)> m_savedStackFocusRequested;
     mutable MemoryUserDefaults m_defaults;
     RecordingCardActions m_cardActions{*this};
+    StacklessPaneServices m_stacks{*this};
 };

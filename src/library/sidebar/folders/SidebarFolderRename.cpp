@@ -8,6 +8,8 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 
+#include <QtWidgets/QWidget>
+
 namespace SidebarFolderRename {
 
 void beginFolderRename(SidebarHost &host, const NoteFolder &folder)
