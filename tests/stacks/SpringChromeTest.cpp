@@ -17,7 +17,7 @@ namespace {
 constexpr double panelSide = StackBubbleLook::viewSide;
 
 // Mirror places are sums of shares of the displays' room.
-void expectNear(Point actual, Point expected)
+void expectMirrorNear(Point actual, Point expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-9);
     EXPECT_NEAR(actual.y, expected.y, 1e-9);
@@ -117,7 +117,7 @@ TEST_F(SpringChromeTest, EveryOtherDisplayGetsAMirrorAtTheAnchorsRelativePlace)
     FanBubblePanel *mirror = mirrors().constFirst();
     EXPECT_EQ(mirror->windowTitle(), u"Mirvo Spring mirror");
     EXPECT_TRUE(mirror->bubbleView().isMirvoMode());
-    expectNear(mirror->origin(), {1440 + 1920 - panelSide, 60});
+    expectMirrorNear(mirror->origin(), {1440 + 1920 - panelSide, 60});
     EXPECT_TRUE(mirror->isOrderedIn());
     EXPECT_TRUE(mirror->bubbleView().caretUp());
     EXPECT_EQ(mirror->bubbleView().currentAccent(), anchor.bubbleView().currentAccent());
@@ -146,7 +146,7 @@ TEST_F(SpringChromeTest, ADisplayIsAnotherOneUnlessItIsTheHomeOrSharesItsName)
     const ScreenInfo unnamed{Rect(-1440, 0, 1440, 900), Rect(-1440, 0, 1440, 900), QString()};
     changeScreens({leftDisplay, sameName, unnamed});
     ASSERT_EQ(mirrors().size(), 1);
-    expectNear(mirrors().constFirst()->origin(), {-panelSide, 0});
+    expectMirrorNear(mirrors().constFirst()->origin(), {-panelSide, 0});
 }
 
 TEST_F(SpringChromeTest, MirrorsGoWhileTheSpringRevealsOnHoverOrHasNoLiveMember)
@@ -204,7 +204,7 @@ TEST_F(SpringChromeTest, AClickOnAMirrorBringsTheFoldedSpringThereWithItsArrange
 
     // The display it left now has the mirror, at the anchor's new relative place.
     ASSERT_EQ(mirrors().size(), 1);
-    expectNear(mirrors().constFirst()->origin(), {1440 - panelSide, 0});
+    expectMirrorNear(mirrors().constFirst()->origin(), {1440 - panelSide, 0});
 }
 
 TEST_F(SpringChromeTest, AnUnfoldedSpringAwayFromItsHomeIsFoldedMovedAndUnfoldedForGood)
