@@ -814,6 +814,19 @@ public:
     std::expected<void, SavedStackError> renameSavedStack(const QUuid &savedStackID,
                                                           const QString &name,
                                                           QUndoStack *undo) override;
+    bool isLibraryStackBusy(const QUuid &stackID) const override;
+    bool hasVisibleMemberWindow(const StackPersistenceFile::Entry &entry) const override;
+    std::expected<void, SavedStackError> saveLibraryStack(const QUuid &stackID,
+                                                          QUndoStack *undo) override;
+    std::expected<void, SavedStackError>
+    replaceSavedStacks(const QList<StackPersistenceFile::Entry> &savedStacks, QUndoStack *undo,
+                       const QString &actionName) override;
+    std::expected<void, SavedStackError> combineLibraryStacks(const QList<QUuid> &sourceIDs,
+                                                              const QUuid &targetID,
+                                                              QUndoStack *undo) override;
+    void closeLibraryStack(const QUuid &stackID) override;
+    std::expected<void, SavedStackError> unstackLibraryStacks(const QSet<QUuid> &stackIDs,
+                                                              QUndoStack *undo) override;
     // The catalogue as the library's note menu lists it (library/StackController+LibraryMenu.cpp).
     QList<SavedStackListing> savedStackListings() const override;
     qsizetype savedStackAndBookmarkCount() const override;

@@ -82,6 +82,7 @@ LibraryStacksPane::LibraryStacksPane(LibraryStacksServices &services, QUndoStack
     });
     connect(m_grid, &LibraryStacksGrid::cardClicked, m_state.get(),
             [this](const QUuid &stackID) { m_state->selectStack(stackID); });
+    connectStackMenus();
     renderCatalogue();
     renderSaveError();
 }

@@ -45,6 +45,9 @@ private:
     void renderCatalogue();
     void renderDetailColumn();
     void renderSaveError();
+    // The cards' context menus, named actions, drags and drops (LibraryStacksPane+Menu.cpp).
+    void connectStackMenus();
+    void showStackMenu(const QUuid &stackID, const QPoint &globalPosition);
 
     std::unique_ptr<LibraryStacksPaneState> m_state;
     QStackedWidget *m_stacksColumn = nullptr;

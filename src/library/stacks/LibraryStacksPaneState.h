@@ -2,6 +2,7 @@
 
 #include "model/library/LibraryStackCatalog.h"
 #include "model/library/StackCardGrid.h"
+#include "model/library/StackCombineChoices.h"
 #include "model/library/StackNotePickerRequest.h"
 #include "model/library/StackThumbnailLook.h"
 #include "platform/time/Clock.h"
@@ -131,6 +132,38 @@ public:
     // Cards a drag that they accept hovers.
     const QSet<QUuid> &dropTargets() const { return m_dropTargets; }
     void setDropTargets(const QSet<QUuid> &stackIDs);
+
+    // The stack card's menu and named actions (LibraryStacksPaneState+Menu.cpp). Each change
+    // is one step on the undo stack; a refusal becomes the error alert's text.
+    bool hasSavedCopy(const Entry &libraryStack) const;
+    bool isStackBusy(const QUuid &stackID) const;
+    // Not busy, and some member shows in a visible window.
+    bool canCloseStack(const Entry &libraryStack) const;
+    // The "Combine Into Stack" targets; none when there is no other library stack.
+    QList<StackCombineChoice> combineChoices(const Entry &libraryStack) const;
+    void saveStack(const Entry &libraryStack);
+    // The picker opens to add notes to the stack.
+    void addNotesToStack(const Entry &libraryStack);
+    // Files the record's notes, as they are now, under a folder the user names.
+    void saveStackAsFolder(const Entry &entry);
+    void removeSavedStack(const Entry &savedStack);
+    // On success the target is selected through the catalogue's focus request.
+    void combineStacks(const QList<QUuid> &sourceIDs, const QUuid &targetID);
+    void closeStack(const Entry &libraryStack);
+    void unstackStack(const Entry &libraryStack);
+
+    // Stack cards as drag sources and drop targets (LibraryStacksPaneState+Drops.cpp).
+    // "stacks:" and the id for a library stack; none for a saved stack, which is not dragged.
+    std::optional<QString> stackDragPayload(const Entry &entry) const;
+    // A drag starts or stops hovering the card; only library stacks take drops.
+    void updateDropTarget(bool hovering, const Entry &entry);
+    // Stacks dropped on a library stack are combined into it; else notes dropped on it open the
+    // picker to add them. False when nothing could be read or the target is a saved stack.
+    bool acceptStackDrop(const QStringList &texts, const Entry &target);
+
+Q_SIGNALS:
+    // "Open Stack" was chosen for the stack.
+    void stackOpenRequested(const QUuid &stackID);
 
 Q_SIGNALS:
     // The listed stacks or their groups changed, or the notes the cards show did.

@@ -207,12 +207,15 @@ bool StackController::undoBookmarkChange(const BookmarkUndoRecord &record)
         if (!changed.contains(copy.id))
             bookmarks.append(copy);
     }
-    for (Entry copy : record.restored) {
+    // Each copy taken back returns to its place in the restored list, as far as the list
+    // now allows.
+    for (qsizetype index = 0; index < record.restored.size(); ++index) {
+        Entry copy = record.restored[index];
         if (!changed.contains(copy.id))
             continue;
         if (const auto present = now.constFind(copy.id); present != now.cend())
             copy.lastUsedAt = present->lastUsedAt;
-        bookmarks.append(copy);
+        bookmarks.insert(std::min(index, bookmarks.size()), copy);
     }
     if (const auto committed = commitBookmarks(bookmarks, nullptr, record.actionName); !committed) {
         presentStackUpdateError(committed.error());

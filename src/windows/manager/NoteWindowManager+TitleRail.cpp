@@ -60,10 +60,15 @@ void NoteWindowManager::refreshTitleRailInputs(const QUuid &noteID)
     rail->applyInputs(inputs);
 }
 
-void NoteWindowManager::promptForNewFolder(const QUuid &noteID)
+NewFolderPrompt &NoteWindowManager::newFolderPrompt()
 {
     if (!m_newFolderPrompt)
         m_newFolderPrompt = new NewFolderPrompt(
             m_store, [this](const QUuid &id) -> QWidget * { return window(id); }, this);
-    m_newFolderPrompt->prompt(noteID);
+    return *m_newFolderPrompt;
+}
+
+void NoteWindowManager::promptForNewFolder(const QUuid &noteID)
+{
+    newFolderPrompt().prompt(noteID);
 }

@@ -503,6 +503,8 @@ public:
     void refreshTitleRailInputs(const QUuid &noteID);
     // Asks for a new folder's name, creates it and files the note in it.
     void promptForNewFolder(const QUuid &noteID);
+    // The one New Folder prompt, made on first use.
+    NewFolderPrompt &newFolderPrompt();
 
     // What the preferences window opens at next: a tab, or the feedback form with its text.
     std::optional<PrefsTab> pendingPreferencesTab() const { return m_pendingPreferencesTab; }
@@ -1830,6 +1832,8 @@ public:
     std::optional<NoteRecord> stacksPaneNote(const QUuid &noteID) const override;
     std::optional<LibraryNoteTitleAndBody> stacksPaneNoteTitleAndBody(const QUuid &noteID) override;
     bool stacksPaneNotesDarkMode() const override;
+    void stacksPanePromptForNewFolder(std::function<void(const QUuid &)> created) override;
+    void stacksPaneAddNotesToFolder(const QList<QUuid> &noteIDs, const QUuid &folderID) override;
 
     // What the library window asks (windows/services/NoteWindowManager+LibraryServices.cpp).
     NoteStore &libraryStore() const override { return m_store; }

@@ -4,6 +4,7 @@
 #include "model/stacks/saved/StackPersistenceFile.h"
 
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <expected>
@@ -35,4 +36,27 @@ public:
     renameLibraryStack(const QUuid &stackID, const QString &name, QUndoStack *undo) = 0;
     virtual std::expected<void, SavedStackError>
     renameSavedStack(const QUuid &savedStackID, const QString &name, QUndoStack *undo) = 0;
+
+    // The stack card's menu and drops.
+    // Dragged, animating, custom sorting, held back by a sheet or resizing a member: the
+    // controller refuses to change it. A record with no live stack is never busy.
+    virtual bool isLibraryStackBusy(const QUuid &stackID) const = 0;
+    // Whether some member shows in a visible note window.
+    virtual bool hasVisibleMemberWindow(const Entry &entry) const = 0;
+    // Saves a copy of the library stack, or refreshes its copy, as "Save Stack".
+    virtual std::expected<void, SavedStackError> saveLibraryStack(const QUuid &stackID,
+                                                                  QUndoStack *undo) = 0;
+    // The saved stacks become `savedStacks`, one step named `actionName`.
+    virtual std::expected<void, SavedStackError> replaceSavedStacks(const QList<Entry> &savedStacks,
+                                                                    QUndoStack *undo,
+                                                                    const QString &actionName) = 0;
+    // The sources' notes go into the target, as "Combine Stacks".
+    virtual std::expected<void, SavedStackError> combineLibraryStacks(const QList<QUuid> &sourceIDs,
+                                                                      const QUuid &targetID,
+                                                                      QUndoStack *undo) = 0;
+    // Closes the stack's windows, keeping its layout; nothing while it is busy. No undo step.
+    virtual void closeLibraryStack(const QUuid &stackID) = 0;
+    // The stacks go and their notes stay loose, as "Unstack Notes".
+    virtual std::expected<void, SavedStackError> unstackLibraryStacks(const QSet<QUuid> &stackIDs,
+                                                                      QUndoStack *undo) = 0;
 };

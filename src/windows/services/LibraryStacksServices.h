@@ -2,7 +2,9 @@
 
 #include "model/library/LibraryNoteTitleAndBody.h"
 
+#include <QtCore/QList>
 #include <QtCore/QUuid>
+#include <functional>
 #include <optional>
 
 class LibraryStackOperations;
@@ -27,4 +29,10 @@ public:
     stacksPaneNoteTitleAndBody(const QUuid &noteID) = 0;
     // The notes' own dark mode (the preference), not the window's appearance.
     virtual bool stacksPaneNotesDarkMode() const = 0;
+
+    // Asks for a new folder's name and creates it; `created` gets its id. A cancelled prompt
+    // creates nothing and calls nothing.
+    virtual void
+    stacksPanePromptForNewFolder(std::function<void(const QUuid &folderID)> created) = 0;
+    virtual void stacksPaneAddNotesToFolder(const QList<QUuid> &noteIDs, const QUuid &folderID) = 0;
 };

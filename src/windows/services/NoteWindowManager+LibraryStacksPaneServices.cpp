@@ -1,11 +1,13 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/note/NoteFolder.h"
 #include "model/note/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RedactedText.h"
 #include "store/NoteStore.h"
+#include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/services/StackServices.h"
 
 LibraryStackOperations *NoteWindowManager::stacksPaneOperations()
@@ -38,4 +40,19 @@ NoteWindowManager::stacksPaneNoteTitleAndBody(const QUuid &noteID)
 bool NoteWindowManager::stacksPaneNotesDarkMode() const
 {
     return m_store.preferences().isDarkMode;
+}
+
+void NoteWindowManager::stacksPanePromptForNewFolder(std::function<void(const QUuid &)> created)
+{
+    newFolderPrompt().prompt(std::nullopt,
+                             [created = std::move(created)](const NoteFolder &folder) {
+                                 if (created)
+                                     created(folder.id);
+                             });
+}
+
+void NoteWindowManager::stacksPaneAddNotesToFolder(const QList<QUuid> &noteIDs,
+                                                   const QUuid &folderID)
+{
+    m_store.addNotesToFolder(noteIDs, folderID);
 }

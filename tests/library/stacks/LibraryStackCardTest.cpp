@@ -60,7 +60,9 @@ TEST_F(LibraryStackCardTest, ACardReadsAsOneButtonWithItsTitleCountAndActions)
     EXPECT_EQ(accessible->text(QAccessible::Value), u"2 notes");
     QAccessibleActionInterface *actions = accessible->actionInterface();
     ASSERT_NE(actions, nullptr);
-    EXPECT_EQ(actions->actionNames(), (QStringList{"Select", "Rename Stack"}));
+    // The card's own, then those of the stack's menu.
+    EXPECT_EQ(actions->actionNames(),
+              (QStringList{"Select", "Rename Stack", "Save Stack", "Add Notes…", "Unstack Notes"}));
     actions->doAction(QStringLiteral("Select"));
     EXPECT_EQ(state().selection(), card.entry().id);
     EXPECT_TRUE(accessible->state().selected);
