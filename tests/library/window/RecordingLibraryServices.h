@@ -362,6 +362,9 @@ private:
         {
             return m_owner.m_store.preferences().isDarkMode;
         }
+        // No stacks, so no stack is ever saved as a folder.
+        void stacksPanePromptForNewFolder(std::function<void(const QUuid &)>) override {}
+        void stacksPaneAddNotesToFolder(const QList<QUuid> &, const QUuid &) override {}
 
     private:
         RecordingLibraryServices &m_owner;
