@@ -2,6 +2,7 @@
 
 #include "library/stacks/LibraryStacksEmptyState.h"
 #include "library/stacks/LibraryStacksGrid.h"
+#include "library/stacks/members/StackDetailColumn.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtCore/QMimeData>
@@ -35,13 +36,10 @@ LibraryStacksPane::LibraryStacksPane(LibraryStacksServices &services, QUndoStack
     m_stacksColumn->addWidget(m_emptyState);
     m_stacksColumn->addWidget(m_grid);
     columns->addWidget(m_stacksColumn, 1);
-    m_detailColumn = new QWidget;
+    m_stackDetail = new StackDetailColumn(*m_state);
+    m_detailColumn = m_stackDetail;
     m_detailColumn->setObjectName(QStringLiteral("stackDetailColumn"));
     m_detailColumn->setFixedWidth(detailColumnWidth);
-    auto *detail = new QVBoxLayout(m_detailColumn);
-    detail->setContentsMargins(0, 0, 0, 0);
-    detail->setSpacing(0);
-    detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     columns->addWidget(m_detailColumn);
     root->addLayout(columns, 1);
 
