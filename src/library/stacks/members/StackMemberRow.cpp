@@ -5,6 +5,7 @@
 #include "library/list/LibraryScrollGuard.h"
 #include "library/stacks/members/StackMemberMenu.h"
 #include "model/appearance/AppDarkMode.h"
+#include "model/appearance/ColorMath.h"
 #include "model/library/LibrarySelectionColors.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
@@ -164,7 +165,7 @@ void StackMemberRow::paintEvent(QPaintEvent *)
 
     const QColor glyphColor = selected          ? selectedText
                               : !m_facts.exists ? secondary
-                                                : QColor(QLatin1Char('#') + m_facts.colors.textHex);
+                                                : ColorMath::colorFromHex(m_facts.colors.textHex).toQColor();
     const QRectF glyph(content.left() + (stackMemberGlyphFrame - stackMemberGlyphSize) / 2.0,
                        content.center().y() + 1 - stackMemberGlyphSize / 2.0, stackMemberGlyphSize,
                        stackMemberGlyphSize);

@@ -7,6 +7,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 // The member list's rows, taps, keys and the detail column around it.
 class StackMemberListTest : public StackMembersFixture
@@ -158,4 +160,34 @@ TEST_F(StackMemberListTest, RowsNameTheirStateAndActionsToAssistiveTechnology)
     EXPECT_TRUE(plain->state().selected);
     plain->actionInterface()->doAction(QStringLiteral("Move to Back"));
     EXPECT_EQ(membersOf(trip.id), (QList<QUuid>{members[1], members[0]}));
+}
+
+TEST_F(StackMemberListTest, TheSelectedMemberIsScrolledIntoView)
+{
+    QList<NoteRecord> records;
+    for (int i = 0; i < 20; ++i)
+        records.append(closedNote(QStringLiteral("Note %1").arg(i)));
+    launch(records);
+    for (const NoteRecord &record : records)
+        members.append(record.id);
+    trip = namedEntry(members, QStringLiteral("Long"));
+    controller().savedStacks.setEntries({trip});
+    showPane(900, 500);
+    state().selectStack(trip.id);
+    QScrollArea &area = *detail().memberScrollArea();
+    ASSERT_TRUE(processEventsUntil([&] { return area.verticalScrollBar()->maximum() > 0; }));
+    EXPECT_EQ(area.verticalScrollBar()->value(), 0);
+
+    state().selectMember(members.last());
+    const auto shown = [&](int index) {
+        const QRect inViewport(row(index).mapTo(area.viewport(), QPoint()), row(index).size());
+        return area.viewport()->rect().contains(inViewport);
+    };
+    EXPECT_TRUE(shown(19));
+    EXPECT_EQ(area.verticalScrollBar()->value(), area.verticalScrollBar()->maximum())
+        << "the least scroll that shows the row";
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_Up);
+    EXPECT_EQ(area.verticalScrollBar()->value(), area.verticalScrollBar()->maximum())
+        << "a row already shown scrolls nothing";
 }
