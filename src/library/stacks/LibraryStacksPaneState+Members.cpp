@@ -214,7 +214,8 @@ bool LibraryStacksPaneState::acceptMemberDrop(const QStringList &texts, const QU
     const std::optional<QUuid> moved = StackMemberLook::droppedMember(texts, entry->orderedNoteIDs);
     if (!moved)
         return false;
-    reportMemberChange(m_operations->moveLibraryStackMember(entry->id, *moved, noteID, undoStack()));
+    reportMemberChange(
+        m_operations->moveLibraryStackMember(entry->id, *moved, noteID, undoStack()));
     return true;
 }
 

@@ -44,6 +44,6 @@ public:
     virtual std::expected<void, SavedStackError>
     moveLibraryStackMember(const QUuid &stackID, const QUuid &noteID,
                            const std::optional<QUuid> &before, QUndoStack *undo) = 0;
-    virtual std::expected<void, SavedStackError>
-    removeNoteFromLibraryStacks(const QUuid &noteID, QUndoStack *undo) = 0;
+    virtual std::expected<void, SavedStackError> removeNoteFromLibraryStacks(const QUuid &noteID,
+                                                                             QUndoStack *undo) = 0;
 };

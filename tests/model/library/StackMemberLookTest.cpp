@@ -55,9 +55,8 @@ TEST(StackMemberLookTest, OnlyOneMemberDroppedOnARowMovesIt)
               std::nullopt);
     EXPECT_EQ(StackMemberLook::droppedMember({makeLibraryDragPayload({a, b})}, members),
               std::nullopt);
-    EXPECT_EQ(StackMemberLook::droppedMember({makeLibraryDragPayload({a}),
-                                              makeLibraryDragPayload({b})},
-                                             members),
+    EXPECT_EQ(StackMemberLook::droppedMember(
+                  {makeLibraryDragPayload({a}), makeLibraryDragPayload({b})}, members),
               std::nullopt);
     EXPECT_EQ(StackMemberLook::droppedMember({QStringLiteral("milk")}, members), std::nullopt);
 }

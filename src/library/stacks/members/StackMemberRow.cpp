@@ -52,8 +52,7 @@ public:
 
 } // namespace
 
-StackMemberRow::StackMemberRow(LibraryStacksPaneState &state, const QUuid &noteID,
-                               QWidget *parent)
+StackMemberRow::StackMemberRow(LibraryStacksPaneState &state, const QUuid &noteID, QWidget *parent)
     : QWidget(parent), m_state(state), m_noteID(noteID)
 {
     installAccessibility();
@@ -153,19 +152,20 @@ void StackMemberRow::paintEvent(QPaintEvent *)
     const QColor background = fill();
     if (background.alpha() > 0) {
         QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(
-                                 stackMemberFillSideInset, stackMemberFillVerticalInset,
-                                 -stackMemberFillSideInset, -stackMemberFillVerticalInset),
-                             stackMemberCornerRadius, stackMemberCornerRadius);
+        shape.addRoundedRect(
+            QRectF(rect()).adjusted(stackMemberFillSideInset, stackMemberFillVerticalInset,
+                                    -stackMemberFillSideInset, -stackMemberFillVerticalInset),
+            stackMemberCornerRadius, stackMemberCornerRadius);
         painter.fillPath(shape, background);
     }
     const QColor selectedText = selected ? selectedTextColor() : QColor();
     const QColor secondary = LibraryListTextStyles::secondary.resolved(dark);
     const QRect content = rect().adjusted(sideInset, 0, -sideInset, 0);
 
-    const QColor glyphColor = selected          ? selectedText
-                              : !m_facts.exists ? secondary
-                                                : ColorMath::colorFromHex(m_facts.colors.textHex).toQColor();
+    const QColor glyphColor = selected ? selectedText
+                              : !m_facts.exists
+                                  ? secondary
+                                  : ColorMath::colorFromHex(m_facts.colors.textHex).toQColor();
     const QRectF glyph(content.left() + (stackMemberGlyphFrame - stackMemberGlyphSize) / 2.0,
                        content.center().y() + 1 - stackMemberGlyphSize / 2.0, stackMemberGlyphSize,
                        stackMemberGlyphSize);
@@ -189,9 +189,9 @@ void StackMemberRow::paintEvent(QPaintEvent *)
                          content.height());
     painter.setFont(Fonts::system(14, QFont::Medium));
     painter.setPen(selected ? selectedText : LibraryListTextStyles::primary.resolved(dark));
-    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(m_facts.title, Qt::ElideRight,
-                                                      titleBox.width()));
+    painter.drawText(
+        titleBox, Qt::AlignLeft | Qt::AlignVCenter,
+        painter.fontMetrics().elidedText(m_facts.title, Qt::ElideRight, titleBox.width()));
 
     if (showsDropIndicator()) {
         painter.fillRect(QRect(content.left(), 0, content.width(), stackMemberDropBarHeight),

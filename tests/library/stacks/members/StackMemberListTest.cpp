@@ -60,7 +60,8 @@ TEST_F(StackMemberListTest, TheColumnShowsTheStackItsButtonsAndTheSelectedMember
     EXPECT_EQ(state().memberSelection(), std::nullopt);
     EXPECT_EQ(detail().title()->toolTip(), QString(70, u'W'));
     EXPECT_LT(detail().title()->fontMetrics().horizontalAdvance(detail().title()->text()),
-              detail().width()) << "a long name stays on one line";
+              detail().width())
+        << "a long name stays on one line";
 }
 
 TEST_F(StackMemberListTest, ASecondPlainClickSoonOnTheSelectedRowOpensIt)
