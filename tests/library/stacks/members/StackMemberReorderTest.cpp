@@ -136,3 +136,14 @@ TEST_F(StackMemberReorderTest, TheDropBarMarksTheRowADragHovers)
     state().memberDropTargetChanged(false, members[2]);
     EXPECT_FALSE(row(2).showsDropIndicator());
 }
+
+TEST_F(StackMemberReorderTest, RemovingANoteTakesItOutOfEveryLibraryStack)
+{
+    launchTrip();
+    const Entry work = namedEntry({members[1], members[2], members[3]}, QStringLiteral("Work"));
+    controller().savedStacks.setEntries({trip, work});
+    chooseFromMenu(2, QStringLiteral("Remove from Stack"));
+    EXPECT_EQ(tripMembers(), (QList<QUuid>{members[0], members[1], members[3]}));
+    EXPECT_EQ(membersOf(work.id), (QList<QUuid>{members[1], members[3]}));
+    EXPECT_EQ(undo.undoText(), u"Remove from Stack");
+}
