@@ -827,6 +827,13 @@ public:
     void closeLibraryStack(const QUuid &stackID) override;
     std::expected<void, SavedStackError> unstackLibraryStacks(const QSet<QUuid> &stackIDs,
                                                               QUndoStack *undo) override;
+
+    void openLibraryStackNote(const QUuid &noteID) override;
+    std::expected<void, SavedStackError>
+    moveLibraryStackMember(const QUuid &stackID, const QUuid &noteID,
+                           const std::optional<QUuid> &before, QUndoStack *undo) override;
+    std::expected<void, SavedStackError> removeNoteFromLibraryStacks(const QUuid &noteID,
+                                                                     QUndoStack *undo) override;
     // The catalogue as the library's note menu lists it (library/StackController+LibraryMenu.cpp).
     QList<SavedStackListing> savedStackListings() const override;
     qsizetype savedStackAndBookmarkCount() const override;

@@ -2,6 +2,7 @@
 
 #include "library/stacks/LibraryStacksEmptyState.h"
 #include "library/stacks/LibraryStacksGrid.h"
+#include "library/stacks/members/StackDetailColumn.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtCore/QMimeData>
@@ -35,13 +36,10 @@ LibraryStacksPane::LibraryStacksPane(LibraryStacksServices &services, QUndoStack
     m_stacksColumn->addWidget(m_emptyState);
     m_stacksColumn->addWidget(m_grid);
     columns->addWidget(m_stacksColumn, 1);
-    m_detailColumn = new QWidget;
+    m_stackDetail = new StackDetailColumn(*m_state);
+    m_detailColumn = m_stackDetail;
     m_detailColumn->setObjectName(QStringLiteral("stackDetailColumn"));
     m_detailColumn->setFixedWidth(detailColumnWidth);
-    auto *detail = new QVBoxLayout(m_detailColumn);
-    detail->setContentsMargins(0, 0, 0, 0);
-    detail->setSpacing(0);
-    detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     columns->addWidget(m_detailColumn);
     root->addLayout(columns, 1);
 
@@ -83,6 +81,15 @@ LibraryStacksPane::LibraryStacksPane(LibraryStacksServices &services, QUndoStack
     connect(m_grid, &LibraryStacksGrid::cardClicked, m_state.get(),
             [this](const QUuid &stackID) { m_state->selectStack(stackID); });
     connectStackMenus();
+    // The detail column's buttons do what the card menu's items of the same names do.
+    connect(m_stackDetail, &StackDetailColumn::openStackRequested, m_state.get(),
+            &LibraryStacksPaneState::stackOpenRequested);
+    connect(m_stackDetail, &StackDetailColumn::addNotesRequested, m_state.get(),
+            [this](const QUuid &stackID) {
+                if (const std::optional<LibraryStacksPaneState::Entry> entry =
+                        m_state->listedEntry(stackID))
+                    m_state->addNotesToStack(*entry);
+            });
     renderCatalogue();
     renderSaveError();
 }

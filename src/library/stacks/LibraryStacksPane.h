@@ -11,6 +11,7 @@ class LibraryStacksServices;
 class QPushButton;
 class QStackedWidget;
 class QUndoStack;
+class StackDetailColumn;
 
 // The library's Stacks section: the stack cards (or the empty state) beside the selected
 // stack's detail column, 300 wide and shown only while the selected stack is listed, and under
@@ -33,6 +34,7 @@ public:
     LibraryStacksEmptyState *emptyState() const { return m_emptyState; }
     // Filled with the selected stack's details.
     QWidget *detailColumn() const { return m_detailColumn; }
+    StackDetailColumn *stackDetail() const { return m_stackDetail; }
     QWidget *saveErrorRow() const { return m_saveErrorRow; }
 
     static constexpr int stacksColumnMinimumWidth = 290;
@@ -54,6 +56,7 @@ private:
     LibraryStacksEmptyState *m_emptyState = nullptr;
     LibraryStacksGrid *m_grid = nullptr;
     QWidget *m_detailColumn = nullptr;
+    StackDetailColumn *m_stackDetail = nullptr;
     QWidget *m_saveErrorRow = nullptr;
     QPushButton *m_saveErrorButton = nullptr;
 };

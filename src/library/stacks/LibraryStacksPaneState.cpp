@@ -32,6 +32,8 @@ LibraryStacksPaneState::LibraryStacksPaneState(LibraryStacksServices &services, 
         connect(&catalog, &SavedStackLibrary::saveErrorChanged, this,
                 &LibraryStacksPaneState::saveErrorChanged);
     }
+    connect(this, &LibraryStacksPaneState::catalogueChanged, this,
+            &LibraryStacksPaneState::pruneMemberState);
     refreshCatalogue(false);
 }
 
@@ -153,6 +155,7 @@ void LibraryStacksPaneState::setSelection(const std::optional<QUuid> &stackID)
     if (m_selection == stackID)
         return;
     m_selection = stackID;
+    resetMemberState();
     Q_EMIT selectionChanged();
 }
 

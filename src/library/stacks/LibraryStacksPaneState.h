@@ -1,11 +1,15 @@
 #pragma once
 
+#include "model/library/LibraryClickModifiers.h"
 #include "model/library/LibraryStackCatalog.h"
 #include "model/library/StackCardGrid.h"
 #include "model/library/StackCombineChoices.h"
+#include "model/library/StackMemberLook.h"
 #include "model/library/StackNotePickerRequest.h"
 #include "model/library/StackThumbnailLook.h"
+#include "model/stacks/saved/SavedStackError.h"
 #include "platform/time/Clock.h"
+#include "widgets/accessibility/LibraryRowAction.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -13,6 +17,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtCore/QUuid>
+#include <expected>
 #include <optional>
 
 class LibraryStackOperations;
@@ -133,6 +138,59 @@ public:
     const QSet<QUuid> &dropTargets() const { return m_dropTargets; }
     void setDropTargets(const QSet<QUuid> &stackIDs);
 
+    // The selected stack's member list (LibraryStacksPaneState+Members.cpp). Its rows, front
+    // first, are the selected stack's notes; a change of stack clears the member selection, the
+    // hover and the last tap, and members that leave the stack lose them.
+    struct MemberTap
+    {
+        QUuid id;
+        Clock::Instant time;
+        bool operator==(const MemberTap &) const = default;
+    };
+    // What a row shows of its note: "Unavailable note" when the store has none.
+    struct MemberFacts
+    {
+        QString title;
+        bool exists = false;
+        bool isLocked = false;
+        bool hasActiveReminder = false;
+        StackMemberColors colors;
+        bool operator==(const MemberFacts &) const = default;
+    };
+    // The selected stack's record while it is listed.
+    std::optional<Entry> selectedEntry() const;
+    MemberFacts memberFacts(const QUuid &noteID);
+    const std::optional<QUuid> &hoveredMember() const { return m_hoveredMember; }
+    const std::optional<MemberTap> &lastMemberTap() const { return m_lastMemberTap; }
+    const std::optional<QUuid> &memberDropTarget() const { return m_memberDropTarget; }
+    bool isMemberListFocused() const { return m_memberListFocused; }
+    void setMemberListFocused(bool focused);
+    // The pointer over a row (`inside`) or off it; ignored while the wheel scrolls.
+    void memberHoverChanged(const QUuid &noteID, bool inside);
+    void memberListHoverEnded();
+    void memberScrollingChanged(bool isScrolling);
+    // A plain click selects; a second plain click on the selected row within the double-click
+    // interval opens it. A click with Shift or Ctrl only selects.
+    void handleMemberTap(const QUuid &noteID, LibraryClickModifiers modifiers);
+    void selectMember(const QUuid &noteID);
+    void openMember(const QUuid &noteID);
+    // Up and down through the members; nothing selected, either starts at the front one.
+    void moveMemberSelection(StackCardGrid::Move move);
+    // Return: whether a member was opened (else the key goes on to the pane).
+    bool openSelectedMember();
+    void pruneMemberState();
+    // The member's actions, as its menu lists them: open, then for a library stack move to the
+    // front, to the back and remove.
+    LibraryRowActions memberActions(const QUuid &noteID);
+    void moveMemberToFront(const QUuid &noteID);
+    void moveMemberToBack(const QUuid &noteID);
+    void removeMemberFromStacks(const QUuid &noteID);
+    static QString memberDragPayload(const QUuid &noteID);
+    // Texts dropped on the row of `noteID`: one member of this library stack moves just above
+    // that row. Whether the drop was taken.
+    bool acceptMemberDrop(const QStringList &texts, const QUuid &noteID);
+    void memberDropTargetChanged(bool targeted, const QUuid &noteID);
+
     // The stack card's menu and named actions (LibraryStacksPaneState+Menu.cpp). Each change
     // is one step on the undo stack; a refusal becomes the error alert's text.
     bool hasSavedCopy(const Entry &libraryStack) const;
@@ -178,6 +236,10 @@ Q_SIGNALS:
     void gridFocusRequested();
     // The card is to be scrolled into view, by the smallest scroll that shows it.
     void cardRevealRequested(const QUuid &stackID);
+    // Hover, drop target, focus or last tap of the member list changed.
+    void memberStateChanged();
+    // The member's row is to be scrolled into view, by the smallest scroll that shows it.
+    void memberRevealRequested(const QUuid &noteID);
 
 private:
     // `notesChanged`: the cards redraw their notes even when the same stacks stay listed.
@@ -185,6 +247,9 @@ private:
     void setSelection(const std::optional<QUuid> &stackID);
     void setKeyboardTarget(const std::optional<QUuid> &stackID);
     void setEditing(const std::optional<QUuid> &stackID);
+    void chooseMember(const std::optional<QUuid> &noteID);
+    void resetMemberState();
+    void reportMemberChange(const std::expected<void, SavedStackError> &result);
 
     LibraryStacksServices &m_services;
     LibraryStackOperations *m_operations = nullptr;
@@ -205,4 +270,8 @@ private:
     std::optional<StackNotePickerRequest> m_picker;
     std::optional<QString> m_errorMessage;
     QSet<QUuid> m_dropTargets;
+    std::optional<QUuid> m_hoveredMember;
+    std::optional<MemberTap> m_lastMemberTap;
+    std::optional<QUuid> m_memberDropTarget;
+    bool m_memberListFocused = false;
 };

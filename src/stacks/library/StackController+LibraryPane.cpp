@@ -71,3 +71,21 @@ StackController::unstackLibraryStacks(const QSet<QUuid> &stackIDs, QUndoStack *u
 {
     return unstackStacks(stackIDs, undo);
 }
+
+void StackController::openLibraryStackNote(const QUuid &noteID)
+{
+    openLibraryNote(noteID);
+}
+
+std::expected<void, SavedStackError>
+StackController::moveLibraryStackMember(const QUuid &stackID, const QUuid &noteID,
+                                        const std::optional<QUuid> &before, QUndoStack *undo)
+{
+    return reorderStack(stackID, noteID, before, undo);
+}
+
+std::expected<void, SavedStackError>
+StackController::removeNoteFromLibraryStacks(const QUuid &noteID, QUndoStack *undo)
+{
+    return removeFromSavedStack(noteID, undo);
+}

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <expected>
+#include <optional>
 
 class QUndoStack;
 class SavedStackLibrary;
@@ -59,4 +60,14 @@ public:
     // The stacks go and their notes stay loose, as "Unstack Notes".
     virtual std::expected<void, SavedStackError> unstackLibraryStacks(const QSet<QUuid> &stackIDs,
                                                                       QUndoStack *undo) = 0;
+
+    // One member of a stack: opened with its stack's windows around it; moved just before
+    // `before` (to the back when none) as "Reorder Stack"; taken out of every library stack that
+    // lists it as "Remove from Stack".
+    virtual void openLibraryStackNote(const QUuid &noteID) = 0;
+    virtual std::expected<void, SavedStackError>
+    moveLibraryStackMember(const QUuid &stackID, const QUuid &noteID,
+                           const std::optional<QUuid> &before, QUndoStack *undo) = 0;
+    virtual std::expected<void, SavedStackError> removeNoteFromLibraryStacks(const QUuid &noteID,
+                                                                             QUndoStack *undo) = 0;
 };
