@@ -2,6 +2,7 @@
 
 #include "library/stacks/LibraryStacksEmptyState.h"
 #include "library/stacks/LibraryStacksGrid.h"
+#include "library/stacks/LibraryStacksPaneInteraction.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtCore/QMimeData>
@@ -81,7 +82,8 @@ LibraryStacksPane::LibraryStacksPane(LibraryStacksServices &services, QUndoStack
             m_grid->setFocus(Qt::OtherFocusReason);
     });
     connect(m_grid, &LibraryStacksGrid::cardClicked, m_state.get(),
-            [this](const QUuid &stackID) { m_state->selectStack(stackID); });
+            &LibraryStacksPaneState::handleCardTap);
+    new LibraryStacksPaneInteraction(*this);
     renderCatalogue();
     renderSaveError();
 }

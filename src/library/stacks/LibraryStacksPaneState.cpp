@@ -33,6 +33,7 @@ LibraryStacksPaneState::LibraryStacksPaneState(LibraryStacksServices &services, 
                 &LibraryStacksPaneState::saveErrorChanged);
     }
     refreshCatalogue(false);
+    connectSelectionRules();
 }
 
 LibraryStacksPaneState::~LibraryStacksPaneState() = default;
@@ -49,6 +50,9 @@ void LibraryStacksPaneState::setInputs(const Inputs &inputs)
     m_inputs = inputs;
     m_hasInputs = true;
     const bool notesChanged = old.libraryRevision != inputs.libraryRevision;
+    // A click before a new search or sort never pairs with one after it.
+    if (old.search != inputs.search || old.sort != inputs.sort)
+        m_lastCardTap.reset();
     if (first || notesChanged || old.search != inputs.search || old.sort != inputs.sort)
         refreshCatalogue(notesChanged);
     if (!first && old.deselectionGeneration != inputs.deselectionGeneration)
@@ -153,6 +157,8 @@ void LibraryStacksPaneState::setSelection(const std::optional<QUuid> &stackID)
     if (m_selection == stackID)
         return;
     m_selection = stackID;
+    // The member list belongs to the stack that was selected.
+    m_memberSelection.reset();
     Q_EMIT selectionChanged();
 }
 

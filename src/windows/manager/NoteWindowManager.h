@@ -1830,6 +1830,7 @@ public:
     std::optional<NoteRecord> stacksPaneNote(const QUuid &noteID) const override;
     std::optional<LibraryNoteTitleAndBody> stacksPaneNoteTitleAndBody(const QUuid &noteID) override;
     bool stacksPaneNotesDarkMode() const override;
+    NoteStore &stacksPaneStore() const override { return m_store; }
 
     // What the library window asks (windows/services/NoteWindowManager+LibraryServices.cpp).
     NoteStore &libraryStore() const override { return m_store; }

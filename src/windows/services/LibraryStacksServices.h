@@ -6,6 +6,7 @@
 #include <optional>
 
 class LibraryStackOperations;
+class NoteStore;
 class Scheduler;
 struct NoteRecord;
 
@@ -27,4 +28,6 @@ public:
     stacksPaneNoteTitleAndBody(const QUuid &noteID) = 0;
     // The notes' own dark mode (the preference), not the window's appearance.
     virtual bool stacksPaneNotesDarkMode() const = 0;
+    // The notes the note picker lists.
+    virtual NoteStore &stacksPaneStore() const = 0;
 };
