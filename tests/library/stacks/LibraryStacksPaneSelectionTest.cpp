@@ -214,6 +214,44 @@ TEST_F(LibraryStacksPaneSelectionTest, KeysRenameClearAndOpenUnlessATextFieldHas
     pane.reset();
 }
 
+TEST_F(LibraryStacksPaneSelectionTest, WhichKeysThePaneTakes)
+{
+    launchTripAndWork();
+    showPane();
+    struct Case
+    {
+        const char *what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool textHasFocus;
+        bool taken;
+    };
+    const auto check = [&](std::initializer_list<Case> cases) {
+        for (const Case &c : cases)
+            EXPECT_EQ(bool(state().keyAction(c.key, c.modifiers, c.textHasFocus)), c.taken)
+                << c.what;
+    };
+    check({{"Ctrl+A", Qt::Key_A, Qt::ControlModifier, false, true},
+           {"Ctrl+Shift+A", Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, false, false},
+           {"Ctrl+A in a text field", Qt::Key_A, Qt::ControlModifier, true, false},
+           {"F2 without a selection", Qt::Key_F2, {}, false, false},
+           {"Return without a selection", Qt::Key_Return, {}, false, false}});
+    state().selectStack(trip.id);
+    check({{"F2", Qt::Key_F2, Qt::ShiftModifier, false, true},
+           {"Return", Qt::Key_Return, {}, false, true},
+           {"F2 in a text field", Qt::Key_F2, {}, true, false},
+           {"Escape in a text field", Qt::Key_Escape, {}, true, false},
+           {"Escape", Qt::Key_Escape, {}, false, true}});
+    state().beginRename(trip);
+    state().setDraft(QStringLiteral("Dropped"));
+    check({{"Return while renaming", Qt::Key_Return, {}, false, false}});
+    // Escape on the pane while the field has lost the keyboard drops the rename too.
+    state().keyAction(Qt::Key_Escape, {}, false)();
+    EXPECT_EQ(state().editing(), std::nullopt);
+    EXPECT_EQ(nameOf(trip.id), u"Trip");
+    EXPECT_EQ(state().selection(), trip.id);
+}
+
 TEST_F(LibraryStacksPaneSelectionTest, AClickOnATitleRenamesAndAModifiedOneOnlySelects)
 {
     launchTripAndWork();
