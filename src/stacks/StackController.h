@@ -165,7 +165,7 @@ public:
     // once. Nothing is written before the launch restore has finished, nor ever once the load
     // found a file it must not replace.
     void scheduleStackPersistence();
-    void persistStacksNow();
+    void persistStacksNow() override;
     // Deleted notes whose records are gone: the save takes them out of the saved stacks.
     QSet<QUuid> purgeableDeletedNoteIDs() const;
     void pruneSavedStacks(const QSet<QUuid> &noteIDs);
@@ -834,6 +834,19 @@ public:
                            const std::optional<QUuid> &before, QUndoStack *undo) override;
     std::expected<void, SavedStackError> removeNoteFromLibraryStacks(const QUuid &noteID,
                                                                      QUndoStack *undo) override;
+
+    // Opening stacks and making them from picked notes, for the Stacks pane
+    // (library/StackController+LibraryPaneOpening.cpp).
+    LiveStackLook liveStackLook(const QUuid &stackID) const override;
+    void openLibraryStack(const QUuid &stackID) override;
+    std::expected<QUuid, SavedStackError> openSavedStackFromLibrary(const QUuid &savedStackID,
+                                                                    QUndoStack *undo) override;
+    std::expected<QUuid, SavedStackError> createStackFromNotes(const QList<QUuid> &noteIDs,
+                                                               QUndoStack *undo) override;
+    std::expected<void, SavedStackError>
+    addNotesToStack(const QList<QUuid> &noteIDs, const QUuid &stackID, QUndoStack *undo) override;
+    void runWhenNoSheetIsShown(std::function<void()> action) override;
+    void showStackUpdateError(const SavedStackError &error) override;
     // The catalogue as the library's note menu lists it (library/StackController+LibraryMenu.cpp).
     QList<SavedStackListing> savedStackListings() const override;
     qsizetype savedStackAndBookmarkCount() const override;

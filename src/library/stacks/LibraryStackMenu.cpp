@@ -65,7 +65,7 @@ void fill(QMenu &menu, LibraryStacksPaneState &state, const StackPersistenceFile
     const bool saved = state.isSavedStack(entry.id);
     stackMenuItem(
         menu, stackMenuText("Open Stack"),
-        stackMenuAction(state, [id = entry.id](auto &pane) { Q_EMIT pane.stackOpenRequested(id); }))
+        stackMenuAction(state, [id = entry.id](auto &pane) { pane.openStack(id); }))
         ->setEnabled(!entry.orderedNoteIDs.isEmpty());
     menu.addSeparator();
     stackMenuItem(menu, stackMenuText("Rename Stack"),

@@ -2,30 +2,19 @@
 
 #include "library/stacks/LibraryStackCard.h"
 #include "library/stacks/LibraryStacksPaneState.h"
+#include "library/stacks/LibraryStacksTextFocus.h"
 #include "model/library/StackCardGrid.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTextEdit>
 
 namespace {
 
 using StackCardGrid::padding;
 using StackCardGrid::spacing;
-
-// A text field or text view has the keyboard: keys are its own.
-bool stacksGridTextHasFocus()
-{
-    QWidget *focus = QApplication::focusWidget();
-    return qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus) ||
-           qobject_cast<QPlainTextEdit *>(focus);
-}
 
 std::optional<StackCardGrid::Move> stacksGridMove(int key)
 {
@@ -194,7 +183,7 @@ bool LibraryStacksGrid::eventFilter(QObject *watched, QEvent *event)
 void LibraryStacksGrid::keyPressEvent(QKeyEvent *event)
 {
     const std::optional<StackCardGrid::Move> move = stacksGridMove(event->key());
-    if (!move || stacksGridTextHasFocus()) {
+    if (!move || stacksPaneTextHasFocus()) {
         QScrollArea::keyPressEvent(event);
         return;
     }

@@ -3,6 +3,7 @@
 #include "library/stacks/LibraryStacksEmptyState.h"
 #include "library/stacks/LibraryStacksGrid.h"
 #include "library/stacks/members/StackDetailColumn.h"
+#include "library/stacks/LibraryStacksPaneInteraction.h"
 #include "platform/desktop/Fonts.h"
 
 #include <QtCore/QMimeData>
@@ -79,11 +80,12 @@ LibraryStacksPane::LibraryStacksPane(LibraryStacksServices &services, QUndoStack
             m_grid->setFocus(Qt::OtherFocusReason);
     });
     connect(m_grid, &LibraryStacksGrid::cardClicked, m_state.get(),
-            [this](const QUuid &stackID) { m_state->selectStack(stackID); });
+            &LibraryStacksPaneState::handleCardTap);
+    new LibraryStacksPaneInteraction(*this);
     connectStackMenus();
     // The detail column's buttons do what the card menu's items of the same names do.
     connect(m_stackDetail, &StackDetailColumn::openStackRequested, m_state.get(),
-            &LibraryStacksPaneState::stackOpenRequested);
+            &LibraryStacksPaneState::openStack);
     connect(m_stackDetail, &StackDetailColumn::addNotesRequested, m_state.get(),
             [this](const QUuid &stackID) {
                 if (const std::optional<LibraryStacksPaneState::Entry> entry =

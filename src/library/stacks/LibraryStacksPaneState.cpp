@@ -35,6 +35,7 @@ LibraryStacksPaneState::LibraryStacksPaneState(LibraryStacksServices &services, 
     connect(this, &LibraryStacksPaneState::catalogueChanged, this,
             &LibraryStacksPaneState::pruneMemberState);
     refreshCatalogue(false);
+    connectSelectionRules();
 }
 
 LibraryStacksPaneState::~LibraryStacksPaneState() = default;
@@ -51,6 +52,9 @@ void LibraryStacksPaneState::setInputs(const Inputs &inputs)
     m_inputs = inputs;
     m_hasInputs = true;
     const bool notesChanged = old.libraryRevision != inputs.libraryRevision;
+    // A click before a new search or sort never pairs with one after it.
+    if (old.search != inputs.search || old.sort != inputs.sort)
+        m_lastCardTap.reset();
     if (first || notesChanged || old.search != inputs.search || old.sort != inputs.sort)
         refreshCatalogue(notesChanged);
     if (!first && old.deselectionGeneration != inputs.deselectionGeneration)

@@ -18,6 +18,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QUuid>
 #include <expected>
+#include <functional>
 #include <optional>
 
 class LibraryStackOperations;
@@ -138,6 +139,44 @@ public:
     const QSet<QUuid> &dropTargets() const { return m_dropTargets; }
     void setDropTargets(const QSet<QUuid> &stackIDs);
 
+    // Clicks, opening and the keys of the pane (+Selection.cpp, +Keys.cpp).
+    // A click on a card: it selects the card; a second plain click on the selected card within
+    // the double-click interval opens it. Ctrl (for Command) and Shift only select.
+    void handleCardTap(const QUuid &stackID, Qt::KeyboardModifiers modifiers);
+    // A saved stack whose notes sit in other stacks asks first (`pendingBookmark`).
+    void openStack(const QUuid &stackID);
+    void openSavedStackNow(const QUuid &savedStackID);
+    // The saved stack waiting for the "Open Saved Stack?" confirmation.
+    const std::optional<QUuid> &pendingBookmark() const { return m_pendingBookmark; }
+    // The confirmation's answers: the saved stack opens once no sheet is up any more.
+    void confirmPendingBookmark();
+    void cancelPendingBookmark();
+    // Whether Ctrl+O would open the selection.
+    bool canOpenSelection() const;
+    void openSelection();
+    // What a key press on the pane does; none when the pane passes the key on.
+    std::function<void()> keyAction(int key, Qt::KeyboardModifiers modifiers, bool textHasFocus);
+    // The pane was shown: the stacks file is written and a create request waiting is taken.
+    void paneDidAppear();
+    // Hidden or shown: a create request waits while the pane is hidden.
+    void setPaneShown(bool shown);
+
+    // The card's status word and count line (+Caption.cpp).
+    QString statusText(const Entry &entry) const;
+    QString countLine(const Entry &entry) const;
+
+    // Making stacks from picked notes (+Create.cpp).
+    // The library window's "create a stack" request: the picker opens once the pane shows.
+    void requestCreateStack();
+    bool isCreateStackRequested() const { return m_createStackRequested; }
+    void openCreateStackPicker();
+    // The picker handed back its ticked notes; they are applied once it has closed.
+    void pickerCommitted(const StackNotePickerRequest &request, const QList<QUuid> &noteIDs);
+    // The picker closed, committed or not.
+    void pickerDismissed();
+    // A new stack is selected; notes added to one leave the selection alone. Every refusal
+    // shows its error.
+    void applyPickedNotes(const StackNotePickerRequest &request, const QList<QUuid> &noteIDs);
     // The selected stack's member list (LibraryStacksPaneState+Members.cpp). Its rows, front
     // first, are the selected stack's notes; a change of stack clears the member selection, the
     // hover and the last tap, and members that leave the stack lose them.
@@ -220,10 +259,6 @@ public:
     bool acceptStackDrop(const QStringList &texts, const Entry &target);
 
 Q_SIGNALS:
-    // "Open Stack" was chosen for the stack.
-    void stackOpenRequested(const QUuid &stackID);
-
-Q_SIGNALS:
     // The listed stacks or their groups changed, or the notes the cards show did.
     void catalogueChanged();
     void selectionChanged();
@@ -240,6 +275,7 @@ Q_SIGNALS:
     void memberStateChanged();
     // The member's row is to be scrolled into view, by the smallest scroll that shows it.
     void memberRevealRequested(const QUuid &noteID);
+    void pendingBookmarkChanged();
 
 private:
     // `notesChanged`: the cards redraw their notes even when the same stacks stay listed.
@@ -250,6 +286,9 @@ private:
     void chooseMember(const std::optional<QUuid> &noteID);
     void resetMemberState();
     void reportMemberChange(const std::expected<void, SavedStackError> &result);
+    void connectSelectionRules();
+    void takeFocusRequest();
+    void keepSelectionListed();
 
     LibraryStacksServices &m_services;
     LibraryStackOperations *m_operations = nullptr;
@@ -274,4 +313,9 @@ private:
     std::optional<MemberTap> m_lastMemberTap;
     std::optional<QUuid> m_memberDropTarget;
     bool m_memberListFocused = false;
+    std::optional<QUuid> m_pendingBookmark;
+    bool m_paneShown = false;
+    bool m_createStackRequested = false;
+    // The picked notes of the picker on screen, applied once it has gone.
+    std::function<void()> m_pendingSheetAction;
 };

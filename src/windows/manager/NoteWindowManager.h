@@ -1834,6 +1834,7 @@ public:
     bool stacksPaneNotesDarkMode() const override;
     void stacksPanePromptForNewFolder(std::function<void(const QUuid &)> created) override;
     void stacksPaneAddNotesToFolder(const QList<QUuid> &noteIDs, const QUuid &folderID) override;
+    NoteStore &stacksPaneStore() const override { return m_store; }
 
     // What the library window asks (windows/services/NoteWindowManager+LibraryServices.cpp).
     NoteStore &libraryStore() const override { return m_store; }

@@ -9,6 +9,7 @@
 #include <QtCore/QUuid>
 #include <expected>
 #include <optional>
+#include <functional>
 
 class QUndoStack;
 class SavedStackLibrary;
@@ -70,4 +71,28 @@ public:
                            const std::optional<QUuid> &before, QUndoStack *undo) = 0;
     virtual std::expected<void, SavedStackError> removeNoteFromLibraryStacks(const QUuid &noteID,
                                                                              QUndoStack *undo) = 0;
+
+    // Opening stacks and making them from picked notes.
+    // How a library stack shows on the desktop now.
+    enum class LiveStackLook { notLive, shown, collapsed, peekedOut };
+    virtual LiveStackLook liveStackLook(const QUuid &stackID) const = 0;
+    // Puts the library stack's windows on the desktop.
+    virtual void openLibraryStack(const QUuid &stackID) = 0;
+    // A saved stack as a library stack of its notes (moving them out of other stacks), opened;
+    // the library stack's id.
+    virtual std::expected<QUuid, SavedStackError>
+    openSavedStackFromLibrary(const QUuid &savedStackID, QUndoStack *undo) = 0;
+    // The stacks file written at once.
+    virtual void persistStacksNow() = 0;
+    // A new stack of the notes (repeats counted once) as "Create Stack": its id.
+    virtual std::expected<QUuid, SavedStackError> createStackFromNotes(const QList<QUuid> &noteIDs,
+                                                                       QUndoStack *undo) = 0;
+    // The notes moved into the library stack as "Move Notes".
+    virtual std::expected<void, SavedStackError>
+    addNotesToStack(const QList<QUuid> &noteIDs, const QUuid &stackID, QUndoStack *undo) = 0;
+    // Runs `action` once no sheet of the program is up, or at the latest after about a second;
+    // it runs as long as the controller lives, whatever asked for it.
+    virtual void runWhenNoSheetIsShown(std::function<void()> action) = 0;
+    // "Stack could not be updated" on its own, for work that outlived the pane that began it.
+    virtual void showStackUpdateError(const SavedStackError &error) = 0;
 };

@@ -8,6 +8,7 @@
 #include <optional>
 
 class LibraryStackOperations;
+class NoteStore;
 class Scheduler;
 struct NoteRecord;
 
@@ -35,4 +36,6 @@ public:
     virtual void
     stacksPanePromptForNewFolder(std::function<void(const QUuid &folderID)> created) = 0;
     virtual void stacksPaneAddNotesToFolder(const QList<QUuid> &noteIDs, const QUuid &folderID) = 0;
+    // The notes the note picker lists.
+    virtual NoteStore &stacksPaneStore() const = 0;
 };

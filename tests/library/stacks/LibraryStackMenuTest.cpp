@@ -132,10 +132,9 @@ TEST_F(LibraryStackMenuTest, LibraryAndSavedStacksOfferTheirOwnItems)
     shown->close();
     EXPECT_TRUE(processEventsUntil([&] { return shown.isNull(); }));
 
-    QSignalSpy opened(&state(), &LibraryStacksPaneState::stackOpenRequested);
+    ASSERT_EQ(controller().liveStack(trip.id), nullptr);
     library.item(u"Open Stack"_s)->trigger();
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.first().first().toUuid(), trip.id);
+    EXPECT_TRUE(processEventsUntil([&] { return controller().liveStack(trip.id) != nullptr; }));
     library.item(u"Add Notes…"_s)->trigger();
     ASSERT_TRUE(state().picker());
     EXPECT_EQ(state().picker()->destination, trip.id);

@@ -365,6 +365,7 @@ private:
         // No stacks, so no stack is ever saved as a folder.
         void stacksPanePromptForNewFolder(std::function<void(const QUuid &)>) override {}
         void stacksPaneAddNotesToFolder(const QList<QUuid> &, const QUuid &) override {}
+        NoteStore &stacksPaneStore() const override { return m_owner.m_store; }
 
     private:
         RecordingLibraryServices &m_owner;
