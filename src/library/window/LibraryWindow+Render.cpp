@@ -191,6 +191,11 @@ LibraryStacksPane *LibraryWindow::renderStacksPane()
     const LibraryViewState &state = m_view->state();
     m_stacksPane->setInputs({state.search, state.stackSort, m_data->revision(),
                              quint64(state.stacksDeselectionGeneration)});
+    // The section action's "Create Stack…" is the pane's to take.
+    if (state.createStackRequested) {
+        m_stacksPane->state().requestCreateStack();
+        m_view->consumeCreateStackRequest();
+    }
     return m_stacksPane;
 }
 

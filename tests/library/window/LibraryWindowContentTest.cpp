@@ -2,8 +2,8 @@
 #include "ListedConflictNotices.h"
 #include "library/cards/LibraryCardsView.h"
 #include "library/empty/LibraryEmptyState.h"
-#include "library/stacks/LibraryStacksPane.h"
 #include "library/list/LibraryListView.h"
+#include "library/stacks/LibraryStacksPane.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryCardsFadeCover.h"
 #include "library/window/LibraryChromeBridge.h"
@@ -129,6 +129,13 @@ TEST_F(LibraryWindowContentTest, EachSectionShowsItsPaneWhateverTheViewMode)
     library.view().setSearch(QStringLiteral("trip"));
     settle();
     EXPECT_EQ(library.stacksPane()->state().search(), QStringLiteral("trip"));
+
+    // The section action's Create Stack… is the pane's: it asks for its note picker.
+    library.view().triggerSectionAction();
+    settle();
+    ASSERT_TRUE(library.stacksPane()->state().picker());
+    EXPECT_EQ(library.stacksPane()->state().picker()->destination, std::nullopt);
+    EXPECT_FALSE(library.view().state().createStackRequested);
     EXPECT_EQ(library.view().chromeBridge().currentTitlebarInfo()->count, QStringLiteral("7"));
 
     show(LibrarySection::Kind::all);
