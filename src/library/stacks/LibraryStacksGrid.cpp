@@ -1,10 +1,12 @@
 #include "library/stacks/LibraryStacksGrid.h"
 
 #include "library/stacks/LibraryStackCard.h"
+#include "library/stacks/LibraryStackCardPlaceLog.h"
 #include "library/stacks/LibraryStacksPaneState.h"
 #include "library/stacks/LibraryStacksTextFocus.h"
 #include "model/library/StackCardGrid.h"
 #include "platform/desktop/Fonts.h"
+#include "windows/services/LibraryStacksServices.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QHBoxLayout>
@@ -161,6 +163,7 @@ void LibraryStacksGrid::layoutContent()
         }
     }
     m_content->resize(width, y + padding);
+    LibraryStackCardPlaceLog::logLater(m_state.services().stacksPaneScheduler(), *this, m_placeLog);
 }
 
 void LibraryStacksGrid::revealCard(const QUuid &stackID)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/library/LibraryStackCatalog.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QHash>
 #include <QtWidgets/QScrollArea>
@@ -48,4 +49,5 @@ private:
     QWidget *m_content = nullptr;
     QList<QWidget *> m_headers; // one per group, in order
     QHash<QUuid, LibraryStackCard *> m_cards;
+    ScheduledWork m_placeLog;
 };
