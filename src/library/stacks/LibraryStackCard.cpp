@@ -96,6 +96,10 @@ LibraryRowActions LibraryStackCard::accessibilityActions() const
                         else
                             state->selectStack(entry.id);
                     }});
+    actions.append({QUuid(), tr("Open Stack"), [state, id = entry.id] {
+                        if (state)
+                            state->openStack(id);
+                    }});
     actions.append({QUuid(), tr("Rename Stack"), [state, entry] {
                         if (state)
                             state->beginRename(entry);
@@ -107,7 +111,8 @@ LibraryRowActions LibraryStackCard::accessibilityActions() const
 
 QString LibraryStackCard::accessibilityValue() const
 {
-    return tr("%n notes", nullptr, int(m_entry.orderedNoteIDs.size()));
+    return tr("%n notes", nullptr, int(m_entry.orderedNoteIDs.size())) + QStringLiteral(", ") +
+           m_state.statusText(m_entry);
 }
 
 void LibraryStackCard::setExtraActions(std::function<LibraryRowActions(const Entry &)> extraActions)
@@ -129,6 +134,13 @@ void LibraryStackCard::installAccessibility()
                     return description;
                 description.label = card->m_state.displayName(card->entry());
                 description.isSelected = card->isSelected();
+                // The default action, as a press: it selects, never deselects.
+                description.primaryActionName = QAccessibleActionInterface::pressAction();
+                description.primaryAction = [state = QPointer(&card->m_state),
+                                             id = card->entry().id] {
+                    if (state)
+                        state->selectStack(id);
+                };
                 description.actions = card->accessibilityActions();
                 return description;
             });

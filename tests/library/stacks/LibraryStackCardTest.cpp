@@ -57,16 +57,22 @@ TEST_F(LibraryStackCardTest, ACardReadsAsOneButtonWithItsTitleCountAndActions)
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Button);
     EXPECT_EQ(accessible->text(QAccessible::Name), u"Trip");
-    EXPECT_EQ(accessible->text(QAccessible::Value), u"2 notes");
+    EXPECT_EQ(accessible->text(QAccessible::Value), u"2 notes, Closed");
     QAccessibleActionInterface *actions = accessible->actionInterface();
     ASSERT_NE(actions, nullptr);
-    // The card's own, then those of the stack's menu.
+    // The default press, the card's own, then those of the stack's menu.
+    const QString press = QAccessibleActionInterface::pressAction();
     EXPECT_EQ(actions->actionNames(),
-              (QStringList{"Select", "Rename Stack", "Save Stack", "Add Notes…", "Unstack Notes"}));
-    actions->doAction(QStringLiteral("Select"));
+              (QStringList{press, "Select", "Open Stack", "Rename Stack", "Save Stack",
+                           "Add Notes…", "Unstack Notes"}));
+    actions->doAction(press);
     EXPECT_EQ(state().selection(), card.entry().id);
     EXPECT_TRUE(accessible->state().selected);
-    EXPECT_EQ(actions->actionNames().front(), u"Deselect");
+    EXPECT_EQ(actions->actionNames().at(1), u"Deselect");
+    actions->doAction(press);
+    EXPECT_EQ(state().selection(), card.entry().id) << "a press never deselects";
+    actions->doAction(QStringLiteral("Open Stack"));
+    EXPECT_TRUE(processEventsUntil([&] { return controller().liveStack(card.entry().id) != nullptr; }));
     actions->doAction(QStringLiteral("Rename Stack"));
     EXPECT_EQ(state().editing(), card.entry().id);
     EXPECT_EQ(state().draft(), u"Trip");
