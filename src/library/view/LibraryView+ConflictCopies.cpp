@@ -36,7 +36,7 @@ void LibraryView::performConflictAction(const QList<QUuid> &ids)
         return;
     case Kind::filterLibrary:
         selectSection(LibrarySection(LibrarySection::Kind::all));
-        m_state.search.clear();
+        setSearch(QString()); // as the user would: the held order and selection start afresh
         if (m_state.effectiveViewMode() == LibraryViewMode::graph)
             m_state.viewModeRaw = LibraryViewModes::rawValue(LibraryViewMode::cards);
         m_state.conflictFocusIDs = QSet<QUuid>(action.noteIDs.begin(), action.noteIDs.end());

@@ -26,17 +26,17 @@ QString libraryViewSectionSymbol(LibrarySection::Kind kind)
     using Kind = LibrarySection::Kind;
     switch (kind) {
     case Kind::all:
-        return QStringLiteral("note.text");
+        return QStringLiteral("tray.full");
     case Kind::favorites:
         return QStringLiteral("star");
     case Kind::stacks:
-        return QStringLiteral("rectangle.stack");
+        return QStringLiteral("square.stack.3d.up");
     case Kind::reminders:
-        return QStringLiteral("bell.fill");
+        return QStringLiteral("bell");
     case Kind::locked:
         return QStringLiteral("lock");
     case Kind::recentlyEdited:
-        return QStringLiteral("pencil");
+        return QStringLiteral("clock");
     case Kind::recentlyDeleted:
         return QStringLiteral("trash");
     case Kind::archived:
@@ -46,7 +46,7 @@ QString libraryViewSectionSymbol(LibrarySection::Kind kind)
     case Kind::folder:
         break;
     }
-    return QStringLiteral("folder");
+    return QStringLiteral("folder.fill");
 }
 
 } // namespace

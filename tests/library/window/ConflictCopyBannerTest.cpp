@@ -161,6 +161,23 @@ TEST_F(ConflictCopyBannerTest, ShowNarrowsAllNotesToSeveralCopiesAndDismissEndsI
     EXPECT_EQ(notices.saveCount, 1);
 }
 
+TEST_F(ConflictCopyBannerTest, ShowOverASearchInAllNotesEmptiesItAsTypingWould)
+{
+    notices.add(copyA);
+    notices.add(copyB);
+    LibraryWindow &library = openLibrary();
+    library.view().setSearch(QStringLiteral("Plan"));
+    settle();
+    library.view().selection().setState({QSet<QUuid>{copyA}, copyA});
+    settle();
+
+    QTest::mouseClick(&library.conflictBanner().showButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(library.view().state().search, QString());
+    EXPECT_TRUE(library.view().selection().selection().isEmpty());
+    EXPECT_EQ(shownIDs(), (QSet<QUuid>{copyA, copyB}));
+}
+
 TEST_F(ConflictCopyBannerTest, TheNarrowingEndsWithTheSectionChosenAgainTypingOrEmptiedNotices)
 {
     notices.add(copyA);

@@ -27,9 +27,11 @@ class LibraryViewSectionsTest : public LibraryViewFixture
 {
 protected:
     // Search, selection, select mode, a held order and Locked unlocked, as a user leaves them.
-    void dirtyTheSection(const QList<QUuid> &ids)
+    // A search (none when empty), select mode, a selection, a held order, Locked unlocked.
+    void dirtyTheSection(const QList<QUuid> &ids, const QString &search = QStringLiteral("a"))
     {
-        view->setSearch(QStringLiteral("a"));
+        if (!search.isEmpty())
+            view->setSearch(search);
         view->setSelectMode(true);
         selection.setState({QSet<QUuid>(ids.cbegin(), ids.cend()), ids.first()});
         view->seedHeldOrder(ids);
@@ -79,8 +81,9 @@ TEST_F(LibraryViewSectionsTest, TheSectionOnShowChosenAgainOnlyEndsTheConflictNa
 {
     const QUuid a = addNote(QStringLiteral("Alpha"));
     const QUuid b = addNote(QStringLiteral("Bravo"));
-    dirtyTheSection({a, b});
     view->performConflictAction({a, b});
+    // No search: typing would end the narrowing itself.
+    dirtyTheSection({a, b}, QString());
     ASSERT_TRUE(view->state().conflictFocusIDs);
     const QList<QUuid> held = view->state().heldOrder;
     QSignalSpy changed(view.get(), &LibraryView::changed);
@@ -136,6 +139,29 @@ TEST_F(LibraryViewSectionsTest, TitleCountsFollowEachSectionsRule)
         EXPECT_EQ(shown->count, c.count) << shown->section.toStdString();
         EXPECT_EQ(shown->selection, std::nullopt);
     }
+}
+
+TEST_F(LibraryViewSectionsTest, EachSectionsTitleGlyphIsTheSidebarsSymbol)
+{
+    const struct
+    {
+        LibrarySection section;
+        const char16_t *glyph;
+    } cases[] = {
+        {LibrarySection(SectionsKind::all), u"tray.full"},
+        {LibrarySection(SectionsKind::favorites), u"star"},
+        {LibrarySection(SectionsKind::stacks), u"square.stack.3d.up"},
+        {LibrarySection(SectionsKind::reminders), u"bell"},
+        {LibrarySection(SectionsKind::locked), u"lock"},
+        {LibrarySection(SectionsKind::recentlyEdited), u"clock"},
+        {LibrarySection(SectionsKind::recentlyDeleted), u"trash"},
+        {LibrarySection(SectionsKind::archived), u"archivebox"},
+        {LibrarySection(SectionsKind::unfiled), u"tray"},
+        {LibrarySection::folder(addFolder(QStringLiteral("Work")).id), u"folder.fill"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(view->titlebarInfo(c.section).glyphName, QStringView(c.glyph))
+            << int(c.section.kind());
 }
 
 TEST_F(LibraryViewSectionsTest, ADesktopDragHoldsTheItemsShownUntilItEnds)
