@@ -6,8 +6,8 @@
 #include "model/stacks/BubbleOrigin.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackLimits.h"
+#include "model/values/RelativePlace.h"
 #include "model/values/ScreenLayout.h"
-#include "stacks/displays/PileDisplayTranslation.h"
 #include "stacks/displays/SameDisplay.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
@@ -263,7 +263,7 @@ void StackController::moveWindowToScreenKeepingPlace(QWidget &window,
     if (!current || isSameDisplay(*current, *target))
         return;
     const Rect frame = windowFrame(window);
-    const Rect moved(PileDisplayTranslation::originKeepingRelativePlace(
+    const Rect moved(originKeepingRelativePlace(
                          frame, current->visibleFrame, target->visibleFrame),
                      frame.size);
     const Rect fitted = windows.frameOnVisibleScreen(moved);

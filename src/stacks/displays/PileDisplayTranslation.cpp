@@ -1,5 +1,6 @@
 #include "stacks/displays/PileDisplayTranslation.h"
 
+#include "model/values/RelativePlace.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/displays/SameDisplay.h"
 
@@ -7,15 +8,6 @@
 #include <cmath>
 
 namespace {
-
-// The share of the room taken before the frame; no room, or an odd value, counts as none.
-double fractionOfRoom(double offset, double room)
-{
-    if (!(room > 0))
-        return 0;
-    const double fraction = offset / room;
-    return fraction > 0 ? std::min(fraction, 1.0) : 0.0;
-}
 
 // The move that keeps `low`..`high` inside `minimum`..`maximum`, the low edge winning when the
 // span is longer than the room.
@@ -33,14 +25,6 @@ double shiftInside(double low, double high, double minimum, double maximum)
 
 namespace PileDisplayTranslation {
 
-Point originKeepingRelativePlace(const Rect &frame, const Rect &from, const Rect &to)
-{
-    const double fx = fractionOfRoom(frame.minX() - from.minX(), from.width() - frame.width());
-    const double fy = fractionOfRoom(frame.minY() - from.minY(), from.height() - frame.height());
-    return {to.minX() + fx * std::max(0.0, to.width() - frame.width()),
-            to.minY() + fy * std::max(0.0, to.height() - frame.height())};
-}
-
 Point translation(const Rect &pile, const QList<ScreenInfo> &screens, const ScreenInfo *target,
                   const std::optional<ScreenInfo> &fallback)
 {
@@ -53,7 +37,7 @@ Point translation(const Rect &pile, const QList<ScreenInfo> &screens, const Scre
         if (!target || isSameDisplay(*source, *target))
             return {};
         const Point origin =
-            originKeepingRelativePlace(pile, source->visibleFrame, target->visibleFrame);
+            ::originKeepingRelativePlace(pile, source->visibleFrame, target->visibleFrame);
         return {origin.x - pile.minX(), origin.y - pile.minY()};
     }
     const Rect &room = fallback->visibleFrame;

@@ -10,11 +10,6 @@ struct ScreenInfo;
 // Where a pile goes as its stack comes back from the bubble, in visible frames.
 namespace PileDisplayTranslation {
 
-// The origin that puts `frame` at the same fraction of the room `from` leaves it into the room
-// `to` leaves it: a pile a quarter into its old display's free width lands a quarter into the
-// new one's. A frame wider or taller than its display counts as at the start of that axis.
-Point originKeepingRelativePlace(const Rect &frame, const Rect &from, const Rect &to);
-
 // How far the pile `pile` (the union of its frames) moves: onto `target` at the same relative
 // place when it stands on another display; back inside the fallback's visible frame when no
 // display holds it any more; (0, 0) otherwise, and without a fallback.

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/note/NoteFolder.h"
+#include "model/values/RelativePlace.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "store/NoteStore.h"
 #include "windows/placement/NotePlacement.h"
@@ -53,10 +54,19 @@ void NoteWindowManager::libraryOpenNoteWindow(const QUuid &noteID, const QWidget
         return;
     // A window the user could not see opens where the user is looking: beside the library.
     NoteWindow *opened = window(noteID);
-    if (!wasVisible && opened) {
-        if (const std::optional<ScreenInfo> screen = libraryServicesScreenOf(library, screens()))
-            moveWindowOntoScreen(*opened, *screen);
-    }
+    if (wasVisible || !opened)
+        return;
+    const ScreenLayout layout = screens();
+    const std::optional<ScreenInfo> screen = libraryServicesScreenOf(library, layout);
+    const Rect frame = opened->frame();
+    if (!screen || screen->frame.contains(Point{frame.midX(), frame.midY()}))
+        return;
+    // Where it stood on its own screen, at the same place on the library's.
+    const std::optional<qsizetype> own =
+        NotePlacement::screenIndexForFrame(layout.frames(), {}, frame);
+    const Rect from = own ? layout.screens.at(*own).visibleFrame : frame;
+    opened->setFrame(frameOnVisibleScreen(
+        Rect(originKeepingRelativePlace(frame, from, screen->visibleFrame), frame.size)));
 }
 
 void NoteWindowManager::libraryOpenManyNotes(const QList<QUuid> &noteIDs)

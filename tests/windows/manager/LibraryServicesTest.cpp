@@ -135,6 +135,8 @@ TEST_F(LibraryServicesTest, AWindowNotSeenBeforeOpensOnTheLibrarysScreen)
     services.libraryOpenNoteWindow(closed.id, &library);
     ASSERT_NE(manager->window(closed.id), nullptr);
     EXPECT_TRUE(onSecondScreen(*manager->window(closed.id)));
+    // At the same place on the library's screen as on its own: 100 of 1140 free points in.
+    EXPECT_EQ(manager->window(closed.id)->frame().origin, Point(1440 + 100, 100));
 
     // A window the user already sees stays where it is.
     ASSERT_NE(manager->window(shown.id), nullptr);
