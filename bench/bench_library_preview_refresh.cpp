@@ -1,12 +1,12 @@
 // The library's card preview refresh over 200 notes whose stored previews are stale: the pass,
 // the body warm-up in slices and the pass that follows it, each on its own turn of the main loop
 // (target: no turn over 12 ms).
+#include "BenchLibraryNotes.h"
 #include "BenchNoteStore.h"
 #include "library/view/LibraryPreviewRefresh.h"
 #include "library/view/LibraryView.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySelection.h"
-#include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteWindowManager.h"
 
@@ -18,24 +18,13 @@ namespace {
 
 constexpr int previewRefreshBenchNoteCount = 200;
 
-NoteRecord previewRefreshBenchNote(int index)
-{
-    NoteRecord note;
-    note.id = Identifier::make();
-    note.title = QStringLiteral("Meeting notes %1").arg(index);
-    note.text = QStringLiteral("Milk, eggs and bread for the week. Call the plumber about the "
-                               "kitchen sink. Résumé draft for the new role, second pass.\n")
-                    .repeated(6 + index % 5);
-    note.modifiedAt = Date(700000000 - index * 60);
-    note.contentEditedAt = note.modifiedAt;
-    return note;
-}
-
 void BM_LibraryPreviewRefreshOfStaleNotes(benchmark::State &state)
 {
-    QList<NoteRecord> notes;
-    for (int index = 0; index < previewRefreshBenchNoteCount; ++index)
-        notes.append(previewRefreshBenchNote(index));
+    const QList<NoteRecord> notes = benchLibraryNotes(
+        previewRefreshBenchNoteCount, QStringLiteral("Meeting notes"),
+        QStringLiteral("Milk, eggs and bread for the week. Call the plumber about the "
+                       "kitchen sink. Résumé draft for the new role, second pass.\n"),
+        6, 5);
     double longestTurnMs = 0;
     double firstPassMs = 0;
     double turns = 0;

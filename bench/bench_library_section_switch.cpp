@@ -2,11 +2,11 @@
 // the switch itself (the title bar, the view's resets, the render of the toolbar, the sidebar
 // and the card grid it triggers) and the main-loop turn that lays the cards out after it
 // (target: 50 ms).
+#include "BenchLibraryNotes.h"
 #include "BenchNoteStore.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryWindow.h"
 #include "model/note/NoteFolder.h"
-#include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteWindowManager.h"
 
@@ -20,19 +20,6 @@ namespace {
 
 constexpr int sectionSwitchBenchNoteCount = 200;
 
-NoteRecord sectionSwitchBenchNote(int index)
-{
-    NoteRecord note;
-    note.id = Identifier::make();
-    note.title = QStringLiteral("Project notes %1").arg(index);
-    note.text = QStringLiteral("Budget review on Thursday. Draft the summary for the team and "
-                               "book the room.\n")
-                    .repeated(3 + index % 4);
-    note.modifiedAt = Date(700000000 - index * 60);
-    note.contentEditedAt = note.modifiedAt;
-    return note;
-}
-
 // Runs the main loop until nothing is left to do at once, at most for `limitMs`.
 void sectionSwitchBenchDrain(int limitMs)
 {
@@ -44,9 +31,11 @@ void sectionSwitchBenchDrain(int limitMs)
 
 void BM_LibrarySectionSwitch(benchmark::State &state)
 {
-    QList<NoteRecord> notes;
-    for (int index = 0; index < sectionSwitchBenchNoteCount; ++index)
-        notes.append(sectionSwitchBenchNote(index));
+    const QList<NoteRecord> notes = benchLibraryNotes(
+        sectionSwitchBenchNoteCount, QStringLiteral("Project notes"),
+        QStringLiteral("Budget review on Thursday. Draft the summary for the team and "
+                       "book the room.\n"),
+        3, 4);
     BenchNoteStore bench;
     if (!bench.start(notes)) {
         state.SkipWithError("notes could not be written");
@@ -55,7 +44,7 @@ void BM_LibrarySectionSwitch(benchmark::State &state)
     const NoteFolder work = bench.store->createFolder(QStringLiteral("Work"), std::nullopt);
     QList<QUuid> filed;
     for (int index = 0; index < sectionSwitchBenchNoteCount; index += 2)
-        filed.append(notes[index].id);
+        filed.append(notes.at(index).id);
     bench.store->addNotesToFolder(filed, work.id);
 
     NoteWindowManager manager(*bench.store, Scheduler::main(), bench.defaults, {});

@@ -2,7 +2,7 @@
 
 #include "library/cards/LibraryCardDragController.h"
 #include "library/sidebar/SidebarHost.h"
-#include "library/sidebar/SidebarState.h"
+#include "library/sidebar/folders/SidebarFolderRules.h"
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
 
@@ -47,16 +47,7 @@ void handleSidebarTap(SidebarHost &host, double y)
     if (!chosen)
         return;
     if (const auto folder = host.store().folderByID(*chosen))
-        selectFolder(host, folder->id);
-}
-
-void selectFolder(SidebarHost &host, const QUuid &folderID)
-{
-    const auto &renaming = host.sidebarState().renamingFolder;
-    if (renaming && renaming->id == folderID)
-        return;
-    // The folder on show too: choosing it again ends a conflict-copy narrowing.
-    host.setSection(LibrarySection::folder(folderID));
+        SidebarFolderRules::selectFolder(host, folder->id);
 }
 
 } // namespace SidebarGapClick

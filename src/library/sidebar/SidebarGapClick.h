@@ -21,6 +21,5 @@ std::optional<QUuid> folderForClick(const QList<LibraryFolderFrame> &rows, doubl
 
 // Selects the chosen folder unless it is gone, is being renamed or is selected already.
 void handleSidebarTap(SidebarHost &host, double y);
-void selectFolder(SidebarHost &host, const QUuid &folderID);
 
 } // namespace SidebarGapClick

@@ -15,10 +15,7 @@ void stacksPaneApplyPicked(LibraryStackOperations &operations,
                            const StackNotePickerRequest &request, const QList<QUuid> &noteIDs)
 {
     const auto fail = [&](const SavedStackError &error) {
-        if (state)
-            state->setErrorMessage(error.errorDescription());
-        else
-            operations.showStackUpdateError(error);
+        LibraryStacksPaneState::reportError(operations, state, error);
     };
     // Ids from outside the picker are bounded before the controller sees them.
     if (uuidsUniquedPreservingOrder(noteIDs).size() > stackMemberLimit) {

@@ -84,10 +84,9 @@ void LibraryStacksPaneState::handleMemberTap(const QUuid &noteID, LibraryClickMo
 {
     setMemberListFocused(true);
     const Clock::Instant now = clock().monotonicNow();
-    const Clock::Duration interval =
-        Clock::seconds(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0);
     const bool isDouble = m_lastMemberTap && m_lastMemberTap->id == noteID &&
-                          m_memberSelection == noteID && now - m_lastMemberTap->time <= interval;
+                          m_memberSelection == noteID &&
+                          now - m_lastMemberTap->time <= doubleClickInterval();
     chooseMember(noteID);
     if (modifiers & (LibraryClickModifier::command | LibraryClickModifier::shift)) {
         m_lastMemberTap.reset();
@@ -183,7 +182,7 @@ void LibraryStacksPaneState::moveMemberToFront(const QUuid &noteID)
     const std::optional<QUuid> front = entry->orderedNoteIDs.isEmpty()
                                            ? std::nullopt
                                            : std::optional(entry->orderedNoteIDs.first());
-    reportMemberChange(m_operations->moveLibraryStackMember(entry->id, noteID, front, undoStack()));
+    reportResult(m_operations->moveLibraryStackMember(entry->id, noteID, front, undoStack()));
 }
 
 void LibraryStacksPaneState::moveMemberToBack(const QUuid &noteID)
@@ -191,14 +190,14 @@ void LibraryStacksPaneState::moveMemberToBack(const QUuid &noteID)
     const std::optional<Entry> entry = selectedEntry();
     if (!entry || !m_operations)
         return;
-    reportMemberChange(
+    reportResult(
         m_operations->moveLibraryStackMember(entry->id, noteID, std::nullopt, undoStack()));
 }
 
 void LibraryStacksPaneState::removeMemberFromStacks(const QUuid &noteID)
 {
     if (m_operations)
-        reportMemberChange(m_operations->removeNoteFromLibraryStacks(noteID, undoStack()));
+        reportResult(m_operations->removeNoteFromLibraryStacks(noteID, undoStack()));
 }
 
 QString LibraryStacksPaneState::memberDragPayload(const QUuid &noteID)
@@ -214,7 +213,7 @@ bool LibraryStacksPaneState::acceptMemberDrop(const QStringList &texts, const QU
     const std::optional<QUuid> moved = StackMemberLook::droppedMember(texts, entry->orderedNoteIDs);
     if (!moved)
         return false;
-    reportMemberChange(
+    reportResult(
         m_operations->moveLibraryStackMember(entry->id, *moved, noteID, undoStack()));
     return true;
 }
@@ -249,8 +248,3 @@ void LibraryStacksPaneState::resetMemberState()
     m_memberDropTarget.reset();
 }
 
-void LibraryStacksPaneState::reportMemberChange(const std::expected<void, SavedStackError> &result)
-{
-    if (!result)
-        setErrorMessage(result.error().errorDescription());
-}

@@ -39,8 +39,7 @@ void LibraryStacksPaneState::saveStack(const Entry &libraryStack)
     if (!m_operations)
         return;
     // "Update Saved Stack" runs the same save: it replaces the one copy.
-    if (const auto saved = m_operations->saveLibraryStack(libraryStack.id, m_undo); !saved)
-        setErrorMessage(saved.error().errorDescription());
+    reportResult(m_operations->saveLibraryStack(libraryStack.id, m_undo));
 }
 
 void LibraryStacksPaneState::addNotesToStack(const Entry &libraryStack)
@@ -65,21 +64,15 @@ void LibraryStacksPaneState::removeSavedStack(const Entry &savedStack)
         return;
     QList<Entry> kept = m_operations->stackCatalog().bookmarks();
     kept.removeIf([&](const Entry &saved) { return saved.id == savedStack.id; });
-    const auto replaced = m_operations->replaceSavedStacks(kept, m_undo, tr("Remove Saved Stack"));
-    if (!replaced)
-        setErrorMessage(replaced.error().errorDescription());
+    reportResult(m_operations->replaceSavedStacks(kept, m_undo, tr("Remove Saved Stack")));
 }
 
 void LibraryStacksPaneState::combineStacks(const QList<QUuid> &sourceIDs, const QUuid &targetID)
 {
     if (!m_operations)
         return;
-    const auto combined = m_operations->combineLibraryStacks(sourceIDs, targetID, m_undo);
-    if (!combined) {
-        setErrorMessage(combined.error().errorDescription());
-        return;
-    }
-    m_operations->stackCatalog().revealInLibrary(targetID);
+    if (reportResult(m_operations->combineLibraryStacks(sourceIDs, targetID, m_undo)))
+        m_operations->stackCatalog().revealInLibrary(targetID);
 }
 
 void LibraryStacksPaneState::closeStack(const Entry &libraryStack)
@@ -92,7 +85,5 @@ void LibraryStacksPaneState::unstackStack(const Entry &libraryStack)
 {
     if (!m_operations)
         return;
-    const auto unstacked = m_operations->unstackLibraryStacks({libraryStack.id}, m_undo);
-    if (!unstacked)
-        setErrorMessage(unstacked.error().errorDescription());
+    reportResult(m_operations->unstackLibraryStacks({libraryStack.id}, m_undo));
 }

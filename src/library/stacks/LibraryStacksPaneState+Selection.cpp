@@ -10,14 +10,10 @@
 #include <QtGui/QStyleHints>
 #include <QtGui/QUndoStack>
 
-namespace {
-
-Clock::Duration stacksPaneDoubleClickInterval()
+Clock::Duration LibraryStacksPaneState::doubleClickInterval()
 {
     return std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
-
-} // namespace
 
 void LibraryStacksPaneState::connectSelectionRules()
 {
@@ -69,7 +65,7 @@ void LibraryStacksPaneState::handleCardTap(const QUuid &stackID, Qt::KeyboardMod
     const Clock::Instant now = clock().monotonicNow();
     const bool isDoubleClick = m_lastCardTap && m_lastCardTap->id == stackID &&
                                m_selection == stackID && now >= m_lastCardTap->time &&
-                               now - m_lastCardTap->time <= stacksPaneDoubleClickInterval();
+                               now - m_lastCardTap->time <= doubleClickInterval();
     selectStack(stackID);
     if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
         m_lastCardTap.reset();
@@ -88,11 +84,8 @@ void LibraryStacksPaneState::openStack(const QUuid &stackID)
     if (!m_operations)
         return;
     const SavedStackLibrary &catalog = m_operations->stackCatalog();
-    if (isSavedStack(stackID)) {
-        const QList<Entry> &saved = catalog.bookmarks();
-        const auto copy = std::ranges::find(saved, stackID, &Entry::id);
-        if (copy == saved.end())
-            return;
+    const QList<Entry> &saved = catalog.bookmarks();
+    if (const auto copy = std::ranges::find(saved, stackID, &Entry::id); copy != saved.end()) {
         const QList<QUuid> notes = m_operations->existingStackNoteIDs(*copy);
         const bool sameAsALibraryStack = std::ranges::any_of(
             catalog.entries(), [&](const Entry &entry) { return entry.orderedNoteIDs == notes; });
@@ -129,8 +122,7 @@ void LibraryStacksPaneState::openSavedStackNow(const QUuid &savedStackID)
 {
     if (!m_operations)
         return;
-    if (const auto opened = m_operations->openSavedStackFromLibrary(savedStackID, m_undo); !opened)
-        setErrorMessage(opened.error().errorDescription());
+    reportResult(m_operations->openSavedStackFromLibrary(savedStackID, m_undo));
 }
 
 void LibraryStacksPaneState::confirmPendingBookmark()
@@ -143,13 +135,8 @@ void LibraryStacksPaneState::confirmPendingBookmark()
     LibraryStackOperations *operations = m_operations;
     operations->runWhenNoSheetIsShown(
         [operations, state = QPointer(this), undo = m_undo, id = *savedStackID] {
-            const auto opened = operations->openSavedStackFromLibrary(id, undo);
-            if (opened)
-                return;
-            if (state)
-                state->setErrorMessage(opened.error().errorDescription());
-            else
-                operations->showStackUpdateError(opened.error());
+            if (const auto opened = operations->openSavedStackFromLibrary(id, undo); !opened)
+                reportError(*operations, state, opened.error());
         });
 }
 

@@ -239,11 +239,8 @@ void LibraryStacksPaneState::commitRename(QUuid stackID)
     setEditing(std::nullopt);
     if (TextCharacters::trimmedWhitespaceAndNewlines(m_draft).isEmpty() || !m_operations)
         return;
-    const auto renamed = isSavedStack(stackID)
-                             ? m_operations->renameSavedStack(stackID, m_draft, m_undo)
-                             : m_operations->renameLibraryStack(stackID, m_draft, m_undo);
-    if (!renamed)
-        setErrorMessage(renamed.error().errorDescription());
+    reportResult(isSavedStack(stackID) ? m_operations->renameSavedStack(stackID, m_draft, m_undo)
+                                       : m_operations->renameLibraryStack(stackID, m_draft, m_undo));
 }
 
 void LibraryStacksPaneState::abandonRename()
@@ -287,4 +284,14 @@ void LibraryStacksPaneState::setDropTargets(const QSet<QUuid> &stackIDs)
 QUndoStack *LibraryStacksPaneState::undoStack() const
 {
     return m_undo;
+}
+
+void LibraryStacksPaneState::reportError(LibraryStackOperations &operations,
+                                         const QPointer<LibraryStacksPaneState> &state,
+                                         const SavedStackError &error)
+{
+    if (state)
+        state->setErrorMessage(error.errorDescription());
+    else
+        operations.showStackUpdateError(error);
 }

@@ -177,6 +177,10 @@ public:
     // A new stack is selected; notes added to one leave the selection alone. Every refusal
     // shows its error.
     void applyPickedNotes(const StackNotePickerRequest &request, const QList<QUuid> &noteIDs);
+    // For work that may outlive the pane: its alert while it is there, else the stacks' own.
+    static void reportError(LibraryStackOperations &operations,
+                            const QPointer<LibraryStacksPaneState> &state,
+                            const SavedStackError &error);
     // The selected stack's member list (LibraryStacksPaneState+Members.cpp). Its rows, front
     // first, are the selected stack's notes; a change of stack clears the member selection, the
     // hover and the last tap, and members that leave the stack lose them.
@@ -285,7 +289,15 @@ private:
     void setEditing(const std::optional<QUuid> &stackID);
     void chooseMember(const std::optional<QUuid> &noteID);
     void resetMemberState();
-    void reportMemberChange(const std::expected<void, SavedStackError> &result);
+    // The platform's double-click interval, for clicks timed on the monotonic clock.
+    static Clock::Duration doubleClickInterval();
+    // A refusal of the controller becomes the error alert's text; true when the change was made.
+    template<typename T> bool reportResult(const std::expected<T, SavedStackError> &result)
+    {
+        if (!result)
+            setErrorMessage(result.error().errorDescription());
+        return result.has_value();
+    }
     void connectSelectionRules();
     void takeFocusRequest();
     void keepSelectionListed();

@@ -49,8 +49,7 @@ QList<LibraryItem> visibleItemsOf(const LibraryViewState &state, LibraryServices
     const Date now = services.libraryScheduler().clock().now();
     const LibrarySortKey sortKey = state.effectiveSortKey();
     const bool listView = state.effectiveViewMode() == LibraryViewMode::list;
-    const bool sortsByDate =
-        sortKey == LibrarySortKey::recent || sortKey == LibrarySortKey::modified;
+    const bool sortsByDate = state.sortsByDate();
 
     LibraryItemBuilder::Inputs inputs;
     inputs.notes = libraryNotes(state.section, source, now, hold);

@@ -5,7 +5,6 @@
 #include "model/library/StackDropPayload.h"
 #include "model/library/StackThumbnailLook.h"
 #include "model/note/NoteRecord.h"
-#include "model/values/HexColorText.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -17,7 +16,7 @@ StackMemberColors colors(const NoteRecord &note, bool notesDarkMode)
     // The thumbnail's header and text rules are the row's tint base and text colour.
     const StackThumbnailColors look = StackThumbnailLook::colors(note, notesDarkMode);
     StackMemberColors colors{look.headerHex, look.textHex, std::nullopt};
-    if (StickyPalette::isTheme(note.color) && !normalizedSixDigitHex(note.customColorHex))
+    if (StickyPalette::isTheme(note.color) && !note.validCustomColorHex())
         colors.theme = note.color;
     return colors;
 }

@@ -12,11 +12,6 @@
 
 namespace StackNotePickerRules {
 
-bool titleSortsBefore(const QString &a, const QString &b)
-{
-    return displayNameCollator().compare(a, b) < 0;
-}
-
 void sortByTitle(QList<TitledNote> &notes)
 {
     sortByDisplayName(notes, [](const TitledNote &note) -> const QString & { return note.title; });

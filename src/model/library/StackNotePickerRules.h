@@ -23,8 +23,6 @@ struct TitledNote
     bool operator==(const TitledNote &) const = default;
 };
 
-// Finder-like: case ignored, digit runs compared by value.
-bool titleSortsBefore(const QString &a, const QString &b);
 // Stable: equal titles keep the given order.
 void sortByTitle(QList<TitledNote> &notes);
 

@@ -10,12 +10,7 @@ QString StackController::catalogDisplayName(const StackPersistenceFile::Entry &e
 
 QList<QUuid> StackController::existingStackNoteIDs(const StackPersistenceFile::Entry &entry) const
 {
-    QList<QUuid> existing;
-    for (const QUuid &id : entry.orderedNoteIDs) {
-        if (!existing.contains(id) && windows.store().noteExists(id))
-            existing.append(id);
-    }
-    return existing;
+    return liveNoteIDs(entry);
 }
 
 std::expected<void, SavedStackError>
