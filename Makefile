@@ -1,12 +1,14 @@
 # make run: install what is missing, build, start Mirvo (under Xvfb when there is no display).
 # make test: install what is missing, build, run every test.
 # make bench: build and run the benchmarks.
+# make debug: the same build with debug information, in build-debug/.
 # make fuzz: fuzz the rich-text readers for a bounded time (clang 16; not part of CI).
+# Every command builds the one configuration CMakeLists.txt sets; CMAKE_FLAGS adds to it.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test debug bench fuzz clean
 
 all: build
 
@@ -24,6 +26,9 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+debug:
+	@$(MAKE) --no-print-directory build BUILD_DIR=build-debug CMAKE_FLAGS="-DMIRVO_DEBUG_INFO=ON $(CMAKE_FLAGS)"
 
 bench: build
 	@bash scripts/bench.sh $(BUILD_DIR)

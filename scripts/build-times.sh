@@ -13,8 +13,7 @@ export CCACHE_DISABLE=1
 bash "$source_dir/scripts/install-deps.sh"
 build() {
     local mode=$1 dir=$work/$1 start
-    cmake -S "$source_dir" -B "$dir" -G Ninja -C "$source_dir/cmake/CiCache.cmake" \
-          -DMIRVO_UNITY_BUILD="$2" >/dev/null
+    cmake -S "$source_dir" -B "$dir" -G Ninja -DMIRVO_UNITY_BUILD="$2" >/dev/null
     start=$(date +%s)
     taskset -c "0-$((cores - 1))" cmake --build "$dir" -j "$cores" >"$work/$mode.log" 2>&1 ||
         { tail -20 "$work/$mode.log"; exit 1; }

@@ -4,6 +4,8 @@
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/LibraryStacksServices.h"
 
+#include <QtGui/QUndoStack>
+
 bool LibraryStacksPaneState::hasSavedCopy(const Entry &libraryStack) const
 {
     if (!m_operations)

@@ -1,6 +1,8 @@
 #include "library/notecard/LibraryReminderTooltip.h"
 #include "widgets/popovers/ChipTooltipPanel.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "library/window/ConflictCopyBanner.h"
 #include "library/window/LibraryWindow.h"
 #include "model/library/LibraryItem.h"
+#include "model/library/LibrarySelection.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
 #include <QtTest/QTest>
