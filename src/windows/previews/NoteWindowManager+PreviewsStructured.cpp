@@ -2,7 +2,7 @@
 
 #include "model/note/NoteRecord.h"
 #include "model/objects/cards/ContactActions.h"
-#include "model/previews/FanObjectPlacement.h"
+#include "model/previews/fan/FanObjectPlacement.h"
 #include "model/previews/InlineReminderPreviews.h"
 #include "model/previews/StructuredCardPlacement.h"
 #include "model/previews/kinds/ImageThumbnailSource.h"

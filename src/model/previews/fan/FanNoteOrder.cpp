@@ -1,4 +1,4 @@
-#include "model/previews/FanNoteOrder.h"
+#include "model/previews/fan/FanNoteOrder.h"
 
 #include "model/note/NoteRecord.h"
 #include "model/note/NoteTitles.h"

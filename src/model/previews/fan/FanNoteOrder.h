@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/previews/FanOrdering.h"
+#include "model/previews/fan/FanOrdering.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -1,4 +1,4 @@
-#include "model/previews/FanInlinePreviews.h"
+#include "model/previews/fan/FanInlinePreviews.h"
 
 QString FanInlineTallyPreview::writtenForm() const
 {

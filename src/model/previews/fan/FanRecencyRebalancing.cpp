@@ -1,7 +1,7 @@
-#include "model/previews/FanRecencyRebalancing.h"
+#include "model/previews/fan/FanRecencyRebalancing.h"
 
 #include "model/note/FolderFilter.h"
-#include "model/previews/FanOrdering.h"
+#include "model/previews/fan/FanOrdering.h"
 #include "model/previews/NotePreview.h"
 #include "model/previews/OverviewNoteFilter.h"
 

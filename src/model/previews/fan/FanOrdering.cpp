@@ -1,4 +1,4 @@
-#include "model/previews/FanOrdering.h"
+#include "model/previews/fan/FanOrdering.h"
 
 #include "model/objects/media/FloatingImage.h"
 

@@ -1,4 +1,4 @@
-#include "model/previews/FanObjectPlacement.h"
+#include "model/previews/fan/FanObjectPlacement.h"
 
 #include "model/note/NoteRecord.h"
 
