@@ -1,6 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "windows/services/PeekServices.h"
+#include "windows/services/peek/PeekServices.h"
 
 void NoteWindowManager::peekLastNote()
 {
