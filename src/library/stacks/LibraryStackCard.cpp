@@ -2,7 +2,7 @@
 
 #include "library/stacks/LibraryStacksPaneState.h"
 #include "library/stacks/StackLibraryThumbnail.h"
-#include "model/library/StackCardGrid.h"
+#include "model/library/stacks/StackCardGrid.h"
 #include "platform/desktop/Fonts.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 

@@ -4,7 +4,7 @@
 #include "library/stacks/LibraryStackCardPlaceLog.h"
 #include "library/stacks/LibraryStacksPaneState.h"
 #include "library/stacks/LibraryStacksTextFocus.h"
-#include "model/library/StackCardGrid.h"
+#include "model/library/stacks/StackCardGrid.h"
 #include "platform/desktop/Fonts.h"
 #include "windows/services/LibraryStacksServices.h"
 

@@ -1,6 +1,6 @@
 #include "library/stacks/LibraryStacksPaneState.h"
 
-#include "model/library/LibraryStackStatus.h"
+#include "model/library/stacks/LibraryStackStatus.h"
 #include "model/note/NoteRecord.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/LibraryStacksServices.h"

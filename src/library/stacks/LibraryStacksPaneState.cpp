@@ -1,6 +1,6 @@
 #include "library/stacks/LibraryStacksPaneState.h"
 
-#include "model/library/StackDropPayload.h"
+#include "model/library/stacks/StackDropPayload.h"
 #include "model/note/NoteRecord.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/values/TextCharacters.h"

@@ -1,7 +1,7 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/library/LibraryDragPayload.h"
-#include "model/library/StackMemberLook.h"
+#include "model/library/stacks/StackMemberLook.h"
 #include "model/note/NoteRecord.h"
 
 #include <gtest/gtest.h>

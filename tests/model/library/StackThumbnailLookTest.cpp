@@ -1,6 +1,6 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
-#include "model/library/StackThumbnailLook.h"
+#include "model/library/stacks/StackThumbnailLook.h"
 #include "model/note/NoteRecord.h"
 
 #include <gtest/gtest.h>

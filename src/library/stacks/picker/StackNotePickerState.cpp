@@ -1,6 +1,6 @@
 #include "library/stacks/picker/StackNotePickerState.h"
 
-#include "model/library/StackNotePickerRules.h"
+#include "model/library/stacks/StackNotePickerRules.h"
 #include "model/note/NoteRecord.h"
 
 #include <QtCore/QHash>

@@ -1,4 +1,4 @@
-#include "model/library/StackNotePickerRules.h"
+#include "model/library/stacks/StackNotePickerRules.h"
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteTheme.h"

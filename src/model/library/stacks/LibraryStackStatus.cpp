@@ -1,4 +1,4 @@
-#include "model/library/LibraryStackStatus.h"
+#include "model/library/stacks/LibraryStackStatus.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "model/library/StackCombineChoices.h"
+#include "model/library/stacks/StackCombineChoices.h"
 
-#include "model/library/LibraryStackCatalog.h"
+#include "model/library/stacks/LibraryStackCatalog.h"
 #include "model/stacks/StackLimits.h"
 
 namespace StackCombineChoices {

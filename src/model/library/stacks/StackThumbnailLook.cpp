@@ -1,4 +1,4 @@
-#include "model/library/StackThumbnailLook.h"
+#include "model/library/stacks/StackThumbnailLook.h"
 
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"

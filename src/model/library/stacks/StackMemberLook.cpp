@@ -1,9 +1,9 @@
-#include "model/library/StackMemberLook.h"
+#include "model/library/stacks/StackMemberLook.h"
 
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
-#include "model/library/StackDropPayload.h"
-#include "model/library/StackThumbnailLook.h"
+#include "model/library/stacks/StackDropPayload.h"
+#include "model/library/stacks/StackThumbnailLook.h"
 #include "model/note/NoteRecord.h"
 
 #include <QtCore/QCoreApplication>
