@@ -2,7 +2,7 @@
 
 #include "model/appearance/TitleFontFitting.h"
 #include "model/values/TextCharacters.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/desktop/PointPaintDevice.h"
 
 #include <QtCore/QHash>

@@ -13,7 +13,7 @@
 #include "model/previews/FullPictureCardRules.h"
 #include "model/richtext/TextHyperlink.h"
 #include "model/values/TimingCurves.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/fan/cards/FanCardSlot.h"

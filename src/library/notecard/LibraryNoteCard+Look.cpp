@@ -12,7 +12,7 @@
 #include "library/notecard/LibraryReminderCaptionButton.h"
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/values/TimingCurves.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/InlineTitleEditor.h"
 #include "widgets/ScheduledTween.h"

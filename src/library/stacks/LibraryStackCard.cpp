@@ -3,7 +3,7 @@
 #include "library/stacks/LibraryStacksPaneState.h"
 #include "library/stacks/StackLibraryThumbnail.h"
 #include "model/library/stacks/StackCardGrid.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 
 #include <QtCore/QPointer>

@@ -5,7 +5,7 @@
 #include "library/stacks/LibraryStacksPaneState.h"
 #include "library/stacks/LibraryStacksTextFocus.h"
 #include "model/library/stacks/StackCardGrid.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "windows/services/LibraryStacksServices.h"
 
 #include <QtGui/QKeyEvent>

@@ -2,8 +2,8 @@
 
 #include "model/appearance/PresetFont.h"
 #include "model/appearance/TitleFontFitting.h"
-#include "platform/desktop/FontRegistry.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/FontRegistry.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <cmath>

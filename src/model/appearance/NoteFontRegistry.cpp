@@ -1,6 +1,6 @@
 #include "model/appearance/NoteFontRegistry.h"
 
-#include "platform/desktop/FontRegistry.h"
+#include "platform/desktop/fonts/FontRegistry.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>

@@ -1,7 +1,7 @@
 #include "model/appearance/PresetFont.h"
 
 #include "model/appearance/AppearanceEnums.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 QFont presetSystemFont(NoteFontStyle style, double points, QFont::Weight weight)
 {

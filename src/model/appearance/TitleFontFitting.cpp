@@ -1,6 +1,6 @@
 #include "model/appearance/TitleFontFitting.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/desktop/PointPaintDevice.h"
 
 #include <QtGui/QFont>

@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/TextCharacters.h"
 #include "widgets/CardFonts.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QFontMetricsF>

@@ -7,7 +7,7 @@
 #include "model/richtext/RtfReader.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontInfo>
 

@@ -4,7 +4,7 @@
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/appearance/PresetFont.h"
 #include "objects/code/CodeTextRuns.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>

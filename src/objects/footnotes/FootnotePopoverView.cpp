@@ -2,7 +2,7 @@
 
 #include "model/values/TextCharacters.h"
 #include "objects/footnotes/FootnoteBodyEditor.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QLocale>

@@ -12,7 +12,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "store/NoteStore.h"
 #include "widgets/glyphs/TitleGlyphs.h"
 

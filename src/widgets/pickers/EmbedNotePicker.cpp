@@ -3,7 +3,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/values/TextCharacters.h"
 #include "model/values/TextFolding.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/pickers/EmbedNotePickerRow.h"
 #include "widgets/pickers/PickerKeyMonitor.h"

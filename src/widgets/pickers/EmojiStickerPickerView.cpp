@@ -4,7 +4,7 @@
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/EmojiText.h"
 #include "model/values/TextCharacters.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/pickers/EmojiStickerGrid.h"
 #include "widgets/pickers/PickerParts.h"
 

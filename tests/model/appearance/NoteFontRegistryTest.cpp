@@ -2,7 +2,7 @@
 #include "model/appearance/TitleFontFitting.h"
 #include "model/note/FontRun.h"
 #include "platform/desktop/AlertRequest.h"
-#include "platform/desktop/FontRegistry.h"
+#include "platform/desktop/fonts/FontRegistry.h"
 
 #include <QtGui/QFontInfo>
 #include <QtTest/QSignalSpy>

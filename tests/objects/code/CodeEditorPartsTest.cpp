@@ -4,7 +4,7 @@
 #include "objects/code/CodeGutterTextView.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/LineGutterView.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFontMetricsF>

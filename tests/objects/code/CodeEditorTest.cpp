@@ -4,7 +4,7 @@
 #include "objects/code/CodeGutterTextView.h"
 #include "objects/code/editor/CodeEditorCoordinator.h"
 #include "objects/code/editor/CodeSyntaxColorizer.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>

@@ -2,7 +2,7 @@
 #include "objects/text/HyperlinkPromptDialog.h"
 #include "objects/text/ObjectHyperlinkTextView.h"
 #include "platform/desktop/DesktopLauncher.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/desktop/LinkOpener.h"
 
 #include <QtCore/QMimeData>

@@ -7,7 +7,7 @@
 #include "objects/cards/clicker/ClickerFeedback.h"
 #include "objects/cards/clicker/ClickerSound.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/input/PointerButtons.h"

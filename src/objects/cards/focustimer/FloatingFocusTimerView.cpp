@@ -4,7 +4,7 @@
 #include "model/values/TextCharacters.h"
 #include "objects/cards/SoundPlayer.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"

@@ -3,7 +3,7 @@
 #include "model/objects/cards/ContactActions.h"
 #include "model/values/TextCharacters.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QDialogButtonBox>

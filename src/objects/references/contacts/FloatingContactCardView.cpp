@@ -2,7 +2,7 @@
 
 #include "model/values/TextCharacters.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QClipboard>

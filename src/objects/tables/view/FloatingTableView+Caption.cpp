@@ -2,7 +2,7 @@
 
 #include "model/values/TextCharacters.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLineEdit>

@@ -1,6 +1,6 @@
-#include "platform/desktop/FontRegistry.h"
+#include "platform/desktop/fonts/FontRegistry.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Debouncer.h"
 #include "platform/time/Scheduler.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/InstalledFontFace.h"
+#include "platform/desktop/fonts/InstalledFontFace.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

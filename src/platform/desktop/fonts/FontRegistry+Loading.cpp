@@ -1,4 +1,4 @@
-#include "platform/desktop/FontRegistry.h"
+#include "platform/desktop/fonts/FontRegistry.h"
 
 #include <QtCore/QCollator>
 #include <QtCore/QFileInfo>
