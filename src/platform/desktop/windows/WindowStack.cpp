@@ -1,4 +1,4 @@
-#include "platform/desktop/WindowStack.h"
+#include "platform/desktop/windows/WindowStack.h"
 
 QList<StackedWindow> WindowStack::windowsAt(Point point, qsizetype limit) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/WindowStacking.h"
+#include "platform/desktop/windows/WindowStacking.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

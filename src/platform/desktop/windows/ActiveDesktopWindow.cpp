@@ -1,4 +1,4 @@
-#include "platform/desktop/ActiveDesktopWindow.h"
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
 
 #include "platform/desktop/X11Connection.h"
 

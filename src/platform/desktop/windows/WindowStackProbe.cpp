@@ -1,4 +1,4 @@
-#include "platform/desktop/WindowStackProbe.h"
+#include "platform/desktop/windows/WindowStackProbe.h"
 
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/X11Connection.h"

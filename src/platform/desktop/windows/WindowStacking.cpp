@@ -1,4 +1,4 @@
-#include "platform/desktop/WindowStacking.h"
+#include "platform/desktop/windows/WindowStacking.h"
 
 #include "platform/desktop/X11Connection.h"
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/WindowInputRegion.h"
+#include "platform/desktop/windows/WindowInputRegion.h"
 
 #include "platform/desktop/X11Connection.h"
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/WindowServerPosition.h"
+#include "platform/desktop/windows/WindowServerPosition.h"
 
 #include "platform/desktop/X11Connection.h"
 
