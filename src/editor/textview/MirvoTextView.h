@@ -12,7 +12,7 @@
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Geometry.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QHash>

@@ -1,7 +1,7 @@
 #include "editor/title/EmbeddedTitleMetrics.h"
 
 #include "model/appearance/TitleFontFitting.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/desktop/PointPaintDevice.h"
 

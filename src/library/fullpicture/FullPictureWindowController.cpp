@@ -11,7 +11,7 @@
 #include "model/previews/fan/FanOrdering.h"
 #include "model/previews/OverviewNoteFilter.h"
 #include "model/reminders/ReminderDetector.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/DockProbe.h"

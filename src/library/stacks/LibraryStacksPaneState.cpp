@@ -3,7 +3,7 @@
 #include "model/library/stacks/StackDropPayload.h"
 #include "model/note/NoteRecord.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/LibraryStacksServices.h"

@@ -3,7 +3,7 @@
 #include "model/inline/InlineFootnote.h"
 #include "model/note/NoteRecord.h"
 #include "model/objects/cards/CardTimeTexts.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>

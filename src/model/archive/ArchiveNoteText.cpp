@@ -8,7 +8,7 @@
 #include "model/plaintext/PlainTextOfRichText.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>

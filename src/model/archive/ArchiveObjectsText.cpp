@@ -4,7 +4,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/objects/cards/ContactActions.h"
 #include "model/tables/TableExport.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <numbers>

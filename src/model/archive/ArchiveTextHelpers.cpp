@@ -2,7 +2,7 @@
 
 #include "model/inline/InlineFootnote.h"
 #include "model/note/NoteRecord.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 #include <charconv>

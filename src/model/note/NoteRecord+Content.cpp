@@ -1,7 +1,7 @@
 #include "model/note/NoteRecord.h"
 
 #include "model/values/HexColorText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QHash>
 #include <algorithm>

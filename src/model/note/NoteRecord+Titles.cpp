@@ -1,8 +1,8 @@
 #include "model/note/NoteRecord.h"
 
 #include "model/note/NoteTitles.h"
-#include "model/values/TextCharacters.h"
-#include "model/values/TextEquality.h"
+#include "model/values/text/TextCharacters.h"
+#include "model/values/text/TextEquality.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/noteinfo/NoteTextStatistics.h"
 #include "model/objects/media/FileAttachmentNames.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>

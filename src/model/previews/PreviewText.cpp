@@ -4,7 +4,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/note/TextReminderAnchorPosition.h"
 #include "model/richtext/AttributedText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFont>

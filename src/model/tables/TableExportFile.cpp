@@ -3,7 +3,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/tables/FloatingTable.h"
 #include "model/values/AttachmentFileName.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>

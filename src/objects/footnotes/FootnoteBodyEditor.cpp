@@ -1,6 +1,6 @@
 #include "objects/footnotes/FootnoteBodyEditor.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/KeepsOwnUndo.h"
 

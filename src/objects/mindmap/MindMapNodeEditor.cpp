@@ -1,6 +1,6 @@
 #include "objects/mindmap/MindMapNodeEditor.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Clock.h"
 #include "store/StoreLinks.h"

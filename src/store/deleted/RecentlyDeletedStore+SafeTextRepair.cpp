@@ -4,7 +4,7 @@
 #include "model/note/NoteTitles.h"
 #include "model/richtext/RedactedText.h"
 #include "model/values/Logging.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 #include "store/deleted/RecentlyDeletedFiles.h"
 

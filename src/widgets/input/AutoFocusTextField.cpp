@@ -1,6 +1,6 @@
 #include "widgets/input/AutoFocusTextField.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QCoreApplication>

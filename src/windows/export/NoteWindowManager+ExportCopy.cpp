@@ -5,7 +5,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RedactedText.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 namespace {
 

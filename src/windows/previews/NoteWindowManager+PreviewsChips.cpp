@@ -7,7 +7,7 @@
 #include "model/previews/FullPictureThumbnailSource.h"
 #include "model/previews/PreviewText.h"
 #include "model/previews/kinds/ImageThumbnailSource.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"

@@ -10,7 +10,7 @@
 #include "model/previews/kinds/ObjectPreviews.h"
 #include "model/previews/kinds/PreviewEntries.h"
 #include "model/appearance/NotePaperColors.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "store/files/FileExistenceCache.h"

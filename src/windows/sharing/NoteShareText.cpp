@@ -6,7 +6,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/tables/TableExport.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Logging.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
 #include "store/files/TemporarySibling.h"

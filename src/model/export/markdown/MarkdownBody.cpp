@@ -5,7 +5,7 @@
 #include "model/export/markdown/sections/MarkdownObjectSections.h"
 #include "model/note/NoteRecord.h"
 #include "model/reminders/ReminderDateTexts.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QFileInfo>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "model/richtext/RtfdPackage.h"
 #include "model/richtext/StoredRichText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QSet>
 

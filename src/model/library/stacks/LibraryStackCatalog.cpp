@@ -2,8 +2,8 @@
 
 #include "model/stacks/actions/StackMemberOrder.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextCharacters.h"
-#include "model/values/TextFolding.h"
+#include "model/values/text/TextCharacters.h"
+#include "model/values/text/TextFolding.h"
 
 #include <QtCore/QCollator>
 #include <QtCore/QSet>

@@ -6,7 +6,7 @@
 #include "model/note/NoteRecord.h"
 #include "model/stacks/StackLimits.h"
 #include "model/values/DisplayNameOrder.h"
-#include "model/values/TextFolding.h"
+#include "model/values/text/TextFolding.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "objects/cards/clicker/FloatingClickerView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "widgets/CardFonts.h"
 #include "widgets/CardSymbols.h"
 #include "objects/cards/clicker/ClickerFeedback.h"

@@ -1,7 +1,7 @@
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 
 #include "model/objects/cards/FocusTimerFinish.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/cards/SoundPlayer.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"

@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "platform/desktop/fonts/Fonts.h"
 

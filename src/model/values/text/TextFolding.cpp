@@ -1,4 +1,4 @@
-#include "model/values/TextFolding.h"
+#include "model/values/text/TextFolding.h"
 
 #include <QtCore/QLocale>
 #include <algorithm>

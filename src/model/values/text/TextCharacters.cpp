@@ -1,4 +1,4 @@
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QChar>
 #include <QtCore/QList>

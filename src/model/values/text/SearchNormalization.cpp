@@ -1,6 +1,6 @@
-#include "model/values/SearchNormalization.h"
+#include "model/values/text/SearchNormalization.h"
 
-#include "model/values/TextFolding.h"
+#include "model/values/text/TextFolding.h"
 
 #include <QtCore/QLocale>
 

@@ -1,4 +1,4 @@
-#include "model/values/TextEquality.h"
+#include "model/values/text/TextEquality.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
-#include "model/values/EmojiText.h"
+#include "model/values/text/EmojiText.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <unicode/uchar.h>
 
