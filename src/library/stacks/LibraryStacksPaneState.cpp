@@ -1,7 +1,7 @@
 #include "library/stacks/LibraryStacksPaneState.h"
 
 #include "model/library/stacks/StackDropPayload.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"

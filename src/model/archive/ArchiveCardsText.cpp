@@ -1,7 +1,7 @@
 #include "model/archive/ArchiveObjectBlocks.h"
 #include "model/archive/ArchiveTextHelpers.h"
 #include "model/inline/InlineFootnote.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/cards/CardTimeTexts.h"
 #include "model/values/text/TextCharacters.h"
 

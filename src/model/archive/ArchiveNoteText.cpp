@@ -4,7 +4,7 @@
 #include "model/archive/ArchiveObjectBlocks.h"
 #include "model/archive/ArchiveTextHelpers.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/plaintext/PlainTextOfRichText.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Identifier.h"

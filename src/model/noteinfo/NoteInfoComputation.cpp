@@ -1,7 +1,7 @@
 #include "model/noteinfo/NoteInfoComputation.h"
 
 #include "model/codeblocks/CodeBlockLanguages.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/noteinfo/NoteTextStatistics.h"
 #include "model/objects/media/FileAttachmentNames.h"
 #include "model/values/text/TextCharacters.h"

@@ -2,7 +2,7 @@
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/NoteFontRegistry.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/plaintext/PlainTextOfRichText.h"
 #include "model/previews/PreviewColors.h"
 #include "model/previews/PreviewConversion.h"

@@ -9,7 +9,7 @@
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/fonts/Fonts.h"

@@ -1,6 +1,6 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
 #include "model/richtext/RedactedText.h"
 #include "model/values/Logging.h"

@@ -1,6 +1,6 @@
 #include "widgets/pickers/EmbedNotePicker.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/text/TextCharacters.h"
 #include "model/values/text/TextFolding.h"
 #include "platform/desktop/fonts/Fonts.h"

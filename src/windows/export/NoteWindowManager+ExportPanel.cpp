@@ -1,6 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/AttachmentFileName.h"
 #include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"

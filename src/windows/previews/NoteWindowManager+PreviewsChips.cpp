@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/attachments/GridAttachmentCategory.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/FloaterChipTexts.h"
 #include "model/previews/FloaterThumb.h"
 #include "model/previews/FullPictureThumbnailSource.h"

@@ -1,6 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/cards/ContactActions.h"
 #include "model/previews/fan/FanObjectPlacement.h"
 #include "model/previews/InlineReminderPreviews.h"

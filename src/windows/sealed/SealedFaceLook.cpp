@@ -4,7 +4,7 @@
 #include "model/appearance/NoteChromeAccentPalette.h"
 #include "model/appearance/NoteFontRegistry.h"
 #include "model/appearance/TitleFontFitting.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "windows/sharing/NoteShareText.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/SearchText.h"
 #include "model/plaintext/PlainTextOfRichText.h"
 #include "model/richtext/AttributedText.h"

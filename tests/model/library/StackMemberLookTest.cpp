@@ -2,7 +2,7 @@
 #include "model/appearance/StickyColor.h"
 #include "model/library/LibraryDragPayload.h"
 #include "model/library/stacks/StackMemberLook.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <gtest/gtest.h>
 

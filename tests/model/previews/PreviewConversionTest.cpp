@@ -4,7 +4,7 @@
 #include "model/inline/InlineItemMarkers.h"
 #include "model/inline/InlineRating.h"
 #include "model/inline/InlineTally.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/NotePreviewBuilder.h"
 #include "model/previews/PreviewConversion.h"
 #include "model/richtext/StoredRichText.h"

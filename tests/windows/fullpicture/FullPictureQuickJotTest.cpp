@@ -1,5 +1,5 @@
 #include "FullPictureCallbacksFixture.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteReminder.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/previews/fan/FanObjectControl.h"

@@ -4,7 +4,7 @@
 #include "model/appearance/StickyColor.h"
 #include "model/library/stacks/StackDropPayload.h"
 #include "model/library/stacks/StackThumbnailLook.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>

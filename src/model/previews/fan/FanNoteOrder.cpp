@@ -1,6 +1,6 @@
 #include "model/previews/fan/FanNoteOrder.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
 #include "model/values/text/TextCharacters.h"
 

@@ -1,6 +1,6 @@
 #include "model/previews/fan/FanObjectPlacement.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include "model/values/HexColorText.h"
 #include "model/values/text/TextCharacters.h"
