@@ -1,4 +1,4 @@
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfWriter.h"
 #include "objects/text/HyperlinkPromptDialog.h"
 #include "objects/text/ObjectHyperlinkTextView.h"
 #include "platform/desktop/DesktopLauncher.h"

@@ -1,6 +1,6 @@
 #include "model/export/shareable/ShareableNoteBundle.h"
 
-#include "model/richtext/RtfdPackage.h"
+#include "model/richtext/rtf/RtfdPackage.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/text/TextCharacters.h"
 

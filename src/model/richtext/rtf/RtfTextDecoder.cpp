@@ -1,4 +1,4 @@
-#include "model/richtext/RtfTextDecoder.h"
+#include "model/richtext/rtf/RtfTextDecoder.h"
 
 #include <array>
 #include <unicode/ucnv.h>

@@ -1,4 +1,4 @@
-#include "model/richtext/RtfdPackage.h"
+#include "model/richtext/rtf/RtfdPackage.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

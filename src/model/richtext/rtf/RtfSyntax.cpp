@@ -1,4 +1,4 @@
-#include "model/richtext/RtfSyntax.h"
+#include "model/richtext/rtf/RtfSyntax.h"
 
 #include <array>
 #include <charconv>

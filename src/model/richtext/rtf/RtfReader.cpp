@@ -1,8 +1,8 @@
-#include "model/richtext/RtfReader.h"
+#include "model/richtext/rtf/RtfReader.h"
 
-#include "model/richtext/RtfSyntax.h"
-#include "model/richtext/RtfTextDecoder.h"
-#include "model/richtext/RtfWords.h"
+#include "model/richtext/rtf/RtfSyntax.h"
+#include "model/richtext/rtf/RtfTextDecoder.h"
+#include "model/richtext/rtf/RtfWords.h"
 
 #include <QtCore/QHash>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/richtext/RtfReader.h"
-#include "model/richtext/RtfdPackage.h"
+#include "model/richtext/rtf/RtfReader.h"
+#include "model/richtext/rtf/RtfdPackage.h"
 
 // AttributedText to and from an RTFD package: the text as RTF, each attachment's contents as
 // a file of the package.

@@ -1,6 +1,6 @@
-#include "model/richtext/RtfWords.h"
+#include "model/richtext/rtf/RtfWords.h"
 
-#include "model/richtext/RtfSyntax.h"
+#include "model/richtext/rtf/RtfSyntax.h"
 
 #include <QtCore/QHash>
 #include <array>

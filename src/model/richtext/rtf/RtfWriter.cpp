@@ -1,7 +1,7 @@
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfWriter.h"
 
 #include "model/richtext/AttributedText.h"
-#include "model/richtext/RtfSyntax.h"
+#include "model/richtext/rtf/RtfSyntax.h"
 
 #include <QtCore/QHash>
 #include <cmath>
