@@ -1,6 +1,6 @@
 #include "editor/formatting/NoteFonts.h"
 
-#include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 #include "platform/desktop/fonts/Fonts.h"
 
 namespace NoteFonts {

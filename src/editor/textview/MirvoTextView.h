@@ -5,7 +5,7 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/textview/ListPrefixType.h"
 #include "model/appearance/AppearanceEnums.h"
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/HeadingState.h"

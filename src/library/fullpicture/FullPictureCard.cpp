@@ -8,7 +8,7 @@
 #include "library/fullpicture/FullPictureStackBadge.h"
 #include "library/fullpicture/MarqueeText.h"
 #include "model/appearance/ColorMath.h"
-#include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/objects/cards/CardTimeTexts.h"
 #include "model/previews/FullPictureCardRules.h"
 #include "model/richtext/TextHyperlink.h"

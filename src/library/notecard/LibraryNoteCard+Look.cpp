@@ -10,7 +10,7 @@
 #include "library/notecard/LibraryNoteCard+Private.h"
 #include "library/notecard/LibraryNoteCardTexts.h"
 #include "library/notecard/LibraryReminderCaptionButton.h"
-#include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"

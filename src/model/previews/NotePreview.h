@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/appearance/AppearanceEnums.h"
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/previews/fan/FanInlinePreviews.h"
 #include "model/previews/FloaterThumb.h"
 #include "model/previews/StructuredCardPreview.h"

@@ -1,6 +1,6 @@
 #include "model/previews/PreviewText.h"
 
-#include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/note/TextReminderAnchorPosition.h"
 #include "model/richtext/AttributedText.h"

@@ -1,6 +1,6 @@
 #include "widgets/pickers/InstalledFontDropdown.h"
 
-#include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/pickers/InstalledFontDropdownRow.h"

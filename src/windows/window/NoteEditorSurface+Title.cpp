@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditor.h"
-#include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 

@@ -1,5 +1,5 @@
-#include "model/appearance/NoteFontRegistry.h"
-#include "model/appearance/TitleFontFitting.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
+#include "model/appearance/fonts/TitleFontFitting.h"
 #include "model/note/FontRun.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/desktop/fonts/FontRegistry.h"

@@ -1,4 +1,4 @@
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/FileAttachment.h"
 #include "model/inline/InlineItemMarkers.h"

@@ -1,5 +1,5 @@
-#include "model/appearance/NoteFontChoice.h"
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
+#include "model/appearance/fonts/PresetFont.h"
 #include "model/codeblocks/TextHighlightPreset.h"
 #include "objects/code/CodeGutterTextView.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"

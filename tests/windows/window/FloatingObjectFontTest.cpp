@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 #include "model/appearance/AppearanceEnums.h"
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/PresetFont.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/fonts/Fonts.h"
 

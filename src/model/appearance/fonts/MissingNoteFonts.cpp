@@ -1,4 +1,4 @@
-#include "model/appearance/MissingNoteFonts.h"
+#include "model/appearance/fonts/MissingNoteFonts.h"
 
 #include <QtCore/QCoreApplication>
 

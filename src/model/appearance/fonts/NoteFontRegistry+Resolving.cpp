@@ -1,7 +1,7 @@
-#include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 
-#include "model/appearance/PresetFont.h"
-#include "model/appearance/TitleFontFitting.h"
+#include "model/appearance/fonts/PresetFont.h"
+#include "model/appearance/fonts/TitleFontFitting.h"
 #include "platform/desktop/fonts/FontRegistry.h"
 #include "platform/desktop/fonts/Fonts.h"
 

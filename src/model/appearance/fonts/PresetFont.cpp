@@ -1,4 +1,4 @@
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/PresetFont.h"
 
 #include "model/appearance/AppearanceEnums.h"
 #include "platform/desktop/fonts/Fonts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 
 // An installed family that notes may use, with the choice that names it.
 struct InstalledNoteFont

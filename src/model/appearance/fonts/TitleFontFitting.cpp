@@ -1,4 +1,4 @@
-#include "model/appearance/TitleFontFitting.h"
+#include "model/appearance/fonts/TitleFontFitting.h"
 
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/desktop/PointPaintDevice.h"

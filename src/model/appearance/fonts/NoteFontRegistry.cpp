@@ -1,4 +1,4 @@
-#include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 
 #include "platform/desktop/fonts/FontRegistry.h"
 

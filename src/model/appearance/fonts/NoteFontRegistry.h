@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/appearance/InstalledNoteFont.h"
-#include "model/appearance/MissingNoteFonts.h"
+#include "model/appearance/fonts/InstalledNoteFont.h"
+#include "model/appearance/fonts/MissingNoteFonts.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>

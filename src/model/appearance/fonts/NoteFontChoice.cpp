@@ -1,4 +1,4 @@
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 
 #include <QtCore/QHashFunctions>
 
