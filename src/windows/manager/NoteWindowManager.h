@@ -849,7 +849,8 @@ public:
 
     // The insert catalogue's commands (src/windows/slash/). `anchor` is the caret in screen
     // space; the zero rectangle places pickers and menus at the pointer. Every target looks
-    // the note up itself and does nothing without it.
+    // the note up itself and does nothing without it. No control lists the catalogue yet: the
+    // popover's insert grid calls performInsertButton directly.
     void performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
                             const Rect &anchor);
     void performInsertButton(InsertButtonID button, const QUuid &noteID) override;
