@@ -9,7 +9,7 @@
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtGui/QFont>

@@ -2,7 +2,7 @@
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 #include <QtCore/QMimeData>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "objects/code/CodeGutterTextView.h"
 #include "objects/code/LineGutterView.h"
 #include "objects/code/editor/CodeEditorCoordinator.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>

@@ -6,7 +6,7 @@
 #include "model/export/markdown/MarkdownDocument.h"
 #include "model/export/markdown/MarkdownInlineObjects.h"
 #include "model/inline/InlineItemMarkers.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 
 #include <benchmark/benchmark.h>

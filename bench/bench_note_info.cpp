@@ -2,7 +2,7 @@
 // measured by its JSON, and 200 file attachments, each looked up in a real attachment folder.
 // Taken when the face opens and after every content change while it shows; target 5 ms.
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/noteinfo/NoteInfoComputation.h"
 #include "model/values/Identifier.h"
 #include "store/attachments/AttachmentFolder.h"

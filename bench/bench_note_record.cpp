@@ -2,7 +2,7 @@
 // (the store compares two versions of a note on every update).
 
 #include "model/note/NoteCrypto.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "platform/security/InMemoryKeychain.h"
 

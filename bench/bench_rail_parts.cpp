@@ -2,7 +2,7 @@
 // note's hover-intent gate sampled, and the window stack under the pointer read for each note
 // from one snapshot of the desktop's stacking order.
 #include "model/chrome/ActionRailHoverIntentGate.h"
-#include "platform/desktop/WindowStack.h"
+#include "platform/desktop/windows/WindowStack.h"
 
 #include <benchmark/benchmark.h>
 #include <array>

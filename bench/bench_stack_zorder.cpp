@@ -1,6 +1,6 @@
 #include "BenchStackDesktop.h"
-#include "platform/desktop/RecordingWindowStacking.h"
-#include "platform/desktop/WindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
+#include "platform/desktop/windows/WindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/chrome/StackStripPanels.h"

@@ -1,6 +1,6 @@
 // Loading and saving the notes file, and what the main thread pays for a change and a save.
 #include "model/note/NoteCrypto.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/desktop/Trash.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/richtext/RtfReader.h"
-#include "model/richtext/RtfdCodec.h"
+#include "model/richtext/rtf/RtfReader.h"
+#include "model/richtext/rtf/RtfdCodec.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "popover/NoteContextPopover.h"
 
 #include "model/appearance/EditorFormattingStore.h"
-#include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/popover/PopoverAccent.h"
 #include "model/popover/PopoverPanelResizer.h"
 #include "model/popover/PopoverZoneDwell.h"

@@ -1,7 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "model/stacks/saved/StackRestoreSanitizer.h"

@@ -1,7 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "stacks/NoteStack.h"
 #include "store/NoteStore.h"

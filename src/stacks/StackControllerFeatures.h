@@ -8,7 +8,7 @@
 #include "model/stacks/saved/StackPersistenceFile.h"
 #include "model/stacks/StackValues.h"
 #include "model/values/Geometry.h"
-#include "platform/desktop/WindowStack.h"
+#include "platform/desktop/windows/WindowStack.h"
 #include "platform/process/TerminationGuard.h"
 #include "platform/time/ScheduledWork.h"
 #include "stacks/bubbles/BubbleDropTarget.h"

@@ -19,6 +19,7 @@ class SystemSleepMonitor;
 // one look; waking from sleep, a clock that was set, a new time zone and midnight drop the
 // armed alarm first, since it counted time that no longer holds. Where waking goes unreported,
 // or until the monitor knows whether it is, the time is looked at every minute. Main thread only.
+// It sits in the store rather than beside the cards because the Spring's snooze uses it too.
 class FinishAlarm final : public QObject
 {
     Q_OBJECT

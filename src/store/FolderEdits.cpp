@@ -6,7 +6,7 @@
 #include "model/note/NoteFolder.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextEquality.h"
+#include "model/values/text/TextEquality.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>

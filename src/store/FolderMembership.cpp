@@ -2,7 +2,7 @@
 
 #include "model/note/FolderNoteOrders.h"
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/appearance/StickyColor.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/preferences/AppPreferences.h"

@@ -1,6 +1,6 @@
 #include "store/NoteRepair.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 

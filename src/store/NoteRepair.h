@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Debouncer.h"

@@ -1,6 +1,6 @@
 #include "store/NoteTitleOptions.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/values/Identifier.h"
 #include "store/FolderMembership.h"

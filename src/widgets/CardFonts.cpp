@@ -1,6 +1,6 @@
 #include "widgets/CardFonts.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "widgets/InlineTitleEditor.h"
 
 #include "model/values/Logging.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "widgets/KeepsOwnUndo.h"
 
 #include <QtCore/QMimeData>

@@ -1,6 +1,6 @@
 #include "widgets/SectionSegment.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QPainter>
 

@@ -1,7 +1,7 @@
 #include "widgets/VisibleWindows.h"
 
 #include "platform/desktop/VirtualDesktops.h"
-#include "platform/desktop/WindowStackProbe.h"
+#include "platform/desktop/windows/WindowStackProbe.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>

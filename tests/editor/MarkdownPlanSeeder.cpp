@@ -1,5 +1,5 @@
 #include "SeedNotesFile.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 

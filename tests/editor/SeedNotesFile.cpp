@@ -1,7 +1,7 @@
 #include "SeedNotesFile.h"
 
 #include "model/note/NoteCrypto.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/tables/FloatingTable.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "store/files/NotesFile.h"

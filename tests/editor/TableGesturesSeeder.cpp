@@ -1,5 +1,5 @@
 #include "SeedNotesFile.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/tables/FloatingTable.h"
 
 #include <QtCore/QUuid>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/note/NoteCrypto.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "model/values/Json.h"
 #include "platform/security/InMemoryKeychain.h"

@@ -10,9 +10,9 @@ failures=0
 # One file per folder, each with an include it may have.
 lay() { mkdir -p "$tree/$(dirname "$1")"; printf '#include "%s"\n' "$2" > "$tree/$1"; }
 lay model/values/Date.h "QtCore/QString"
-lay model/note/NoteRecord.h "model/values/Date.h"
+lay model/note/record/NoteRecord.h "model/values/Date.h"
 lay platform/time/Clock.h "model/values/Date.h"
-lay store/NoteStore.h "model/note/NoteRecord.h"
+lay store/NoteStore.h "model/note/record/NoteRecord.h"
 lay sync/CloudSync.h "store/NoteStore.h"
 lay widgets/Glyphs.h "model/values/Date.h"
 lay editor/textview/MirvoTextView.h "widgets/Glyphs.h"
@@ -38,7 +38,7 @@ while IFS='|' read -r file include; do
     fi
     rm "$tree/$file"
 done <<'CASES'
-model/values/Bad.h|model/note/NoteRecord.h
+model/values/Bad.h|model/note/record/NoteRecord.h
 platform/Bad.h|store/NoteStore.h
 model/note/Bad.h|store/NoteStore.h
 store/Bad.h|sync/CloudSync.h

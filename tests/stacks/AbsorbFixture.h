@@ -3,7 +3,7 @@
 #include "DropFixture.h"
 #include "GlowPanelRuns.h"
 #include "StackTestDesktops.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/chrome/StackGlowPanel.h"
 
 // A whole stack dragged over loose notes and other stacks through the real controller, on wide

@@ -1,6 +1,6 @@
 #include "GlowPanelRuns.h"
 #include "StacksFixture.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/window/NoteWindow.h"

@@ -1,7 +1,7 @@
 #include "GlowPanelRuns.h"
 #include "StacksFixture.h"
 #include "model/stacks/StackLimits.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/window/NoteWindow.h"

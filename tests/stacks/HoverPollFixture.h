@@ -4,7 +4,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "model/stacks/hover/BarHoverPollPace.h"
-#include "platform/desktop/WindowStackProbe.h"
+#include "platform/desktop/windows/WindowStackProbe.h"
 
 #include <chrono>
 

@@ -3,7 +3,7 @@
 #include "FakeWorkspaceMonitor.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "platform/session/ManualSessionEvents.h"
 #include "windows/window/NoteWindow.h"
 

@@ -4,7 +4,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "model/stacks/StackDragSession.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "windows/window/NoteWindow.h"
 

@@ -5,7 +5,7 @@
 #include "PoppedStackMenu.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/window/NoteWindow.h"
 

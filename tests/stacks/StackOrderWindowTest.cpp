@@ -1,5 +1,5 @@
 #include "StacksFixture.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,6 +1,6 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/window/NoteWindow.h"

@@ -2,7 +2,7 @@
 #include "LogCapture.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"

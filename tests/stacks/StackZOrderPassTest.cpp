@@ -2,7 +2,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "model/stacks/StackDragSession.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"

@@ -1,6 +1,6 @@
 #include "model/note/FolderNoteOrders.h"
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "store/FolderMembership.h"
 

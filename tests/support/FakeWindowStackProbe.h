@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/WindowStackProbe.h"
+#include "platform/desktop/windows/WindowStackProbe.h"
 
 // A window stack the test lays out, topmost first; unavailable when told so. Counts its reads.
 class FakeWindowStackProbe final : public WindowStackProbe

@@ -3,7 +3,7 @@
 #include "app/menus/StatusMenuSource.h"
 #include "model/appearance/ColorMath.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 

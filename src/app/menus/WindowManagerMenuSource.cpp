@@ -3,7 +3,7 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/NewFolderPrompt.h"

@@ -1,6 +1,6 @@
 #include "editor/bridge/RichTextEditor.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 void RichTextEditor::setContent(const NoteRecord &record)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/appearance/AppearanceEnums.h"
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/preferences/CloseButtonXStyle.h"

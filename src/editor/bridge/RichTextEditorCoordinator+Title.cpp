@@ -10,7 +10,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "model/appearance/ColorMath.h"
-#include "model/appearance/TitleFontFitting.h"
+#include "model/appearance/fonts/TitleFontFitting.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QLinearGradient>

@@ -3,7 +3,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/richtext/AttributedText.h"
-#include "model/richtext/RtfdCodec.h"
+#include "model/richtext/rtf/RtfdCodec.h"
 #include "store/attachments/ImageShrinker.h"
 
 #include <QtCore/QBuffer>

@@ -11,7 +11,7 @@
 #include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -9,7 +9,7 @@
 #include "model/objects/cards/FloatingShortcut.h"
 #include "model/objects/cards/ProgressAmounts.h"
 #include "model/tables/FloatingTable.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 
 #include <QtCore/QString>
 #include <optional>

@@ -4,8 +4,8 @@
 #include "editor/clipboard/SelectionTextForms.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/richtext/AttributedText.h"
-#include "model/richtext/RtfWriter.h"
-#include "model/richtext/RtfdCodec.h"
+#include "model/richtext/rtf/RtfWriter.h"
+#include "model/richtext/rtf/RtfdCodec.h"
 #include "model/richtext/TextDocumentBridge.h"
 
 #include <QtCore/QMimeData>

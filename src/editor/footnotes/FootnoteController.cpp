@@ -6,7 +6,7 @@
 #include "editor/inline/InlineItemText.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QTextDocument>

@@ -2,7 +2,7 @@
 
 #include "editor/bridge/PendingReports.h"
 #include "model/inline/InlineFootnote.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

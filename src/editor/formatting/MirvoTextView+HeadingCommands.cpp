@@ -1,7 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/textview/TextLines.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtWidgets/QApplication>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/TextLines.h"
 #include "model/richtext/NoteListPrefix.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>

@@ -4,7 +4,7 @@
 #include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/TextLines.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAbstractTextDocumentLayout>

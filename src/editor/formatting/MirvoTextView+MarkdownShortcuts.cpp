@@ -6,7 +6,7 @@
 #include "editor/textview/TextLines.h"
 #include "model/richtext/MarkdownShortcuts.h"
 #include "model/richtext/NoteListPrefix.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>

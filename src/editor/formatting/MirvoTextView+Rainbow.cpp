@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
 #include "model/values/Rgb.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QScopedValueRollback>

@@ -1,7 +1,7 @@
 #include "editor/formatting/NoteFonts.h"
 
-#include "model/appearance/NoteFontRegistry.h"
-#include "platform/desktop/Fonts.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 namespace NoteFonts {
 

@@ -3,7 +3,7 @@
 #include "model/richtext/RedactionStoredForm.h"
 #include "model/richtext/TextFormatMapping.h"
 #include "model/values/Rgb.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 #include "platform/desktop/PointPaintDevice.h"
 
 #include <QtGui/QFontMetricsF>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/richtext/TextAttachment.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

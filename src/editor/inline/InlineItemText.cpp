@@ -3,7 +3,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>

@@ -5,7 +5,7 @@
 #include "model/inline/InlineKeywordRange.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Rgb.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>

@@ -7,7 +7,7 @@
 #include "model/keywords/KeywordIndexTerms.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>

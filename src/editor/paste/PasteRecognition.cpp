@@ -1,7 +1,7 @@
 #include "editor/paste/PasteRecognition.h"
 
 #include "model/objects/cards/LinkPreviewAddress.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QRegularExpression>
 

@@ -6,7 +6,7 @@
 #include "editor/host/NoteWindowHost.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/SelectionMenuStates.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QTextDocument>

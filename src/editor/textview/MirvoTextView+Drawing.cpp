@@ -2,7 +2,7 @@
 
 #include "editor/formatting/InlineHexColorSwatchController.h"
 #include "editor/formatting/TextFormats.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QPaintEvent>

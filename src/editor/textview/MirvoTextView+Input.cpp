@@ -1,7 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "model/richtext/TextAttribute.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QKeyEvent>

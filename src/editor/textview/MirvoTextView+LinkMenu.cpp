@@ -6,7 +6,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "model/richtext/CleanLinks.h"
 #include "model/richtext/TextDocumentBridge.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/time/Scheduler.h"
 

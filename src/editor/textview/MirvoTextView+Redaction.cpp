@@ -5,7 +5,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "model/richtext/RedactionStoredForm.h"
 #include "model/values/Rgb.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QTextCursor>

@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
 #include "model/richtext/WebLinkDetector.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>

@@ -21,7 +21,7 @@
 #include "objects/hosting/input/FloatingHitRouter.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingSelection.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>

@@ -5,14 +5,14 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/textview/ListPrefixType.h"
 #include "model/appearance/AppearanceEnums.h"
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/HeadingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Geometry.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QHash>

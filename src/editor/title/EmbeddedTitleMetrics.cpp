@@ -1,8 +1,8 @@
 #include "editor/title/EmbeddedTitleMetrics.h"
 
-#include "model/appearance/TitleFontFitting.h"
-#include "model/values/TextCharacters.h"
-#include "platform/desktop/Fonts.h"
+#include "model/appearance/fonts/TitleFontFitting.h"
+#include "model/values/text/TextCharacters.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/desktop/PointPaintDevice.h"
 
 #include <QtCore/QHash>

@@ -5,7 +5,7 @@
 #include "editor/title/MirvoTitleFieldAccessible.h"
 #include "editor/WritingTools.h"
 #include "model/values/Logging.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QFocusEvent>

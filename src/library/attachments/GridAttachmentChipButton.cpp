@@ -6,7 +6,7 @@
 #include "model/values/Rgb.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/painting/ColorMixing.h"

@@ -2,7 +2,7 @@
 
 #include "library/attachments/GridAttachmentRow.h"
 #include "library/attachments/GridAttachmentRows.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/painting/ColorMixing.h"
 
 #include <QtWidgets/QFrame>

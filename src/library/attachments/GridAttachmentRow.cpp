@@ -4,7 +4,7 @@
 #include "library/attachments/GridAttachmentTexts.h"
 #include "library/cardbody/MiniThumbnails.h"
 #include "model/attachments/GridAttachmentCategory.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/painting/ColorMixing.h"

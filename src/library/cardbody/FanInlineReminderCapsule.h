@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/cardbody/InlineRowNode.h"
-#include "model/previews/FanInlinePreviews.h"
+#include "model/previews/fan/FanInlinePreviews.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QFont>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/appearance/StickyColor.h"
-#include "model/previews/FanFullPreview.h"
-#include "model/previews/FanInlinePreviews.h"
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanFullPreview.h"
+#include "model/previews/fan/FanInlinePreviews.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "model/previews/StructuredCardPreview.h"
 #include "model/richtext/AttributedText.h"
 

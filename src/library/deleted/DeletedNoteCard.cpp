@@ -4,7 +4,7 @@
 #include "library/deleted/DeletedNoteTexts.h"
 #include "library/minis/MiniTextFit.h"
 #include "model/appearance/ColorMath.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/painting/ColorMixing.h"

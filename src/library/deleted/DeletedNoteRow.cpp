@@ -5,7 +5,7 @@
 #include "library/list/LibraryListTextStyles.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/CardSymbols.h"
 

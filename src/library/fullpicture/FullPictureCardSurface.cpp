@@ -4,7 +4,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/previews/FullPictureCardRules.h"
 #include "model/previews/NotePreview.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/painting/RoundedRectShadow.h"
 

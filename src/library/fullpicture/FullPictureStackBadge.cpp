@@ -1,7 +1,7 @@
 #include "library/fullpicture/FullPictureStackBadge.h"
 
 #include "model/values/TimingCurves.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 

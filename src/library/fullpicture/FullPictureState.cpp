@@ -2,7 +2,7 @@
 
 #include "library/fullpicture/FanQuickJotDraftModel.h"
 #include "library/fullpicture/GridScrollLiveState.h"
-#include "model/previews/FanRecencyRebalancing.h"
+#include "model/previews/fan/FanRecencyRebalancing.h"
 #include "model/previews/OverviewNoteFilter.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"

@@ -3,7 +3,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibrarySelectionColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QFontMetricsF>

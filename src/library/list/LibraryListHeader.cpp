@@ -3,7 +3,7 @@
 #include "library/list/LibraryListColumns.h"
 #include "library/list/LibraryListHeaderAccessible.h"
 #include "library/list/LibraryListTextStyles.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/CursorOnHover.h"
 #include "widgets/painting/ColorMixing.h"

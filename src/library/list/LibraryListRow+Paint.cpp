@@ -5,7 +5,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/library/LibraryRelativeDateText.h"
 #include "model/noteinfo/ByteCountText.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/CardFonts.h"
 #include "widgets/CardSymbols.h"

@@ -1,6 +1,6 @@
 #include "library/minis/MiniChipNode.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetricsF>

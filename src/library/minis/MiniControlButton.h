@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "model/values/Rgb.h"
 
 #include <QtCore/QString>

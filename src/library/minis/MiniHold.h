@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/cardbody/HeldControlRepeater.h"
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QObject>

@@ -13,7 +13,7 @@
 #include "library/minis/widgetcards/ProgressMini.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/MiniTexts.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 namespace {
 

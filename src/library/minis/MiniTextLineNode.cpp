@@ -3,7 +3,7 @@
 #include "library/cardbody/CardLayoutNodes.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/MiniTexts.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>

@@ -4,7 +4,7 @@
 #include "library/minis/MiniTextLineNode.h"
 #include "model/appearance/EmbeddedObjectSurface.h"
 #include "model/previews/minis/MiniColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QPainter>
 

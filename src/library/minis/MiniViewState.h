@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/cardbody/CardTextLinkState.h"
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QSet>

@@ -8,7 +8,7 @@
 #include "model/objects/FloatingShape.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/ShapeMiniGeometry.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QPainter>
 #include <numbers>

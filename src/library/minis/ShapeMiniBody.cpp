@@ -3,7 +3,7 @@
 #include "model/objects/FloatingShape.h"
 #include "model/previews/minis/ShapeMiniGeometry.h"
 #include "model/values/Rgb.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/appearance/StickyColor.h"
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "model/previews/StructuredCardPreview.h"
 
 #include <QtCore/QUuid>

@@ -1,7 +1,7 @@
 #include "library/notecard/LibraryContactInfo.h"
 
 #include "model/appearance/ColorMath.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "library/notecard/LibraryContactInfoPopover.h"
 #include "library/notecard/LibraryNoteCard+Private.h"
 #include "model/objects/cards/FloatingContactCard.h"
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "model/previews/StructuredCardPreview.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"

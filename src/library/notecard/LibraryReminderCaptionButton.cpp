@@ -4,7 +4,7 @@
 #include "library/notecard/LibraryCardSlotHost.h"
 #include "library/notecard/LibraryNoteCardInputs.h"
 #include "library/notecard/LibraryReminderTooltip.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/painting/ColorMixing.h"
 #include "windows/services/FullPictureCardActions.h"

@@ -3,7 +3,7 @@
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
 #include "library/sidebar/folders/SidebarFolderDrops.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "windows/services/LibraryServices.h"
 

@@ -4,7 +4,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/library/LibrarySection.h"
 #include "model/note/NoteFolder.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "store/NoteStore.h"
 
 #include <QtCore/QCoreApplication>

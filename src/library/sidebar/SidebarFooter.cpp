@@ -3,7 +3,7 @@
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarRowLook.h"
 #include "library/sidebar/SidebarState.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/GearSpin.h"
 

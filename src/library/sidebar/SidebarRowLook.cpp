@@ -4,7 +4,7 @@
 #include "library/sidebar/SidebarColors.h"
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/painting/ColorMixing.h"
 
 #include <QtCore/QCoreApplication>

@@ -3,7 +3,7 @@
 #include "library/stacks/LibraryStackCard.h"
 #include "library/stacks/LibraryStackRenameField.h"
 #include "library/stacks/LibraryStacksPaneState.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QLabel>

@@ -2,8 +2,8 @@
 
 #include "library/stacks/LibraryStacksPaneState.h"
 #include "library/stacks/StackLibraryThumbnail.h"
-#include "model/library/StackCardGrid.h"
-#include "platform/desktop/Fonts.h"
+#include "model/library/stacks/StackCardGrid.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 
 #include <QtCore/QPointer>

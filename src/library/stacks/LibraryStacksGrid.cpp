@@ -4,8 +4,8 @@
 #include "library/stacks/LibraryStackCardPlaceLog.h"
 #include "library/stacks/LibraryStacksPaneState.h"
 #include "library/stacks/LibraryStacksTextFocus.h"
-#include "model/library/StackCardGrid.h"
-#include "platform/desktop/Fonts.h"
+#include "model/library/stacks/StackCardGrid.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "windows/services/LibraryStacksServices.h"
 
 #include <QtGui/QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/library/LibraryStackCatalog.h"
+#include "model/library/stacks/LibraryStackCatalog.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QHash>

@@ -4,7 +4,7 @@
 #include "library/stacks/LibraryStacksGrid.h"
 #include "library/stacks/members/StackDetailColumn.h"
 #include "library/stacks/LibraryStacksPaneInteraction.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDragEnterEvent>

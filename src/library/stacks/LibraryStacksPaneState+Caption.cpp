@@ -1,7 +1,7 @@
 #include "library/stacks/LibraryStacksPaneState.h"
 
-#include "model/library/LibraryStackStatus.h"
-#include "model/note/NoteRecord.h"
+#include "model/library/stacks/LibraryStackStatus.h"
+#include "model/note/record/NoteRecord.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/LibraryStacksServices.h"
 

@@ -1,6 +1,6 @@
 #include "library/stacks/LibraryStacksPaneState.h"
 
-#include "model/library/StackDropPayload.h"
+#include "model/library/stacks/StackDropPayload.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/saved/SavedStackError.h"
 

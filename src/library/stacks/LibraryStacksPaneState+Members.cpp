@@ -2,8 +2,8 @@
 
 #include "library/list/LibraryScrollGuard.h"
 #include "model/library/LibraryDragPayload.h"
-#include "model/library/StackMemberLook.h"
-#include "model/note/NoteRecord.h"
+#include "model/library/stacks/StackMemberLook.h"
+#include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/LibraryStacksServices.h"

@@ -1,6 +1,6 @@
 #include "library/stacks/LibraryStacksPaneState.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/LibraryStacksServices.h"

@@ -1,9 +1,9 @@
 #include "library/stacks/LibraryStacksPaneState.h"
 
-#include "model/library/StackDropPayload.h"
-#include "model/note/NoteRecord.h"
+#include "model/library/stacks/StackDropPayload.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/LibraryStacksServices.h"

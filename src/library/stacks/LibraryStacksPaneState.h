@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/library/LibraryClickModifiers.h"
-#include "model/library/LibraryStackCatalog.h"
-#include "model/library/StackCardGrid.h"
-#include "model/library/StackCombineChoices.h"
-#include "model/library/StackMemberLook.h"
-#include "model/library/StackNotePickerRequest.h"
-#include "model/library/StackThumbnailLook.h"
+#include "model/library/stacks/LibraryStackCatalog.h"
+#include "model/library/stacks/StackCardGrid.h"
+#include "model/library/stacks/StackCombineChoices.h"
+#include "model/library/stacks/StackMemberLook.h"
+#include "model/library/stacks/StackNotePickerRequest.h"
+#include "model/library/stacks/StackThumbnailLook.h"
 #include "model/stacks/saved/SavedStackError.h"
 #include "platform/time/Clock.h"
 #include "widgets/accessibility/LibraryRowAction.h"

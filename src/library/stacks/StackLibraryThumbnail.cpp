@@ -1,7 +1,7 @@
 #include "library/stacks/StackLibraryThumbnail.h"
 
 #include "model/appearance/ColorMath.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QFontMetricsF>

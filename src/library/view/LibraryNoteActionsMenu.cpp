@@ -2,7 +2,7 @@
 
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "windows/services/LibraryServices.h"
 

@@ -1,7 +1,7 @@
 #include "library/view/LibraryPreviewRefresh.h"
 
 #include "library/view/LibraryViewState.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "windows/services/LibraryServices.h"
 

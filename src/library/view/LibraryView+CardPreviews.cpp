@@ -3,7 +3,7 @@
 #include "library/view/LibraryPreviewRefresh.h"
 #include "model/library/LibraryNotes.h"
 #include "model/library/LibraryRecentsHold.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"

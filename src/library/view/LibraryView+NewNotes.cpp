@@ -1,7 +1,7 @@
 #include "library/view/LibraryView.h"
 
 #include "model/library/LibrarySelection.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"

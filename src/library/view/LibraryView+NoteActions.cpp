@@ -4,7 +4,7 @@
 
 #include "model/library/LibraryItem.h"
 #include "model/library/LibrarySelection.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "store/deleted/DeletedNoteEntry.h"
 #include "store/deleted/RecentlyDeletedStore.h"

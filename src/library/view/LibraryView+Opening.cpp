@@ -1,7 +1,7 @@
 #include "library/view/LibraryView.h"
 
 #include "library/attachments/GridAudioPlaybackController.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/services/LibraryServices.h"

@@ -1,7 +1,7 @@
 #include "library/view/LibraryView.h"
 
 #include "model/library/LibraryNotes.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/LibraryStoreFeed.h"
 #include "store/deleted/DeletedNoteEntry.h"

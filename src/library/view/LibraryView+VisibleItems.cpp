@@ -8,7 +8,7 @@
 #include "model/library/LibraryNotes.h"
 #include "model/library/LibrarySelection.h"
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 #include "platform/time/Scheduler.h"
 #include "store/LibraryStoreFeed.h"

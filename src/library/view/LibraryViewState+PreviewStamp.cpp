@@ -1,6 +1,6 @@
 #include "library/view/LibraryViewState.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 
 qint64 LibraryViewState::floatingObjectCount(const NoteRecord &note)

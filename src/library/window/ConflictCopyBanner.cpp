@@ -1,7 +1,7 @@
 #include "library/window/ConflictCopyBanner.h"
 
 #include "library/sidebar/SidebarColors.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
 #include <QtCore/QVariantAnimation>

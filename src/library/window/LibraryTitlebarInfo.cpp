@@ -1,6 +1,6 @@
 #include "library/window/LibraryTitlebarInfo.h"
 
-#include "model/values/TextEquality.h"
+#include "model/values/text/TextEquality.h"
 
 bool LibraryTitlebarInfo::operator==(const LibraryTitlebarInfo &other) const
 {

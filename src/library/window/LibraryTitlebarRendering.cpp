@@ -4,7 +4,7 @@
 #include "library/window/LibraryTitlebarInfo.h"
 #include "library/window/LibraryTitlebarLayout.h"
 #include "model/appearance/ColorMath.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QFontMetricsF>

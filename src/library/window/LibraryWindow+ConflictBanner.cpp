@@ -5,7 +5,7 @@
 #include "library/window/ConflictCopyBanner.h"
 #include "library/window/DraggedCardOverlay.h"
 #include "model/appearance/AppDarkMode.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtWidgets/QStackedWidget>
 

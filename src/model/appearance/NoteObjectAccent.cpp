@@ -1,6 +1,6 @@
 #include "model/appearance/NoteObjectAccent.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 Rgb noteObjectAccentColor(const NoteRecord &note)
 {

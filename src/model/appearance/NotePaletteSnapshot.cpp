@@ -1,7 +1,7 @@
 #include "model/appearance/NotePaletteSnapshot.h"
 
 #include "model/appearance/ColorMath.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/StoredRichText.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 NotePaperColors NotePaperColors::of(const NoteRecord &note, bool darkMode)
 {

@@ -1,9 +1,9 @@
 #include "model/archive/ArchiveObjectBlocks.h"
 #include "model/archive/ArchiveTextHelpers.h"
 #include "model/inline/InlineFootnote.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/cards/CardTimeTexts.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>

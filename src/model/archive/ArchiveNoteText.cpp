@@ -4,11 +4,11 @@
 #include "model/archive/ArchiveObjectBlocks.h"
 #include "model/archive/ArchiveTextHelpers.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/plaintext/PlainTextOfRichText.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>

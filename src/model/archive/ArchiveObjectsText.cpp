@@ -1,10 +1,10 @@
 #include "model/archive/ArchiveAttachmentManifest.h"
 #include "model/archive/ArchiveObjectBlocks.h"
 #include "model/archive/ArchiveTextHelpers.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/cards/ContactActions.h"
 #include "model/tables/TableExport.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <numbers>

@@ -1,8 +1,8 @@
 #include "model/archive/ArchiveTextHelpers.h"
 
 #include "model/inline/InlineFootnote.h"
-#include "model/note/NoteRecord.h"
-#include "model/values/TextCharacters.h"
+#include "model/note/record/NoteRecord.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 #include <charconv>

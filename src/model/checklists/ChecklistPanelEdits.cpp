@@ -2,7 +2,7 @@
 
 #include "model/inline/InlineChecklist.h"
 #include "model/objects/FloatingChecklist.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "model/checklists/TextMeasurer.h"
 #include "model/inline/InlineChecklist.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QFont>

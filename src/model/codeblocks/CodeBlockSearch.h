@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/codeblocks/CodeSnippet.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,8 +1,8 @@
 #include "model/emoji/EmojiStickerCatalog.h"
 
-#include "model/values/EmojiText.h"
-#include "model/values/TextCharacters.h"
-#include "model/values/TextFolding.h"
+#include "model/values/text/EmojiText.h"
+#include "model/values/text/TextCharacters.h"
+#include "model/values/text/TextFolding.h"
 
 #include <QtCore/QCollator>
 #include <QtCore/QSet>

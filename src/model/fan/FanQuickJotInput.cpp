@@ -1,6 +1,6 @@
 #include "model/fan/FanQuickJotInput.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QChar>
 #include <algorithm>

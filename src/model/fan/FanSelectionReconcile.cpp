@@ -1,6 +1,6 @@
 #include "model/fan/FanSelectionReconcile.h"
 
-#include "model/values/SearchNormalization.h"
+#include "model/values/text/SearchNormalization.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/values/Rgb.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 #include <QtCore/QList>
 

@@ -3,8 +3,8 @@
 #include "model/keywords/KeywordIndexTerms.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextCharacters.h"
-#include "model/values/TextFolding.h"
+#include "model/values/text/TextCharacters.h"
+#include "model/values/text/TextFolding.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QSet>

@@ -1,7 +1,7 @@
 #include "model/insert/InsertCommand.h"
 
 #include "model/values/DisplayNameOrder.h"
-#include "model/values/TextFolding.h"
+#include "model/values/text/TextFolding.h"
 
 #include <QtCore/QCoreApplication>
 

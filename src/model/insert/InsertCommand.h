@@ -8,7 +8,8 @@
 #include <optional>
 
 // One entry of the fixed catalogue of what a user can add to a note or do to it by name: the
-// slash palette lists, searches and looks entries up here. Both lists are built on first use
+// slash palette lists, searches and looks entries up here (no palette is built yet; the
+// window manager's slash actions carry the entries out). Both lists are built on first use
 // and never change for the life of the process.
 struct InsertCommand
 {

@@ -1,7 +1,7 @@
 #include "model/jots/FloatingObjectReach.h"
 
 #include "model/jots/JotLayout.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 
 #include <QtGui/QFont>

@@ -2,7 +2,7 @@
 
 #include "model/note/HeadingRun.h"
 #include "model/richtext/AttributedText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 namespace JotHeadings {
 

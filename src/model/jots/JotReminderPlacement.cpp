@@ -3,7 +3,7 @@
 #include "model/jots/JotLayout.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/reminders/ReminderPhraseLocator.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 namespace JotReminderPlacement {
 

@@ -5,7 +5,7 @@
 #include "model/jots/JotLayout.h"
 #include "model/note/AttachmentPlaceholders.h"
 #include "model/note/HeadingRun.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/StoredRichText.h"
 
 namespace StoredJotAppend {

@@ -1,7 +1,7 @@
 #include "model/keywords/KeywordIndexTerms.h"
 
-#include "model/values/TextCharacters.h"
-#include "model/values/TextFolding.h"
+#include "model/values/text/TextCharacters.h"
+#include "model/values/text/TextFolding.h"
 
 #include <QtCore/QLocale>
 

@@ -1,6 +1,6 @@
 #include "model/library/LibraryDataModel.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 
 #include <QtCore/QHashFunctions>

@@ -1,6 +1,6 @@
 #include "model/library/LibraryItem.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>

@@ -7,7 +7,7 @@
 #include "model/library/LibrarySearchTextCache.h"
 #include "model/library/LibraryStorageSizeCache.h"
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 
 #include <QtCore/QSet>

@@ -2,7 +2,7 @@
 
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySection.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <algorithm>
 #include <ranges>

@@ -1,6 +1,6 @@
 #include "model/library/LibraryPreviewText.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QStringList>
 

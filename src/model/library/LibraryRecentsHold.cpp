@@ -1,6 +1,6 @@
 #include "model/library/LibraryRecentsHold.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>

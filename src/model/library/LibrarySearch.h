@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/values/SearchNormalization.h"
+#include "model/values/text/SearchNormalization.h"
 
 // The library's search query and the text it searches meet in the one form every search of the
 // program uses: "  Café-Bar " and "cafe bar" compare alike.

@@ -1,6 +1,6 @@
 #include "model/library/LibrarySearchTextCache.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/SearchText.h"
 #include "model/library/LibrarySearch.h"
 

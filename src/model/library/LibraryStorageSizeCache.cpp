@@ -1,6 +1,6 @@
 #include "model/library/LibraryStorageSizeCache.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 qint64 LibraryStorageSizeCache::storageBytes(const NoteRecord &note, const TotalBytes &totalBytes)
 {

@@ -1,7 +1,7 @@
 #include "model/note/FontRun.h"
 
 #include "model/richtext/FontChoiceAttribute.h"
-#include "model/values/TextEquality.h"
+#include "model/values/text/TextEquality.h"
 
 bool FontRun::operator==(const FontRun &other) const
 {

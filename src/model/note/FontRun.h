@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Json.h"
 

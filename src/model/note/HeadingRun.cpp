@@ -1,7 +1,7 @@
 #include "model/note/HeadingRun.h"
 
 #include "model/richtext/AttributedText.h"
-#include "model/values/TextEquality.h"
+#include "model/values/text/TextEquality.h"
 
 #include <algorithm>
 #include <cmath>

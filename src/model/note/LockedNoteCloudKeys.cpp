@@ -2,7 +2,7 @@
 
 #include "model/note/LockedNotePayload.h"
 #include "model/note/NoteCrypto.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "model/values/Json.h"
 #include "model/values/Logging.h"

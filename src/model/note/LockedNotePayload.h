@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 // The sealed body of a locked note: the 33 body fields of its record, under the records'
 // field names. Sealed as JSON with the note's key.

@@ -2,7 +2,7 @@
 
 #include "model/note/LockedNotePayload.h"
 #include "model/note/NoteCrypto.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "platform/security/Crypto.h"
 
 namespace LockedNoteSealing {

@@ -1,8 +1,8 @@
 #include "model/note/NoteFolder.h"
 
 #include "model/values/Identifier.h"
-#include "model/values/TextCharacters.h"
-#include "model/values/TextEquality.h"
+#include "model/values/text/TextCharacters.h"
+#include "model/values/text/TextEquality.h"
 
 #include <QtCore/QCollator>
 #include <QtCore/QCoreApplication>

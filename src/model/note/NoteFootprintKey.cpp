@@ -1,6 +1,6 @@
 #include "model/note/NoteFootprintKey.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonValue>

@@ -1,7 +1,7 @@
 #include "model/note/NoteTitles.h"
 
 #include "model/richtext/NoteListPrefix.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>

@@ -1,6 +1,6 @@
 #include "model/note/ReminderAnchor.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <array>

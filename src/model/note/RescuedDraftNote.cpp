@@ -1,6 +1,6 @@
 #include "model/note/RescuedDraftNote.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 
 NoteRecord RescuedDraftNote::make(const QString &text, Date now)

@@ -3,7 +3,7 @@
 #include "model/inline/InlineChecklist.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/tables/FloatingTable.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 QString joinedSearchText(const QList<std::optional<QString>> &pieces)
 {

@@ -1,6 +1,6 @@
 #include "model/note/SelectedTextNewNoteContent.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/StoredRichText.h"

@@ -1,6 +1,6 @@
 #include "model/note/UniqueNoteTitle.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QSet>
 

@@ -1,10 +1,10 @@
 #include "model/noteinfo/NoteInfoComputation.h"
 
 #include "model/codeblocks/CodeBlockLanguages.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/noteinfo/NoteTextStatistics.h"
 #include "model/objects/media/FileAttachmentNames.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>

@@ -1,6 +1,6 @@
 #include "model/noteinfo/NoteSummaryTexts.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "model/noteinfo/NoteTextStatistics.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QLocale>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "model/inline/InlineChecklist.h"
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "model/values/ValueEquality.h"
 
 #include <QtCore/QStringList>

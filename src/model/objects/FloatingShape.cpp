@@ -1,6 +1,6 @@
 #include "model/objects/FloatingShape.h"
 
-#include "model/values/EmojiText.h"
+#include "model/values/text/EmojiText.h"
 #include "model/values/FieldRules.h"
 #include "model/values/ValueEquality.h"
 

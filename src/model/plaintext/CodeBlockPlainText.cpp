@@ -3,7 +3,7 @@
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/richtext/AttributedText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "model/plaintext/PlainTextOfRichText.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/plaintext/RichTextChips.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RedactedText.h"

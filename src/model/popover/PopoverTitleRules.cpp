@@ -1,8 +1,8 @@
 #include "model/popover/PopoverTitleRules.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/UniqueNoteTitle.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 namespace PopoverTitleRules {
 

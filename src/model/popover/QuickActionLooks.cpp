@@ -1,7 +1,7 @@
 #include "model/popover/QuickActionLooks.h"
 
 #include "model/appearance/SystemColors.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>

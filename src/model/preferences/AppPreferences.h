@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/appearance/AppearanceEnums.h"
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/appearance/RevealPillSize.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/FolderFilter.h"

@@ -1,7 +1,7 @@
 #include "model/previews/CardBodySegments.h"
 
 #include "model/previews/MiniFrame.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/previews/FanFullPreview.h"
-#include "model/previews/FanInlinePreviews.h"
+#include "model/previews/fan/FanFullPreview.h"
+#include "model/previews/fan/FanInlinePreviews.h"
 #include "model/previews/StructuredCardPreview.h"
 #include "model/richtext/AttributedText.h"
 

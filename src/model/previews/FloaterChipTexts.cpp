@@ -6,7 +6,7 @@
 #include "model/objects/cards/FloatingCountdown.h"
 #include "model/objects/cards/FloatingFocusTimer.h"
 #include "model/objects/cards/FloatingProgress.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <cmath>

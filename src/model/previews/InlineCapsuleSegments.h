@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/previews/CardBodySegments.h"
-#include "model/previews/FanInlinePreviews.h"
+#include "model/previews/fan/FanInlinePreviews.h"
 
 #include <QtCore/QList>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/previews/FanInlinePreviews.h"
+#include "model/previews/fan/FanInlinePreviews.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
 #include "model/previews/InlineReminderPreviews.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/TextReminderAnchorPosition.h"
 #include "model/previews/PreviewText.h"

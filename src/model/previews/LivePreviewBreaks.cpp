@@ -1,6 +1,6 @@
 #include "model/previews/LivePreviewBreaks.h"
 
-#include "model/previews/FanFullPreview.h"
+#include "model/previews/fan/FanFullPreview.h"
 #include "model/previews/ObjectPreviewPlacement.h"
 #include "model/richtext/TextDocumentBridge.h"
 

@@ -1,7 +1,7 @@
 #include "model/previews/NotePreview.h"
 
 #include "model/appearance/ColorMath.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 bool NotePreview::operator==(const NotePreview &other) const
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/appearance/AppearanceEnums.h"
-#include "model/appearance/NoteFontChoice.h"
-#include "model/previews/FanInlinePreviews.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
+#include "model/previews/fan/FanInlinePreviews.h"
 #include "model/previews/FloaterThumb.h"
 #include "model/previews/StructuredCardPreview.h"
 #include "model/richtext/AttributedText.h"

@@ -1,8 +1,8 @@
 #include "model/previews/NotePreviewBuilder.h"
 
 #include "model/appearance/AppDarkMode.h"
-#include "model/appearance/NoteFontRegistry.h"
-#include "model/note/NoteRecord.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/plaintext/PlainTextOfRichText.h"
 #include "model/previews/PreviewColors.h"
 #include "model/previews/PreviewConversion.h"

@@ -1,6 +1,6 @@
 #include "model/previews/NotePreviewColors.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 
 NotePreviewColors NotePreviewColors::of(const NoteRecord &note, bool darkMode)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/previews/FanObjectPlacement.h"
+#include "model/previews/fan/FanObjectPlacement.h"
 #include "model/previews/StructuredCardPreview.h"
 
 #include <QtCore/QList>

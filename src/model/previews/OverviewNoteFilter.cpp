@@ -3,7 +3,7 @@
 #include "model/note/FolderFilter.h"
 #include "model/note/NoteFolder.h"
 #include "model/previews/NotePreview.h"
-#include "model/values/SearchNormalization.h"
+#include "model/values/text/SearchNormalization.h"
 
 #include <algorithm>
 #include <tuple>

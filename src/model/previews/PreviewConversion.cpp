@@ -1,6 +1,6 @@
 #include "model/previews/PreviewConversion.h"
 
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/InlineRating.h"
 #include "model/plaintext/RichTextChips.h"

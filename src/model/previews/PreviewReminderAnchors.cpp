@@ -1,6 +1,6 @@
 #include "model/previews/PreviewReminderAnchors.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/PreviewColors.h"
 #include "model/richtext/AttributedText.h"
 

@@ -1,8 +1,8 @@
 #include "model/previews/PreviewSegmentText.h"
 
 #include "model/values/Rgb.h"
-#include "model/values/SearchNormalization.h"
-#include "model/values/TextFolding.h"
+#include "model/values/text/SearchNormalization.h"
+#include "model/values/text/TextFolding.h"
 
 #include <QtCore/QTextBoundaryFinder>
 #include <algorithm>

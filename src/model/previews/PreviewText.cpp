@@ -1,10 +1,10 @@
 #include "model/previews/PreviewText.h"
 
-#include "model/appearance/NoteFontRegistry.h"
-#include "model/note/NoteRecord.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/TextReminderAnchorPosition.h"
 #include "model/richtext/AttributedText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFont>

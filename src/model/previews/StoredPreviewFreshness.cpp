@@ -1,6 +1,6 @@
 #include "model/previews/StoredPreviewFreshness.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/NotePreviewCache.h"
 #include "model/previews/PreviewColors.h"
 #include "model/previews/StoredPreviewRtf.h"

@@ -1,8 +1,8 @@
 #include "model/previews/StoredPreviewRtf.h"
 
 #include "model/previews/NotePreviewPair.h"
-#include "model/richtext/RtfReader.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfReader.h"
+#include "model/richtext/rtf/RtfWriter.h"
 
 #include <cmath>
 

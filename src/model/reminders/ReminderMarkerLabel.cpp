@@ -2,7 +2,7 @@
 
 #include "model/note/NoteReminder.h"
 #include "model/reminders/ReminderDateTexts.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/values/Date.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 #include <QtCore/QString>
 #include <optional>

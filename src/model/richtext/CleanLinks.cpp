@@ -1,7 +1,7 @@
 #include "model/richtext/CleanLinks.h"
 
 #include "model/richtext/WebLinkDetector.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QUrlQuery>
 #include <algorithm>

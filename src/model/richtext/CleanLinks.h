@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/richtext/AttributedText.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 #include <QtCore/QUrl>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "model/richtext/TextAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>

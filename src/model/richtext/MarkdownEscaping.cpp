@@ -1,6 +1,6 @@
 #include "model/richtext/MarkdownEscaping.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QList>
 #include <algorithm>

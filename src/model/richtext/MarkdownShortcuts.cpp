@@ -1,7 +1,7 @@
 #include "model/richtext/MarkdownShortcuts.h"
 
 #include "model/richtext/NoteListPrefix.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 

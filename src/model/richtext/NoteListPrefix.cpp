@@ -1,6 +1,6 @@
 #include "model/richtext/NoteListPrefix.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <limits>
 

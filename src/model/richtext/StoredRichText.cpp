@@ -1,7 +1,7 @@
 #include "model/richtext/StoredRichText.h"
 
 #include "model/richtext/RedactionStoredForm.h"
-#include "model/richtext/RtfdCodec.h"
+#include "model/richtext/rtf/RtfdCodec.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 

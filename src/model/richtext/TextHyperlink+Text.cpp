@@ -2,7 +2,7 @@
 
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/InertHtmlDocument.h"
-#include "model/richtext/RtfReader.h"
+#include "model/richtext/rtf/RtfReader.h"
 #include "model/richtext/WebLinkDetector.h"
 
 #include <QtCore/QMimeData>

@@ -1,7 +1,7 @@
 #include "model/richtext/TextHyperlink.h"
 
 #include "model/richtext/AttributedText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "model/values/ValueEquality.h"
 
 #include <QtCore/QSet>

@@ -1,6 +1,6 @@
 #include "model/tables/FloatingTable.h"
 
-#include "model/values/TextEquality.h"
+#include "model/values/text/TextEquality.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QJsonObject>

@@ -2,7 +2,7 @@
 
 #include "model/tables/TableNumberReading.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>

@@ -1,7 +1,7 @@
 #include "model/tables/NumericText.h"
 
 #include "model/values/LocalizedNumber.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QByteArray>
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "model/tables/FloatingTable.h"
 #include "model/tables/TableDisplayText.h"
-#include "model/values/TextCharacters.h"
-#include "model/values/TextEquality.h"
+#include "model/values/text/TextCharacters.h"
+#include "model/values/text/TextEquality.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "model/tables/TableEnvironment.h"
 #include "model/tables/TableNumberFormats.h"
 #include "model/tables/TableNumberReading.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <cmath>

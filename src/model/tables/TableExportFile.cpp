@@ -1,9 +1,9 @@
 #include "model/tables/TableExportFile.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/tables/FloatingTable.h"
 #include "model/values/AttachmentFileName.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>

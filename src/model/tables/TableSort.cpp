@@ -5,7 +5,7 @@
 #include "model/tables/TableDisplayText.h"
 #include "model/tables/TableEdit.h"
 #include "model/tables/TableEnvironment.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCollator>
 #include <QtCore/QLocale>

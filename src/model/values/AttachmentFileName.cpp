@@ -1,6 +1,6 @@
 #include "model/values/AttachmentFileName.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "model/values/HexColorText.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 bool containsNonHexDigit(QStringView text)
 {

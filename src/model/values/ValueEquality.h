@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/values/TextEquality.h"
+#include "model/values/text/TextEquality.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
 #include "objects/cards/CardChromeView.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/glyphs/GearSpin.h"
 

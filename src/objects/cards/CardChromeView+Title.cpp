@@ -1,9 +1,9 @@
 #include "objects/cards/CardChromeView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "widgets/CardFonts.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QFontMetricsF>

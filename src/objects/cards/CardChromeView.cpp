@@ -1,7 +1,7 @@
 #include "objects/cards/CardChromeView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectVisibility.h"
 #include "platform/input/KeyCodeMap.h"

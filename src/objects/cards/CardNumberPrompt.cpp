@@ -1,7 +1,7 @@
 #include "objects/cards/CardNumberPrompt.h"
 
 #include "model/values/LocalizedNumber.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>

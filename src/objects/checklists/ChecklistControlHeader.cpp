@@ -2,7 +2,7 @@
 
 #include "objects/checklists/ChecklistEditorButton.h"
 #include "objects/checklists/ChecklistEditorStyle.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QPainter>
 

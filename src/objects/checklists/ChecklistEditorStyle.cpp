@@ -1,6 +1,6 @@
 #include "objects/checklists/ChecklistEditorStyle.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtWidgets/QLabel>
 

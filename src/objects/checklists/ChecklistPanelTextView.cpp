@@ -4,7 +4,7 @@
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Logging.h"
 #include "model/values/Rgb.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/checklists/ChecklistPanelTextHost.h"
 
 #include <QtCore/QMimeData>

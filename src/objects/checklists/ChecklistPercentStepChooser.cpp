@@ -5,7 +5,7 @@
 #include "objects/checklists/ChecklistEditorStyle.h"
 #include "objects/checklists/ChecklistRoundedBox.h"
 #include "objects/checklists/PercentSlider.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QBoxLayout>

@@ -1,7 +1,7 @@
 #include "objects/checklists/ChecklistProgressGauges.h"
 
 #include "objects/checklists/ChecklistEditorStyle.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QPainter>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "objects/checklists/ChecklistRowTextView.h"
 
 #include "model/objects/FloatingChecklist.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/checklists/ChecklistPanelTextHost.h"
 
 #include <QtCore/QPointer>

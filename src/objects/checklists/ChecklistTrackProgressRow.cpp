@@ -1,6 +1,6 @@
 #include "objects/checklists/ChecklistTrackProgressRow.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

@@ -7,7 +7,7 @@
 #include "objects/checklists/ChecklistPanelShadow.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/TitleGlyphs.h"
 
 #include <QtGui/QFontMetricsF>

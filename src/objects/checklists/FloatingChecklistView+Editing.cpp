@@ -5,7 +5,7 @@
 #include "model/values/Rgb.h"
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QKeyEvent>

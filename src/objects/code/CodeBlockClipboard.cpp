@@ -3,8 +3,8 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "model/appearance/ColorMath.h"
 #include "model/objects/code/FloatingCodeBlock.h"
-#include "model/richtext/RtfReader.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfReader.h"
+#include "model/richtext/rtf/RtfWriter.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/CodeBlockTheme.h"
 

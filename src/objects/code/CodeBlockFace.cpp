@@ -4,10 +4,10 @@
 #include "model/codeblocks/CodeThemePalette.h"
 #include "model/codeblocks/SyntaxHighlighter.h"
 #include "model/codeblocks/SyntaxTheme.h"
-#include "model/richtext/RtfReader.h"
+#include "model/richtext/rtf/RtfReader.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontInfo>
 

@@ -1,10 +1,10 @@
 #include "objects/code/CodeTextBridgeCoordinator.h"
 
-#include "model/appearance/NoteFontChoice.h"
-#include "model/appearance/NoteFontRegistry.h"
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
+#include "model/appearance/fonts/PresetFont.h"
 #include "objects/code/CodeTextRuns.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>

@@ -3,7 +3,7 @@
 #include "model/codeblocks/TextHighlightPreset.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/CodeTextRuns.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>

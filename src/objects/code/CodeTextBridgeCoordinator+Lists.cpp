@@ -2,7 +2,7 @@
 
 #include "model/codeblocks/CodeTextLineMetrics.h"
 #include "model/richtext/NoteListPrefix.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QTextBlock>

@@ -5,7 +5,7 @@
 #include "model/richtext/NoteListPrefix.h"
 #include "objects/code/CodeColors.h"
 #include "objects/code/CodeTextRuns.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>

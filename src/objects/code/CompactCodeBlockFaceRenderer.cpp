@@ -2,7 +2,7 @@
 
 #include "objects/code/CodeBlockCardGeometry.h"
 #include "objects/code/CodeBlockFace.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAbstractTextDocumentLayout>

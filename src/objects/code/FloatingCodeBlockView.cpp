@@ -8,7 +8,7 @@
 #include "objects/hosting/input/FloatingHoverRelay.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/color/ObjectColorController.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"
 #include "widgets/InlineTitleEditor.h"

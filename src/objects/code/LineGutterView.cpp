@@ -2,7 +2,7 @@
 
 #include "model/codeblocks/CodeTextLineMetrics.h"
 #include "objects/code/LogicalLineIndex.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QPainter>

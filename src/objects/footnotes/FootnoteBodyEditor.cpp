@@ -1,7 +1,7 @@
 #include "objects/footnotes/FootnoteBodyEditor.h"
 
-#include "model/values/TextCharacters.h"
-#include "platform/desktop/Fonts.h"
+#include "model/values/text/TextCharacters.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/KeepsOwnUndo.h"
 
 #include <QtCore/QMimeData>

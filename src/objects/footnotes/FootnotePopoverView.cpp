@@ -1,8 +1,8 @@
 #include "objects/footnotes/FootnotePopoverView.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/footnotes/FootnoteBodyEditor.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QLocale>

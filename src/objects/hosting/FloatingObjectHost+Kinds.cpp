@@ -1,6 +1,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/cards/clicker/ClickerHosting.h"

@@ -1,7 +1,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/footnotes/NoteFloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectView.h"

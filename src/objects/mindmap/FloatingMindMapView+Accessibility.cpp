@@ -1,6 +1,6 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"
 #include "objects/mindmap/MindMapAccessibility.h"
 

@@ -1,6 +1,6 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 #include "platform/input/KeyCodeMap.h"
 

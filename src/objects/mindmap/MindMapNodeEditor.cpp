@@ -1,7 +1,7 @@
 #include "objects/mindmap/MindMapNodeEditor.h"
 
-#include "model/values/TextCharacters.h"
-#include "platform/desktop/Fonts.h"
+#include "model/values/text/TextCharacters.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Clock.h"
 #include "store/StoreLinks.h"
 #include "widgets/OverlayTextEdit.h"

@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QFontMetricsF>

@@ -8,7 +8,7 @@
 #include "objects/color/FloatingSlotColorBinding.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 using namespace ShapeGeometry;
 

@@ -1,7 +1,7 @@
 #include "objects/text/FloatingTextBoxFontSliderView.h"
 
 #include "objects/text/FloatingTextBoxView.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>

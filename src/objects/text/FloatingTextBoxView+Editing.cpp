@@ -2,7 +2,7 @@
 
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHost.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLineEdit>

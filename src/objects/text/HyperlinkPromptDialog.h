@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/richtext/TextHyperlink.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>

@@ -3,7 +3,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/DocumentHyperlinks.h"
 #include "model/richtext/TextDocumentBridge.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QTextCursor>

@@ -2,7 +2,7 @@
 
 #include "model/objects/cards/LinkPreviewAddress.h"
 #include "model/richtext/AttributedText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/text/HyperlinkPromptDialog.h"
 
 #include <QtWidgets/QApplication>

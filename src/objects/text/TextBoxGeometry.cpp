@@ -1,7 +1,7 @@
 #include "objects/text/TextBoxGeometry.h"
 
 #include "model/objects/FloatingTextBox.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "popover/actions/PopoverRowButton.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "popover/surfaces/PopoverSurfaces.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/glyphs/SymbolRegistry.h"

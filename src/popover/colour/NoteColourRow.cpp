@@ -2,7 +2,7 @@
 
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "popover/colour/ColourSwatch.h"
 #include "popover/colour/NoteColourPickerContent.h"
 #include "popover/colour/ShapeColourPicker.h"

@@ -1,6 +1,6 @@
 #include "popover/colour/ThemeListPanel.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "popover/colour/ThemePickerRow.h"
 #include "popover/surfaces/PopoverSurfaces.h"

@@ -1,6 +1,6 @@
 #include "popover/colour/ThemePickerRow.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "popover/colour/ColourSwatch.h"
 #include "popover/surfaces/PopoverSurfaces.h"
 #include "widgets/glyphs/SymbolRegistry.h"

@@ -1,7 +1,7 @@
 #include "popover/format/FontSection.h"
 
-#include "model/appearance/NoteFontRegistry.h"
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
+#include "model/appearance/fonts/PresetFont.h"
 #include "model/popover/FormatPanelValues.h"
 #include "popover/format/FontSizeSliderRow.h"
 #include "popover/format/FormatPanelButton.h"

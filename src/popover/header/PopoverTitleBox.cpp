@@ -3,7 +3,7 @@
 #include "model/popover/PopoverTitleRules.h"
 #include "model/popover/QuickActionLooks.h"
 #include "model/popover/TitleVisibilityCycle.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "popover/shell/PopoverSnapshot.h"
 #include "popover/surfaces/PopoverSurfaces.h"
 #include "store/NoteStore.h"

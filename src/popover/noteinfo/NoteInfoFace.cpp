@@ -4,7 +4,7 @@
 #include "model/noteinfo/NoteStorageUsage.h"
 #include "model/noteinfo/NoteSummaryTexts.h"
 #include "model/reminders/ReminderDateTexts.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "popover/header/PopoverQuickActions.h"
 #include "popover/menus/TintedMenus.h"
 #include "popover/noteinfo/AttachmentRowButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/popover/PopoverModes.h"
 #include "model/popover/WindowBehaviourState.h"
 #include "model/preferences/PreferenceEnums.h"

@@ -1,6 +1,6 @@
 #include "stacks/StackController.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "widgets/popovers/AnchoredAlert.h"

@@ -1,6 +1,6 @@
 #include "stacks/StackController.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackMemberLists.h"
 #include "model/stacks/actions/StackMemberOrder.h"

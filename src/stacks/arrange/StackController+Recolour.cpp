@@ -1,5 +1,5 @@
 #include "model/arrange/NoteRecolourPlan.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "store/NoteStore.h"

@@ -2,9 +2,9 @@
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Rgb.h"
-#include "platform/desktop/WindowStacking.h"
+#include "platform/desktop/windows/WindowStacking.h"
 #include "stacks/StackController.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"

@@ -1,6 +1,6 @@
 #include "stacks/chrome/StackStripPanels.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"

@@ -2,8 +2,8 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackMemberLists.h"
-#include "platform/desktop/WindowStack.h"
-#include "platform/desktop/WindowStacking.h"
+#include "platform/desktop/windows/WindowStack.h"
+#include "platform/desktop/windows/WindowStacking.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackGlowPanel.h"

@@ -1,6 +1,6 @@
 #include "stacks/StackController.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackDropMath.h"
 #include "model/stacks/StackLimits.h"

@@ -1,7 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/stacks/hover/HoverHitStep.h"
-#include "platform/desktop/WindowStack.h"
+#include "platform/desktop/windows/WindowStack.h"
 #include "stacks/NoteStack.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/chips/StackPeekActionsPanel.h"

@@ -3,7 +3,7 @@
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/StackMemberLists.h"
 #include "model/stacks/saved/UpdatedStackEntries.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"

@@ -1,7 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/stacks/StackMemberGeometryChecks.h"
-#include "platform/desktop/WindowServerPosition.h"
+#include "platform/desktop/windows/WindowServerPosition.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/flight/StackFlights.h"

@@ -1,6 +1,6 @@
 #include "stacks/monitoring/MemberWindowEvents.h"
 
-#include "platform/desktop/WindowServerPosition.h"
+#include "platform/desktop/windows/WindowServerPosition.h"
 
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>

@@ -1,7 +1,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
-#include "platform/desktop/WindowStacking.h"
+#include "platform/desktop/windows/WindowStacking.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"

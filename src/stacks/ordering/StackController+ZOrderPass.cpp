@@ -2,7 +2,7 @@
 
 #include "model/stacks/StackActionRailLayerPolicy.h"
 #include "stacks/NoteStack.h"
-#include "platform/desktop/WindowStacking.h"
+#include "platform/desktop/windows/WindowStacking.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"

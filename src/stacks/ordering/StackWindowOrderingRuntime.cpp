@@ -1,6 +1,6 @@
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 
-#include "platform/desktop/WindowStacking.h"
+#include "platform/desktop/windows/WindowStacking.h"
 #include "stacks/ordering/StackWindowInspector.h"
 
 #include <QtGui/QWindow>

@@ -1,6 +1,6 @@
 #include "stacks/peek/PeekController.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/spring/SpringController.h"

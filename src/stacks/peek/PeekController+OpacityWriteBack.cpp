@@ -1,6 +1,6 @@
 #include "stacks/peek/PeekController.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/stacks/peek/RaisedOpacityOriginals.h"
 #include "platform/defaults/UserDefaults.h"
 #include "store/NoteStore.h"

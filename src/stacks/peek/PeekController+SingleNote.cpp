@@ -1,6 +1,6 @@
 #include "stacks/peek/PeekController.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackController.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/stacks/saved/ClosedStackSnapshot.h"
-#include "windows/services/PeekDefaults.h"
-#include "windows/services/PeekServices.h"
+#include "windows/services/peek/PeekDefaults.h"
+#include "windows/services/peek/PeekServices.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -1,6 +1,6 @@
 #include "stacks/StackController.h"
 
-#include "platform/desktop/WindowStack.h"
+#include "platform/desktop/windows/WindowStack.h"
 #include "stacks/NoteStack.h"
 #include "windows/services/StackWindowServices.h"
 

@@ -1,6 +1,6 @@
 #include "store/archive/BackupFolderValidation.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Json.h"
 #include "store/files/NotesFile.h"
 #include "store/files/StoreFiles.h"

@@ -1,7 +1,7 @@
 #include "store/cloud/FetchedFolders.h"
 
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 namespace FetchedFolders {
 

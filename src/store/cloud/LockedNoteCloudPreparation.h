@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/note/LockedNoteCloudKeys.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

@@ -1,7 +1,7 @@
 #include "store/deleted/DeletedNoteEntry.h"
 
 #include "model/note/NoteTitles.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QHashFunctions>
 

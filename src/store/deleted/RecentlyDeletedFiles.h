@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Date.h"
 #include "store/StoreError.h"
 #include "store/deleted/DeletedNoteEntry.h"

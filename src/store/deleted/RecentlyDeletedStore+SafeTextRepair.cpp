@@ -1,10 +1,10 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
 #include "model/richtext/RedactedText.h"
 #include "model/values/Logging.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 #include "store/deleted/RecentlyDeletedFiles.h"
 

@@ -4,7 +4,7 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/note/LockedNoteSealing.h"
 #include "model/note/NoteCrypto.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"

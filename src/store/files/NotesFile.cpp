@@ -1,7 +1,7 @@
 #include "store/files/NotesFile.h"
 
 #include "model/note/NoteCrypto.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "store/files/DatedBackups.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/archive/ArchiveNoteText.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 #include "store/notearchive/ArchiveSidecarPlan.h"
 

@@ -1,7 +1,7 @@
 #include "store/notearchive/ArchiveSidecarPlan.h"
 
 #include "model/codeblocks/CodeBlockLanguages.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/AttachmentFileName.h"

@@ -1,6 +1,6 @@
 #include "store/sidecars/RedactionScanCache.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "store/sidecars/RichTextMigrations.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Logging.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "store/files/StoreFiles.h"

@@ -1,6 +1,6 @@
 #include "store/sidecars/RichTextSidecars.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QHash>
 

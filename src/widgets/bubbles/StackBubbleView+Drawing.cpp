@@ -1,7 +1,7 @@
 #include "widgets/bubbles/StackBubbleView.h"
 
 #include "model/appearance/SurfaceColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QFontMetricsF>

@@ -4,7 +4,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/SystemColors.h"
 #include "model/values/Logging.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/buttons/PressedLook.h"
 #include "widgets/glyphs/SymbolRegistry.h"

@@ -1,7 +1,7 @@
 #include "widgets/color/HexField.h"
 
 #include "model/appearance/ColorPickerRules.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>

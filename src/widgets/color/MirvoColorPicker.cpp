@@ -2,7 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/ColorPickerRules.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/color/ColorPreviewSwatch.h"
 #include "widgets/color/HexField.h"
 #include "widgets/color/HueStrip.h"

@@ -2,7 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/preferences/AppPreferences.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/color/SavedNoteColorSwatch.h"
 #include "widgets/glyphs/SymbolGlyphs.h"
 

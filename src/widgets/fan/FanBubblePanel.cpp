@@ -3,7 +3,7 @@
 #include "model/fan/FanBubblePlacement.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
-#include "platform/desktop/WindowInputRegion.h"
+#include "platform/desktop/windows/WindowInputRegion.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/opacity/FadedWindow.h"

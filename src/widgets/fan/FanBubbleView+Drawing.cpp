@@ -2,7 +2,7 @@
 
 #include "model/appearance/SurfaceColors.h"
 #include "model/bubbles/StackBubbleLook.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/fan/FanBubbleArtwork.h"
 
 #include <QtGui/QFontMetricsF>

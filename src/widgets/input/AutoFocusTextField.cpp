@@ -1,7 +1,7 @@
 #include "widgets/input/AutoFocusTextField.h"
 
-#include "model/values/TextCharacters.h"
-#include "platform/desktop/Fonts.h"
+#include "model/values/text/TextCharacters.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>

@@ -1,7 +1,7 @@
 #include "widgets/pickers/CloseButtonStylePicker.h"
 
 #include "model/appearance/AppDarkMode.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/CloseButtonStyleGlyphView.h"
 
 #include <QtGui/QPainter>

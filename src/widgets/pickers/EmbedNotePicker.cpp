@@ -1,9 +1,9 @@
 #include "widgets/pickers/EmbedNotePicker.h"
 
-#include "model/note/NoteRecord.h"
-#include "model/values/TextCharacters.h"
-#include "model/values/TextFolding.h"
-#include "platform/desktop/Fonts.h"
+#include "model/note/record/NoteRecord.h"
+#include "model/values/text/TextCharacters.h"
+#include "model/values/text/TextFolding.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/pickers/EmbedNotePickerRow.h"
 #include "widgets/pickers/PickerKeyMonitor.h"

@@ -1,6 +1,6 @@
 #include "widgets/pickers/EmbedNotePickerRow.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/pickers/PickerGlyphs.h"
 
 #include <QtGui/QPainter>

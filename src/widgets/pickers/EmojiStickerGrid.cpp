@@ -1,6 +1,6 @@
 #include "widgets/pickers/EmojiStickerGrid.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/pickers/PickerParts.h"
 
 #include <QtGui/QMouseEvent>

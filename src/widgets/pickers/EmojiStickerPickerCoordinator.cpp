@@ -1,6 +1,6 @@
 #include "widgets/pickers/EmojiStickerPickerCoordinator.h"
 
-#include "model/values/EmojiText.h"
+#include "model/values/text/EmojiText.h"
 #include "platform/desktop/PlacementScreenFrames.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/pickers/EmojiStickerPickerPanel.h"

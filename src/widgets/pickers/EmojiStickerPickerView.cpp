@@ -2,9 +2,9 @@
 
 #include "model/emoji/EmojiStickerCatalog.h"
 #include "model/emoji/EmojiStickerDefaults.h"
-#include "model/values/EmojiText.h"
-#include "model/values/TextCharacters.h"
-#include "platform/desktop/Fonts.h"
+#include "model/values/text/EmojiText.h"
+#include "model/values/text/TextCharacters.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/pickers/EmojiStickerGrid.h"
 #include "widgets/pickers/PickerParts.h"
 

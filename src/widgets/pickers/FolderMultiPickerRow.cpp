@@ -1,6 +1,6 @@
 #include "widgets/pickers/FolderMultiPickerRow.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/ChipGlyphs.h"
 #include "widgets/WidgetAccessibility.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/pickers/FolderMultiPickerView.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/pickers/FolderMultiPickerRow.h"
 
 #include <QtGui/QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "widgets/pickers/InstalledFontDropdown.h"
 
-#include "model/appearance/NoteFontRegistry.h"
-#include "platform/desktop/Fonts.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/pickers/InstalledFontDropdownRow.h"
 #include "widgets/pickers/PickerKeyMonitor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/appearance/InstalledNoteFont.h"
+#include "model/appearance/fonts/InstalledNoteFont.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QFont>

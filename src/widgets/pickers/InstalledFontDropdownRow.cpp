@@ -1,6 +1,6 @@
 #include "widgets/pickers/InstalledFontDropdownRow.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/pickers/InstalledFontDropdown.h"
 #include "widgets/glyphs/SymbolGlyphs.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/pickers/MenuPickerRow.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/WidgetAccessibility.h"
 
 #include <QtGui/QAccessible>

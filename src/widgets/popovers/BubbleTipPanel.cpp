@@ -1,6 +1,6 @@
 #include "widgets/popovers/BubbleTipPanel.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>

@@ -1,6 +1,6 @@
 #include "widgets/popovers/ChipTooltipPanel.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>

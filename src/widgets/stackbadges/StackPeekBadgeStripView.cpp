@@ -1,6 +1,6 @@
 #include "widgets/stackbadges/StackPeekBadgeStripView.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "widgets/stackbadges/StackPeekBadgeButton.h"
 #include "widgets/stackbadges/StackPeekBadgeStripOwner.h"
 

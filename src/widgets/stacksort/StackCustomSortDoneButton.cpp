@@ -4,7 +4,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CursorOnHover.h"
 #include "widgets/glyphs/SymbolGlyphs.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/objects/FloatingShape.h"
 #include "widgets/stickers/CostBoundedCache.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetricsF>

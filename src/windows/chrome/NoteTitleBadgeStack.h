@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "windows/chrome/TitleStatusBadges.h"
 
 #include <QtCore/QList>

@@ -1,7 +1,7 @@
 #include "windows/chrome/StatusBadgeLabel.h"
 
 #include "model/appearance/ColorMath.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "widgets/glyphs/TitleGlyphs.h"
 
 #include <QtGui/QPainter>

@@ -1,6 +1,6 @@
 #include "windows/chrome/TitleStatusBadges.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderSummaryText.h"
 #include "windows/window/NoteRootViewState.h"

@@ -1,7 +1,7 @@
 #include "windows/export/ExportSession.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"

@@ -1,11 +1,11 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/plaintext/RichTextChips.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RedactedText.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 namespace {
 

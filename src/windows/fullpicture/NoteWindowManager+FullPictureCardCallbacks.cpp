@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/note/FolderFilter.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
 #include "model/previews/NotePreview.h"
 #include "model/reminders/ReminderMinute.h"

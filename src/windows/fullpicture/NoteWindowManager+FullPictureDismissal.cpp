@@ -2,7 +2,7 @@
 
 #include "model/previews/NotePreviewCache.h"
 #include "model/values/Logging.h"
-#include "platform/desktop/ActiveDesktopWindow.h"
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "platform/time/Scheduler.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/window/NoteWindow.h"

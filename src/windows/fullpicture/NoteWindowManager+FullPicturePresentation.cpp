@@ -3,7 +3,7 @@
 #include "model/fan/FanPanelOrigin.h"
 #include "model/note/NoteFolder.h"
 #include "model/previews/OverviewNoteFilter.h"
-#include "platform/desktop/ActiveDesktopWindow.h"
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"

@@ -4,7 +4,7 @@
 #include "model/previews/NotePreview.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
-#include "platform/desktop/WindowStackProbe.h"
+#include "platform/desktop/windows/WindowStackProbe.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/services/FullPictureOverview.h"

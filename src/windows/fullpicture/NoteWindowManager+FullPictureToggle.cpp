@@ -2,7 +2,7 @@
 
 #include "model/note/FolderFilter.h"
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 #include "model/previews/OverviewNoteFilter.h"
 #include "model/values/Logging.h"

@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/emoji/EmojiStickerDefaults.h"
-#include "model/values/EmojiText.h"
+#include "model/values/text/EmojiText.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/time/Scheduler.h"

@@ -4,7 +4,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/jots/JotReminderPlacement.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderPhraseLocator.h"
 #include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"

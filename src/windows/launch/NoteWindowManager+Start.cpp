@@ -9,8 +9,8 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "store/deleted/RecentlyDeletedStore.h"
-#include "windows/services/PeekDefaults.h"
-#include "windows/services/PeekServices.h"
+#include "windows/services/peek/PeekDefaults.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>

@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/note/NoteCrypto.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "platform/security/OwnerReasons.h"
 #include "store/NoteStore.h"
 

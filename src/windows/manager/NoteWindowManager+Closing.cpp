@@ -3,7 +3,7 @@
 #include "model/note/NoteTitles.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Logging.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"

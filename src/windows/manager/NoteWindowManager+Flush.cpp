@@ -10,7 +10,7 @@
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NoteComposition.h"
 #include "windows/services/FullPictureOverview.h"
-#include "windows/services/PeekServices.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 

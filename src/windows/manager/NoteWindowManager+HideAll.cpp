@@ -2,7 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/services/PeekServices.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 

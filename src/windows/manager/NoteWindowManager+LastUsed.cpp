@@ -3,8 +3,8 @@
 #include "model/values/Identifier.h"
 #include "platform/defaults/UserDefaults.h"
 #include "store/NoteStore.h"
-#include "windows/services/PeekDefaults.h"
-#include "windows/services/PeekServices.h"
+#include "windows/services/peek/PeekDefaults.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QScreen>

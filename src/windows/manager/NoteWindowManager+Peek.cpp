@@ -2,7 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "windows/services/GlobalShortcutRegistry.h"
-#include "windows/services/PeekServices.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 
 void NoteWindowManager::handlePeekCommand(const GlobalShortcutInvocation &invocation)

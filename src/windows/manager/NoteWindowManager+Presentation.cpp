@@ -3,7 +3,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/services/PeekServices.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "store/StoreLinks.h"
 #include "windows/window/CollectionBehavior.h"

@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "platform/desktop/WindowStackProbe.h"
-#include "platform/desktop/WindowStacking.h"
+#include "platform/desktop/windows/WindowStackProbe.h"
+#include "platform/desktop/windows/WindowStacking.h"
 #include "platform/security/OwnerReasons.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/NotePlacement.h"

@@ -4,7 +4,7 @@
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/manager/NoteViewModel.h"
-#include "windows/services/PeekServices.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,6 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Logging.h"
 #include "platform/security/OwnerReasons.h"
 #include "store/NoteStore.h"

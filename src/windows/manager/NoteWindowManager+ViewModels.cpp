@@ -1,8 +1,8 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/window/NoteWindow.h"

@@ -678,7 +678,7 @@ public:
     void peekLastNote();
 
     // Peek: the single note's services.
-    // (windows/services/NoteWindowManager+PeekSingleNoteServices.cpp)
+    // (windows/services/peek/NoteWindowManager+PeekSingleNoteServices.cpp)
     void orderNoteWindowFrontRegardless(const QUuid &noteID) override;
     void bringNoteWindowForwardActivating(const QUuid &noteID) override;
     void readyNoteWindowToShow(const QUuid &noteID) override;
@@ -849,7 +849,8 @@ public:
 
     // The insert catalogue's commands (src/windows/slash/). `anchor` is the caret in screen
     // space; the zero rectangle places pickers and menus at the pointer. Every target looks
-    // the note up itself and does nothing without it.
+    // the note up itself and does nothing without it. No control lists the catalogue yet: the
+    // popover's insert grid calls performInsertButton directly.
     void performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
                             const Rect &anchor);
     void performInsertButton(InsertButtonID button, const QUuid &noteID) override;
@@ -2324,13 +2325,13 @@ public:
                                               const QHash<quint32, Rect> &current,
                                               const Rect &frame) const override;
     Rect gatherCascadeFrame(int slot, const Rect &visibleFrame, Size size) const override;
-    // Peeking members out (windows/services/NoteWindowManager+PeekServices.cpp).
+    // Peeking members out (windows/services/peek/NoteWindowManager+PeekServices.cpp).
     void pinPeekedTitleCloseButton(const QUuid &noteID) override;
     bool isNoteWindowInPlainView(const QUuid &noteID) const override;
     void askToUnlockNote(const QUuid &noteID) override;
     // Stack z-order (windows/services/NoteWindowManager+ZOrderServices.cpp).
     QList<QWidget *> visibleCodeViewerWindows() const override;
-    // Returning peeked notes (windows/services/NoteWindowManager+ReturnPeekServices.cpp).
+    // Returning peeked notes (windows/services/peek/NoteWindowManager+ReturnPeekServices.cpp).
     void closeNoteContextPopoverThen(const QUuid &noteID,
                                      std::function<void()> completion) override;
     bool noteTextViewHasKeyboard(const QUuid &noteID) const override;

@@ -11,7 +11,7 @@
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/noteactions/CardFilePreview.h"
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "windows/noteactions/PreviewImageCopies.h"
 
 #include <QtCore/QFileInfo>

@@ -1,7 +1,7 @@
 #include "windows/notes/EditorContentFlush.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/NoteListRows.h"
 #include "model/richtext/StoredRichText.h"
 #include "store/NoteStore.h"

@@ -1,6 +1,6 @@
 #include "windows/notes/NoteListUpdates.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 
 namespace NoteListUpdates {

@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/previews/CardBodySegments.h"
-#include "model/previews/FanFullPreview.h"
+#include "model/previews/fan/FanFullPreview.h"
 #include "model/previews/InlineLinePlans.h"
 #include "model/previews/InlineReminderPreviews.h"
 #include "model/previews/NotePreviewBuilder.h"

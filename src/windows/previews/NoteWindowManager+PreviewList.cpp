@@ -1,10 +1,10 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/note/FolderFilter.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/objects/media/FloatingImage.h"
-#include "model/previews/FanNoteOrder.h"
+#include "model/previews/fan/FanNoteOrder.h"
 #include "model/previews/NotePreview.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"

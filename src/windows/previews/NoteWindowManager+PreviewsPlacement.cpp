@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/LivePreviewBreaks.h"
 #include "model/previews/NotePreviewPair.h"
 #include "model/previews/ObjectPreviewPlacement.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/appearance/AppearanceEnums.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "editor/ChromeDragPhase.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "windows/sealed/SealedFaceLook.h"

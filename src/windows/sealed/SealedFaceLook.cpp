@@ -2,9 +2,9 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteChromeAccentPalette.h"
-#include "model/appearance/NoteFontRegistry.h"
-#include "model/appearance/TitleFontFitting.h"
-#include "model/note/NoteRecord.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
+#include "model/appearance/fonts/TitleFontFitting.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "model/note/FolderNoteOrders.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/NoteReminderRecurrence.h"
-#include "model/previews/FanFullPreview.h"
+#include "model/previews/fan/FanFullPreview.h"
 #include "model/previews/NotePreview.h"
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"

@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "platform/desktop/WindowStack.h"
-#include "platform/desktop/WindowStackProbe.h"
+#include "platform/desktop/windows/WindowStack.h"
+#include "platform/desktop/windows/WindowStackProbe.h"
 #include "platform/input/PointerButtons.h"
 #include "windows/launch/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"

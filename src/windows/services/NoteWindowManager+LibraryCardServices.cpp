@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/appearance/NotePaletteSnapshot.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"

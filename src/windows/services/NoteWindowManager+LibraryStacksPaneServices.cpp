@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RedactedText.h"

@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/arrange/NoteRecolourPlan.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 
 void NoteWindowManager::recolourNote(const QUuid &noteID,

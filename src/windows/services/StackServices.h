@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/chrome/PeekSide.h"
-#include "model/previews/FanNoteOrder.h"
+#include "model/previews/fan/FanNoteOrder.h"
 #include "model/values/Geometry.h"
 #include "store/deleted/DeletedNoteEntry.h"
 #include "windows/services/SavedStackListing.h"

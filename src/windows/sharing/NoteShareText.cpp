@@ -1,12 +1,12 @@
 #include "windows/sharing/NoteShareText.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/SearchText.h"
 #include "model/plaintext/PlainTextOfRichText.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/tables/TableExport.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "windows/sharing/PhoneNumberEntry.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 namespace PhoneNumberEntry {
 

@@ -5,7 +5,7 @@
 #include "platform/input/GlobalPointer.h"
 #include "store/NoteStore.h"
 #include "windows/export/LibraryExportTarget.h"
-#include "windows/services/PeekServices.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/slash/SlashExportTarget.h"
 #include "windows/window/NoteWindow.h"

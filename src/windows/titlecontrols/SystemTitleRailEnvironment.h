@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/WindowStack.h"
+#include "platform/desktop/windows/WindowStack.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 
 #include <QtCore/QObject>

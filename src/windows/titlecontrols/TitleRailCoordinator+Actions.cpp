@@ -5,7 +5,7 @@
 #include "widgets/pickers/FolderMultiPickerView.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/PeekServices.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QLoggingCategory>

@@ -3,7 +3,7 @@
 #include "model/appearance/NoteChromeAccentPalette.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "windows/window/NoteRootViewState.h"
 

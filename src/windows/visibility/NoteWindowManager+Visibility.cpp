@@ -1,6 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "platform/desktop/WindowStackProbe.h"
+#include "platform/desktop/windows/WindowStackProbe.h"
 #include "store/NoteStore.h"
 #include "windows/visibility/WindowCover.h"
 #include "windows/window/NoteWindow.h"

@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"

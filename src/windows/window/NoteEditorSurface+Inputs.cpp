@@ -2,7 +2,7 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
 
 bool NoteEditorSurface::Inputs::operator==(const Inputs &other) const

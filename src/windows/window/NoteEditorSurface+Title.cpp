@@ -2,8 +2,8 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditor.h"
-#include "model/appearance/NoteFontRegistry.h"
-#include "model/note/NoteRecord.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
+#include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 
 // The embedded title's inputs: what it shows and where its actions go. Each action holds the

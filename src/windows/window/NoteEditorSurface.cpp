@@ -8,7 +8,7 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/bridge/RichTextEditorHost.h"
 #include "model/appearance/AppDarkMode.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/NoteListRows.h"
 #include "model/values/Identifier.h"
 #include "objects/checklists/ChecklistHosting.h"

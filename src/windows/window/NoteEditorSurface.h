@@ -3,7 +3,7 @@
 #include "editor/ChromeDragPhase.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/EditorFormattingStore.h"
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "model/values/Rgb.h"
 #include "windows/window/NoteEditorResolvedAppearance.h"

@@ -4,7 +4,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NotePaperColors.h"
 #include "model/appearance/StickyColor.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QSet>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "windows/window/NoteWindow.h"
 
-#include "platform/desktop/WindowServerPosition.h"
+#include "platform/desktop/windows/WindowServerPosition.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteWindowManager.h"

@@ -1,6 +1,6 @@
 #include "windows/window/WindowLevelRule.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/services/StackMemberPlacement.h"
 

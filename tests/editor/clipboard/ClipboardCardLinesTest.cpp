@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtCore/QJsonDocument>

@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/MultiSelectionClipboard.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/PrivateTemporaryRoot.h"

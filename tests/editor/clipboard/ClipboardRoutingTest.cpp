@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/clipboard/MultiSelectionClipboard.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/PrivateTemporaryRoot.h"

@@ -1,8 +1,8 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "model/richtext/AttributedText.h"
-#include "model/richtext/RtfReader.h"
-#include "model/richtext/RtfdCodec.h"
+#include "model/richtext/rtf/RtfReader.h"
+#include "model/richtext/rtf/RtfdCodec.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>

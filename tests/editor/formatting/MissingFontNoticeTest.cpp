@@ -1,8 +1,8 @@
 #include "EditorTestSupport.h"
-#include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/note/FontRun.h"
 #include "platform/desktop/AlertRequest.h"
-#include "platform/desktop/FontRegistry.h"
+#include "platform/desktop/fonts/FontRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
-#include "model/richtext/RtfdCodec.h"
+#include "model/richtext/rtf/RtfdCodec.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
 

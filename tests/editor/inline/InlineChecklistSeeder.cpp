@@ -1,6 +1,6 @@
 #include "InlineChecklistFixture.h"
 #include "SeedNotesFile.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/StoredRichText.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/TextBoxClipboardBundle.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "store/attachments/AttachmentIOQueue.h"

@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/NoteDocumentLayout.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/desktop/PointPaintDevice.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>

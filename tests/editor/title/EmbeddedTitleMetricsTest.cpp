@@ -1,5 +1,5 @@
 #include "editor/title/EmbeddedTitleMetrics.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/title/MirvoTitleField.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "library/deleted/DeletedNoteRow.h"
 #include "library/deleted/DeletedNoteTexts.h"
 #include "model/library/LibraryWindowIdentity.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtCore/QLocale>

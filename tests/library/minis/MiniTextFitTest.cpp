@@ -1,5 +1,5 @@
 #include "library/minis/MiniTextFit.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <gtest/gtest.h>

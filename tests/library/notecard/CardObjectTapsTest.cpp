@@ -13,7 +13,7 @@
 #include "model/library/LibraryItem.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/objects/cards/FloatingContactCard.h"
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "model/previews/FloaterThumb.h"
 #include "model/previews/NotePreview.h"
 #include "model/previews/StructuredCardPreview.h"

@@ -1,5 +1,5 @@
 #include "LibraryStacksPaneFixture.h"
-#include "model/library/StackDropPayload.h"
+#include "model/library/stacks/StackDropPayload.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/values/Identifier.h"
 

@@ -2,7 +2,7 @@
 #include "library/window/LibraryTitlebarLabel.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/library/LibraryWindowIdentity.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QImage>

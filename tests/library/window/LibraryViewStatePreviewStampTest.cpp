@@ -1,5 +1,5 @@
 #include "library/view/LibraryViewState.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/note/NoteLimit.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/DeviceOwnerAuthentication.h"

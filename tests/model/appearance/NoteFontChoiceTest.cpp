@@ -1,6 +1,6 @@
 #include "model/appearance/EditorFormattingStore.h"
-#include "model/appearance/NoteFontChoice.h"
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
+#include "model/appearance/fonts/PresetFont.h"
 
 #include <QtGui/QFontInfo>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "model/appearance/NoteFontRegistry.h"
-#include "model/appearance/TitleFontFitting.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
+#include "model/appearance/fonts/TitleFontFitting.h"
 #include "model/note/FontRun.h"
 #include "platform/desktop/AlertRequest.h"
-#include "platform/desktop/FontRegistry.h"
+#include "platform/desktop/fonts/FontRegistry.h"
 
 #include <QtGui/QFontInfo>
 #include <QtTest/QSignalSpy>

@@ -1,5 +1,5 @@
-#include "model/appearance/TitleFontFitting.h"
-#include "platform/desktop/Fonts.h"
+#include "model/appearance/fonts/TitleFontFitting.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <gtest/gtest.h>
 

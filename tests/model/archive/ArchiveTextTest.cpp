@@ -1,7 +1,7 @@
 #include "model/archive/ArchiveAttachmentManifest.h"
 #include "model/archive/ArchiveNoteText.h"
 #include "model/archive/ArchiveTextHelpers.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 
 #include <QtCore/QDateTime>

@@ -1,7 +1,7 @@
 #include "model/checklists/ChecklistPanelLayout.h"
 #include "model/checklists/TextMeasurer.h"
 #include "model/inline/InlineChecklist.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFont>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "model/checklists/CachingTextMeasurer.h"
 #include "model/checklists/ChecklistPanelMotion.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
 #include "model/footnotes/FootnotePopoverPalette.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

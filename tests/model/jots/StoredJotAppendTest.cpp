@@ -1,5 +1,5 @@
 #include "model/jots/StoredJotAppend.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/StoredRichText.h"
 
 #include <gtest/gtest.h>

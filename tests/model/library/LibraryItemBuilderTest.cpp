@@ -2,7 +2,7 @@
 #include "model/appearance/StickyColor.h"
 #include "model/library/LibraryItemBuilder.h"
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 #include "model/values/Identifier.h"
 

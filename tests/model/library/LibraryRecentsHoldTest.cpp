@@ -1,5 +1,5 @@
 #include "model/library/LibraryRecentsHold.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QStringList>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "model/library/LibraryStackCatalog.h"
+#include "model/library/stacks/LibraryStackCatalog.h"
 
 #include <gtest/gtest.h>
 

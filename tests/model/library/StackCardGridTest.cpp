@@ -1,4 +1,4 @@
-#include "model/library/StackCardGrid.h"
+#include "model/library/stacks/StackCardGrid.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "model/library/StackDropPayload.h"
+#include "model/library/stacks/StackDropPayload.h"
 #include "model/values/Identifier.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/library/LibraryDragPayload.h"
-#include "model/library/StackMemberLook.h"
-#include "model/note/NoteRecord.h"
+#include "model/library/stacks/StackMemberLook.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
-#include "model/library/StackThumbnailLook.h"
-#include "model/note/NoteRecord.h"
+#include "model/library/stacks/StackThumbnailLook.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "model/note/FolderNoteOrders.h"
 #include "model/note/FolderStackOrder.h"
 #include "model/library/LibrarySortKey.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 
 #include <gtest/gtest.h>

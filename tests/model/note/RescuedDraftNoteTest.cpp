@@ -1,5 +1,5 @@
 #include "model/note/NoteCrypto.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/RescuedDraftNote.h"
 #include "platform/security/InMemoryKeychain.h"
 

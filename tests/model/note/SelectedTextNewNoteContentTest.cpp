@@ -1,5 +1,5 @@
 #include "NoteRecordTestSupport.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/SelectedTextNewNoteContent.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/FontChoiceAttribute.h"

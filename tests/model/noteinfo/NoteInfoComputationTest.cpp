@@ -1,7 +1,7 @@
 #include "model/noteinfo/NoteInfoComputation.h"
 
 #include "NoteRecordTestSupport.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/noteinfo/NoteTextStatistics.h"
 #include "store/attachments/AttachmentFolder.h"
 

@@ -1,5 +1,5 @@
 #include "model/appearance/AppearanceEnums.h"
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "model/preferences/GlobalShortcutOption.h"
 #include "model/preferences/PreferenceEnums.h"

@@ -1,4 +1,4 @@
-#include "model/previews/FanFullPreview.h"
+#include "model/previews/fan/FanFullPreview.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>

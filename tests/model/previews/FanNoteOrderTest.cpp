@@ -1,5 +1,5 @@
 #include "NoteRecordTestSupport.h"
-#include "model/previews/FanNoteOrder.h"
+#include "model/previews/fan/FanNoteOrder.h"
 
 using namespace NoteTesting;
 using FanOrdering::ContentTier;

@@ -1,5 +1,5 @@
 #include "NoteRecordTestSupport.h"
-#include "model/previews/FanObjectPlacement.h"
+#include "model/previews/fan/FanObjectPlacement.h"
 
 #include <cmath>
 #include <limits>

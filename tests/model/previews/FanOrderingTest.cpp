@@ -1,5 +1,5 @@
 #include "NoteRecordTestSupport.h"
-#include "model/previews/FanOrdering.h"
+#include "model/previews/fan/FanOrdering.h"
 
 using namespace NoteTesting;
 using FanOrdering::Candidate;

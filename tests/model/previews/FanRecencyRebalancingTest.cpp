@@ -1,7 +1,7 @@
 #include "NoteRecordTestSupport.h"
 #include "model/note/FolderFilter.h"
 #include "model/note/NoteFolder.h"
-#include "model/previews/FanRecencyRebalancing.h"
+#include "model/previews/fan/FanRecencyRebalancing.h"
 #include "model/previews/NotePreview.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "model/note/NoteFolder.h"
 #include "model/previews/NotePreview.h"
 #include "model/previews/OverviewNoteFilter.h"
-#include "model/values/SearchNormalization.h"
+#include "model/values/text/SearchNormalization.h"
 
 #include <QtCore/QLocale>
 #include <gtest/gtest.h>

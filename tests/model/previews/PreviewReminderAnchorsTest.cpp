@@ -1,4 +1,4 @@
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/PreviewColors.h"
 #include "model/previews/PreviewReminderAnchors.h"
 #include "model/richtext/AttributedText.h"

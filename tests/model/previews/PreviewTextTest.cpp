@@ -1,5 +1,5 @@
 #include "NoteRecordTestSupport.h"
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/PresetFont.h"
 #include "model/previews/PreviewText.h"
 #include "model/richtext/AttributedText.h"
 

@@ -1,5 +1,5 @@
 #include "model/codeblocks/CodeSnippet.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/NotePreviewCache.h"
 #include "model/previews/PreviewColors.h"
 #include "model/previews/StoredPreviewFreshness.h"

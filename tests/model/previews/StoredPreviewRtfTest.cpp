@@ -1,6 +1,6 @@
 #include "model/previews/StoredPreviewRtf.h"
 #include "model/richtext/AttributedText.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "RichTextGenerator.h"
 #include "TestSupport.h"
-#include "model/richtext/RtfReader.h"
-#include "model/richtext/RtfWriter.h"
-#include "model/richtext/RtfdCodec.h"
+#include "model/richtext/rtf/RtfReader.h"
+#include "model/richtext/rtf/RtfWriter.h"
+#include "model/richtext/rtf/RtfdCodec.h"
 #include "model/richtext/StoredRichText.h"
 
 #include <QtCore/QDir>

@@ -1,6 +1,6 @@
-#include "model/richtext/RtfReader.h"
-#include "model/richtext/RtfWriter.h"
-#include "model/richtext/RtfdCodec.h"
+#include "model/richtext/rtf/RtfReader.h"
+#include "model/richtext/rtf/RtfWriter.h"
+#include "model/richtext/rtf/RtfdCodec.h"
 #include "model/richtext/StoredRichText.h"
 
 #include <QtCore/QFile>

@@ -1,5 +1,5 @@
 #include "model/richtext/AttributedText.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfWriter.h"
 
 #include <QtCore/QFile>
 #include <gtest/gtest.h>

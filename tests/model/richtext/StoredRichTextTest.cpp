@@ -2,7 +2,7 @@
 #include "model/note/AttachmentPlaceholders.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/RedactionStoredForm.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfWriter.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
 

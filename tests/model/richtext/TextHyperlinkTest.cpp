@@ -2,7 +2,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/objects/ObjectColorCache.h"
 #include "model/richtext/AttributedText.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfWriter.h"
 #include "model/richtext/TextHyperlink.h"
 
 #include <QtCore/QMimeData>

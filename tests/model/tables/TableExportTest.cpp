@@ -1,4 +1,4 @@
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/tables/TableCellBounds.h"
 #include "model/tables/TableExport.h"
 #include "model/tables/TableExportFile.h"

@@ -1,5 +1,5 @@
-#include "model/values/EmojiText.h"
-#include "model/values/TextFolding.h"
+#include "model/values/text/EmojiText.h"
+#include "model/values/text/TextFolding.h"
 
 #include <QtCore/QLocale>
 #include <gtest/gtest.h>

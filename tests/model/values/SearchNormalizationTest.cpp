@@ -1,4 +1,4 @@
-#include "model/values/SearchNormalization.h"
+#include "model/values/text/SearchNormalization.h"
 
 #include <QtCore/QLocale>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "model/richtext/NoteListPrefix.h"
-#include "model/values/TextCharacters.h"
-#include "model/values/TextEquality.h"
+#include "model/values/text/TextCharacters.h"
+#include "model/values/text/TextEquality.h"
 
 #include <gtest/gtest.h>
 

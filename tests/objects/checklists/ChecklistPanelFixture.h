@@ -5,7 +5,7 @@
 #include "objects/checklists/ChecklistPanelTextHost.h"
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QTextCursor>

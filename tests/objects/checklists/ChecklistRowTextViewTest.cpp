@@ -1,5 +1,5 @@
 #include "ChecklistPanelFixture.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QClipboard>

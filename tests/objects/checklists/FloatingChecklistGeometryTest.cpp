@@ -1,5 +1,5 @@
 #include "FloatingChecklistFixture.h"
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "objects/tables/TableHosting.h"
 
 #include <QtGui/QTextCursor>

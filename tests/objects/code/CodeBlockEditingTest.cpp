@@ -1,7 +1,7 @@
 #include "CodeBlockFixture.h"
 #include "objects/code/CodeBlockClipboard.h"
-#include "model/richtext/RtfReader.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfReader.h"
+#include "model/richtext/rtf/RtfWriter.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 

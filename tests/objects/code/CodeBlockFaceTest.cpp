@@ -1,7 +1,7 @@
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "model/codeblocks/CodeThemePalette.h"
 #include "model/richtext/AttributedText.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfWriter.h"
 #include "objects/code/CodeBlockFace.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 

@@ -1,6 +1,6 @@
 #include "CodeBlockFixture.h"
 #include "model/appearance/StickyColor.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 

@@ -1,5 +1,5 @@
 #include "objects/code/editor/CodeDocumentLayout.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>

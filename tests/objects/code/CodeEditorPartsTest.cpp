@@ -1,10 +1,10 @@
-#include "model/appearance/NoteFontChoice.h"
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
+#include "model/appearance/fonts/PresetFont.h"
 #include "model/codeblocks/TextHighlightPreset.h"
 #include "objects/code/CodeGutterTextView.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/LineGutterView.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFontMetricsF>

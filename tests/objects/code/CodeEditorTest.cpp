@@ -1,10 +1,10 @@
-#include "model/richtext/RtfReader.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfReader.h"
+#include "model/richtext/rtf/RtfWriter.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/CodeGutterTextView.h"
 #include "objects/code/editor/CodeEditorCoordinator.h"
 #include "objects/code/editor/CodeSyntaxColorizer.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>

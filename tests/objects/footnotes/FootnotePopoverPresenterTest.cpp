@@ -1,5 +1,5 @@
 #include "FootnoteBalloonFixture.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/footnotes/FootnoteBodyEditor.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 

@@ -1,6 +1,6 @@
 // A note's host installs a kind only when the note holds it or something asks for it.
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/defaults/MemoryUserDefaults.h"

@@ -1,5 +1,5 @@
 #include "HostingTestSupport.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/kinds/ImageKind.h"
 

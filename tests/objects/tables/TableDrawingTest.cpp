@@ -2,7 +2,7 @@
 #include "model/tables/CellParagraphStyle.h"
 #include "objects/tables/view/TableHairlines.h"
 #include "objects/tables/view/TableText.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtGui/QFontMetricsF>

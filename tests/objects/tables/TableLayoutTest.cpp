@@ -1,6 +1,6 @@
 #include "model/tables/FloatingTable.h"
 #include "objects/tables/view/TableLayout.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <gtest/gtest.h>
 

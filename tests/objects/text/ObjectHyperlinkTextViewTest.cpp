@@ -1,8 +1,8 @@
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfWriter.h"
 #include "objects/text/HyperlinkPromptDialog.h"
 #include "objects/text/ObjectHyperlinkTextView.h"
 #include "platform/desktop/DesktopLauncher.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/desktop/LinkOpener.h"
 
 #include <QtCore/QMimeData>

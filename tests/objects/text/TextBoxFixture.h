@@ -3,7 +3,7 @@
 #include "../../editor/TestFloatingFootnotes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHosting.h"

@@ -2,7 +2,7 @@
 #include "TextBoxFixture.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxEditor.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/ManualScheduler.h"
 #include "widgets/opacity/WidgetOpacity.h"
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "XvfbChild.h"
 #include "XvfbOpenbox.h"
-#include "platform/desktop/ActiveDesktopWindow.h"
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
 
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>

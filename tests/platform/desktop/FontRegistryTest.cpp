@@ -1,4 +1,4 @@
-#include "platform/desktop/FontRegistry.h"
+#include "platform/desktop/fonts/FontRegistry.h"
 
 #include <QtGui/QFontInfo>
 #include <gtest/gtest.h>

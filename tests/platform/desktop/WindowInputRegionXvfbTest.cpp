@@ -2,7 +2,7 @@
 #include "XcbInputShape.h"
 #include "XvfbChild.h"
 #include "XvfbOpenbox.h"
-#include "platform/desktop/WindowInputRegion.h"
+#include "platform/desktop/windows/WindowInputRegion.h"
 #include "platform/desktop/X11Connection.h"
 
 #include <QtCore/QList>

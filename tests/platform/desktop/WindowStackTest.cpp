@@ -1,5 +1,5 @@
-#include "platform/desktop/WindowStack.h"
-#include "platform/desktop/WindowStackProbe.h"
+#include "platform/desktop/windows/WindowStack.h"
+#include "platform/desktop/windows/WindowStackProbe.h"
 #include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/input/GlobalPointer.h"
 

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 #include "XvfbChild.h"
 #include "XvfbOpenbox.h"
-#include "platform/desktop/WindowStackProbe.h"
-#include "platform/desktop/WindowStacking.h"
+#include "platform/desktop/windows/WindowStackProbe.h"
+#include "platform/desktop/windows/WindowStacking.h"
 #include "platform/desktop/X11Connection.h"
 
 #include <QtCore/QStandardPaths>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "XvfbChild.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "platform/desktop/WindowStackProbe.h"
+#include "platform/desktop/windows/WindowStackProbe.h"
 #include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/desktop/X11Connection.h"
 #include "platform/input/GlobalPointer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/popover/WindowBehaviourState.h"
 #include "objects/media/images/ImageHosting.h"
 #include "popover/shell/PopoverSnapshot.h"

@@ -1,5 +1,5 @@
 #include "../../windows/WindowsFixture.h"
-#include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/popover/PopoverPanelResizer.h"
 #include "model/popover/PopoverZoneDwell.h"
 #include "platform/desktop/AccessibilitySettings.h"

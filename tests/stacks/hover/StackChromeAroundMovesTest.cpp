@@ -1,7 +1,7 @@
 #include "DropFixture.h"
 #include "FakeStackHoverEnvironment.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "widgets/stackbar/StackBarPanel.h"

@@ -1,6 +1,6 @@
 #include "../../support/FakeWindowStackProbe.h"
 #include "StacksFixture.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 
 #include <algorithm>

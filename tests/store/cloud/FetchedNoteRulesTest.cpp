@@ -1,7 +1,7 @@
 #include "model/note/LockedNotePayload.h"
 #include "model/note/LockedNoteSealing.h"
 #include "model/note/NoteCrypto.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "store/cloud/ConflictCopyTitles.h"

@@ -1,4 +1,4 @@
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 #include "store/notearchive/ArchiveAssembly.h"
 #include "store/notearchive/ArchiveFolder.h"

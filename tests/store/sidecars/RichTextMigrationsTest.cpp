@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "store/files/StorePaths.h"
 #include "store/sidecars/RichTextMigrations.h"

@@ -1,4 +1,4 @@
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "platform/time/ManualScheduler.h"
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "widgets/pickers/EmbedNotePickerRow.h"

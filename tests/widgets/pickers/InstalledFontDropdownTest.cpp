@@ -1,5 +1,5 @@
-#include "model/appearance/NoteFontRegistry.h"
-#include "platform/desktop/FontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
+#include "platform/desktop/fonts/FontRegistry.h"
 #include "platform/time/ManualScheduler.h"
 #include "widgets/pickers/InstalledFontDropdown.h"
 #include "widgets/pickers/InstalledFontDropdownRow.h"

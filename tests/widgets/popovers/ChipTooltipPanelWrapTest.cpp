@@ -1,4 +1,4 @@
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/popovers/ChipTooltipPanel.h"
 
 #include <QtGui/QFontMetricsF>

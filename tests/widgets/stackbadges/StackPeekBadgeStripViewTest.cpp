@@ -1,5 +1,5 @@
 #include "model/appearance/ColorMath.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "widgets/stackbadges/StackPeekBadgeButton.h"
 #include "widgets/stackbadges/StackPeekBadgeStripOwner.h"
 #include "widgets/stackbadges/StackPeekBadgeStripView.h"

@@ -1,7 +1,7 @@
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "widgets/glyphs/TitleGlyphs.h"
 #include "windows/chrome/StatusBadgeButton.h"
 #include "windows/chrome/TitleStatusBadges.h"

@@ -1,7 +1,7 @@
 #include "FullPictureCallbacksFixture.h"
 #include "ShownBoxes.h"
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtTest/QSignalSpy>
 

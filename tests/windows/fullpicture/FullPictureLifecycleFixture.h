@@ -2,7 +2,7 @@
 
 #include "../WindowsFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/desktop/ActiveDesktopWindow.h"
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QSet>

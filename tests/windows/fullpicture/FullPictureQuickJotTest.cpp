@@ -1,8 +1,8 @@
 #include "FullPictureCallbacksFixture.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteReminder.h"
 #include "model/objects/FloatingChecklist.h"
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "windows/services/FullPictureCardActions.h"
 
 #include <limits>

@@ -1,5 +1,5 @@
 #include "FullPictureCallbacksFixture.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "FullPictureCallbacksFixture.h"
 #include "model/library/LibrarySortKey.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 using namespace Qt::StringLiterals;
 

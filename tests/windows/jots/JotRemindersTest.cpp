@@ -2,7 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/reminders/JotBarReminderOption.h"
 
 #include <QtCore/QDateTime>

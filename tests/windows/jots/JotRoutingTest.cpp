@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteLimit.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingTextBox.h"
 #include "windows/launch/WelcomeNoteText.h"
 #include "windows/services/PreferenceAssignment.h"

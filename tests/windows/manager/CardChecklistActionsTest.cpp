@@ -5,7 +5,7 @@
 #include "model/objects/FloatingChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanObjectControl.h"
 
 namespace {
 

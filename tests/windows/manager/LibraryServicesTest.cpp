@@ -2,7 +2,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/services/LibraryServices.h"

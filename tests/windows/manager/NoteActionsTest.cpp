@@ -5,7 +5,7 @@
 #include "model/objects/cards/FloatingClicker.h"
 #include "model/objects/cards/FloatingProgress.h"
 #include "store/StoreLinks.h"
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/noteactions/PreviewImageCopies.h"
 

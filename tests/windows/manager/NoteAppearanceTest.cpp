@@ -1,7 +1,7 @@
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "windows/window/NoteEditorResolvedAppearance.h"
 #include "windows/window/NoteRootViewState.h"
 #include "windows/manager/NoteViewModel.h"

@@ -1,6 +1,6 @@
 #include "../WindowsFixture.h"
 #include "model/inline/InlineTally.h"
-#include "model/previews/FanFullPreview.h"
+#include "model/previews/fan/FanFullPreview.h"
 #include "model/richtext/StoredRichText.h"
 
 using namespace Qt::StringLiterals;

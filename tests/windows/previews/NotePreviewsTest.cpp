@@ -1,7 +1,7 @@
 #include "../WindowsFixture.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/InlineTally.h"
-#include "model/previews/FanFullPreview.h"
+#include "model/previews/fan/FanFullPreview.h"
 #include "model/previews/NotePreviewPair.h"
 #include "model/previews/StoredPreviewRtf.h"
 #include "model/richtext/StoredRichText.h"

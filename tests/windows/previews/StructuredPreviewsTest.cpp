@@ -6,7 +6,7 @@
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/objects/media/FloatingVideo.h"
-#include "model/previews/FanFullPreview.h"
+#include "model/previews/fan/FanFullPreview.h"
 #include "model/previews/StructuredCardPreview.h"
 #include "model/tables/FloatingTable.h"
 #include "store/attachments/AttachmentFolder.h"

@@ -1,5 +1,5 @@
 #include "model/appearance/ColorMath.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "windows/sealed/SealedFaceLook.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "model/inline/InlineChecklistItem.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingTextBox.h"
 #include "model/richtext/AttributedText.h"
 #include "windows/sharing/NoteShareText.h"

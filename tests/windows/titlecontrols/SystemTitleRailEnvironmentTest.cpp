@@ -1,7 +1,7 @@
 #include "FakeGlobalPointer.h"
 #include "FakeWindowStackProbe.h"
 #include "FakeWorkspaceMonitor.h"
-#include "platform/desktop/RecordingWindowStacking.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "windows/titlecontrols/SystemTitleRailEnvironment.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,7 +1,7 @@
 #include "FakeVoiceRecorder.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "platform/media/SpeechTranscriber.h"
 #include "store/files/StorePaths.h"
 #include "popover/NoteContextPopover.h"

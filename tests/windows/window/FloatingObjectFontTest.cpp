@@ -1,8 +1,8 @@
 #include "WindowsFixture.h"
 #include "model/appearance/AppearanceEnums.h"
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/PresetFont.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 // The font of text inside objects comes from the note that hosts them.
 class FloatingObjectFontTest : public WindowsFixture

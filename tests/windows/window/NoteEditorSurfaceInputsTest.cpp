@@ -1,5 +1,5 @@
 #include "model/appearance/StickyColor.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
 #include "windows/window/NoteEditorSurface.h"
 

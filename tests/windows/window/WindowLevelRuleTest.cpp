@@ -1,4 +1,4 @@
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/window/WindowLevelRule.h"

@@ -2,7 +2,7 @@
 
 #include "model/inline/InlineChecklist.h"
 #include "model/richtext/AttributedText.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 #include <QtCore/QLatin1StringView>
 #include <QtCore/QSet>

@@ -2,7 +2,7 @@
 
 #include "editor/bridge/PendingReports.h"
 #include "model/inline/FileAttachment.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 #include "objects/references/chips/FileChipTheme.h"
 
 #include <QtCore/QList>

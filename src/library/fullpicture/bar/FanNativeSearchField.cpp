@@ -2,7 +2,7 @@
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/fan/FanBarMetrics.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/input/CompositionProbe.h"
 

@@ -5,7 +5,7 @@
 #include "library/fullpicture/FullPictureState.h"
 #include "library/fullpicture/quickjot/FanQuickJotReminderBar.h"
 #include "library/fullpicture/quickjot/FanQuickJotTextView.h"
-#include "model/appearance/NoteFontRegistry.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/previews/NotePreview.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"

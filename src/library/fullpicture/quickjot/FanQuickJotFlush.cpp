@@ -2,7 +2,7 @@
 
 #include "library/fullpicture/FanQuickJotDraftModel.h"
 #include "library/fullpicture/FullPictureState.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 bool flushFanQuickJot(FullPictureState &state)
 {

@@ -4,7 +4,7 @@
 #include "library/fullpicture/FullPictureState.h"
 #include "library/fullpicture/quickjot/FanQuickJotPill.h"
 #include "library/fullpicture/quickjot/FanQuickJotReminderSummary.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtWidgets/QBoxLayout>
 

@@ -3,7 +3,7 @@
 #include "library/fullpicture/FullPictureState.h"
 #include "model/reminders/ReminderConfirmDateText.h"
 #include "model/reminders/ReminderDateTexts.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Clock.h"
 #include "widgets/CardSymbols.h"
 

@@ -4,7 +4,7 @@
 #include "model/fan/FanQuickJotInput.h"
 #include "model/reminders/ReminderDetector.h"
 #include "model/richtext/TextDocumentBridge.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/KeepsOwnUndo.h"
 #include "widgets/input/CompositionProbe.h"

@@ -3,7 +3,7 @@
 #include "model/appearance/OverviewChromeColors.h"
 #include "model/values/SpringEasing.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "library/fullpicture/bar/FanCapsuleButtonStyle.h"
 #include "model/appearance/OverviewChromeColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 
 #include <QtGui/QFontMetricsF>

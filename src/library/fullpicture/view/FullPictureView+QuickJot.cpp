@@ -9,7 +9,7 @@
 #include "model/fan/FanCardScrollModel.h"
 #include "model/fan/FanKeyRouting.h"
 #include "model/reminders/ReminderDetector.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/input/KeyEventCode.h"
 #include "platform/time/Scheduler.h"

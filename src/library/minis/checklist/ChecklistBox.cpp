@@ -6,7 +6,7 @@
 #include "library/minis/checklist/ChecklistPlainButton.h"
 #include "library/minis/checklist/ChecklistWave.h"
 #include "model/objects/ChecklistCompletionStyle.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 
 #include <QtGui/QPainter>

@@ -8,7 +8,7 @@
 #include "model/previews/minis/ChecklistDraft.h"
 #include "model/previews/minis/ChecklistMiniRules.h"
 #include "model/previews/minis/MiniColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -9,7 +9,7 @@
 #include "library/minis/checklist/ChecklistEditing.h"
 #include "library/minis/checklist/ChecklistRuleNode.h"
 #include "model/previews/minis/MiniTexts.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 
 #include <QtGui/QPainter>

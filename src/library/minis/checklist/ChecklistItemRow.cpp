@@ -7,7 +7,7 @@
 #include "library/minis/checklist/ChecklistEditing.h"
 #include "library/minis/checklist/ChecklistItemTextNode.h"
 #include "library/minis/checklist/ChecklistPlainButton.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 namespace {
 

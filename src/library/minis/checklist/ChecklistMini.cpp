@@ -10,7 +10,7 @@
 #include "library/minis/checklist/ChecklistMiniBuild.h"
 #include "library/minis/checklist/ChecklistRuleNode.h"
 #include "library/minis/checklist/ChecklistWave.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <utility>
 

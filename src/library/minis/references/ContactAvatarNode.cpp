@@ -1,7 +1,7 @@
 #include "library/minis/references/ContactAvatarNode.h"
 
 #include "model/previews/minis/ImageMiniRules.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 
 #include <QtCore/QBuffer>

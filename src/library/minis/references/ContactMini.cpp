@@ -10,7 +10,7 @@
 #include "model/objects/cards/ContactActions.h"
 #include "model/previews/minis/ContactMiniTexts.h"
 #include "model/previews/minis/MiniColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "library/minis/MiniTextLineNode.h"
 #include "model/previews/minis/DocumentGlyphGeometry.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

@@ -10,7 +10,7 @@
 #include "library/minis/references/ReferenceMinis.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/ReferenceMiniTexts.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -16,7 +16,7 @@
 #include "model/previews/minis/TableMiniRules.h"
 #include "model/richtext/TextAttributes.h"
 #include "model/richtext/TextHyperlink.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 namespace {
 

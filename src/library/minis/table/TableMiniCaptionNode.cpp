@@ -1,6 +1,6 @@
 #include "library/minis/table/TableMiniCaptionNode.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QPainter>
 #include <algorithm>

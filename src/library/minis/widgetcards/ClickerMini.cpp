@@ -8,7 +8,7 @@
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/WidgetMiniTexts.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardFonts.h"
 
 namespace {

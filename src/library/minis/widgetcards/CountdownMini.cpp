@@ -9,7 +9,7 @@
 #include "model/appearance/EmbeddedObjectSurface.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/WidgetMiniTexts.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/CardFonts.h"
 

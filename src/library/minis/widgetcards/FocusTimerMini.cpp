@@ -11,7 +11,7 @@
 #include "library/minis/widgetcards/FocusClockTicker.h"
 #include "model/previews/minis/FocusMiniRules.h"
 #include "model/previews/minis/MiniColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardFonts.h"
 #include "widgets/CardSymbols.h"
 

@@ -7,7 +7,7 @@
 #include "model/objects/FloatingMindMap.h"
 #include "model/previews/minis/MindMapOutline.h"
 #include "model/previews/minis/MiniColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardFonts.h"
 
 #include <QtGui/QPainter>

@@ -4,7 +4,7 @@
 #include "library/minis/MiniViewState.h"
 #include "library/minis/widgetcards/ProgressBarNode.h"
 #include "library/minis/widgetcards/ProgressMiniSource.h"
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "model/previews/minis/ProgressMiniRules.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/time/Scheduler.h"

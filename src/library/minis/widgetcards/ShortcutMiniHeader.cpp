@@ -5,7 +5,7 @@
 #include "library/minis/widgetcards/WidgetMiniCard.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/WidgetMiniTexts.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 
 #include <QtGui/QPainter>

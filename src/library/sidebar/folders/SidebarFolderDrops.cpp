@@ -4,7 +4,7 @@
 #include "library/sidebar/SidebarState.h"
 #include "model/library/LibraryDragPayload.h"
 #include "model/library/LibrarySection.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 
 namespace SidebarFolderDrops {

@@ -1,7 +1,7 @@
 #include "library/sidebar/folders/SidebarFolderNameField.h"
 
 #include "model/values/Logging.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/input/ApplicationEventMonitor.h"
 

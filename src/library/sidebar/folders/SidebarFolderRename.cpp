@@ -4,7 +4,7 @@
 #include "library/sidebar/SidebarState.h"
 #include "library/sidebar/folders/SidebarFolderRules.h"
 #include "model/note/NoteFolder.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 

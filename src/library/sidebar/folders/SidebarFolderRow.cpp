@@ -10,7 +10,7 @@
 #include "library/sidebar/folders/SidebarFolderRules.h"
 #include "model/values/SpringEasing.h"
 #include "model/values/TimingCurves.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"

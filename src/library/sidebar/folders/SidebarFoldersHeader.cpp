@@ -4,7 +4,7 @@
 #include "library/sidebar/SidebarRowLook.h"
 #include "library/sidebar/SidebarState.h"
 #include "library/sidebar/folders/SidebarFolderRename.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QPainter>

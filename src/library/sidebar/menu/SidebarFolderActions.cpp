@@ -4,7 +4,7 @@
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarState.h"
 #include "model/note/NoteFolder.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "store/FolderEdits.h"
 #include "store/NoteStore.h"
 

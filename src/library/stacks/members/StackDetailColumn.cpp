@@ -6,7 +6,7 @@
 #include "library/stacks/members/StackMemberList.h"
 #include "library/stacks/members/StackMemberRow.h"
 #include "model/appearance/AppDarkMode.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>

@@ -7,7 +7,7 @@
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
 #include "model/library/LibrarySelectionColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 

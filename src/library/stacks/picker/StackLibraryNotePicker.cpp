@@ -5,7 +5,7 @@
 #include "library/stacks/picker/StackNotePickerListModel.h"
 #include "library/stacks/picker/StackNotePickerRowDelegate.h"
 #include "model/stacks/saved/SavedStackError.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>

@@ -2,7 +2,7 @@
 
 #include "library/empty/LibraryEmptyStateLook.h"
 #include "library/stacks/picker/StackNotePickerListModel.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "library/stacks/picker/StackNotePickerSource.h"
 
 #include "model/note/NoteFolder.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "store/NoteStore.h"

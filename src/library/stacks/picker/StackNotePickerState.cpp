@@ -1,7 +1,7 @@
 #include "library/stacks/picker/StackNotePickerState.h"
 
-#include "model/library/StackNotePickerRules.h"
-#include "model/note/NoteRecord.h"
+#include "model/library/stacks/StackNotePickerRules.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QHash>
 

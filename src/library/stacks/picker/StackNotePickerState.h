@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/library/StackNotePickerRequest.h"
+#include "model/library/stacks/StackNotePickerRequest.h"
 #include "library/stacks/picker/StackNotePickerSource.h"
 #include "model/values/Rgb.h"
 

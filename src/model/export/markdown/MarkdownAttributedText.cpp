@@ -3,7 +3,7 @@
 #include "model/note/HeadingRun.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/NoteListPrefix.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 

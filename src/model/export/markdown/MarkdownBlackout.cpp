@@ -3,7 +3,7 @@
 #include "model/export/markdown/MarkdownInline.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RedactedText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 using namespace Qt::StringLiterals;
 

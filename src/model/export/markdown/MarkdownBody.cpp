@@ -3,9 +3,9 @@
 #include "model/export/markdown/MarkdownBodyPending.h"
 #include "model/export/markdown/MarkdownBodyState.h"
 #include "model/export/markdown/sections/MarkdownObjectSections.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderDateTexts.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QFileInfo>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "model/export/markdown/MarkdownBlackout.h"
 #include "model/export/markdown/MarkdownBody.h"
 #include "model/export/markdown/MarkdownInlineObjects.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 
 QString markdownDocumentText(const NoteRecord &exportCopy, const AttributedText &textWithMarkers,

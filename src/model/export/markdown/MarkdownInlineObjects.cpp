@@ -2,7 +2,7 @@
 
 #include "model/export/markdown/MarkdownBlackout.h"
 #include "model/inline/InlineItemMarkers.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/plaintext/RichTextChips.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/AttachmentFileName.h"

@@ -4,7 +4,7 @@
 #include "model/inline/InlineChecklistItem.h"
 #include "model/inline/InlineFootnote.h"
 #include "model/values/Logging.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUrl>

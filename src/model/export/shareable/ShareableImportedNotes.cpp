@@ -1,7 +1,7 @@
 #include "model/export/shareable/ShareableImportedNotes.h"
 
 #include "model/export/shareable/ShareableImportLimits.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <algorithm>
 

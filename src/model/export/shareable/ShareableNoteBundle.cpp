@@ -1,8 +1,8 @@
 #include "model/export/shareable/ShareableNoteBundle.h"
 
-#include "model/richtext/RtfdPackage.h"
+#include "model/richtext/rtf/RtfdPackage.h"
 #include "model/richtext/StoredRichText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QSet>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/export/shareable/ShareableImportError.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Date.h"
 #include "model/values/JsonError.h"
 

@@ -1,6 +1,6 @@
 #include "model/objects/cards/ContactActions.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QLocale>
 #include <cmath>

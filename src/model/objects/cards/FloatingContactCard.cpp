@@ -2,7 +2,7 @@
 
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/values/FieldRules.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "model/values/ValueEquality.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "model/objects/cards/FloatingLinkPreview.h"
 
 #include "model/values/FieldRules.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "model/values/ValueEquality.h"
 
 JsonResult<FloatingLinkPreview> Json<FloatingLinkPreview>::read(const QJsonValue &value)

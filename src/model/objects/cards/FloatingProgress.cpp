@@ -3,7 +3,7 @@
 #include "model/objects/cards/ProgressAmounts.h"
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QSet>
 #include <algorithm>

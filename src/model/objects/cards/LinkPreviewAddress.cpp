@@ -1,6 +1,6 @@
 #include "model/objects/cards/LinkPreviewAddress.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 namespace LinkPreviewAddress {
 

@@ -2,7 +2,7 @@
 
 #include "model/values/IcuNumberFormat.h"
 #include "model/values/LocalizedNumber.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>

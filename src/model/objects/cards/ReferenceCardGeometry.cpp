@@ -1,7 +1,7 @@
 #include "model/objects/cards/ReferenceCardGeometry.h"
 
 #include "model/appearance/AppearanceEnums.h"
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/PresetFont.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingLinkPreview.h"

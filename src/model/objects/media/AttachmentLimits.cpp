@@ -2,7 +2,7 @@
 
 #include "model/objects/media/ImageHeader.h"
 #include "model/values/Geometry.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "model/values/AttachmentFileName.h"
 #include "model/values/FieldRules.h"
 #include "model/values/Logging.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "model/values/ValueEquality.h"
 
 #include <QtCore/QCoreApplication>

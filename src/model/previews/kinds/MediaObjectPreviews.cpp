@@ -5,7 +5,7 @@
 #include "model/objects/media/FloatingVideo.h"
 #include "model/previews/StructuredCardPlacement.h"
 #include "model/previews/kinds/ObjectPreviewBasics.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <cmath>
 

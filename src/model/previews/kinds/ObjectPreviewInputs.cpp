@@ -1,9 +1,9 @@
 #include "model/previews/kinds/ObjectPreviewInputs.h"
 
-#include "model/previews/FanObjectPlacement.h"
+#include "model/previews/fan/FanObjectPlacement.h"
 #include "model/previews/PreviewGraphemes.h"
 #include "model/previews/StructuredCardPlacement.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "model/richtext/TextAttributes.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/TableDisplayText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 

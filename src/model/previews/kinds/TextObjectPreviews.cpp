@@ -6,7 +6,7 @@
 #include "model/previews/kinds/ObjectPreviewBasics.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextAttributes.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 namespace ObjectPreviews {
 

@@ -1,6 +1,6 @@
 #include "model/previews/minis/ChecklistDraft.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/objects/cards/ContactActions.h"
-#include "model/previews/FanObjectControl.h"
+#include "model/previews/fan/FanObjectControl.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

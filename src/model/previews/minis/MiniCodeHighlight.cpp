@@ -6,7 +6,7 @@
 #include "model/codeblocks/SyntaxTheme.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/richtext/AttributedText.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QCache>
 

@@ -2,7 +2,7 @@
 
 #include "model/previews/PreviewGraphemes.h"
 #include "model/previews/StructuredCardPreview.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>

@@ -3,7 +3,7 @@
 #include "model/appearance/SurfaceColors.h"
 #include "model/objects/FloatingShape.h"
 #include "model/previews/minis/MiniColors.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QRectF>
 #include <algorithm>

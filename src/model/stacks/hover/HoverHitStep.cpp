@@ -1,6 +1,6 @@
 #include "model/stacks/hover/HoverHitStep.h"
 
-#include "platform/desktop/WindowStack.h"
+#include "platform/desktop/windows/WindowStack.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "model/tables/FloatingTable.h"
 #include "model/tables/formulas/FormulaCoercion.h"
 #include "model/tables/TableNumberReading.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "model/tables/formulas/FormulaCoercion.h"
 #include "model/tables/formulas/FormulaEvaluator.h"
 #include "model/tables/formulas/FormulaText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QList>
 

@@ -1,6 +1,6 @@
 #include "model/tables/formulas/FormulaText.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 namespace {
 

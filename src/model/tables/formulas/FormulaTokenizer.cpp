@@ -1,5 +1,5 @@
 #include "model/tables/formulas/FormulaToken.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QList>
 #include <charconv>

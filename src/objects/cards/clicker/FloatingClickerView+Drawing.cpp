@@ -1,7 +1,7 @@
 #include "objects/cards/clicker/FloatingClickerView.h"
 
 #include "widgets/CardSymbols.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>

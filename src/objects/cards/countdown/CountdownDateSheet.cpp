@@ -1,7 +1,7 @@
 #include "objects/cards/countdown/CountdownDateSheet.h"
 
 #include "model/objects/cards/FloatingCountdown.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "widgets/popovers/MirvoFormPanel.h"
 
 #include <QtCore/QDateTime>

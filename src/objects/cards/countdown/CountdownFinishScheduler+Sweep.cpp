@@ -1,6 +1,6 @@
 #include "objects/cards/countdown/CountdownFinishScheduler.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/cards/SoundPlayer.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/time/Scheduler.h"

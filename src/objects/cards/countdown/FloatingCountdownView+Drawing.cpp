@@ -2,7 +2,7 @@
 
 #include "widgets/CardFonts.h"
 #include "widgets/CardSymbols.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>

@@ -1,7 +1,7 @@
 #include "objects/cards/countdown/FloatingCountdownView.h"
 
 #include "model/objects/cards/CardTimeTexts.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"
 

@@ -1,10 +1,10 @@
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 
 #include "model/objects/cards/FocusTimerFinish.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/cards/SoundPlayer.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"

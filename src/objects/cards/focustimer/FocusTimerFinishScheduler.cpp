@@ -2,7 +2,7 @@
 
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/cards/FocusTimerFinish.h"
 #include "objects/cards/SoundPlayer.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"

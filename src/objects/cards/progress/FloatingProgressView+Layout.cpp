@@ -1,6 +1,6 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
 #include "widgets/InlineTitleEditor.h"
 

@@ -1,6 +1,6 @@
 #include "objects/cards/progress/ProgressCardFonts.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 namespace ProgressCardFonts {
 

@@ -1,7 +1,7 @@
 #include "objects/code/editor/CodeEditorCoordinator.h"
 
-#include "model/richtext/RtfReader.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfReader.h"
+#include "model/richtext/rtf/RtfWriter.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/CodeGutterTextView.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"

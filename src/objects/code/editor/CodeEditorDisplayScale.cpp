@@ -1,6 +1,6 @@
 #include "objects/code/editor/CodeEditorDisplayScale.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextDocument>

@@ -1,7 +1,7 @@
 #include "objects/code/editor/TextBlockRuns.h"
 
 #include "objects/code/CodeColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>

@@ -1,7 +1,7 @@
 #include "objects/code/toolbar/CodeEditorFooter.h"
 
 #include "model/codeblocks/CodeBlockLanguages.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/code/toolbar/CodeToolbarState.h"
 #include "objects/code/toolbar/CodeToolbarMenuButton.h"
 

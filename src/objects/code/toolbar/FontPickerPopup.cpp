@@ -1,8 +1,8 @@
 #include "objects/code/toolbar/FontPickerPopup.h"
 
-#include "model/appearance/NoteFontChoice.h"
-#include "model/appearance/NoteFontRegistry.h"
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
+#include "model/appearance/fonts/PresetFont.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "widgets/pickers/InstalledFontDropdown.h"
 

@@ -15,7 +15,7 @@
 #include "objects/code/viewer/CodeBlockViewerState.h"
 #include "objects/code/viewer/CodeEditorArea.h"
 #include "objects/code/viewer/CodeHeaderButton.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>

@@ -1,7 +1,7 @@
 #include "objects/code/viewer/CodeBlockViewerState.h"
 
 #include "model/codeblocks/CodeBlockLanguages.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 namespace {
 

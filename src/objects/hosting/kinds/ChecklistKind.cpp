@@ -1,6 +1,6 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/note/SearchText.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingHostContext.h"

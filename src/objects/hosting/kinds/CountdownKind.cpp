@@ -1,6 +1,6 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/clipboard/ObjectPlainText.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
 

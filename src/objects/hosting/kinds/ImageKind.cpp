@@ -1,6 +1,6 @@
 #include "objects/hosting/kinds/ImageKind.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingKindTraits.h"

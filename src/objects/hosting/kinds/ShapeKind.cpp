@@ -1,5 +1,5 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
 

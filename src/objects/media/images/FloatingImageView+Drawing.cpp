@@ -4,7 +4,7 @@
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/GIFAnimator.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

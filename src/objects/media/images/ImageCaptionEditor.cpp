@@ -1,7 +1,7 @@
 #include "objects/media/images/ImageCaptionEditor.h"
 
 #include "objects/media/images/ImageViewGeometry.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/OverlayTextEdit.h"
 
 #include <QtCore/QMimeData>

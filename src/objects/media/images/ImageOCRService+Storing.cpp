@@ -1,6 +1,6 @@
 #include "objects/media/images/ImageOCRService.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 
 void ImageOCRService::storeRecognizedImageText(NoteStore &store, const QUuid &noteID,

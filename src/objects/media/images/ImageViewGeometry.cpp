@@ -1,6 +1,6 @@
 #include "objects/media/images/ImageViewGeometry.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QRectF>
 #include <QtGui/QFontMetricsF>

@@ -7,7 +7,7 @@
 #include "platform/media/MediaPlayer.h"
 #include "objects/media/video/VideoControlGlyphs.h"
 #include "objects/media/video/VideoPlaybackControls.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtGui/QPainter>

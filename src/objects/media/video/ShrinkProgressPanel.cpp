@@ -1,6 +1,6 @@
 #include "objects/media/video/ShrinkProgressPanel.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/process/ShrinkProgress.h"
 
 #include <QtCore/QEvent>

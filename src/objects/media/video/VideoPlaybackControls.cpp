@@ -3,7 +3,7 @@
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "platform/media/MediaPlayer.h"
 #include "objects/media/video/VideoControlGlyphs.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>

@@ -2,7 +2,7 @@
 
 #include "model/objects/media/FileAttachmentNames.h"
 #include "objects/references/chips/FileChipTheme.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 
 namespace FileChipNameEditor {

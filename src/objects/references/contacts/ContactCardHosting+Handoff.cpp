@@ -1,6 +1,6 @@
 #include "objects/references/contacts/ContactCardHosting.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "platform/process/ContactHandoffFile.h"
 
 #include <QtCore/QUrl>

@@ -1,9 +1,9 @@
 #include "objects/references/contacts/ContactPromptDialog.h"
 
 #include "model/objects/cards/ContactActions.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QDialogButtonBox>

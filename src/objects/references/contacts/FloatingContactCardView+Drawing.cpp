@@ -3,7 +3,7 @@
 #include "model/appearance/AppDarkMode.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
 #include "objects/references/frame/CardPainting.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 
 #include <QtGui/QFontMetricsF>

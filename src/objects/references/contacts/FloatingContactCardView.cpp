@@ -1,8 +1,8 @@
 #include "objects/references/contacts/FloatingContactCardView.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QClipboard>

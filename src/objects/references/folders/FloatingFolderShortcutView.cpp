@@ -2,7 +2,7 @@
 
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/PresetFont.h"
 #include "widgets/CardSymbols.h"
 #include "objects/references/frame/CardPainting.h"
 

@@ -1,6 +1,6 @@
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtWidgets/QMenu>

@@ -5,7 +5,7 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/references/frame/CardPainting.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

@@ -1,6 +1,6 @@
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 
-#include "model/appearance/PresetFont.h"
+#include "model/appearance/fonts/PresetFont.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "widgets/InlineTitleEditor.h"
 

@@ -4,7 +4,7 @@
 #include "model/appearance/ColorMath.h"
 #include "widgets/CardSymbols.h"
 #include "objects/references/frame/CardPainting.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"
 

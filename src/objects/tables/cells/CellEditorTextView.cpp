@@ -2,7 +2,7 @@
 
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/WebLinkDetector.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/FloatingTableView.h"

@@ -1,7 +1,7 @@
 #include "objects/tables/toolbar/ToolbarButton.h"
 
 #include "objects/tables/toolbar/TableSymbols.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>

@@ -1,8 +1,8 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLineEdit>

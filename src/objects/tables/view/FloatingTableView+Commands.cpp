@@ -4,7 +4,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/richtext/AttributedText.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfWriter.h"
 #include "model/richtext/TextAttributes.h"
 #include "model/tables/TableCellLookup.h"
 #include "model/tables/TableColumnCommands.h"

@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/tables/CellParagraphStyle.h"
 #include "model/tables/formulas/FormulaText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/toolbar/FloatingTableToolbar.h"

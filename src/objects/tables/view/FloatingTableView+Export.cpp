@@ -2,7 +2,7 @@
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/tables/TableExport.h"
 #include "model/tables/TableExportFile.h"
 #include "store/NoteStore.h"

@@ -2,7 +2,7 @@
 
 #include "model/tables/FloatingTableImporter.h"
 #include "model/tables/formulas/FormulaText.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/view/TableCellsClipboard.h"
 

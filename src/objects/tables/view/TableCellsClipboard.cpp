@@ -1,6 +1,6 @@
 #include "objects/tables/view/TableCellsClipboard.h"
 
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

@@ -2,7 +2,7 @@
 
 #include "model/tables/CellParagraphStyle.h"
 #include "objects/tables/view/TableLayout.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/previews/FanFullPreview.h"
+#include "model/previews/fan/FanFullPreview.h"
 #include "model/previews/NotePreview.h"
 
 #include <QtCore/QPointer>

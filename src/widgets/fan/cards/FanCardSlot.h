@@ -4,7 +4,7 @@
 #include "model/fan/FanMotion.h"
 #include "model/note/FolderFilter.h"
 #include "model/note/NoteFolder.h"
-#include "model/previews/FanFullPreview.h"
+#include "model/previews/fan/FanFullPreview.h"
 #include "model/previews/NotePreview.h"
 
 #include <QtCore/QPointer>

@@ -6,7 +6,7 @@
 #include "model/export/markdown/MarkdownDividerMarkers.h"
 #include "model/export/markdown/MarkdownDocument.h"
 #include "model/export/markdown/MarkdownInlineObjects.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Logging.h"
 #include "store/files/TemporarySibling.h"

@@ -2,7 +2,7 @@
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/values/TextRange.h"
+#include "model/values/text/TextRange.h"
 
 #include <QtGui/QTextDocument>
 

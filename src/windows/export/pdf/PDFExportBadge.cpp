@@ -1,6 +1,6 @@
 #include "windows/export/pdf/PDFExportBadge.h"
 
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "widgets/glyphs/TitleGlyphs.h"
 
 #include <QtGui/QColor>

@@ -1,6 +1,6 @@
 #include "FileChipFixture.h"
 #include "SeedNotesFile.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "FanQuickJotFixture.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QTextBlock>

@@ -12,7 +12,7 @@
 #include "library/minis/table/TableMiniRowNode.h"
 #include "minis/MiniTestSupport.h"
 #include "model/previews/minis/MiniColors.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
-#include "model/library/StackNotePickerRules.h"
+#include "model/library/stacks/StackNotePickerRules.h"
 
 // What the picker lists and hands back: titles searched and ordered as the user reads them,
 // ticks that outlive the search, the requested notes first in the result.

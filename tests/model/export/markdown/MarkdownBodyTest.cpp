@@ -1,6 +1,6 @@
 #include "model/export/markdown/MarkdownBody.h"
 #include "model/export/markdown/MarkdownBodyORC.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "export/markdown/MarkdownLocaleFixture.h"
 
 #include <gtest/gtest.h>

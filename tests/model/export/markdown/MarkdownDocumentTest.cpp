@@ -1,6 +1,6 @@
 #include "model/export/markdown/MarkdownBlackout.h"
 #include "model/export/markdown/MarkdownDocument.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "model/export/markdown/sections/MarkdownCodeSections.h"
 #include "model/export/markdown/sections/MarkdownObjectSections.h"
 #include "model/export/markdown/sections/MarkdownShapeSection.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "export/markdown/MarkdownLocaleFixture.h"
 #include "tables/TableFormulaFixture.h"
 

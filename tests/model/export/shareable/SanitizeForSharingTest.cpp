@@ -1,4 +1,4 @@
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "model/export/shareable/ShareableImportErrorText.h"
 #include "model/export/shareable/ShareableImportedNotes.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 
 #include <gtest/gtest.h>

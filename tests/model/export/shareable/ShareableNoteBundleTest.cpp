@@ -2,7 +2,7 @@
 #include "model/export/shareable/ShareableNoteBundle.h"
 #include "model/note/NoteCrypto.h"
 #include "model/richtext/AttributedText.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfWriter.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
 #include "model/values/Json.h"

@@ -2,7 +2,7 @@
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/NoteObjectAccent.h"
 #include "model/appearance/StickyColor.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"

@@ -3,7 +3,7 @@
 #include "model/previews/minis/MiniCodeHighlight.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/richtext/AttributedText.h"
-#include "platform/desktop/Fonts.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "model/objects/FloatingShape.h"
 #include "model/previews/minis/ShapeMiniGeometry.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QRectF>
 #include <gtest/gtest.h>

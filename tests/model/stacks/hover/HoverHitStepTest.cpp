@@ -1,5 +1,5 @@
 #include "model/stacks/hover/HoverHitStep.h"
-#include "platform/desktop/WindowStack.h"
+#include "platform/desktop/windows/WindowStack.h"
 
 #include <gtest/gtest.h>
 

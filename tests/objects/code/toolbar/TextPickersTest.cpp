@@ -1,6 +1,6 @@
 #include "CodeToolbarFixture.h"
 
-#include "model/appearance/NoteFontChoice.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/codeblocks/TextHighlightPreset.h"
 #include "objects/code/CodeColors.h"
 #include "objects/code/toolbar/FontPickerPopup.h"

@@ -1,5 +1,5 @@
 #include "model/appearance/StickyColor.h"
-#include "model/richtext/RtfWriter.h"
+#include "model/richtext/rtf/RtfWriter.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/search/CodeBlockFindBar.h"

@@ -1,7 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 #include "windows/export/pdf/ExportNoteChecks.h"
 #include "windows/export/pdf/ExportPaper.h"
 #include "windows/export/pdf/PDFExportBadge.h"

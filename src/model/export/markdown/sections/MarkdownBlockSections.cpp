@@ -8,7 +8,7 @@
 #include "model/objects/FloatingTextBox.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/TableExport.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 namespace {
 

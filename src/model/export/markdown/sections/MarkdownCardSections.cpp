@@ -8,7 +8,7 @@
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
 #include "model/objects/cards/FloatingNoteReference.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 
 namespace {

@@ -7,8 +7,8 @@
 #include "model/export/markdown/MarkdownText.h"
 #include "model/export/markdown/MarkdownBodyState.h"
 #include "model/objects/code/FloatingCodeBlock.h"
-#include "model/richtext/RtfReader.h"
-#include "model/values/TextCharacters.h"
+#include "model/richtext/rtf/RtfReader.h"
+#include "model/values/text/TextCharacters.h"
 
 namespace {
 

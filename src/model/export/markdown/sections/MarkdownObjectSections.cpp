@@ -6,7 +6,7 @@
 #include "model/export/markdown/sections/MarkdownCodeSections.h"
 #include "model/export/markdown/sections/MarkdownShapeSection.h"
 #include "model/export/markdown/sections/MarkdownWidgetSections.h"
-#include "model/note/NoteRecord.h"
+#include "model/note/record/NoteRecord.h"
 
 void appendMarkdownObjectSections(const NoteRecord &note, MarkdownBodyState &state)
 {

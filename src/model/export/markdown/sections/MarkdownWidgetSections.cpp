@@ -12,7 +12,7 @@
 #include "model/objects/cards/ProgressAmounts.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/values/StringEnum.h"
-#include "model/values/TextCharacters.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>

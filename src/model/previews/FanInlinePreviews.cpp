@@ -1,6 +1,0 @@
-#include "model/previews/FanInlinePreviews.h"
-
-QString FanInlineTallyPreview::writtenForm() const
-{
-    return u"\u2212 " + QString::number(count) + u" +";
-}
