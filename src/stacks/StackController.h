@@ -721,6 +721,8 @@ public:
                                                          const std::optional<QUuid> &focus) const;
     void openSavedStack(const QUuid &entryID, bool quiet, const std::optional<QUuid> &focus);
     bool openSavedStackContainingNote(const QUuid &noteID) override;
+    // Returns the note to the pile when the first live stack holding it has it peeked out.
+    bool returnPeekedMemberOfLiveStack(const QUuid &noteID);
     void openLibraryNote(const QUuid &noteID);
     // Closes every member window, keeping the snapshot for reopening, writes the stacks file
     // and records the members as closed.
