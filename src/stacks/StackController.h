@@ -981,6 +981,11 @@ public:
     void raiseDraggedStack(NoteStack &stack);
     void scheduleDragZOrderRefresh(NoteStack &stack, bool onlyWhileFrozen);
     void clearConfirmGlow(NoteStack &stack);
+    // The bar and the members around a drag (drag/StackController+DragChrome.cpp): a drag that
+    // hides the bar fades it out; at the release every shown member takes its stack's level
+    // again, fully opaque.
+    void fadeOutStackBarForDrag(StackBarPanel &bar);
+    void restoreMemberLevelsAfterDrag(NoteStack &stack);
     // What a dragged stack would be absorbed into if let go now, and carrying it out at the
     // settle (drop/StackController+StackAbsorb.cpp, +StackAbsorbCommit.cpp).
     void scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rect> &frame);
