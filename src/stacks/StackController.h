@@ -2183,6 +2183,9 @@ private:
     // The members' own window flags give way to the stack's; then their windows take the
     // stack's level and desktops.
     void clearMemberWindowFlags(const QList<QUuid> &noteIDs);
+    // The note's own floating, gluing and every-desktop flags go, and a glue state waiting for
+    // it; a record without any of them is left untouched.
+    void clearNoteWindowBehaviour(const QUuid &noteID);
     void applyMemberWindowSettings(NoteStack &stack);
     // Announces a window setting, stores it, applies it to the members, runs the setting's own
     // follow-up and asks for a save.
