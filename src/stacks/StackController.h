@@ -546,7 +546,10 @@ public:
     void configureStackBubbleView(NoteStack &stack);
     void stackBubbleDidMove(NoteStack &stack);
     void toggleStackCollapse(NoteStack &stack);
-    void keepCollapsedStackMembersOut(NoteStack &stack);
+    // A collapsed stack's tucked members stay out of sight behind its bubble, however another
+    // path showed them: every shown one that is not surfacing a reminder is ordered out again.
+    // Nothing for an expanded stack.
+    void refreshBuriedContentCovers(NoteStack &stack);
     void hideStackChromeImmediately(NoteStack &stack);
     bool isStackFullyShown(const NoteStack &stack) const;
     // Collapsing a pile into its bubble: Ctrl+M on a member folds its stack away.

@@ -101,10 +101,9 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
 {
     if (!isLive(&stack))
         return ZOrderPass::skipped;
-    // A collapsed stack's windows stay out, even one another path showed; its content covers
-    // are refreshed with its bubble.
+    // A collapsed stack's windows stay out, even one another path showed.
     if (stack.isCollapsed) {
-        keepCollapsedStackMembersOut(stack);
+        refreshBuriedContentCovers(stack);
         return ZOrderPass::skipped;
     }
     NoteStackOrderingState &ordering = stack.ordering;
