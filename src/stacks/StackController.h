@@ -928,6 +928,10 @@ public:
     QList<quint64> noteWindowNumbers() const;
     void forceTitlesVisible(const QList<QUuid> &noteIDs);
     bool memberSitsRightOfPile(const QUuid &noteID) const;
+    // Among the stack's members laid out in the note's column (left edges within half a point
+    // of its own, the note included), the lowest; the first in stack order on a tie, none when
+    // the note has no layout frame.
+    std::optional<QUuid> columnBottomMember(const QUuid &noteID, const NoteStack &stack) const;
     // The relayout after a membership change (geometry/StackController+MembershipRelayout.cpp).
     void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
                                        const QSet<QUuid> &newcomers, bool topAnchored,
