@@ -1965,6 +1965,18 @@ public:
                           bool *failure);
     // The shown ones, in order.
     static QList<QWidget *> visibleWindowsOf(const QList<QWidget *> &windows);
+    // What the z-order pass reads of the screen (ordering/+ZOrderHelpers.cpp). A window's
+    // place in the on-screen order (window numbers, front first); the largest for one the order
+    // does not list.
+    qsizetype screenOrderPosition(const QWidget &window, const QList<quint64> &order) const;
+    // The candidate furthest front in the order, the earlier one on a tie; none for no
+    // candidates.
+    QWidget *frontmostWindow(const QList<QWidget *> &candidates, const QList<quint64> &order) const;
+    // The notes, in order, whose windows exist, are shown and pass the test.
+    QList<QUuid> visibleMemberIDs(const QList<QUuid> &noteIDs,
+                                  const std::function<bool(const QUuid &)> &passes) const;
+    // The note's window is on the desktop in view or set to join every desktop.
+    bool windowJoinsActiveSpace(const QUuid &noteID) const;
 
     // What the window manager asks of the stacks.
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
