@@ -23,6 +23,8 @@ struct NoteStackDragState
     QHash<QUuid, quint64> dragOrderSuppressionGenerations;
     bool barHiddenForDrag = false;
     double barRevealGraceUntil = 0;
+    // A drag by the bar places the bar in the orientation it had at the drag's start.
+    bool stackBarDragLocksVertical = false;
     // The drag's frame ticker, made with the stack as its context on the first drag; stopped,
     // never destroyed, by the step it runs.
     std::optional<FrameTicker> dragTicker;

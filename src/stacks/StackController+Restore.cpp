@@ -122,7 +122,11 @@ void StackController::restoreStacks()
 void StackController::restoreEntries(StackPersistenceFile file)
 {
     NoteStore &store = windows.store();
-    savedStacks.setBookmarks(file.bookmarks.value_or(QList<Entry>()));
+    QSet<QUuid> stackIDs;
+    for (const Entry &entry : std::as_const(file.stacks))
+        stackIDs.insert(entry.id);
+    savedStacks.setBookmarks(
+        SavedStackLibrary::repairBookmarks(file.bookmarks.value_or(QList<Entry>()), stackIDs));
     QSet<QUuid> listedNotes;
     QSet<int> usedOrdinals;
     for (const Entry &entry : std::as_const(file.stacks)) {

@@ -5,17 +5,21 @@
 
 void StackController::clearMemberWindowFlags(const QList<QUuid> &noteIDs)
 {
+    for (const QUuid &member : noteIDs)
+        clearNoteWindowBehaviour(member);
+}
+
+void StackController::clearNoteWindowBehaviour(const QUuid &noteID)
+{
+    windows.dropPendingGlueState(noteID);
     NoteStore &store = windows.store();
-    for (const QUuid &member : noteIDs) {
-        windows.dropPendingGlueState(member);
-        const std::optional<NoteRecord> record = store.noteByID(member);
-        if (record && (record->isFloating || record->isGluedToDesktop || record->showsOnAllSpaces)) {
-            store.updateNote(member, false, [](NoteRecord &note) {
-                note.isFloating = false;
-                note.isGluedToDesktop = false;
-                note.showsOnAllSpaces = false;
-            });
-        }
+    const std::optional<NoteRecord> record = store.noteByID(noteID);
+    if (record && (record->isFloating || record->isGluedToDesktop || record->showsOnAllSpaces)) {
+        store.updateNote(noteID, false, [](NoteRecord &note) {
+            note.isFloating = false;
+            note.isGluedToDesktop = false;
+            note.showsOnAllSpaces = false;
+        });
     }
 }
 

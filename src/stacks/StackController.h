@@ -546,7 +546,10 @@ public:
     void configureStackBubbleView(NoteStack &stack);
     void stackBubbleDidMove(NoteStack &stack);
     void toggleStackCollapse(NoteStack &stack);
-    void keepCollapsedStackMembersOut(NoteStack &stack);
+    // A collapsed stack's tucked members stay out of sight behind its bubble, however another
+    // path showed them: every shown one that is not surfacing a reminder is ordered out again.
+    // Nothing for an expanded stack.
+    void refreshBuriedContentCovers(NoteStack &stack);
     void hideStackChromeImmediately(NoteStack &stack);
     bool isStackFullyShown(const NoteStack &stack) const;
     // Collapsing a pile into its bubble: Ctrl+M on a member folds its stack away.
@@ -721,6 +724,8 @@ public:
                                                          const std::optional<QUuid> &focus) const;
     void openSavedStack(const QUuid &entryID, bool quiet, const std::optional<QUuid> &focus);
     bool openSavedStackContainingNote(const QUuid &noteID) override;
+    // Returns the note to the pile when the first live stack holding it has it peeked out.
+    bool returnPeekedMemberOfLiveStack(const QUuid &noteID);
     void openLibraryNote(const QUuid &noteID);
     // Closes every member window, keeping the snapshot for reopening, writes the stacks file
     // and records the members as closed.
@@ -923,6 +928,10 @@ public:
     QList<quint64> noteWindowNumbers() const;
     void forceTitlesVisible(const QList<QUuid> &noteIDs);
     bool memberSitsRightOfPile(const QUuid &noteID) const;
+    // Among the stack's members laid out in the note's column (left edges within half a point
+    // of its own, the note included), the lowest; the first in stack order on a tie, none when
+    // the note has no layout frame.
+    std::optional<QUuid> columnBottomMember(const QUuid &noteID, const NoteStack &stack) const;
     // The relayout after a membership change (geometry/StackController+MembershipRelayout.cpp).
     void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
                                        const QSet<QUuid> &newcomers, bool topAnchored,
@@ -979,6 +988,11 @@ public:
     void raiseDraggedStack(NoteStack &stack);
     void scheduleDragZOrderRefresh(NoteStack &stack, bool onlyWhileFrozen);
     void clearConfirmGlow(NoteStack &stack);
+    // The bar and the members around a drag (drag/StackController+DragChrome.cpp): a drag that
+    // hides the bar fades it out; at the release every shown member takes its stack's level
+    // again, fully opaque.
+    void fadeOutStackBarForDrag(StackBarPanel &bar);
+    void restoreMemberLevelsAfterDrag(NoteStack &stack);
     // What a dragged stack would be absorbed into if let go now, and carrying it out at the
     // settle (drop/StackController+StackAbsorb.cpp, +StackAbsorbCommit.cpp).
     void scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rect> &frame);
@@ -1951,6 +1965,18 @@ public:
                           bool *failure);
     // The shown ones, in order.
     static QList<QWidget *> visibleWindowsOf(const QList<QWidget *> &windows);
+    // What the z-order pass reads of the screen (ordering/+ZOrderHelpers.cpp). A window's
+    // place in the on-screen order (window numbers, front first); the largest for one the order
+    // does not list.
+    qsizetype screenOrderPosition(const QWidget &window, const QList<quint64> &order) const;
+    // The candidate furthest front in the order, the earlier one on a tie; none for no
+    // candidates.
+    QWidget *frontmostWindow(const QList<QWidget *> &candidates, const QList<quint64> &order) const;
+    // The notes, in order, whose windows exist, are shown and pass the test.
+    QList<QUuid> visibleMemberIDs(const QList<QUuid> &noteIDs,
+                                  const std::function<bool(const QUuid &)> &passes) const;
+    // The note's window is on the desktop in view or set to join every desktop.
+    bool windowJoinsActiveSpace(const QUuid &noteID) const;
 
     // What the window manager asks of the stacks.
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
@@ -2176,6 +2202,9 @@ private:
     // The members' own window flags give way to the stack's; then their windows take the
     // stack's level and desktops.
     void clearMemberWindowFlags(const QList<QUuid> &noteIDs);
+    // The note's own floating, gluing and every-desktop flags go, and a glue state waiting for
+    // it; a record without any of them is left untouched.
+    void clearNoteWindowBehaviour(const QUuid &noteID);
     void applyMemberWindowSettings(NoteStack &stack);
     // Announces a window setting, stores it, applies it to the members, runs the setting's own
     // follow-up and asks for a save.

@@ -126,6 +126,26 @@ TEST_F(DropCommitTest, ANoteDroppedOnAStackBecomesItsFrontAtItsTuckedMembersPlac
     EXPECT_EQ(window(b).frame(), b.frame);
 }
 
+// A note that joins a stack gives up its own floating, gluing and every-desktop flags: from
+// then on its stack decides them.
+TEST_F(DropCommitTest, AJoiningNoteGivesUpItsOwnWindowFlags)
+{
+    a.isFloating = true;
+    a.showsOnAllSpaces = true;
+    start();
+    // The launch restore keeps the flags of the stacks it rebuilds for itself to move.
+    for (int turn = 0; turn < 50 && !controller().persistence.hasFinishedInitialRestore; ++turn)
+        scheduler.runDue();
+    ASSERT_TRUE(controller().persistence.hasFinishedInitialRestore);
+    NoteStack *stack = stackAt({{c.id, c.frame}, {d.id, d.frame}});
+    dragOnto(a, c);
+    controller().commitNoteDrop(a.id, c.id, glow, a.frame);
+
+    ASSERT_TRUE(stack->orderedNoteIDs.contains(a.id));
+    EXPECT_FALSE(stored(a.id).isFloating || stored(a.id).isGluedToDesktop ||
+                 stored(a.id).showsOnAllSpaces);
+}
+
 TEST_F(DropCommitTest, ClosedMembersOfTheSavedStackCountTowardsItsThirtyNotes)
 {
     // 29 open members; the saved stack lists a 30th, closed.

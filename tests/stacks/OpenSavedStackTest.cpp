@@ -294,3 +294,25 @@ TEST_F(OpenSavedStackTest, APeekedOutMemberComesBackPeekedOutAndStaysInTheSavedS
     scheduler.advanceSeconds(1);
     EXPECT_EQ(entry(saved.id).orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id}));
 }
+
+// Opening the saved stack of a note that is peeked out of its live stack only sends the note
+// back into the pile: nothing is rebuilt or stamped.
+TEST_F(OpenSavedStackTest, APeekedOutMemberGoesBackInsteadOfOpeningItsSavedStack)
+{
+    c.isOpen = true;
+    launch();
+    NoteStack *stack = stackAt(
+        {{a.id, {200, 300, 300, 400}}, {b.id, {200, 334, 300, 400}}, {c.id, {200, 368, 300, 400}}});
+    catalogued({a.id, b.id, c.id}, stack->id);
+    controller().peekMemberOut(c.id, *stack, false, {});
+    animator->landNew();
+    scheduler.advanceSeconds(0.2);
+    ASSERT_EQ(stack->peekedOutIDs, QList<QUuid>{c.id});
+    scheduler.advanceSeconds(1);
+    const std::optional<QDateTime> used = entry(stack->id).lastUsedAt;
+
+    EXPECT_TRUE(controller().openSavedStackContainingNote(c.id));
+    EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
+    EXPECT_EQ(controller().liveStack(stack->id), stack);
+    EXPECT_EQ(entry(stack->id).lastUsedAt, used);
+}

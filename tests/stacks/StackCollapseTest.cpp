@@ -392,7 +392,7 @@ TEST_F(StackCollapseTest, ACollapsedStackKeepsItsMembersOutButNotItsPeekedOutOne
     NoteStack &stack = pile();
     stack.peekedOutIDs = {c.id};
     stack.isCollapsed = true;
-    controller().keepCollapsedStackMembersOut(stack);
+    controller().refreshBuriedContentCovers(stack);
     EXPECT_FALSE(shown(a) || shown(b));
     EXPECT_TRUE(shown(c));
 
@@ -403,6 +403,6 @@ TEST_F(StackCollapseTest, ACollapsedStackKeepsItsMembersOutButNotItsPeekedOutOne
 
     stack.isCollapsed = false;
     manager->orderNoteWindowFront(a.id);
-    controller().keepCollapsedStackMembersOut(stack);
+    controller().refreshBuriedContentCovers(stack);
     EXPECT_TRUE(shown(a));
 }

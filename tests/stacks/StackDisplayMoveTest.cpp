@@ -1,4 +1,7 @@
 #include "StacksFixture.h"
+#include "windows/window/NoteWindow.h"
+
+#include <algorithm>
 
 // Two displays side by side; the notes open on the left one.
 class StackDisplayMoveTest : public StacksFixture
@@ -21,6 +24,14 @@ protected:
         startStacks();
         return stackAt(pile);
     }
+
+    // Runs the clock until the stack has unfolded again; false when it does not within a second.
+    bool waitUntilExpanded(const NoteStack &stack)
+    {
+        for (int step = 0; step < 1000 && stack.isCollapsed; ++step)
+            scheduler.advanceSeconds(0.001);
+        return !stack.isCollapsed;
+    }
 };
 
 TEST_F(StackDisplayMoveTest, NoMoveWhereNoneIsNeeded)
@@ -38,6 +49,11 @@ TEST_F(StackDisplayMoveTest, NoMoveWhereNoneIsNeeded)
     stack->isCollapsed = true;
     EXPECT_FALSE(controller().bringStackToScreen(*stack, right, count)) << "collapsed";
     stack->isCollapsed = false;
+    AppPreferences preferences = store->preferences();
+    preferences.springEnabled = false;
+    store->setPreferences(preferences);
+    EXPECT_FALSE(controller().bringStackToScreen(*stack, right, count))
+        << "no bubble to fold into: the caller goes on";
     controller().setLayout({});
     EXPECT_FALSE(controller().bringStackToScreen(*stack, right, count)) << "no frames";
     scheduler.advanceSeconds(2);
@@ -57,12 +73,17 @@ TEST_P(StackDisplayMoveWaitTest, TheContinuationRunsOnceTheExpandedMembersHaveLa
     int continued = 0;
     ASSERT_TRUE(controller().bringStackToScreen(*stack, right, [&] { ++continued; }));
     EXPECT_TRUE(stack->isCollapsed) << "the collapse started";
-    scheduler.advanceSeconds(0.02);
-    EXPECT_FALSE(stack->isCollapsed);
-    scheduler.advanceSeconds(wait - 0.001);
+    // The members fade out one after the other, 0.18 s each, before the stack unfolds.
+    scheduler.advanceSeconds(0.35);
+    EXPECT_TRUE(stack->isCollapsed) << "folded into its bubble first";
+    ASSERT_TRUE(waitUntilExpanded(*stack));
+    scheduler.advanceSeconds(wait - 0.02);
     EXPECT_EQ(continued, 0);
-    scheduler.advanceSeconds(0.001);
+    scheduler.advanceSeconds(0.04);
     EXPECT_EQ(continued, 1);
+    EXPECT_TRUE(std::ranges::all_of(stack->orderedNoteIDs, [&](const QUuid &id) {
+        return manager->window(id)->frame().minX() >= right.frame.minX();
+    })) << "on the target screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, StackDisplayMoveWaitTest,
@@ -82,7 +103,7 @@ TEST_F(StackDisplayMoveTest, AStackThatChangedMeanwhileDropsTheMove)
         stackAt({{controller().windows.noteWindowIDs().at(0), {100, 100, 300, 400}},
                  {controller().windows.noteWindowIDs().at(1), {100, 110, 300, 400}}});
     ASSERT_TRUE(controller().bringStackToScreen(*other, right, [&] { ++continued; }));
-    scheduler.advanceSeconds(0.1);
+    ASSERT_TRUE(waitUntilExpanded(*other));
     controller().collapseStack(*other, false);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(continued, 0) << "collapsed again while the continuation waited";

@@ -1,8 +1,11 @@
 #include "DropFixture.h"
 #include "StackTestDesktops.h"
+#include "model/stacks/StackDragSession.h"
 #include "platform/input/CursorStack.h"
 #include "stacks/NoteStack.h"
-#include "model/stacks/StackDragSession.h"
+#include "stacks/peek/PeekController.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "widgets/stackbar/StackBarView.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -245,4 +248,47 @@ TEST_F(StackDragTest, QuittingMidDragLandsTheStackWhereThePointerIsAndRecordsIt)
     for (const NoteRecord &record : notesOnDisk())
         onDisk.insert(record.id, record.frame);
     EXPECT_EQ(onDisk.value(c.id), c.frame.offsetBy(200, -80)) << "written before the quit ends";
+}
+
+// The drag's start makes the front the note last looked at; a drag that hides the bar fades it
+// out over 0.12 s, one by the bar keeps the bar's orientation until the drag ends.
+TEST_F(StackDragTest, TheStartRecordsTheFrontAndFadesOrLocksTheBar)
+{
+    manager->recordLastViewed(d.id);
+    controller().refreshStackChrome(*stack, 0, true);
+    StackBarPanel *bar = stack->chrome.stackBarPanel;
+    ASSERT_NE(bar, nullptr);
+    bar->setWindowOpacity(1);
+
+    dragTo(*stack, {520, 480});
+    EXPECT_EQ(manager->lastViewedNoteID, a.id);
+    EXPECT_EQ(controller().peek().lastStackDragPeekTarget->representativeNoteID, a.id);
+    EXPECT_FALSE(stack->drag.stackBarDragLocksVertical);
+    scheduler.advanceSeconds(0.12);
+    EXPECT_EQ(bar->windowOpacity(), 0);
+    letGo(*stack, {520, 480});
+    scheduler.advanceSeconds(0.5);
+
+    bar->barView().setVertical(true);
+    bar->setWindowOpacity(1);
+    button.held = true;
+    controller().dragStack(*stack, false, {500, 500});
+    EXPECT_TRUE(stack->drag.stackBarDragLocksVertical);
+    scheduler.advanceSeconds(0.2);
+    EXPECT_EQ(bar->windowOpacity(), 1) << "dragged by its bar, the bar stays";
+    letGo(*stack, {500, 500});
+    scheduler.advanceSeconds(0.5);
+    EXPECT_FALSE(stack->drag.stackBarDragLocksVertical);
+}
+
+// Whatever left a member at another level or faded during the drag, the release shows every
+// member whole at its stack's level again.
+TEST_F(StackDragTest, TheReleaseGivesTheMembersTheirLevelAndAlphaBack)
+{
+    dragTo(*stack, {520, 480});
+    window(b.id).setLevel(NoteWindow::Level::Floating);
+    window(c.id).setAlphaValue(0.4);
+    letGo(*stack, {520, 480});
+    EXPECT_EQ(window(b.id).level(), NoteWindow::Level::Normal);
+    EXPECT_EQ(window(c.id).alphaValue(), 1);
 }

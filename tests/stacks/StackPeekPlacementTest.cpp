@@ -1,8 +1,12 @@
 #include "StackPeekFixture.h"
 #include "StackTestDesktops.h"
+#include "model/bubbles/StackBubbleLook.h"
 #include "model/stacks/PeekPlacementMath.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
 
 #include <QtGui/QGuiApplication>
+#include <functional>
 
 // Where a peeked member goes: the orders its inputs are given in, and the pile, the screens
 // and the windows it keeps clear of on the real controller.
@@ -117,4 +121,72 @@ TEST_F(StackPeekPlacementTest, ARightToLeftLayoutPrefersTheLeftAlsoWithNoScreenA
     screens = ScreenLayout{};
     EXPECT_EQ(placeB(), std::pair(windowOf(b).frame(), PeekSide::Left))
         << "with nowhere to go the note stays";
+}
+
+// A rail in sight beside the pile keeps the peek clear of where it stands, reaching one title
+// band of the column's bottom member lower (that band 20 at least, 42.5 when unmeasured) and 10
+// points around; a rail fading out, hidden or without an anchor asks for nothing.
+TEST_F(StackPeekPlacementTest, ARailInSightKeepsThePeekClearOfIt)
+{
+    const Rect clear = placeB().first;
+    controller().ensureActionRailPanel(*stack);
+    StackActionRailPanel &rail = *stack->chrome.stackActionRailPanel;
+    rail.placeImmediately(false, Rect(510, 300, 40, 200));
+    rail.setAlpha(1);
+    rail.orderFront();
+    rail.anchorNoteID = a.id;
+    windowOf(a).currentTitleBandHeight = 12;
+
+    EXPECT_EQ(controller().columnBottomMember(b.id, *stack), a.id);
+    EXPECT_DOUBLE_EQ(placeB().first.minX(), 510 + 40 + 10);
+
+    const QList<std::pair<const char *, std::function<void(bool)>>> outOfSight{
+        {"faded",
+         [&](bool out) {
+             rail.setAlpha(out ? 0.01 : 1);
+         }},
+        {"hidden",
+         [&](bool out) {
+             out ? rail.orderOut() : rail.orderFront();
+         }},
+        {"without anchor",
+         [&](bool out) {
+             rail.anchorNoteID = out ? std::nullopt : std::optional(a.id);
+         }},
+    };
+    for (const auto &[name, setOut] : outOfSight) {
+        SCOPED_TRACE(name);
+        setOut(true);
+        EXPECT_EQ(placeB().first, clear);
+        setOut(false);
+    }
+}
+
+// The column's bottom member: the lowest of the members laid out at the note's left edge.
+TEST_F(StackPeekPlacementTest, TheColumnBottomIsTheLowestMemberAtTheNotesLeftEdge)
+{
+    controller().setLayout({{a.id, {200.4, 200, 300, 400}},
+                            {b.id, {200, 240, 300, 400}},
+                            {c.id, {201, 100, 300, 400}}});
+    EXPECT_EQ(controller().columnBottomMember(b.id, *stack), a.id) << "c stands a point off";
+    controller().setLayout({{a.id, {200, 240, 300, 400}}, {b.id, {200, 240, 300, 400}}});
+    EXPECT_EQ(controller().columnBottomMember(b.id, *stack), a.id) << "a tie goes to the front";
+    controller().setLayout({{a.id, {200, 240, 300, 400}}});
+    EXPECT_EQ(controller().columnBottomMember(b.id, *stack), std::nullopt);
+}
+
+// A collapsed stack's bubble in sight is kept clear of; hidden, it is not there to avoid.
+TEST_F(StackPeekPlacementTest, ABubbleOfAnotherStackInSightIsKeptClearOf)
+{
+    const Rect clear = placeB().first;
+    NoteStack *other = registeredStack({loose.id});
+    other->isCollapsed = true;
+    controller().makeStackBubblePanel(*other, true, Point{clear.minX() + 40, clear.minY() + 40});
+    StackBubblePanel &bubble = *other->chrome.bubblePanel;
+    const Rect bubbleFrame(bubble.origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide});
+    ASSERT_TRUE(clear.intersects(bubbleFrame));
+
+    EXPECT_FALSE(placeB().first.intersects(bubbleFrame));
+    bubble.orderOut();
+    EXPECT_EQ(placeB().first, clear);
 }

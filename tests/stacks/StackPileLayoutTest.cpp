@@ -148,6 +148,8 @@ TEST_F(StackPileLayoutTest, PilesThatCannotShowAreOnlyLaidOut)
     EXPECT_EQ(frameOf(b), Rect(100, 110, 300, 400));
     EXPECT_TRUE(animator->legs.isEmpty());
     EXPECT_TRUE(controller().persistence.stackPersistWork.isPending()) << "the layout is saved";
+    EXPECT_FALSE(manager->window(a.id)->isVisible() || manager->window(b.id)->isVisible())
+        << "the members stay behind the bubble";
 }
 
 struct RefitCase

@@ -1,4 +1,5 @@
 #include "StackCloseButtonFixture.h"
+#include "windows/chrome/NoteSettingsButton.h"
 
 #include <QtWidgets/QGraphicsOpacityEffect>
 
@@ -166,6 +167,30 @@ TEST_F(StackStripPressTest, APressOnAPeekBadgeClicksItOnceKeepingTheWindowsOrder
     // The press looks at the badge's frame, shown or not.
     badge.hide();
     EXPECT_TRUE(controller().stripHotSpotPress(a.id, *stack, overBadge));
+}
+
+// The settings button in a member's title, under a strip, shows the arrow and takes the press,
+// running its action when it has one.
+TEST_F(StackStripPressTest, APressOnTheSettingsButtonRunsItsActionAndIsTakenEitherWay)
+{
+    auto *settings = manager->window(a.id)->findChild<NoteSettingsButton *>();
+    ASSERT_NE(settings, nullptr);
+    settings->show();
+    settings->raise();
+    ASSERT_TRUE(settings->isVisible());
+    const Point over = centreOf(*settings);
+    EXPECT_EQ(controller().stripCursor(a.id, *stack, over), Qt::ArrowCursor);
+
+    int clicks = 0;
+    settings->onClick = [&](QWidget *button) {
+        EXPECT_EQ(button, settings);
+        ++clicks;
+    };
+    EXPECT_TRUE(controller().stripHotSpotPress(a.id, *stack, over));
+    EXPECT_EQ(clicks, 1);
+    settings->onClick = nullptr;
+    EXPECT_TRUE(controller().stripHotSpotPress(a.id, *stack, over)) << "taken without an action";
+    EXPECT_FALSE(controller().pendingStackCloseMonitor);
 }
 
 TEST_F(StackStripPressTest, APressOnNothingOrWithoutAWindowIsTheStripsOwn)

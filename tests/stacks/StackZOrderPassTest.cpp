@@ -332,3 +332,26 @@ TEST_F(StackZOrderPassTest, OneStepOrdersOnlyWhatItMayAndTurnsABlockIntoARefresh
     a.hide();
     EXPECT_EQ(StackController::visibleWindowsOf({&a, nullptr, &b}), QList<QWidget *>{&b});
 }
+
+// The pass's reference window is the candidate furthest front on screen, the earlier one when
+// the screen lists none of them; the members it counts are shown and pass its test.
+TEST_F(StackZOrderPassTest, TheFrontmostCandidateAndTheShownMembersTheHelpersFind)
+{
+    startWithStack();
+    QWidget *f = &windowOf(front);
+    QWidget *m = &windowOf(middle);
+    QWidget *b = &windowOf(back);
+    const auto number = [](QWidget *window) {
+        return quint64(window->winId());
+    };
+    EXPECT_EQ(controller().frontmostWindow({f, m, b}, {number(b), number(m), number(f)}), b);
+    EXPECT_EQ(controller().frontmostWindow({f, m}, {number(b)}), f) << "neither listed";
+    EXPECT_EQ(controller().frontmostWindow({}, {number(f)}), nullptr);
+
+    windowOf(middle).hide();
+    desktops.elsewhere.insert(windowOf(back).windowHandle());
+    const QList<QUuid> shown = controller().visibleMemberIDs(
+        {back.id, front.id, middle.id, QUuid::createUuid()},
+        [this](const QUuid &id) { return controller().windowJoinsActiveSpace(id); });
+    EXPECT_EQ(shown, QList<QUuid>{front.id});
+}

@@ -7,11 +7,14 @@
 // A note that was in the stack before keeps the pre-stack frame it had there; its size outside
 // the pile follows from that frame unless a peek size was chosen. A note collapsed to its title
 // band keeps its full frame, so that it leaves the stack at its own size. The note's own window
-// flags are the stack core's: a new stack clears them, a restored one may keep them. The note's
-// place in the Spring passes to the stack's bubble.
+// flags give way to the stack's. The note's place in the Spring passes to the stack's bubble.
 void StackController::absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &stack)
 {
     windows.hideNoteTitleRail(noteID);
+    // The launch restore reads older files' stack flags from the members' own, and moves them
+    // itself.
+    if (persistence.hasFinishedInitialRestore)
+        clearNoteWindowBehaviour(noteID);
     if (const std::optional<Rect> current = windows.noteWindowFrame(noteID)) {
         const Rect base = stack.preStackFrames.value(noteID, *current);
         stack.preStackFrames.insert(noteID, windows.noteExpandedFrame(noteID, base));

@@ -172,7 +172,7 @@ void StackController::toggleStackCollapse(NoteStack &stack)
     configureStackBubbleView(stack);
 }
 
-void StackController::keepCollapsedStackMembersOut(NoteStack &stack)
+void StackController::refreshBuriedContentCovers(NoteStack &stack)
 {
     if (!stack.isCollapsed)
         return;

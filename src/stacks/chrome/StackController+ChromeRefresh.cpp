@@ -138,14 +138,16 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
     ChromePanelUpkeep::detachUnlessParentIs(bar, sole);
 
     const std::optional<ScreenInfo> screen = screenForStack(stack);
-    const bool vertical = stackBarPlacement(bar, screen, false, *pile).vertical;
+    const bool vertical =
+        stackBarPlacement(bar, screen, stack.drag.stackBarDragLocksVertical, *pile).vertical;
     const bool atOnce = !bar.isVisible() || (immediate && view.isRecallShown() == peeked) ||
                         flights.reduceMotion() || view.isVertical() != vertical;
     view.setVertical(vertical);
     stack.chrome.stackBarPlacedVertical = vertical;
     // The recall button changes the bar's length: the bar is placed again at its new size.
     view.setRecallShown(peeked);
-    const StackBarPlacement::Placement placement = stackBarPlacement(bar, screen, false, *pile);
+    const StackBarPlacement::Placement placement =
+        stackBarPlacement(bar, screen, stack.drag.stackBarDragLocksVertical, *pile);
     const QSizeF size = view.cachedFittingSize(placement.vertical);
     const QRect target = qtFrame(Rect(placement.origin, Size{size.width(), size.height()}));
     if (atOnce) {

@@ -50,6 +50,7 @@ void StackController::settleStackDrag(NoteStack &stack)
     applyStackZOrder(stack, false, false);
     handOffCatchersAfterStackDrag(stack);
     actionRailWholeStackDragEnded(stack);
+    stack.drag.stackBarDragLocksVertical = false;
     if (stack.drag.barHiddenForDrag) {
         stack.drag.barHiddenForDrag = false;
         stack.drag.barRevealGraceUntil = mediaTime() + barRevealGrace;

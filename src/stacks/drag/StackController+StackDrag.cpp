@@ -7,6 +7,8 @@
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
+#include "widgets/stackbar/StackBarPanel.h"
+#include "widgets/stackbar/StackBarView.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointF>
@@ -50,8 +52,11 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     const QHash<QUuid, Rect> frames = memberFrames(stack);
     if (frames.isEmpty())
         return;
-    // The drag shows the whole stack; the peek shortcut acts on it next.
+    // The drag shows the whole stack; the peek shortcut acts on it next, and its front note
+    // counts as the one last looked at.
     peek().resetWholeStackPeekForDrag(stack);
+    if (const std::optional<QUuid> target = stack.dragAnchorMemberID())
+        windows.recordLastViewed(*target);
     peek().rememberStackDragPeekTarget(stack);
     QList<QUuid> laidOut;
     for (const QUuid &id : stack.orderedNoteIDs) {
@@ -88,9 +93,15 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     clearConfirmGlow(stack);
     stack.absorb.absorbFrozenForSettle = false;
     stack.absorb.lastAbsorbScan = mediaTime();
+    StackBarPanel *bar = stack.chrome.stackBarPanel;
     if (hidesBar) {
         stack.drag.barHiddenForDrag = true;
         stack.drag.barRevealGraceUntil = 0;
+        if (bar)
+            fadeOutStackBarForDrag(*bar);
+    } else {
+        // Dragged by the bar, the bar keeps the orientation it has while it moves.
+        stack.drag.stackBarDragLocksVertical = bar && bar->barView().isVertical();
     }
 
     raiseDraggedStack(stack);
@@ -132,6 +143,7 @@ void StackController::endStackDrag(NoteStack &stack, const Point &release)
     stack.ordering.lastZOrderPassSignature.reset();
     applyStackZOrder(stack, false, true);
     scheduleDragZOrderRefresh(stack, true);
+    restoreMemberLevelsAfterDrag(stack);
 
     stack.drag.dragSettleWork.cancel();
     stack.drag.dragSettleWork = {};
@@ -169,6 +181,7 @@ void StackController::resetStackDragState(NoteStack &stack)
     stack.drag.dragSettleWork = {};
     stack.drag.dragSession.reset();
     stack.absorb.absorbFrozenForSettle = false;
+    stack.drag.stackBarDragLocksVertical = false;
     stack.drag.barHiddenForDrag = false;
     releaseStackDragHolds(stack);
     if (dragged) {

@@ -60,6 +60,7 @@ void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> 
     setLayout(std::move(layout));
 
     if (stack.isCollapsed) {
+        refreshBuriedContentCovers(stack);
         configureStackBubbleView(stack);
         scheduleStackPersistence();
         return;

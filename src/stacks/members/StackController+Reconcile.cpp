@@ -30,9 +30,10 @@ bool StackController::reconcileMovedMembers(NoteStack &stack)
         return false;
     }
     if (stack.isCollapsed) {
-        // Its members are out of sight behind the bubble; only the bubble's count changed.
+        // Its members stay out of sight behind the bubble, whose count may have changed.
         if (closed.any)
             configureStackBubbleView(stack);
+        refreshBuriedContentCovers(stack);
         return false;
     }
     if (releaseMemberLeftBehind(stack) || detachMembersSplitAcrossSpaces(stack, {}))

@@ -6,6 +6,7 @@
 #include "stacks/displays/SameDisplay.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtCore/QPointer>
 #include <algorithm>
 
 namespace {
@@ -90,19 +91,21 @@ bool StackController::bringStackToScreen(NoteStack &stack, const ScreenInfo &tar
     const std::optional<ScreenInfo> current = pileScreen(*this, stack, *pile);
     if (!current || isSameDisplay(*current, target))
         return false;
-    // A refused collapse (the Spring full, a transition pending) leaves the caller to go on.
-    collapseStack(stack, true);
-    if (!stack.isCollapsed)
-        return false;
-    // The expand takes over from the collapse's fades, wherever they are.
-    windows.scheduler().schedule(Clock::seconds(expandAfterCollapseSeconds), this,
-                                 [controller = QPointer<StackController>(this),
-                                  weakStack = QPointer<NoteStack>(&stack), target,
-                                  continuation = std::move(continuation)] {
-                                     expandAfterScreenMove(controller, weakStack, target,
-                                                           continuation);
-                                 });
-    return true;
+    // Once folded into its bubble, the stack unfolds on the target screen; the collapse calls
+    // back only while the stack it folded stays collapsed.
+    const QPointer<StackController> self(this);
+    const QPointer<NoteStack> held(&stack);
+    collapseStack(stack, true, [self, held, target, continuation] {
+        if (!isCollapsedAndLive(self, held))
+            return;
+        self->windows.scheduler().schedule(
+            Clock::seconds(expandAfterCollapseSeconds), self, [self, held, target, continuation] {
+                expandAfterScreenMove(self, held, target, continuation);
+            });
+    });
+    // A collapse the Spring refused leaves the caller to go on; one put off until the stack
+    // may move comes later, with its completion.
+    return stack.isCollapsed || stack.pendingGeometryTransitionEvent == QStringLiteral("collapse");
 }
 
 void StackController::expandAfterScreenMove(const QPointer<StackController> &controller,

@@ -101,12 +101,25 @@ void StackController::openSavedStack(const QUuid &entryID, bool quiet,
 
 bool StackController::openSavedStackContainingNote(const QUuid &noteID)
 {
-    // Nothing peeks out of a live stack yet, so no member waits to go back in first.
+    // A member peeked out of its live stack only goes back into the pile.
+    if (returnPeekedMemberOfLiveStack(noteID))
+        return true;
     const std::optional<StackPersistenceFile::Entry> entry =
         savedStacks.entryContainingNote(noteID);
     if (!entry || entry->orderedNoteIDs.size() < 2 || isStackBusy(entry->id))
         return false;
     openSavedStack(entry->id, false, noteID);
+    // The stack may have opened with the note peeked out of it, as it was closed.
+    returnPeekedMemberOfLiveStack(noteID);
+    return true;
+}
+
+bool StackController::returnPeekedMemberOfLiveStack(const QUuid &noteID)
+{
+    NoteStack *stack = stackHolding(noteID);
+    if (!stack || !stack->peekedOutIDs.contains(noteID))
+        return false;
+    returnPeekedNote(noteID, *stack, false);
     return true;
 }
 

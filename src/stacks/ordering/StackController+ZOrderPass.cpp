@@ -69,31 +69,6 @@ private:
     size_t m_seed = 0;
 };
 
-// Positions in the screen order, front first; read once, only when a pass needs them.
-class ScreenOrder
-{
-public:
-    ScreenOrder(const StackWindowServices &windows, const WindowStacking &stacking)
-        : m_windows(windows), m_stacking(stacking)
-    {
-    }
-
-    // The largest value for a window that is not listed.
-    qsizetype position(const QWidget &window)
-    {
-        if (!m_numbers)
-            m_numbers = m_windows.onScreenWindowNumbers();
-        const quint64 number = StackWindowOrderingRuntime::windowNumber(m_stacking, window);
-        const qsizetype index = number ? m_numbers->indexOf(number) : -1;
-        return index < 0 ? std::numeric_limits<qsizetype>::max() : index;
-    }
-
-private:
-    const StackWindowServices &m_windows;
-    const WindowStacking &m_stacking;
-    std::optional<QList<quint64>> m_numbers;
-};
-
 } // namespace
 
 StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, bool skipHidden,
@@ -101,10 +76,9 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
 {
     if (!isLive(&stack))
         return ZOrderPass::skipped;
-    // A collapsed stack's windows stay out, even one another path showed; its content covers
-    // are refreshed with its bubble.
+    // A collapsed stack's windows stay out, even one another path showed.
     if (stack.isCollapsed) {
-        keepCollapsedStackMembersOut(stack);
+        refreshBuriedContentCovers(stack);
         return ZOrderPass::skipped;
     }
     NoteStackOrderingState &ordering = stack.ordering;
@@ -218,30 +192,24 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
     }
 
     // Only peeked members and a key viewer go by the screen order: read it only for them.
-    ScreenOrder screen(windows, stacking);
+    QList<quint64> screenOrder;
     QWidget *top = &front;
     qsizetype topPosition = std::numeric_limits<qsizetype>::max();
     if (!stack.peekedOutIDs.isEmpty() || keyViewer) {
-        topPosition = screen.position(front);
-        QList<QWidget *> candidates = shownStrips;
+        screenOrder = windows.onScreenWindowNumbers();
+        QList<QWidget *> candidates{&front};
+        candidates.append(shownStrips);
         candidates.append(visibleWindowsOf({handle, titleEditor}));
-        for (QWidget *candidate : std::as_const(candidates)) {
-            if (const qsizetype position = screen.position(*candidate); position < topPosition) {
-                top = candidate;
-                topPosition = position;
-            }
-        }
+        top = frontmostWindow(candidates, screenOrder);
+        topPosition = screenOrderPosition(*top, screenOrder);
     }
 
-    QSet<QUuid> peekedShown;
     for (const QUuid &id : std::as_const(stack.peekedOutIDs)) {
         QWidget *window = windows.noteWindowWidget(id);
-        if (!window || (skipHidden && !window->isVisible()) ||
-            !windows.isNoteWindowOnActiveDesktop(id))
+        if (!window || (skipHidden && !window->isVisible()) || !windowJoinsActiveSpace(id))
             continue;
-        if (window->isVisible())
-            peekedShown.insert(id);
-        if (const qsizetype position = screen.position(*window); position < topPosition)
+        if (const qsizetype position = screenOrderPosition(*window, screenOrder);
+            position < topPosition)
             topPosition = position;
         else
             order(*window, true, *top);
@@ -250,9 +218,12 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
 
     // The rail carries the stack's desktops, so a shown rail is on the desktop in view.
     if (isShown(rail)) {
+        const QList<QUuid> peekedShown = visibleMemberIDs(
+            stack.peekedOutIDs, [this](const QUuid &id) { return windowJoinsActiveSpace(id); });
         // Below the first peeked member on show, else above the pile.
         if (const std::optional<QUuid> peeked =
-                StackActionRailLayerPolicy::placement(stack.peekedOutIDs, peekedShown)
+                StackActionRailLayerPolicy::placement(
+                    stack.peekedOutIDs, QSet<QUuid>(peekedShown.cbegin(), peekedShown.cend()))
                     .belowEditNote) {
             if (QWidget *window = windows.noteWindowWidget(*peeked))
                 order(*rail, false, *window);
@@ -261,7 +232,7 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
             top = rail;
         }
     }
-    if (keyViewer && screen.position(*keyViewer) >= topPosition)
+    if (keyViewer && screenOrderPosition(*keyViewer, screenOrder) >= topPosition)
         order(*keyViewer, true, *top);
 
     ordering.zOrderPassActive = false;

@@ -70,6 +70,7 @@ void StackController::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &
     stack.isCompressed = true;
 
     if (stack.isCollapsed) {
+        refreshBuriedContentCovers(stack);
         configureStackBubbleView(stack);
     } else {
         forceTitlesVisible(members);

@@ -1,12 +1,17 @@
 #include "stacks/StackController.h"
 
+#include "model/bubbles/StackBubbleLook.h"
 #include "model/stacks/PeekPlacementMath.h"
 #include "model/stacks/StackEditModePlacementMath.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QGuiApplication>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -18,6 +23,13 @@ constexpr int peekColumns = 4;
 constexpr double obstacleClearance = 12;
 // A peeked note keeps more room above and below, where its neighbours' title bands are.
 constexpr double peekedObstacleVerticalClearance = 46;
+// A bubble fainter than this is no obstacle; a rail this faint or fainter takes no room.
+constexpr double shownAlpha = 0.05;
+constexpr double railShownAlpha = 0.01;
+// The title band of a member that has not measured its own, and the least a band counts for.
+constexpr double unmeasuredTitleBand = 42.5;
+constexpr double smallestTitleBand = 20;
+constexpr double railClearanceMargin = 10;
 
 // The union of the window frames of the stack's members still in its pile that `counts` takes.
 std::optional<Rect> tuckedFramesUnion(const StackController &controller, const NoteStack &stack,
@@ -66,10 +78,15 @@ void addPeekedMembers(QList<Obstacle> &obstacles, const StackController &control
     }
 }
 
-// A collapsed stack has no bubble panel on screen yet to keep clear of.
+// A bubble panel offers no desktop of its own to ask about: a shown one counts wherever it is.
 void addOtherStack(QList<Obstacle> &obstacles, const StackController &controller,
                    const NoteStack &other)
 {
+    if (const StackBubblePanel *bubble = other.chrome.bubblePanel.data();
+        other.isCollapsed && bubble && bubble->isVisible() && bubble->alpha() > shownAlpha)
+        obstacles.append(
+            {Rect(bubble->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}),
+             obstacleClearance, obstacleClearance});
     const std::optional<Rect> pile =
         tuckedFramesUnion(controller, other, [&controller](const QUuid &id) {
             return controller.windows.isNoteWindowInPlainView(id);
@@ -108,6 +125,28 @@ QList<Obstacle> peekObstacles(const StackController &controller, const NoteStack
     return obstacles;
 }
 
+// The room the shown rail takes beside the pile, reaching one title band lower, where it stands
+// when the column's bottom member shows its title; none without a rail in sight or an anchor.
+std::optional<Rect> peekRailClearance(const StackController &controller, const NoteStack &stack,
+                                      const QUuid &noteID)
+{
+    const StackActionRailPanel *rail = stack.chrome.stackActionRailPanel.data();
+    if (!rail || !rail->isVisible() || rail->alpha() <= railShownAlpha || !rail->anchorNoteID)
+        return std::nullopt;
+    double band = unmeasuredTitleBand;
+    if (const std::optional<QUuid> bottom = controller.columnBottomMember(noteID, stack)) {
+        if (const std::optional<double> measured = controller.windows.titleBandHeight(*bottom))
+            band = std::max(*measured, smallestTitleBand);
+    }
+    Rect area = rail->frame();
+    // A rail sliding in or out reserves the place it rests at too.
+    if (const Rect resting = rail->restingFrame();
+        !resting.isEmpty() &&
+        std::abs(area.midX() - resting.midX()) <= std::max(area.width(), resting.width()) + 1)
+        area = area.united(resting);
+    return area.united(area.offsetBy(0, -band)).insetBy(-railClearanceMargin, -railClearanceMargin);
+}
+
 QList<StackEditModePlacementMath::Display> placementDisplays(const StackController &controller,
                                                              const ScreenInfo &home)
 {
@@ -120,7 +159,6 @@ QList<StackEditModePlacementMath::Display> placementDisplays(const StackControll
 
 } // namespace
 
-// The action rail keeps no anchor note yet, so it asks for no clearance.
 std::pair<Rect, PeekSide> StackController::peekOutPlacement(const QUuid &noteID,
                                                             const NoteStack &stack,
                                                             const std::optional<Size> &storedSize,
@@ -140,6 +178,9 @@ std::pair<Rect, PeekSide> StackController::peekOutPlacement(const QUuid &noteID,
     request.noteSize = storedSize.value_or(Size{sourceFrame.width(), current.height()});
     request.displays = placementDisplays(*this, *home);
     request.obstacles = peekObstacles(*this, stack, noteID);
+    request.railClearance = peekRailClearance(*this, stack, noteID);
+    if (request.railClearance)
+        request.obstacles.append({*request.railClearance, 0, 0});
     request.preferredSide = preferred;
     request.horizontalGap = peekGap;
     request.maximumColumns = peekColumns;

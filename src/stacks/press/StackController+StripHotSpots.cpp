@@ -53,7 +53,8 @@ void StackController::clearBuriedHoverCloseButton(NoteStack &stack)
 Qt::CursorShape StackController::stripCursor(const std::optional<QUuid> &noteID,
                                              const NoteStack &stack, const Point &point) const
 {
-    if (noteID && windows.titleCloseButtonAt(*noteID, point))
+    if (noteID && (windows.titleCloseButtonAt(*noteID, point) ||
+                   windows.titleSettingsButtonAt(*noteID, point)))
         return Qt::ArrowCursor;
     if (noteID) {
         const QWidget *badge = stack.peek.peekBadgeOverlays.value(*noteID).data();
@@ -68,6 +69,11 @@ bool StackController::stripHotSpotPress(const QUuid &noteID, NoteStack &stack, c
 {
     if (!windows.hasNoteWindow(noteID))
         return false;
+    // The settings button takes the press even without an action of its own.
+    if (QWidget *settings = windows.titleSettingsButtonAt(noteID, point)) {
+        windows.clickTitleSettingsButton(*settings);
+        return true;
+    }
     if (QWidget *button = windows.titleCloseButtonAt(noteID, point)) {
         beginPendingStackClose(*button, noteID, true);
         return true;

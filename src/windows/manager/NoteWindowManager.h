@@ -458,6 +458,8 @@ public:
     // (windows/services/NoteWindowManager+StackCloseButtonServices.cpp); isTourTargetNote is
     // the tour's own.
     QWidget *titleCloseButtonAt(const QUuid &noteID, const Point &point) const override;
+    QWidget *titleSettingsButtonAt(const QUuid &noteID, const Point &point) const override;
+    void clickTitleSettingsButton(QWidget &button) override;
     void setTitleCloseButtonPressed(QWidget &button, bool pressed) override;
     void setTitleCloseButtonHovered(QWidget &button, bool hovered) override;
     bool titleCloseButtonContains(const QWidget &button, const Point &point,

@@ -2,6 +2,7 @@
 
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "windows/chrome/NoteSettingsButton.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -19,11 +20,13 @@ QWidget *childUnder(QWidget &window, const Point &point)
     return child ? child : &window;
 }
 
-MirvoTitleCloseButton *closeButtonAncestor(QWidget *view)
+// The view itself or its nearest ancestor of the kind.
+template <typename Control>
+Control *ancestorOfKind(QWidget *view)
 {
     for (; view; view = view->parentWidget()) {
-        if (auto *button = qobject_cast<MirvoTitleCloseButton *>(view))
-            return button;
+        if (auto *control = qobject_cast<Control *>(view))
+            return control;
     }
     return nullptr;
 }
@@ -41,7 +44,22 @@ void sendMouse(QWidget &target, QEvent::Type type, const QPointF &global)
 QWidget *NoteWindowManager::titleCloseButtonAt(const QUuid &noteID, const Point &point) const
 {
     NoteWindow *noteWindow = window(noteID);
-    return noteWindow ? closeButtonAncestor(childUnder(*noteWindow, point)) : nullptr;
+    return noteWindow ? ancestorOfKind<MirvoTitleCloseButton>(childUnder(*noteWindow, point))
+                      : nullptr;
+}
+
+QWidget *NoteWindowManager::titleSettingsButtonAt(const QUuid &noteID, const Point &point) const
+{
+    NoteWindow *noteWindow = window(noteID);
+    return noteWindow ? ancestorOfKind<NoteSettingsButton>(childUnder(*noteWindow, point))
+                      : nullptr;
+}
+
+void NoteWindowManager::clickTitleSettingsButton(QWidget &button)
+{
+    auto *settings = qobject_cast<NoteSettingsButton *>(&button);
+    if (settings && settings->onClick)
+        settings->onClick(settings);
 }
 
 void NoteWindowManager::setTitleCloseButtonPressed(QWidget &button, bool pressed)

@@ -258,6 +258,10 @@ public:
     // The button's pressed and hovered looks; each redraws only when it changes.
     virtual void setTitleCloseButtonPressed(QWidget &button, bool pressed) = 0;
     virtual void setTitleCloseButtonHovered(QWidget &button, bool hovered) = 0;
+    // The settings button of the note's title under the desktop point, found the same way;
+    // and its click, which runs the button's action when it has one.
+    virtual QWidget *titleSettingsButtonAt(const QUuid &noteID, const Point &point) const = 0;
+    virtual void clickTitleSettingsButton(QWidget &button) = 0;
     // Whether the desktop point lies on the button grown by `slop` on every side; false for a
     // button in no window.
     virtual bool titleCloseButtonContains(const QWidget &button, const Point &point,

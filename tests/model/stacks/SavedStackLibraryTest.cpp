@@ -2,6 +2,7 @@
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 
+#include <QtCore/QSet>
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 #include <limits>
@@ -163,6 +164,42 @@ TEST(SavedStackLibraryTest, SanitizingKeepsOnlyNewIdsUniqueMembersAndUsableSizes
     EXPECT_EQ(sanitized[0].orderedNoteIDs, (QList<QUuid>{A, B}));
     EXPECT_EQ(sanitized[0].memberEditSizes, (QList<EditSize>{{A, 300, 200}, {B, 999'999, 240}}));
     EXPECT_EQ(sanitized[1].memberEditSizes, std::nullopt);
+}
+
+// Saved stacks come back whole and each under an id of its own: a record written twice goes, a
+// different one that shares an id (with an earlier saved stack, a stack record or nothing at
+// all) is kept under a fresh id, and members are cleaned as the catalogue's are.
+TEST(SavedStackLibraryTest, RepairedBookmarksKeepEverySavedStackUnderAnIdOfItsOwn)
+{
+    Entry first = stackEntry(stackT, {A, B, A});
+    first.name = QStringLiteral("First");
+    first.memberEditSizes = QList<EditSize>{{A, 300, 200}, {C, 300, 200}, {B, 0, 200}};
+    Entry sameID = stackEntry(stackT, {C});
+    Entry stackRecordID = stackEntry(stackS, {D});
+    stackRecordID.bookmarkSourceID = stackS;
+    Entry nullID = stackEntry(QUuid(), {B});
+    const Entry other = stackEntry(stackU, {C, D});
+
+    const QList<Entry> repaired = SavedStackLibrary::repairBookmarks(
+        {first, first, sameID, stackRecordID, nullID, other, nullID}, {stackS});
+
+    ASSERT_EQ(repaired.size(), 5);
+    EXPECT_EQ(repaired[0].id, stackT);
+    EXPECT_EQ(repaired[0].name, QStringLiteral("First"));
+    EXPECT_EQ(repaired[0].orderedNoteIDs, (QList<QUuid>{A, B}));
+    EXPECT_EQ(repaired[0].memberEditSizes, (QList<EditSize>{{A, 300, 200}}));
+    EXPECT_EQ(repaired[1].orderedNoteIDs, QList<QUuid>{C});
+    EXPECT_EQ(repaired[2].orderedNoteIDs, QList<QUuid>{D});
+    EXPECT_EQ(repaired[2].bookmarkSourceID, stackS) << "the link to its stack stays";
+    EXPECT_EQ(repaired[3].orderedNoteIDs, QList<QUuid>{B});
+    EXPECT_EQ(repaired[4], other);
+    QSet<QUuid> ids{stackS};
+    for (const Entry &bookmark : repaired) {
+        EXPECT_FALSE(bookmark.id.isNull());
+        EXPECT_FALSE(ids.contains(bookmark.id)) << "an id means one saved stack";
+        ids.insert(bookmark.id);
+    }
+    EXPECT_TRUE(SavedStackLibrary::repairBookmarks({}, {stackS}).isEmpty());
 }
 
 TEST(SavedStackLibraryTest, RevealingAsksForTheLibraryOnlyForAKnownEntry)

@@ -47,6 +47,11 @@ public:
     // Entries as read from a file: repeated or already taken ids go, members lose repeats and
     // only usable sizes of members stay.
     static QList<Entry> sanitizeEntries(const QList<Entry> &entries, QSet<QUuid> takenIDs);
+    // The saved stacks read from a file, fit to publish: one repeated whole goes; one whose id
+    // an earlier saved stack or a stack record of the file already holds gets a fresh id, so
+    // that no saved stack is lost and no id means two; members lose repeats and only usable
+    // sizes of members stay.
+    static QList<Entry> repairBookmarks(const QList<Entry> &bookmarks, const QSet<QUuid> &stackIDs);
     // Whether the two entries differ in what the library shows of them.
     static bool entryDisplayDiffers(const Entry &a, const Entry &b);
 

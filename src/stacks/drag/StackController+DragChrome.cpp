@@ -1,0 +1,25 @@
+#include "stacks/StackController.h"
+
+#include "stacks/NoteStack.h"
+#include "windows/services/StackWindowServices.h"
+
+namespace {
+
+constexpr double barDragFadeSeconds = 0.12;
+
+} // namespace
+
+void StackController::fadeOutStackBarForDrag(StackBarPanel &bar)
+{
+    fadeStackBar(bar, barDragFadeSeconds, {});
+}
+
+void StackController::restoreMemberLevelsAfterDrag(NoteStack &stack)
+{
+    for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
+        if (!windows.isNoteWindowVisible(member))
+            continue;
+        windows.applyWindowLevel(member);
+        windows.makeNoteWindowOpaque(member);
+    }
+}
