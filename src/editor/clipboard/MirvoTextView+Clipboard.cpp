@@ -14,6 +14,8 @@
 #include "model/values/text/TextRange.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/inline/files/FileAttachmentController.h"
+#include "objects/code/CodeBlockController.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
@@ -82,16 +84,31 @@ bool clipboardCopySelectedObject(const FloatingObjectHost &host)
     return false;
 }
 
-// The note's footnotes as a copy carries them: their texts under their ids.
-SelectionClipboardSources clipboardSelectionSources(const FootnoteController &footnotes)
+// What a copy carries beside the text: the footnotes' texts, the code blocks and the chips'
+// records under their ids, and where the chips' files are stored.
+SelectionClipboardSources clipboardSelectionSources(const MirvoTextView &view)
 {
     SelectionClipboardSources sources;
+    const FootnoteController &footnotes = view.footnoteController();
     sources.footnote = [&footnotes](const QUuid &id) -> std::optional<InlineFootnote> {
         for (const InlineFootnote &footnote : footnotes.footnotes()) {
             if (footnote.id == id)
                 return footnote;
         }
         return std::nullopt;
+    };
+    const CodeBlockController &blocks = CodeBlockController::of(view.floatingObjectHost());
+    sources.objects.codeBlock = [&blocks](const QUuid &id) -> std::optional<CodeSnippet> {
+        const CodeSnippet *block = blocks.find(id);
+        return block ? std::optional(*block) : std::nullopt;
+    };
+    const FileAttachmentController &chips = view.fileAttachmentController();
+    sources.objects.fileAttachment = [&chips](const QUuid &id) -> std::optional<FileAttachment> {
+        const FileAttachment *record = chips.record(id);
+        return record ? std::optional(*record) : std::nullopt;
+    };
+    sources.storedFilePath = [&chips](const FileAttachment &record) {
+        return chips.fileURL(record.id).value_or(QString());
     };
     return sources;
 }
@@ -126,9 +143,8 @@ std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view,
     const TextRange read = clipboardReadRange(view, selection);
     const AttributedText stretch = view.contentWithInlineMarkers(read);
     const TextRange inStretch{selection.location - read.location, selection.length};
-    SelectionClipboardWriter::write(
-        *data, stretch, inStretch.location, inStretch.length,
-        clipboardSelectionSources(view.footnoteController()), audience);
+    SelectionClipboardWriter::write(*data, stretch, inStretch.location, inStretch.length,
+                                    clipboardSelectionSources(view), audience);
     if (audience == ClipboardAudience::Clipboard)
         InlineChecklistClipboard::write(*data, stretch, inStretch, view.inlineChecklists());
     return data;
@@ -140,11 +156,11 @@ std::optional<QString> clipboardSelectedCodeBlockChip(const MirvoTextView &view)
     const TextRange selection = view.selectedRange();
     if (selection.length != 1 || selection.location >= TextDocumentBridge::length(*view.document()))
         return std::nullopt;
-    const QTextCharFormat format = TextFormats::formatAt(*view.document(), selection.location);
-    if (TextFormats::has(format, TextAttribute::Blackout))
+    AttributedText chip = TextDocumentBridge::content(*view.document(), selection);
+    if (chip.attributesAt(0).contains(TextAttribute::Blackout) || !chip.attachmentAt(0))
         return std::nullopt;
-    const auto attachment = TextDocumentBridge::attachment(*view.document(), format);
-    return attachment ? SelectionTextForms::codeBlockCode(*attachment) : std::nullopt;
+    CopiedInlineObjects::stamp(chip, clipboardSelectionSources(view).objects);
+    return SelectionTextForms::codeBlockCode(*chip.attachmentAt(0));
 }
 
 std::optional<QString> clipboardFontFamily(const QTextCharFormat &format)

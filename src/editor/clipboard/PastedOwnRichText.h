@@ -10,8 +10,8 @@ class FootnoteController;
 class QMimeData;
 
 // Note text copied in the program, as our own paste takes it back: with what the public forms
-// mask or flatten (redacted characters, ratings and tallies with their records, footnote
-// markers, keyword pills).
+// mask, flatten or leave out (redacted characters, ratings, tallies, code blocks and file chips
+// with their records, footnote markers, keyword pills).
 namespace PastedOwnRichText {
 
 struct Pasted

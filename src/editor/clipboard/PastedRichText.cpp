@@ -2,6 +2,7 @@
 
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
+#include "model/inline/CopiedInlineObjects.h"
 #include "model/richtext/InertHtmlDocument.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -70,8 +71,9 @@ AttributedText withCarriedAttachmentsOnly(AttributedText text, const QMimeData &
         InlineChecklistClipboard::ids(InlineChecklistClipboard::read(source));
     const auto carried = [&](qsizetype at) {
         const TextAttachment *attachment = text.attachmentAt(at);
-        if (attachment && std::find(carriedKinds.begin(), carriedKinds.end(), attachment->kind) !=
-                              carriedKinds.end())
+        if (attachment && (std::find(carriedKinds.begin(), carriedKinds.end(),
+                                     attachment->kind) != carriedKinds.end() ||
+                           CopiedInlineObjects::carriesRecord(*attachment)))
             return true;
         const std::optional<QUuid> checklist = InlineChecklistClipboard::checklistAt(text, at);
         return checklist && checklists.contains(*checklist);

@@ -8,7 +8,9 @@
 #include "model/richtext/rtf/RtfdCodec.h"
 #include "model/richtext/TextDocumentBridge.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
+#include <QtCore/QUrl>
 #include <QtGui/QTextDocument>
 #include <algorithm>
 
@@ -88,6 +90,30 @@ void writerWriteFootnoteBundle(QMimeData &data, const AttributedText &selection,
     data.setData(ClipboardFormats::footnoteBearingRichText, writerFlatRtfd(bearing));
 }
 
+bool writerHoldsCarriedRecords(const AttributedText &text)
+{
+    const QList<PlacedAttachment> &attachments = text.attachments();
+    return std::any_of(attachments.cbegin(), attachments.cend(), [](const PlacedAttachment &placed) {
+        return CopiedInlineObjects::carriesRecord(placed.attachment);
+    });
+}
+
+// The stored files of the chips the public text still holds, for file managers to paste.
+void writerWriteChipFiles(QMimeData &data, const AttributedText &publicText,
+                          const SelectionClipboardSources &sources)
+{
+    if (!sources.storedFilePath)
+        return;
+    QList<QUrl> urls;
+    for (const FileAttachment &record : CopiedInlineObjects::carriedFileAttachments(publicText)) {
+        const QString path = sources.storedFilePath(record);
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            urls.append(QUrl::fromLocalFile(path));
+    }
+    if (!urls.isEmpty())
+        data.setUrls(urls);
+}
+
 void writerWriteHeadingRuns(QMimeData &data, const AttributedText &selection)
 {
     CopiedHeadingRuns copied;
@@ -116,6 +142,7 @@ void write(QMimeData &data, const AttributedText &note, qsizetype location, qsiz
     if (length <= 0 || !AttributedText::isValidRange(location, length, note.length()))
         return;
     AttributedText selection = note.mid(location, length);
+    CopiedInlineObjects::stamp(selection, sources.objects);
     // A keyword cut by the selection is no keyword in the copy.
     InlineKeyword::dropPartialKeywords(selection, TextRange{location, length}, note);
     const std::optional<AttributedText> masked = SelectionTextForms::blackoutMasked(selection);
@@ -128,13 +155,15 @@ void write(QMimeData &data, const AttributedText &note, qsizetype location, qsiz
     if (audience == ClipboardAudience::Primary)
         return;
 
+    writerWriteChipFiles(data, publicText, sources);
     data.setData(ClipboardFormats::flatRTFD, writerFlatRtfd(publicText));
     if (masked) {
         data.setData(ClipboardFormats::redactedRichText,
                      writerFlatRtfd(SelectionTextForms::withRedactionShownBlack(selection)));
         writerWriteConcealedMarkers(data);
     }
-    if (flattened)
+    // Our ordinary paste takes back only what it finds under one of its own forms.
+    if (flattened || writerHoldsCarriedRecords(base))
         data.setData(ClipboardFormats::inlineObjectsRichText, writerFlatRtfd(base));
     writerWriteFootnoteBundle(data, selection, masked, sources);
     writerWriteHeadingRuns(data, selection);

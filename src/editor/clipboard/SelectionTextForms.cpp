@@ -1,10 +1,9 @@
 #include "editor/clipboard/SelectionTextForms.h"
 
-#include "model/codeblocks/CodeSnippet.h"
+#include "model/inline/CopiedInlineObjects.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/RedactedText.h"
 
-#include <QtCore/QJsonDocument>
 #include <algorithm>
 
 namespace {
@@ -113,13 +112,8 @@ namespace SelectionTextForms {
 
 std::optional<QString> codeBlockCode(const TextAttachment &attachment)
 {
-    if (attachment.kind != AttachmentKind::CodeBlock || !attachment.contents)
-        return std::nullopt;
-    const QJsonDocument json = QJsonDocument::fromJson(*attachment.contents);
-    const auto snippet = Json<CodeSnippet>::read(json.object());
-    if (!json.isObject() || !snippet)
-        return std::nullopt;
-    return snippet->code;
+    const std::optional<CodeSnippet> block = CopiedInlineObjects::carriedCodeBlock(attachment);
+    return block ? std::optional(block->code) : std::nullopt;
 }
 
 std::optional<AttributedText> blackoutMasked(const AttributedText &selection)

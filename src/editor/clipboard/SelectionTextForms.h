@@ -20,7 +20,7 @@ std::optional<AttributedText> blackoutMasked(const AttributedText &selection);
 std::optional<AttributedText> flattenRatingsAndTallies(const AttributedText &text,
                                                        const QList<InlineRating> &ratings);
 
-// The code of a code block attachment; nothing for any other or an unreadable one.
+// The code a copied card carries; nothing for any other attachment or an unreadable one.
 std::optional<QString> codeBlockCode(const TextAttachment &attachment);
 
 // What other programs get: code blocks as their code, every other attachment character gone.

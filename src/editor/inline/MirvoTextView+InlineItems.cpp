@@ -18,6 +18,7 @@
 #include "editor/textview/NoteDocumentLayout.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/inline/CodeBlockCardHandler.h"
+#include "model/inline/CopiedInlineObjects.h"
 #include "model/inline/InlineItemAdoption.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -78,6 +79,13 @@ AttributedText MirvoTextView::adoptPastedInlineItems(const AttributedText &text)
         adopted, m_ratingController->items(), m_tallyController->items(), inUse);
     m_ratingController->adopt(added.ratings);
     m_tallyController->adopt(added.tallies);
+    // A pasted block is a copy of its own; the list follows the cards once they land.
+    if (const QList<CodeSnippet> blocks = CopiedInlineObjects::adoptCodeBlocks(adopted);
+        !blocks.isEmpty()) {
+        CodeBlockController &controller = CodeBlockController::of(floatingObjectHost());
+        controller.setCodeBlocks(controller.codeBlocks() + blocks);
+    }
+    m_fileAttachmentController->adoptPasted(adopted);
     return adopted;
 }
 

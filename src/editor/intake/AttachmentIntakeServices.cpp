@@ -16,6 +16,12 @@ std::shared_ptr<VideoShrinker> AttachmentIntakeServices::videoShrinker() const
     return nullptr;
 }
 
+bool AttachmentIntakeServices::isAttachmentReferencedElsewhere(const QUuid &,
+                                                               const std::optional<QUuid> &) const
+{
+    return false;
+}
+
 PromisedFileReceiver *AttachmentIntakeServices::promisedFileReceiver() const
 {
     return PromisedFileReceiver::application();

@@ -35,6 +35,11 @@ public:
                                        const QString &fileExtension) const = 0;
     // The folder of the attachment store; empty when there is none.
     virtual QString attachmentFolder() const = 0;
+    // Whether anything but the note `noteID` still names the stored file of an attachment (any
+    // other note, a new note's default objects, Recently Deleted), or may name it unseen. None
+    // by default: there is nothing else.
+    virtual bool isAttachmentReferencedElsewhere(const QUuid &attachmentID,
+                                                 const std::optional<QUuid> &noteID) const;
     // Small transient files (promised drops) live here: memory, not disk.
     virtual const PrivateTemporaryRoot &smallTemporaryRoot() const = 0;
     // Large temporaries (folder archives, PDF and shrink sources) live here, on disk.

@@ -38,6 +38,7 @@ bool MirvoTextView::insertPastedText(const AttributedText &text, const QMimeData
     InlineKeyword::freshIDsForPaste(pasted);
     QTextDocument formatted;
     TextDocumentBridge::setContent(formatted, adoptPastedInlineItems(pasted));
+    TextDocumentBridge::shareAttachments(formatted, *document());
     QTextCursor whole(&formatted);
     whole.select(QTextCursor::Document);
 

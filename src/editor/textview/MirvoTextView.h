@@ -1050,7 +1050,8 @@ public:
     // +Tallies.cpp): their controllers, made with the view, whose records every drawing looks
     // up; the document's content (or a range of it) with every item carrying the marker of its
     // record; rich text arriving by paste with its items matched to the note's lists (new ones
-    // join them in the paste's undo step, copies get fresh ids).
+    // join them in the paste's undo step, copies get fresh ids), and with the code blocks and
+    // file chips that carry their records joining the note's lists.
     RatingController &ratingController() const { return *m_ratingController; }
     TallyController &tallyController() const { return *m_tallyController; }
     AttributedText contentWithInlineMarkers() const;

@@ -57,6 +57,21 @@ std::optional<TextAttachment> attachment(const QTextDocument &document, const QT
     return result;
 }
 
+void shareAttachments(const QTextDocument &source, QTextDocument &target)
+{
+    for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QString id = it.fragment().charFormat().stringProperty(
+                TextAttributeRegistry::attachmentIdProperty());
+            if (id.isEmpty())
+                continue;
+            const QVariant stored = source.resource(QTextDocument::UserResource, attachmentUrl(id));
+            if (stored.isValid())
+                target.addResource(QTextDocument::UserResource, attachmentUrl(id), stored);
+        }
+    }
+}
+
 void setContent(QTextDocument &document, const AttributedText &text)
 {
     TextDocumentLoad(document, text).appendSlice(text.length());

@@ -32,5 +32,8 @@ std::optional<TextAttachment> attachment(const QTextDocument &document, const QT
 // Puts an attachment into the document and gives the format for its character.
 QTextFormat attachmentFormat(QTextDocument &document, const TextAttachment &attachment,
                              const TextAttributes &characters);
+// A fragment carries its characters' formats but not the attachments they name: this makes
+// every attachment of `source` known to `target` before a fragment of it is inserted there.
+void shareAttachments(const QTextDocument &source, QTextDocument &target);
 
 } // namespace TextDocumentBridge

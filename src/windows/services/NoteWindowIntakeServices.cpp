@@ -1,12 +1,14 @@
 #include "windows/services/NoteWindowIntakeServices.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/media/images/ImageOCRService.h"
 #include "platform/media/FfmpegMediaTool.h"
 #include "platform/process/LadderVideoShrinker.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
+#include "store/attachments/NoteAttachments.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 
@@ -52,6 +54,22 @@ QString NoteWindowIntakeServices::attachmentFolder() const
     if (!m_manager || m_manager->store().isDataFolderUnavailable())
         return {};
     return m_manager->store().paths().attachments;
+}
+
+bool NoteWindowIntakeServices::isAttachmentReferencedElsewhere(
+    const QUuid &attachmentID, const std::optional<QUuid> &noteID) const
+{
+    if (!m_manager)
+        return false;
+    const NoteStore &store = m_manager->store();
+    // A sealed body may name it where no list shows.
+    if (store.attachmentReferencesAreOpaque())
+        return true;
+    QList<NoteRecord> others = store.notes();
+    others.removeIf([&noteID](const NoteRecord &note) { return note.id == noteID; });
+    return NoteAttachments::referencedIDs(others, store.preferences(),
+                                          store.recentlyDeletedAttachmentIDs())
+        .contains(attachmentID);
 }
 
 bool NoteWindowIntakeServices::addCaptionOnDrop() const

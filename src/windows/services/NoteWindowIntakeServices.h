@@ -22,6 +22,8 @@ public:
     QString attachmentFilePath(const QUuid &attachmentID,
                                const QString &fileExtension) const override;
     QString attachmentFolder() const override;
+    bool isAttachmentReferencedElsewhere(const QUuid &attachmentID,
+                                         const std::optional<QUuid> &noteID) const override;
     const PrivateTemporaryRoot &smallTemporaryRoot() const override { return m_small; }
     const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_large; }
     // One shrinker for every note, so large videos are shrunk one after the other; its outputs

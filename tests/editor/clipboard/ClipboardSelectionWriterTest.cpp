@@ -1,12 +1,17 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
+#include "model/values/Identifier.h"
 #include "model/richtext/rtf/RtfReader.h"
 #include "model/richtext/rtf/RtfdCodec.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,7 +184,7 @@ TEST(ClipboardSelectionWriterTest, InlineItemsBecomePlainTextForOtherPrograms)
         {"tally", selectionWriterMarker(AttachmentKind::Base, "mirvo-tally-3.mirvomarker"), "ab", true},
         {"image", selectionWriterMarker(AttachmentKind::Image, "photo.png"), "ab", false},
         {"code block", selectionWriterMarker(AttachmentKind::CodeBlock, "code", snippetJson),
-         "alet x = 1b", false},
+         "alet x = 1b", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,4 +302,65 @@ TEST(ClipboardSelectionWriterTest, PlainSelectionsWriteOnlyTheOrdinaryFlavours)
     EXPECT_EQ(formats, sorted);
     EXPECT_TRUE(selectionWriterCopy(note, 3, 0)->formats().isEmpty());
     EXPECT_TRUE(selectionWriterCopy(note, 8, 5)->formats().isEmpty());
+}
+
+TEST(ClipboardSelectionWriterTest, CodeBlocksAndChipsCarryTheirRecordsAndChipsTheirFiles)
+{
+    QTemporaryDir folder;
+    CodeSnippet block;
+    block.id = QUuid::createUuid();
+    block.code = QStringLiteral("print(1)");
+    FileAttachment shown;
+    shown.id = QUuid::createUuid();
+    shown.filename = QStringLiteral("Plan.pdf");
+    shown.fileExtension = QStringLiteral("pdf");
+    FileAttachment hidden = shown;
+    hidden.id = QUuid::createUuid();
+    const auto storedPath = [&folder](const FileAttachment &record) {
+        return folder.filePath(Identifier::text(record.id) + u".pdf");
+    };
+    for (const FileAttachment &record : {shown, hidden}) {
+        QFile file(storedPath(record));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-");
+    }
+    SelectionClipboardSources sources;
+    sources.objects.codeBlock = [&block](const QUuid &id) {
+        return id == block.id ? std::optional(block) : std::nullopt;
+    };
+    sources.objects.fileAttachment = [&](const QUuid &id) {
+        return id == shown.id ? std::optional(shown)
+                              : id == hidden.id ? std::optional(hidden) : std::nullopt;
+    };
+    sources.storedFilePath = storedPath;
+
+    // "a", the card, the chip, then a chip inside redacted text: the note names records by id.
+    AttributedText note(u"a");
+    TextAttributes card;
+    card.set(TextAttribute::CodeBlockId, Identifier::text(block.id));
+    note.appendAttachment(TextAttachment{.kind = AttachmentKind::CodeBlock}, card);
+    const auto chip = [](const QUuid &id) {
+        return TextAttachment{AttachmentKind::File, StoredRichText::fileMarkerName(id),
+                              QByteArray(1, '\0'), std::nullopt};
+    };
+    note.appendAttachment(chip(shown.id), {});
+    TextAttributes redacted;
+    redacted.set(TextAttribute::Blackout, qint64(1));
+    note.appendAttachment(chip(hidden.id), redacted);
+
+    const auto data = selectionWriterCopy(note, 0, note.length(), ClipboardAudience::Clipboard,
+                                          sources);
+    EXPECT_EQ(data->text(), QStringLiteral("aprint(1)\u2588"));
+    EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(storedPath(shown))})
+        << "a redacted chip's file stays behind";
+    const AttributedText ours = selectionWriterRtfd(*data, ClipboardFormats::inlineObjectsRichText);
+    ASSERT_EQ(ours.attachments().size(), 2);
+    EXPECT_EQ(CopiedInlineObjects::carriedCodeBlock(ours.attachments()[0].attachment), block);
+    EXPECT_EQ(CopiedInlineObjects::carriedFileAttachment(ours.attachments()[1].attachment), shown);
+
+    // Another program reading the mouse selection gets the code, and no file.
+    const auto primary = selectionWriterCopy(note, 0, note.length(), ClipboardAudience::Primary,
+                                             sources);
+    EXPECT_EQ(primary->text(), data->text());
+    EXPECT_FALSE(primary->hasUrls());
 }

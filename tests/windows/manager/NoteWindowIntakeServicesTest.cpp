@@ -1,7 +1,9 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "model/inline/FileAttachment.h"
 #include "model/objects/media/FloatingFileAttachment.h"
+#include "model/values/Identifier.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
 #include <QtCore/QMimeData>
@@ -59,6 +61,29 @@ TEST_F(NoteWindowIntakeServicesTest, EveryNoteEditorReachesItsNoteTheStoreAndThe
     request.message = QStringLiteral("Too many file attachments");
     services.presentAlert(request);
     EXPECT_EQ(alerts, QStringList{"Too many file attachments"});
+}
+
+TEST_F(NoteWindowIntakeServicesTest, AnAttachmentIsElsewhereOnlyWhenAnotherNoteNamesIt)
+{
+    NoteRecord open = note(QStringLiteral("open"), {100, 200, 300, 400});
+    NoteRecord other = note(QStringLiteral("other"), {500, 200, 300, 400}, false);
+    FileAttachment own;
+    own.id = Identifier::make();
+    FileAttachment shared;
+    shared.id = Identifier::make();
+    open.fileAttachments = {own, shared};
+    other.fileAttachments = {shared};
+    seedNotes({open, other});
+    startManager();
+    auto *view = qobject_cast<MirvoTextView *>(manager->window(open.id)->textView());
+    ASSERT_NE(view, nullptr);
+    const AttachmentIntakeServices &services = *view->intakeServices();
+
+    EXPECT_FALSE(services.isAttachmentReferencedElsewhere(own.id, open.id));
+    EXPECT_TRUE(services.isAttachmentReferencedElsewhere(shared.id, open.id));
+    EXPECT_TRUE(services.isAttachmentReferencedElsewhere(own.id, std::nullopt))
+        << "for an editor outside every note, each note is elsewhere";
+    EXPECT_FALSE(services.isAttachmentReferencedElsewhere(Identifier::make(), open.id));
 }
 
 TEST_F(NoteWindowIntakeServicesTest, ADroppedFileReachesTheStoredNote)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class AttributedText;
 class InlineTitleEditor;
 class MirvoTextView;
 class QMenu;
@@ -29,8 +30,8 @@ class QWidget;
 // characters changes it. Every change of the list is one undoable replacement (unnamed: the
 // operation that makes it names the step), reported to `onChange` on a later turn. It also
 // carries the chip actions: the menu, open, copy, show in folder, save a copy, rename in place,
-// delete with undo, and the drag of a chip out of the note. Owned by the text view; main thread
-// only.
+// delete with undo, the drag of a chip out of the note, and the adoption of pasted chips.
+// Owned by the text view; main thread only.
 class FileAttachmentController final : public QObject
 {
     Q_OBJECT
@@ -64,6 +65,10 @@ public:
     void refreshChips();
     // The list as the text now has it, applied when its ids differ.
     void syncFromText();
+    // Before pasted text lands: its chips that carry their records join the list. A chip keeps
+    // its id while nothing else names that file any more (it was cut), else it takes a fresh
+    // id and a copy of the stored file; one whose file cannot be copied leaves the text.
+    void adoptPasted(AttributedText &text);
     // A record per chip character, in text order, duplicates kept.
     List attachmentsInTextOrder() const;
     const FileAttachment *record(const QUuid &id) const;
