@@ -48,6 +48,7 @@ class ContextPopoverPresenter;
 class PhoneMessenger;
 class GlobalPressMonitor;
 class DeviceOwnerAuthentication;
+class ExplainingOwnerAuthentication;
 class EditorCommitList;
 class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
@@ -2300,6 +2301,8 @@ private:
     ContextPopoverPresenter *m_contextPopovers = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
     std::unique_ptr<NotePreviewCache> m_previewCache;
+    // The shell's owner authentication, telling the user when it cannot ask.
+    std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;
     // Unloading, continued.

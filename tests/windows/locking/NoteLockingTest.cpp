@@ -214,6 +214,44 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     EXPECT_FALSE(windows.isIdleRelockSweepScheduled());
 }
 
+TEST_F(NoteLockingTest, WithoutAWayToAskTheOwnerLockingAndUnlockingSaySoAndChangeNothing)
+{
+    const NoteRecord plain = pinNote();
+    const NoteRecord sealed =
+        sealedNote(note(QStringLiteral("sealed"), {500, 100, 330, 480}), crypto);
+    NoteWindowManager &windows = start({plain, sealed});
+    struct Case
+    {
+        const char *name;
+        Outcome answer;
+        const char *says; // none: nothing is said
+    };
+    for (const Case &c : {Case{"cancelled", Outcome::Refused, nullptr},
+                          Case{"no agent", Outcome::NoAgent, "No polkit authentication agent"},
+                          Case{"no policy", Outcome::PolicyMissing, "com.mirvo.app.policy"},
+                          Case{"no polkit", Outcome::Unavailable, "could not reach polkit"}}) {
+        SCOPED_TRACE(c.name);
+        windows.confirmLockNote(plain.id);
+        answerAlert(0);
+        owner.answer(c.answer);
+        windows.unlockNote(sealed.id, QStringLiteral("Unlock note"));
+        ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
+        owner.answer(c.answer);
+
+        EXPECT_FALSE(stored(plain.id).isLocked);
+        EXPECT_TRUE(windows.isNoteSealed(sealed.id));
+        if (!c.says) {
+            EXPECT_TRUE(alerts.isEmpty()) << alertMessages().join(u", ").toStdString();
+            continue;
+        }
+        ASSERT_EQ(alertMessages(),
+                  QStringList(2, QStringLiteral("Mirvo can’t ask for your password")))
+            << "the lock and the unlock each say so";
+        EXPECT_TRUE(alerts.first().informativeText.contains(QLatin1String(c.says)));
+        alerts.clear();
+    }
+}
+
 TEST_F(NoteLockingTest, UnlockingScrollsBackToWhereTheNoteWasLocked)
 {
     NoteRecord record = pinNote();
