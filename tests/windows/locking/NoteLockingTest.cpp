@@ -191,9 +191,11 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     unlock(sealed.id);
     store->updateNote(sealed.id, [](NoteRecord &record) { record.text = QStringLiteral("pin 9"); });
 
-    // The cache lost the key (a cloud reconciliation): the keyring still has it.
+    // The cache lost the key: it is read back off the main thread, and the note sealed then.
     crypto.forget(sealed.id);
-    EXPECT_TRUE(windows.relockNote(sealed.id));
+    EXPECT_FALSE(windows.relockNote(sealed.id));
+    EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id)) << "open until the key is back";
+    ASSERT_TRUE(processEventsUntil([&] { return !windows.unlockedNoteIDs.contains(sealed.id); }));
     EXPECT_TRUE(alerts.isEmpty());
     const auto reopened = LockedNoteSealing::openPayload(*stored(sealed.id).encryptedPayload,
                                                          *storedKeyItem(sealed.id));
@@ -205,6 +207,7 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     keychain.remove(NoteCrypto::keychainService, Identifier::text(sealed.id));
     crypto.forget(sealed.id);
     EXPECT_FALSE(windows.relockNote(sealed.id));
+    ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }));
     ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("This note is no longer locked")});
     EXPECT_TRUE(alerts.first().informativeText.endsWith(
         QStringLiteral("\n\nDetails: No encryption key found for this note.")));
