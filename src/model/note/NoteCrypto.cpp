@@ -226,6 +226,15 @@ std::expected<void, NoteCryptoError> NoteCrypto::deleteKey(const QUuid &noteID)
     return {};
 }
 
+void NoteCrypto::deleteKeyLater(const QUuid &noteID)
+{
+    forget(noteID);
+    m_keyringRequests.start([this, account = Identifier::text(noteID)] {
+        if (const auto removed = m_keychain.remove(keychainService, account); !removed)
+            qCWarning(lcLocking) << "removing a note key failed:" << removed.error().message;
+    });
+}
+
 std::expected<QByteArray, NoteCryptoError> NoteCrypto::makeKey()
 {
     auto key = Crypto::randomBytes(Crypto::keyLength);

@@ -68,6 +68,10 @@ public:
     std::expected<void, NoteCryptoError> copyKey(const QUuid &source, const QUuid &target);
     // Forgets the note and removes its key from the keychain; a missing key counts as success.
     std::expected<void, NoteCryptoError> deleteKey(const QUuid &noteID);
+    // Forgets the note now and removes its key from the keychain off the calling thread, after
+    // the keyring requests asked before: for a note that is gone, so nothing waits for the
+    // answer. A key that cannot be removed is logged and stays unused.
+    void deleteKeyLater(const QUuid &noteID);
 
     static std::expected<QByteArray, NoteCryptoError> makeKey();
     // AES-256-GCM with a fresh nonce: nonce, cipher text and tag in one block.

@@ -182,3 +182,34 @@ TEST_F(StoppedKeyringTest, ARelockLosesNothingToAKeyringThatDoesNotAnswer)
     EXPECT_EQ(alerts.size(), 1) << "told once";
     EXPECT_EQ(keyInKeyring(sealed.id), key) << "the key was never deleted";
 }
+
+TEST_F(StoppedKeyringTest, DeletingAndPurgingAskTheKeyringOnlyForLockedNotesAndNeverWait)
+{
+    NoteCrypto &crypto = useKeyring();
+    const NoteRecord blank = note(QString(), {100, 100, 330, 480});
+    const NoteRecord plain = note(QStringLiteral("plain"), {500, 100, 330, 480});
+    const NoteRecord locked = sealedNote(pinNote(), crypto);
+    NoteWindowManager &windows = start({blank, plain, locked});
+    recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
+    windows.shell().recentlyDeleted = recentlyDeleted.get();
+    windows.deleteNoteNow(locked.id);
+    owner.answer(Outcome::Authenticated);
+    ASSERT_TRUE(recentlyDeleted->entryByID(locked.id));
+    watched->clear();
+
+    ASSERT_TRUE(s_keyring->stop());
+    EXPECT_TRUE(windows.deleteNote(blank.id)) << "gone without a copy";
+    EXPECT_TRUE(windows.deleteNote(plain.id));
+    windows.emptyRecentlyDeleted();
+    owner.answer(Outcome::Authenticated);
+    EXPECT_TRUE(recentlyDeleted->entries().isEmpty()) << "done while the keyring is stopped";
+
+    ASSERT_TRUE(processEventsUntil([&] { return !watched->requests().isEmpty(); }));
+    ASSERT_TRUE(s_keyring->goOn());
+    ASSERT_TRUE(processEventsUntil([&] { return !keyInKeyring(locked.id); }, 60000));
+    const QList<WatchedKeychain::Request> requests = watched->requests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.first().account, Identifier::text(locked.id));
+    EXPECT_FALSE(requests.first().onMainThread);
+    EXPECT_TRUE(alerts.isEmpty()) << alertMessages().join(u", ").toStdString();
+}
