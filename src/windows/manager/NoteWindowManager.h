@@ -48,6 +48,7 @@ class ContextPopoverPresenter;
 class PhoneMessenger;
 class GlobalPressMonitor;
 class DeviceOwnerAuthentication;
+class ExplainingOwnerAuthentication;
 class EditorCommitList;
 class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
@@ -1801,7 +1802,9 @@ public:
     // key is cached). `done`, when given, learns whether the note ended up unlocked.
     void unlockNote(const QUuid &noteID, const QString &reason,
                     std::function<void(bool unlocked)> done = {});
-    // Seals an unlocked note again and shows its sealed face; false when it stays open.
+    // Seals an unlocked note again, with the key held since its unlock, and shows its sealed
+    // face; false when it stays open. A key no longer held is read back from the keyring off
+    // the main thread, and the note sealed once it comes.
     bool relockNote(const QUuid &noteID);
     // Activity of an unlocked note: its idle clock starts again.
     void touchUnlockTimestamp(const QUuid &noteID);
@@ -2209,6 +2212,9 @@ private:
     // Whether every editor reached the store and no edit of the note still waits to be
     // persisted; if not, the user is told.
     bool editsAreSafeToSeal(const QUuid &noteID);
+    // Reads the key of an unlocked note whose key left the cache, and relocks it with the key;
+    // the user is told once when the keyring does not answer.
+    void relockOnceTheKeyIsRead(const QUuid &noteID);
     void dropLockAfterSealFailure(const QUuid &noteID, NoteCryptoError error);
     // Takes the lock off the stored record, saves it, and only then deletes the key; false
     // when the save failed and the key was kept.
@@ -2235,6 +2241,10 @@ private:
     QHash<QUuid, quint64> m_pendingUnlocks;
     quint64 m_lastUnlockTicket = 0;
     QSet<QUuid> m_lockPromptNoteIDs;
+    // Relocks waiting for the keyring to give the key back, and the notes whose relock the user
+    // was told waits for it.
+    QSet<QUuid> m_relockKeyReads;
+    QSet<QUuid> m_relocksToldAboutKeyring;
     ScheduledWork m_idleRelockSweep;
 
     NoteStore &m_store;
@@ -2303,6 +2313,8 @@ private:
     ContextPopoverPresenter *m_contextPopovers = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
     std::unique_ptr<NotePreviewCache> m_previewCache;
+    // The shell's owner authentication, telling the user when it cannot ask.
+    std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;
     // Unloading, continued.
