@@ -147,7 +147,7 @@ public:
     bool isLive(const NoteStack *stack) const { return stacks.contains(stack); }
     void registerStack(NoteStack *stack);
     void unregisterStack(NoteStack *stack);
-    int nextStackOrdinal() const;
+    qint64 nextStackOrdinal() const;
     QSet<QUuid> allStackedNoteIDs() const;
     QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const;
     // Where the note rests: its layout frame as a stack member, else its window's frame.
@@ -2185,6 +2185,11 @@ private:
     void applyRestoredFrame(const QUuid &noteID, const Rect &frame);
     void restoreEntries(StackPersistenceFile file);
     void releaseSaveToken();
+    // A stack was made while the launch holds the stacks file back: the first time, the user is
+    // told that it cannot be kept, and why.
+    void tellOnceStacksCannotBeKept();
+    // A write that failed is tried again by itself, later after each failure in a row.
+    void retryFailedWrite();
     // Health checks over the members that are not peeked out and have a window.
     bool memberFramesDrifted(const QList<QUuid> &liveMembers) const;
     bool memberLevelsDiffer(const QList<QUuid> &liveMembers) const;
