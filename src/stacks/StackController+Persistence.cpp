@@ -344,9 +344,9 @@ std::expected<void, FlushFailure> StackController::flushForQuit()
 {
     // A note fading out on close is closed before the file records it as a closed member.
     finishCloseFadesNow();
-    // A drag under way lands where the pointer is. The notes were written before this flush, so
-    // the frames it records are written once more here (a failure is the window manager's to
-    // report, its flush saw the same store).
+    // A drag under way lands where the pointer is, a flight where it goes. The notes were
+    // written before this flush, so the frames it records are written once more here (a
+    // failure is the window manager's to report, its flush saw the same store).
     finishStackDragsForQuit();
     windows.store().flushPendingSaves();
     // Written whether or not a save waits: the quit must find the file current.

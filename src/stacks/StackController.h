@@ -942,7 +942,8 @@ public:
     // What the drag's start took hold of goes back once, at the settle or the reset: the
     // closed-hand cursor and the frozen member windows.
     void releaseStackDragHolds(NoteStack &stack);
-    // Every drag settles where the pointer is, and the members' frames reach their records.
+    // Every drag settles where the pointer is, every flight lands where it goes, and the
+    // members' frames reach their records.
     void finishStackDragsForQuit();
     // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
     // drag is open.
