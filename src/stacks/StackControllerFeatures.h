@@ -12,8 +12,8 @@
 #include "platform/process/TerminationGuard.h"
 #include "platform/time/ScheduledWork.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
-#include "stacks/StacksFileHold.h"
 #include "stacks/ordering/StackCatcherFirstOrderRequest.h"
+#include "stacks/StacksFileHold.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

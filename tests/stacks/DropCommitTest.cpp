@@ -175,10 +175,9 @@ TEST_F(DropCommitTest, AQuitWhileTheDropStillFliesSavesWhereTheMembersAreGoing)
     // 0.2 s into the flight every window stands halfway.
     for (const FrameMove &move : animator->legs.last().moves) {
         if (move.window)
-            FlightWindowFrames::setFrame(
-                *move.window, Rect((move.from.x() + move.to.x()) / 2,
-                                   (move.from.y() + move.to.y()) / 2, move.to.width(),
-                                   move.to.height()));
+            FlightWindowFrames::setFrame(*move.window, Rect((move.from.x() + move.to.x()) / 2,
+                                                            (move.from.y() + move.to.y()) / 2,
+                                                            move.to.width(), move.to.height()));
     }
     scheduler.advanceSeconds(0.2);
 

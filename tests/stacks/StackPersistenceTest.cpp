@@ -230,19 +230,19 @@ TEST_P(HeldBackStacksFileTest, TheFirstStackMadeTellsThatStacksCannotBeKeptAndWh
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HeldBackStacksFileTest,
-    ::testing::Values(
-        HeldBackFile{"NewerVersion",
-                     [](const QString &path) {
-                         writeBytes(path, R"({"schemaVersion":9,"stacks":[],"later":true})");
-                     },
-                     "written by a newer version"},
-        // A folder where the file should be cannot be read, whoever runs the test.
-        HeldBackFile{"Unreadable",
-                     [](const QString &path) {
-                         ASSERT_TRUE(QDir().mkpath(path));
-                         writeBytes(path + u"/inside", "x");
-                     },
-                     "could not read"}),
+    ::testing::Values(HeldBackFile{"NewerVersion",
+                                   [](const QString &path) {
+                                       writeBytes(
+                                           path, R"({"schemaVersion":9,"stacks":[],"later":true})");
+                                   },
+                                   "written by a newer version"},
+                      // A folder where the file should be cannot be read, whoever runs the test.
+                      HeldBackFile{"Unreadable",
+                                   [](const QString &path) {
+                                       ASSERT_TRUE(QDir().mkpath(path));
+                                       writeBytes(path + u"/inside", "x");
+                                   },
+                                   "could not read"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StackPersistenceTest, AFailedWriteIsTriedAgainLaterEachTimeUntilItGoesThrough)

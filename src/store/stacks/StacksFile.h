@@ -8,7 +8,8 @@
 
 // "stacks.json" in the data folder: reading it whole, writing it atomically, moving a damaged
 // one aside (or copying one that was only partly readable) without ever replacing an earlier
-// quarantine, and keeping one copy of an older schema's file before it is first rewritten. Failures carry fixed texts, never paths.
+// quarantine, and keeping one copy of an older schema's file before it is first rewritten.
+// Failures carry fixed texts, never paths.
 class StacksFile
 {
 public:

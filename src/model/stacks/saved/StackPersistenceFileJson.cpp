@@ -84,14 +84,15 @@ void writePoint(JsonObjectWriter &writer, const char *xKey, const char *yKey,
 // The records of a list that read. One that does not is left out and counted, so a damaged
 // record costs only itself; a value that is not a list at all still fails the file.
 template<class T>
-JsonResult<std::optional<QList<T>>> readableRecords(const JsonObjectReader &reader,
-                                                    const char *key, qsizetype &unreadable)
+JsonResult<std::optional<QList<T>>> readableRecords(const JsonObjectReader &reader, const char *key,
+                                                    qsizetype &unreadable)
 {
     if (!reader.has(key))
         return std::optional<QList<T>>();
     const QJsonValue value = reader.object().value(QLatin1StringView(key));
     if (!value.isArray())
-        return std::unexpected(JsonError{QLatin1StringView(key), QStringLiteral("expected an array")});
+        return std::unexpected(
+            JsonError{QLatin1StringView(key), QStringLiteral("expected an array")});
     QList<T> records;
     for (const QJsonValue &element : value.toArray()) {
         if (auto record = Json<T>::read(element))
