@@ -71,15 +71,16 @@ void StackController::restoreStacks()
     const auto finish = [this] {
         persistence.hasFinishedInitialRestore = true;
     };
-    const auto blockWrites = [this](bool showError) {
+    const auto blockWrites = [this](StacksFileHold hold, bool showError) {
         persistence.stackPersistenceWritesBlocked = true;
+        persistence.heldBack = hold;
         persistence.stackPersistWork.cancel();
         if (showError)
             savedStacks.setSaveError(cannotSaveText());
     };
     const auto bytes = file.read();
     if (!bytes) {
-        blockWrites(true);
+        blockWrites(StacksFileHold::unreadable, true);
         qWarning().noquote()
             << QStringLiteral("Mirvo: stacks.json could not be read; writes disabled: %1")
                    .arg(bytes.error());
@@ -89,34 +90,53 @@ void StackController::restoreStacks()
         return finish();
     if (const auto schema = StackPersistenceJson::readSchemaVersion(**bytes);
         schema && *schema >= firstUnsupportedSchema) {
-        blockWrites(true);
+        blockWrites(StacksFileHold::newerVersion, true);
         qWarning().noquote()
             << QStringLiteral("Mirvo: stacks.json schema %1 is newer than supported; writes disabled")
                    .arg(*schema);
         return finish();
     }
-    auto decoded = StackPersistenceJson::decode(**bytes);
+    const QDateTime now = windows.scheduler().clock().now().toQDateTime();
+    auto decoded = StackPersistenceJson::read(**bytes);
     if (!decoded) {
-        const auto moved = file.quarantine(windows.scheduler().clock().now().toQDateTime());
+        const auto moved = file.quarantine(now);
         if (moved) {
             qWarning().noquote()
                 << QStringLiteral("Mirvo: stacks.json failed to decode; quarantined as %1")
                        .arg(*moved);
         } else {
-            blockWrites(false);
+            blockWrites(StacksFileHold::damagedNotSetAside, false);
             qWarning().noquote()
                 << QStringLiteral("Mirvo: stacks.json could not be preserved; writes disabled: %1")
                        .arg(moved.error());
         }
         return finish();
     }
-    if (decoded->schemaVersion < StackPersistenceFile::currentSchemaVersion) {
-        if (const auto kept = file.keepPreSchemaBackup(decoded->schemaVersion, **bytes); !kept) {
-            blockWrites(true);
+    if (decoded->unreadableRecords > 0) {
+        // What could not be read is still in the bytes: they are kept before the first rewrite
+        // drops it, and without that copy the file is not rewritten at all.
+        const auto kept = file.keepCorruptCopy(now, **bytes);
+        if (!kept) {
+            blockWrites(StacksFileHold::damagedNotSetAside, true);
+            qWarning().noquote()
+                << QStringLiteral("Mirvo: stacks.json could not be preserved; writes disabled: %1")
+                       .arg(kept.error());
+            return finish();
+        }
+        qWarning().noquote()
+            << QStringLiteral("Mirvo: %1 damaged records of stacks.json were left out; the file "
+                              "was copied as %2")
+                   .arg(decoded->unreadableRecords)
+                   .arg(*kept);
+    }
+    StackPersistenceFile &read = decoded->file;
+    if (read.schemaVersion < StackPersistenceFile::currentSchemaVersion) {
+        if (const auto kept = file.keepPreSchemaBackup(read.schemaVersion, **bytes); !kept) {
+            blockWrites(StacksFileHold::olderNotBackedUp, true);
             return finish();
         }
     }
-    restoreEntries(std::move(*decoded));
+    restoreEntries(std::move(read));
 }
 
 void StackController::restoreEntries(StackPersistenceFile file)
@@ -128,7 +148,7 @@ void StackController::restoreEntries(StackPersistenceFile file)
     savedStacks.setBookmarks(
         SavedStackLibrary::repairBookmarks(file.bookmarks.value_or(QList<Entry>()), stackIDs));
     QSet<QUuid> listedNotes;
-    QSet<int> usedOrdinals;
+    QSet<qint64> usedOrdinals;
     for (const Entry &entry : std::as_const(file.stacks)) {
         for (const QUuid &noteID : entry.orderedNoteIDs)
             listedNotes.insert(noteID);
@@ -137,7 +157,7 @@ void StackController::restoreEntries(StackPersistenceFile file)
     }
     QList<Entry> catalogue =
         StackRestoreSanitizer::sanitizeEntries(file.stacks, listedNotes, stackMemberLimit, 1);
-    int nextFree = 1;
+    qint64 nextFree = 1;
     for (Entry &entry : catalogue) {
         if (!entry.ordinal || *entry.ordinal < 1) {
             while (usedOrdinals.contains(nextFree))

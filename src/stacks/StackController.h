@@ -147,7 +147,7 @@ public:
     bool isLive(const NoteStack *stack) const { return stacks.contains(stack); }
     void registerStack(NoteStack *stack);
     void unregisterStack(NoteStack *stack);
-    int nextStackOrdinal() const;
+    qint64 nextStackOrdinal() const;
     QSet<QUuid> allStackedNoteIDs() const;
     QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const;
     // Where the note rests: its layout frame as a stack member, else its window's frame.
@@ -951,7 +951,8 @@ public:
     // What the drag's start took hold of goes back once, at the settle or the reset: the
     // closed-hand cursor and the frozen member windows.
     void releaseStackDragHolds(NoteStack &stack);
-    // Every drag settles where the pointer is, and the members' frames reach their records.
+    // Every drag settles where the pointer is, every flight lands where it goes, and the
+    // members' frames reach their records.
     void finishStackDragsForQuit();
     // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
     // drag is open.
@@ -2214,6 +2215,11 @@ private:
     void applyRestoredFrame(const QUuid &noteID, const Rect &frame);
     void restoreEntries(StackPersistenceFile file);
     void releaseSaveToken();
+    // A stack was made while the launch holds the stacks file back: the first time, the user is
+    // told that it cannot be kept, and why.
+    void tellOnceStacksCannotBeKept();
+    // A write that failed is tried again by itself, later after each failure in a row.
+    void retryFailedWrite();
     // Health checks over the members that are not peeked out and have a window.
     bool memberFramesDrifted(const QList<QUuid> &liveMembers) const;
     bool memberLevelsDiffer(const QList<QUuid> &liveMembers) const;

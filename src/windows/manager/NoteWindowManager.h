@@ -2108,6 +2108,7 @@ private:
     // Where the manager's questions hang: the full picture's centre while it exists, else the
     // pointer.
     QPoint alertAnchor() const override;
+    void postAlert(const AlertRequest &alert) override;
     DeviceOwnerAuthentication &authentication() const;
     // Deletes without the locked-note check: the caller has authenticated the owner.
     bool removeNote(const QUuid &noteID);

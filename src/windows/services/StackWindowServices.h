@@ -24,6 +24,7 @@ class Scheduler;
 class UserDefaults;
 class WindowStack;
 class WindowStacking;
+struct AlertRequest;
 struct SavedArrangeLayout;
 struct ScreenInfo;
 namespace NoteRecolourPlan {
@@ -151,6 +152,8 @@ public:
     // Where a notice hangs, in Qt's global coordinates: the Full Picture's centre while it
     // shows, else the pointer.
     virtual QPoint alertAnchor() const = 0;
+    // An alert that only informs, shown by the shell's queue; nothing waits for it.
+    virtual void postAlert(const AlertRequest &alert) = 0;
     // Arranging a screen's notes and saved layouts.
     // Opens the note's window, or shows it again, without taking the keyboard; false when the
     // store has no such note.
