@@ -37,13 +37,11 @@ constexpr Qt::KeyboardModifiers viewerChordModifiers =
 } // namespace
 
 CodeBlockViewerWindow::CodeBlockViewerWindow(const CodeSnippet &snippet,
-                                             const CodeBlockTheme &theme,
-                                             bool adoptsOutsideChanges, Callbacks callbacks,
+                                             const CodeBlockTheme &theme, Callbacks callbacks,
                                              Scheduler &scheduler,
                                              CodeViewerThemeDefaults themeDefaults)
     : QWidget(nullptr, Qt::Tool), m_snippetID(snippet.id),
-      m_state(new CodeBlockViewerState(snippet, theme, adoptsOutsideChanges,
-                                       std::move(callbacks.save),
+      m_state(new CodeBlockViewerState(snippet, theme, std::move(callbacks.save),
                                        std::move(callbacks.applyThemeToAll), scheduler, this)),
       m_scheduler(scheduler), m_themeDefaults(themeDefaults)
 {
@@ -69,15 +67,19 @@ void CodeBlockViewerWindow::followKindOfBlock()
     const bool textBlock = m_state->snippet().isTextBlock();
     if (m_content && m_content->isTextBlock() == textBlock)
         return;
+    if (m_content) {
+        // The old editor's working copy was of the other kind: nothing of it is saved, and it
+        // hears the state no more; the new editor seeds its own baseline.
+        m_state->disconnect(m_content);
+        m_state->cancelPendingSave();
+        m_state->setBaseline(std::nullopt);
+    }
     const QPointer<CodeBlockViewerWindow> weak(this);
     auto *content = new CodeBlockExpandedView(*m_state, m_scheduler, m_themeDefaults, [weak] {
         if (weak)
             weak->close();
     }, this);
     if (m_content) {
-        // The old editor's working copy was of the other kind: nothing of it is saved.
-        m_state->cancelPendingSave();
-        m_state->setBaseline(std::nullopt);
         layout()->replaceWidget(m_content, content);
         m_content->deleteLater();
         m_content->hide();

@@ -31,7 +31,7 @@ public:
 
     // Neither shown, placed nor registered.
     CodeBlockViewerWindow(const CodeSnippet &snippet, const CodeBlockTheme &theme,
-                          bool adoptsOutsideChanges, Callbacks callbacks, Scheduler &scheduler,
+                          Callbacks callbacks, Scheduler &scheduler,
                           CodeViewerThemeDefaults themeDefaults = {});
     ~CodeBlockViewerWindow() override;
 

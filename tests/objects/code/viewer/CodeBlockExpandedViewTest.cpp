@@ -56,7 +56,7 @@ struct Editor
 
     explicit Editor(const CodeSnippet &snippet, bool canSave = true,
                     CodeViewerThemeDefaults defaults = {})
-        : state(snippet, {}, false,
+        : state(snippet, {},
                 canSave ? CodeBlockViewerState::SaveCallback(
                               [this](const CodeSnippet &s) { saves.append(s); })
                         : nullptr,
@@ -127,10 +127,10 @@ TEST(CodeBlockExpandedViewTest, SaveIsDimmedWithoutChangesYetSavesAndCloses)
 
     const qsizetype before = e.saves.size();
     e.view.header()->saveButton()->click();
-    EXPECT_EQ(e.saves.size(), before + 1) << "pressing Save without changes still saves";
-    EXPECT_EQ(e.dismissed, 1);
+    EXPECT_EQ(e.dismissed, 1) << "pressing Save without changes still closes";
+    EXPECT_EQ(e.saves.size(), before) << "the block already holds every change";
     e.view.finish();
-    EXPECT_EQ(e.saves.size(), before + 1) << "closing after Save saves nothing more";
+    EXPECT_EQ(e.saves.size(), before) << "closing after Save saves nothing more";
 }
 
 TEST(CodeBlockExpandedViewTest, ATextBlockCountsItsTitleAndTextButNotCodeSettings)
