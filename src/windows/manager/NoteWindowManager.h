@@ -2534,6 +2534,7 @@ public:
     void fadeOutFanBubbleForFullPicture();
     bool fanBubbleHeldByCollapse() const override { return m_fanBubbleHeldByCollapse; }
     void setFanBubbleHeldByCollapse(bool held) override { m_fanBubbleHeldByCollapse = held; }
+    void tellFullPictureSpringEnabled(bool enabled) override;
     // Collapsing a pile into its bubble (NoteWindowManager+StackWindowServices.cpp).
     void showNoteContentCover(const QUuid &noteID) override;
     void clearCachedRandomFanBubbleHex() { m_cachedRandomFanBubbleHex.reset(); }

@@ -423,6 +423,8 @@ public:
     // button in the Spring), and letting that hold go.
     virtual bool fanBubbleHeldByCollapse() const = 0;
     virtual void setFanBubbleHeldByCollapse(bool held) = 0;
+    // The Spring was switched on or off: an open Full Picture names its close button for it.
+    virtual void tellFullPictureSpringEnabled(bool enabled) = 0;
 
     // Strips, chrome panels and pile geometry: a stack chrome panel's collection bits
     // (CollectionBehavior), kept as a note window keeps its own; of them only joining every
