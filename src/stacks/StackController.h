@@ -342,8 +342,10 @@ public:
     std::optional<ScreenInfo> screenOverlappedMost(const QList<ScreenInfo> &screens,
                                                    const Rect &rect,
                                                    std::optional<qsizetype> hint) const;
-    std::pair<Rect, bool> placeActionRail(StackActionRailPanel &rail, bool preferLeft,
-                                          bool animated, const Rect &pile,
+    // A rail that meets the title rail of one of the pile's notes stands clear of it, and keeps
+    // that distance for as long as it shows, so that its chips do not move under the pointer.
+    std::pair<Rect, bool> placeActionRail(const NoteStack &stack, StackActionRailPanel &rail,
+                                          bool preferLeft, bool animated, const Rect &pile,
                                           const Rect &visibleFrame);
     // The hide 0.1 s after the pointer left, its cancel and the fade's guarded end
     // (chrome/StackController+RailHiding.cpp).
@@ -435,6 +437,9 @@ public:
     // the user drags that window; the strips and title editor follow a dragged pile and the
     // strips go back above its windows once the drag ends.
     void hideAllStackChrome() override;
+    // A note's title rail came up: a stack's rail showing over it moves clear of it
+    // (chrome/StackController+RailPlacement.cpp).
+    void noteTitleRailPresented() override;
     void hideStackBarAndRail(NoteStack &stack);
     // The bar's fade to nothing over `seconds`, at once under Reduce Motion.
     void hideStackBar(StackBarPanel &bar, double seconds);

@@ -2337,6 +2337,7 @@ public:
     bool noteWindowHoldsOwnKeyboard(const QUuid &noteID) const override;
     bool blurNoteEditor(const QUuid &noteID) override;
     void hideNoteTitleRail(const QUuid &noteID) override;
+    std::optional<ShownTitleRail> shownTitleRail() const override;
     void endNoteFloatingObjectEditing(const QUuid &noteID) override;
     std::optional<QUuid> noteBeingDragged() const override { return m_draggingNoteID; }
     void scheduleUserBoundarySync() override;

@@ -331,6 +331,13 @@ public:
     virtual bool blurNoteEditor(const QUuid &noteID) = 0;
     // The title rail showing beside the note hides.
     virtual void hideNoteTitleRail(const QUuid &noteID) = 0;
+    // The title rail on screen, if any (one shows at a time): its note and its panel's frame.
+    struct ShownTitleRail
+    {
+        QUuid noteID;
+        Rect frame;
+    };
+    virtual std::optional<ShownTitleRail> shownTitleRail() const = 0;
     // Editing under way inside the note's floating objects ends.
     virtual void endNoteFloatingObjectEditing(const QUuid &noteID) = 0;
     // The note being dragged as a window, if any.
