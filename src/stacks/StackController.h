@@ -2078,12 +2078,12 @@ public:
     // and the stack's capacity each stop it with their own prompt or notice, a blocked order or
     // geometry change silently.
     void addNewNoteToStack(NoteStack &stack);
-    // The rename prompt at the pointer (widgets/popovers/StackRenamePrompt), and its answer: a
-    // name that is blank once trimmed changes nothing, a refused one is told in an alert and
-    // the old name stays (actions/StackController+StackRename.cpp).
+    // The rename prompt at the pointer (widgets/popovers/StackRenamePrompt), and the name it
+    // was given: one that is blank once trimmed changes nothing, a refused one is told in an
+    // alert and the old name stays; a stack gone meanwhile is left alone
+    // (actions/StackController+StackRename.cpp).
     void promptRenameStack(NoteStack &stack);
-    void commitRenameStack(int response, const QUuid &stackID, const QString &typedName,
-                           QUndoStack *undoStack);
+    void commitRenameStack(const QUuid &stackID, const QString &typedName, QUndoStack *undoStack);
 
     // Recolouring a stack's notes (actions/StackController+Recolor.cpp).
     void actionRecolor(const QAction &item);
