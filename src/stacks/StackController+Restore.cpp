@@ -2,6 +2,7 @@
 
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "model/stacks/saved/StackRestoreSanitizer.h"
@@ -61,6 +62,24 @@ void restoreBubbledNotes(StackController &controller,
     controller.persistence.keptBubbledNotes = kept;
     controller.displaceOffscreenBubbles();
     controller.returnDisplacedBubbles();
+}
+
+// A stack saved collapsed goes back into its bubble without animation, its pile laid out
+// around its last tucked member when the windows do not stand as one, so that it expands as a
+// pile. A collapse held off by a sheet waits for it rather than lapsing.
+void collapseRestoredStack(StackController &controller, NoteStack &stack, bool piled)
+{
+    if (!piled) {
+        std::optional<QUuid> anchor = controller.lastTuckedMemberID(stack);
+        if (!anchor && !stack.orderedNoteIDs.isEmpty())
+            anchor = stack.orderedNoteIDs.constLast();
+        if (const std::optional<Rect> frame =
+                anchor ? controller.windows.noteWindowFrame(*anchor) : std::nullopt)
+            controller.seedPileLayout(stack, *frame);
+    }
+    controller.collapseStack(stack, false);
+    if (stack.pendingGeometryTransitionEvent == QStringLiteral("collapse"))
+        stack.pendingGeometryTransitionExpiresAt.reset();
 }
 
 } // namespace
@@ -185,10 +204,8 @@ void StackController::restoreEntries(StackPersistenceFile file)
 
     const QList<Entry> live =
         StackRestoreSanitizer::sanitizeEntries(catalogue, looseNotes, stackMemberLimit, 2);
+    const bool springEnabled = store.preferences().springEnabled;
     for (const Entry &entry : live) {
-        // A collapsed stack keeps its record and its notes until bubbles can show it.
-        if (entry.isCollapsed.value_or(false))
-            continue;
         QList<QUuid> members;
         for (const QUuid &noteID : entry.orderedNoteIDs) {
             if (isRestorableLooseNote(noteID))
@@ -196,6 +213,14 @@ void StackController::restoreEntries(StackPersistenceFile file)
         }
         if (members.size() < 2)
             continue;
+        const bool collapsed = entry.isCollapsed.value_or(false);
+        if (collapsed && !springEnabled) {
+            // Without the Spring there is no bubble to come back as: the notes close rather
+            // than stand loose on top of each other, and the record stays in the library.
+            for (const QUuid &noteID : std::as_const(members))
+                windows.closeWindowKeepingNote(noteID);
+            continue;
+        }
         auto *stack = new NoteStack(entry.id, windows, this);
         stack->orderedNoteIDs = members;
         stack->name = entry.name;
@@ -223,7 +248,10 @@ void StackController::restoreEntries(StackPersistenceFile file)
             stack->bubbleOrigin = Point{*entry.bubbleX, *entry.bubbleY};
         registerStack(stack);
         restoreMemberFrames(*stack, members);
-        if (!presentStack(*stack, false))
+        const bool piled = presentStack(*stack, false);
+        if (collapsed)
+            collapseRestoredStack(*this, *stack, piled);
+        else if (!piled)
             scheduleRestoreRepair(*stack, restoreRepairRetries, restoreRepairDelay);
     }
     // After the stacks, so a note the file lists in a stack as well stays in its stack.

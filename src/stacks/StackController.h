@@ -342,8 +342,10 @@ public:
     std::optional<ScreenInfo> screenOverlappedMost(const QList<ScreenInfo> &screens,
                                                    const Rect &rect,
                                                    std::optional<qsizetype> hint) const;
-    std::pair<Rect, bool> placeActionRail(StackActionRailPanel &rail, bool preferLeft,
-                                          bool animated, const Rect &pile,
+    // A rail that meets the title rail of one of the pile's notes stands clear of it, and keeps
+    // that distance for as long as it shows, so that its chips do not move under the pointer.
+    std::pair<Rect, bool> placeActionRail(const NoteStack &stack, StackActionRailPanel &rail,
+                                          bool preferLeft, bool animated, const Rect &pile,
                                           const Rect &visibleFrame);
     // The hide 0.1 s after the pointer left, its cancel and the fade's guarded end
     // (chrome/StackController+RailHiding.cpp).
@@ -435,6 +437,9 @@ public:
     // the user drags that window; the strips and title editor follow a dragged pile and the
     // strips go back above its windows once the drag ends.
     void hideAllStackChrome() override;
+    // A note's title rail came up: a stack's rail showing over it moves clear of it
+    // (chrome/StackController+RailPlacement.cpp).
+    void noteTitleRailPresented() override;
     void hideStackBarAndRail(NoteStack &stack);
     // The bar's fade to nothing over `seconds`, at once under Reduce Motion.
     void hideStackBar(StackBarPanel &bar, double seconds);
@@ -2100,12 +2105,12 @@ public:
     // and the stack's capacity each stop it with their own prompt or notice, a blocked order or
     // geometry change silently.
     void addNewNoteToStack(NoteStack &stack);
-    // The rename prompt at the pointer (widgets/popovers/StackRenamePrompt), and its answer: a
-    // name that is blank once trimmed changes nothing, a refused one is told in an alert and
-    // the old name stays (actions/StackController+StackRename.cpp).
+    // The rename prompt at the pointer (widgets/popovers/StackRenamePrompt), and the name it
+    // was given: one that is blank once trimmed changes nothing, a refused one is told in an
+    // alert and the old name stays; a stack gone meanwhile is left alone
+    // (actions/StackController+StackRename.cpp).
     void promptRenameStack(NoteStack &stack);
-    void commitRenameStack(int response, const QUuid &stackID, const QString &typedName,
-                           QUndoStack *undoStack);
+    void commitRenameStack(const QUuid &stackID, const QString &typedName, QUndoStack *undoStack);
 
     // Recolouring a stack's notes (actions/StackController+Recolor.cpp).
     void actionRecolor(const QAction &item);

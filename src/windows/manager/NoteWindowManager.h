@@ -2353,6 +2353,7 @@ public:
     bool noteWindowHoldsOwnKeyboard(const QUuid &noteID) const override;
     bool blurNoteEditor(const QUuid &noteID) override;
     void hideNoteTitleRail(const QUuid &noteID) override;
+    std::optional<ShownTitleRail> shownTitleRail() const override;
     void endNoteFloatingObjectEditing(const QUuid &noteID) override;
     std::optional<QUuid> noteBeingDragged() const override { return m_draggingNoteID; }
     void scheduleUserBoundarySync() override;
@@ -2550,6 +2551,7 @@ public:
     void fadeOutFanBubbleForFullPicture();
     bool fanBubbleHeldByCollapse() const override { return m_fanBubbleHeldByCollapse; }
     void setFanBubbleHeldByCollapse(bool held) override { m_fanBubbleHeldByCollapse = held; }
+    void tellFullPictureSpringEnabled(bool enabled) override;
     // Collapsing a pile into its bubble (NoteWindowManager+StackWindowServices.cpp).
     void showNoteContentCover(const QUuid &noteID) override;
     void clearCachedRandomFanBubbleHex() { m_cachedRandomFanBubbleHex.reset(); }
