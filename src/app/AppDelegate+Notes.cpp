@@ -40,6 +40,8 @@
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
+#include "store/keywords/KeywordIndexBuildRunner.h"
+#include "store/keywords/KeywordIndexService.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDir>
@@ -78,6 +80,8 @@ void AppDelegate::startNotes()
             &AlertPresenter::present);
     m_store->start();
     StartupTrace::mark("store started");
+    m_keywordIndex = std::make_unique<KeywordIndexService>(
+        *m_store, Scheduler::main(), KeywordIndexBuildRunner::concurrent());
     m_recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*m_store, Scheduler::main());
     m_recentlyDeletedLink->attach(m_recentlyDeleted.get());
     connect(this, &AppDelegate::didBecomeActive, m_recentlyDeleted.get(),

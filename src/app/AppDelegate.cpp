@@ -38,6 +38,7 @@
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
+#include "store/keywords/KeywordIndexService.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/FullPictureOverview.h"
 

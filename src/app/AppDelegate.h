@@ -23,6 +23,7 @@ class FullPictureOverviewMaker;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
+class KeywordIndexService;
 class LaunchServices;
 class Keychain;
 class LocalKeyMonitor;
@@ -97,6 +98,8 @@ public:
     UpdateController *updateController() const { return m_updates; }
     // The notes and their windows; exist once launch has passed the single-instance check.
     NoteStore *store() const { return m_store.get(); }
+    // The keyword index of every note, following the store.
+    KeywordIndexService *keywordIndex() const { return m_keywordIndex.get(); }
     NoteWindowManager *windowManager() const { return m_windowManager.get(); }
 
     // The one router of the program's own arguments and of every hand-off, in their order:
@@ -176,6 +179,7 @@ private:
     std::unique_ptr<NoteCrypto> m_crypto; // uses m_keychain
     std::unique_ptr<RecentlyDeletedStoreLink> m_recentlyDeletedLink;
     std::unique_ptr<NoteStore> m_store; // uses m_crypto and m_recentlyDeletedLink
+    std::unique_ptr<KeywordIndexService> m_keywordIndex;     // uses m_store
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
     std::unique_ptr<FullPictureOverviewMaker> m_fullPictureMaker;
     std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store and m_fullPictureMaker

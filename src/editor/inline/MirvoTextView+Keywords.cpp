@@ -4,7 +4,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "model/inline/InlineKeyword.h"
-#include "model/keywords/KeywordIndexTerms.h"
+#include "model/keywords/KeywordIndex.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Identifier.h"
 #include "model/values/text/TextCharacters.h"
@@ -84,14 +84,23 @@ QList<InlineKeywordRange> MirvoTextView::inlineKeywordRangesAround(const TextRan
     if (m_cachedInlineKeywordRanges &&
         m_cachedInlineKeywordRanges->documentChanges == m_documentChanges)
         return m_cachedInlineKeywordRanges->ranges;
-    // No pill is longer than the longest term, so the runs that far around the range hold every
-    // pill meeting it: a paint after each keystroke need not read the whole document.
-    const qsizetype start =
-        std::max<qsizetype>(0, range.location - KeywordIndex::maximumTermLength);
-    const qsizetype end = std::min(textLength(), range.end() + KeywordIndex::maximumTermLength);
-    if (end <= start)
-        return {};
-    return InlineKeyword::ranges(documentKeywordRuns(*document(), TextRange{start, end - start}));
+    // A paint after each keystroke need not read the whole document: the runs a little around
+    // the range, widened while a keyword run reaches an edge of the window, hold every pill
+    // meeting it whatever its characters take in units.
+    const qsizetype length = textLength();
+    for (qsizetype reach = KeywordIndex::maximumTermCharacters;; reach *= 2) {
+        const qsizetype start = std::max<qsizetype>(0, range.location - reach);
+        const qsizetype end = std::min(length, range.end() + reach);
+        if (end <= start)
+            return {};
+        const QList<ValueRun> runs =
+            documentKeywordRuns(*document(), TextRange{start, end - start});
+        const bool cutAtStart = start > 0 && !runs.isEmpty() && runs.first().location == start;
+        const bool cutAtEnd =
+            end < length && !runs.isEmpty() && runs.last().location + runs.last().length == end;
+        if (!cutAtStart && !cutAtEnd)
+            return InlineKeyword::ranges(runs);
+    }
 }
 
 std::optional<TextRange> MirvoTextView::keywordUnionRange(const QString &id) const
@@ -121,7 +130,7 @@ std::optional<QString> MirvoTextView::keywordTerm(const QUuid &id) const
     const std::optional<TextRange> range = keywordUnionRange(Identifier::text(id));
     if (!range)
         return std::nullopt;
-    const QString term = KeywordIndex::collapsedWhitespace(string(*range));
+    const QString term = KeywordIndex::collapsedTerm(string(*range));
     return term.isEmpty() ? std::nullopt : std::optional(term);
 }
 
@@ -340,8 +349,8 @@ void MirvoTextView::guardKeywordBeforeInsertion(const QString &inserted)
     const qsizetype suffixStart = std::min(k + m, std::max(s + t, keptEnd));
     const QString prefix = string(TextRange{k, keptEnd - k});
     const QString suffix = string(TextRange{suffixStart, k + m - suffixStart});
-    if (KeywordIndex::isAcceptableTermText(QString(prefix + inserted + suffix)) ||
-        !KeywordIndex::isAcceptableTermText(string(hit->range)))
+    if (KeywordIndex::isAcceptableTermSize(QString(prefix + inserted + suffix)) ||
+        !KeywordIndex::isAcceptableTermSize(string(hit->range)))
         return;
     if (keywordTypingStampException == Identifier::text(hit->id))
         endKeywordTypingException();

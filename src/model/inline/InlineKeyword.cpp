@@ -1,12 +1,10 @@
 #include "model/inline/InlineKeyword.h"
 
-#include "model/keywords/KeywordIndexTerms.h"
+#include "model/keywords/KeywordIndex.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Identifier.h"
 #include "model/values/text/TextCharacters.h"
-#include "model/values/text/TextFolding.h"
 
-#include <QtCore/QLocale>
 #include <QtCore/QSet>
 #include <algorithm>
 
@@ -18,12 +16,6 @@ std::optional<QUuid> keywordIdentifier(const AttributeValue &value)
 {
     const auto *text = std::get_if<QString>(&value);
     return text ? Identifier::parse(*text) : std::nullopt;
-}
-
-QString keywordComparable(QStringView text)
-{
-    return TextFolding::foldedCaseAndDiacritics(KeywordIndex::collapsedWhitespace(text),
-                                                QLocale::c());
 }
 
 bool overlapsAny(const QList<TextRange> &covered, const TextRange &range)
@@ -72,8 +64,7 @@ std::optional<InlineKeyword> InlineKeyword::fromRange(const QUuid &id, const Tex
 {
     if (!AttributedText::isValidRange(range.location, range.length, text.size()))
         return std::nullopt;
-    const QString term =
-        KeywordIndex::collapsedWhitespace(text.sliced(range.location, range.length));
+    const QString term = KeywordIndex::collapsedTerm(text.sliced(range.location, range.length));
     if (term.isEmpty())
         return std::nullopt;
     return InlineKeyword{id, term, std::max<qint64>(0, range.location),
@@ -107,8 +98,8 @@ bool InlineKeyword::isValidInText(const InlineKeyword &keyword, QStringView text
     if (!KeywordIndex::normalizedTerm(keyword.term))
         return false;
     const TextRange range{qsizetype(keyword.location), qsizetype(keyword.length)};
-    if (keywordComparable(text.sliced(range.location, range.length)) !=
-        keywordComparable(keyword.term))
+    if (KeywordIndex::keywordID(text.sliced(range.location, range.length)) !=
+        KeywordIndex::keywordID(keyword.term))
         return false;
     if (used.contains(keyword.id) || overlapsAny(covered, range))
         return false;

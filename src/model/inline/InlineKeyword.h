@@ -39,9 +39,9 @@ struct InlineKeyword
     static QList<InlineKeyword> collect(const AttributedText &text,
                                         const QList<InlineKeyword> &existing, Date now);
 
-    // A stored keyword still fits the text: a range inside it holding a valid term equal to the
-    // stored one, white space collapsed and case and diacritics folded, with an identifier and
-    // characters no earlier keyword took. A fitting keyword joins `used` and `covered`.
+    // A stored keyword still fits the text: a range inside it whose text has the keyword id
+    // of the stored term, which must be valid, with an identifier and characters no earlier
+    // keyword took. A fitting keyword joins `used` and `covered`.
     static bool isValidInText(const InlineKeyword &keyword, QStringView text, QSet<QUuid> &used,
                               QList<TextRange> &covered);
     // The keywords that fit, in list order: the earlier of two clashing keywords wins.

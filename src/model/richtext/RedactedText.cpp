@@ -4,6 +4,7 @@
 #include "model/richtext/RedactionStoredForm.h"
 #include "model/richtext/RichTextBytes.h"
 #include "model/richtext/StoredRichText.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 
@@ -67,13 +68,34 @@ AttributedText maskedRedactedText(const AttributedText &text, QStringView mask)
     return masked;
 }
 
-std::optional<QString> bodyOverride(const std::optional<QByteArray> &richText)
+std::optional<AttributedText> storedText(const std::optional<QByteArray> &richText)
 {
     if (!richText)
         return std::nullopt;
     const bool isRtf = RichTextBytes::isRtf(*richText);
-    const auto text = StoredRichText::attributedTextFromStoredRichText(
-        isRtf ? std::nullopt : richText, isRtf ? richText : std::nullopt);
+    return StoredRichText::attributedTextFromStoredRichText(isRtf ? std::nullopt : richText,
+                                                            isRtf ? richText : std::nullopt);
+}
+
+QString plainTextMaskedInPlace(const AttributedText &text)
+{
+    QString plain = text.text();
+    for (const TextRange &stretch : redactedStretches(text)) {
+        if (!AttributedText::isValidRange(stretch.location, stretch.length, plain.size()))
+            continue;
+        for (qsizetype i = stretch.location; i < stretch.end(); ++i) {
+            if (!TextCharacters::isNewline(plain[i].unicode()))
+                plain[i] = u' ';
+        }
+    }
+    return plain;
+}
+
+std::optional<QString> bodyOverride(const std::optional<QByteArray> &richText)
+{
+    if (!richText)
+        return std::nullopt;
+    const std::optional<AttributedText> text = storedText(richText);
     if (!text)
         return QString();
     if (text->isEmpty() || redactedStretches(*text).isEmpty())

@@ -27,6 +27,14 @@ QString plainText(const AttributedText &text);
 // keeping the attributes it had: with a one-unit mask ("█") lengths and runs stay aligned.
 AttributedText maskedRedactedText(const AttributedText &text, QStringView mask);
 
+// Stored rich-text bytes of either form, read as the record keeps them; nothing without bytes
+// or for bytes that do not decode.
+std::optional<AttributedText> storedText(const std::optional<QByteArray> &richText);
+
+// The plain text with every unit of the redacted stretches replaced by a space, line breaks
+// kept: offsets and lines stay those of the text.
+QString plainTextMaskedInPlace(const AttributedText &text);
+
 // The body text to show in place of the record's plain text, for stored rich-text bytes of
 // either form: nothing without bytes or without any redacted run (the plain text may be
 // shown); the empty string for bytes that do not decode (nothing may be shown).

@@ -1,5 +1,8 @@
 #include "model/values/Identifier.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Identifier {
 
 QUuid make()
@@ -29,8 +32,16 @@ std::optional<QUuid> parse(QStringView text)
 
 bool lessByText(const QUuid &a, const QUuid &b)
 {
-    // Upper-case hex text orders like the big-endian bytes.
-    return a.toRfc4122() < b.toRfc4122();
+    // Upper-case hex text orders like the big-endian fields, compared without making either
+    // (sorts call this often).
+    if (a.data1 != b.data1)
+        return a.data1 < b.data1;
+    if (a.data2 != b.data2)
+        return a.data2 < b.data2;
+    if (a.data3 != b.data3)
+        return a.data3 < b.data3;
+    return std::lexicographical_compare(std::begin(a.data4), std::end(a.data4), std::begin(b.data4),
+                                        std::end(b.data4));
 }
 
 } // namespace Identifier

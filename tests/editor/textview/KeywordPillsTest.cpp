@@ -137,6 +137,27 @@ TEST(KeywordPillsTest, TypingInsideAPillStaysInItsRangeAndCutsItAtTheTermLimits)
     g.caret(1);
     g.type(QStringLiteral("b"));
     EXPECT_TRUE(g.keywords().isEmpty());
+
+    // The limit counts characters, not units: 47 accented letters of two units take one more.
+    const QString accented = QStringLiteral("e\u0301").repeated(47);
+    KeywordFixture h(accented);
+    const std::optional<QUuid> accentedID =
+        h.view->makeKeyword(QString(), TextRange{0, accented.size()});
+    ASSERT_TRUE(accentedID);
+    h.caret(2);
+    h.type(QStringLiteral("b"));
+    EXPECT_EQ(h.keywords(), (QList<InlineKeywordRange>{{*accentedID, {0, accented.size() + 1}}}));
+}
+
+TEST(KeywordPillsTest, APillIsFoundWholeNearAnyOfItsCharactersHoweverManyUnitsTheyTake)
+{
+    const QString whales = QStringLiteral("🐋").repeated(40); // 40 characters, 80 units
+    KeywordFixture f(QStringLiteral("x ") + whales + QStringLiteral(" y"));
+    const QString id = Identifier::text(Identifier::make());
+    f.view->applyAttributeQuietly(TextRange{2, whales.size()}, TextAttribute::Keyword, id);
+    const QList<InlineKeywordRange> near = f.view->inlineKeywordRangesAround(TextRange{80, 1});
+    ASSERT_EQ(near.size(), 1);
+    EXPECT_EQ(near[0].range, (TextRange{2, whales.size()}));
 }
 
 TEST(KeywordPillsTest, APlaceholderKeywordGrowsWithTypingUntilASpaceOrTheCaretLeaves)

@@ -1,0 +1,93 @@
+// The keyword index: gathering one source per note on the main thread, and the build that runs
+// off it after every change of any note.
+#include "BenchNoteStore.h"
+#include "model/keywords/KeywordIndex.h"
+#include "model/keywords/KeywordSource.h"
+#include "model/note/record/NoteRecord.h"
+#include "model/values/Identifier.h"
+#include "store/keywords/KeywordSources.h"
+
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+constexpr int noteCount = 200;
+constexpr int paragraphsPerNote = 40;
+constexpr int keywordCount = 300;
+constexpr int pillsPerNote = 3;
+
+// Every third keyword has two words; the rest one.
+QString keywordTerm(int k)
+{
+    return k % 3 == 0 ? QStringLiteral("Project%1 plan").arg(k) : QStringLiteral("Topic%1").arg(k);
+}
+
+// Notes of forty paragraphs of twelve ordinary words each, a keyword's words in one paragraph
+// out of three and three pills apiece, so every keyword has pills in two notes.
+QList<NoteRecord> keywordNotes()
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> word(0, 1999);
+    std::uniform_int_distribution<int> keyword(0, keywordCount - 1);
+    QList<NoteRecord> notes;
+    for (int n = 0; n < noteCount; ++n) {
+        NoteRecord note;
+        note.id = Identifier::make();
+        note.title = QStringLiteral("Meeting notes %1").arg(n);
+        note.modifiedAt = Date(700000000 + n);
+        for (int p = 0; p < paragraphsPerNote; ++p) {
+            QString paragraph;
+            if (p < pillsPerNote) {
+                const int k = (n * pillsPerNote + p) % keywordCount;
+                const QString term = keywordTerm(k);
+                note.inlineKeywords.append(InlineKeyword{Identifier::make(),
+                                                         term,
+                                                         note.text.size(),
+                                                         term.size(),
+                                                         Date(600000000 + n * 10 + p),
+                                                         {}});
+                paragraph = term + u' ';
+            } else if (p % 3 == 0) {
+                paragraph = keywordTerm(keyword(random)) + u' ';
+            }
+            for (int w = 0; w < 12; ++w)
+                paragraph += QStringLiteral("word%1 ").arg(word(random));
+            note.text += paragraph.trimmed() + u'\n';
+        }
+        notes.append(std::move(note));
+    }
+    return notes;
+}
+
+void BM_KeywordSourcesOfAllNotes(benchmark::State &state)
+{
+    BenchNoteStore bench;
+    if (!bench.start(keywordNotes())) {
+        state.SkipWithError("the notes file could not be written");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(KeywordSources::of(bench.store->notes(), *bench.store));
+}
+BENCHMARK(BM_KeywordSourcesOfAllNotes)->Unit(benchmark::kMillisecond);
+
+void BM_KeywordIndexBuild(benchmark::State &state)
+{
+    BenchNoteStore bench;
+    if (!bench.start(keywordNotes())) {
+        state.SkipWithError("the notes file could not be written");
+        return;
+    }
+    const QList<KeywordSource> sources = KeywordSources::of(bench.store->notes(), *bench.store);
+    qsizetype relations = 0;
+    for (auto _ : state) {
+        const KeywordIndex index = KeywordIndex::build(sources);
+        relations = index.relations.size();
+        benchmark::DoNotOptimize(index);
+    }
+    state.counters["relations"] = double(relations);
+}
+BENCHMARK(BM_KeywordIndexBuild)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/appearance/fonts/NoteFontChoice.h"
+#include "model/values/Date.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUuid>
+#include <optional>
+
+// What the keyword index sees of one note: its display title, its body cut into paragraphs,
+// its keyword pills and what a reader shows beside it. Made on the main thread from the
+// store's records (store/keywords/KeywordSources), then handed to the build as a plain value.
+// A locked note never yields one, and text under blackout never reaches one.
+struct KeywordSource
+{
+    struct Pill
+    {
+        QUuid id;     // the note's InlineKeyword id
+        QString term; // as stored
+        Date createdAt;
+        // Into `paragraphs`: the paragraph that holds the pill, when one does.
+        std::optional<qsizetype> paragraphIndex;
+
+        bool operator==(const Pill &) const = default;
+    };
+
+    QUuid noteID;
+    QString title;
+    QStringList paragraphs; // KeywordIndex::paragraphs of the body
+    QList<Pill> pills;
+    Date modifiedAt;
+    // Carried unchanged into the note's summary.
+    std::optional<QString> colorHex;
+    std::optional<QString> topHex;
+    std::optional<QString> borderHex;
+    std::optional<QString> textHex;
+    std::optional<NoteFontChoice> fontChoice;
+    std::optional<QUuid> folderID;
+
+    bool operator==(const KeywordSource &) const = default;
+};

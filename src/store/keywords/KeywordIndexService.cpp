@@ -1,0 +1,167 @@
+#include "store/keywords/KeywordIndexService.h"
+
+#include "model/keywords/KeywordSource.h"
+#include "model/note/record/NoteRecord.h"
+#include "model/preferences/AppPreferences.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "store/keywords/KeywordIndexBuildRunner.h"
+#include "store/keywords/KeywordSources.h"
+
+#include <QtCore/QHashFunctions>
+#include <QtCore/QSet>
+#include <algorithm>
+
+namespace {
+
+QSet<QUuid> noteIDsOf(const KeywordIndex &index)
+{
+    QSet<QUuid> ids;
+    for (const KeywordIndex::NoteSummary &note : index.notes)
+        ids.insert(note.id);
+    return ids;
+}
+
+// `index` without the notes in `pruned`, the keywords they define and whatever named those.
+KeywordIndex withoutNotes(const KeywordIndex &index, const QSet<QUuid> &pruned)
+{
+    KeywordIndex kept = index.scoped(noteIDsOf(index) - pruned);
+    kept.keywords.removeIf([&pruned](const KeywordIndex::Keyword &keyword) {
+        return pruned.contains(keyword.definitionNoteID);
+    });
+    QSet<QString> keywordIDs;
+    for (const KeywordIndex::Keyword &keyword : std::as_const(kept.keywords))
+        keywordIDs.insert(keyword.id);
+    kept.relations.removeIf([&keywordIDs](const KeywordIndex::Relation &relation) {
+        return !keywordIDs.contains(relation.a) || !keywordIDs.contains(relation.b);
+    });
+    // A summary names only keywords the index still lists, and goes with its last one.
+    for (KeywordIndex::NoteSummary &note : kept.notes)
+        note.keywordIDs.removeIf(
+            [&keywordIDs](const QString &id) { return !keywordIDs.contains(id); });
+    kept.notes.removeIf(
+        [](const KeywordIndex::NoteSummary &note) { return note.keywordIDs.isEmpty(); });
+    return kept;
+}
+
+} // namespace
+
+KeywordIndexService::KeywordIndexService(NoteStore &store, Scheduler &scheduler,
+                                         KeywordIndexBuildRunner &runner, QObject *parent)
+    : QObject(parent), m_store(store), m_scheduler(scheduler), m_runner(runner),
+      m_darkMode(store.preferences().isDarkMode)
+{
+    connect(&m_store, &NoteStore::notesChanged, this, &KeywordIndexService::notesDidChange);
+    connect(&m_store, &NoteStore::preferencesChanged, this,
+            &KeywordIndexService::preferencesDidChange);
+    notesDidChange();
+}
+
+KeywordIndexService::~KeywordIndexService()
+{
+    cancelPendingWork();
+}
+
+quint64 KeywordIndexService::notesDigest(const QList<NoteRecord> &notes)
+{
+    size_t digest = qHash(notes.size());
+    for (const NoteRecord &note : notes)
+        digest =
+            qHashMulti(digest, note.id, note.isLocked, note.modifiedAt.secondsSinceReference());
+    return digest;
+}
+
+void KeywordIndexService::rebuildNow()
+{
+    cancelPendingWork();
+    startBuild(m_store.notes(), ++m_buildCounter);
+}
+
+void KeywordIndexService::notesDidChange()
+{
+    const QList<NoteRecord> &notes = m_store.notes();
+    const quint64 digest = notesDigest(notes);
+    if (digest == m_lastDigest)
+        return;
+    m_lastDigest = digest;
+    scheduleRebuild(notes);
+}
+
+void KeywordIndexService::preferencesDidChange(const AppPreferences &preferences)
+{
+    // The sources' colours follow dark mode.
+    if (preferences.isDarkMode == m_darkMode)
+        return;
+    m_darkMode = preferences.isDarkMode;
+    scheduleRebuild(m_store.notes());
+}
+
+void KeywordIndexService::cancelPendingWork()
+{
+    m_pendingWork.cancel();
+    m_buildStop.request_stop();
+}
+
+void KeywordIndexService::scheduleRebuild(const QList<NoteRecord> &notes)
+{
+    cancelPendingWork();
+    const qint64 generation = ++m_buildCounter;
+    prune(notes);
+    m_pendingWork =
+        m_scheduler.schedule(Clock::seconds(debounceSeconds), this,
+                             [this, notes, generation] { startBuild(notes, generation); });
+}
+
+void KeywordIndexService::prune(const QList<NoteRecord> &notes)
+{
+    const QSet<QUuid> indexed = noteIDsOf(m_index);
+    if (indexed.isEmpty())
+        return;
+    QSet<QUuid> pruned = indexed;
+    for (const NoteRecord &note : notes) {
+        if (!note.isLocked)
+            pruned.remove(note.id);
+        const auto version = m_indexedVersions.constFind(note.id);
+        if (version != m_indexedVersions.cend() && *version != note.modifiedAt &&
+            m_store.redactedBodyText(note))
+            pruned.insert(note.id);
+    }
+    pruned.intersect(indexed);
+    if (!pruned.isEmpty())
+        publish(withoutNotes(m_index, pruned));
+}
+
+void KeywordIndexService::startBuild(const QList<NoteRecord> &notes, qint64 generation)
+{
+    m_pendingWork = {};
+    const QList<KeywordSource> sources = KeywordSources::of(notes, m_store);
+    m_buildStop = std::stop_source();
+    const std::stop_token stop = m_buildStop.get_token();
+    m_runner.run([sources](std::stop_token token) { return KeywordIndex::build(sources, token); },
+                 stop, this,
+                 [this, sources, generation, stop](KeywordIndex result) {
+                     finishBuild(std::move(result), sources, generation, stop);
+                 });
+}
+
+void KeywordIndexService::finishBuild(KeywordIndex result, const QList<KeywordSource> &sources,
+                                      qint64 generation, const std::stop_token &stop)
+{
+    if (stop.stop_requested() || generation != m_buildCounter)
+        return;
+    const QSet<QUuid> listed = noteIDsOf(result);
+    m_indexedVersions.clear();
+    for (const KeywordSource &source : sources) {
+        if (listed.contains(source.noteID))
+            m_indexedVersions.insert(source.noteID, source.modifiedAt);
+    }
+    publish(std::move(result));
+}
+
+void KeywordIndexService::publish(KeywordIndex index)
+{
+    if (index == m_index)
+        return;
+    m_index = std::move(index);
+    Q_EMIT indexChanged();
+}

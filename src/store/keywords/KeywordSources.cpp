@@ -1,0 +1,105 @@
+#include "store/keywords/KeywordSources.h"
+
+#include "model/appearance/NotePaperColors.h"
+#include "model/keywords/KeywordIndex.h"
+#include "model/keywords/KeywordSource.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/RedactedText.h"
+#include "model/values/Identifier.h"
+#include "model/values/text/TextCharacters.h"
+#include "store/NoteStore.h"
+
+#include <algorithm>
+
+namespace {
+
+// The body the index may read, and the stretches of it that are blacked out.
+struct ReadableBody
+{
+    QString text;
+    QList<TextRange> blackout;
+    bool hasBlackout = false; // or rich text that cannot be read: the record's text may not show
+    bool keywordsReadable = true;
+};
+
+ReadableBody readableBody(const NoteRecord &note, NoteStore &store)
+{
+    if (!store.redactedBodyText(note))
+        return {note.text, {}, false, true};
+    const std::optional<AttributedText> stored =
+        RedactedText::storedText(store.readRTFDSidecar(note));
+    if (!stored)
+        return {QString(), {}, true, false};
+    return {RedactedText::plainTextMaskedInPlace(*stored), RedactedText::redactedStretches(*stored),
+            true, true};
+}
+
+bool meetsAny(const QList<TextRange> &stretches, qint64 location, qint64 length)
+{
+    return std::any_of(stretches.cbegin(), stretches.cend(), [&](const TextRange &stretch) {
+        return stretch.location < location + length && location < stretch.end();
+    });
+}
+
+std::optional<QUuid> smallestFolder(const QSet<QUuid> &folderIDs)
+{
+    if (folderIDs.isEmpty())
+        return std::nullopt;
+    return *std::min_element(folderIDs.cbegin(), folderIDs.cend(), Identifier::lessByText);
+}
+
+} // namespace
+
+namespace KeywordSources {
+
+QList<KeywordSource> of(const QList<NoteRecord> &notes, NoteStore &store)
+{
+    const QHash<QUuid, QString> titles = NoteRecord::displayTitlesByID(notes);
+    const bool darkMode = store.preferences().isDarkMode;
+    QList<KeywordSource> sources;
+    sources.reserve(notes.size());
+    for (const NoteRecord &note : notes) {
+        if (std::optional<KeywordSource> source = of(note, store, titles, darkMode))
+            sources.append(std::move(*source));
+    }
+    return sources;
+}
+
+std::optional<KeywordSource> of(const NoteRecord &note, NoteStore &store,
+                                const QHash<QUuid, QString> &titles, bool darkMode)
+{
+    if (note.isLocked)
+        return std::nullopt;
+    const ReadableBody body = readableBody(note, store);
+
+    QList<KeywordSource::Pill> pills;
+    if (body.keywordsReadable) {
+        for (const InlineKeyword &keyword :
+             InlineKeyword::validKeywords(note.inlineKeywords, body.text)) {
+            if (meetsAny(body.blackout, keyword.location, keyword.length))
+                continue;
+            pills.append({keyword.id, keyword.term, keyword.createdAt,
+                          KeywordIndex::paragraphIndex(qsizetype(keyword.location), body.text)});
+        }
+    }
+    if (pills.isEmpty() && body.text.isEmpty() && TextCharacters::isBlank(note.title))
+        return std::nullopt;
+
+    KeywordSource source;
+    source.noteID = note.id;
+    source.title = body.hasBlackout ? note.displayTitleUsingText(body.text)
+                                    : titles.value(note.id, note.displayTitle());
+    source.paragraphs = KeywordIndex::paragraphs(body.text);
+    source.pills = std::move(pills);
+    source.modifiedAt = note.modifiedAt;
+    const NotePaperColors paper = NotePaperColors::of(note, darkMode);
+    source.colorHex = paper.bottomHex;
+    source.topHex = paper.topHex;
+    source.borderHex = paper.resolvedBorderHex;
+    source.textHex = note.textColorHex(darkMode);
+    source.fontChoice = note.fontChoice;
+    source.folderID = smallestFolder(note.folderIDs);
+    return source;
+}
+
+} // namespace KeywordSources
