@@ -82,6 +82,7 @@ void AppDelegate::startNotes()
     StartupTrace::mark("store started");
     m_keywordIndex = std::make_unique<KeywordIndexService>(
         *m_store, Scheduler::main(), KeywordIndexBuildRunner::concurrent());
+    startKeywordGraph();
     m_recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*m_store, Scheduler::main());
     m_recentlyDeletedLink->attach(m_recentlyDeleted.get());
     connect(this, &AppDelegate::didBecomeActive, m_recentlyDeleted.get(),

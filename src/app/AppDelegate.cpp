@@ -16,6 +16,7 @@
 #include "app/menus/ToolTipDelayStyle.h"
 #include "app/updates/UpdateController.h"
 #include "app/WindowCommandKeys.h"
+#include "model/keywords/KeywordGraphState.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"

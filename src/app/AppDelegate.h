@@ -23,6 +23,7 @@ class FullPictureOverviewMaker;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
+class KeywordGraphState;
 class KeywordIndexService;
 class LaunchServices;
 class Keychain;
@@ -100,6 +101,8 @@ public:
     NoteStore *store() const { return m_store.get(); }
     // The keyword index of every note, following the store.
     KeywordIndexService *keywordIndex() const { return m_keywordIndex.get(); }
+    // The keyword graph's settings and the requests to show a keyword in it.
+    KeywordGraphState *keywordGraph() const { return m_keywordGraph.get(); }
     NoteWindowManager *windowManager() const { return m_windowManager.get(); }
 
     // The one router of the program's own arguments and of every hand-off, in their order:
@@ -149,6 +152,9 @@ private:
     void importSharedNoteBundle(const QString &path);
     void importNextSharedNoteBundle();
     void finishSharedNoteBundle(const ShareableImportResult &result);
+    // AppDelegate+Keywords.cpp.
+    void startKeywordGraph();
+    void openLibraryOnItsGraph();
     // AppDelegate+Termination.cpp.
     void installTerminationTasks();
     QString emergencyFolder() const;
@@ -180,6 +186,7 @@ private:
     std::unique_ptr<RecentlyDeletedStoreLink> m_recentlyDeletedLink;
     std::unique_ptr<NoteStore> m_store; // uses m_crypto and m_recentlyDeletedLink
     std::unique_ptr<KeywordIndexService> m_keywordIndex;     // uses m_store
+    std::unique_ptr<KeywordGraphState> m_keywordGraph;       // uses m_keywordIndex
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
     std::unique_ptr<FullPictureOverviewMaker> m_fullPictureMaker;
     std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store and m_fullPictureMaker
