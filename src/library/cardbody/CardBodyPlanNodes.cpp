@@ -118,12 +118,14 @@ private:
         m_segment.kind = CardBodyPlanned::Kind::textWrap;
         auto beside =
             std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, cardSegmentSpacing);
-        // The text flows on the side the note shows it, and gets its room before the mini.
+        // The text flows on the side the note shows it, in all the room the mini leaves at its
+        // own width.
+        auto media = std::make_unique<CardNarrowestNode>(mini(segment.preview, true));
         if (segment.preview.sideTextEdge == StructuredCardPreview::SideTextEdge::leading) {
             beside->add(text(segment.beside, position), true);
-            beside->add(mini(segment.preview, true));
+            beside->add(std::move(media));
         } else {
-            beside->add(mini(segment.preview, true));
+            beside->add(std::move(media));
             beside->add(text(segment.beside, position), true);
         }
         auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
