@@ -1,6 +1,5 @@
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniBadges.h"
-#include "library/minis/MiniChipNode.h"
 #include "library/minis/MiniFrameNode.h"
 #include "library/minis/MiniHold.h"
 #include "library/minis/MiniKindDispatch.h"
@@ -44,10 +43,8 @@ std::unique_ptr<CardNode> MiniNodes::make(const StructuredCardMiniView &mini,
     if (std::unique_ptr<CardNode> badges = MiniBadges::objectBadgeRow(mini, context, accent))
         content = std::make_unique<CardOverlayNode>(std::move(content), std::move(badges), 0);
 
-    QString name = MiniChipNode::kindName(preview.kind);
-    if (title)
-        name = *title;
-    return std::make_unique<MiniFrameNode>(std::move(content), mini.onActivate, name);
+    return std::make_unique<MiniFrameNode>(std::move(content), mini.onActivate,
+                                           title.value_or(MiniTexts::kindName(preview.kind)));
 }
 
 std::function<void()> MiniNodes::disappeared(MiniViewState &state)

@@ -135,7 +135,7 @@ TEST_F(ImageMiniTest, QuickLookButtonReportsPreviewImageOnlyInActingCards)
     std::unique_ptr<CardNode> node = card();
     const std::vector<CardNode *> buttons = interactiveNodes(*node);
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(buttons.front()->accessibleName(), QStringLiteral("Quick Look Image"));
+    EXPECT_EQ(buttons.front()->accessibleName(), QStringLiteral("Preview Image"));
     buttons.front()->accessibleActivate();
     EXPECT_EQ(reported,
               QList<FanObjectControl>{FanObjectControl::of(FanObjectControl::Kind::previewImage)});

@@ -1,0 +1,112 @@
+#include "library/minis/links/LinkMini.h"
+
+#include "library/cardbody/CardLayoutNodes.h"
+#include "library/minis/MiniControlButton.h"
+#include "library/minis/MiniRoundedBoxNode.h"
+#include "library/minis/MiniSideEchoNode.h"
+#include "library/minis/MiniTextLineNode.h"
+#include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/links/LinkIconCache.h"
+#include "model/previews/minis/ImageMiniRules.h"
+#include "model/previews/minis/LinkMiniTexts.h"
+#include "model/previews/minis/MiniColors.h"
+#include "platform/desktop/fonts/Fonts.h"
+#include "widgets/CardSymbols.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace {
+
+constexpr QSizeF linkIconSize(20, 20);
+constexpr double linkIconRadius = 5;
+constexpr double linkGlobePoints = 12;
+constexpr double linkRowSpacing = 7;
+constexpr double linkTextSpacing = 1;
+constexpr QMarginsF linkCardPadding(8, 7, 8, 7);
+constexpr double linkCardRadius = 14;
+constexpr double linkArrowPoints = 9;
+constexpr double linkArrowPlateRadius = 10;
+constexpr double linkColumnSpacing = 3;
+
+std::unique_ptr<CardNode> icon(const StructuredCardPreview &preview, const Rgb &accent)
+{
+    QImage image;
+    if (preview.linkIconData)
+        image = LinkIconCache::shared().image(*preview.linkIconData);
+    const QColor globe = accent.withAlpha(0.6).toQColor();
+    return std::make_unique<CardPaintNode>(
+        linkIconSize, [image, globe](QPainter &painter, const QSizeF &size) {
+            const QRectF box(QPointF(), size);
+            if (image.isNull()) {
+                CardSymbols::draw(painter, CardSymbols::Symbol::globe, box.center(),
+                                  linkGlobePoints, globe);
+                return;
+            }
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            QPainterPath corners;
+            corners.addRoundedRect(box, linkIconRadius, linkIconRadius);
+            painter.setClipPath(corners, Qt::IntersectClip);
+            painter.drawImage(box, image, ImageMiniRules::fillCrop(image.size(), box.size()));
+            painter.restore();
+        });
+}
+
+// The title over the host, taking what the row leaves between the icon and the arrow.
+std::unique_ptr<CardNode> texts(const StructuredCardPreview &preview, const Rgb &accent)
+{
+    auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, linkTextSpacing);
+    column->fillingWidth();
+    column->add(std::make_unique<MiniTextLineNode>(LinkMiniTexts::title(preview),
+                                                   Fonts::system(10.5, QFont::Medium),
+                                                   accent.withAlpha(0.9).toQColor()));
+    if (const std::optional<QString> host = LinkMiniTexts::hostLine(preview)) {
+        column->add(std::make_unique<MiniTextLineNode>(
+            *host, Fonts::system(9), accent.withAlpha(0.55).toQColor(), Qt::ElideMiddle));
+    }
+    return column;
+}
+
+std::unique_ptr<CardNode> openArrow(const StructuredCardMiniView &mini, CardBodyContext &context,
+                                    const MiniColorInputs &colors)
+{
+    const FanObjectControl open = FanObjectControl::of(FanObjectControl::Kind::openLink);
+    std::unique_ptr<CardNode> glyph =
+        MiniControls::hoverGlyph(mini, context, open,
+                                 {CardSymbols::Symbol::openLink, linkArrowPoints, linkIconSize,
+                                  MiniColors::controlTint(colors), 0.55, 0.96});
+    const MiniControlButton button{open, QCoreApplication::translate("FanCard", "Open Link"),
+                                   linkArrowPlateRadius, 0, false};
+    return MiniControls::objectControlButton(mini, context, button, std::move(glyph));
+}
+
+} // namespace
+
+std::unique_ptr<CardNode> LinkMini::make(const StructuredCardMiniView &mini,
+                                         CardBodyContext &context, const MiniColorInputs &colors)
+{
+    const Rgb accent = MiniColors::miniAccent(colors);
+    auto row = std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, linkRowSpacing,
+                                               CardStackNode::Alignment::center);
+    row->fillingWidth();
+    row->add(icon(mini.preview, accent));
+    row->add(texts(mini.preview, accent), true);
+    row->add(openArrow(mini, context, colors));
+
+    MiniRoundedBoxNode::Look look;
+    look.cornerRadius = linkCardRadius;
+    look.fill = MiniColors::cardFill(colors);
+    look.outline = MiniColors::cardStroke(colors);
+    auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, linkColumnSpacing);
+    column->add(std::make_unique<MiniRoundedBoxNode>(
+        std::make_unique<CardInsetNode>(std::move(row), linkCardPadding), look));
+    if (std::unique_ptr<CardNode> caption = MiniTextLines::objectCaptionLine(colors))
+        column->add(std::move(caption));
+    return std::make_unique<MiniSideEchoNode>(
+        std::make_unique<CardWidthNode>(std::move(column), maximumWidth,
+                                        CardWidthNode::Rule::atMost),
+        mini);
+}
