@@ -79,6 +79,8 @@ public:
     // A button that left the body lets its hover and its hold go.
     void keepShownControls()
     {
+        if (!context.minisHaveControlsInUse())
+            return;
         QSet<QUuid> shown;
         if (planned.root) {
             for (const CardNode *node : interactiveNodes(*planned.root)) {

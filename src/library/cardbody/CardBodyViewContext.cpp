@@ -12,6 +12,7 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QWidget>
+#include <algorithm>
 
 CardBodyViewContext::CardBodyViewContext(Scheduler &scheduler, PointerButtons &buttons,
                                          QWidget &view, Hooks hooks)
@@ -138,6 +139,13 @@ void CardBodyViewContext::keepControls(const QSet<QUuid> &shown)
         mini.controlHoverAmounts.removeIf(
             [&](const auto &amount) { return !isShown(objectID, amount.key()); });
     }
+}
+
+bool CardBodyViewContext::minisHaveControlsInUse() const
+{
+    return std::ranges::any_of(m_minis, [](const std::shared_ptr<MiniViewState> &mini) {
+        return mini->hoveredControl || mini->heldControl || !mini->controlHoverAmounts.isEmpty();
+    });
 }
 
 void CardBodyViewContext::letAllGo()

@@ -18,10 +18,11 @@
 
 class ChecklistWave;
 class MiniHold;
+struct CodeMiniLines;
 
 // What one mini keeps across renders of its card: the checklist's in-place editing and
 // completion wave, the control under the pointer or held down, the inline video's controls, the
-// progress track's drag, the image's picture and the text box's links.
+// progress track's drag, the image's picture, the text box's links and the code's colours.
 class MiniViewState
 {
 public:
@@ -77,6 +78,9 @@ public:
 
     // What the text box's link hover reports name, the same across rebuilds.
     CardTextLinkState textBoxLinks;
+
+    // The code mini's coloured lines for its current code.
+    std::shared_ptr<const CodeMiniLines> codeLines;
 
     // Work tied to it dies with the state: nothing scheduled for a mini runs once it is gone.
     QObject lifetime;

@@ -1,11 +1,15 @@
 #include "library/minis/code/CodeMini.h"
 
+#include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/cardbody/CardTextBlockNode.h"
+#include "library/cardbody/CardTextLayouts.h"
 #include "library/minis/MiniControlButton.h"
 #include "library/minis/MiniRoundedBoxNode.h"
 #include "library/minis/MiniTextLineNode.h"
+#include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/code/CodeMiniLines.h"
 #include "model/previews/minis/CodeMiniRules.h"
 #include "model/previews/minis/MiniCodeHighlight.h"
 #include "model/previews/minis/MiniColors.h"
@@ -28,29 +32,37 @@ constexpr QSizeF codeCopyGlyphSize(18, 18);
 constexpr double codeCopyGlyphPoints = 8;
 constexpr double codeCopyPlateRadius = 9;
 constexpr double codeCopyPadding = 3;
-constexpr double codeColumnSpacing = 3;
 
-// One child, at least `minimum` tall, at its top.
-class AtLeastHeightNode final : public CardNode
+// Made once: cards are built again and again.
+const QFont &codeLabelFont()
 {
-public:
-    AtLeastHeightNode(std::unique_ptr<CardNode> child, std::optional<double> minimum)
-        : m_minimum(minimum.value_or(0))
-    {
-        addChild(std::move(child));
-    }
+    static const QFont font = Fonts::system(8, QFont::Bold);
+    return font;
+}
 
-    QSizeF layout(double offeredWidth) override
-    {
-        CardNode &child = *children().front();
-        const QSizeF size = child.layout(offeredWidth);
-        child.frame = QRectF(QPointF(), size);
-        return {size.width(), std::max(size.height(), m_minimum)};
-    }
+const QFont &codeNoteFont()
+{
+    static const QFont font = Fonts::system(8, QFont::Medium);
+    return font;
+}
 
-private:
-    double m_minimum;
-};
+const QFont &codeTextFont()
+{
+    static const QFont font = Fonts::monospaced(MiniCodeHighlight::fontPoints);
+    return font;
+}
+
+const QFont &codeTitleFont()
+{
+    static const QFont font = Fonts::system(10, QFont::DemiBold);
+    return font;
+}
+
+const QFont &codeBodyFont()
+{
+    static const QFont font = Fonts::system(11);
+    return font;
+}
 
 // A one-point line across the width offered.
 class RuleNode final : public CardNode
@@ -69,10 +81,13 @@ private:
 };
 
 std::unique_ptr<CardNode> textBlock(PreviewSegmentText::DisplayText text, QFont font,
-                                    const QColor &color, CardBodyContext &context)
+                                    const QColor &color, CardBodyContext &context,
+                                    std::optional<QList<QTextLayout::FormatRange>> formats = {})
 {
-    CardTextBlockNode::Style style{
-        .font = std::move(font), .color = color, .maximumLines = codeShownLines};
+    CardTextBlockNode::Style style{.font = std::move(font),
+                                   .color = color,
+                                   .maximumLines = codeShownLines,
+                                   .runFormats = std::move(formats)};
     return std::make_unique<CardTextBlockNode>(
         std::move(text), std::move(style), FanTextLinkInteraction(false, false, nullptr), context);
 }
@@ -89,13 +104,13 @@ std::unique_ptr<CardNode> framed(std::unique_ptr<CardNode> lines,
 {
     MiniRoundedBoxNode::Look look;
     look.cornerRadius = codeFrameRadius;
+    look.padding = codeFramePadding;
+    look.minimumHeight =
+        CodeMiniRules::minimumHeight(mini.preview, mini.referenceWidth, mini.codeHeightCap)
+            .value_or(0);
     look.fill = fill;
     look.outline = outline;
-    return std::make_unique<MiniRoundedBoxNode>(
-        std::make_unique<AtLeastHeightNode>(
-            std::make_unique<CardInsetNode>(std::move(lines), codeFramePadding),
-            CodeMiniRules::minimumHeight(mini.preview, mini.referenceWidth, mini.codeHeightCap)),
-        look);
+    return std::make_unique<MiniRoundedBoxNode>(std::move(lines), look);
 }
 
 std::unique_ptr<CardStackNode> column()
@@ -120,20 +135,34 @@ std::unique_ptr<CardNode> copyButton(const StructuredCardMiniView &mini, CardBod
         QMarginsF(codeCopyPadding, codeCopyPadding, codeCopyPadding, codeCopyPadding));
 }
 
+// The code coloured by its theme, kept with the mini until its code or colours change.
+const CodeMiniLines &colouredLines(const StructuredCardMiniView &mini, CardBodyContext &context,
+                                   const MiniColorInputs &colors)
+{
+    std::shared_ptr<const CodeMiniLines> &kept = context.miniState(mini.preview.objectID).codeLines;
+    MiniCodeHighlight::Key key = MiniCodeHighlight::keyOf(colors);
+    if (!kept || kept->key != key) {
+        AttributedText text = MiniCodeHighlight::highlightedCode(colors);
+        QList<QTextLayout::FormatRange> formats = cardTextRunFormats(text);
+        kept = std::make_shared<const CodeMiniLines>(
+            CodeMiniLines{std::move(key), std::move(text), std::move(formats)});
+    }
+    return *kept;
+}
+
 std::unique_ptr<CardNode> codeLook(const StructuredCardMiniView &mini, CardBodyContext &context,
                                    const MiniColorInputs &colors)
 {
     const Rgb label = MiniColors::codeLabelColor(colors);
     std::unique_ptr<CardStackNode> lines = column();
     if (const std::optional<QString> language = CodeMiniRules::languageLabel(mini.preview))
-        lines->add(line(*language, Fonts::system(8, QFont::Bold), label));
-    lines->add(textBlock({MiniCodeHighlight::highlightedCode(colors), false, {}},
-                         Fonts::monospaced(MiniCodeHighlight::fontPoints),
-                         MiniColors::codeForeground(colors).toQColor(), context));
+        lines->add(line(*language, codeLabelFont(), label));
+    const CodeMiniLines &code = colouredLines(mini, context, colors);
+    lines->add(textBlock({code.text, false, {}}, codeTextFont(),
+                         MiniColors::codeForeground(colors).toQColor(), context, code.formats));
     if (const std::optional<QString> note = CodeMiniRules::hiddenLinesNote(mini.preview)) {
-        lines->add(
-            std::make_unique<CardInsetNode>(line(*note, Fonts::system(8, QFont::Medium), label),
-                                            QMarginsF(0, codeNoteTopPadding, 0, 0)));
+        lines->add(std::make_unique<CardInsetNode>(line(*note, codeNoteFont(), label),
+                                                   QMarginsF(0, codeNoteTopPadding, 0, 0)));
     }
     std::unique_ptr<CardNode> frame = framed(
         std::move(lines), mini, MiniColors::codeBackground(colors), MiniColors::codeBorder(colors));
@@ -150,13 +179,13 @@ std::unique_ptr<CardNode> textLook(const StructuredCardMiniView &mini, CardBodyC
     const Rgb rule = MiniColors::textBlockRule(colors);
     std::unique_ptr<CardStackNode> lines = column();
     lines->add(std::make_unique<CardInsetNode>(
-        line(CodeMiniRules::textBlockTitle(mini.preview), Fonts::system(10, QFont::DemiBold), ink),
+        line(CodeMiniRules::textBlockTitle(mini.preview), codeTitleFont(), ink),
         QMarginsF(0, 0, 0, codeTitleBottomPadding)));
     lines->add(std::make_unique<RuleNode>(rule));
     lines->add(textBlock({AttributedText(mini.preview.codeText.value_or(QString()), {}), true, {}},
-                         Fonts::system(11), ink.toQColor(), context));
+                         codeBodyFont(), ink.toQColor(), context));
     if (const std::optional<QString> note = CodeMiniRules::hiddenLinesNote(mini.preview))
-        lines->add(line(*note, Fonts::system(8, QFont::Medium), ink.withAlpha(ink.alpha * 0.6)));
+        lines->add(line(*note, codeNoteFont(), ink.withAlpha(ink.alpha * 0.6)));
     return framed(std::move(lines), mini, MiniColors::textBlockBackground(colors), rule);
 }
 
@@ -165,11 +194,8 @@ std::unique_ptr<CardNode> textLook(const StructuredCardMiniView &mini, CardBodyC
 std::unique_ptr<CardNode> CodeMini::make(const StructuredCardMiniView &mini,
                                          CardBodyContext &context, const MiniColorInputs &colors)
 {
-    auto stack = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, codeColumnSpacing);
-    stack->fillingWidth();
-    stack->add(CodeMiniRules::isTextBlock(mini.preview) ? textLook(mini, context, colors)
-                                                        : codeLook(mini, context, colors));
-    if (std::unique_ptr<CardNode> caption = MiniTextLines::objectCaptionLine(colors))
-        stack->add(std::move(caption));
-    return stack;
+    return MiniTextLines::withObjectCaption(CodeMiniRules::isTextBlock(mini.preview)
+                                                ? textLook(mini, context, colors)
+                                                : codeLook(mini, context, colors),
+                                            colors);
 }

@@ -28,7 +28,19 @@ constexpr QMarginsF linkCardPadding(8, 7, 8, 7);
 constexpr double linkCardRadius = 14;
 constexpr double linkArrowPoints = 9;
 constexpr double linkArrowPlateRadius = 10;
-constexpr double linkColumnSpacing = 3;
+
+// Made once: cards are built again and again.
+const QFont &linkTitleFont()
+{
+    static const QFont font = Fonts::system(10.5, QFont::Medium);
+    return font;
+}
+
+const QFont &linkHostFont()
+{
+    static const QFont font = Fonts::system(9);
+    return font;
+}
 
 std::unique_ptr<CardNode> icon(const StructuredCardPreview &preview, const Rgb &accent)
 {
@@ -60,12 +72,11 @@ std::unique_ptr<CardNode> texts(const StructuredCardPreview &preview, const Rgb 
 {
     auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, linkTextSpacing);
     column->fillingWidth();
-    column->add(std::make_unique<MiniTextLineNode>(LinkMiniTexts::title(preview),
-                                                   Fonts::system(10.5, QFont::Medium),
+    column->add(std::make_unique<MiniTextLineNode>(LinkMiniTexts::title(preview), linkTitleFont(),
                                                    accent.withAlpha(0.9).toQColor()));
     if (const std::optional<QString> host = LinkMiniTexts::hostLine(preview)) {
         column->add(std::make_unique<MiniTextLineNode>(
-            *host, Fonts::system(9), accent.withAlpha(0.55).toQColor(), Qt::ElideMiddle));
+            *host, linkHostFont(), accent.withAlpha(0.55).toQColor(), Qt::ElideMiddle));
     }
     return column;
 }
@@ -98,15 +109,12 @@ std::unique_ptr<CardNode> LinkMini::make(const StructuredCardMiniView &mini,
 
     MiniRoundedBoxNode::Look look;
     look.cornerRadius = linkCardRadius;
+    look.padding = linkCardPadding;
     look.fill = MiniColors::cardFill(colors);
     look.outline = MiniColors::cardStroke(colors);
-    auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, linkColumnSpacing);
-    column->add(std::make_unique<MiniRoundedBoxNode>(
-        std::make_unique<CardInsetNode>(std::move(row), linkCardPadding), look));
-    if (std::unique_ptr<CardNode> caption = MiniTextLines::objectCaptionLine(colors))
-        column->add(std::move(caption));
+    std::unique_ptr<CardNode> card = MiniTextLines::withObjectCaption(
+        std::make_unique<MiniRoundedBoxNode>(std::move(row), look), colors);
     return std::make_unique<MiniSideEchoNode>(
-        std::make_unique<CardWidthNode>(std::move(column), maximumWidth,
-                                        CardWidthNode::Rule::atMost),
+        std::make_unique<CardWidthNode>(std::move(card), maximumWidth, CardWidthNode::Rule::atMost),
         mini);
 }

@@ -9,6 +9,7 @@
 #include "model/values/TimingCurves.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/ScheduledTween.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
@@ -41,11 +42,7 @@ InlineVideoNode::InlineVideoNode(std::unique_ptr<CardNode> poster,
                                  const StructuredCardMiniView &mini, CardBodyContext &context,
                                  std::optional<QString> file)
     : m_context(context), m_objectID(mini.preview.objectID), m_noteID(mini.fanNoteID),
-      m_controller(mini.fanVideoPlayback), m_file(std::move(file)),
-      m_controlFade(context.scheduler(), [this](double value) {
-          m_controlOpacity = value;
-          m_context.requestRepaint();
-      })
+      m_controller(mini.fanVideoPlayback), m_file(std::move(file))
 {
     addChild(std::move(poster));
     if (!m_noteID || !m_controller)
@@ -58,16 +55,21 @@ InlineVideoNode::InlineVideoNode(std::unique_ptr<CardNode> poster,
     else
         return;
     m_reportsHover = bool(mini.onInteractiveHover);
+    m_receiver = std::make_unique<QObject>();
     // Another video started, or this one stopped: the cards show it.
-    QObject::connect(m_controller, &FanVideoPlaybackController::activeChanged, &m_receiver,
+    QObject::connect(m_controller, &FanVideoPlaybackController::activeChanged, m_receiver.get(),
                      [this] { m_context.requestRebuild(); });
     if (m_offer != Offer::player)
         return;
-    QObject::connect(m_player, &MediaPlayer::stateChanged, &m_receiver,
+    m_controlFade = std::make_unique<ScheduledTween>(context.scheduler(), [this](double value) {
+        m_controlOpacity = value;
+        m_context.requestRepaint();
+    });
+    QObject::connect(m_player, &MediaPlayer::stateChanged, m_receiver.get(),
                      [this] { playingChanged(); });
-    QObject::connect(m_player, &MediaPlayer::statusChanged, &m_receiver,
+    QObject::connect(m_player, &MediaPlayer::statusChanged, m_receiver.get(),
                      [this] { playingChanged(); });
-    QObject::connect(m_player, &MediaPlayer::videoPictureChanged, &m_receiver,
+    QObject::connect(m_player, &MediaPlayer::videoPictureChanged, m_receiver.get(),
                      [this] { m_context.requestRepaint(); });
     m_controlsListener = std::make_shared<std::function<void()>>([this] { controlsChanged(); });
     MiniViewState &state = m_context.miniState(m_objectID);
@@ -222,8 +224,8 @@ void InlineVideoNode::playingChanged()
 void InlineVideoNode::controlsChanged()
 {
     const double target = controlTarget();
-    if (target != m_controlOpacity)
-        m_controlFade.startOrJump(m_controlOpacity, target, controlFadeSeconds, easeOutCurve());
+    if (m_controlFade && target != m_controlOpacity)
+        m_controlFade->startOrJump(m_controlOpacity, target, controlFadeSeconds, easeOutCurve());
     m_context.requestRepaint();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "library/cardbody/CardNode.h"
-#include "widgets/ScheduledTween.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -11,6 +10,7 @@
 class CardBodyContext;
 class FanVideoPlaybackController;
 class MediaPlayer;
+class ScheduledTween;
 struct StructuredCardMiniView;
 
 // A video mini's picture with what it offers over it. Where the card cannot play the video (no
@@ -69,9 +69,10 @@ private:
     Offer m_offer = Offer::badge;
     // Let go of by the controller a turn before the body is built again.
     QPointer<MediaPlayer> m_player;
-    // The connections to the controller and the player end with the node.
-    QObject m_receiver;
+    // The connections to the controller and the player end with the node; none for a badge.
+    std::unique_ptr<QObject> m_receiver;
     std::shared_ptr<std::function<void()>> m_controlsListener;
     double m_controlOpacity = 1;
-    ScheduledTween m_controlFade;
+    // Made for a playing video only.
+    std::unique_ptr<ScheduledTween> m_controlFade;
 };

@@ -30,6 +30,13 @@ constexpr QMarginsF videoAudioRowPadding(9, 8, 9, 8);
 constexpr double videoAudioRowRadius = 8;
 constexpr double videoWaveformPoints = 12;
 
+// Made once: cards are built again and again.
+const QFont &audioNameFont()
+{
+    static const QFont font = Fonts::system(11, QFont::Medium);
+    return font;
+}
+
 // A waveform and the file's name across the full width.
 std::unique_ptr<CardNode> audioRow(const StructuredCardMiniView &mini,
                                    const MiniColorInputs &colors)
@@ -47,15 +54,15 @@ std::unique_ptr<CardNode> audioRow(const StructuredCardMiniView &mini,
                                                                    QRectF(QPointF(), size).center(),
                                                                    videoWaveformPoints, waveform);
                                              }));
-    row->add(std::make_unique<MiniTextLineNode>(
-        LinkMiniTexts::audioName(mini.preview), Fonts::system(11, QFont::Medium),
-        accent.withAlpha(0.85).toQColor(), Qt::ElideMiddle));
+    row->add(std::make_unique<MiniTextLineNode>(LinkMiniTexts::audioName(mini.preview),
+                                                audioNameFont(), accent.withAlpha(0.85).toQColor(),
+                                                Qt::ElideMiddle));
     MiniRoundedBoxNode::Look look;
     look.cornerRadius = videoAudioRowRadius;
+    look.padding = videoAudioRowPadding;
     look.fill = MiniColors::cardFill(colors);
     look.outline = MiniColors::cardStroke(colors);
-    return std::make_unique<MiniRoundedBoxNode>(
-        std::make_unique<CardInsetNode>(std::move(row), videoAudioRowPadding), look);
+    return std::make_unique<MiniRoundedBoxNode>(std::move(row), look);
 }
 
 // The file that plays: the poster's own video, when it lies in the attachment store.
@@ -104,19 +111,18 @@ std::unique_ptr<CardNode> VideoMini::make(const StructuredCardMiniView &mini,
         mini.preview.isAudioOnly
             ? std::nullopt
             : MiniFrame::mediaFrameSize(mini.preview, mini.referenceWidth, ratio);
-    auto column =
-        std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, videoColumnSpacing);
-    if (mini.preview.isAudioOnly) {
-        column->fillingWidth();
-        column->add(audioRow(mini, colors));
-    } else {
-        column->add(mediaBox(mini, context, MiniColors::miniAccent(colors),
-                             MediaSizing::forFrame(frame, ratio, videoHeightCap)));
-    }
+    std::unique_ptr<CardNode> media =
+        mini.preview.isAudioOnly ? audioRow(mini, colors)
+                                 : mediaBox(mini, context, MiniColors::miniAccent(colors),
+                                            MediaSizing::forFrame(frame, ratio, videoHeightCap));
     if (std::unique_ptr<CardNode> caption = MiniTextLines::objectCaptionLine(colors)) {
         if (frame)
             caption = std::make_unique<CardWidthNode>(std::move(caption), frame->width);
+        auto column =
+            std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, videoColumnSpacing);
+        column->add(std::move(media));
         column->add(std::move(caption));
+        media = std::move(column);
     }
-    return std::make_unique<MiniSideEchoNode>(std::move(column), mini);
+    return std::make_unique<MiniSideEchoNode>(std::move(media), mini);
 }

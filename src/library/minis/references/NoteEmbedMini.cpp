@@ -50,7 +50,7 @@ std::unique_ptr<CardNode> ReferenceMinis::noteEmbedCard(const StructuredCardMini
                                                capsule(mini.preview, NoteEmbedLook::of(colors)),
                                                !mini.preview.embedIsMissing);
     return std::make_unique<MiniSideEchoNode>(
-        std::make_unique<CardWidthNode>(ReferenceMiniParts::withCaption(std::move(look), colors),
+        std::make_unique<CardWidthNode>(MiniTextLines::withObjectCaption(std::move(look), colors),
                                         widest, CardWidthNode::Rule::atMost),
         mini);
 }

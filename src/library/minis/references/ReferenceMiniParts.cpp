@@ -2,10 +2,7 @@
 
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniControlButton.h"
-#include "library/minis/MiniTextLineNode.h"
 #include "library/minis/StructuredCardMiniView.h"
-#include "model/previews/minis/MiniColors.h"
-#include "model/previews/minis/MiniTexts.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QPainter>
@@ -14,7 +11,6 @@ namespace {
 
 constexpr double symbolPoints = 11;
 constexpr double referenceRowSpacing = 6;
-constexpr double captionSpacing = 3;
 
 } // namespace
 
@@ -43,15 +39,6 @@ std::unique_ptr<CardNode> openButton(const StructuredCardMiniView &mini, CardBod
     if (!opens)
         return padded;
     return MiniControls::objectControlButton(mini, context, button, std::move(padded));
-}
-
-std::unique_ptr<CardNode> withCaption(std::unique_ptr<CardNode> look, const MiniColorInputs &colors)
-{
-    auto stack = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, captionSpacing);
-    stack->add(std::move(look));
-    if (std::unique_ptr<CardNode> caption = MiniTextLines::objectCaptionLine(colors))
-        stack->add(std::move(caption));
-    return stack;
 }
 
 } // namespace ReferenceMiniParts

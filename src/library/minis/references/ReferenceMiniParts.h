@@ -7,7 +7,6 @@
 class CardBodyContext;
 class CardNode;
 class QColor;
-struct MiniColorInputs;
 struct MiniControlButton;
 struct StructuredCardMiniView;
 
@@ -23,9 +22,5 @@ std::unique_ptr<CardNode> symbolRow(CardSymbols::Symbol symbol, const QColor &sy
 std::unique_ptr<CardNode> openButton(const StructuredCardMiniView &mini, CardBodyContext &context,
                                      const MiniControlButton &button,
                                      std::unique_ptr<CardNode> look, bool opens = true);
-
-// `look` with the caption line under it, 3 pt apart, at the leading edge.
-std::unique_ptr<CardNode> withCaption(std::unique_ptr<CardNode> look,
-                                      const MiniColorInputs &colors);
 
 } // namespace ReferenceMiniParts

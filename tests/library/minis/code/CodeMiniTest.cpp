@@ -3,6 +3,7 @@
 #include "library/minis/code/CodeMini.h"
 #include "minis/MiniCardFixture.h"
 #include "minis/MiniTestSupport.h"
+#include "model/codeblocks/CodeThemePreset.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -107,4 +108,26 @@ TEST_F(CodeMiniTest, DefaultThemeWithoutAHeaderIsDarkAndWithOneTakesTheHeadersCo
     const QColor headed = fill();
     EXPECT_NEAR(headed.red(), 0x30 * 0.82 + 255 * 0.18, 2);
     EXPECT_NEAR(headed.blue(), 0xC0 * 0.82 + 255 * 0.18, 2);
+}
+
+TEST_F(CodeMiniTest, CodeIsColouredByItsThemeAcrossRebuilds)
+{
+    mini.preview.codeTheme = CodeThemePreset::dracula;
+    mini.preview.codeLanguage = QStringLiteral("Python");
+    mini.preview.codeText = QStringLiteral("def f():\n    return 1");
+    const auto keywordPixels = [this] {
+        std::unique_ptr<CardNode> node = code();
+        const QImage image = paintedOnWhite(*node);
+        int pink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                pink += std::abs(c.red() - 0xFF) < 40 && std::abs(c.green() - 0x79) < 40 &&
+                        std::abs(c.blue() - 0xC6) < 40;
+            }
+        return pink;
+    };
+    const int first = keywordPixels();
+    EXPECT_GT(first, 5) << "the keyword in Dracula's pink";
+    EXPECT_EQ(keywordPixels(), first) << "built again from what the mini kept";
 }
