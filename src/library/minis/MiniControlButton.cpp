@@ -203,6 +203,31 @@ private:
     ScheduledTween m_pressTween;
 };
 
+// A symbol that brightens while the pointer is on its mini's button of one control.
+class HoverGlyphNode final : public CardNode
+{
+public:
+    HoverGlyphNode(CardBodyContext &context, const QUuid &objectID,
+                   const FanObjectControl &control, const MiniControls::HoverGlyph &glyph)
+        : m_context(context), m_objectID(objectID), m_control(control), m_glyph(glyph)
+    {}
+
+    QSizeF layout(double) override { return m_glyph.size; }
+    void paint(QPainter &painter) const override
+    {
+        const bool hovered = m_context.miniState(m_objectID).hoveredControl == m_control;
+        const double opacity = hovered ? m_glyph.hoveredOpacity : m_glyph.restingOpacity;
+        CardSymbols::draw(painter, m_glyph.symbol, QRectF(QPointF(), frame.size()).center(),
+                          m_glyph.points, m_glyph.tint.withAlpha(opacity).toQColor());
+    }
+
+private:
+    CardBodyContext &m_context;
+    QUuid m_objectID;
+    FanObjectControl m_control;
+    MiniControls::HoverGlyph m_glyph;
+};
+
 } // namespace
 
 std::unique_ptr<CardNode> MiniControls::objectControlButton(const StructuredCardMiniView &mini,
@@ -227,14 +252,7 @@ std::unique_ptr<CardNode> MiniControls::hoverGlyph(const StructuredCardMiniView 
                                                    const FanObjectControl &control,
                                                    const HoverGlyph &glyph)
 {
-    return std::make_unique<CardPaintNode>(
-        glyph.size, [&context, objectID = mini.preview.objectID, control,
-                     glyph](QPainter &painter, const QSizeF &size) {
-            const bool hovered = context.miniState(objectID).hoveredControl == control;
-            const double opacity = hovered ? glyph.hoveredOpacity : glyph.restingOpacity;
-            CardSymbols::draw(painter, glyph.symbol, QRectF(QPointF(), size).center(), glyph.points,
-                              glyph.tint.withAlpha(opacity).toQColor());
-        });
+    return std::make_unique<HoverGlyphNode>(context, mini.preview.objectID, control, glyph);
 }
 
 QUuid MiniControls::controlIdentity(const QUuid &objectID, const FanObjectControl &control)

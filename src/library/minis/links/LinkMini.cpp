@@ -42,29 +42,42 @@ const QFont &linkHostFont()
     return font;
 }
 
+// The site's icon filling a rounded square, or the globe without one.
+class LinkIconNode final : public CardNode
+{
+public:
+    LinkIconNode(QImage icon, QColor globe) : m_icon(std::move(icon)), m_globe(globe) {}
+
+    QSizeF layout(double) override { return linkIconSize; }
+    void paint(QPainter &painter) const override
+    {
+        const QRectF box(QPointF(), frame.size());
+        if (m_icon.isNull()) {
+            CardSymbols::draw(painter, CardSymbols::Symbol::globe, box.center(), linkGlobePoints,
+                              m_globe);
+            return;
+        }
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath corners;
+        corners.addRoundedRect(box, linkIconRadius, linkIconRadius);
+        painter.setClipPath(corners, Qt::IntersectClip);
+        painter.drawImage(box, m_icon, ImageMiniRules::fillCrop(m_icon.size(), box.size()));
+        painter.restore();
+    }
+
+private:
+    QImage m_icon;
+    QColor m_globe;
+};
+
 std::unique_ptr<CardNode> icon(const StructuredCardPreview &preview, const Rgb &accent)
 {
     QImage image;
     if (preview.linkIconData)
         image = LinkIconCache::shared().image(*preview.linkIconData);
-    const QColor globe = accent.withAlpha(0.6).toQColor();
-    return std::make_unique<CardPaintNode>(
-        linkIconSize, [image, globe](QPainter &painter, const QSizeF &size) {
-            const QRectF box(QPointF(), size);
-            if (image.isNull()) {
-                CardSymbols::draw(painter, CardSymbols::Symbol::globe, box.center(),
-                                  linkGlobePoints, globe);
-                return;
-            }
-            painter.save();
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            QPainterPath corners;
-            corners.addRoundedRect(box, linkIconRadius, linkIconRadius);
-            painter.setClipPath(corners, Qt::IntersectClip);
-            painter.drawImage(box, image, ImageMiniRules::fillCrop(image.size(), box.size()));
-            painter.restore();
-        });
+    return std::make_unique<LinkIconNode>(std::move(image), accent.withAlpha(0.6).toQColor());
 }
 
 // The title over the host, taking what the row leaves between the icon and the arrow.
