@@ -208,7 +208,7 @@ Rgb codeBackground(const MiniColorInputs &inputs)
         return CodeThemePalette::colorFromHex(palette->backgroundHex);
     if (hasHeader(inputs))
         return PreviewColors::fromHex(inputs.noteHeaderHex).withAlpha(0.82);
-    return PreviewColors::fromHex(u"16181D");
+    return Rgb::fromBytes(0x16, 0x18, 0x1D);
 }
 
 Rgb codeForeground(const MiniColorInputs &inputs)
