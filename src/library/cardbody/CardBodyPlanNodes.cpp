@@ -178,10 +178,10 @@ QList<CardBodySegment> CardBodyPlanNodes::segments(const StructuredCardBody &bod
 {
     const double referenceWidth =
         CardBodySegments::miniReferenceWidth(body.objectReferenceWidth, bodyWidth);
-    const QList<CardBodySegment> planned = CardBodySegments::planSegments(
+    QList<CardBodySegment> planned = CardBodySegments::planSegments(
         lines.lines, body.structureds,
         CardBodySegments::insertionLines(lines.lines, body.structureds));
-    return CardBodySegments::splitUnfittingRows(planned, referenceWidth, bodyWidth);
+    return CardBodySegments::splitUnfittingRows(std::move(planned), referenceWidth, bodyWidth);
 }
 
 CardBodyPlanned CardBodyPlanNodes::build(const StructuredCardBody &body,
