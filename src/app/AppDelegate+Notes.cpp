@@ -17,6 +17,7 @@
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/window/LibraryWindow.h"
+#include "settings/SettingsService.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibraryWindowIdentity.h"
@@ -214,6 +215,13 @@ void AppDelegate::startNotes()
     };
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));
+    // The one preferences window, made the first time one of its openers asks for it.
+    m_windowManager->openPreferencesAction = [self] {
+        if (!self || !self->m_windowManager)
+            return;
+        NoteWindowManager &manager = *self->m_windowManager;
+        manager.openPreferences([&manager] { PreferencesWindowOpener::open(manager); });
+    };
     connect(m_windowManager.get(), &NoteWindowManager::alertRequested, m_alerts,
             &AlertPresenter::present);
     if (!m_folders.state.isEmpty())

@@ -46,6 +46,11 @@ NoteStore::NoteStore(StoreEnvironment environment, QObject *parent)
     }
 }
 
+SearchIndexLink &NoteStore::searchIndex() const
+{
+    return *m_env.searchIndex;
+}
+
 NoteStore::~NoteStore()
 {
     m_notesSave.drain();

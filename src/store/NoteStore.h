@@ -73,6 +73,8 @@ public:
     // Replaces every record: publishes, marks the index stale, prunes conflict notices.
     void setNotes(QList<NoteRecord> notes);
     const AppPreferences &preferences() const { return m_preferences; }
+    // The desktop search index the notes go into.
+    SearchIndexLink &searchIndex() const;
     // Stamps and marks synchronised fields, arms the preferences save, publishes.
     void setPreferences(AppPreferences preferences);
 

@@ -50,7 +50,14 @@ bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
            command == StatusMenuCommand::ShowHiddenNotes ||
            command == StatusMenuCommand::StackOpenNotes ||
            command == StatusMenuCommand::FullPicture ||
-           (command == StatusMenuCommand::Library && m_manager.canOpenLibrary());
+           (command == StatusMenuCommand::Library && m_manager.canOpenLibrary()) ||
+           (command == StatusMenuCommand::Settings && m_manager.openPreferencesAction);
+}
+
+void WindowManagerMenuSource::openSettings()
+{
+    if (m_manager.openPreferencesAction)
+        m_manager.openPreferencesAction();
 }
 
 void WindowManagerMenuSource::openLibrary()

@@ -37,7 +37,7 @@ public:
     void stackOpenNotes() override;
     void closeAllNotes() override;
     void newFolder() override;
-    void openSettings() override { unavailable("Settings"); }
+    void openSettings() override;
     void exportNoteData() override;
     void importNoteData() override;
     void openHelp() override { unavailable("Mirvo Help"); }

@@ -158,7 +158,7 @@ void NoteWindowManager::presentCrashReportPrompt()
            "system shutdown. You can send an incident report to help investigate.");
     alert.raisedOnPrimaryScreen = true;
     // The report can only be sent from the preferences' feedback card.
-    if (openPreferencesAction) {
+    if (openPreferencesAction && feedbackComposerExists) {
         alert.buttons = {tr("Send Report…"), tr("Not Now")};
         QPointer<NoteWindowManager> self(this);
         alert.finished = [self, report](int button) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/preferences/PrefsTab.h"
+
 #include <QtCore/QUuid>
 
 // The tour's steps, in the order it takes them; only those the notes react to are named.
@@ -36,6 +38,12 @@ public:
     // Escape on the Full Picture during the fan lesson moves the lesson on: true when the tour
     // took it.
     virtual bool handleFanEscape() { return false; }
+    // Whether the user may switch the preferences window to the tab: during the tour's steps
+    // in that window only the step's own tab.
+    virtual bool allowsPreferencesTab(PrefsTab /*tab*/) const { return true; }
+    // The preferences window was shown or closed.
+    virtual void preferencesDidOpen() {}
+    virtual void preferencesDidClose() {}
 };
 
 // Until the tour exists: never running, and starting it does nothing.

@@ -59,8 +59,8 @@ void centreWindow(QWidget &window, const Rect &visibleFrame)
                        height);
     const QRect target = ScreenSpace::toQt(centred).toRect();
     // The decoration keeps its size; the content takes what is left.
-    window.setFixedSize(target.width() - (outer.width() - window.width()),
-                        target.height() - (outer.height() - window.height()));
+    window.resize(target.width() - (outer.width() - window.width()),
+                  target.height() - (outer.height() - window.height()));
     window.move(target.topLeft());
 }
 
@@ -132,7 +132,6 @@ void NoteWindowManager::placePreferencesWindow(bool wasVisible,
     QWidget *window = findPreferencesWindow();
     if (!window)
         return;
-    window->setFixedSize(window->size());
     if (!wasVisible) {
         const ScreenLayout layout = screens();
         const std::optional<qsizetype> current = NotePlacement::screenIndexForFrame(

@@ -21,6 +21,7 @@
 #include "windows/services/LibraryServices.h"
 #include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
+#include "windows/services/PreferencesServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
@@ -157,7 +158,7 @@ struct WelcomeSetupChoices;
 enum class WelcomeThemeChoice;
 enum class StickyColor : quint8;
 enum class CloseButtonXStyle;
-enum class PrefsTab;
+
 class FanBubblePanel;
 class SystemSleepMonitor;
 
@@ -172,7 +173,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public StackWindowServices,
                           public FullPictureCardActions,
                           public LibraryServices,
-                          public LibraryStacksServices
+                          public LibraryStacksServices,
+                          public PreferencesServices
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -187,7 +189,6 @@ public:
         // The tray menu, opened under the tray item or closed.
         std::function<void()> openMenu;
         std::function<void()> closeMenu;
-        std::function<void()> openPreferences;
         std::function<void()> openLibrary;
         GlobalShortcutRegistry *globalShortcuts = nullptr;
         // Starts the program at login, or stops doing so.
@@ -1336,8 +1337,11 @@ public:
     bool isSpringBubblesStepTarget(const QUuid &noteID) const;
     void resetForOnboardingTour();
 
-    // Opens the preferences window; the crash prompt offers "Send Report…" only while it is set.
+    // Opens the preferences window (the app shell sets it, over openPreferences); every opener
+    // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
+    // The crash prompt offers "Send Report…" only once the preferences window can write one.
+    bool feedbackComposerExists = false;
 
     // Voice memos (windows/voice/). At most one recording at a time, into one note; when it
     // ends, its file moves into the note's attachments as an audio object, or the user decides
@@ -1468,7 +1472,7 @@ public:
     QHash<QUuid, double> launchVeiledAlphas;
 
     // Shell preferences, each idempotent.
-    void applyShortcutPreferences();
+    void applyShortcutPreferences() override;
     void applyMenuBarPresence();
     void syncDarkModeWithSystem();
     void setDarkMode(bool dark);
@@ -1915,6 +1919,8 @@ public:
     void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;
     // The library's requests (windows/services/NoteWindowManager+LibraryRequestServices.cpp).
     void libraryCommitOpenEditors() override;
+    bool libraryCanOpenSettings() const override { return bool(openPreferencesAction); }
+    void libraryOpenSettings() override;
     void libraryObserveRequests(
         QObject *context, std::function<void()> createNote,
         std::function<void(const std::optional<QUuid> &stackID)> savedStackFocus) override;
@@ -2403,6 +2409,28 @@ public:
     void recordBreadcrumb(const QString &event) override;
     // Spring menus: whether the windows their items lead to can open.
     bool canOpenPreferences() const override;
+
+    // The preferences window's services (services/NoteWindowManager+PreferencesServices.cpp).
+    NoteStore &preferencesStore() const override { return m_store; }
+    Scheduler &preferencesScheduler() const override { return m_scheduler; }
+    ScreenLayout preferencesScreens() const override;
+    void recordPreferencesBreadcrumb(const QString &event) override;
+    std::optional<PrefsTab> requestedPreferencesTab() const override
+    {
+        return m_pendingPreferencesTab;
+    }
+    void clearRequestedPreferencesTab() override { setPendingPreferencesTab(std::nullopt); }
+    void observeRequestedPreferencesTab(QObject *context, std::function<void()> changed) override;
+    bool preferencesTourIsActive() const override;
+    bool tourAllowsPreferencesTab(PrefsTab tab) const override;
+    void preferencesDidOpen() override;
+    void preferencesDidClose() override;
+    bool preferencesCloudSyncPossible() const override;
+    void preferencesScheduleUserBoundarySync() override;
+    void applyRevealPillColor() override { applyFanBubbleColor(); }
+    QString revealPillDefaultHex() override { return fanBubbleTintColor(); }
+    void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
+    StackServices &preferencesStacks() override { return stack(); }
     bool canOpenLibrary() const override;
     Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,

@@ -242,15 +242,23 @@ TEST_F(LaunchPromptsTest, AnOfferOvertakenWhileItWaitedDoesNothing)
     EXPECT_TRUE(crashes.breadcrumbs.isEmpty());
 }
 
-TEST_F(LaunchPromptsTest, TheCrashPromptHandsTheReportToThePreferencesWhenTheyCanOpen)
+TEST_F(LaunchPromptsTest, TheCrashPromptHandsTheReportToThePreferencesWhenTheyCanWriteIt)
 {
-    for (const bool preferencesCanOpen : {true, false}) {
+    // The window opening is not enough: its feedback composer has to exist too.
+    struct Case
+    {
+        bool opens;
+        bool composes;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}, Case{true, false}}) {
+        const bool preferencesCanOpen = c.opens && c.composes;
         crashes.crashed = true;
         alerts.clear();
         int preferencesOpened = 0;
         NoteWindowManager &windows = launch({.seenCloudPrompt = true});
-        if (preferencesCanOpen)
+        if (c.opens)
             windows.openPreferencesAction = [&preferencesOpened] { ++preferencesOpened; };
+        windows.feedbackComposerExists = c.composes;
         advanceTo(2);
         ASSERT_EQ(alerts.size(), 1);
         const AlertRequest &prompt = alerts[0];

@@ -83,7 +83,6 @@ TEST_F(PreferencesWindowTest, AWindowBuiltByTheRequestFadesInCentredOnThePointer
     // Whole pixels: within half a point of the middle.
     EXPECT_NEAR(frame.midX(), preferencesRightScreen.visibleFrame.midX(), 0.5);
     EXPECT_NEAR(frame.midY(), preferencesRightScreen.visibleFrame.midY(), 0.5);
-    EXPECT_EQ(built->minimumSize(), built->maximumSize()) << "not resizable";
 }
 
 TEST_F(PreferencesWindowTest, AHiddenWindowIsCentredAndShrunkToTheDisplayAndFadesIn)
