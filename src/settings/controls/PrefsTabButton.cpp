@@ -66,7 +66,8 @@ QColor PrefsTabButton::activeColor(const QColor &tint, bool dark)
     if (!dark)
         return tint;
     const QColor hsv = tint.toHsv();
-    if (hsv.valueF() >= tabButtonDimBrightness)
+    // QColor keeps sixteen bits a channel: 0.72 reads back a hair below itself.
+    if (hsv.valueF() >= tabButtonDimBrightness - 1e-5)
         return tint;
     return QColor::fromHsvF(hsv.hsvHueF() < 0 ? 0 : hsv.hsvHueF(),
                             std::min(hsv.hsvSaturationF(), 0.6f), 0.8f, 1.0f);

@@ -9,6 +9,7 @@
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
 #include "settings/controls/PrefsTabButton.h"
+#include "settings/party/PartyModeSource.h"
 #include "settings/tabs/TabPages.h"
 #include "settings/window/PrefsWindowGlide.h"
 #include "store/NoteStore.h"
@@ -32,6 +33,7 @@ constexpr int prefsWindowTabButtonSpacing = 4;
 constexpr int prefsWindowTabBarTop = 4 + 1;
 constexpr int prefsWindowTabBarBottom = 8 - 1;
 constexpr double prefsWindowSizeTolerance = 1;
+constexpr double prefsWindowUsualTitleBar = 28;
 constexpr double prefsWindowConfigureTolerance = 0.5;
 constexpr double prefsWindowHeightTolerance = 0.5;
 
@@ -82,10 +84,12 @@ StickyColor prefsWindowAccentPaperOf(PrefsTab tab)
 
 } // namespace
 
-PreferencesWindow::PreferencesWindow(PreferencesServices &services, QWidget *parent)
+PreferencesWindow::PreferencesWindow(PreferencesServices &services, PartyModeSource *party,
+                                     QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint),
-      m_services(services)
+      m_services(services), m_ownParty(party ? nullptr : std::make_unique<NoPartyMode>()),
+      m_party(party ? party : m_ownParty.get())
 {
     setObjectName(QLatin1String(objectNameText));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -167,6 +171,8 @@ QWidget *PreferencesWindow::page(PrefsTab tab) const
 
 QColor PreferencesWindow::tabAccentColor(PrefsTab tab) const
 {
+    if (m_party->phase())
+        return ColorMath::colorFromHex(m_party->tabHex(tab.index()).value_or(QString())).toQColor();
     const AppPreferences &preferences = m_services.preferencesStore().preferences();
     const StickyColor paper = prefsWindowAccentPaperOf(tab);
     const std::optional<QString> dark = StickyPalette::darkPaperHex(paper);
@@ -186,6 +192,7 @@ void PreferencesWindow::refreshLook()
     for (PrefsTabButton *button : std::as_const(m_tabButtons)) {
         button->setTint(tabAccentColor(button->tab()));
         button->setSelected(button->tab() == m_selectedTab);
+        button->setPartyMode(m_party->phase().has_value());
     }
 }
 
@@ -217,10 +224,11 @@ Size PreferencesWindow::clampedWindowSize(PrefsTab tab) const
 double PreferencesWindow::titleBarHeight() const
 {
     // The window manager's decoration once the window is mapped; the usual one before.
-    if (!windowHandle() || !isVisible())
-        return 28;
     const QMargins margins = decoration();
-    return margins.top() + margins.bottom();
+    const int height = margins.top() + margins.bottom();
+    // A window the window manager has not framed yet counts the usual title bar; once the frame
+    // is known the window fits itself again (event()).
+    return isVisible() && height > 0 ? height : prefsWindowUsualTitleBar;
 }
 
 QMargins PreferencesWindow::decoration() const
@@ -310,6 +318,8 @@ void PreferencesWindow::hideEvent(QHideEvent *event)
         setSelectedTab(PrefsTab::General);
     }
     showDisplayedTab(PrefsTab::General);
+    // Shown again, the window manager frames it as the resizable General window it will be.
+    applyLock(clampedWindowSize(PrefsTab::General), true);
 }
 
 void PreferencesWindow::takeRequestedTab()
@@ -512,8 +522,8 @@ void PreferencesWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The user lets go of the General window: its height is kept for General from then on.
     if (m_applyingFrame || PrefsWindowGlide::active() || m_selectedTab != PrefsTab::General ||
-        !isVisible() || event->oldSize().height() == event->size().height() ||
-        event->oldSize().isEmpty())
+        !isVisible() || event->oldSize().isEmpty() ||
+        std::abs(event->oldSize().height() - event->size().height()) <= prefsWindowSizeTolerance)
         return;
     m_resizeEnd.cancel();
     QPointer<PreferencesWindow> self(this);
@@ -533,6 +543,16 @@ void PreferencesWindow::reportVerticalResizeEnd()
 
 bool PreferencesWindow::event(QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && isVisible() &&
+        decoration() != m_knownDecoration) {
+        m_knownDecoration = decoration();
+        QPointer<PreferencesWindow> self(this);
+        m_services.preferencesScheduler().post(this, [self] {
+            if (self)
+                self->refitIfVisible();
+        });
+    }
     if (event->type() == QEvent::LayoutRequest && m_tabBar) {
         QPointer<PreferencesWindow> self(this);
         m_services.preferencesScheduler().post(this, [self] {

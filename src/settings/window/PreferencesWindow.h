@@ -5,11 +5,14 @@
 #include "platform/time/ScheduledWork.h"
 #include "settings/window/PrefsWindowSizing.h"
 
+#include <QtCore/QMargins>
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class PartyModeSource;
 class PreferencesServices;
 class PrefsTabButton;
 class QGraphicsOpacityEffect;
@@ -35,7 +38,9 @@ public:
     static constexpr double tabFadeOutSeconds = 0.18;
     static constexpr double resizeEndQuietSeconds = 0.3;
 
-    explicit PreferencesWindow(PreferencesServices &services, QWidget *parent = nullptr);
+    // Without a party source the party never runs.
+    explicit PreferencesWindow(PreferencesServices &services, PartyModeSource *party = nullptr,
+                               QWidget *parent = nullptr);
     ~PreferencesWindow() override;
 
     PreferencesServices &services() const { return m_services; }
@@ -92,10 +97,14 @@ private:
     void reportVerticalResizeEnd();
 
     PreferencesServices &m_services;
+    std::unique_ptr<PartyModeSource> m_ownParty;
+    PartyModeSource *m_party;
     PrefsTab m_selectedTab = PrefsTab::General;
     PrefsTab m_displayedTab = PrefsTab::General;
     bool m_suppressResizeForCloseReset = false;
     bool m_applyingFrame = false;
+    // The frame the window manager drew when the window was last fitted.
+    QMargins m_knownDecoration;
     PrefsMeasurements m_measurements;
     QList<PrefsTabButton *> m_tabButtons;
     QWidget *m_tabBar = nullptr;

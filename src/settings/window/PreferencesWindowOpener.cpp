@@ -1,5 +1,6 @@
 #include "settings/window/PreferencesWindowOpener.h"
 
+#include "model/values/Logging.h"
 #include "settings/window/PreferencesWindow.h"
 
 #include <QtCore/QPointer>
@@ -10,8 +11,10 @@ QWidget &PreferencesWindowOpener::open(PreferencesServices &services)
     static QPointer<PreferencesWindow> window;
     if (window && &window->services() != &services)
         delete window;
-    if (!window)
+    if (!window) {
         window = new PreferencesWindow(services);
+        qCInfo(lcWindows) << "preferences window made";
+    }
     window->show();
     window->raise();
     window->activateWindow();

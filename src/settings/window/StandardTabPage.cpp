@@ -12,6 +12,8 @@ namespace {
 
 constexpr int tabPageColumnMaxWidth = 580;
 constexpr int tabPageSidePadding = 40;
+// Far above the stretch either side: the column takes the width first.
+constexpr int tabPageColumnStretch = 1000;
 
 } // namespace
 
@@ -38,7 +40,10 @@ StandardTabPage::StandardTabPage(PrefsTab tab, HeightReport report, QWidget *par
     m_columnWidget->setMaximumWidth(tabPageColumnMaxWidth + 2 * room);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
-    centring->addWidget(m_columnWidget, 1, Qt::AlignTop | Qt::AlignHCenter);
+    // The column fills the width up to its maximum, centred by the stretch either side.
+    centring->addStretch(1);
+    centring->addWidget(m_columnWidget, tabPageColumnStretch);
+    centring->addStretch(1);
     setWidget(page);
     m_columnWidget->installEventFilter(this);
     // Hidden pages report too: the first report once the tab has filled the column.

@@ -130,7 +130,6 @@ TEST_F(PreferencesWindowTest, AVisibleWindowOnlyComesForwardAndTheAboutTabAsksFo
     EXPECT_EQ(preferencesFrameOf(window), before);
     EXPECT_EQ(window.windowOpacity(), 1);
     EXPECT_FALSE(preferencesIsFading(window));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());
 
     // Without a tab asked for, a window showing the General tab asks again.
     manager->setPendingPreferencesTab(std::nullopt);
