@@ -82,11 +82,12 @@ TEST_F(RevealPillColorTest, AThemeChosenInThePopoverIsCustomAndSelectedThere)
     EXPECT_EQ(preferences().revealPillColorHex, RevealPillColors::pillHex(StickyColor::Dracula));
     EXPECT_EQ(pill.chip()->text(), "Custom");
     EXPECT_EQ(selectedSwatch(pill), -1);
-    content.reset(pill.makePopoverContent());
+    // The open list follows at once: the one row selected is Dracula's.
     int selected = 0;
     for (RevealPillThemeRow *row : content->findChildren<RevealPillThemeRow *>())
-        selected += row->isSelected() && row->theme() == StickyColor::Dracula;
+        selected += row->isSelected();
     EXPECT_EQ(selected, 1);
+    EXPECT_TRUE(dracula->isSelected());
 }
 
 TEST_F(RevealPillColorTest, ThePillColourOfAPaperColourIsItsHeader)

@@ -8,6 +8,8 @@
 // no background or separator of its own.
 class GeneralRow final : public QWidget
 {
+    Q_OBJECT
+
 public:
     GeneralRow(const QString &title, const QString &subtitle, const QString &icon,
                const QColor &iconColor, QWidget *trailing, QWidget *parent = nullptr);

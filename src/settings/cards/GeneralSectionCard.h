@@ -10,6 +10,8 @@ class QVBoxLayout;
 // caller fills with rows and hairlines. It follows the window's light or dark look.
 class GeneralSectionCard final : public QWidget
 {
+    Q_OBJECT
+
 public:
     GeneralSectionCard(const QString &title, const QString &subtitle = {},
                        bool showsHeaderDivider = false, QWidget *headerTrailing = nullptr,

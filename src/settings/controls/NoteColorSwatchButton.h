@@ -10,6 +10,8 @@
 // disc for choices that are not one colour. Both only report a click; the owner decides.
 class NoteColorSwatchButton final : public QAbstractButton
 {
+    Q_OBJECT
+
 public:
     NoteColorSwatchButton(QString fillHex, const QString &label, QWidget *parent = nullptr);
 
@@ -34,6 +36,8 @@ private:
 
 class NoteColorGlyphSwatchButton final : public QAbstractButton
 {
+    Q_OBJECT
+
 public:
     NoteColorGlyphSwatchButton(QString symbol, const QString &label, QWidget *parent = nullptr);
 

@@ -11,6 +11,8 @@
 // the window decides whether the tab changes.
 class PrefsTabButton final : public QAbstractButton
 {
+    Q_OBJECT
+
 public:
     explicit PrefsTabButton(PrefsTab tab, QWidget *parent = nullptr);
 

@@ -9,6 +9,8 @@
 // the pointer. A click only reports; the owner decides what choosing the theme does.
 class RevealPillThemeRow final : public QAbstractButton
 {
+    Q_OBJECT
+
 public:
     explicit RevealPillThemeRow(StickyColor theme, QWidget *parent = nullptr);
 

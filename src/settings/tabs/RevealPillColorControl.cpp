@@ -232,6 +232,15 @@ void RevealPillColorControl::refresh()
     static_cast<PillControlChip *>(m_chip)->setLook(effective, RevealPillColors::chipText(preferences),
                                              current.has_value());
     m_reset->setVisible(current.has_value());
+    for (const QPointer<RevealPillThemeRow> &row : std::as_const(m_themeRows)) {
+        if (row)
+            row->setSelected(current && current->compare(RevealPillColors::pillHex(row->theme()),
+                                                          Qt::CaseInsensitive) == 0);
+    }
+    if (m_saved) {
+        m_saved->setColors(preferences.savedNoteColorHexes);
+        m_saved->setSelectedHex(effective);
+    }
     m_popover->update(m_showingPicker, Qt::TopEdge, [this] { return makePopoverContent(); });
 }
 
@@ -269,18 +278,21 @@ QWidget *RevealPillColorControl::makePopoverContent()
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 6, 12, 6);
     rows->setSpacing(4);
+    m_themeRows.clear();
     for (StickyColor theme : RevealPillColors::visibleThemes(preferences)) {
         auto *row = new RevealPillThemeRow(theme, list);
         const QString hex = RevealPillColors::pillHex(theme);
         row->setSelected(current && current->compare(hex, Qt::CaseInsensitive) == 0);
         connect(row, &QAbstractButton::clicked, this, [this, hex] { writeColor(hex); });
         rows->addWidget(row);
+        m_themeRows.append(row);
     }
     rows->addStretch(1);
     themes->setWidget(list);
     pages->addWidget(themes);
 
     auto *saved = new SavedNoteColorsView(SavedColorGridColumns{}, pages);
+    m_saved = saved;
     saved->setColors(preferences.savedNoteColorHexes);
     saved->setSelectedHex(effective);
     connect(saved, &SavedNoteColorsView::selectRequested, this,

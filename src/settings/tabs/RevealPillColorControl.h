@@ -2,6 +2,7 @@
 
 #include "model/appearance/NoteColorPickerSection.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <optional>
@@ -10,7 +11,9 @@ class PreferencesServices;
 class PreferencesWindow;
 class QAbstractButton;
 class QHBoxLayout;
+class RevealPillThemeRow;
 class SafePopover;
+class SavedNoteColorsView;
 
 // The "Pill color" control of the Fan & Spring tab: a swatch per visible paper colour, a chip
 // naming the current colour that opens a popover of themes, saved colours and a free picker,
@@ -51,4 +54,7 @@ private:
     bool m_showingPicker = false;
     NoteColorPickerSection m_pickerMode = NoteColorPickerSection::Themes;
     QStringList m_swatchIds;
+    // The open popover's parts that show the current colour.
+    QList<QPointer<RevealPillThemeRow>> m_themeRows;
+    QPointer<SavedNoteColorsView> m_saved;
 };

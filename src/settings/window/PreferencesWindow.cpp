@@ -114,8 +114,12 @@ PreferencesWindow::PreferencesWindow(PreferencesServices &services, PartyModeSou
     setMinimumWidth(int(PrefsWindowSizing::narrowWidth));
     m_measurements.cloudSyncPossible = services.preferencesCloudSyncPossible();
 
+    m_defaultColorSignature = defaultColorSignature(services.preferencesStore().preferences());
     connect(&services.preferencesStore(), &NoteStore::preferencesChanged, this,
-            [this] { refreshLook(); });
+            [this](const AppPreferences &preferences) {
+                refreshLook();
+                followDefaultColor(preferences);
+            });
     services.observeRequestedPreferencesTab(this, [this] {
         if (isVisible())
             takeRequestedTab();
@@ -184,6 +188,25 @@ QColor PreferencesWindow::tabAccentColor(PrefsTab tab) const
     const double brightness = std::clamp(double(base.valueF()) + 0.32, 0.66, 0.88);
     return QColor::fromHsvF(base.hsvHueF() < 0 ? 0 : base.hsvHueF(), float(saturation),
                             float(brightness), 1.0f);
+}
+
+QString PreferencesWindow::defaultColorSignature(const AppPreferences &preferences)
+{
+    const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    return StickyPalette::id(preferences.defaultColor) + u'|' +
+           preferences.customDefaultColorHex.value_or(QString()) + u'|' +
+           flag(preferences.defaultColorRandom) + u'|' + flag(preferences.randomIncludesThemes);
+}
+
+// The fan bubble takes a new default note colour: its random draw is forgotten.
+void PreferencesWindow::followDefaultColor(const AppPreferences &preferences)
+{
+    const QString signature = defaultColorSignature(preferences);
+    if (signature == m_defaultColorSignature)
+        return;
+    m_defaultColorSignature = signature;
+    m_services.forgetRandomFanBubbleColor();
+    m_services.updateFanBubble(false);
 }
 
 void PreferencesWindow::refreshLook()

@@ -13,6 +13,7 @@
 #include <optional>
 
 class PartyModeSource;
+struct AppPreferences;
 class PreferencesServices;
 class PrefsTabButton;
 class QGraphicsOpacityEffect;
@@ -94,6 +95,8 @@ private:
     void setContentOpacity(double opacity);
     void fadeContent(double to, double seconds);
     void refreshLook();
+    static QString defaultColorSignature(const AppPreferences &preferences);
+    void followDefaultColor(const AppPreferences &preferences);
     void reportVerticalResizeEnd();
 
     PreferencesServices &m_services;
@@ -106,6 +109,7 @@ private:
     // The frame the window manager drew when the window was last fitted.
     QMargins m_knownDecoration;
     PrefsMeasurements m_measurements;
+    QString m_defaultColorSignature;
     QList<PrefsTabButton *> m_tabButtons;
     QWidget *m_tabBar = nullptr;
     QWidget *m_content = nullptr;
