@@ -1,11 +1,10 @@
 #include "settings/controls/NoteColorSwatchButton.h"
 
-#include "model/appearance/ColorMath.h"
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
+#include "widgets/color/SwatchPaint.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
-#include <QtGui/QConicalGradient>
 #include <QtGui/QPainter>
 
 namespace {
@@ -88,7 +87,7 @@ void NoteColorSwatchButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor primary = palette().text().color();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ColorMath::colorFromHex(m_fillHex).toQColor());
+    painter.setBrush(SwatchPaint::color(m_fillHex));
     painter.drawEllipse(swatchCentred(swatchDiscSide));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(swatchWithAlpha(primary, 0.15), 0.5));
@@ -101,13 +100,9 @@ void NoteColorSwatchButton::paintEvent(QPaintEvent *)
         painter.setPen(QPen(m_tint, swatchOuterRingWidth));
     } else {
         // The wheel closes on its first colour, without a seam.
-        QConicalGradient wheel(QPointF(swatchFrameSide / 2.0, swatchFrameSide / 2.0), 0);
-        const qsizetype stops = m_rainbow.size();
-        for (qsizetype index = 0; index < stops; ++index)
-            wheel.setColorAt(double(index) / double(stops),
-                             ColorMath::colorFromHex(m_rainbow.at(index)).toQColor());
-        wheel.setColorAt(1, ColorMath::colorFromHex(m_rainbow.first()).toQColor());
-        painter.setPen(QPen(QBrush(wheel), swatchOuterRingWidth));
+        painter.setPen(QPen(QBrush(SwatchPaint::closedGradient(
+                                QPointF(swatchFrameSide / 2.0, swatchFrameSide / 2.0), m_rainbow)),
+                            swatchOuterRingWidth));
     }
     painter.drawEllipse(swatchCentred(swatchOuterRingSide));
 }
