@@ -46,7 +46,7 @@ public:
     QList<QUuid> orderedNoteIDs;
     // Empty or none: the stack shows its folder's name, else "Stack " and its ordinal.
     std::optional<QString> name;
-    int ordinal = 0;
+    qint64 ordinal = 0;
     std::optional<QUuid> folderID;
     bool isCollapsed = false;
     std::optional<Point> bubbleOrigin;

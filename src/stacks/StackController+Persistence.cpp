@@ -2,10 +2,12 @@
 
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "model/values/Date.h"
+#include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/StacksFileHold.h"
 #include "store/NoteStore.h"
 #include "store/stacks/StacksFile.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -21,6 +23,9 @@ namespace {
 
 // A burst of stack changes is written once, this long after the last.
 constexpr double saveDebounceSeconds = 0.5;
+// A failed write is tried again after this, twice as long after each further failure.
+constexpr double firstRetrySeconds = 1;
+constexpr double longestRetrySeconds = 60;
 
 using BubbledNote = StackPersistenceFile::BubbledNote;
 using SpringRecord = StackPersistenceFile::SpringRecord;
@@ -226,6 +231,7 @@ void StackController::persistStacksNow(
                                  .write(StackPersistenceJson::encode(file));
         if (written) {
             persistence.lastStackPersistenceSnapshot = file;
+            persistence.failedWrites = 0;
             if (savedStacks.saveError())
                 savedStacks.setSaveError(std::nullopt);
         } else {
@@ -233,9 +239,33 @@ void StackController::persistStacksNow(
             savedStacks.setSaveError(written.error());
             qWarning().noquote() << QStringLiteral("Mirvo: failed to persist stacks: %1")
                                         .arg(written.error());
+            releaseSaveToken();
+            retryFailedWrite();
+            return;
         }
     }
     releaseSaveToken();
+}
+
+void StackController::retryFailedWrite()
+{
+    // A full disk or a folder briefly out of reach passes; the wait grows to a minute.
+    const double delay = std::min(firstRetrySeconds * (1 << std::min(persistence.failedWrites, 6)),
+                                  longestRetrySeconds);
+    ++persistence.failedWrites;
+    QPointer<StackController> self(this);
+    persistence.stackPersistWork =
+        windows.scheduler().schedule(Clock::seconds(delay), this, [self] {
+            if (self)
+                self->persistStacksNow();
+        });
+}
+
+void StackController::tellOnceStacksCannotBeKept()
+{
+    if (!persistence.heldBack || std::exchange(persistence.toldStacksCannotBeKept, true))
+        return;
+    windows.postAlert(stacksCannotBeKeptAlert(*persistence.heldBack));
 }
 
 QSet<QUuid> StackController::purgeableDeletedNoteIDs() const
@@ -314,9 +344,9 @@ std::expected<void, FlushFailure> StackController::flushForQuit()
 {
     // A note fading out on close is closed before the file records it as a closed member.
     finishCloseFadesNow();
-    // A drag under way lands where the pointer is. The notes were written before this flush, so
-    // the frames it records are written once more here (a failure is the window manager's to
-    // report, its flush saw the same store).
+    // A drag under way lands where the pointer is, a flight where it goes. The notes were
+    // written before this flush, so the frames it records are written once more here (a
+    // failure is the window manager's to report, its flush saw the same store).
     finishStackDragsForQuit();
     windows.store().flushPendingSaves();
     // Written whether or not a save waits: the quit must find the file current.

@@ -23,6 +23,8 @@ void StackController::registerStack(NoteStack *stack)
         windows.bumpStackMembershipRevision(member);
     installMouseDownMonitor();
     observeMemberWindows(*stack);
+    if (persistence.stackPersistenceWritesBlocked)
+        tellOnceStacksCannotBeKept();
     scheduleStackPersistence();
 }
 
@@ -81,13 +83,13 @@ void StackController::cancelResizeDrain(NoteStack &stack)
     stack.inFlightAnimations = std::max<qint64>(stack.inFlightAnimations - 1, 0);
 }
 
-int StackController::nextStackOrdinal() const
+qint64 StackController::nextStackOrdinal() const
 {
     // Of n stacks at least one of 1 … n + 1 is free, so only those are looked at, however large
     // a stored number is.
-    const int candidates = int(stacks.size() + savedStacks.entries().size() + 1);
-    QSet<int> used;
-    const auto note = [&](int ordinal) {
+    const qint64 candidates = stacks.size() + savedStacks.entries().size() + 1;
+    QSet<qint64> used;
+    const auto note = [&](qint64 ordinal) {
         if (ordinal >= 1 && ordinal <= candidates)
             used.insert(ordinal);
     };
@@ -97,7 +99,7 @@ int StackController::nextStackOrdinal() const
         if (entry.ordinal)
             note(*entry.ordinal);
     }
-    for (int ordinal = 1; ordinal < candidates; ++ordinal) {
+    for (qint64 ordinal = 1; ordinal < candidates; ++ordinal) {
         if (!used.contains(ordinal))
             return ordinal;
     }

@@ -2,6 +2,7 @@
 
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "model/stacks/saved/StackRestoreSanitizer.h"
@@ -63,6 +64,24 @@ void restoreBubbledNotes(StackController &controller,
     controller.returnDisplacedBubbles();
 }
 
+// A stack saved collapsed goes back into its bubble without animation, its pile laid out
+// around its last tucked member when the windows do not stand as one, so that it expands as a
+// pile. A collapse held off by a sheet waits for it rather than lapsing.
+void collapseRestoredStack(StackController &controller, NoteStack &stack, bool piled)
+{
+    if (!piled) {
+        std::optional<QUuid> anchor = controller.lastTuckedMemberID(stack);
+        if (!anchor && !stack.orderedNoteIDs.isEmpty())
+            anchor = stack.orderedNoteIDs.constLast();
+        if (const std::optional<Rect> frame =
+                anchor ? controller.windows.noteWindowFrame(*anchor) : std::nullopt)
+            controller.seedPileLayout(stack, *frame);
+    }
+    controller.collapseStack(stack, false);
+    if (stack.pendingGeometryTransitionEvent == QStringLiteral("collapse"))
+        stack.pendingGeometryTransitionExpiresAt.reset();
+}
+
 } // namespace
 
 void StackController::restoreStacks()
@@ -71,15 +90,16 @@ void StackController::restoreStacks()
     const auto finish = [this] {
         persistence.hasFinishedInitialRestore = true;
     };
-    const auto blockWrites = [this](bool showError) {
+    const auto blockWrites = [this](StacksFileHold hold, bool showError) {
         persistence.stackPersistenceWritesBlocked = true;
+        persistence.heldBack = hold;
         persistence.stackPersistWork.cancel();
         if (showError)
             savedStacks.setSaveError(cannotSaveText());
     };
     const auto bytes = file.read();
     if (!bytes) {
-        blockWrites(true);
+        blockWrites(StacksFileHold::unreadable, true);
         qWarning().noquote()
             << QStringLiteral("Mirvo: stacks.json could not be read; writes disabled: %1")
                    .arg(bytes.error());
@@ -89,34 +109,53 @@ void StackController::restoreStacks()
         return finish();
     if (const auto schema = StackPersistenceJson::readSchemaVersion(**bytes);
         schema && *schema >= firstUnsupportedSchema) {
-        blockWrites(true);
+        blockWrites(StacksFileHold::newerVersion, true);
         qWarning().noquote()
             << QStringLiteral("Mirvo: stacks.json schema %1 is newer than supported; writes disabled")
                    .arg(*schema);
         return finish();
     }
-    auto decoded = StackPersistenceJson::decode(**bytes);
+    const QDateTime now = windows.scheduler().clock().now().toQDateTime();
+    auto decoded = StackPersistenceJson::read(**bytes);
     if (!decoded) {
-        const auto moved = file.quarantine(windows.scheduler().clock().now().toQDateTime());
+        const auto moved = file.quarantine(now);
         if (moved) {
             qWarning().noquote()
                 << QStringLiteral("Mirvo: stacks.json failed to decode; quarantined as %1")
                        .arg(*moved);
         } else {
-            blockWrites(false);
+            blockWrites(StacksFileHold::damagedNotSetAside, false);
             qWarning().noquote()
                 << QStringLiteral("Mirvo: stacks.json could not be preserved; writes disabled: %1")
                        .arg(moved.error());
         }
         return finish();
     }
-    if (decoded->schemaVersion < StackPersistenceFile::currentSchemaVersion) {
-        if (const auto kept = file.keepPreSchemaBackup(decoded->schemaVersion, **bytes); !kept) {
-            blockWrites(true);
+    if (decoded->unreadableRecords > 0) {
+        // What could not be read is still in the bytes: they are kept before the first rewrite
+        // drops it, and without that copy the file is not rewritten at all.
+        const auto kept = file.keepCorruptCopy(now, **bytes);
+        if (!kept) {
+            blockWrites(StacksFileHold::damagedNotSetAside, true);
+            qWarning().noquote()
+                << QStringLiteral("Mirvo: stacks.json could not be preserved; writes disabled: %1")
+                       .arg(kept.error());
+            return finish();
+        }
+        qWarning().noquote()
+            << QStringLiteral("Mirvo: %1 damaged records of stacks.json were left out; the file "
+                              "was copied as %2")
+                   .arg(decoded->unreadableRecords)
+                   .arg(*kept);
+    }
+    StackPersistenceFile &read = decoded->file;
+    if (read.schemaVersion < StackPersistenceFile::currentSchemaVersion) {
+        if (const auto kept = file.keepPreSchemaBackup(read.schemaVersion, **bytes); !kept) {
+            blockWrites(StacksFileHold::olderNotBackedUp, true);
             return finish();
         }
     }
-    restoreEntries(std::move(*decoded));
+    restoreEntries(std::move(read));
 }
 
 void StackController::restoreEntries(StackPersistenceFile file)
@@ -128,7 +167,7 @@ void StackController::restoreEntries(StackPersistenceFile file)
     savedStacks.setBookmarks(
         SavedStackLibrary::repairBookmarks(file.bookmarks.value_or(QList<Entry>()), stackIDs));
     QSet<QUuid> listedNotes;
-    QSet<int> usedOrdinals;
+    QSet<qint64> usedOrdinals;
     for (const Entry &entry : std::as_const(file.stacks)) {
         for (const QUuid &noteID : entry.orderedNoteIDs)
             listedNotes.insert(noteID);
@@ -137,7 +176,7 @@ void StackController::restoreEntries(StackPersistenceFile file)
     }
     QList<Entry> catalogue =
         StackRestoreSanitizer::sanitizeEntries(file.stacks, listedNotes, stackMemberLimit, 1);
-    int nextFree = 1;
+    qint64 nextFree = 1;
     for (Entry &entry : catalogue) {
         if (!entry.ordinal || *entry.ordinal < 1) {
             while (usedOrdinals.contains(nextFree))
@@ -165,10 +204,8 @@ void StackController::restoreEntries(StackPersistenceFile file)
 
     const QList<Entry> live =
         StackRestoreSanitizer::sanitizeEntries(catalogue, looseNotes, stackMemberLimit, 2);
+    const bool springEnabled = store.preferences().springEnabled;
     for (const Entry &entry : live) {
-        // A collapsed stack keeps its record and its notes until bubbles can show it.
-        if (entry.isCollapsed.value_or(false))
-            continue;
         QList<QUuid> members;
         for (const QUuid &noteID : entry.orderedNoteIDs) {
             if (isRestorableLooseNote(noteID))
@@ -176,6 +213,14 @@ void StackController::restoreEntries(StackPersistenceFile file)
         }
         if (members.size() < 2)
             continue;
+        const bool collapsed = entry.isCollapsed.value_or(false);
+        if (collapsed && !springEnabled) {
+            // Without the Spring there is no bubble to come back as: the notes close rather
+            // than stand loose on top of each other, and the record stays in the library.
+            for (const QUuid &noteID : std::as_const(members))
+                windows.closeWindowKeepingNote(noteID);
+            continue;
+        }
         auto *stack = new NoteStack(entry.id, windows, this);
         stack->orderedNoteIDs = members;
         stack->name = entry.name;
@@ -203,7 +248,10 @@ void StackController::restoreEntries(StackPersistenceFile file)
             stack->bubbleOrigin = Point{*entry.bubbleX, *entry.bubbleY};
         registerStack(stack);
         restoreMemberFrames(*stack, members);
-        if (!presentStack(*stack, false))
+        const bool piled = presentStack(*stack, false);
+        if (collapsed)
+            collapseRestoredStack(*this, *stack, piled);
+        else if (!piled)
             scheduleRestoreRepair(*stack, restoreRepairRetries, restoreRepairDelay);
     }
     // After the stacks, so a note the file lists in a stack as well stays in its stack.

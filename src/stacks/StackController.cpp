@@ -129,7 +129,7 @@ QString StackController::stackDisplayName(const NoteStack &stack) const
 {
     // A stack without a number of its own counts by its place among the live stacks.
     const qsizetype position = stacks.indexOf(&stack);
-    const int number = stack.ordinal > 0 ? stack.ordinal : position >= 0 ? int(position + 1) : 1;
+    const qint64 number = stack.ordinal > 0 ? stack.ordinal : position >= 0 ? position + 1 : 1;
     return savedStackDisplayName(stack.name.value_or(QString()), stack.folderID, number,
                                  folderNameLookup());
 }

@@ -147,7 +147,7 @@ public:
     bool isLive(const NoteStack *stack) const { return stacks.contains(stack); }
     void registerStack(NoteStack *stack);
     void unregisterStack(NoteStack *stack);
-    int nextStackOrdinal() const;
+    qint64 nextStackOrdinal() const;
     QSet<QUuid> allStackedNoteIDs() const;
     QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const;
     // Where the note rests: its layout frame as a stack member, else its window's frame.
@@ -342,8 +342,10 @@ public:
     std::optional<ScreenInfo> screenOverlappedMost(const QList<ScreenInfo> &screens,
                                                    const Rect &rect,
                                                    std::optional<qsizetype> hint) const;
-    std::pair<Rect, bool> placeActionRail(StackActionRailPanel &rail, bool preferLeft,
-                                          bool animated, const Rect &pile,
+    // A rail that meets the title rail of one of the pile's notes stands clear of it, and keeps
+    // that distance for as long as it shows, so that its chips do not move under the pointer.
+    std::pair<Rect, bool> placeActionRail(const NoteStack &stack, StackActionRailPanel &rail,
+                                          bool preferLeft, bool animated, const Rect &pile,
                                           const Rect &visibleFrame);
     // The hide 0.1 s after the pointer left, its cancel and the fade's guarded end
     // (chrome/StackController+RailHiding.cpp).
@@ -435,6 +437,9 @@ public:
     // the user drags that window; the strips and title editor follow a dragged pile and the
     // strips go back above its windows once the drag ends.
     void hideAllStackChrome() override;
+    // A note's title rail came up: a stack's rail showing over it moves clear of it
+    // (chrome/StackController+RailPlacement.cpp).
+    void noteTitleRailPresented() override;
     void hideStackBarAndRail(NoteStack &stack);
     // The bar's fade to nothing over `seconds`, at once under Reduce Motion.
     void hideStackBar(StackBarPanel &bar, double seconds);
@@ -951,7 +956,8 @@ public:
     // What the drag's start took hold of goes back once, at the settle or the reset: the
     // closed-hand cursor and the frozen member windows.
     void releaseStackDragHolds(NoteStack &stack);
-    // Every drag settles where the pointer is, and the members' frames reach their records.
+    // Every drag settles where the pointer is, every flight lands where it goes, and the
+    // members' frames reach their records.
     void finishStackDragsForQuit();
     // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
     // drag is open.
@@ -2099,12 +2105,12 @@ public:
     // and the stack's capacity each stop it with their own prompt or notice, a blocked order or
     // geometry change silently.
     void addNewNoteToStack(NoteStack &stack);
-    // The rename prompt at the pointer (widgets/popovers/StackRenamePrompt), and its answer: a
-    // name that is blank once trimmed changes nothing, a refused one is told in an alert and
-    // the old name stays (actions/StackController+StackRename.cpp).
+    // The rename prompt at the pointer (widgets/popovers/StackRenamePrompt), and the name it
+    // was given: one that is blank once trimmed changes nothing, a refused one is told in an
+    // alert and the old name stays; a stack gone meanwhile is left alone
+    // (actions/StackController+StackRename.cpp).
     void promptRenameStack(NoteStack &stack);
-    void commitRenameStack(int response, const QUuid &stackID, const QString &typedName,
-                           QUndoStack *undoStack);
+    void commitRenameStack(const QUuid &stackID, const QString &typedName, QUndoStack *undoStack);
 
     // Recolouring a stack's notes (actions/StackController+Recolor.cpp).
     void actionRecolor(const QAction &item);
@@ -2214,6 +2220,11 @@ private:
     void applyRestoredFrame(const QUuid &noteID, const Rect &frame);
     void restoreEntries(StackPersistenceFile file);
     void releaseSaveToken();
+    // A stack was made while the launch holds the stacks file back: the first time, the user is
+    // told that it cannot be kept, and why.
+    void tellOnceStacksCannotBeKept();
+    // A write that failed is tried again by itself, later after each failure in a row.
+    void retryFailedWrite();
     // Health checks over the members that are not peeked out and have a window.
     bool memberFramesDrifted(const QList<QUuid> &liveMembers) const;
     bool memberLevelsDiffer(const QList<QUuid> &liveMembers) const;

@@ -13,6 +13,7 @@
 #include "platform/time/ScheduledWork.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/ordering/StackCatcherFirstOrderRequest.h"
+#include "stacks/StacksFileHold.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -150,6 +151,11 @@ struct StackPersistenceState
     TerminationGuard::Token saveToken;
     bool stackSaveSuspendedTermination = false;
     bool stackPersistenceWritesBlocked = false;
+    // Why the launch blocked writes; the user hears of it once, at the first stack made.
+    std::optional<StacksFileHold> heldBack;
+    bool toldStacksCannotBeKept = false;
+    // Writes that failed in a row; the retry waits longer after each.
+    int failedWrites = 0;
     bool hasFinishedInitialRestore = false;
     qint64 scheduledSaveRequests = 0;
     qint64 immediateSaveRequests = 0;

@@ -91,8 +91,8 @@ void NoteStore::purgeFilesOfDeletedEntry(const DeletedNoteEntry &entry)
     }
     if (!noteExists(entry.id)) {
         removeRTFDSidecar(entry.id);
-        if (m_env.crypto)
-            m_env.crypto->deleteKey(entry.id); // a key that cannot be removed stays unused
+        if (entry.isLocked && m_env.crypto)
+            m_env.crypto->deleteKeyLater(entry.id);
     }
     if (entry.hasOpaqueAttachmentReferences)
         sweepOrphanAttachments();

@@ -173,9 +173,13 @@ QSet<QUuid> NoteStore::applyCloudDeletions(const QSet<QUuid> &noteIDs,
         m_sync.rtfdSidecarDirtyIDs.remove(id);
         m_sync.rtfdSidecarDeletedIDs.insert(id);
         m_redactionScanCache.remove(id);
-        // A staged note or the original of a copy keeps its key for a restore.
-        if (!staged.contains(id) && !preserved.contains(id) && m_env.crypto)
-            m_env.crypto->deleteKey(id); // a key that cannot be removed stays unused
+    }
+    // Only a locked note has a key; a staged one or the original of a copy keeps it for a
+    // restore.
+    for (const NoteRecord &victim : std::as_const(victims)) {
+        if (victim.isLocked && removed.contains(victim.id) && !staged.contains(victim.id) &&
+            !preserved.contains(victim.id) && m_env.crypto)
+            m_env.crypto->deleteKeyLater(victim.id);
     }
     if (!removed.isEmpty())
         m_env.searchIndex->deleteItems(QList<QUuid>(removed.cbegin(), removed.cend()));

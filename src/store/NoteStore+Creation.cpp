@@ -41,7 +41,7 @@ std::pair<StickyColor, bool> NoteStore::nextDefaultColor()
     return {drawn, true};
 }
 
-NoteRecord NoteStore::createNote(const Rect &frame)
+NoteRecord NoteStore::createNote(const Rect &frame, NewNoteWindow window)
 {
     const auto [color, wasRandom] = nextDefaultColor();
     const NewNoteAppearance look = NewNoteDefaults::appearance(color, m_preferences, wasRandom);
@@ -54,7 +54,7 @@ NoteRecord NoteStore::createNote(const Rect &frame)
     record.textOpacity = look.textOpacity;
     record.isTextOpacityLinked = look.isTextOpacityLinked;
     record.fontSize = m_preferences.defaultFontSize;
-    record.isOpen = true;
+    record.isOpen = window == NewNoteWindow::opens;
     record.modifiedAt = now();
     record.contentEditedAt = now();
     record.lastViewedAt = now();

@@ -26,6 +26,7 @@ void NoteStore::deleteNote(const QUuid &id, bool keepLockedNoteKey)
     const qsizetype position = positionOf(id);
     const QSet<QUuid> attachments =
         position >= 0 ? attachmentIDsOfNote(m_notes.at(position)) : QSet<QUuid>();
+    const bool wasLocked = position >= 0 && m_notes.at(position).isLocked;
     QList<NoteRecord> notes = m_notes;
     notes.removeIf([&](const NoteRecord &note) { return note.id == id; });
     setNotes(std::move(notes));
@@ -50,9 +51,10 @@ void NoteStore::deleteNote(const QUuid &id, bool keepLockedNoteKey)
     AppPreferences preferences = m_preferences;
     if (NoteTitleOptions::forgetNote(preferences, id))
         setPreferences(std::move(preferences));
-    // A note kept by Recently Deleted keeps its key so it can be opened once restored.
-    if (!keepLockedNoteKey && m_env.crypto)
-        m_env.crypto->deleteKey(id);
+    // A note kept by Recently Deleted keeps its key so it can be opened once restored. Only a
+    // locked note has one.
+    if (wasLocked && !keepLockedNoteKey && m_env.crypto)
+        m_env.crypto->deleteKeyLater(id);
     scheduleNotesSave();
     updateSuddenTermination();
 }
@@ -124,8 +126,8 @@ void NoteStore::resetAllLocalData()
 {
     LocalStoreReplacement::markPending(*m_env.userDefaults);
     for (const NoteRecord &note : std::as_const(m_notes)) {
-        if (m_env.crypto)
-            m_env.crypto->deleteKey(note.id);
+        if (note.isLocked && m_env.crypto)
+            m_env.crypto->deleteKeyLater(note.id);
         m_sync.rtfdSidecarDirtyIDs.remove(note.id);
         m_sync.rtfdSidecarDeletedIDs.insert(note.id);
     }

@@ -102,9 +102,12 @@ public:
 
     // New notes.
     QList<NoteRecord> openNotes() const;
+    // Whether a new note is stored as open: made for a window, or only as a card the user may
+    // open later (the library, the Full Picture).
+    enum class NewNoteWindow { opens, staysClosed };
     // A note at `frame` with the preferences' defaults. Refused in read-only mode: the
     // record is then returned but not stored.
-    NoteRecord createNote(const Rect &frame);
+    NoteRecord createNote(const Rect &frame, NewNoteWindow window = NewNoteWindow::opens);
     // Stores a record built elsewhere (a duplicate, an import), repaired as a loaded one.
     void insertNote(NoteRecord record);
     // True (with one alert at a time) when no note may be added.

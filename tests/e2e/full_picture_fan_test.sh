@@ -3,7 +3,8 @@
 # Alt+F shows the fan and, with the fan in front, hides it again. Shown again, Right steps to the
 # next card; typing "buy milk" opens a quick jot on it and Return writes the line into exactly one
 # note; Return then opens that note's window beside the fan, and Down closes the fan. Opened
-# again, Delete on the centred card asks, and Return on the question deletes it.
+# again, Delete on the centred card asks, Return on the question deletes it, and the keyboard is
+# back with the fan, where typing jots again.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -59,6 +60,12 @@ question=$(e2e_wait_for_window '^Mirvo$') || e2e_fail "Delete asked nothing"
 e2e_give_keyboard "$question"
 e2e_press Return
 e2e_wait_for_note_count 2 || e2e_fail "Return on the question left $(e2e_note_count) notes"
+# The keyboard is the fan's again, without a click first: typing jots on the centred card.
+e2e_wait_for_keyboard "$overview"
+xdotool type --delay 40 "buy eggs"
+e2e_press Return
+e2e_wait_for 'e2e_stored_notes | grep -q "^E2E-MARKS text=.*buy eggs"' ||
+    e2e_fail "typing after the question reached no quick jot"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"

@@ -5,7 +5,8 @@
 # of the test's own, since polkit grants root everything. "my pin 4321" is locked from the
 # note's panel: no file of the data folder (notes.json, its recovery copy, the backups, the
 # sidecars) holds it, and the keyring holds the key. Launched again the note shows sealed; a
-# refused click on its face keeps it so, an approved one shows the text.
+# refused click on its face keeps it so, one without an agent says so, an approved one shows the
+# text.
 #
 # polkitd reads its actions only from /usr/share/polkit-1/actions, and its users from
 # /etc/passwd: the script runs in a mount namespace of its own where the installed policy is
@@ -229,6 +230,21 @@ click_sealed_face
 e2e_wait_for "[ \$(questions_asked) -gt $asked ]" || e2e_fail "the unlock asked no question"
 e2e_wait_for_log "owner authentication dismissed"
 shows_sealed_face || e2e_fail "a refused unlock opened the note"
+
+# Without an agent nobody can be asked: an alert says what is missing, and the note stays sealed.
+kill "$E2E_AGENT_PID"
+wait "$E2E_AGENT_PID" 2>/dev/null || true
+E2E_AGENT_PID=""
+click_sealed_face
+e2e_wait_for_log "owner authentication unavailable: no polkit authentication agent"
+e2e_wait_for_log "alert shown: Mirvo can’t ask for your password"
+alert=$(e2e_windows_named '^Mirvo$' | head -n 1)
+[ -n "$alert" ] || e2e_fail "the alert has no window"
+e2e_give_keyboard "$alert"
+e2e_press Return
+e2e_wait_for '[ -z "$(e2e_windows_named "^Mirvo\$")" ]' || e2e_fail "Return left the alert open"
+shows_sealed_face || e2e_fail "an unlock without an agent opened the note"
+start_agent
 
 # Approved, the text shows, and still nothing of it reaches the disk.
 answer approve

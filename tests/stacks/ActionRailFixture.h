@@ -27,7 +27,10 @@ protected:
         StacksFixture::SetUp();
         seedNotes({front, back});
         probe.available = false;
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStackProbe = &probe; });
+        startStacks([this](NoteWindowManager::Shell &shell) {
+            shell.windowStackProbe = &probe;
+            lendShellHooks(shell);
+        });
         reduceMotion(false);
         controller().setHoverEnvironment(&environment);
         for (const QUuid &id : {front.id, back.id}) {
@@ -39,6 +42,9 @@ protected:
         controller().chrome.barHoverPoll.cancel();
         ASSERT_TRUE(stack->chrome.stackActionRailPanel);
     }
+
+    // What a test lends the window manager besides the window stack.
+    virtual void lendShellHooks(NoteWindowManager::Shell &) {}
 
     void reduceMotion(bool on)
     {

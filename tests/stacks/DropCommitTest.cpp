@@ -2,6 +2,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "TestSupport.h"
+#include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "windows/window/NoteWindow.h"
 
@@ -180,6 +181,42 @@ TEST_F(DropCommitTest, ClosedMembersOfTheSavedStackCountTowardsItsThirtyNotes)
     controller().commitNoteDrop(a.id, open.first().id, nullptr, a.frame);
     EXPECT_EQ(stack->orderedNoteIDs.value(0), a.id);
     EXPECT_EQ(stack->orderedNoteIDs.size(), 30);
+}
+
+TEST_F(DropCommitTest, AQuitWhileTheDropStillFliesSavesWhereTheMembersAreGoing)
+{
+    start();
+    stackAt({{c.id, c.frame}, {d.id, d.frame}});
+    // The release leaves A over C, and the drag's end hands that frame to the record.
+    dragOnto(a, c);
+    Q_EMIT window(a).frameChangedByUser(window(a).frame());
+    controller().commitNoteDrop(a.id, c.id, glow, a.frame);
+    ASSERT_FALSE(animator->legs.isEmpty());
+    // 0.2 s into the flight every window stands halfway.
+    for (const FrameMove &move : animator->legs.last().moves) {
+        if (move.window)
+            FlightWindowFrames::setFrame(*move.window, Rect((move.from.x() + move.to.x()) / 2,
+                                                            (move.from.y() + move.to.y()) / 2,
+                                                            move.to.width(), move.to.height()));
+    }
+    scheduler.advanceSeconds(0.2);
+
+    ASSERT_TRUE(manager->flushForQuit());
+    ASSERT_TRUE(controller().flushForQuit());
+    QHash<QUuid, Rect> onDisk;
+    for (const NoteRecord &record : notesOnDisk())
+        onDisk.insert(record.id, record.frame);
+    const auto saved = StackPersistenceJson::decode(bytesOf(dataFolder() + u"/stacks.json"));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->stacks.size(), 1);
+    ASSERT_TRUE(saved->stacks.first().presentation);
+    for (const NoteRecord *member : {&a, &c, &d}) {
+        const Rect going = controller().layout().value(member->id);
+        EXPECT_EQ(window(*member).frame(), going) << member->text.toStdString();
+        EXPECT_EQ(onDisk.value(member->id), going) << member->text.toStdString();
+        EXPECT_EQ(saved->stacks.first().presentation->frames.value(member->id), going)
+            << member->text.toStdString();
+    }
 }
 
 class RefusedDropTest;

@@ -1,6 +1,8 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
 #include "stacks/spring/SpringController.h"
+#include "TestFullPictureOverview.h"
+#include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,29 @@ TEST_F(SpringSwitchesTest, SwitchingOffWhileOffOnlyLetsTheFanBubbleGo)
     EXPECT_FALSE(manager->fanBubbleHeldByCollapse());
     EXPECT_TRUE(hasBubble(free)) << "no bubble is removed";
     EXPECT_TRUE(hasBubble(docked));
+}
+
+// One change of the preferences per switch, whatever it writes; an open Full Picture hears it.
+TEST_F(SpringSwitchesTest, EachSwitchIsOneChangeOfThePreferencesAndReachesTheFullPicture)
+{
+    startWithBubbles(true);
+    manager->toggleFullPicture();
+    TestFullPictureOverview *overview = fullPictures.current;
+    ASSERT_TRUE(overview);
+    QList<AppPreferences> heard;
+    QObject listener;
+    QObject::connect(store.get(), &NoteStore::preferencesChanged, &listener,
+                     [&heard](const AppPreferences &preferences) { heard.append(preferences); });
+
+    controller().setSpringEnabled(false);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_FALSE(heard.first().springEnabled);
+    EXPECT_FALSE(heard.first().alwaysShowFanBubble);
+    controller().setSpringEnabled(true);
+    EXPECT_EQ(heard.size(), 2);
+    controller().setSpringEnabled(true);
+    EXPECT_EQ(heard.size(), 2) << "nothing to write";
+    EXPECT_EQ(overview->springSwitches, QList({false, true, true}));
 }
 
 TEST_F(SpringSwitchesTest, SwitchingOnFormsNoSpringByItself)

@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "platform/desktop/AlertRequest.h"
 #include "store/stacks/StacksFile.h"
 
 #include <QtCore/QDir>
@@ -104,10 +105,10 @@ TEST_F(StackPersistenceTest, OrdinalsFillTheLowestFreeNumbersInOrder)
         {"id":"AAAAAAAA-0000-0000-0000-000000000002","orderedNoteIDs":["BBBBBBBB-0000-0000-0000-000000000002"]},
         {"id":"AAAAAAAA-0000-0000-0000-000000000003","orderedNoteIDs":["BBBBBBBB-0000-0000-0000-000000000003"],"ordinal":0}]})");
     launch();
-    QList<std::optional<int>> ordinals;
+    QList<std::optional<qint64>> ordinals;
     for (const auto &entry : controller().savedStacks.entries())
         ordinals.append(entry.ordinal);
-    EXPECT_EQ(ordinals, (QList<std::optional<int>>{2, 1, 3}));
+    EXPECT_EQ(ordinals, (QList<std::optional<qint64>>{2, 1, 3}));
 }
 
 TEST_F(StackPersistenceTest, LiveRecordsLeaveDefaultsOut)
@@ -156,4 +157,114 @@ TEST_F(StackPersistenceTest, ASaveTakesDeletedNotesOutOfKeptAndSavedStacks)
     EXPECT_EQ(written->bookmarks->first().orderedNoteIDs, QList<QUuid>{kept.id});
     EXPECT_EQ(written->bookmarks->first().memberEditSizes,
               QList<StackPersistenceFile::Entry::MemberEditSize>());
+}
+
+TEST_F(StackPersistenceTest, ADamagedStackCostsOnlyItselfAndTheFileIsCopiedBeforeTheRewrite)
+{
+    // An ordinal past 32 bits, and one record that is no stack at all.
+    const QByteArray damaged = R"({"schemaVersion":8,"stacks":[
+        {"id":"AAAAAAAA-0000-0000-0000-000000000001","orderedNoteIDs":["BBBBBBBB-0000-0000-0000-000000000001"],"ordinal":3000000000},
+        {"id":"AAAAAAAA-0000-0000-0000-000000000002","orderedNoteIDs":"not a list"},
+        {"id":"AAAAAAAA-0000-0000-0000-000000000003","orderedNoteIDs":["BBBBBBBB-0000-0000-0000-000000000003"],"ordinal":2}],
+        "bookmarks":[{"id":"AAAAAAAA-0000-0000-0000-000000000004","orderedNoteIDs":[],"ordinal":4294967296}]})";
+    writeBytes(stacksPath(), damaged);
+    launch();
+    QList<std::optional<qint64>> ordinals;
+    for (const auto &entry : controller().savedStacks.entries())
+        ordinals.append(entry.ordinal);
+    EXPECT_EQ(ordinals, (QList<std::optional<qint64>>{3'000'000'000, 2}));
+    ASSERT_EQ(controller().savedStacks.bookmarks().size(), 1);
+    EXPECT_EQ(controller().savedStacks.bookmarks().first().ordinal, 4'294'967'296);
+    EXPECT_FALSE(controller().savedStacks.saveError());
+    const QStringList aside =
+        QDir(dataFolder()).entryList({QStringLiteral("stacks (corrupt *).json")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(fileBytes(dataFolder() + u'/' + aside.first()), damaged);
+
+    controller().persistStacksNow();
+    const auto written = StackPersistenceJson::decode(fileBytes(stacksPath()));
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->stacks.size(), 2);
+    EXPECT_EQ(written->stacks.first().ordinal, 3'000'000'000);
+    EXPECT_EQ(written->bookmarks.value().size(), 1);
+}
+
+struct HeldBackFile
+{
+    const char *name;
+    std::function<void(const QString &path)> make;
+    // What the alert says of the file.
+    const char *why;
+};
+
+void PrintTo(const HeldBackFile &file, std::ostream *out)
+{
+    *out << file.name;
+}
+
+class HeldBackStacksFileTest : public StackPersistenceTest,
+                               public ::testing::WithParamInterface<HeldBackFile>
+{};
+
+TEST_P(HeldBackStacksFileTest, TheFirstStackMadeTellsThatStacksCannotBeKeptAndWhy)
+{
+    GetParam().make(stacksPath());
+    const QByteArray before = fileBytes(stacksPath());
+    launch();
+    QList<AlertRequest> alerts;
+    QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
+                     [&](const AlertRequest &alert) { alerts.append(alert); });
+    EXPECT_TRUE(alerts.isEmpty()) << "nothing to say before a stack is made";
+
+    registeredStack({QUuid::createUuid(), QUuid::createUuid()});
+    registeredStack({QUuid::createUuid(), QUuid::createUuid()});
+    ASSERT_EQ(alerts.size(), 1) << "told once";
+    EXPECT_EQ(alerts.first().message, QStringLiteral("Stacks can’t be kept"));
+    EXPECT_TRUE(alerts.first().informativeText.contains(QLatin1StringView(GetParam().why)))
+        << alerts.first().informativeText.toStdString();
+    EXPECT_TRUE(alerts.first().informativeText.contains(u"last only until Mirvo quits"));
+
+    ASSERT_TRUE(controller().flushForQuit());
+    EXPECT_EQ(fileBytes(stacksPath()), before) << "the file is left as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HeldBackStacksFileTest,
+    ::testing::Values(HeldBackFile{"NewerVersion",
+                                   [](const QString &path) {
+                                       writeBytes(
+                                           path, R"({"schemaVersion":9,"stacks":[],"later":true})");
+                                   },
+                                   "written by a newer version"},
+                      // A folder where the file should be cannot be read, whoever runs the test.
+                      HeldBackFile{"Unreadable",
+                                   [](const QString &path) {
+                                       ASSERT_TRUE(QDir().mkpath(path));
+                                       writeBytes(path + u"/inside", "x");
+                                   },
+                                   "could not read"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(StackPersistenceTest, AFailedWriteIsTriedAgainLaterEachTimeUntilItGoesThrough)
+{
+    launch();
+    scheduler.advanceSeconds(1);
+    // A folder in the file's place makes every write fail until it goes.
+    QFile::remove(stacksPath());
+    ASSERT_TRUE(QDir().mkpath(stacksPath()));
+    writeBytes(stacksPath() + u"/inside", "x");
+    registeredStack({QUuid::createUuid(), QUuid::createUuid()});
+    scheduler.advanceSeconds(0.5);
+    EXPECT_TRUE(controller().savedStacks.saveError());
+    scheduler.advanceSeconds(1);
+    EXPECT_TRUE(controller().savedStacks.saveError()) << "the first retry failed too";
+
+    ASSERT_TRUE(QDir(stacksPath()).removeRecursively());
+    scheduler.advanceSeconds(1.9);
+    EXPECT_FALSE(QFile::exists(stacksPath())) << "the second retry waits twice as long";
+    scheduler.advanceSeconds(0.2);
+    const auto written = StackPersistenceJson::decode(fileBytes(stacksPath()));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->stacks.size(), 1);
+    EXPECT_FALSE(controller().savedStacks.saveError());
 }

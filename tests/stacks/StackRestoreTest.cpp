@@ -1,6 +1,12 @@
 #include "StacksFixture.h"
 #include "model/stacks/RestoredPileGeometry.h"
+#include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/spring/SpringController.h"
+#include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/window/NoteWindow.h"
+
+#include <QtCore/QFile>
 
 // The launch restore through the real controller: a stacks file and the notes it names on a
 // temporary data folder, the manual clock driving the later repair.
@@ -11,15 +17,21 @@ protected:
     NoteRecord b = note(QStringLiteral("B"), {500, 200, 300, 300});
     const QString stackID = QStringLiteral("5A1C9E2B-7D3F-4B6A-8E0C-1F2D3E4A5B6C");
 
-    // Seeds the two notes, a stacks file listing them with the record's extra keys, and runs
-    // the launch until the stacks are restored.
-    void launchWithStack(const QString &extraKeys = {})
+    // Seeds the two notes, a stacks file listing them with the record's extra keys (and the
+    // file's own), and runs the launch until the stacks are restored.
+    void launchWithStack(const QString &extraKeys = {}, const QString &fileKeys = {})
+    {
+        launch(extraKeys, fileKeys);
+        ASSERT_TRUE(restored());
+    }
+
+    void launch(const QString &extraKeys, const QString &fileKeys)
     {
         seedNotes({a, b});
         writeBytes(dataFolder() + u"/stacks.json",
-                   QStringLiteral(R"({"schemaVersion":8,"stacks":[{"id":"%1","orderedNoteIDs":["%2","%3"]%4}]})")
+                   QStringLiteral(R"({"schemaVersion":8,"stacks":[{"id":"%1","orderedNoteIDs":["%2","%3"]%4}]%5})")
                        .arg(stackID, a.id.toString(QUuid::WithoutBraces),
-                            b.id.toString(QUuid::WithoutBraces), extraKeys)
+                            b.id.toString(QUuid::WithoutBraces), extraKeys, fileKeys)
                        .toUtf8());
         startStacks();
         // The repair's flight lands at once.
@@ -27,7 +39,14 @@ protected:
         for (int turn = 0; turn < 50 && !controller().persistence.hasFinishedInitialRestore; ++turn)
             scheduler.runDue();
         ASSERT_TRUE(controller().persistence.hasFinishedInitialRestore);
-        ASSERT_TRUE(restored());
+    }
+
+    StackPersistenceFile writtenFile()
+    {
+        controller().persistStacksNow();
+        QFile file(dataFolder() + u"/stacks.json");
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return StackPersistenceJson::decode(file.readAll()).value_or(StackPersistenceFile());
     }
 
     NoteStack *restored() { return controller().stackHolding(a.id); }
@@ -79,6 +98,55 @@ TEST_F(StackRestoreTest, APileStoredOffEveryScreenMovesOntoTheScreenAsOneAndKeep
     scheduler.advanceSeconds(3);
     EXPECT_EQ(frameOf(a), landed);
     EXPECT_EQ(frameOf(b), b.frame.offsetBy(offset.x, offset.y));
+}
+
+TEST_F(StackRestoreTest, ACollapsedStackComesBackAsItsBubbleInItsSpringAndIsSavedSo)
+{
+    ASSERT_NO_FATAL_FAILURE(launchWithStack(
+        R"(,"name":"Errands","isCollapsed":true)",
+        QStringLiteral(R"(,"spring":{"x":20,"y":400,"collapsed":true,"arranged":false,)"
+                       R"("includesFan":false,"members":[{"stackID":"%1"}]})")
+            .arg(stackID)));
+    NoteStack *stack = restored();
+    EXPECT_TRUE(stack->isCollapsed);
+    EXPECT_EQ(stack->name, QStringLiteral("Errands"));
+    ASSERT_TRUE(stack->chrome.bubblePanel);
+    EXPECT_EQ(controller().springState().members(), QList{SpringMemberRef::stack(*stack)});
+    EXPECT_FALSE(manager->window(a.id)->isVisible() || manager->window(b.id)->isVisible())
+        << "no member stands loose";
+    scheduler.advanceSeconds(3);
+    EXPECT_TRUE(stack->isCollapsed) << "no repair spreads a collapsed pile";
+
+    const StackPersistenceFile written = writtenFile();
+    ASSERT_EQ(written.stacks.size(), 1);
+    EXPECT_EQ(written.stacks.first().orderedNoteIDs, QList({a.id, b.id}));
+    EXPECT_EQ(written.stacks.first().name, QStringLiteral("Errands"));
+    EXPECT_EQ(written.stacks.first().isCollapsed, true);
+    ASSERT_TRUE(written.spring);
+    ASSERT_EQ(written.spring->members.size(), 1);
+    EXPECT_EQ(written.spring->members.first().stackID, stack->id);
+
+    // The scattered windows were laid out as a pile for the expand.
+    controller().expandStack(*stack, false, false);
+    ASSERT_TRUE(processEventsUntil([&] {
+        scheduler.advanceSeconds(0.05);
+        return manager->window(a.id)->isVisible() && manager->window(b.id)->isVisible();
+    }));
+    EXPECT_TRUE(piled());
+}
+
+TEST_F(StackRestoreTest, ACollapsedStackWithoutTheSpringClosesItsNotesAndKeepsItsRecord)
+{
+    writeBytes(dataFolder() + u"/preferences.json", R"({"springEnabled":false})");
+    launch(R"(,"isCollapsed":true)", {});
+    EXPECT_FALSE(restored());
+    for (const NoteRecord &member : {a, b}) {
+        EXPECT_FALSE(manager->hasNoteWindow(member.id));
+        EXPECT_FALSE(stored(member.id).isOpen);
+    }
+    const QList<StackPersistenceFile::Entry> entries = controller().savedStacks.entries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first().isCollapsed, true);
 }
 
 // A flight on the stack, a settling drag or a sheet holds the repair; it tries again every

@@ -103,7 +103,7 @@ protected:
     }
 
     static StackPersistenceFile::Entry savedEntry(const QList<QUuid> &members,
-                                                  std::optional<int> ordinal = std::nullopt)
+                                                  std::optional<qint64> ordinal = std::nullopt)
     {
         StackPersistenceFile::Entry entry;
         entry.id = QUuid::createUuid();

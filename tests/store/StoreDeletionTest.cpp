@@ -67,9 +67,11 @@ TEST_F(StoreDeletionTest, DeletionLeavesNoTraceButTheCloudDeletions)
     runDebouncedSave();
     EXPECT_FALSE(QFileInfo::exists(path(sidecar(doomed.id))));
 
+    // Only a locked note has a key; it goes off the main thread.
     ASSERT_TRUE(crypto.storeKey(keeper.id, QByteArray(32, 'k')));
+    store->updateNote(keeper.id, [](NoteRecord &record) { record.isLocked = true; });
     store->deleteNote(keeper.id, false);
-    EXPECT_FALSE(hasKey(keeper.id));
+    EXPECT_TRUE(processEventsUntil([&] { return !hasKey(keeper.id); }));
 }
 
 // A sealed note may know a file only by its recorded reference (written by another version).

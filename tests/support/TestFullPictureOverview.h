@@ -47,6 +47,8 @@ public:
     int layoutTransitionsBegun = 0;
     int newNoteFlashes = 0;
     QList<QUuid> spawnedNoteIDs;
+    // What the Spring switch told it, in order.
+    QList<bool> springSwitches;
     QHash<QString, QList<QUuid>> folderNoteOrders;
     Rect frame{0, 0, 1000, 400};
     std::optional<ScreenInfo> screen;
@@ -71,6 +73,7 @@ public:
     bool isDismissing() const override { return dismissing; }
     bool layoutTransitionInProgress() const override { return layoutTransition; }
     void applyLayoutModeChange() override { ++layoutTransitionsBegun; }
+    void setSpringEnabled(bool enabled) override { springSwitches.append(enabled); }
     bool isReturningKeyboardFocus() const override { return returningKeyboardFocus; }
     void setNotes(const QList<NotePreview> &previews, const std::optional<QUuid> &focusNoteID,
                   bool animated) override

@@ -43,7 +43,7 @@ protected:
     // Notes written to the data folder before the store starts.
     void seedNotes(const QList<NoteRecord> &notes)
     {
-        const auto bytes = NotesFile::encode(notes, crypto);
+        const auto bytes = NotesFile::encode(notes, *storeCrypto);
         ASSERT_TRUE(bytes.has_value());
         writeBytes(dataFolder() + u"/notes.json", *bytes);
     }
@@ -54,7 +54,7 @@ protected:
         environment.dataFolder = dataFolder();
         environment.userDefaults = &defaults;
         environment.scheduler = &scheduler;
-        environment.crypto = &crypto;
+        environment.crypto = storeCrypto;
         environment.notesWriter = &writer;
         environment.cloudSync = cloudSync;
         environment.conflictCopyNotices = conflictCopyNotices;
@@ -164,6 +164,8 @@ protected:
     TestFullPictureMaker fullPictures{scheduler};
     InMemoryKeychain keychain;
     NoteCrypto crypto{keychain};
+    // The store's keys; a test may put in one over another keychain before the store starts.
+    NoteCrypto *storeCrypto = &crypto;
     TestNotesWriter writer;
     ScreenLayout screens{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(10, 10)};
     int activations = 0;

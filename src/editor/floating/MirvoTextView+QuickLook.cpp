@@ -35,22 +35,24 @@ bool MirvoTextView::openQuickLook()
     }
     prepareQuickLookOverride();
     const auto file = quickLookPreviewURL();
-    if (!file || !openQuickLook(*file)) {
+    if (!file || !openQuickLook(*file, quickLookPreviewName())) {
         endPreviewPanelControl();
         return false;
     }
     return true;
 }
 
-bool MirvoTextView::openQuickLook(const QString &file)
+bool MirvoTextView::openQuickLook(const QString &file, const QString &name)
 {
     if (!quickLookExisting(file))
         return false;
     QPointer<MirvoTextView> self(this);
-    PreviewPanel::shared().present({file}, 0, this, [self] {
-        if (self)
-            self->endPreviewPanelControl();
-    });
+    PreviewPanel::shared().present({file}, 0, this,
+                                   [self] {
+                                       if (self)
+                                           self->endPreviewPanelControl();
+                                   },
+                                   {name});
     return true;
 }
 
@@ -96,6 +98,35 @@ std::optional<QString> MirvoTextView::quickLookPreviewURL() const
         break;
     }
     return std::nullopt;
+}
+
+QString MirvoTextView::quickLookPreviewName() const
+{
+    const FloatingObjectHost &host = floatingObjectHost();
+    const auto selected = host.selectedObject();
+    if (!selected)
+        return {};
+    const QUuid &id = selected->second;
+    switch (selected->first) {
+    case FloatingKind::image:
+        if (const ImageHosting *images = ImageHosting::of(host))
+            if (const FloatingImage *image = images->slot().record(id))
+                return image->exportFilename();
+        break;
+    case FloatingKind::file:
+        if (const FileCardHosting *cards = FileCardHosting::of(host))
+            if (const FloatingFileAttachment *file = cards->slot().record(id))
+                return file->filename;
+        break;
+    case FloatingKind::video:
+        if (const VideoHosting *videos = VideoHosting::of(host))
+            if (const FloatingVideo *video = videos->slot().record(id))
+                return video->filename;
+        break;
+    default:
+        break;
+    }
+    return {};
 }
 
 void MirvoTextView::endPreviewPanelControl()

@@ -544,11 +544,15 @@ public:
     // panel, a cropped image through a temporary "mirvo-crop-" file removed when the panel
     // closes. False when nothing previewable is selected.
     bool openQuickLook();
-    // One file of the note (an inline file chip's) in the preview panel; false when it is gone.
-    bool openQuickLook(const QString &file);
+    // One file of the note in the preview panel, titled by `name` when given; false when the
+    // file is gone.
+    bool openQuickLook(const QString &file, const QString &name = {});
     // The first that names an existing file: the override, then the selected image's, file
     // card's or video's stored file.
     std::optional<QString> quickLookPreviewURL() const;
+    // The name the user knows the selected object's file by: an image's caption-based file
+    // name, a file card's or a video's file name; empty for any other selection.
+    QString quickLookPreviewName() const;
     bool hasQuickLookPreviewItem() const { return quickLookPreviewURL().has_value(); }
     // The cropped picture of a selected cropped image; none for any other selection.
     void prepareQuickLookOverride();

@@ -14,6 +14,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <cmath>
 
@@ -240,8 +241,11 @@ std::vector<CardNode *> CardBodyView::accessibleNodes() const
 
 void CardBodyView::paintEvent(QPaintEvent *event)
 {
-    Q_UNUSED(event)
     QPainter painter(this);
+    // The nodes draw wherever the plan puts them, past this view's edges too. A graphics proxy
+    // that repaints its cached card lends a painter clipped only to the whole card, so the
+    // view keeps to the part of it in sight itself.
+    painter.setClipRegion(event->region(), Qt::IntersectClip);
     paintInto(painter);
 }
 

@@ -390,6 +390,11 @@ void FullPictureWindowController::applyLayoutModeChange()
                                                    [this] { finishLayoutModeChange(); });
 }
 
+void FullPictureWindowController::setSpringEnabled(bool enabled)
+{
+    m_state->setSpringEnabled(enabled);
+}
+
 void FullPictureWindowController::finishLayoutModeChange()
 {
     if (m_isHiding || isDismissing())

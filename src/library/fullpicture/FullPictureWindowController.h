@@ -92,6 +92,7 @@ public:
     bool isDismissing() const override;
     bool layoutTransitionInProgress() const override;
     void applyLayoutModeChange() override;
+    void setSpringEnabled(bool enabled) override;
     bool isReturningKeyboardFocus() const override { return m_isReturningKeyboardFocus; }
     void setNotes(const QList<NotePreview> &previews, const std::optional<QUuid> &focusNoteID,
                   bool animated = false) override;

@@ -33,7 +33,7 @@ struct ArrangeLayoutSnapshot
         QHash<QUuid, Rect> restingFrames;
         QHash<QUuid, Rect> preStackFrames;
         std::optional<QString> name;
-        int ordinal = 0;
+        qint64 ordinal = 0;
         std::optional<QUuid> folderID;
         bool isCollapsed = false;
         bool isCompressed = false;

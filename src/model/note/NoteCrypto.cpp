@@ -50,12 +50,12 @@ QString describe(NoteCryptoError error)
 
 NoteCrypto::NoteCrypto(Keychain &keychain) : m_keychain(keychain)
 {
-    m_keyringReads.setMaxThreadCount(1);
+    m_keyringRequests.setMaxThreadCount(1);
 }
 
 NoteCrypto::~NoteCrypto()
 {
-    m_keyringReads.waitForDone();
+    m_keyringRequests.waitForDone();
 }
 
 std::optional<QByteArray> NoteCrypto::cachedKey(const QUuid &noteID) const
@@ -138,8 +138,33 @@ void NoteCrypto::retrieveKey(const QUuid &noteID, const QString &reason,
         return;
     }
     // Asks for the owner only once the key is known to be here.
-    auto answer = [this, noteID, reason, &authentication, guard = QPointer(context),
-                   done = std::move(done)](
+    readStoredKey(noteID, context,
+                  [this, noteID, reason, &authentication, guard = QPointer(context),
+                   done = std::move(done)](const KeyResult &stored) {
+                      if (!stored) {
+                          done(stored);
+                          return;
+                      }
+                      // The answer may come after the caller went: it is dropped then.
+                      authenticate(
+                          authentication, reason, &m_mainThread,
+                          [this, guard, noteID, key = *stored, done](bool authenticated) {
+                              if (!guard)
+                                  return;
+                              if (!authenticated) {
+                                  done(std::unexpected(NoteCryptoError::authenticationCancelled));
+                                  return;
+                              }
+                              cacheKey(noteID, key);
+                              done(key);
+                          });
+                  });
+}
+
+void NoteCrypto::readStoredKey(const QUuid &noteID, QObject *context,
+                               std::function<void(KeyResult)> done)
+{
+    auto answer = [guard = QPointer(context), done = std::move(done)](
                       const std::expected<std::optional<QByteArray>, KeychainError> &stored) {
         if (!guard)
             return;
@@ -152,20 +177,9 @@ void NoteCrypto::retrieveKey(const QUuid &noteID, const QString &reason,
             done(std::unexpected(NoteCryptoError::keyMissing));
             return;
         }
-        // The answer may come after the caller went: it is dropped then.
-        authenticate(authentication, reason, &m_mainThread,
-                     [this, guard, noteID, key = **stored, done](bool authenticated) {
-                         if (!guard)
-                             return;
-                         if (!authenticated) {
-                             done(std::unexpected(NoteCryptoError::authenticationCancelled));
-                             return;
-                         }
-                         cacheKey(noteID, key);
-                         done(key);
-                     });
+        done(**stored);
     };
-    m_keyringReads.start([this, noteID, answer = std::move(answer)] {
+    m_keyringRequests.start([this, noteID, answer = std::move(answer)] {
         auto stored = m_keychain.read(keychainService, Identifier::text(noteID));
         QMetaObject::invokeMethod(
             &m_mainThread, [answer, stored = std::move(stored)] { answer(stored); },
@@ -210,6 +224,15 @@ std::expected<void, NoteCryptoError> NoteCrypto::deleteKey(const QUuid &noteID)
         return std::unexpected(NoteCryptoError::keychainDeleteFailed);
     }
     return {};
+}
+
+void NoteCrypto::deleteKeyLater(const QUuid &noteID)
+{
+    forget(noteID);
+    m_keyringRequests.start([this, account = Identifier::text(noteID)] {
+        if (const auto removed = m_keychain.remove(keychainService, account); !removed)
+            qCWarning(lcLocking) << "removing a note key failed:" << removed.error().message;
+    });
 }
 
 std::expected<QByteArray, NoteCryptoError> NoteCrypto::makeKey()

@@ -27,7 +27,7 @@ public:
     static inline const QString keychainService = QStringLiteral("com.mirvo.lockedNote");
 
     explicit NoteCrypto(Keychain &keychain);
-    // Waits for keyring reads still running.
+    // Waits for keyring requests still running.
     ~NoteCrypto();
     NoteCrypto(const NoteCrypto &) = delete;
     NoteCrypto &operator=(const NoteCrypto &) = delete;
@@ -56,6 +56,10 @@ public:
     // The cached key, else the keychain's, without asking the user: only for work that keeps
     // the body sealed (copying a key to a copy of the note).
     std::expected<QByteArray, NoteCryptoError> storedKey(const QUuid &noteID);
+    // The keychain's key, read off the main thread without asking the user and not cached:
+    // `keyMissing` when the keyring answered without one, `keychainReadFailed` when it did not
+    // answer (locked, or no daemon). `done` runs on the main thread, unless `context` is gone.
+    void readStoredKey(const QUuid &noteID, QObject *context, std::function<void(KeyResult)> done);
     // Adds a key under the note's identifier and caches it. An item already there passes only
     // when it holds the same bytes.
     std::expected<void, NoteCryptoError> storeKey(const QUuid &noteID, const QByteArray &key);
@@ -64,6 +68,10 @@ public:
     std::expected<void, NoteCryptoError> copyKey(const QUuid &source, const QUuid &target);
     // Forgets the note and removes its key from the keychain; a missing key counts as success.
     std::expected<void, NoteCryptoError> deleteKey(const QUuid &noteID);
+    // Forgets the note now and removes its key from the keychain off the calling thread, after
+    // the keyring requests asked before: for a note that is gone, so nothing waits for the
+    // answer. A key that cannot be removed is logged and stays unused.
+    void deleteKeyLater(const QUuid &noteID);
 
     static std::expected<QByteArray, NoteCryptoError> makeKey();
     // AES-256-GCM with a fresh nonce: nonce, cipher text and tag in one block.
@@ -108,6 +116,7 @@ private:
     QHash<QUuid, Sealing> m_sealings;
     // Where keyring reads hand their answer back to the main thread.
     QObject m_mainThread;
-    // Declared last: destroyed first, it waits for its reads.
-    QThreadPool m_keyringReads;
+    // Keyring reads and removals, one at a time in the order asked. Declared last: destroyed
+    // first, it waits for them.
+    QThreadPool m_keyringRequests;
 };

@@ -53,14 +53,20 @@ public:
         const MindMapNode *root = m_map.rootNode();
         if (!root)
             return {};
+        // Laid out around the origin, then moved so the root lands exactly on the anchor:
+        // over an unbalanced row the root is off its slot's centre, and the same shift every
+        // time would walk the map sideways with each Tidy Up.
         const double rootSlot = subtreeWidth(root->id, 0);
         levelHeights(root->id, 0);
-        double top = anchor.y - sizeOf(root->id).height / 2;
+        double top = -sizeOf(root->id).height / 2;
         for (qsizetype depth = 0; depth < m_levelHeights.size(); ++depth) {
             m_levelTops.append(top);
             top += m_levelHeights[depth] + FloatingMindMap::levelGap;
         }
-        placeSubtree(root->id, 0, anchor.x - rootSlot / 2);
+        placeSubtree(root->id, 0, -rootSlot / 2);
+        const Point rootAt = m_positions.value(root->id);
+        for (Point &position : m_positions)
+            position = {anchor.x + (position.x - rootAt.x), anchor.y + (position.y - rootAt.y)};
         return m_positions;
     }
 
@@ -81,7 +87,7 @@ private:
         double slot = sizeOf(id).width;
         const QList<const MindMapNode *> below = arrangedChildren(id, depth);
         if (!below.isEmpty()) {
-            double row = FloatingMindMap::siblingGap * double(below.size() - 1);
+            double row = FloatingMindMap::tidySiblingGap * double(below.size() - 1);
             for (const MindMapNode *child : below)
                 row += subtreeWidth(child->id, depth + 1);
             slot = std::max(slot, row);
@@ -110,13 +116,13 @@ private:
             m_positions.insert(id, {left + slot / 2, centerY});
             return;
         }
-        double row = FloatingMindMap::siblingGap * double(below.size() - 1);
+        double row = FloatingMindMap::tidySiblingGap * double(below.size() - 1);
         for (const MindMapNode *child : below)
             row += slotOf(child->id);
         double childLeft = left + std::max(0.0, (slot - row) / 2);
         for (const MindMapNode *child : below) {
             placeSubtree(child->id, depth + 1, childLeft);
-            childLeft += slotOf(child->id) + FloatingMindMap::siblingGap;
+            childLeft += slotOf(child->id) + FloatingMindMap::tidySiblingGap;
         }
         const double overChildren =
             (m_positions.value(below.first()->id).x + m_positions.value(below.last()->id).x) / 2;

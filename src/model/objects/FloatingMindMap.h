@@ -161,6 +161,9 @@ struct FloatingMindMap
 
     static constexpr Size defaultNodeSize{60, 26};
     static constexpr double siblingGap = 14;
+    // Between neighbours of a tidied row: room for the "···" button a selected idea shows
+    // 5 points beside its right edge, 16 wide, with its 3-point reach and a clear gap.
+    static constexpr double tidySiblingGap = 28;
     static constexpr double levelGap = 30;
 
     enum class NavigationDirection { up, down, left, right };
@@ -175,7 +178,8 @@ struct FloatingMindMap
     };
 
     // The "Tidy Up" centres: the tree top-down below the root, the root's centre on the
-    // anchor's y, each parent over its children; hidden ideas get none.
+    // anchor, each parent over its children; hidden ideas get none. The root stays put, so
+    // tidying a tidy map changes nothing.
     QHash<QUuid, Point> tidyPositions(const QHash<QUuid, Size> &sizes, Point anchor) const;
     // The children the arrangement takes: none under a collapsed idea.
     QList<const MindMapNode *> layoutChildren(const QUuid &id) const;

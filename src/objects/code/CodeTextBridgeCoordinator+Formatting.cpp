@@ -217,6 +217,47 @@ void CodeTextBridgeCoordinator::setTextColor(const std::optional<QColor> &color)
     refreshActiveFormatting();
 }
 
+bool CodeTextBridgeCoordinator::retintHighlightsForPaper()
+{
+    if (!textView)
+        return false;
+    QTextDocument &document = *textView->document();
+    QList<RetintedHighlight> fills;
+    if (!document.isEmpty())
+        for (const AttributeRun &run : TextDocumentBridge::content(document).runs())
+            TextHighlightPresets::collectRetintedHighlight(
+                run.attributes, run.location, run.length, Rgb::fromQColor(defaultTextColor),
+                Rgb::fromQColor(defaultHighlightPaperColor), fills);
+    if (!fills.isEmpty()) {
+        QTextCursor retint(&document);
+        retint.beginEditBlock();
+        for (const RetintedHighlight &fill : fills) {
+            retint.setPosition(int(fill.location));
+            retint.setPosition(int(fill.location + fill.length), QTextCursor::KeepAnchor);
+            QTextCharFormat background;
+            background.setBackground(fill.background.toQColor());
+            retint.mergeCharFormat(background);
+        }
+        retint.endEditBlock();
+    }
+    bool changed = !fills.isEmpty();
+    QTextCharFormat typing = textView->currentCharFormat();
+    if (const auto background = CodeTextRuns::backgroundColor(typing))
+        if (const auto preset = TextHighlightPresets::matching(Rgb::fromQColor(*background))) {
+            const QColor fill = fillFor(*preset, defaultHighlightPaperColor,
+                                        foregroundOr(typing, defaultTextColor));
+            if (!colorsApproximatelyEqual(Rgb::fromQColor(fill), Rgb::fromQColor(*background),
+                                          0.01)) {
+                typing.setBackground(fill);
+                textView->setCurrentCharFormat(typing);
+                changed = true;
+            }
+        }
+    if (changed)
+        refreshActiveFormatting();
+    return changed;
+}
+
 void CodeTextBridgeCoordinator::setAlignment(Qt::Alignment alignment)
 {
     if (!textView)

@@ -58,6 +58,9 @@ public:
     void setFontSize(double points);
     void setTextColor(const std::optional<QColor> &color);
     void setAlignment(Qt::Alignment alignment);
+    // After a new paper or text colour: every preset highlight, and the typing one, takes the
+    // fill that keeps its text readable on the paper; others stay. True when any changed.
+    bool retintHighlightsForPaper();
 
     // Code-line commands; no refresh. The two with a result say whether the key was handled.
     void replaceAllText(const QString &text, qsizetype selectionStart, qsizetype selectionLength);

@@ -49,14 +49,14 @@ PreviewPanel *PreviewPanel::existing()
 }
 
 void PreviewPanel::present(const QStringList &files, int current, const QObject *owner,
-                           std::function<void()> released)
+                           std::function<void()> released, const QStringList &names)
 {
     // A new owner takes the panel over; the old one is done with it.
     if (m_owner != owner)
         release();
     m_owner = owner;
     m_released = std::move(released);
-    reload(files, current);
+    reload(files, current, names);
     QSize size = PreviewContent::preferredSize(currentFile());
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableSize() * previewPanelScreenShare);
@@ -66,9 +66,10 @@ void PreviewPanel::present(const QStringList &files, int current, const QObject 
     activateWindow();
 }
 
-void PreviewPanel::reload(const QStringList &files, int current)
+void PreviewPanel::reload(const QStringList &files, int current, const QStringList &names)
 {
     m_files = files;
+    m_names = names;
     m_current = current >= 0 && current < files.size() ? current : 0;
     showCurrent();
 }
@@ -91,7 +92,9 @@ void PreviewPanel::showCurrent()
     delete m_content;
     m_content = PreviewContent::make(currentFile(), this);
     layout()->addWidget(m_content);
-    const QString name = QFileInfo(currentFile()).fileName();
+    QString name = m_names.value(m_current);
+    if (name.isEmpty())
+        name = QFileInfo(currentFile()).fileName();
     setWindowTitle(name.isEmpty() ? tr("Quick Look") : name);
 }
 
@@ -124,6 +127,7 @@ void PreviewPanel::closeEvent(QCloseEvent *event)
     // The player or page pictures go with the file.
     delete std::exchange(m_content, nullptr);
     m_files.clear();
+    m_names.clear();
     m_current = 0;
     QWidget::closeEvent(event);
 }

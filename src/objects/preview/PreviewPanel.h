@@ -6,7 +6,8 @@
 
 // The one preview window of the process, which the card previews and the note text view take
 // turns to feed: a list of files shown one at a time (Left and Right browse), each by its kind
-// (PreviewContent). Escape or Space closes it; with Shift, Ctrl, Alt or Meta held they pass.
+// (PreviewContent) and titled by the name it is given, else by its file name. Escape or Space
+// closes it; with Shift, Ctrl, Alt or Meta held they pass.
 // Whoever fed it last is its owner, told once when the panel closes or another owner takes it.
 class PreviewPanel final : public QWidget
 {
@@ -19,11 +20,12 @@ public:
     static PreviewPanel *existing();
 
     // Shows `files` with `current` on screen (the first when out of range), for `owner`;
-    // `released` runs when the owner loses the panel.
+    // `released` runs when the owner loses the panel. `names` title the files by position: a
+    // stored attachment's own file name is no name the user gave it.
     void present(const QStringList &files, int current, const QObject *owner,
-                 std::function<void()> released);
+                 std::function<void()> released, const QStringList &names = {});
     // Swaps the list while showing, keeping window and owner.
-    void reload(const QStringList &files, int current);
+    void reload(const QStringList &files, int current, const QStringList &names = {});
     void setCurrentIndex(int index);
 
     const QStringList &files() const { return m_files; }
@@ -43,6 +45,7 @@ private:
     void release();
 
     QStringList m_files;
+    QStringList m_names;
     int m_current = 0;
     const QObject *m_owner = nullptr;
     std::function<void()> m_released;

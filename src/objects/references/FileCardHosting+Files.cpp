@@ -11,7 +11,6 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
-#include <QtGui/QImageReader>
 
 QString FileCardHosting::storedFilePath(const QUuid &id) const
 {
@@ -65,12 +64,7 @@ void FileCardHosting::saveCopy(const QUuid &id)
 
 bool FileCardHosting::canPreview(const QUuid &id) const
 {
-    const std::optional<QString> path = existingStoredFile(id);
-    if (!path)
-        return false;
-    // Read from the file's own header, whatever its extension says.
-    static const QList<QByteArray> pictures{"png", "jpeg", "jpg", "gif", "webp", "bmp"};
-    return pictures.contains(QImageReader::imageFormat(*path));
+    return existingStoredFile(id).has_value();
 }
 
 void FileCardHosting::preview(const QUuid &id)
@@ -78,8 +72,5 @@ void FileCardHosting::preview(const QUuid &id)
     if (!canPreview(id))
         return;
     select(id);
-    if (showPreview)
-        showPreview(*existingStoredFile(id));
-    else
-        m_host.textView().openQuickLook();
+    m_host.textView().openQuickLook();
 }

@@ -54,7 +54,8 @@ public:
     void reveal(const QUuid &id);
     // A copy saved where the user chooses, starting on the Desktop.
     void saveCopy(const QUuid &id);
-    // Images open in the program's preview window; other files have no preview yet.
+    // Every stored file opens in the program's preview window, which shows what it can of
+    // its kind; a card whose file is missing has no preview.
     bool canPreview(const QUuid &id) const;
     void preview(const QUuid &id);
     // The drag of a card out of the note: the dragged cards go back where the drag began and
@@ -78,7 +79,6 @@ public:
         std::optional<QUuid> sourceNoteID;
     };
     std::function<void(const DragOut &)> runDrag;
-    std::function<void(const QString &storedFile)> showPreview;
 
 private:
     FileCardHosting(FloatingObjectHost &host, Slot &slot);

@@ -4,12 +4,27 @@
 #include <functional>
 
 // Asks the person at the computer to prove they own it before something protected happens
-// (deleting a locked note). Where the desktop offers no way to ask, every request answers
-// `Unavailable`, so protected actions are refused rather than done unasked.
+// (deleting a locked note). Where the desktop offers no way to ask, every request answers one
+// of the unavailable outcomes, so protected actions are refused rather than done unasked; each
+// names what the desktop lacks, so the user can be told.
 class DeviceOwnerAuthentication
 {
 public:
-    enum class Outcome { Authenticated, Refused, Unavailable };
+    enum class Outcome {
+        Authenticated,
+        Refused,
+        // No authority answers, or the request could not be put to it.
+        Unavailable,
+        // The authority answers, but no authentication agent runs in the session to ask.
+        NoAgent,
+        // The authority does not know the action: Mirvo's policy is not installed.
+        PolicyMissing,
+    };
+    static bool isUnavailable(Outcome outcome)
+    {
+        return outcome == Outcome::Unavailable || outcome == Outcome::NoAgent ||
+               outcome == Outcome::PolicyMissing;
+    }
 
     virtual ~DeviceOwnerAuthentication() = default;
 

@@ -87,10 +87,10 @@ AuthorizationResult readResult(const QDBusMessage &reply)
 
 using Outcome = DeviceOwnerAuthentication::Outcome;
 
-Outcome unavailableBecause(const QString &why)
+Outcome unavailableBecause(const QString &why, Outcome outcome = Outcome::Unavailable)
 {
     qCWarning(lcLocking).noquote() << "owner authentication unavailable:" << why;
-    return Outcome::Unavailable;
+    return outcome;
 }
 
 Outcome outcomeOfError(const QDBusError &error)
@@ -114,7 +114,8 @@ Outcome outcomeOfError(const QDBusError &error)
     if (error.message().contains(QLatin1String("not registered")))
         return unavailableBecause(QStringLiteral("the polkit policy com.mirvo.app.policy is not "
                                                  "installed (%1)")
-                                      .arg(error.message()));
+                                      .arg(error.message()),
+                                  Outcome::PolicyMissing);
     return unavailableBecause(QStringLiteral("polkit could not check: %1").arg(error.message()));
 }
 
@@ -126,7 +127,8 @@ Outcome outcomeOfResult(const AuthorizationResult &result)
     // put the challenge to.
     if (result.challenge)
         return unavailableBecause(
-            QStringLiteral("no polkit authentication agent runs for this session"));
+            QStringLiteral("no polkit authentication agent runs for this session"),
+            Outcome::NoAgent);
     if (result.details.value(QStringLiteral("polkit.dismissed")) == u"true")
         qCInfo(lcLocking) << "owner authentication dismissed";
     return Outcome::Refused;

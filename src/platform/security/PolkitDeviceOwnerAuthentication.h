@@ -12,8 +12,9 @@ class QDBusPendingCallWatcher;
 // Proves the owner through polkit: each reason is an action of Mirvo's policy
 // (com.mirvo.app.policy), and the desktop's authentication agent asks for the user's password.
 // Requests run asynchronously; each carries its own cancellation id, so one still open when
-// this object goes is withdrawn from the agent. Without an authority, the action or an agent
-// the answer is `Unavailable`, and the log says which was missing.
+// this object goes is withdrawn from the agent. Without an agent the answer is `NoAgent`,
+// without the policy's action `PolicyMissing`, without an authority `Unavailable`; the log says
+// more.
 class PolkitDeviceOwnerAuthentication final : public QObject, public DeviceOwnerAuthentication
 {
     Q_OBJECT

@@ -16,9 +16,6 @@ struct SecretServiceKeychain::Outcome
 
 namespace {
 
-// A keyring that does not answer must not hang the caller (the save thread reads keys).
-constexpr auto requestTimeout = std::chrono::seconds(30);
-
 KeychainError describe(const QString &what, const QString &message)
 {
     return KeychainError{what + QStringLiteral(": ") + message};
@@ -34,7 +31,8 @@ template<class Job> Job *prepared(Job *job, const QString &account)
 
 } // namespace
 
-SecretServiceKeychain::SecretServiceKeychain() : m_thread(std::make_unique<QThread>())
+SecretServiceKeychain::SecretServiceKeychain(std::chrono::milliseconds requestTimeout)
+    : m_thread(std::make_unique<QThread>()), m_requestTimeout(requestTimeout)
 {
     m_thread->setObjectName(QStringLiteral("com.mirvo.keychain"));
     m_context = new QObject;
@@ -63,7 +61,7 @@ SecretServiceKeychain::Outcome SecretServiceKeychain::run(
             start(context, [promise](Outcome outcome) { promise->set_value(std::move(outcome)); });
         },
         Qt::QueuedConnection);
-    if (future.wait_for(requestTimeout) != std::future_status::ready) {
+    if (future.wait_for(m_requestTimeout) != std::future_status::ready) {
         qCWarning(lcLocking) << "keychain request timed out";
         return Outcome{QKeychain::OtherError, QStringLiteral("the keyring did not answer"), {}};
     }

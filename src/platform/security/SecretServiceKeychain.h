@@ -2,6 +2,7 @@
 
 #include "platform/security/Keychain.h"
 
+#include <chrono>
 #include <memory>
 
 class QThread;
@@ -13,7 +14,10 @@ class QObject;
 class SecretServiceKeychain final : public Keychain
 {
 public:
-    SecretServiceKeychain();
+    // A keyring that does not answer within `requestTimeout` must not hang the caller (the
+    // save thread reads keys): the request fails.
+    explicit SecretServiceKeychain(
+        std::chrono::milliseconds requestTimeout = std::chrono::seconds(30));
     ~SecretServiceKeychain() override;
 
     std::expected<std::optional<QByteArray>, KeychainError> read(const QString &service,
@@ -29,5 +33,6 @@ private:
     Outcome run(const std::function<void(QObject *context, std::function<void(Outcome)>)> &start);
 
     std::unique_ptr<QThread> m_thread;
+    std::chrono::milliseconds m_requestTimeout;
     QObject *m_context = nullptr; // lives on m_thread
 };

@@ -171,6 +171,8 @@ void LockedSectionGate::authenticate()
             self->finish(Reply::Refused);
             break;
         case DeviceOwnerAuthentication::Outcome::Unavailable:
+        case DeviceOwnerAuthentication::Outcome::NoAgent:
+        case DeviceOwnerAuthentication::Outcome::PolicyMissing:
             self->finish(Reply::Unavailable);
             break;
         }

@@ -3,7 +3,6 @@
 #include "model/values/text/TextCharacters.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackUpdateErrorAlert.h"
-#include "widgets/popovers/AnchoredAlert.h"
 #include "widgets/popovers/StackRenamePrompt.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -16,17 +15,17 @@ void StackController::promptRenameStack(NoteStack &stack)
     const QUuid stackID = stack.id;
     // The undo goes where the user was working when they asked.
     const QPointer<QUndoStack> undoStack(windows.keyNoteUndoStack());
-    StackRenamePrompt::show(stackDisplayName(stack), windows.alertAnchor(),
-                            [self, stackID, undoStack](int response, const QString &typed) {
-                                if (self)
-                                    self->commitRenameStack(response, stackID, typed, undoStack);
-                            });
+    const std::optional<QString> typed =
+        StackRenamePrompt::ask(stackDisplayName(stack), windows.alertAnchor());
+    // The prompt waited in an event loop of its own: the stack may be gone.
+    if (self && typed)
+        self->commitRenameStack(stackID, *typed, undoStack);
 }
 
-void StackController::commitRenameStack(int response, const QUuid &stackID,
-                                        const QString &typedName, QUndoStack *undoStack)
+void StackController::commitRenameStack(const QUuid &stackID, const QString &typedName,
+                                        QUndoStack *undoStack)
 {
-    if (response != AnchoredAlert::firstButtonResponse || !liveStack(stackID))
+    if (!liveStack(stackID))
         return;
     const QString name = TextCharacters::trimmedWhitespaceAndNewlines(typedName);
     if (name.isEmpty())

@@ -41,6 +41,7 @@ void StackController::syncActionRailWithPile(NoteStack &stack, const std::option
     rail->requestRecallSlot(!stack.peekedOutIDs.isEmpty(), false, 0);
     rail->anchorNoteID = anchor;
     windows.matchNoteWindowLevel(*rail, *anchor);
-    placeActionRail(*rail, rail->transitionTargetOnLeft().value_or(rail->displayedOnLeft()),
+    placeActionRail(stack, *rail,
+                    rail->transitionTargetOnLeft().value_or(rail->displayedOnLeft()),
                     animated, *pile, screen->visibleFrame);
 }

@@ -80,8 +80,8 @@ void StackController::repositionActionRail(NoteStack &stack)
     }
     rail->anchorNoteID = anchor;
     windows.matchNoteWindowLevel(*rail, *anchor);
-    placeActionRail(*rail, rail->transitionTargetOnLeft().value_or(rail->displayedOnLeft()), true,
-                    *pile, screen->visibleFrame);
+    placeActionRail(stack, *rail, rail->transitionTargetOnLeft().value_or(rail->displayedOnLeft()),
+                    true, *pile, screen->visibleFrame);
 }
 
 void StackController::handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID)

@@ -6,7 +6,10 @@
 #include "stacks/NoteStack.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
+#include "widgets/chips/StackChromePanel.h"
 #include "windows/services/StackWindowServices.h"
+
+#include <algorithm>
 
 std::optional<QUuid>
 StackController::chooseActionRailAnchor(const NoteStack &stack,
@@ -65,19 +68,36 @@ std::optional<ScreenInfo> StackController::screenOverlappedMost(const QList<Scre
     return index ? std::optional(screens.at(*index)) : std::nullopt;
 }
 
-std::pair<Rect, bool> StackController::placeActionRail(StackActionRailPanel &rail, bool preferLeft,
+std::pair<Rect, bool> StackController::placeActionRail(const NoteStack &stack,
+                                                       StackActionRailPanel &rail, bool preferLeft,
                                                        bool animated, const Rect &pile,
                                                        const Rect &visibleFrame)
 {
     const bool shown = rail.isOrderedIn();
     const double height = StackActionRailView::railHeight(rail.railView().presentedChipCount());
-    const ActionRailPlacement::Placement placement =
+    ActionRailPlacement::Placement placement =
         ActionRailPlacement::place(pile, visibleFrame, height, preferLeft,
                                    shown ? std::optional(rail.displayedOnLeft()) : std::nullopt);
+    const bool keepsClearance = shown && rail.alpha() > StackChromePanel::fadedOutAlpha &&
+                                rail.displayedOnLeft() == placement.onLeft;
+    double clearance = keepsClearance ? rail.titleRailClearance : 0;
+    if (const std::optional<StackWindowServices::ShownTitleRail> title = windows.shownTitleRail();
+        title && stack.orderedNoteIDs.contains(title->noteID) &&
+        !stack.peekedOutIDs.contains(title->noteID))
+        clearance = std::max(clearance, ActionRailPlacement::clearance(
+                                            placement.frame, placement.onLeft, title->frame));
+    rail.titleRailClearance = clearance;
+    placement = ActionRailPlacement::movedOutward(placement, clearance);
     if (shown)
         rail.place(placement.onLeft, animated && !flights.reduceMotion(), placement.frame,
                    placement.shownSideFrame);
     else
         rail.placeImmediately(placement.onLeft, placement.frame);
     return {placement.frame, placement.onLeft};
+}
+
+void StackController::noteTitleRailPresented()
+{
+    for (NoteStack *stack : std::as_const(stacks))
+        syncActionRailWithPile(*stack, std::nullopt, true);
 }

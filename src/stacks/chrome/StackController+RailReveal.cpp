@@ -66,7 +66,7 @@ void presentActionRail(StackController &stacks, NoteStack &stack, bool forced,
                                 ? rail->transitionTargetOnLeft().value_or(rail->displayedOnLeft())
                                 : !stacks.windows.store().preferences().chromeBadgesOnLeft;
     const auto [frame, onLeft] =
-        stacks.placeActionRail(*rail, preferLeft, true, *pile, screen->visibleFrame);
+        stacks.placeActionRail(stack, *rail, preferLeft, true, *pile, screen->visibleFrame);
 
     if (rail->isOrderedIn()) {
         if (anchor != oldAnchor)

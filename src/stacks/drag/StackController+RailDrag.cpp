@@ -59,7 +59,8 @@ void StackController::followDraggedPileWithRail(NoteStack &stack, const Rect &pi
     rail->requestRecallSlot(!stack.peekedOutIDs.isEmpty(), false);
     windows.matchNoteWindowLevel(*rail, anchorID);
     // The side holds for the drag while it still fits.
-    placeActionRail(*rail, dragRailHeadsLeft(*rail), false, pileFrame, screen->visibleFrame);
+    placeActionRail(stack, *rail, dragRailHeadsLeft(*rail), false, pileFrame,
+                    screen->visibleFrame);
 }
 
 void StackController::actionRailWholeStackDragEnded(NoteStack &stack)
@@ -98,7 +99,7 @@ void StackController::actionRailWholeStackDragEnded(NoteStack &stack)
     }
     rail->anchorNoteID = anchorID;
     windows.matchNoteWindowLevel(*rail, *anchorID);
-    placeActionRail(*rail, dragRailHeadsLeft(*rail), false, *pile, screen->visibleFrame);
+    placeActionRail(stack, *rail, dragRailHeadsLeft(*rail), false, *pile, screen->visibleFrame);
     cancelActionRailHide(stack);
     // Whatever the pointer does meanwhile, the rail stays for its content's return.
     stack.chrome.stackActionRailDragRevealUntil = mediaTime() + dragRailRevealSeconds;

@@ -215,6 +215,9 @@ void StackController::finishStackDragsForQuit()
         followStackDragPointer(*stack);
         settleStackDrag(*stack);
     }
+    // A member still flying (a note dropped onto the pile moments ago, the pile making room)
+    // is recorded at the place it flies to, not at a passing frame.
+    flights.landAll();
     for (auto it = m_layout.cbegin(); it != m_layout.cend(); ++it)
         recorded.insert(it.key());
     windows.recordNoteWindowFrames(recorded.values());

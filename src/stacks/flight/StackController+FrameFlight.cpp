@@ -54,8 +54,11 @@ void StackController::runFrameFlight(FlightList list, double duration,
                            completion = std::move(completion)](FlightFinishReason reason) {
         if (std::exchange(gate->finished, true) || !controller)
             return;
+        controller->flights.forgetLanding(gate->landing);
         controller->finishFrameFlight(reason, *list, expectation, completion);
     };
+    // Landed like a flight the watchdog ends: still-wanted windows go to their frames.
+    gate->landing = flights.keepLanding([finish] { finish(FlightFinishReason::Watchdog); });
 
     if (flights.reduceMotion()) {
         for (const FrameFlight &flight : std::as_const(*list)) {

@@ -40,6 +40,28 @@ bool StackFlights::ownsWindow(quint64 claim, const QWidget &window)
     return window.property(claimProperty).toULongLong() == claim;
 }
 
+quint64 StackFlights::keepLanding(std::function<void()> land)
+{
+    m_landings.emplace(++m_lastLanding, std::move(land));
+    return m_lastLanding;
+}
+
+void StackFlights::forgetLanding(quint64 landing)
+{
+    m_landings.erase(landing);
+}
+
+void StackFlights::landAll()
+{
+    // Oldest first, so a window two flights claimed ends at the newer one's frame. Landing a
+    // flight forgets it; what its end starts joins the queue.
+    while (!m_landings.empty()) {
+        std::function<void()> land = std::move(m_landings.begin()->second);
+        m_landings.erase(m_landings.begin());
+        land();
+    }
+}
+
 void StackFlights::freezeContent(QWidget &window)
 {
     NoteFlightWindow *note = FlightWindowFrames::noteWindow(&window);

@@ -4,6 +4,7 @@
 
 #include <QtCore/QPointer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,8 @@ class QWidget;
 struct StackFrameFlightCompletionGate
 {
     bool finished = false;
+    // The flight's entry among those a quit lands (StackFlights::keepLanding).
+    quint64 landing = 0;
 };
 
 // One window of a multi-window flight.
@@ -62,9 +65,19 @@ public:
     static void freezeContent(QWidget &window);
     static void releaseContent(QWidget &window);
 
+    // How a running flight ends at once with its windows where they are going; forgotten when
+    // the flight ends by itself.
+    quint64 keepLanding(std::function<void()> land);
+    void forgetLanding(quint64 landing);
+    // Every running flight ends now, and so do the flights their ends start: a quit records
+    // where the windows go, never a passing frame.
+    void landAll();
+
 private:
     std::unique_ptr<FrameAnimator> m_animator;
     quint64 m_lastClaim = 0;
+    quint64 m_lastLanding = 0;
+    std::map<quint64, std::function<void()>> m_landings;
 };
 
 // Frames of any window as flights read and set them: a note window's own, else its geometry.

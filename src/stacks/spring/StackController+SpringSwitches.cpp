@@ -30,10 +30,17 @@ void StackController::setSpringEnabled(bool enabled)
 {
     NoteStore &store = windows.store();
     const bool wasEnabled = store.preferences().springEnabled;
-    if (!enabled) {
-        writePreferences(store, [](AppPreferences &p) { p.alwaysShowFanBubble = false; });
-        windows.setFanBubbleHeldByCollapse(false);
+    windows.tellFullPictureSpringEnabled(enabled);
+    // Both fields in one change, so the preferences are saved and heard once.
+    if (!enabled || enabled != wasEnabled) {
+        writePreferences(store, [enabled](AppPreferences &p) {
+            if (!enabled)
+                p.alwaysShowFanBubble = false;
+            p.springEnabled = enabled;
+        });
     }
+    if (!enabled)
+        windows.setFanBubbleHeldByCollapse(false);
     if (enabled == wasEnabled) {
         if (!enabled) {
             windows.updateFanBubble(false);
@@ -41,7 +48,6 @@ void StackController::setSpringEnabled(bool enabled)
         }
         return;
     }
-    writePreferences(store, [enabled](AppPreferences &p) { p.springEnabled = enabled; });
     const auto refreshExpandedStacks = [this] {
         for (NoteStack *stack : std::as_const(stacks))
             if (!stack->isCollapsed)

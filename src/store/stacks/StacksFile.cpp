@@ -50,14 +50,18 @@ std::expected<void, QString> StacksFile::write(const QByteArray &bytes) const
     return {};
 }
 
-std::expected<QString, QString> StacksFile::quarantine(const QDateTime &now) const
+QString StacksFile::corruptName(const QDateTime &now, int attempt)
 {
     const QString stamp = now.toUTC().toString(u"yyyy-MM-ddTHH:mm:ssZ");
+    return attempt == 1 ? QStringLiteral("stacks (corrupt %1).json").arg(stamp)
+                        : QStringLiteral("stacks (corrupt %1) %2.json").arg(stamp).arg(attempt);
+}
+
+std::expected<QString, QString> StacksFile::quarantine(const QDateTime &now) const
+{
     const QByteArray from = QFile::encodeName(path());
     for (int attempt = 1; attempt <= quarantineAttempts; ++attempt) {
-        const QString name = attempt == 1
-                                 ? QStringLiteral("stacks (corrupt %1).json").arg(stamp)
-                                 : QStringLiteral("stacks (corrupt %1) %2.json").arg(stamp).arg(attempt);
+        const QString name = corruptName(now, attempt);
         const QByteArray to = QFile::encodeName(m_folder + u'/' + name);
         // A plain rename would replace an earlier quarantine of the same second.
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
@@ -67,6 +71,22 @@ std::expected<QString, QString> StacksFile::quarantine(const QDateTime &now) con
             break;
     }
     return std::unexpected(QStringLiteral("the file could not be moved aside"));
+}
+
+std::expected<QString, QString> StacksFile::keepCorruptCopy(const QDateTime &now,
+                                                            const QByteArray &bytes) const
+{
+    for (int attempt = 1; attempt <= quarantineAttempts; ++attempt) {
+        const QString name = corruptName(now, attempt);
+        const QString to = m_folder + u'/' + name;
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+            continue;
+        if (!writeFileThroughTemporarySibling(bytes, to, ExistingDestination::Refused,
+                                              MissingFolder::Refused))
+            break;
+        return name;
+    }
+    return std::unexpected(QStringLiteral("the file could not be copied aside"));
 }
 
 std::expected<void, QString> StacksFile::keepPreSchemaBackup(int schemaVersion,

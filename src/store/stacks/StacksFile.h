@@ -7,8 +7,9 @@
 #include <optional>
 
 // "stacks.json" in the data folder: reading it whole, writing it atomically, moving a damaged
-// one aside without ever replacing an earlier quarantine, and keeping one copy of an older
-// schema's file before it is first rewritten. Failures carry fixed texts, never paths.
+// one aside (or copying one that was only partly readable) without ever replacing an earlier
+// quarantine, and keeping one copy of an older schema's file before it is first rewritten.
+// Failures carry fixed texts, never paths.
 class StacksFile
 {
 public:
@@ -21,6 +22,9 @@ public:
     // Moves the file to "stacks (corrupt <UTC time>).json", adding " 2", " 3"… to a taken
     // name. Gives the new file name.
     std::expected<QString, QString> quarantine(const QDateTime &now) const;
+    // Writes `bytes` whole under the first free quarantine name, leaving the file in place.
+    std::expected<QString, QString> keepCorruptCopy(const QDateTime &now,
+                                                    const QByteArray &bytes) const;
     // "stacks.json.pre-schema-<N>-backup" with `bytes`, made whole before it gets its name; an
     // existing backup is left as it is.
     std::expected<void, QString> keepPreSchemaBackup(int schemaVersion,
@@ -28,5 +32,7 @@ public:
     QString backupPath(int schemaVersion) const;
 
 private:
+    static QString corruptName(const QDateTime &now, int attempt);
+
     QString m_folder;
 };

@@ -78,6 +78,23 @@ void addAccessory(QMessageBox &box, QWidget *accessory)
         grid->addItem(buttons, buttonsRow + 1, 0, 1, textColumn + 1);
 }
 
+// Where the keyboard goes back to when the alert closes: the window that had it, else the
+// host. Left to the window system, a window without a title bar (the Full Picture's) may get
+// nothing back, and the keys would reach nothing until a click.
+QWidget *keyboardHomeFor(QWidget *host)
+{
+    QWidget *active = QApplication::activeWindow();
+    if (active && active->windowType() != Qt::Popup && active->windowType() != Qt::ToolTip)
+        return active;
+    return host;
+}
+
+void giveKeyboardBack(QWidget *home)
+{
+    if (home && home->isVisible() && !home->isActiveWindow())
+        home->activateWindow();
+}
+
 } // namespace
 
 QPoint topLeftFor(QPoint point, QSize size, QRect visible)
@@ -148,7 +165,10 @@ void begin(QMessageBox *box, QPoint point, QWidget *owner,
             pending(response);
     };
     const auto buttons = box->property(orderedButtonsProperty).value<QList<QAbstractButton *>>();
-    QObject::connect(box, &QMessageBox::finished, box, [box, buttons, respond] {
+    // Given back before the answer, so that a window the answer opens takes the keyboard.
+    const QPointer<QWidget> keyboardHome = keyboardHomeFor(host);
+    QObject::connect(box, &QMessageBox::finished, box, [box, buttons, respond, keyboardHome] {
+        giveKeyboardBack(keyboardHome);
         const qsizetype index = buttons.indexOf(box->clickedButton());
         respond(index < 0 ? dismissedResponse : firstButtonResponse + int(index));
     });

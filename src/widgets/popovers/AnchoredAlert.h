@@ -24,7 +24,8 @@ inline constexpr int dismissedResponse = 0;
 QMessageBox *make(const AlertRequest &request, QWidget *accessory = nullptr);
 // Shows a box made by `make` and returns at once; `completion` gets the response after the box
 // has gone. The host is `owner` when given, else our note window (or outermost window) under
-// the point; without one the box is application-modal.
+// the point; without one the box is application-modal. When the box closes, the window that
+// had the keyboard as it opened (else the host) has it again.
 void begin(QMessageBox *box, QPoint point, QWidget *owner,
            std::function<void(int response)> completion);
 // The same, waiting for the answer in a local event loop.

@@ -1,5 +1,7 @@
 #include "widgets/popovers/MirvoFormPanel.h"
 
+#include "widgets/popovers/AnchoredAlert.h"
+
 #include <QtCore/QEventLoop>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
@@ -58,6 +60,7 @@ MirvoFormPanel::MirvoFormPanel(const QString &title, const QString &message, QWi
     m_messageLabel = new QLabel(message, this);
     m_messageLabel->setWordWrap(true);
     m_messageLabel->setForegroundRole(QPalette::PlaceholderText);
+    m_messageLabel->setVisible(!message.isEmpty());
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -78,7 +81,8 @@ MirvoFormPanel::MirvoFormPanel(const QString &title, const QString &message, QWi
     buttons->addWidget(m_confirmButton);
 
     fields->setParent(this);
-    fields->setFixedSize(fields->sizeHint());
+    // Not below the size the caller fixed.
+    fields->setFixedSize(fields->sizeHint().expandedTo(fields->minimumSize()));
 
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(contentInset, contentInset, contentInset, bottomInset);
@@ -98,12 +102,16 @@ MirvoFormPanel::~MirvoFormPanel()
     finishRun(0);
 }
 
-bool MirvoFormPanel::runModal()
+bool MirvoFormPanel::runModal(std::optional<QPoint> anchor)
 {
     if (!isVisible()) {
-        const QScreen *screen = QGuiApplication::primaryScreen();
         fitToContent();
-        if (screen)
+        const QScreen *screen = anchor ? QGuiApplication::screenAt(*anchor) : nullptr;
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen && anchor)
+            move(AnchoredAlert::topLeftFor(*anchor, size(), screen->availableGeometry()));
+        else if (screen)
             move(screen->availableGeometry().center() - rect().center());
     }
     show();
@@ -121,6 +129,7 @@ bool MirvoFormPanel::runModal()
 void MirvoFormPanel::showError(const QString &message, QWidget *focus)
 {
     m_messageLabel->setText(message);
+    m_messageLabel->setVisible(true);
     QPalette palette = m_messageLabel->palette();
     palette.setColor(QPalette::WindowText, QColor(0xff, 0x3b, 0x30));
     m_messageLabel->setPalette(palette);

@@ -2,18 +2,17 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QString>
-#include <functional>
+#include <optional>
 
-// Asks for a stack's new name: "Rename Stack" with the program's icon, a 240 × 22 field holding
-// the current name (placeholder "Stack name"), "Rename" and "Cancel", hung at a point (Qt's
-// global coordinates, normally the pointer) and window-modal to the note window there.
+// Asks for a stack's new name in the small form panel, hung at a point (Qt's global
+// coordinates, normally the pointer): "Rename Stack" with the program's icon, a 240 × 22 field
+// holding the current name selected (placeholder "Stack name"), "Cancel" and "Rename".
 namespace StackRenamePrompt {
 
 inline constexpr auto objectName = "stack-rename-prompt";
 
-// Returns at once; `answered` gets the response ("Rename" answers
-// AnchoredAlert::firstButtonResponse) and the field's text once the prompt has gone.
-void show(const QString &currentName, QPoint anchor,
-          std::function<void(int response, const QString &typed)> answered);
+// Waits for the answer: what the field held when "Rename" (or Return) took it, untrimmed;
+// none after "Cancel", Escape or a close.
+std::optional<QString> ask(const QString &currentName, QPoint anchor);
 
 } // namespace StackRenamePrompt

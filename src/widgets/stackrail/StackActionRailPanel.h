@@ -61,6 +61,8 @@ public:
     void orderOut();
 
     std::optional<QUuid> anchorNoteID;
+    // How far the rail stands out past its usual place, clear of a note's title rail.
+    double titleRailClearance = 0;
     bool isFollowingAuthoritativeDrag = false;
     bool isSuppressedForWholeStackDrag = false;
 

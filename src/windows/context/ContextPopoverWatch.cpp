@@ -4,6 +4,7 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPressMonitor.h"
+#include "widgets/input/AutoFocusTextField.h"
 #include "windows/context/ContextPopoverClickRule.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
@@ -131,7 +132,7 @@ bool ContextPopoverWatch::eventFilter(QObject *watched, QEvent *event)
                                *static_cast<QMouseEvent *>(event));
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
-        return handleKey(*static_cast<QKeyEvent *>(event));
+        return handleKey(*watched, *static_cast<QKeyEvent *>(event));
     default:
         return false;
     }
@@ -183,15 +184,27 @@ void ContextPopoverWatch::handleOutsideMouseDown()
         m_manager->closeContextPopover(m_noteID, false, true);
 }
 
-bool ContextPopoverWatch::handleKey(QKeyEvent &key)
+bool ContextPopoverWatch::handleKey(QObject &receiver, QKeyEvent &key)
 {
     if (!isClosingEscape(key) || !popoverIsShownAndFree())
         return false;
     // Claimed before any shortcut sees it; the key press that follows closes.
     key.accept();
-    if (key.type() == QEvent::KeyPress)
-        m_manager->closeContextPopover(m_noteID, false, true);
+    if (key.type() != QEvent::KeyPress)
+        return true;
+    // The title being edited ends its editing first; the next Escape closes.
+    if (isEditingTitle(receiver))
+        return false;
+    m_manager->closeContextPopover(m_noteID, false, true);
     return true;
+}
+
+bool ContextPopoverWatch::isEditingTitle(const QObject &receiver) const
+{
+    // A key press reaches the window before the widget with the focus.
+    const QObject *target = receiver.isWidgetType() ? &receiver : QApplication::focusWidget();
+    const auto *field = qobject_cast<const AutoFocusTextField *>(target);
+    return field && isWithin(field, m_panel);
 }
 
 void ContextPopoverWatch::follow(bool resized)

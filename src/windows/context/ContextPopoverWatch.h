@@ -15,8 +15,9 @@ class QPoint;
 class QWidget;
 
 // Watches one open context popover: presses anywhere in the program and in other programs,
-// Escape wherever the keyboard is, and its note window moving or changing size, which carry
-// the popover along. It closes the popover through the manager; the manager's cleanup stops it.
+// Escape wherever the keyboard is (while the popover's title is edited, Escape ends that
+// first), and its note window moving or changing size, which carry the popover along. It
+// closes the popover through the manager; the manager's cleanup stops it.
 class ContextPopoverWatch final : public QObject
 {
     Q_OBJECT
@@ -42,7 +43,9 @@ private:
     // True when the press is kept from its target.
     bool handleMouseDown(QWidget &receiver, const QMouseEvent &press);
     void handleOutsideMouseDown();
-    bool handleKey(QKeyEvent &key);
+    bool handleKey(QObject &receiver, QKeyEvent &key);
+    // The key is on its way to the popover's open title field.
+    bool isEditingTitle(const QObject &receiver) const;
     bool popoverIsShownAndFree() const;
     void follow(bool resized);
 

@@ -2,6 +2,7 @@
 
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/services/FullPictureOverview.h"
 #include "windows/services/StackServices.h"
 
 void NoteWindowManager::fadeOutFanBubbleForFullPicture()
@@ -27,6 +28,12 @@ void NoteWindowManager::collapseFullPictureToFanBubble()
     });
     if (!hiding)
         stack().receiveFanCollapse(springIncludedFan);
+}
+
+void NoteWindowManager::tellFullPictureSpringEnabled(bool enabled)
+{
+    if (m_fullPictureController)
+        m_fullPictureController->setSpringEnabled(enabled);
 }
 
 void NoteWindowManager::resetFanBubbleOpenState()

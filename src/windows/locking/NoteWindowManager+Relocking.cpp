@@ -24,15 +24,14 @@ bool NoteWindowManager::relockNote(const QUuid &noteID)
     const std::optional<NoteRecord> current = m_store.noteByID(noteID);
     if (!current)
         return false;
-    // A key that left the cache is read back from the keyring without asking: sealing opens
-    // nothing. Only a body that cannot be sealed at all loses its lock.
-    const auto key = crypto->storedKey(noteID);
+    // Sealing takes the key held since the unlock. One that left the cache is read back from
+    // the keyring off the main thread, without asking: until it comes the note stays open.
+    const std::optional<QByteArray> key = crypto->cachedKey(noteID);
     if (!key) {
-        dropLockAfterSealFailure(noteID, key.error());
+        relockOnceTheKeyIsRead(noteID);
+        touchUnlockTimestamp(noteID);
         return false;
     }
-    // Sealing takes only the cached key; the note forgets it once sealed.
-    crypto->cacheKey(noteID, *key);
     const NoteRecord record = m_store.materializedRecord(*current);
     const auto sealed = LockedNoteSealing::sealPayloadIfChanged(
         *crypto, LockedNotePayload::fromNote(record), record.encryptedPayload, *key, noteID);
@@ -43,6 +42,42 @@ bool NoteWindowManager::relockNote(const QUuid &noteID)
     m_store.storeSealedBody(noteID, *sealed);
     markNoteSealed(noteID);
     return true;
+}
+
+void NoteWindowManager::relockOnceTheKeyIsRead(const QUuid &noteID)
+{
+    if (m_relockKeyReads.contains(noteID))
+        return;
+    m_relockKeyReads.insert(noteID);
+    m_store.crypto()->readStoredKey(noteID, this, [this, noteID](const NoteCrypto::KeyResult &key) {
+        m_relockKeyReads.remove(noteID);
+        // Sealed, removed or forgotten meanwhile, or unlocked again with its key: nothing
+        // waits for this one.
+        if (!unlockedNoteIDs.contains(noteID) || m_store.crypto()->cachedKey(noteID))
+            return;
+        if (key) {
+            m_store.crypto()->cacheKey(noteID, *key);
+            relockNote(noteID);
+            return;
+        }
+        // The keyring answered and has no key: the body can never be sealed again.
+        if (key.error() == NoteCryptoError::keyMissing) {
+            dropLockAfterSealFailure(noteID, key.error());
+            return;
+        }
+        // A keyring that does not answer loses nothing: the edits stay open here, the last
+        // sealed body stays on disk, and the idle sweep asks again.
+        touchUnlockTimestamp(noteID);
+        if (m_relocksToldAboutKeyring.contains(noteID))
+            return;
+        m_relocksToldAboutKeyring.insert(noteID);
+        showLockAlert(AlertRequest::Style::Warning, tr("Mirvo couldn’t lock this note again"),
+                      tr("The keyring that holds the note’s key didn’t answer, so the note stays "
+                         "open and only its last locked version is saved. Mirvo locks it again, "
+                         "with your edits, once the keyring answers: make sure it is running and "
+                         "unlocked.") +
+                          QStringLiteral("\n\n") + tr("Details: ") + describe(key.error()));
+    });
 }
 
 void NoteWindowManager::dropLockAfterSealFailure(const QUuid &noteID, NoteCryptoError error)
@@ -89,6 +124,7 @@ void NoteWindowManager::forgetUnlockState(const QUuid &noteID)
     if (NoteCrypto *crypto = m_store.crypto())
         crypto->forget(noteID);
     m_pendingUnlocks.remove(noteID);
+    m_relocksToldAboutKeyring.remove(noteID);
     setUnlockedNoteIDs(unlockedNoteIDs - QSet<QUuid>{noteID});
     m_unlockTimestamps.remove(noteID);
     m_unlockedContentRevisions.remove(noteID);

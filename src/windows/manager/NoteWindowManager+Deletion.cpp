@@ -10,6 +10,7 @@
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/launch/OnboardingTour.h"
+#include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/services/StackServices.h"
 
 namespace {
@@ -34,8 +35,7 @@ bool holdsNothing(const NoteRecord &note, const QList<FloatingImage> &defaultIma
 
 DeviceOwnerAuthentication &NoteWindowManager::authentication() const
 {
-    return m_shell.authentication ? *m_shell.authentication
-                                  : DeviceOwnerAuthentication::unavailable();
+    return *m_ownerAuthentication;
 }
 
 bool NoteWindowManager::deleteNote(const QUuid &noteID)

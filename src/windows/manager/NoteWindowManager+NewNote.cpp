@@ -219,7 +219,9 @@ void NoteWindowManager::makeNoteInFullPicture()
     }
     if (m_fullPictureController)
         m_fullPictureController->flashNewNoteControl();
-    const QUuid id = m_store.createNote(nextNewNoteFrame()).id;
+    // A card, not a window: the note opens when the user opens it.
+    const QUuid id =
+        m_store.createNote(nextNewNoteFrame(), NoteStore::NewNoteWindow::staysClosed).id;
     // Read-only: the store kept nothing, so there is no card to file or show.
     if (!m_store.noteExists(id) || !m_fullPictureController)
         return;
@@ -253,7 +255,9 @@ std::optional<NoteRecord> NoteWindowManager::createNoteInLibrary()
         });
         return std::nullopt;
     }
-    const NoteRecord created = m_store.createNote(nextNewNoteFrame());
+    // No window: the note opens when the user opens it from the library.
+    const NoteRecord created =
+        m_store.createNote(nextNewNoteFrame(), NoteStore::NewNoteWindow::staysClosed);
     applyDefaultNewNoteContent(created.id);
     // The record as stored, default content included; none when the store kept nothing
     // (read-only), so the library never shows a note that does not exist.

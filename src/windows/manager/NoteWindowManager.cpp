@@ -8,10 +8,12 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"
+#include "platform/security/DeviceOwnerAuthentication.h"
 #include "platform/shortcuts/ShortcutsBridge.h"
 #include "store/NoteStore.h"
 #include "store/files/SerialQueue.h"
 #include "widgets/input/CompositionProbe.h"
+#include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
@@ -36,6 +38,15 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
 {
     if (!m_shell.screens)
         m_shell.screens = &currentScreenLayout;
+    m_ownerAuthentication = std::make_unique<ExplainingOwnerAuthentication>(
+        [this]() -> DeviceOwnerAuthentication & {
+            return m_shell.authentication ? *m_shell.authentication
+                                          : DeviceOwnerAuthentication::unavailable();
+        },
+        [self = QPointer(this)](const AlertRequest &alert) {
+            if (self)
+                Q_EMIT self->alertRequested(alert);
+        });
     // Block viewers hand their typing to the notes before the notes are written.
     CodeBlockViewers::useStore(&store);
     m_editorCommits->add(EditorCommitList::Stage::BeforeNotes, this,

@@ -48,6 +48,7 @@ class ContextPopoverPresenter;
 class PhoneMessenger;
 class GlobalPressMonitor;
 class DeviceOwnerAuthentication;
+class ExplainingOwnerAuthentication;
 class EditorCommitList;
 class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
@@ -1801,7 +1802,9 @@ public:
     // key is cached). `done`, when given, learns whether the note ended up unlocked.
     void unlockNote(const QUuid &noteID, const QString &reason,
                     std::function<void(bool unlocked)> done = {});
-    // Seals an unlocked note again and shows its sealed face; false when it stays open.
+    // Seals an unlocked note again, with the key held since its unlock, and shows its sealed
+    // face; false when it stays open. A key no longer held is read back from the keyring off
+    // the main thread, and the note sealed once it comes.
     bool relockNote(const QUuid &noteID);
     // Activity of an unlocked note: its idle clock starts again.
     void touchUnlockTimestamp(const QUuid &noteID);
@@ -2105,6 +2108,7 @@ private:
     // Where the manager's questions hang: the full picture's centre while it exists, else the
     // pointer.
     QPoint alertAnchor() const override;
+    void postAlert(const AlertRequest &alert) override;
     DeviceOwnerAuthentication &authentication() const;
     // Deletes without the locked-note check: the caller has authenticated the owner.
     bool removeNote(const QUuid &noteID);
@@ -2209,6 +2213,9 @@ private:
     // Whether every editor reached the store and no edit of the note still waits to be
     // persisted; if not, the user is told.
     bool editsAreSafeToSeal(const QUuid &noteID);
+    // Reads the key of an unlocked note whose key left the cache, and relocks it with the key;
+    // the user is told once when the keyring does not answer.
+    void relockOnceTheKeyIsRead(const QUuid &noteID);
     void dropLockAfterSealFailure(const QUuid &noteID, NoteCryptoError error);
     // Takes the lock off the stored record, saves it, and only then deletes the key; false
     // when the save failed and the key was kept.
@@ -2235,6 +2242,10 @@ private:
     QHash<QUuid, quint64> m_pendingUnlocks;
     quint64 m_lastUnlockTicket = 0;
     QSet<QUuid> m_lockPromptNoteIDs;
+    // Relocks waiting for the keyring to give the key back, and the notes whose relock the user
+    // was told waits for it.
+    QSet<QUuid> m_relockKeyReads;
+    QSet<QUuid> m_relocksToldAboutKeyring;
     ScheduledWork m_idleRelockSweep;
 
     NoteStore &m_store;
@@ -2303,6 +2314,8 @@ private:
     ContextPopoverPresenter *m_contextPopovers = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
     std::unique_ptr<NotePreviewCache> m_previewCache;
+    // The shell's owner authentication, telling the user when it cannot ask.
+    std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;
     // Unloading, continued.
@@ -2340,6 +2353,7 @@ public:
     bool noteWindowHoldsOwnKeyboard(const QUuid &noteID) const override;
     bool blurNoteEditor(const QUuid &noteID) override;
     void hideNoteTitleRail(const QUuid &noteID) override;
+    std::optional<ShownTitleRail> shownTitleRail() const override;
     void endNoteFloatingObjectEditing(const QUuid &noteID) override;
     std::optional<QUuid> noteBeingDragged() const override { return m_draggingNoteID; }
     void scheduleUserBoundarySync() override;
@@ -2537,6 +2551,7 @@ public:
     void fadeOutFanBubbleForFullPicture();
     bool fanBubbleHeldByCollapse() const override { return m_fanBubbleHeldByCollapse; }
     void setFanBubbleHeldByCollapse(bool held) override { m_fanBubbleHeldByCollapse = held; }
+    void tellFullPictureSpringEnabled(bool enabled) override;
     // Collapsing a pile into its bubble (NoteWindowManager+StackWindowServices.cpp).
     void showNoteContentCover(const QUuid &noteID) override;
     void clearCachedRandomFanBubbleHex() { m_cachedRandomFanBubbleHex.reset(); }

@@ -8,14 +8,15 @@
 
 namespace {
 
-// The frame moved by `offset` and kept `inset` inside the visible frame; a frame wider or
-// taller than the room left keeps its size and starts at the inset.
+// The frame moved `offset` right and `offset` down (y grows upward) and kept `inset` inside the
+// visible frame; a frame wider or taller than the room left keeps its size and starts at the
+// inset from the left and the top.
 Rect cascadedNoteFrame(const Rect &frame, const Rect &visible, double offset, double inset)
 {
     const double right = visible.maxX() - inset - frame.width();
-    const double bottom = visible.maxY() - inset - frame.height();
+    const double top = visible.maxY() - inset - frame.height();
     const double x = std::max(visible.x() + inset, std::min(frame.x() + offset, right));
-    const double y = std::max(visible.y() + inset, std::min(frame.y() + offset, bottom));
+    const double y = std::min(top, std::max(frame.y() - offset, visible.y() + inset));
     return {x, y, frame.width(), frame.height()};
 }
 

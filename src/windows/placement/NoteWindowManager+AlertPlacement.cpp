@@ -10,3 +10,8 @@ QPoint NoteWindowManager::alertAnchor() const
         return m_fullPictureController->panelGeometry().center();
     return QCursor::pos();
 }
+
+void NoteWindowManager::postAlert(const AlertRequest &alert)
+{
+    Q_EMIT alertRequested(alert);
+}

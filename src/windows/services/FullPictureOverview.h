@@ -145,6 +145,9 @@ public:
     virtual bool layoutTransitionInProgress() const = 0;
     // The layout preference changed: the panel settles in its place for it.
     virtual void applyLayoutModeChange() = 0;
+    // The Spring was switched on or off: the close button collapses the fan into its bubble
+    // only while there is a Spring to hold it.
+    virtual void setSpringEnabled(bool enabled) = 0;
     // True only while the panel is being ordered out at the end of a hide: a note window that
     // takes the keyboard then was not opened by the user.
     virtual bool isReturningKeyboardFocus() const = 0;

@@ -165,8 +165,8 @@ public:
     // The pointer moved over the note's window, at a desktop point, no matter the buttons: the
     // pile of a stacked note follows it. Nothing follows where there are no stacks.
     virtual void notePointerMoved(const QUuid & /*noteID*/, Point /*point*/) {}
-    // Hides the stack bars and action rails that show, for a note's title rail.
-    virtual void retractStackChromeForNoteRail() {}
+    // A note's title rail came up beside its note: the stacks' rails make room for it.
+    virtual void noteTitleRailPresented() {}
     // Every stack's bar and action rail that shows fades away. Nothing shows without stacks.
     virtual void hideAllStackChrome() {}
     // The stack that holds the note leaves its windows where they are for a while (a popover

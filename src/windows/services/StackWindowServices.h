@@ -24,6 +24,7 @@ class Scheduler;
 class UserDefaults;
 class WindowStack;
 class WindowStacking;
+struct AlertRequest;
 struct SavedArrangeLayout;
 struct ScreenInfo;
 namespace NoteRecolourPlan {
@@ -151,6 +152,8 @@ public:
     // Where a notice hangs, in Qt's global coordinates: the Full Picture's centre while it
     // shows, else the pointer.
     virtual QPoint alertAnchor() const = 0;
+    // An alert that only informs, shown by the shell's queue; nothing waits for it.
+    virtual void postAlert(const AlertRequest &alert) = 0;
     // Arranging a screen's notes and saved layouts.
     // Opens the note's window, or shows it again, without taking the keyboard; false when the
     // store has no such note.
@@ -335,6 +338,13 @@ public:
     virtual bool blurNoteEditor(const QUuid &noteID) = 0;
     // The title rail showing beside the note hides.
     virtual void hideNoteTitleRail(const QUuid &noteID) = 0;
+    // The title rail on screen, if any (one shows at a time): its note and its panel's frame.
+    struct ShownTitleRail
+    {
+        QUuid noteID;
+        Rect frame;
+    };
+    virtual std::optional<ShownTitleRail> shownTitleRail() const = 0;
     // Editing under way inside the note's floating objects ends.
     virtual void endNoteFloatingObjectEditing(const QUuid &noteID) = 0;
     // The note being dragged as a window, if any.
@@ -427,6 +437,8 @@ public:
     // button in the Spring), and letting that hold go.
     virtual bool fanBubbleHeldByCollapse() const = 0;
     virtual void setFanBubbleHeldByCollapse(bool held) = 0;
+    // The Spring was switched on or off: an open Full Picture names its close button for it.
+    virtual void tellFullPictureSpringEnabled(bool enabled) = 0;
 
     // Strips, chrome panels and pile geometry: a stack chrome panel's collection bits
     // (CollectionBehavior), kept as a note window keeps its own; of them only joining every

@@ -59,7 +59,7 @@ void TitleRailCoordinator::presentRail()
     const quint64 generation = ++m_revealGeneration;
     m_hub.setActiveOwner(this);
     if (manager)
-        manager->stack().retractStackChromeForNoteRail();
+        manager->stack().noteTitleRailPresented();
     if (environment().reduceMotion()) {
         m_panel->setAlpha(1);
         if (!environment().orderPanel(*m_panel, *m_parentWindow, above))

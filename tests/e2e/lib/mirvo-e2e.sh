@@ -748,6 +748,9 @@ e2e_click_note_panel_button()
 e2e_hold_panel_row()
 {
     local held
+    # The alert the hold shows is told apart from the windows of that name already there (the
+    # program's icon window is one).
+    E2E_BEFORE_HOLD=$(e2e_windows_named '^Mirvo$')
     held=$(e2e_launch_log_count "hold completed: $2")
     e2e_at_logged_row "context panel" "$1" "$2" mousedown 1
     e2e_wait_for "[ \"\$(e2e_launch_log_count 'hold completed: $2')\" -gt $held ]" || {
@@ -757,12 +760,19 @@ e2e_hold_panel_row()
     xdotool mouseup 1
 }
 
-# e2e_confirm_hold_alert PANEL: the alert a completed hold shows (a window of the program's name
-# besides the panel) takes the keyboard; Return answers its first button, the confirming one.
+# e2e_new_alert PANEL: the first window of the program's name that is neither the panel nor
+# one of those there before the hold.
+e2e_new_alert()
+{
+    e2e_windows_named '^Mirvo$' | grep -vxF -e "$1" | grep -vxF -f <(echo "${E2E_BEFORE_HOLD:-}") | head -n 1
+}
+
+# e2e_confirm_hold_alert PANEL: the alert a completed hold shows (a new window of the program's
+# name besides the panel) takes the keyboard; Return answers its first button, the confirming one.
 e2e_confirm_hold_alert()
 {
     local alert=""
-    e2e_wait_for "alert=\$(e2e_windows_named '^Mirvo\$' | grep -vx '$1' | head -n 1); [ -n \"\$alert\" ]" ||
+    e2e_wait_for "alert=\$(e2e_new_alert '$1'); [ -n \"\$alert\" ]" ||
         e2e_fail "no alert after the hold"
     e2e_give_keyboard "$alert"
     e2e_press Return

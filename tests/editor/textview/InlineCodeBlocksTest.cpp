@@ -269,6 +269,32 @@ TEST(InlineCodeBlocksTest, TheCardsEditorWindowIsFlushedAndClosedByADeletion)
     EXPECT_EQ(f.cardIDs(), QList<QUuid>{block.id});
 }
 
+// The note's own Undo of what the card's window typed is not put back by the open window: it
+// follows the note, and closing it saves nothing over the undone block.
+TEST(InlineCodeBlocksTest, TheCardsEditorWindowFollowsTheNotesUndo)
+{
+    const CodeSnippet block = blockOf(u"x = 1"_qs);
+    CardEditor f(textWithCards(QString(card) + u"\nb"_qs, {block.id}), {block});
+    f.blocks().setTheme(CodeBlockTheme{});
+    endUndoStep();
+    f.blocks().openEditor(block.id);
+    const QPointer<CodeBlockViewerWindow> window = CodeBlockViewers::openFor(block.id);
+    ASSERT_TRUE(window);
+    window->textEditor()->setPlainText(u"x = 2"_qs);
+    f.editor.scheduler.advanceSeconds(0.6);
+    ASSERT_EQ(f.blocks().find(block.id)->code, u"x = 2"_qs) << "saved as typing stopped";
+    endUndoStep();
+
+    f.history().undo();
+    EXPECT_EQ(f.blocks().find(block.id)->code, u"x = 1"_qs);
+    EXPECT_EQ(window->textEditor()->toPlainText(), u"x = 1"_qs) << "the window follows";
+    window->close();
+    EXPECT_EQ(f.blocks().find(block.id)->code, u"x = 1"_qs) << "closing keeps the undo";
+
+    f.history().redo();
+    EXPECT_EQ(f.blocks().find(block.id)->code, u"x = 2"_qs);
+}
+
 // A new note colour reaches the cards: their faces are drawn again in it, and only then.
 TEST(InlineCodeBlocksTest, ANewNoteColourDrawsTheCardsAgain)
 {

@@ -1,5 +1,6 @@
 #include "LibraryWindowFixture.h"
 #include "library/cards/LibraryCardsView.h"
+#include "library/sidebar/folders/SidebarFolderNameField.h"
 #include "library/toolbar/LibrarySearchField.h"
 #include "library/toolbar/LibraryToolbar.h"
 #include "library/view/LibraryView.h"
@@ -167,6 +168,30 @@ TEST_F(LibraryWindowKeysTest, DeleteWithNothingSelectedAsksTheSidebarsQuestionFo
     settle();
     EXPECT_TRUE(store->folderByID(work.id));
     EXPECT_FALSE(library.view().state().deletingFolder);
+}
+
+TEST_F(LibraryWindowKeysTest, DeleteActsOnANewFolderJustNamedWithReturn)
+{
+    LibraryWindow &library = shownWindow();
+    auto *newFolder = library.findChild<QAbstractButton *>(QStringLiteral("library-new-folder"));
+    ASSERT_NE(newFolder, nullptr);
+    newFolder->click();
+    SidebarFolderNameField *field = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] {
+        settle();
+        field = library.findChild<SidebarFolderNameField *>();
+        return field && field->hasFocus();
+    }));
+    QTest::keyClicks(field, QStringLiteral("Plans"));
+    press(Qt::Key_Return);
+    settle();
+    const NoteFolder plans = store->preferences().folders.last();
+    ASSERT_EQ(plans.name, QStringLiteral("Plans"));
+
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "the keys reach nothing";
+    press(Qt::Key_Delete);
+    settle();
+    EXPECT_FALSE(store->folderByID(plans.id)) << "the empty folder shown goes at once";
 }
 
 TEST_F(LibraryWindowKeysTest, EscapeLeavesSelectModeAndDeselectsInOnePressThenLetsTheKeyThrough)

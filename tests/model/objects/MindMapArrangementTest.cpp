@@ -27,18 +27,23 @@ TEST(MindMapArrangementTest, TidyLaysTheTreeOutTopDown)
          mindMapOf({{1}}),
          {{mindMapIdeaID(1), {100, 30}}},
          {{1, {0, 0}}}},
-        {"the root centres over its children, inside its slot",
+        {"the row centres under the root",
          mindMapOf({{1}, {2, 1}, {3, 1}}),
          {{mindMapIdeaID(2), {60, 26}}, {mindMapIdeaID(3), {80, 26}}},
-         {{1, {-5, 0}}, {2, {-47, 56}}, {3, {37, 56}}}},
+         {{1, {0, 0}}, {2, {-49, 56}}, {3, {49, 56}}}},
+        {"over an unbalanced row the root keeps the anchor and the tree moves",
+         mindMapOf({{1}, {2, 1}, {3, 1}, {4, 3}, {5, 3}, {6, 3}}),
+         {},
+         {{1, {0, 0}}, {2, {-88, 56}}, {3, {88, 56}}, {4, {0, 112}}, {5, {88, 112}},
+          {6, {176, 112}}}},
         {"ideas of a level share its top; the next starts 30 below the tallest",
          mindMapOf({{1}, {2, 1}, {3, 1}, {4, 3}}),
          {{mindMapIdeaID(2), {60, 40}}, {mindMapIdeaID(3), {60, 20}}},
-         {{1, {0, 0}}, {2, {-37, 63}}, {3, {37, 53}}, {4, {37, 126}}}},
+         {{1, {0, 0}}, {2, {-44, 63}}, {3, {44, 53}}, {4, {44, 126}}}},
         {"a collapsed idea is arranged as a leaf; its descendants get no place",
          mindMapOf({{1}, {2, 1, "", true}, {5, 2}, {6, 2}, {7, 2}, {3, 1}}),
          {{mindMapIdeaID(5), {500, 26}}},
-         {{1, {0, 0}}, {2, {-37, 56}}, {3, {37, 56}}}},
+         {{1, {0, 0}}, {2, {-44, 56}}, {3, {44, 56}}}},
         {"a wide parent centres its narrower row",
          mindMapOf({{1}, {2, 1}}),
          {{mindMapIdeaID(1), {200, 26}}},
@@ -52,11 +57,14 @@ TEST(MindMapArrangementTest, TidyLaysTheTreeOutTopDown)
         EXPECT_EQ(c.map.tidyPositions(c.sizes, {0, 0}), expected);
     }
 
-    const QHash<QUuid, Point> moved =
-        mindMapOf({{1}, {2, 1}, {3, 1}}).tidyPositions({}, {100, -40});
-    EXPECT_EQ(moved.value(mindMapIdeaID(1)), (Point{100, -40}))
-        << "a symmetric row keeps the root put";
-    EXPECT_EQ(moved.value(mindMapIdeaID(3)), (Point{137, 16}));
+    // Off the origin, at coordinates no sum of halves lands on exactly: the root stays on the
+    // anchor to the last bit, so a second Tidy Up finds nothing to move.
+    const QHash<QUuid, Size> sizes{{mindMapIdeaID(1), {71.3, 26.7}},
+                                   {mindMapIdeaID(4), {93.1, 31}}};
+    const Point anchor{100.1, -40.3};
+    const QHash<QUuid, Point> tidied =
+        mindMapOf({{1}, {2, 1}, {3, 1}, {4, 3}, {5, 3}}).tidyPositions(sizes, anchor);
+    EXPECT_EQ(tidied.value(mindMapIdeaID(1)), anchor);
 }
 
 TEST(MindMapArrangementTest, NewChildrenGoBelowBesideTheirSiblingsAndClearOthers)

@@ -5,6 +5,7 @@
 
 #include <QtCore/QUuid>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(StackPersistenceFileJson, ReadsTheSmallestFileAsEmpty)
     EXPECT_EQ(*file, StackPersistenceFile{});
 }
 
-TEST(StackPersistenceFileJson, NullIsAbsentAndMissingRequiredKeysOrBadSidesFailTheFile)
+TEST(StackPersistenceFileJson, NullIsAbsentAndABadRecordIsLeftOutAlone)
 {
     const auto minimal =
         StackPersistenceJson::decode(withStack("\"id\":" + a + ",\"orderedNoteIDs\":[" + b +
@@ -42,7 +43,6 @@ TEST(StackPersistenceFileJson, NullIsAbsentAndMissingRequiredKeysOrBadSidesFailT
     expected.bubbleX = 5;
     EXPECT_EQ(minimal->stacks, QList{expected});
 
-    EXPECT_FALSE(StackPersistenceJson::decode(withStack("\"id\":" + a)));
     const QByteArray presentation =
         ",\"presentation\":{\"stackID\":" + a + ",\"memberIDs\":[],\"ordinal\":1,"
         "\"membersFloatOnTop\":false,\"membersGluedToDesktop\":false,"
@@ -54,10 +54,51 @@ TEST(StackPersistenceFileJson, NullIsAbsentAndMissingRequiredKeysOrBadSidesFailT
     ASSERT_TRUE(left);
     EXPECT_EQ(left->stacks.first().presentation->peekedOutSide, PeekSide::Left);
     EXPECT_EQ(left->stacks.first().presentation->frames.value(id(2)), Rect(1, 2, 3, 4));
-    EXPECT_FALSE(StackPersistenceJson::decode(withStack(base + "\"Right\"}")));
+
     QByteArray odd = base + "\"right\"}";
     odd.replace(",[[1,2],[3,4]]]", "]");
-    EXPECT_FALSE(StackPersistenceJson::decode(withStack(odd)));
+    const QByteArray good = "{\"id\":" + b + ",\"orderedNoteIDs\":[]}";
+    const QByteArray spring = "\"spring\":{\"x\":1,\"y\":2,\"collapsed\":false}";
+    // Each damaged record goes alone; the good one beside it stays.
+    for (const QByteArray &bad : QList<QByteArray>{"\"id\":" + a, base + "\"Right\"}", odd}) {
+        const QByteArray document = "{\"schemaVersion\":8,\"stacks\":[{" + bad + "}," + good +
+                                    "],\"bookmarks\":[7]," + spring + "}";
+        const auto read = StackPersistenceJson::read(document);
+        ASSERT_TRUE(read) << bad.constData();
+        EXPECT_EQ(read->unreadableRecords, 3) << bad.constData();
+        ASSERT_EQ(read->file.stacks.size(), 1) << bad.constData();
+        EXPECT_EQ(read->file.stacks.first().id, id(2));
+        EXPECT_EQ(read->file.bookmarks, QList<StackPersistenceFile::Entry>());
+        EXPECT_FALSE(read->file.spring);
+    }
+    // Without its schema or its list of stacks the document is no stacks file at all.
+    for (const QByteArray &envelope :
+         {QByteArray(R"({"stacks":[]})"), QByteArray(R"({"schemaVersion":8})"),
+          QByteArray(R"({"schemaVersion":8,"stacks":{}})"),
+          QByteArray(R"({"schemaVersion":8,"stacks":[],"bookmarks":3})")})
+        EXPECT_FALSE(StackPersistenceJson::decode(envelope)) << envelope.constData();
+}
+
+TEST(StackPersistenceFileJson, OrdinalsReadAsSixtyFourBitNumbers)
+{
+    const QByteArray big = "3000000000";
+    const QByteArray largest = "9223372036854775807";
+    const auto file = StackPersistenceJson::read(
+        "{\"schemaVersion\":8,\"stacks\":[{\"id\":" + a + ",\"orderedNoteIDs\":[],\"ordinal\":" +
+        big + ",\"presentation\":{\"stackID\":" + a + ",\"memberIDs\":[],\"ordinal\":" + big +
+        ",\"membersFloatOnTop\":false,\"membersGluedToDesktop\":false,"
+        "\"membersShowOnAllSpaces\":false,\"frames\":[],\"preStackFrames\":[],"
+        "\"peekedOutIDs\":[],\"peekSizes\":[],\"dragPoppedIDs\":[],\"isCompressed\":false,"
+        "\"peekedOutSide\":\"left\"}}],\"bookmarks\":[{\"id\":" + b +
+        ",\"orderedNoteIDs\":[],\"ordinal\":" + largest + "}]}");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->unreadableRecords, 0);
+    EXPECT_EQ(file->file.stacks.first().ordinal, 3'000'000'000);
+    EXPECT_EQ(file->file.stacks.first().presentation->ordinal, 3'000'000'000);
+    EXPECT_EQ(file->file.bookmarks->first().ordinal, std::numeric_limits<qint64>::max());
+    const auto back = StackPersistenceJson::decode(StackPersistenceJson::encode(file->file));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, file->file);
 }
 
 TEST(StackPersistenceFileJson, WritesNoNullAndDropsNonFiniteValuesOnly)

@@ -1,7 +1,10 @@
 #include "model/richtext/rtf/RtfReader.h"
 #include "model/richtext/rtf/RtfWriter.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "model/codeblocks/TextHighlightPreset.h"
+#include "objects/code/CodeColors.h"
 #include "objects/code/CodeGutterTextView.h"
+#include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/editor/CodeEditorCoordinator.h"
 #include "objects/code/editor/CodeSyntaxColorizer.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -23,12 +26,16 @@ struct EditorFixture
     QString code;
     std::optional<QByteArray> richData;
     int codeWrites = 0;
+    int richWrites = 0;
+    // The formatting toolbar's side, when the editor has one.
+    CodeTextBridgeCoordinator *toolbar = nullptr;
     std::unique_ptr<EditableCodeTextBridge::Coordinator> owner;
     EditableCodeTextBridge::Coordinator *editor = nullptr;
 
     explicit EditorFixture(const QString &text, std::optional<QString> language = u"Python"_qs,
-                           int tabSize = 4, std::optional<QByteArray> rich = std::nullopt)
-        : code(text), richData(std::move(rich))
+                           int tabSize = 4, std::optional<QByteArray> rich = std::nullopt,
+                           CodeTextBridgeCoordinator *withToolbar = nullptr)
+        : code(text), richData(std::move(rich)), toolbar(withToolbar)
     {
         window.resize(500, 300);
         editor = new EditableCodeTextBridge::Coordinator(bridge(std::move(language), tabSize), &window);
@@ -51,7 +58,11 @@ struct EditorFixture
         b.surfaceColor = QColor(u"#FFFFF0"_qs);
         b.tabSize = tabSize;
         b.richData = richData;
-        b.setRichData = [this](const std::optional<QByteArray> &data) { richData = data; };
+        b.setRichData = [this](const std::optional<QByteArray> &data) {
+            richData = data;
+            ++richWrites;
+        };
+        b.matchCoordinator = toolbar;
         return b;
     }
     EditableCodeTextBridge current() const
@@ -426,4 +437,53 @@ TEST(CodeEditorTest, RichTextInTheNotesColourFollowsIt)
         at.setPosition(7);
         EXPECT_EQ(at.charFormat().hasProperty(QTextFormat::ForegroundBrush), c.redKept) << c.name;
     }
+}
+
+// A highlight fitted to the paper it was written on takes the fill that stays readable on a new
+// paper, and the block stores it once; a highlight that is no preset's keeps its colour.
+TEST(CodeEditorTest, ANewPaperRetintsATextBlocksPresetHighlights)
+{
+    const QColor text(u"#202020"_qs);
+    const QColor light(u"#FFFFF0"_qs);
+    const QColor dark(u"#1E1E2E"_qs);
+    const auto yellowOn = [&](const QColor &paper) {
+        return TextHighlightPresets::readableColor(TextHighlightPreset::yellow,
+                                                   Rgb::fromQColor(paper), Rgb::fromQColor(text))
+            .toQColor();
+    };
+    ASSERT_NE(yellowOn(light), yellowOn(dark));
+    QTextDocument source;
+    QTextCursor writer(&source);
+    QTextCharFormat marked;
+    marked.setBackground(yellowOn(light));
+    QTextCharFormat grey;
+    grey.setBackground(QColor(u"#808080"_qs));
+    writer.insertText(u"marked"_qs, marked);
+    writer.insertText(u" grey"_qs, grey);
+    CodeTextBridgeCoordinator toolbar;
+    EditorFixture f(u"marked grey"_qs, u"Text"_qs, 4,
+                    RtfWriter::write(TextDocumentBridge::content(source)), &toolbar);
+    const auto fillAt = [&f](int position) {
+        QTextCursor at(f.view()->document());
+        at.setPosition(position);
+        return at.charFormat().background().color();
+    };
+
+    EditableCodeTextBridge b = f.current();
+    b.surfaceColor = dark;
+    f.editor->configure(b);
+    EXPECT_TRUE(codeColorsEqual(fillAt(3), yellowOn(dark), 0.01));
+    EXPECT_EQ(fillAt(9), QColor(u"#808080"_qs));
+    EXPECT_EQ(f.richWrites, 1);
+    ASSERT_TRUE(f.richData);
+    const auto stored = RtfReader::read(*f.richData);
+    ASSERT_TRUE(stored);
+    QTextDocument back;
+    TextDocumentBridge::setContent(back, stored->text);
+    QTextCursor at(&back);
+    at.setPosition(3);
+    EXPECT_TRUE(codeColorsEqual(at.charFormat().background().color(), yellowOn(dark), 0.01));
+
+    f.editor->configure(f.current());
+    EXPECT_EQ(f.richWrites, 1) << "the same paper again retints nothing";
 }

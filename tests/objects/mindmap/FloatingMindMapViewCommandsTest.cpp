@@ -151,6 +151,34 @@ TEST(FloatingMindMapViewCommandsTest, AnUnchangedTintIsNoStep)
     EXPECT_EQ(f.lastStep(), QStringLiteral("Tidy Up"));
 }
 
+// Plan's branch is wider than Other: the row is unbalanced under the root.
+TEST(FloatingMindMapViewCommandsTest, ASecondTidyUpOfAnUnbalancedMapMovesNothing)
+{
+    MindMapEditingFixture f(planMap());
+    const MindMapNode root = *f.idea(1);
+    f.mapView->tidyUp();
+    EXPECT_EQ(f.lastStep(), QStringLiteral("Tidy Up"));
+    EXPECT_EQ((Point{f.idea(1)->x, f.idea(1)->y}), (Point{root.x, root.y}))
+        << "the root keeps its place";
+    const QList<MindMapNode> tidied = f.map().nodes;
+    const int steps = f.steps();
+    f.mapView->tidyUp();
+    EXPECT_EQ(f.steps(), steps);
+    EXPECT_EQ(f.map().nodes, tidied);
+
+    // The selected idea's "···" button stays clear of its neighbour at actual size.
+    f.mapView->setViewport({1, f.map().panX, f.map().panY});
+    f.mapView->selectNode(planIdea);
+    const QHash<QUuid, QRectF> rects = f.mapView->canvasNodeRects();
+    const QRectF other = f.mapView->viewRectForCanvasRect(rects.value(mindMapIdeaID(6)));
+    const QRectF plan = f.mapView->viewRectForCanvasRect(rects.value(planIdea));
+    using Zone = FloatingMindMapView::Zone;
+    EXPECT_EQ(f.mapView->zoneAt({plan.right() + 13, plan.center().y()}),
+              (Zone{Zone::Kind::more, planIdea}));
+    EXPECT_EQ(f.mapView->zoneAt({other.left() + 1, other.center().y()}),
+              (Zone{Zone::Kind::node, mindMapIdeaID(6)}));
+}
+
 TEST(FloatingMindMapViewCommandsTest, TidyUpOnATidyMapIsNoStepButStillFitsItIntoView)
 {
     // Two equal children: the root already stands over them.

@@ -4,6 +4,7 @@
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/preview/PreviewPanel.h"
 #include "objects/references/FileCardHosting.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "widgets/InlineTitleEditor.h"
@@ -573,7 +574,7 @@ TEST(FileCardHostingTest, APressOnTheBodyLooksPressedUntilItDragsOrEnds)
     }
 }
 
-TEST(FileCardHostingTest, OnlyPicturesHaveAPreview)
+TEST(FileCardHostingTest, EveryStoredFileHasAPreviewTitledByItsName)
 {
     FileCardFixture f;
     QByteArray png;
@@ -584,8 +585,8 @@ TEST(FileCardHostingTest, OnlyPicturesHaveAPreview)
     }
     const QUuid picture = f.add(60, 60, QStringLiteral("Photo.png"), png);
     const QUuid document = f.add(200, 60, QStringLiteral("Plan.pdf"));
-    QStringList previewed;
-    f.hosting.showPreview = [&](const QString &path) { previewed.append(path); };
+    const QUuid text = f.add(340, 60, QStringLiteral("Notes.txt"), QByteArray("first line"));
+    const QUuid missing = f.add(60, 200, QStringLiteral("Gone.zip"), std::nullopt);
     const auto previewItem = [&](const QUuid &id) -> QAction * {
         static std::unique_ptr<QMenu> menu;
         menu = f.card(id)->makeContextMenu();
@@ -594,13 +595,26 @@ TEST(FileCardHostingTest, OnlyPicturesHaveAPreview)
                 return action;
         return nullptr;
     };
-    ASSERT_TRUE(previewItem(document));
-    EXPECT_FALSE(previewItem(document)->isEnabled());
-    EXPECT_EQ(previewItem(picture)->shortcut(), QKeySequence(Qt::Key_Space));
-    EXPECT_TRUE(previewItem(picture)->isEnabled());
+    for (const QUuid &id : {picture, document, text}) {
+        ASSERT_TRUE(previewItem(id));
+        EXPECT_TRUE(previewItem(id)->isEnabled());
+        EXPECT_EQ(previewItem(id)->shortcut(), QKeySequence(Qt::Key_Space));
+    }
+    ASSERT_TRUE(previewItem(missing));
+    EXPECT_FALSE(previewItem(missing)->isEnabled()) << "nothing to show";
 
-    f.card(document)->activateFromKeyboard(true);
-    f.card(picture)->activateFromKeyboard(true);
-    EXPECT_EQ(previewed, QStringList{f.hosting.storedFilePath(picture)});
-    EXPECT_EQ(f.host().selectedObject()->second, picture);
+    const auto shown = [] {
+        PreviewPanel *panel = PreviewPanel::existing();
+        return panel && panel->isVisible() ? panel : nullptr;
+    };
+    f.card(missing)->activateFromKeyboard(true);
+    EXPECT_FALSE(shown());
+    for (const auto &[id, name] : {std::pair{document, u"Plan.pdf"_qs}, {text, u"Notes.txt"_qs}}) {
+        f.card(id)->activateFromKeyboard(true);
+        ASSERT_TRUE(shown()) << name.toStdString();
+        EXPECT_EQ(shown()->currentFile(), f.hosting.storedFilePath(id));
+        EXPECT_EQ(shown()->windowTitle(), name) << "not the stored file's name";
+        EXPECT_EQ(f.host().selectedObject()->second, id);
+    }
+    shown()->close();
 }

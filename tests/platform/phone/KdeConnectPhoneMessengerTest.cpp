@@ -1,4 +1,4 @@
-#include "../PrivateBus.h"
+#include "PrivateBus.h"
 #include "TestSupport.h"
 #include "platform/phone/KdeConnectPhoneMessenger.h"
 

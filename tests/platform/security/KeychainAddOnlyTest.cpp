@@ -1,11 +1,8 @@
-#include "PrivateBus.h"
-#include "TestSupport.h"
+#include "PrivateKeyring.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/security/SecretServiceKeychain.h"
 
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
-#include <QtDBus/QDBusConnectionInterface>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -14,51 +11,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString service = u"com.mirvo.test"_s;
-
-// gnome-keyring on a bus of its own, with an unlocked login keyring in a temporary home; the
-// test process's keyring calls go to it.
-class PrivateKeyring
-{
-public:
-    PrivateKeyring()
-    {
-        if (!m_bus.isRunning() || !m_home.isValid())
-            return;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_bus.address());
-        environment.insert(u"HOME"_s, m_home.path());
-        environment.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
-        environment.insert(u"XDG_RUNTIME_DIR"_s, m_home.path());
-        m_daemon.setProcessEnvironment(environment);
-        m_daemon.start(u"gnome-keyring-daemon"_s,
-                       {u"--foreground"_s, u"--unlock"_s, u"--components=secrets"_s});
-        if (!m_daemon.waitForStarted(5000))
-            return;
-        m_daemon.write("test-password");
-        m_daemon.closeWriteChannel();
-        m_running = processEventsUntil([this] {
-            return m_bus.client()
-                .interface()
-                ->isServiceRegistered(u"org.freedesktop.secrets"_s)
-                .value();
-        });
-        if (m_running)
-            qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
-    }
-    ~PrivateKeyring()
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
-    }
-
-    bool isRunning() const { return m_running; }
-
-private:
-    PrivateBus m_bus;
-    QTemporaryDir m_home;
-    QProcess m_daemon;
-    bool m_running = false;
-};
 
 // Says it stored the secret and keeps nothing, as a keyring whose collection is locked may.
 class ForgetfulKeychain final : public Keychain

@@ -190,8 +190,8 @@ TEST_F(PolkitDeviceOwnerAuthenticationTest, AuthoritysAnswersBecomeOutcomesThatS
     const QList<Case> cases = {
         {u"refuse"_s, Outcome::Refused, {}},
         {u"dismiss"_s, Outcome::Refused, {}},
-        {u"no-agent"_s, Outcome::Unavailable, u"no polkit authentication agent"_s},
-        {u"unknown-action"_s, Outcome::Unavailable, u"com.mirvo.app.policy is not installed"_s},
+        {u"no-agent"_s, Outcome::NoAgent, u"no polkit authentication agent"_s},
+        {u"unknown-action"_s, Outcome::PolicyMissing, u"com.mirvo.app.policy is not installed"_s},
         {u"none"_s, Outcome::Unavailable, u"no polkit authority"_s},
     };
     for (const Case &entry : cases) {

@@ -1,3 +1,4 @@
+#include "FormPanelScript.h"
 #include "StackMenuFixture.h"
 #include "model/stacks/actions/StackMenuItemData.h"
 
@@ -104,6 +105,8 @@ TEST_F(StackActionsTest, ItemsOfAStackThatHasGoneDoNothing)
     controller().unregisterStack(stack);
     stack = nullptr;
     const auto bookmarks = controller().savedStacks.bookmarks();
+    // A prompt that came up anyway is cancelled and counted.
+    FormPanelScript prompts({FormPanelScript::cancel()});
     for (QAction *each : stale->actions()) {
         if (!each->isSeparator())
             each->trigger();
@@ -114,7 +117,7 @@ TEST_F(StackActionsTest, ItemsOfAStackThatHasGoneDoNothing)
     for (const QUuid &id : members)
         EXPECT_TRUE(manager->hasNoteWindow(id));
     EXPECT_EQ(shownAlert(QStringLiteral("stackUpdateError")), nullptr);
-    EXPECT_EQ(shownAlert(QStringLiteral("stack-rename-prompt")), nullptr);
+    EXPECT_TRUE(prompts.seen.isEmpty()) << "no rename prompt";
 }
 
 TEST_F(StackActionsTest, ThePeekedMemberCommandsActOnlyOnAMemberStillPeekedOut)

@@ -1,34 +1,44 @@
+#include "FormPanelScript.h"
 #include "StackMenuFixture.h"
 #include "widgets/popovers/StackRenamePrompt.h"
 
+#include <QtGui/QCursor>
 #include <QtWidgets/QLineEdit>
+#include <cstdlib>
 
-// Renaming a live stack from its menu: the prompt at the pointer, and what its answer changes.
+// Renaming a live stack from its menu: the small prompt at the pointer, and what its answer
+// changes.
 class StackRenameTest : public StackMenuFixture
 {
 protected:
-    // Chooses "Rename Stack…", types into the prompt and presses the button; gives what the
-    // field held when the prompt came up.
-    QString rename(const QString &typed, const QString &button = QStringLiteral("Rename"))
+    // Chooses "Rename Stack…" with the pointer at `pointer`, types into the prompt and confirms
+    // it (or cancels it); gives what the field held, selected, when the prompt came up.
+    QString rename(const QString &typed, bool confirm = true, QPoint pointer = {400, 150})
     {
+        QCursor::setPos(pointer);
+        QString shown = QStringLiteral("(no prompt)");
+        FormPanelScript script({[&](MirvoFormPanel &panel) {
+            EXPECT_EQ(panel.objectName(), QLatin1String(StackRenamePrompt::objectName));
+            EXPECT_TRUE(panel.windowFlags().testFlag(Qt::FramelessWindowHint));
+            EXPECT_EQ(panel.windowTitle(), u"Rename Stack");
+            // Hung from the pointer: its top there, centred on it.
+            EXPECT_EQ(panel.y(), pointer.y());
+            EXPECT_LE(std::abs(panel.geometry().center().x() - pointer.x()), 1);
+            QLineEdit *field = FormPanelScript::field(panel, QStringLiteral("Stack name"));
+            if (!field) {
+                ADD_FAILURE() << "no name field";
+                panel.cancelButton()->click();
+                return;
+            }
+            shown = field->text();
+            EXPECT_EQ(field->selectedText(), shown) << "typing replaces the name";
+            EXPECT_EQ(field->size(), QSize(240, 22));
+            EXPECT_EQ(field->placeholderText(), u"Stack name");
+            field->setText(typed);
+            (confirm ? panel.confirmButton() : panel.cancelButton())->click();
+        }});
         choose(QStringLiteral("Rename Stack…"));
-        QPointer<QMessageBox> box;
-        if (!processEventsUntil([&] {
-                return (box = shownAlert(QLatin1String(StackRenamePrompt::objectName))) != nullptr;
-            }))
-            return QStringLiteral("(no prompt)");
-        auto *field = box->findChild<QLineEdit *>();
-        EXPECT_NE(field, nullptr);
-        const QString shown = field->text();
-        EXPECT_EQ(field->size(), QSize(240, 22));
-        EXPECT_EQ(field->placeholderText(), u"Stack name");
-        EXPECT_EQ(box->text(), u"Rename Stack");
-        field->setText(typed);
-        for (QAbstractButton *candidate : box->buttons()) {
-            if (candidate->text() == button)
-                candidate->click();
-        }
-        EXPECT_TRUE(processEventsUntil([&] { return box.isNull() || !box->isVisible(); }));
+        EXPECT_TRUE(script.finished());
         return shown;
     }
 };
@@ -40,7 +50,7 @@ TEST_F(StackRenameTest, TheTrimmedNameBecomesTheStacksNameAndCancelKeepsIt)
     EXPECT_EQ(rename(QStringLiteral("  Trip \n")), before);
     EXPECT_EQ(stack->name, u"Trip");
     EXPECT_EQ(controller().savedStacks.entryWithID(stack->id)->name, u"Trip");
-    EXPECT_EQ(rename(QStringLiteral("Away"), QStringLiteral("Cancel")), u"Trip");
+    EXPECT_EQ(rename(QStringLiteral("Away"), false, {300, 250}), u"Trip");
     EXPECT_EQ(stack->name, u"Trip");
 }
 
@@ -64,7 +74,6 @@ TEST_F(StackRenameTest, AnAnswerForAStackThatHasGoneChangesNothing)
     const QUuid stackID = stack->id;
     controller().unregisterStack(stack);
     stack = nullptr;
-    controller().commitRenameStack(AnchoredAlert::firstButtonResponse, stackID,
-                                   QStringLiteral("Trip"), nullptr);
+    controller().commitRenameStack(stackID, QStringLiteral("Trip"), nullptr);
     EXPECT_EQ(shownAlert(QStringLiteral("stackUpdateError")), nullptr);
 }

@@ -69,7 +69,7 @@ TEST_F(StackRailPlacementTest, AHiddenRailIsPutInPlaceAtOnceOnTheSideThatFits)
     const Rect visible{0, 0, 1440, 875};
     const Rect nearLeft{30, 100, 300, 430};
     const auto [frame, onLeft] =
-        controller().placeActionRail(rail(), true, true, nearLeft, visible);
+        controller().placeActionRail(*stack, rail(), true, true, nearLeft, visible);
     EXPECT_FALSE(onLeft);
     EXPECT_EQ(frame, Rect(335.5, 369, 40, 160));
     EXPECT_EQ(rail().restingFrame(), frame);
@@ -85,13 +85,13 @@ TEST_F(StackRailPlacementTest, AShownRailKeepsItsSideOrFadesAcrossUnlessMotionIs
 
     // 35 of its 40 points stay on screen: the left side holds against a preferred right.
     const Rect keeps{40.5, 100, 300, 430};
-    EXPECT_EQ(controller().placeActionRail(rail(), false, true, keeps, visible),
+    EXPECT_EQ(controller().placeActionRail(*stack, rail(), false, true, keeps, visible),
               std::pair(Rect(-5, 369, 40, 160), true));
     EXPECT_EQ(rail().frame(), Rect(-5, 369, 40, 160));
 
     // 32 points: the rail fades out where it stands and comes back on the right.
     const Rect resides{37.5, 100, 300, 430};
-    EXPECT_EQ(controller().placeActionRail(rail(), true, true, resides, visible),
+    EXPECT_EQ(controller().placeActionRail(*stack, rail(), true, true, resides, visible),
               std::pair(Rect(343, 369, 40, 160), false));
     EXPECT_EQ(rail().transitionTargetOnLeft(), false);
     EXPECT_EQ(rail().sidePhase(), StackActionRailPanel::SidePhase::FadingOut);
@@ -101,7 +101,7 @@ TEST_F(StackRailPlacementTest, AShownRailKeepsItsSideOrFadesAcrossUnlessMotionIs
     reduceMotion(true);
     rail().settleAtRest(true);
     showRail(true, {-5, 369, 40, 160});
-    controller().placeActionRail(rail(), true, true, resides, visible);
+    controller().placeActionRail(*stack, rail(), true, true, resides, visible);
     EXPECT_FALSE(rail().transitionTargetOnLeft());
     EXPECT_FALSE(rail().displayedOnLeft());
     EXPECT_EQ(rail().frame(), Rect(343, 369, 40, 160));

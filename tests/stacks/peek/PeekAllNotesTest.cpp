@@ -159,7 +159,9 @@ TEST_F(PeekAllNotesTest, HidingLocksAnUnlockedNoteAgain)
 {
     const NoteRecord sealed = sealedNote(a, crypto);
     open({sealed, b});
+    // Open as an unlock leaves it: its key held.
     manager->unlockedNoteIDs.insert(sealed.id);
+    crypto.cacheKey(sealed.id, crypto.storedKey(sealed.id).value());
 
     peek().hideVisibleNotes({sealed.id, b.id}, {});
     EXPECT_FALSE(manager->unlockedNoteIDs.contains(sealed.id));

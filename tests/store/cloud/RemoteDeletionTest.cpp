@@ -159,7 +159,9 @@ TEST_F(RemoteDeletionTest, AnUnchangedNoteIsStagedForRecoveryThenRemovedWithItsT
 
 TEST_F(RemoteDeletionTest, ANoteThatCannotBeStagedIsRemovedAllTheSameAndLosesItsKey)
 {
-    const NoteRecord doomed = note("synced");
+    NoteRecord doomed = note("");
+    doomed.isLocked = true;
+    doomed.encryptedPayload = QByteArrayLiteral("sealed");
     startWith({doomed});
     ASSERT_TRUE(crypto.storeKey(doomed.id, *NoteCrypto::makeKey()));
     services.refusedStaging.insert(doomed.id);
@@ -168,7 +170,7 @@ TEST_F(RemoteDeletionTest, ANoteThatCannotBeStagedIsRemovedAllTheSameAndLosesIts
               QSet<QUuid>{doomed.id});
 
     EXPECT_TRUE(store->notes().isEmpty());
-    EXPECT_FALSE(keyIsStored(doomed.id));
+    EXPECT_TRUE(processEventsUntil([&] { return !keyIsStored(doomed.id); }));
 }
 
 TEST_F(RemoteDeletionTest, AnOpenedLockedNoteIsStagedSealedWhenItsKeyIsCached)

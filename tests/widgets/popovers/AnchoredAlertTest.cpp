@@ -6,6 +6,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
@@ -100,6 +101,25 @@ TEST(AnchoredAlertShown, FromAPanelItHangsOnTheAlertHostThatOwnsIt)
     QWidget plainPanel(&outer, Qt::Tool);
     plainPanel.show();
     EXPECT_EQ(AnchoredAlert::hostAt({}, &plainPanel), &outer);
+}
+
+TEST(AnchoredAlertShown, WhenItClosesTheWindowThatHadTheKeyboardHasItAgain)
+{
+    // Frameless and above the other windows, as the Full Picture is.
+    QWidget overview(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    overview.setGeometry(200, 200, 500, 400);
+    overview.show();
+    overview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&overview));
+
+    const QPointer<QMessageBox> box = AnchoredAlert::make(twoButtons());
+    int response = -1;
+    AnchoredAlert::begin(box, overview.frameGeometry().center(), nullptr,
+                         [&](int answer) { response = answer; });
+    ASSERT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == box; }));
+    clickButton(box, QStringLiteral("Cancel"));
+    EXPECT_EQ(response, 1001);
+    EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &overview; }));
 }
 
 TEST_F(AnchoredAlertTest, HangsOnTheNoteUnderThePointAndEndsWithZeroWhenItCloses)

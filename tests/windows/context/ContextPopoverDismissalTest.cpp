@@ -4,6 +4,8 @@
 #include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "popover/actions/PopoverRowButton.h"
+#include "popover/header/PopoverTitleBox.h"
+#include "widgets/input/AutoFocusTextField.h"
 #include "windows/launch/OnboardingTour.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
@@ -161,6 +163,27 @@ TEST_F(ContextPopoverDismissalTest, EscapeClosesAndIsSwallowedWhileModifiedEscap
     EXPECT_TRUE(panel->isVisible()) << "it fades out";
     scheduler.advanceSeconds(0.2);
     EXPECT_FALSE(panel && panel->isVisible());
+}
+
+TEST_F(ContextPopoverDismissalTest, EscapeWhileTheTitleIsEditedEndsTheEditingAndTheNextCloses)
+{
+    const QPointer<ContextMenuPanel> panel = open();
+    ASSERT_TRUE(panel);
+    auto *titleBox = panel->findChild<PopoverTitleBox *>();
+    ASSERT_NE(titleBox, nullptr);
+    titleBox->setEditingName(true);
+    const QPointer<AutoFocusTextField> field = titleBox->field();
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(processEventsUntil([&] { return panel->focusWidget() == field; }));
+    QTest::keyClicks(field, u"Plans"_s);
+    // Through the window, as keys come from the window system.
+    QTest::keyClick(panel->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(titleBox->isEditingName());
+    EXPECT_TRUE(manager->contextPopovers.contains(first.id)) << "the first Escape only ends it";
+    EXPECT_EQ(stored(first.id).title, u"Plans"_s);
+
+    QTest::keyClick(panel->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(manager->contextPopovers.contains(first.id));
 }
 
 TEST_F(ContextPopoverDismissalTest, ARightClickOutsideClosesWithoutFadeAndReachesItsTarget)

@@ -191,9 +191,11 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     unlock(sealed.id);
     store->updateNote(sealed.id, [](NoteRecord &record) { record.text = QStringLiteral("pin 9"); });
 
-    // The cache lost the key (a cloud reconciliation): the keyring still has it.
+    // The cache lost the key: it is read back off the main thread, and the note sealed then.
     crypto.forget(sealed.id);
-    EXPECT_TRUE(windows.relockNote(sealed.id));
+    EXPECT_FALSE(windows.relockNote(sealed.id));
+    EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id)) << "open until the key is back";
+    ASSERT_TRUE(processEventsUntil([&] { return !windows.unlockedNoteIDs.contains(sealed.id); }));
     EXPECT_TRUE(alerts.isEmpty());
     const auto reopened = LockedNoteSealing::openPayload(*stored(sealed.id).encryptedPayload,
                                                          *storedKeyItem(sealed.id));
@@ -205,6 +207,7 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     keychain.remove(NoteCrypto::keychainService, Identifier::text(sealed.id));
     crypto.forget(sealed.id);
     EXPECT_FALSE(windows.relockNote(sealed.id));
+    ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }));
     ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("This note is no longer locked")});
     EXPECT_TRUE(alerts.first().informativeText.endsWith(
         QStringLiteral("\n\nDetails: No encryption key found for this note.")));
@@ -212,6 +215,44 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     EXPECT_EQ(stored(sealed.id).text, QStringLiteral("pin 9"));
     EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
     EXPECT_FALSE(windows.isIdleRelockSweepScheduled());
+}
+
+TEST_F(NoteLockingTest, WithoutAWayToAskTheOwnerLockingAndUnlockingSaySoAndChangeNothing)
+{
+    const NoteRecord plain = pinNote();
+    const NoteRecord sealed =
+        sealedNote(note(QStringLiteral("sealed"), {500, 100, 330, 480}), crypto);
+    NoteWindowManager &windows = start({plain, sealed});
+    struct Case
+    {
+        const char *name;
+        Outcome answer;
+        const char *says; // none: nothing is said
+    };
+    for (const Case &c : {Case{"cancelled", Outcome::Refused, nullptr},
+                          Case{"no agent", Outcome::NoAgent, "No polkit authentication agent"},
+                          Case{"no policy", Outcome::PolicyMissing, "com.mirvo.app.policy"},
+                          Case{"no polkit", Outcome::Unavailable, "could not reach polkit"}}) {
+        SCOPED_TRACE(c.name);
+        windows.confirmLockNote(plain.id);
+        answerAlert(0);
+        owner.answer(c.answer);
+        windows.unlockNote(sealed.id, QStringLiteral("Unlock note"));
+        ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
+        owner.answer(c.answer);
+
+        EXPECT_FALSE(stored(plain.id).isLocked);
+        EXPECT_TRUE(windows.isNoteSealed(sealed.id));
+        if (!c.says) {
+            EXPECT_TRUE(alerts.isEmpty()) << alertMessages().join(u", ").toStdString();
+            continue;
+        }
+        ASSERT_EQ(alertMessages(),
+                  QStringList(2, QStringLiteral("Mirvo can’t ask for your password")))
+            << "the lock and the unlock each say so";
+        EXPECT_TRUE(alerts.first().informativeText.contains(QLatin1String(c.says)));
+        alerts.clear();
+    }
 }
 
 TEST_F(NoteLockingTest, UnlockingScrollsBackToWhereTheNoteWasLocked)

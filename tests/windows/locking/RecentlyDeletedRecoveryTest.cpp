@@ -64,7 +64,8 @@ TEST_F(RecentlyDeletedRecoveryTest, DeletingForGoodAsksOnceForAnyLockedNoteAndTa
     windows.permanentlyDeleteDeletedNotes(ids);
     owner.answer(Outcome::Authenticated);
     EXPECT_TRUE(recentlyDeleted->entries().isEmpty());
-    EXPECT_FALSE(storedKeyItem(locked.id)) << "the locked note's key goes with it";
+    EXPECT_TRUE(processEventsUntil([&] { return !storedKeyItem(locked.id); }))
+        << "the locked note's key goes with it";
 
     // Unlocked notes alone go without a question.
     const NoteRecord more = note(QStringLiteral("more"), {100, 600, 330, 480});

@@ -106,3 +106,28 @@ TEST_F(LibraryManagerRequestsTest, RemovingAllFavoritesIsOneUnfavoriteStepOnTheW
     EXPECT_TRUE(stored(second.id).isPinned);
     EXPECT_FALSE(stored(plain.id).isPinned);
 }
+
+TEST_F(LibraryManagerRequestsTest, NotesMadeAsCardsAreStoredClosedAndOpenNoWindowAtTheNextLaunch)
+{
+    startManager();
+    const qsizetype before = store->notes().size();
+    libraryView(SectionKind::all).createNoteInLibrary();
+    showFullPicture();
+    manager->makeNoteInFullPicture();
+    closeFullPicture();
+    ASSERT_EQ(store->notes().size(), before + 2);
+    runDebouncedSave();
+    for (const NoteRecord &record : notesOnDisk())
+        EXPECT_FALSE(record.isOpen) << "the user opened none of them";
+
+    view.reset();
+    manager.reset();
+    startManager();
+    scheduler.advanceSeconds(1);
+    EXPECT_TRUE(manager->openWindowIDs().isEmpty());
+
+    // Opened by the user, a card's note is open from then on.
+    const QUuid made = store->notes().constLast().id;
+    ASSERT_TRUE(manager->openNoteWindow(made, true, true, false));
+    EXPECT_TRUE(stored(made).isOpen);
+}

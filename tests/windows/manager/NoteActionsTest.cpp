@@ -104,22 +104,23 @@ TEST_F(NoteActionsTest, DuplicateOpensACopyBesideTheNoteAndClosesItsPanel)
                                                                     : store->notes().first();
     EXPECT_NE(copy.id, source.id);
     EXPECT_EQ(copy.text, source.text);
-    EXPECT_EQ(copy.frame, Rect(122, 222, 330, 480));
+    // 22 points right and 22 down: y grows upward.
+    EXPECT_EQ(copy.frame, Rect(122, 178, 330, 480));
     ASSERT_EQ(copy.floatingClickers.size(), 1);
     EXPECT_EQ(copy.floatingClickers.first().count, 7);
     EXPECT_NE(windows.window(copy.id), nullptr);
 }
 
-TEST_F(NoteActionsTest, DuplicateAtTheScreenCornerStaysInside)
+TEST_F(NoteActionsTest, DuplicateAtTheBottomRightCornerStaysInside)
 {
-    const NoteRecord corner = note(QStringLiteral("corner"), {1110, 420, 330, 480});
+    const NoteRecord corner = note(QStringLiteral("corner"), {1110, 0, 330, 480});
     seedNotes({corner});
     NoteWindowManager &windows = startManager();
     windows.duplicateNote(corner.id);
     ASSERT_EQ(store->notes().size(), 2);
     const NoteRecord copy = store->notes().first().id == corner.id ? store->notes().last()
                                                                     : store->notes().first();
-    EXPECT_EQ(copy.frame, Rect(1440 - 12 - 330, 900 - 12 - 480, 330, 480));
+    EXPECT_EQ(copy.frame, Rect(1440 - 12 - 330, 12, 330, 480));
 }
 
 TEST_F(NoteActionsTest, ResetEmptiesTheLocalDataAndRelaunchesThroughTheQuitPath)

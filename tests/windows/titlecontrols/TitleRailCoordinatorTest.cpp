@@ -1,4 +1,4 @@
-#include "FakeWorkspaceMonitor.h"
+#include "FakeTitleRailEnvironment.h"
 #include "PeekCommandRecorder.h"
 #include "WindowsFixture.h"
 #include "model/note/NoteFolder.h"
@@ -25,48 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The desktop as a test sets it: a pointer that stays where it is put, no stacking to read,
-// and window orders that succeed unless told to fail.
-class TitleRailFakeEnvironment final : public TitleRailEnvironment
-{
-public:
-    Point pointerLocation() const override { return pointer; }
-    bool leftButtonPressed() const override { return leftDown; }
-    bool anyButtonPressed() const override { return leftDown; }
-    bool applicationIsActive() const override { return true; }
-    bool reduceMotion() const override { return reducedMotion; }
-    ScreenLayout screens() const override { return layout; }
-    WorkspaceMonitor &workspace() const override { return desktops; }
-    std::optional<QList<StackedWindow>> windowsAt(Point, int) const override
-    {
-        return std::nullopt;
-    }
-    bool attachPanel(StackPeekActionsPanel &panel, QWidget &note, bool) override
-    {
-        ++attachCalls;
-        return !attachFails && panel.attachTo(&note);
-    }
-    bool detachPanel(StackPeekActionsPanel &panel) override
-    {
-        panel.detach();
-        return true;
-    }
-    bool orderPanel(QWidget &panel, QWidget &, bool) override
-    {
-        panel.show();
-        return true;
-    }
-    void orderOutPanel(QWidget &panel) override { panel.hide(); }
-
-    Point pointer{5, 5};
-    bool leftDown = false;
-    bool reducedMotion = false;
-    bool attachFails = false;
-    int attachCalls = 0;
-    ScreenLayout layout{{{Rect(0, 0, 2560, 1440), Rect(0, 0, 2560, 1440)}}, 0, Point()};
-    mutable FakeWorkspaceMonitor desktops;
-};
 
 // Sends the pointer's entry into the window's title band to the widget that receives it there.
 void titleRailEnterTitleBand(NoteWindow &window)
@@ -114,7 +72,7 @@ protected:
 
     void moveToDesktop() { environment.pointer = {5, 5}; }
 
-    TitleRailFakeEnvironment environment;
+    FakeTitleRailEnvironment environment;
     QUuid noteA;
     QUuid noteB;
     TitleRailCoordinator *railA = nullptr;

@@ -1,3 +1,4 @@
+#include "objects/code/search/CodeBlockSearchPlacement.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,25 @@ TEST(TitleRailGeometryTest, OcclusionPolicyAndDragCodes)
     EXPECT_EQ(TitleRailGeometry::dragTickCode(mine, mine, true), 1);
     EXPECT_EQ(TitleRailGeometry::dragTickCode(mine, QUuid::createUuid(), true), 2);
     EXPECT_EQ(TitleRailGeometry::dragTickCode(mine, std::nullopt, true), 2) << "a stack drag";
+}
+
+// The "Find in Code" panel opens beside its note, level with the note's top, where the rail
+// shows on either side: it keeps out of the rail's panel.
+TEST(TitleRailGeometryTest, TheFindInCodePanelBesideANoteLeavesItsRailFree)
+{
+    const Rect screen(0, 0, 1440, 875);
+    const Size panel{360, 320};
+    for (const Rect &note : {Rect(100, 300, 300, 400), Rect(1000, 300, 300, 400)}) {
+        const std::optional<Point> origin =
+            CodeBlockSearchPlacement::originBeside(note, panel, screen);
+        ASSERT_TRUE(origin);
+        for (const bool left : {true, false}) {
+            const Rect rail = TitleRailGeometry::railPanelFrame(
+                TitleRailGeometry::columnRect(note, screen, left, true));
+            EXPECT_FALSE(Rect(*origin, panel).intersects(rail))
+                << "note at " << note.minX() << ", rail " << (left ? "left" : "right");
+        }
+    }
 }
 
 } // namespace

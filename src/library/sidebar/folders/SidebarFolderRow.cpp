@@ -23,6 +23,7 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QScrollArea>
 #include <mutex>
 
 namespace {
@@ -165,6 +166,10 @@ void SidebarFolderRow::syncNameField()
         // Hiding it takes the focus away; that commit finds no rename open any more.
         if (SidebarFolderNameField *field = m_nameField.data()) {
             m_nameField = nullptr;
+            // Ended by a key, the list has the keyboard again, so that Delete acts on the
+            // folder; Qt would pass it to the next widget in the window.
+            if (window()->focusWidget() == field)
+                m_host.listScrollArea().setFocus(Qt::OtherFocusReason);
             field->hide();
             field->deleteLater();
         }

@@ -1,5 +1,6 @@
 #include "model/richtext/rtf/RtfReader.h"
 
+#include "model/richtext/rtf/RtfCharsets.h"
 #include "model/richtext/rtf/RtfSyntax.h"
 #include "model/richtext/rtf/RtfTextDecoder.h"
 #include "model/richtext/rtf/RtfWords.h"
@@ -26,6 +27,8 @@ struct Group
     bool lineSpacingIsMultiple = false;
     TabStop::Kind tabKind = TabStop::Kind::Left;
     int unicodeSkip = 1;
+    // The font of \fN, whose code page decodes the group's bytes; none: the default font.
+    std::optional<int> font;
     // No word or text seen yet: a destination word here names what the group holds.
     bool atStart = true;
     bool ignorable = false; // "\*" seen at the start
@@ -34,6 +37,12 @@ struct Group
     QString content;
     std::optional<TextAttachment> attachment; // waiting for its U+FFFC, or being read
     QString attachmentEntry;
+};
+
+struct Font
+{
+    QString family;
+    std::optional<int> codepage; // none: the document's
 };
 
 // A length in units of a standard word, in points, within the clamp for outside values.
@@ -335,16 +344,44 @@ private:
     {
         if (m_fontNumber &&
             (m_fonts.size() < m_limits.maxFontTableEntries || m_fonts.contains(*m_fontNumber)))
-            m_fonts.insert(*m_fontNumber, m_fontName);
+            m_fonts.insert(*m_fontNumber, Font{m_fontName, fontEntryCodepage()});
+        startFontEntry();
+    }
+
+    void startFontEntry()
+    {
         m_fontNumber.reset();
         m_fontName.clear();
+        m_fontCharsetCodepage.reset();
+        m_fontCpg.reset();
+    }
+
+    // A font's own \cpg wins over the code page of its \fcharset.
+    std::optional<int> fontEntryCodepage() const
+    {
+        return m_fontCpg ? m_fontCpg : m_fontCharsetCodepage;
+    }
+
+    // The code page of the current text: its font's, else the document's. A font's name is
+    // in the font's own code page.
+    int activeCodepage() const
+    {
+        const Group &group = m_groups.back();
+        if (group.destination == Destination::FontTable)
+            return fontEntryCodepage().value_or(m_codepage);
+        const std::optional<int> number = group.font ? group.font : m_defaultFont;
+        if (number) {
+            if (const auto font = m_fonts.find(*number); font != m_fonts.end() && font->codepage)
+                return *font->codepage;
+        }
+        return m_codepage;
     }
 
     void flushBytes()
     {
         if (m_pendingBytes.isEmpty())
             return;
-        const QString text = m_decoder.decode(m_pendingBytes);
+        const QString text = m_decoder.decode(m_pendingBytes, activeCodepage());
         m_pendingBytes.clear();
         emitText(text);
     }
@@ -582,16 +619,30 @@ private:
             break;
         case Word::Plain:
             characters = characters.filtered(AttributeScope::Paragraph);
+            group.font.reset();
             break;
         case Word::Font:
             if (group.destination == Destination::FontTable) {
                 if (!m_fontName.isEmpty())
                     commitFont(); // a table without ";" between its entries
+                startFontEntry();
                 m_fontNumber = parameter;
-                m_fontName.clear();
-            } else if (const auto family = m_fonts.find(parameter); family != m_fonts.end()) {
-                characters.set(TextAttribute::FontFamily, *family);
+            } else {
+                group.font = parameter;
+                if (const auto font = m_fonts.find(parameter); font != m_fonts.end())
+                    characters.set(TextAttribute::FontFamily, font->family);
             }
+            break;
+        case Word::DefaultFont:
+            m_defaultFont = parameter;
+            break;
+        case Word::FontCharset:
+            if (group.destination == Destination::FontTable)
+                m_fontCharsetCodepage = RtfCharsets::codepageOf(parameter);
+            break;
+        case Word::FontCodepage:
+            if (group.destination == Destination::FontTable && parameter > 0)
+                m_fontCpg = parameter;
             break;
         case Word::FontSize:
             // Even a size of 0 reads as written, so that what is read writes back the same.
@@ -672,9 +723,9 @@ private:
         }
         case Word::Codepage:
             if (word.value > 0)
-                m_decoder.setCodepage(int(word.value));
+                m_codepage = int(word.value);
             else if (parameter > 0)
-                m_decoder.setCodepage(parameter);
+                m_codepage = parameter;
             break;
         default:
             break;
@@ -770,12 +821,17 @@ private:
     std::vector<Group> m_groups;
     int m_skipFallback = 0;
     RtfTextDecoder m_decoder;
+    int m_codepage = 1252; // the document's: \ansicpg and the like
     QByteArray m_pendingBytes;
     QString m_latin1; // reused for plain ASCII text
 
-    QHash<int, QString> m_fonts;
+    QHash<int, Font> m_fonts;
+    std::optional<int> m_defaultFont;
+    // The font table entry being read.
     std::optional<int> m_fontNumber;
     QString m_fontName;
+    std::optional<int> m_fontCharsetCodepage;
+    std::optional<int> m_fontCpg;
     QList<std::optional<Rgb>> m_colours;
     std::optional<int> m_red, m_green, m_blue;
 

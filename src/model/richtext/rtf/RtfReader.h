@@ -19,8 +19,9 @@ struct RtfDocument
 
 // Reads RTF from anywhere: our own (exactly what the writer wrote) and other programs'
 // (text, fonts, colours, underline and strikethrough, links, paragraph alignment, indents,
-// spacing and tab stops). Unknown words and destinations are skipped. Input from outside is
-// capped in size and group depth and never crashes the reader.
+// spacing and tab stops). 8-bit text is in the document's code page (\ansicpg), or in its
+// font's where the font names one (\cpg, else \fcharset). Unknown words and destinations are
+// skipped. Input from outside is capped in size and group depth and never crashes the reader.
 namespace RtfReader {
 
 std::expected<RtfDocument, RichTextError> read(QByteArrayView data,

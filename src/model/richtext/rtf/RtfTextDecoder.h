@@ -3,19 +3,20 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <memory>
+#include <vector>
 
 struct UConverter;
 
-// Bytes of RTF text (\\'hh and raw 8-bit bytes) in the document's code page: Windows-1252
-// unless the document names another, which ICU decodes.
+// Bytes of RTF text (\\'hh and raw 8-bit bytes) in a Windows code page, which ICU decodes.
+// A code page ICU does not know reads as Windows-1252. Converters are opened once per code
+// page, as a document may switch between fonts of several.
 class RtfTextDecoder
 {
 public:
     RtfTextDecoder();
     ~RtfTextDecoder();
 
-    void setCodepage(int codepage) { m_codepage = codepage; }
-    QString decode(const QByteArray &bytes);
+    QString decode(const QByteArray &bytes, int codepage);
 
 private:
     UConverter *converterFor(int codepage);
@@ -24,8 +25,11 @@ private:
     {
         void operator()(UConverter *converter) const;
     };
+    struct OpenedConverter
+    {
+        int codepage;
+        std::unique_ptr<UConverter, ConverterCloser> converter; // null: ICU has none
+    };
 
-    int m_codepage = 1252;
-    std::unique_ptr<UConverter, ConverterCloser> m_converter;
-    int m_converterCodepage = 0;
+    std::vector<OpenedConverter> m_converters;
 };

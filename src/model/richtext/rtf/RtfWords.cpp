@@ -73,6 +73,9 @@ const QHash<QByteArrayView, WordInfo> &wordTable()
         add("uc", kind(Word::UnicodeSkip));
         add("plain", kind(Word::Plain));
         add("f", kind(Word::Font));
+        add("deff", kind(Word::DefaultFont));
+        add("fcharset", kind(Word::FontCharset));
+        add("cpg", kind(Word::FontCodepage));
         add("fs", kind(Word::FontSize));
         add("b", kind(Word::Bold));
         add("i", kind(Word::Italic));

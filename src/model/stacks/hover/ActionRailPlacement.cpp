@@ -1,6 +1,7 @@
 #include "model/stacks/hover/ActionRailPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ActionRailPlacement {
 
@@ -64,6 +65,25 @@ Placement place(const Rect &pile, const Rect &visibleFrame, double height, bool 
         return {shownSideFrame, currentSide, shownSideFrame};
     const bool onLeft = fittingSide(preferLeft, pile, visibleFrame);
     return {frameOnSide(onLeft, pile, visibleFrame, height), onLeft, shownSideFrame};
+}
+
+double clearance(const Rect &frame, bool onLeft, const Rect &other)
+{
+    if (!frame.intersects(other))
+        return 0;
+    // Windows cover whole pixels: the rail's edge lands on the whole point past the other's.
+    return onLeft ? frame.maxX() - std::floor(other.minX())
+                  : std::ceil(other.maxX()) - frame.minX();
+}
+
+Placement movedOutward(Placement placement, double distance)
+{
+    const double dx = placement.onLeft ? -distance : distance;
+    // A rail changing sides fades out from where it stands now, which this does not move.
+    if (placement.shownSideFrame == placement.frame)
+        placement.shownSideFrame = placement.shownSideFrame.offsetBy(dx, 0);
+    placement.frame = placement.frame.offsetBy(dx, 0);
+    return placement;
 }
 
 } // namespace ActionRailPlacement

@@ -33,5 +33,12 @@ bool fittingSide(bool preferLeft, const Rect &pile, const Rect &visibleFrame);
 // `shownSide` is the side of a rail on screen now; none for a hidden rail.
 Placement place(const Rect &pile, const Rect &visibleFrame, double height, bool preferLeft,
                 std::optional<bool> shownSide);
+// How far a rail standing at `frame` on that side of its pile must move away from the pile to
+// stand clear of `other` (a note's own title rail beside the pile), its edge on the whole point
+// past the other's; 0 when they do not meet.
+double clearance(const Rect &frame, bool onLeft, const Rect &other);
+// The placement moved that far away from the pile, on its side (the frame it fades out from
+// too while it keeps its side).
+Placement movedOutward(Placement placement, double distance);
 
 } // namespace ActionRailPlacement

@@ -17,7 +17,7 @@ struct ClosedStackSnapshot
     QUuid stackID;
     QList<QUuid> memberIDs;
     std::optional<QString> name;
-    int ordinal = 1;
+    qint64 ordinal = 1;
     std::optional<QUuid> folderID;
     bool membersFloatOnTop = false;
     bool membersGluedToDesktop = false;

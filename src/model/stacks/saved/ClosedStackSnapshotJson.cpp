@@ -149,7 +149,7 @@ JsonResult<ClosedStackSnapshot> Json<ClosedStackSnapshot>::read(const QJsonValue
     MIRVO_SNAPSHOT_TRY(stackID, reader->required<QUuid>("stackID"));
     MIRVO_SNAPSHOT_TRY(memberIDs, snapshotIDList(*reader, "memberIDs"));
     MIRVO_SNAPSHOT_TRY(name, reader->optional<QString>("name"));
-    MIRVO_SNAPSHOT_TRY(ordinal, reader->required<int>("ordinal"));
+    MIRVO_SNAPSHOT_TRY(ordinal, reader->required<qint64>("ordinal"));
     MIRVO_SNAPSHOT_TRY(folderID, reader->optional<QUuid>("folderID"));
     MIRVO_SNAPSHOT_TRY(floats, reader->required<bool>("membersFloatOnTop"));
     MIRVO_SNAPSHOT_TRY(glued, reader->required<bool>("membersGluedToDesktop"));

@@ -3,7 +3,8 @@
 #include <QtCore/QCoreApplication>
 
 QString savedStackDisplayName(const QString &name, const std::optional<QUuid> &folderID,
-                              std::optional<int> ordinal, const StackFolderNameLookup &folderName)
+                              std::optional<qint64> ordinal,
+                              const StackFolderNameLookup &folderName)
 {
     if (!name.isEmpty())
         return name;

@@ -13,6 +13,7 @@ using StackFolderNameLookup = std::function<std::optional<QString>(const QUuid &
 // The one title of a stack, live or saved: its name as stored when it has one, else the name
 // of its folder, else "Stack " and its ordinal (1 when it has none).
 QString savedStackDisplayName(const QString &name, const std::optional<QUuid> &folderID,
-                              std::optional<int> ordinal, const StackFolderNameLookup &folderName);
+                              std::optional<qint64> ordinal,
+                              const StackFolderNameLookup &folderName);
 QString savedStackDisplayName(const StackPersistenceFile::Entry &entry,
                               const StackFolderNameLookup &folderName);

@@ -42,7 +42,7 @@ struct StackPersistenceFile
         std::optional<double> bubbleY;
         std::optional<bool> bubbleFloats;
         std::optional<bool> bubbleAllSpaces;
-        std::optional<int> ordinal;
+        std::optional<qint64> ordinal;
         std::optional<QList<MemberEditSize>> memberEditSizes;
         std::optional<QDateTime> createdAt;
         std::optional<QDateTime> lastUsedAt;

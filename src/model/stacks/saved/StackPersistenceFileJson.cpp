@@ -81,6 +81,52 @@ void writePoint(JsonObjectWriter &writer, const char *xKey, const char *yKey,
     writer.write(yKey, *y);
 }
 
+// The records of a list that read. One that does not is left out and counted, so a damaged
+// record costs only itself; a value that is not a list at all still fails the file.
+template<class T>
+JsonResult<std::optional<QList<T>>> readableRecords(const JsonObjectReader &reader, const char *key,
+                                                    qsizetype &unreadable)
+{
+    if (!reader.has(key))
+        return std::optional<QList<T>>();
+    const QJsonValue value = reader.object().value(QLatin1StringView(key));
+    if (!value.isArray())
+        return std::unexpected(
+            JsonError{QLatin1StringView(key), QStringLiteral("expected an array")});
+    QList<T> records;
+    for (const QJsonValue &element : value.toArray()) {
+        if (auto record = Json<T>::read(element))
+            records.append(std::move(*record));
+        else
+            ++unreadable;
+    }
+    return std::optional<QList<T>>(std::move(records));
+}
+
+JsonResult<StackPersistenceJson::Reading> readFile(const QJsonValue &value)
+{
+    using ResultType = StackPersistenceJson::Reading;
+    MIRVO_TRY(reader, JsonObjectReader::from(value));
+    StackPersistenceJson::Reading reading;
+    qsizetype &unreadable = reading.unreadableRecords;
+    MIRVO_TRY(schema, reader->required<int>("schemaVersion"));
+    if (!reader->has("stacks"))
+        return fail<ResultType>(JsonError{QStringLiteral("stacks"), QStringLiteral("missing")});
+    MIRVO_TRY(stacks, readableRecords<Entry>(*reader, "stacks", unreadable));
+    MIRVO_TRY(bookmarks, readableRecords<Entry>(*reader, "bookmarks", unreadable));
+    MIRVO_TRY(bubbled, readableRecords<Bubbled>(*reader, "bubbledNotes", unreadable));
+    auto spring = reader->optional<Spring>("spring");
+    if (!spring)
+        ++unreadable;
+    File &f = reading.file;
+    f.schemaVersion = *schema;
+    f.stacks = **stacks;
+    f.bookmarks = *bookmarks;
+    f.bubbledNotes = *bubbled;
+    f.spring = spring ? *spring : std::nullopt;
+    return reading;
+}
+
 } // namespace
 
 JsonResult<EditSize> Json<EditSize>::read(const QJsonValue &value)
@@ -120,7 +166,7 @@ JsonResult<Entry> Json<Entry>::read(const QJsonValue &value)
     MIRVO_TRY(bubbleY, reader->optional<double>("bubbleY"));
     MIRVO_TRY(bubbleFloats, reader->optional<bool>("bubbleFloats"));
     MIRVO_TRY(bubbleAllSpaces, reader->optional<bool>("bubbleAllSpaces"));
-    MIRVO_TRY(ordinal, reader->optional<int>("ordinal"));
+    MIRVO_TRY(ordinal, reader->optional<qint64>("ordinal"));
     MIRVO_TRY(sizes, reader->optional<QList<EditSize>>("memberEditSizes"));
     MIRVO_TRY(createdAt, optionalDate(*reader, "createdAt"));
     MIRVO_TRY(lastUsedAt, optionalDate(*reader, "lastUsedAt"));
@@ -269,20 +315,10 @@ QJsonValue Json<Spring>::write(const Spring &s)
 
 JsonResult<File> Json<File>::read(const QJsonValue &value)
 {
-    using ResultType = File;
-    MIRVO_TRY(reader, JsonObjectReader::from(value));
-    File f;
-    MIRVO_TRY(schema, reader->required<int>("schemaVersion"));
-    MIRVO_TRY(stacks, reader->required<QList<Entry>>("stacks"));
-    MIRVO_TRY(bookmarks, reader->optional<QList<Entry>>("bookmarks"));
-    MIRVO_TRY(bubbled, reader->optional<QList<Bubbled>>("bubbledNotes"));
-    MIRVO_TRY(spring, reader->optional<Spring>("spring"));
-    f.schemaVersion = *schema;
-    f.stacks = *stacks;
-    f.bookmarks = *bookmarks;
-    f.bubbledNotes = *bubbled;
-    f.spring = *spring;
-    return f;
+    auto reading = readFile(value);
+    if (!reading)
+        return std::unexpected(reading.error());
+    return std::move(reading->file);
 }
 
 QJsonValue Json<File>::write(const File &f)
@@ -321,12 +357,20 @@ std::optional<int> readSchemaVersion(const QByteArray &bytes)
     return version ? std::optional(*version) : std::nullopt;
 }
 
-JsonResult<StackPersistenceFile> decode(const QByteArray &bytes)
+JsonResult<Reading> read(const QByteArray &bytes)
 {
     const auto document = parseJsonDocument(bytes);
     if (!document)
         return std::unexpected(document.error());
-    return Json<StackPersistenceFile>::read(*document);
+    return readFile(*document);
+}
+
+JsonResult<StackPersistenceFile> decode(const QByteArray &bytes)
+{
+    auto reading = read(bytes);
+    if (!reading)
+        return std::unexpected(reading.error());
+    return std::move(reading->file);
 }
 
 QByteArray encode(const StackPersistenceFile &file)

@@ -3,6 +3,7 @@
 #include "model/richtext/rtf/RtfReader.h"
 #include "model/richtext/rtf/RtfWriter.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "objects/code/CodeColors.h"
 #include "objects/code/CodeGutterTextView.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/editor/CodeEditorLineBreaks.h"
@@ -39,6 +40,23 @@ void EditableCodeTextBridge::Coordinator::loadRichText(const QString &code)
     m_loadingText = false;
     if (m_parent.matchCoordinator)
         m_parent.matchCoordinator->refreshActiveFormatting();
+}
+
+void EditableCodeTextBridge::Coordinator::retintHighlights(const QColor &fittedText,
+                                                           const QColor &fittedPaper)
+{
+    CodeTextBridgeCoordinator *toolbar = m_parent.matchCoordinator;
+    if (!m_textView || !toolbar)
+        return;
+    if (codeColorsEqual(fittedText, m_parent.textColor) &&
+        codeColorsEqual(fittedPaper, m_parent.surfaceColor))
+        return;
+    // Not an edit of the user's: stored once, below.
+    m_loadingText = true;
+    const bool retinted = toolbar->retintHighlightsForPaper();
+    m_loadingText = false;
+    if (retinted)
+        persistRichText();
 }
 
 void EditableCodeTextBridge::Coordinator::persistRichText()

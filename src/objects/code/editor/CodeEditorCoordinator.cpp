@@ -141,6 +141,12 @@ void EditableCodeTextBridge::Coordinator::configure(const EditableCodeTextBridge
     m_parent = bridge;
     applyAccessibility();
     applyColors();
+    // The colours the highlights were last fitted to, before the toolbar takes the new ones.
+    const CodeTextBridgeCoordinator *toolbar = bridge.matchCoordinator;
+    const std::optional<std::pair<QColor, QColor>> fittedTo =
+        toolbar ? std::optional(
+                      std::pair{toolbar->defaultTextColor, toolbar->defaultHighlightPaperColor})
+                : std::nullopt;
     updateFormattingCoordinator();
 
     const QString shown = TextDocumentBridge::plainText(*m_textView->document());
@@ -156,6 +162,8 @@ void EditableCodeTextBridge::Coordinator::configure(const EditableCodeTextBridge
         m_appliedCodeTheme = bridge.codeTheme;
         applyCode(bridge.code);
     }
+    if (m_richTextMode && fittedTo)
+        retintHighlights(fittedTo->first, fittedTo->second);
     if (m_appliedFont != bridge.font) {
         m_appliedFont = bridge.font;
         applyShownFont();

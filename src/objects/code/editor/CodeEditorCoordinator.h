@@ -52,6 +52,8 @@ public:
     // Text blocks (CodeEditorCoordinator+RichText.cpp).
     void loadRichText(const QString &code);
     void persistRichText();
+    // Highlights fitted to other text or paper colours take the current ones', and are stored.
+    void retintHighlights(const QColor &fittedText, const QColor &fittedPaper);
 
     std::optional<ScrollAnchor> scrollAnchor() const { return m_scrollAnchor; }
     double appliedZoom() const { return m_appliedZoom; }

@@ -2,14 +2,13 @@
 
 #include "model/codeblocks/CodeBlockSearchState.h"
 #include "objects/code/search/CodeBlockSearchField.h"
-#include "objects/code/search/CodeBlockSearchResults.h"
+#include "objects/code/search/CodeBlockSearchResultsList.h"
 #include "widgets/pickers/PickerParts.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QListView>
 #include <QtWidgets/QStackedWidget>
 
 CodeBlockSearchPanel::CodeBlockSearchPanel(CodeBlockSearchState &state, QWidget *parent)
@@ -19,7 +18,7 @@ CodeBlockSearchPanel::CodeBlockSearchPanel(CodeBlockSearchState &state, QWidget 
     , m_clear(new PickerSymbolButton(QStringLiteral("xmark"), tr("Clear Search"), this))
     , m_results(new QStackedWidget(this))
     , m_message(new QLabel(this))
-    , m_list(new QListView(this))
+    , m_list(new CodeBlockSearchResultsList(state, this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(tr("Find in Code"));
@@ -56,11 +55,6 @@ CodeBlockSearchPanel::CodeBlockSearchPanel(CodeBlockSearchState &state, QWidget 
     m_message->setWordWrap(true);
     m_message->setContentsMargins(24, 0, 24, 0);
     m_message->setForegroundRole(QPalette::PlaceholderText);
-    m_list->setModel(new CodeBlockSearchResultsModel(state, m_list));
-    m_list->setItemDelegate(new CodeBlockSearchRowDelegate(m_list));
-    m_list->setUniformItemSizes(true);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->installEventFilter(this);
     m_results->addWidget(m_message);
     m_results->addWidget(m_list);
@@ -83,12 +77,6 @@ CodeBlockSearchPanel::CodeBlockSearchPanel(CodeBlockSearchState &state, QWidget 
                 if (current.isValid() && current.row() < m_state.matches().size())
                     m_state.setSelectedID(m_state.matches().id(current.row()));
             });
-    connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (index.row() >= m_state.matches().size())
-            return;
-        m_state.setSelectedID(m_state.matches().id(index.row()));
-        m_state.openSelection();
-    });
     showState();
     m_field->setFocus();
 }

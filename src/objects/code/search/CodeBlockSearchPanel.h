@@ -3,10 +3,10 @@
 #include <QtWidgets/QWidget>
 
 class CodeBlockSearchField;
+class CodeBlockSearchResultsList;
 class CodeBlockSearchState;
 class QAbstractButton;
 class QLabel;
-class QListView;
 class QStackedWidget;
 
 // The "Find in Code" window: a search field over the list of matching lines, or a short
@@ -24,7 +24,7 @@ public:
     explicit CodeBlockSearchPanel(CodeBlockSearchState &state, QWidget *parent = nullptr);
 
     CodeBlockSearchField *field() const { return m_field; }
-    QListView *list() const { return m_list; }
+    CodeBlockSearchResultsList *list() const { return m_list; }
     // The text shown instead of the list; empty while the list shows.
     QString message() const;
     QAbstractButton *clearButton() const { return m_clear; }
@@ -45,5 +45,5 @@ private:
     QAbstractButton *m_clear;
     QStackedWidget *m_results;
     QLabel *m_message;
-    QListView *m_list;
+    CodeBlockSearchResultsList *m_list;
 };

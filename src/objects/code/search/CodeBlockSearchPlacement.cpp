@@ -8,9 +8,10 @@ namespace {
 
 Point placed(const Rect &noteFrame, Size panelSize, const Rect &visibleFrame)
 {
-    double x = noteFrame.maxX() + gapBesideNote;
+    constexpr double besideNote = titleRailReach + gapBesideNote;
+    double x = noteFrame.maxX() + besideNote;
     if (x + panelSize.width > visibleFrame.maxX())
-        x = noteFrame.minX() - panelSize.width - gapBesideNote;
+        x = noteFrame.minX() - panelSize.width - besideNote;
     if (x < visibleFrame.minX())
         return {visibleFrame.midX() - panelSize.width / 2,
                 visibleFrame.midY() - panelSize.height / 2};

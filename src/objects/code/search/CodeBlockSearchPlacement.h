@@ -5,10 +5,14 @@
 #include <optional>
 
 // Where a new "Find in Code" panel opens, in the design's screen space (y upward) on client
-// sizes: beside its note window, right when it fits, else left, its top level with the note's;
-// centred on the screen when neither side has room.
+// sizes: beside its note window and clear of the note's title-controls rail, right when it
+// fits, else left, its top level with the note's; centred on the screen when neither side has
+// room.
 namespace CodeBlockSearchPlacement {
 
+// How far the note's title-controls rail reaches out beside either side of its note, at most:
+// the panel, level with the note's top where the rail shows, stays out of it.
+inline constexpr double titleRailReach = 45;
 inline constexpr double gapBesideNote = 14;
 inline constexpr double screenMargin = 8;
 

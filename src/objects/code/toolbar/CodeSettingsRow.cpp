@@ -3,8 +3,7 @@
 #include "objects/code/toolbar/CodeToolbarButtons.h"
 #include "objects/code/toolbar/CodeToolbarMenuButton.h"
 #include "objects/code/toolbar/CopyAllButton.h"
-
-#include <QtWidgets/QHBoxLayout>
+#include "widgets/layout/FlowLayout.h"
 
 CodeSettingsRow::CodeSettingsRow(CodeToolbarState &state, CodeTextBridgeCoordinator &coordinator,
                                  Scheduler &scheduler, QWidget *findBar, QWidget *parent)
@@ -13,9 +12,8 @@ CodeSettingsRow::CodeSettingsRow(CodeToolbarState &state, CodeTextBridgeCoordina
 {
     using CodeToolbarButtons::Setting;
     auto *controls = new QWidget(this);
-    auto *row = new QHBoxLayout(controls);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(controlSpacing);
+    // Too narrow for them side by side, the settings wrap rather than squeeze into each other.
+    auto *row = new FlowLayout(controlSpacing, lineSpacing, FlowRows::Alignment::center, controls);
     m_wrapLines = CodeToolbarButtons::settingToggle(Setting::WrapLines, state, controls);
     m_lineNumbers = CodeToolbarButtons::settingToggle(Setting::LineNumbers, state, controls);
     m_tabSize = CodeToolbarButtons::tabSizeMenuButton(state, controls);

@@ -11,7 +11,8 @@ class Scheduler;
 
 // A code block's toolbar row: the find bar, then the syntax language, Wrap Lines, Line
 // Numbers, the tab size, "Copy All", the theme and the more-actions menu. On one line while
-// that fits; else the find bar and the language over the rest.
+// that fits; else the find bar and the language over the rest, which go on to a further line
+// where even they do not fit side by side.
 class CodeSettingsRow : public CodeToolbarRow
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -51,7 +52,13 @@ QSize CodeToolbarRow::sizeHint() const
 
 QSize CodeToolbarRow::minimumSizeHint() const
 {
-    return QSize(m_controls->sizeHint().width(), QWidget::minimumSizeHint().height());
+    // The narrow arrangement's: the search field at its least beside its neighbour, over the
+    // group at its least (a group that wraps needs no more than its widest control).
+    const QMargins margins = contentsMargins();
+    const int firstLine = searchMinimumWidth + groupSpacing + m_lead->sizeHint().width();
+    return QSize(margins.left() + std::max(firstLine, m_controls->minimumSizeHint().width()) +
+                     margins.right(),
+                 QWidget::minimumSizeHint().height());
 }
 
 void CodeToolbarRow::resizeEvent(QResizeEvent *event)

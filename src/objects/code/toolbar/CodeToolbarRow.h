@@ -6,7 +6,8 @@ class QHBoxLayout;
 
 // A toolbar row of the block editor: a search field, one control beside it and a group of
 // controls. On one line while that fits, the search field taking what the others leave; else
-// the search field, kept between its narrow limits, and its neighbour over the group.
+// the search field, kept between its narrow limits, and its neighbour over the group, which may
+// wrap onto further lines when its layout can.
 class CodeToolbarRow : public QWidget
 {
     Q_OBJECT

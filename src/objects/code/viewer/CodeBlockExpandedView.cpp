@@ -83,8 +83,7 @@ bool CodeBlockExpandedView::canSaveNow() const
 void CodeBlockExpandedView::seed()
 {
     m_original = CodeBlockViewerState::normalizedForEditing(m_state->snippet());
-    if (m_state->adoptsOutsideChanges())
-        m_state->setBaseline(m_original);
+    m_state->setBaseline(m_original);
     showWorkingCopy(m_original);
 }
 
@@ -183,17 +182,10 @@ void CodeBlockExpandedView::settingChanged()
 
 void CodeBlockExpandedView::adoptOutsideChange()
 {
-    if (!m_state || m_cancelling)
+    // Set as the editor seeds; without one there is nothing to merge against.
+    if (!m_state || m_cancelling || !m_state->baseline())
         return;
     const CodeSnippet incoming = CodeBlockViewerState::normalizedForEditing(m_state->snippet());
-    if (!m_state->baseline()) {
-        // Without a baseline only a block nobody typed into follows the outside version.
-        if (!hasUnsavedChanges() && !m_state->hasPendingSave()) {
-            m_original = incoming;
-            showWorkingCopy(incoming);
-        }
-        return;
-    }
     CodeSnippet working = draftSnippet();
     CodeSnippet baseline = *m_state->baseline();
     CodeSnippet seeded = m_original;

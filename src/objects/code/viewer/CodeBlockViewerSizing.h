@@ -4,9 +4,10 @@
 
 #include <optional>
 
-// Where a block viewer sits and how large it is, in the design's screen space (y upward) on
-// client sizes: within fixed limits, within the visible frame of its screen less a margin, and
-// beside its note window.
+// Where a block viewer sits and how large it is, in the design's screen space (y upward):
+// within fixed limits, within the visible frame of its screen less a margin, and beside its
+// note window. The window passes its client size to the limits and its whole frame to the
+// placements.
 namespace CodeBlockViewerSizing {
 
 inline constexpr Size minimumSize{600, 490};

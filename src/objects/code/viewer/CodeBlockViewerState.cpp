@@ -11,12 +11,11 @@ bool committing = false;
 } // namespace
 
 CodeBlockViewerState::CodeBlockViewerState(const CodeSnippet &snippet, const CodeBlockTheme &theme,
-                                           bool adoptsOutsideChanges, SaveCallback onSave,
+                                           SaveCallback onSave,
                                            ApplyThemeToAllCallback onApplyThemeToAll,
                                            Scheduler &scheduler, QObject *parent)
     : QObject(parent), m_snippet(snippet), m_theme(theme), m_onSave(std::move(onSave)),
-      m_onApplyThemeToAll(std::move(onApplyThemeToAll)), m_scheduler(scheduler),
-      m_adoptsOutsideChanges(adoptsOutsideChanges)
+      m_onApplyThemeToAll(std::move(onApplyThemeToAll)), m_scheduler(scheduler)
 {}
 
 CodeBlockViewerState::~CodeBlockViewerState()

@@ -12,9 +12,10 @@ class Scheduler;
 
 // The model of one open block viewer: the block as its owner last delivered it, the note's block
 // colours and the callbacks back to the owner. Typing reaches the owner through a save 0.5 s
-// after the last edit; settings, Save and closing save at once. A viewer on a floating block
-// keeps a baseline, the outside version its edits started from, so that a save carries only
-// the fields the user changed and changes made elsewhere meanwhile survive it.
+// after the last edit; settings, Save and closing save at once. Once its editor has seeded, the
+// viewer keeps a baseline, the outside version its edits started from, so that a save carries
+// only the fields the user changed and changes made elsewhere meanwhile (the note's own Undo
+// among them) survive it.
 class CodeBlockViewerState final : public QObject
 {
     Q_OBJECT
@@ -27,9 +28,8 @@ public:
     using ApplyThemeToAllCallback = std::function<void(CodeThemePreset)>;
 
     CodeBlockViewerState(const CodeSnippet &snippet, const CodeBlockTheme &theme,
-                         bool adoptsOutsideChanges, SaveCallback onSave,
-                         ApplyThemeToAllCallback onApplyThemeToAll, Scheduler &scheduler,
-                         QObject *parent = nullptr);
+                         SaveCallback onSave, ApplyThemeToAllCallback onApplyThemeToAll,
+                         Scheduler &scheduler, QObject *parent = nullptr);
     ~CodeBlockViewerState() override;
 
     const CodeSnippet &snippet() const { return m_snippet; }
@@ -43,7 +43,6 @@ public:
     {
         m_onApplyThemeToAll = std::move(callback);
     }
-    bool adoptsOutsideChanges() const { return m_adoptsOutsideChanges; }
     const std::optional<CodeSnippet> &baseline() const { return m_baseline; }
     void setBaseline(std::optional<CodeSnippet> baseline) { m_baseline = std::move(baseline); }
     bool hasPendingSave() const { return m_pendingSnippet.has_value(); }
@@ -94,6 +93,5 @@ private:
     Scheduler &m_scheduler;
     std::optional<CodeSnippet> m_pendingSnippet;
     ScheduledWork m_pendingSaveWork;
-    const bool m_adoptsOutsideChanges;
     std::optional<CodeSnippet> m_baseline;
 };

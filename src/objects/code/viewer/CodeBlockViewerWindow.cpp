@@ -10,8 +10,10 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/ShortcutKeyCharacter.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMoveEvent>
 #include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -37,13 +39,11 @@ constexpr Qt::KeyboardModifiers viewerChordModifiers =
 } // namespace
 
 CodeBlockViewerWindow::CodeBlockViewerWindow(const CodeSnippet &snippet,
-                                             const CodeBlockTheme &theme,
-                                             bool adoptsOutsideChanges, Callbacks callbacks,
+                                             const CodeBlockTheme &theme, Callbacks callbacks,
                                              Scheduler &scheduler,
                                              CodeViewerThemeDefaults themeDefaults)
     : QWidget(nullptr, Qt::Tool), m_snippetID(snippet.id),
-      m_state(new CodeBlockViewerState(snippet, theme, adoptsOutsideChanges,
-                                       std::move(callbacks.save),
+      m_state(new CodeBlockViewerState(snippet, theme, std::move(callbacks.save),
                                        std::move(callbacks.applyThemeToAll), scheduler, this)),
       m_scheduler(scheduler), m_themeDefaults(themeDefaults)
 {
@@ -69,15 +69,19 @@ void CodeBlockViewerWindow::followKindOfBlock()
     const bool textBlock = m_state->snippet().isTextBlock();
     if (m_content && m_content->isTextBlock() == textBlock)
         return;
+    if (m_content) {
+        // The old editor's working copy was of the other kind: nothing of it is saved, and it
+        // hears the state no more; the new editor seeds its own baseline.
+        m_state->disconnect(m_content);
+        m_state->cancelPendingSave();
+        m_state->setBaseline(std::nullopt);
+    }
     const QPointer<CodeBlockViewerWindow> weak(this);
     auto *content = new CodeBlockExpandedView(*m_state, m_scheduler, m_themeDefaults, [weak] {
         if (weak)
             weak->close();
     }, this);
     if (m_content) {
-        // The old editor's working copy was of the other kind: nothing of it is saved.
-        m_state->cancelPendingSave();
-        m_state->setBaseline(std::nullopt);
         layout()->replaceWidget(m_content, content);
         m_content->deleteLater();
         m_content->hide();
@@ -144,46 +148,90 @@ void CodeBlockViewerWindow::applyAppearance()
     setAutoFillBackground(true);
 }
 
+QSize CodeBlockViewerWindow::decoration() const
+{
+    return frameGeometry().size() - size();
+}
+
 void CodeBlockViewerWindow::applyScreenLimits(const QScreen &screen)
 {
     m_isApplyingScreenFit = true;
-    const Rect visible = ScreenSpace::visibleFrameOf(screen);
-    setMaximumSize(CodeBlockViewerSizing::largestSize(visible).toQSizeF().toSize());
+    // The limits hold for the whole window: its client area has the room its frame leaves.
+    Rect room = ScreenSpace::visibleFrameOf(screen);
+    room.size.width -= decoration().width();
+    room.size.height -= decoration().height();
+    setMaximumSize(CodeBlockViewerSizing::largestSize(room).toQSizeF().toSize());
     const QSize fitted =
-        CodeBlockViewerSizing::clampedSize(Size::from(QSizeF(size())), visible).toQSizeF().toSize();
+        CodeBlockViewerSizing::clampedSize(Size::from(QSizeF(size())), room).toQSizeF().toSize();
     // Qt's y grows downward: keeping the top edge is keeping the position.
     if (fitted != size())
         resize(fitted);
     m_isApplyingScreenFit = false;
 }
 
+Size CodeBlockViewerWindow::frameSize() const
+{
+    return Size::from(QSizeF(frameGeometry().size()));
+}
+
 void CodeBlockViewerWindow::moveToDesignOrigin(double x, double y)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
-    // The design's origin is the bottom-left corner; Qt places the top-left one.
-    const QRectF global = ScreenSpace::toQt(Rect(x, y, width(), height()));
+    // The design's origin is the bottom-left corner; Qt places the top-left one, of the frame.
+    const QRectF global = ScreenSpace::toQt(Rect(Point{x, y}, frameSize()));
     move(global.topLeft().toPoint());
 }
 
+void CodeBlockViewerWindow::place(std::function<void()> placement)
+{
+    placement();
+    // The window manager frames a window only once it is shown: until then its frame is
+    // unknown, and the placement runs again when the frame appears.
+    m_pendingPlacement = decoration().isEmpty() ? std::move(placement) : nullptr;
+}
+
+void CodeBlockViewerWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!m_pendingPlacement || decoration().isEmpty())
+        return;
+    // Not from within the move: placing moves the window again.
+    QTimer::singleShot(0, this, [this] {
+        if (auto placement = std::exchange(m_pendingPlacement, nullptr))
+            placement();
+    });
+}
+
 void CodeBlockViewerWindow::fitToScreen(const QWidget *noteWindow)
+{
+    place([this, note = QPointer<const QWidget>(noteWindow)] { fitBeside(note); });
+}
+
+void CodeBlockViewerWindow::fitBeside(const QWidget *noteWindow)
 {
     QScreen *screen = noteWindow ? noteWindow->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!noteWindow || !screen) {
         if (screen)
-            move(screen->availableGeometry().center() - rect().center());
+            move(screen->availableGeometry().center() -
+                 QRect(QPoint(), frameGeometry().size()).center());
         return;
     }
     applyScreenLimits(*screen);
     const Rect anchor = ScreenSpace::fromQt(QRectF(noteWindow->geometry()));
-    const Point origin = CodeBlockViewerSizing::originBeside(
-        anchor, Size::from(QSizeF(size())), ScreenSpace::visibleFrameOf(*screen));
+    const Point origin = CodeBlockViewerSizing::originBeside(anchor, frameSize(),
+                                                             ScreenSpace::visibleFrameOf(*screen));
     moveToDesignOrigin(origin.x, origin.y);
 }
 
 void CodeBlockViewerWindow::position(const QRect &globalRect)
+{
+    place([this, globalRect] { centreOn(globalRect); });
+}
+
+void CodeBlockViewerWindow::centreOn(const QRect &globalRect)
 {
     QScreen *screen = nullptr;
     for (QScreen *candidate : QGuiApplication::screens())
@@ -197,8 +245,7 @@ void CodeBlockViewerWindow::position(const QRect &globalRect)
         return;
     applyScreenLimits(*screen);
     const Point origin = CodeBlockViewerSizing::originCentredOn(
-        ScreenSpace::fromQt(QRectF(globalRect)), Size::from(QSizeF(size())),
-        ScreenSpace::visibleFrameOf(*screen));
+        ScreenSpace::fromQt(QRectF(globalRect)), frameSize(), ScreenSpace::visibleFrameOf(*screen));
     moveToDesignOrigin(origin.x, origin.y);
 }
 

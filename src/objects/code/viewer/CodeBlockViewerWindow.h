@@ -7,6 +7,7 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
+#include <functional>
 
 class CodeBlockExpandedView;
 class QLineEdit;
@@ -31,7 +32,7 @@ public:
 
     // Neither shown, placed nor registered.
     CodeBlockViewerWindow(const CodeSnippet &snippet, const CodeBlockTheme &theme,
-                          bool adoptsOutsideChanges, Callbacks callbacks, Scheduler &scheduler,
+                          Callbacks callbacks, Scheduler &scheduler,
                           CodeViewerThemeDefaults themeDefaults = {});
     ~CodeBlockViewerWindow() override;
 
@@ -62,6 +63,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void applyAppearance();
@@ -69,7 +71,16 @@ private:
     void followKindOfBlock();
     // Holds the window to its screen's visible frame; not a size the user gave.
     void applyScreenLimits(const QScreen &screen);
+    // What the window manager's frame adds to the client area; empty while it is unframed.
+    QSize decoration() const;
+    // The whole window, frame included: what is placed on the screen.
+    Size frameSize() const;
+    // Puts the frame's bottom-left corner at the design's point.
     void moveToDesignOrigin(double x, double y);
+    // Runs a placement now, and again once the window has its frame.
+    void place(std::function<void()> placement);
+    void fitBeside(const QWidget *noteWindow);
+    void centreOn(const QRect &globalRect);
 
     QUuid m_snippetID;
     CodeBlockViewerState *m_state;
@@ -80,4 +91,5 @@ private:
     int m_ownedKey = 0;
     bool m_isApplyingScreenFit = false;
     bool m_closed = false;
+    std::function<void()> m_pendingPlacement;
 };

@@ -43,10 +43,9 @@ CodeBlockViewerWindow &present(OpenRequest request, Scheduler &scheduler)
     if (window) {
         window->configure(request.snippet, request.theme, std::move(request.callbacks));
     } else {
-        const bool floating = bool(request.floatingBlockOnScreen);
-        window = new CodeBlockViewerWindow(request.snippet, request.theme, floating,
-                                           std::move(request.callbacks), scheduler,
-                                           request.themeDefaults);
+        window =
+            new CodeBlockViewerWindow(request.snippet, request.theme, std::move(request.callbacks),
+                                      scheduler, request.themeDefaults);
         registry().viewers.insert(request.snippet.id, window);
         if (request.owner) {
             // What the viewer still held was flushed as the note window was torn down.
@@ -54,7 +53,7 @@ CodeBlockViewerWindow &present(OpenRequest request, Scheduler &scheduler)
                              &CodeBlockViewerWindow::abandon);
         }
         const std::optional<QRect> blockRect =
-            floating ? request.floatingBlockOnScreen() : std::nullopt;
+            request.floatingBlockOnScreen ? request.floatingBlockOnScreen() : std::nullopt;
         if (blockRect)
             window->position(*blockRect);
         else

@@ -25,8 +25,7 @@ struct OpenRequest
     const QWidget *noteWindow = nullptr;
     // The owner of the block: its viewer closes when it goes.
     QObject *owner = nullptr;
-    // A floating block's rectangle on screen; a new viewer opens centred on it. Floating blocks
-    // are owned by the note and follow changes made elsewhere, so their viewers merge.
+    // A floating block's rectangle on screen; a new viewer opens centred on it.
     std::function<std::optional<QRect>()> floatingBlockOnScreen;
     // Which theme new blocks of the block's kind take, for the theme menu.
     CodeViewerThemeDefaults themeDefaults;

@@ -39,6 +39,16 @@ void NoteWindowManager::hideNoteTitleRail(const QUuid &noteID)
         owner->hideRail(true);
 }
 
+std::optional<StackWindowServices::ShownTitleRail> NoteWindowManager::shownTitleRail() const
+{
+    const TitleRailCoordinator *owner = m_titleRailHub ? m_titleRailHub->activeOwner() : nullptr;
+    if (!owner || !owner->isShown())
+        return std::nullopt;
+    // Where it comes to rest, not where its reveal slides it from.
+    const Rect frame = owner->restFrame() == Rect() ? owner->panelFrame() : owner->restFrame();
+    return ShownTitleRail{owner->noteID(), frame};
+}
+
 void NoteWindowManager::endNoteFloatingObjectEditing(const QUuid &noteID)
 {
     finishFloatingObjectEdits(noteID, true, false);

@@ -2,9 +2,13 @@
 #include "library/fullpicture/GridScrollLiveState.h"
 #include "library/fullpicture/view/FanCardStage.h"
 #include "model/fan/FanCardScrollModel.h"
+#include "widgets/fan/cards/FanCardFace.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPolygon>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsProxyWidget>
 
 // The fan under the wheel and the trackpad: sideways steps the centred card, up and down
 // scrolls its body, a swipe locks to one axis, and pushing past either end stretches the row.
@@ -327,4 +331,62 @@ TEST_F(FullPictureScrollTest, TheWheelReachesTheFanOnlyWhileItIsUp)
     QWheelEvent again = scrollTestQtWheel({}, {-240, 0}, Qt::NoScrollPhase);
     QApplication::sendEvent(&view, &again);
     EXPECT_EQ(view.fanScrollGesture().accumulatedX, 0);
+}
+
+// The cards beside the centred one keep their long bodies inside their paper when a wheel turn
+// over the centred card repaints the fan: below each paper's lowest edge, in its shadow, no
+// text is drawn.
+TEST_F(FullPictureScrollTest, AWheelTurnLeavesTheBodiesBesideItInsideTheirCards)
+{
+    QString body;
+    for (int line = 0; line < 60; ++line)
+        body += QStringLiteral("line %1 of a long body\n").arg(line);
+    notes = fanTestNotes(3);
+    for (NotePreview &note : notes) {
+        note.bodyPreview = body;
+        note.topHex = QStringLiteral("F8F0A0");
+        note.bottomHex = QStringLiteral("F0E080");
+        note.textHex = QStringLiteral("000000");
+    }
+    callbacks.fanFullPreviewProvider = [&body](const QUuid &id) {
+        FanFullPreview preview;
+        preview.noteID = id;
+        preview.body = body;
+        return std::optional(preview);
+    };
+    FullPictureView &view = appeared(1);
+    state->hostPanel = &panel;
+    view.show();
+    const auto settle = [this] {
+        for (int turn = 0; turn < 20; ++turn) {
+            QApplication::processEvents();
+            scheduler.advanceSeconds(0.05);
+        }
+    };
+    // Dark pixels in the strip under the lowest edge of each card beside the centre.
+    const auto textUnderNeighbours = [&view] {
+        const QImage shot = view.grab().toImage();
+        const FanCardStage &stage = view.cardStage();
+        int dark = 0;
+        for (FanCardSlot *slot : stage.cards()) {
+            if (slot->inputs().distance == 0)
+                continue;
+            FanCardFace &face = slot->face();
+            const QPolygon paper = stage.mapFromScene(
+                face.graphicsProxyWidget()->mapToScene(face.cardRect()));
+            const QRect edge =
+                paper.boundingRect().translated(stage.viewport()->mapTo(&view, QPoint()));
+            for (int y = edge.bottom() + 4; y < edge.bottom() + 28; ++y)
+                for (int x = edge.left(); x <= edge.right(); ++x)
+                    dark += shot.valid(x, y) && qGray(shot.pixel(x, y)) < 110;
+        }
+        return dark;
+    };
+    settle();
+    ASSERT_EQ(textUnderNeighbours(), 0);
+
+    ASSERT_TRUE(scroll(scrollTestWheel(0, -1)));
+    settle();
+    EXPECT_TRUE(view.fanCardEngaged());
+    EXPECT_EQ(textUnderNeighbours(), 0);
 }

@@ -1,4 +1,5 @@
 #include "StackMembersFixture.h"
+#include "library/list/LibraryPointerEventState.h"
 #include "library/stacks/StackLibraryThumbnail.h"
 
 #include <QtGui/QAccessible>
@@ -14,6 +15,16 @@
 class StackMemberListTest : public StackMembersFixture
 {
 protected:
+    void SetUp() override
+    {
+        StackMembersFixture::SetUp();
+        // A press another test made in a library window is the program's last one, and its
+        // keys count for a click until the double-click interval and a quarter second have
+        // passed: the rows' clicks here would take them for their own.
+        ASSERT_TRUE(processEventsUntil(
+            [] { return !LibraryPointerEventState::shared().resolvedClickModifiers(); }));
+    }
+
     void tap(int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::mouseClick(&row(index), Qt::LeftButton, modifiers, row(index).rect().center());

@@ -115,3 +115,38 @@ TEST(ActionRailPlacementTest, TheTopFollowsThePileInsideTheVisibleFrame)
                   c.expectedY)
             << c.what;
 }
+
+// A note's title rail beside the pile: the stack's rail moves out just clear of it, on either
+// side, to the whole point past it, and moves where it fades out from only while it keeps its
+// side.
+TEST(ActionRailPlacementTest, ARailMovesOutJustClearOfATitleRailItMeets)
+{
+    const Rect left{454.5, 339, 40, 160};
+    const Rect right{805.5, 339, 40, 160};
+    const struct
+    {
+        Rect rail;
+        bool onLeft;
+        Rect titleRail;
+        double expected;
+        const char *what;
+    } cases[] = {
+        {left, true, {455.75, 374.5, 46, 121.5}, 39.5, "over the title rail on the left"},
+        {right, false, {798.25, 374.5, 46, 121.5}, 39.5, "over the title rail on the right"},
+        {left, true, {455.75, 100, 46, 121.5}, 0, "the title rail lower down"},
+        {left, true, {805.5, 374.5, 46, 121.5}, 0, "the title rail on the other side"},
+    };
+    for (const auto &c : cases) {
+        const double distance = ActionRailPlacement::clearance(c.rail, c.onLeft, c.titleRail);
+        EXPECT_DOUBLE_EQ(distance, c.expected) << c.what;
+        const ActionRailPlacement::Placement moved =
+            ActionRailPlacement::movedOutward({c.rail, c.onLeft, c.rail}, distance);
+        EXPECT_FALSE(moved.frame.intersects(c.titleRail)) << c.what;
+        EXPECT_EQ(moved.shownSideFrame, moved.frame) << c.what;
+    }
+    const Rect otherSide = right;
+    const ActionRailPlacement::Placement changing =
+        ActionRailPlacement::movedOutward({left, true, otherSide}, 20);
+    EXPECT_EQ(changing.frame, left.offsetBy(-20, 0));
+    EXPECT_EQ(changing.shownSideFrame, otherSide) << "it fades out from where it stands";
+}

@@ -5,6 +5,7 @@
 #include "objects/code/search/CodeBlockSearchController.h"
 #include "objects/code/search/CodeBlockSearchField.h"
 #include "objects/code/search/CodeBlockSearchPanel.h"
+#include "objects/code/search/CodeBlockSearchResultsList.h"
 
 #include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>
@@ -93,6 +94,42 @@ TEST(CodeBlockSearchPanelTest, KeysInTheFieldActOnTheList)
     QTest::keyClick(panel.field(), Qt::Key_Escape);
     EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(closed.size(), 1);
+}
+
+TEST(CodeBlockSearchPanelTest, EveryRowOffersScreenReadersToOpenItsBlock)
+{
+    CodeBlockSearchState state;
+    state.setSnippets({snippet(QStringLiteral("a1\na2\na3"))});
+    CodeBlockSearchPanel panel(state);
+    QSignalSpy picked(&state, &CodeBlockSearchState::pickRequested);
+    panel.show();
+    QTest::keyClicks(panel.field(), QStringLiteral("a"));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(panel.list());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 3);
+    QAccessibleInterface *row = list->child(2);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->parent(), list);
+    EXPECT_EQ(list->indexOfChild(row), 2);
+    EXPECT_TRUE(row->text(QAccessible::Name).endsWith(QStringLiteral("line 3, a3")))
+        << row->text(QAccessible::Name).toStdString();
+    EXPECT_EQ(row->text(QAccessible::Description), QStringLiteral("Opens this code block"));
+    QAccessibleActionInterface *actions = row->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList{QStringLiteral("Open Code Block")});
+
+    actions->doAction(QStringLiteral("Open Code Block"));
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked[0][0].value<CodeBlockSearchMatch>().lineNumber, 3);
+    EXPECT_EQ(state.selectedIndex(), 2);
+    EXPECT_TRUE(row->state().selected);
+
+    QTest::keyClicks(panel.field(), QStringLiteral("3"));
+    ASSERT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0), row) << "the element stays with its hit";
+    EXPECT_EQ(list->indexOfChild(row), 0);
 }
 
 TEST(CodeBlockSearchControllerTest, OpensTheHitSelectedAndFollowsTheNote)

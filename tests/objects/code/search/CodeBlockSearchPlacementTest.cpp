@@ -23,18 +23,19 @@ TEST(CodeBlockSearchPlacementTest, BesideTheNoteOrCentred)
     const Rect screen(0, 0, 1440, 875);
     const Size panel{360, 320};
     const PlacementCase cases[] = {
-        {"right of the note, tops level", Rect(100, 300, 300, 400), panel, screen, {414, 380}},
-        {"no room on the right: left", Rect(1000, 300, 300, 400), panel, screen, {626, 380}},
-        {"right edge exactly reached stays right", Rect(700, 300, 366, 400), panel, screen,
+        {"right of the note past its rail, tops level", Rect(100, 300, 300, 400), panel, screen,
+         {459, 380}},
+        {"no room on the right: left", Rect(1000, 300, 300, 400), panel, screen, {581, 380}},
+        {"right edge exactly reached stays right", Rect(700, 300, 321, 400), panel, screen,
          {1080, 380}},
         {"no room on either side: centred", Rect(50, 100, 1300, 600), panel, screen,
          {540, 277.5}},
-        {"note above the screen's top", Rect(100, 500, 300, 400), panel, screen, {414, 547}},
-        {"note below the screen's bottom", Rect(100, -200, 300, 400), panel, screen, {414, 8}},
+        {"note above the screen's top", Rect(100, 500, 300, 400), panel, screen, {459, 547}},
+        {"note below the screen's bottom", Rect(100, -200, 300, 400), panel, screen, {459, 8}},
         {"panel taller than the screen keeps its top on it", Rect(100, 0, 300, 300), panel,
-         Rect(0, 0, 1440, 300), {414, -28}},
+         Rect(0, 0, 1440, 300), {459, -28}},
         {"a second screen to the right", Rect(2000, 200, 400, 500), panel,
-         Rect(1440, 0, 1920, 1080), {2414, 380}},
+         Rect(1440, 0, 1920, 1080), {2459, 380}},
     };
     for (const PlacementCase &c : cases)
         EXPECT_EQ(originBeside(c.note, c.panel, c.visible), c.origin) << c.what;

@@ -3,9 +3,11 @@
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/search/CodeBlockFindBar.h"
+#include "objects/code/toolbar/CodeEditorFooter.h"
 #include "objects/code/toolbar/CodeSettingsRow.h"
 #include "objects/code/toolbar/CodeToolbarMenuButton.h"
 #include "objects/code/toolbar/CodeToolbarState.h"
+#include "objects/code/toolbar/CopyAllButton.h"
 #include "objects/code/viewer/CodeBlockExpandedHeader.h"
 #include "objects/code/viewer/CodeBlockExpandedView.h"
 #include "objects/code/viewer/CodeBlockViewerState.h"
@@ -22,6 +24,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTextEdit>
@@ -56,7 +59,7 @@ struct Editor
 
     explicit Editor(const CodeSnippet &snippet, bool canSave = true,
                     CodeViewerThemeDefaults defaults = {})
-        : state(snippet, {}, false,
+        : state(snippet, {},
                 canSave ? CodeBlockViewerState::SaveCallback(
                               [this](const CodeSnippet &s) { saves.append(s); })
                         : nullptr,
@@ -127,10 +130,10 @@ TEST(CodeBlockExpandedViewTest, SaveIsDimmedWithoutChangesYetSavesAndCloses)
 
     const qsizetype before = e.saves.size();
     e.view.header()->saveButton()->click();
-    EXPECT_EQ(e.saves.size(), before + 1) << "pressing Save without changes still saves";
-    EXPECT_EQ(e.dismissed, 1);
+    EXPECT_EQ(e.dismissed, 1) << "pressing Save without changes still closes";
+    EXPECT_EQ(e.saves.size(), before) << "the block already holds every change";
     e.view.finish();
-    EXPECT_EQ(e.saves.size(), before + 1) << "closing after Save saves nothing more";
+    EXPECT_EQ(e.saves.size(), before) << "closing after Save saves nothing more";
 }
 
 TEST(CodeBlockExpandedViewTest, ATextBlockCountsItsTitleAndTextButNotCodeSettings)
@@ -252,5 +255,48 @@ TEST(CodeBlockExpandedViewTest, WindowKeysReachTheEditorAheadOfTheTextView)
             << "only the exact chord";
         window.close();
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// At the window's least width every control of a code block's settings keeps its size, side by
+// side without overlapping, inside the window.
+TEST(CodeBlockExpandedViewTest, AtTheLeastWidthTheCodeSettingsStayApart)
+{
+    ManualScheduler scheduler;
+    QList<CodeSnippet> saves;
+    CodeBlockViewerWindow &window = openViewer(codeBlock(), scheduler, saves);
+    window.resize(window.minimumSize());
+    auto *row = static_cast<CodeSettingsRow *>(window.content()->toolbarRow());
+    const QList<QWidget *> controls = {row->wrapLinesButton(),   row->lineNumbersButton(),
+                                       row->tabSizeMenuButton(), row->copyAllButton(),
+                                       row->themeButton(),       row->moreActionsButton()};
+    const QWidget *area = window.content()->editorArea();
+    const auto placedIn = [&window](const QWidget *widget) {
+        return QRect(widget->mapTo(&window, QPoint()), widget->size());
+    };
+    const auto lowestControl = [&] {
+        int bottom = 0;
+        for (const QWidget *control : controls)
+            bottom = std::max(bottom, placedIn(control).bottom());
+        return bottom;
+    };
+    // The row grows for a wrapped line once the window's layout has taken its new height.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !row->isWide() && placedIn(area).top() > lowestControl();
+    })) << "the code starts at " << placedIn(area).top() << ", the settings end at "
+        << lowestControl();
+    QList<QRect> placed;
+    for (QWidget *control : controls) {
+        const QRect at = placedIn(control);
+        EXPECT_EQ(control->size(), control->sizeHint()) << control->accessibleName().toStdString();
+        EXPECT_TRUE(window.rect().contains(at)) << control->accessibleName().toStdString();
+        for (const QRect &other : std::as_const(placed))
+            EXPECT_FALSE(at.intersects(other)) << control->accessibleName().toStdString();
+        placed.append(at);
+    }
+    EXPECT_GT(area->height(), 100) << "the code keeps its room";
+    const QWidget *footer = window.content()->footer();
+    EXPECT_TRUE(window.rect().contains(placedIn(footer)));
+    window.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -29,8 +29,7 @@ TEST(CodeBlockViewerStateTest, OnlyTheLastEditOfABurstIsSavedHalfASecondAfterIt)
 {
     ManualScheduler scheduler;
     Saves saves;
-    CodeBlockViewerState state(block(u"T"_qs, u"a"_qs), {}, false, saves.callback(), {},
-                               scheduler);
+    CodeBlockViewerState state(block(u"T"_qs, u"a"_qs), {}, saves.callback(), {}, scheduler);
     state.scheduleSave(block(u"T"_qs, u"first"_qs));
     scheduler.advanceSeconds(0.3);
     state.scheduleSave(block(u"T"_qs, u"second"_qs));
@@ -48,8 +47,7 @@ TEST(CodeBlockViewerStateTest, WithABaselineASaveCarriesOnlyWhatTheUserChanged)
     ManualScheduler scheduler;
     Saves saves;
     // base {A, X}, current {B, X}, edited {A, Y} -> {B, Y}
-    CodeBlockViewerState state(block(u"B"_qs, u"X"_qs), {}, true, saves.callback(), {},
-                               scheduler);
+    CodeBlockViewerState state(block(u"B"_qs, u"X"_qs), {}, saves.callback(), {}, scheduler);
     state.setBaseline(block(u"A"_qs, u"X"_qs));
     const auto saved = state.save(block(u"A"_qs, u"Y"_qs));
     ASSERT_TRUE(saved);
@@ -67,8 +65,7 @@ TEST(CodeBlockViewerStateTest, CommitPutsBackOnlyTheFieldsTheUserChanged)
 {
     ManualScheduler scheduler;
     Saves saves;
-    CodeBlockViewerState plain(block(u"A"_qs, u"X"_qs), {}, false, saves.callback(), {},
-                               scheduler);
+    CodeBlockViewerState plain(block(u"A"_qs, u"X"_qs), {}, saves.callback(), {}, scheduler);
     bool committingSeen = false;
     plain.setOnSave([&](const CodeSnippet &s) {
         committingSeen = CodeBlockViewerState::isCommitting();
@@ -79,8 +76,7 @@ TEST(CodeBlockViewerStateTest, CommitPutsBackOnlyTheFieldsTheUserChanged)
     EXPECT_TRUE(committingSeen);
     EXPECT_FALSE(CodeBlockViewerState::isCommitting());
 
-    CodeBlockViewerState merging(block(u"B"_qs, u"Y"_qs), {}, true, saves.callback(), {},
-                                 scheduler);
+    CodeBlockViewerState merging(block(u"B"_qs, u"Y"_qs), {}, saves.callback(), {}, scheduler);
     merging.setBaseline(block(u"A"_qs, u"X"_qs));
     // The user typed Y over X; the title changed elsewhere to B.
     merging.commit(block(u"A"_qs, u"X"_qs), block(u"A"_qs, u"Y"_qs));

@@ -4,6 +4,8 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -25,9 +27,10 @@ struct Viewers
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    CodeBlockViewerWindow &open(const QString &code)
+    CodeBlockViewerWindow &open(const QString &code, const QWidget *noteWindow = nullptr)
     {
         CodeBlockViewers::OpenRequest request;
+        request.noteWindow = noteWindow;
         request.snippet.id = QUuid::createUuid();
         request.snippet.code = code;
         request.theme.headerHex = u"1E1E2E"_qs;
@@ -100,6 +103,25 @@ TEST(CodeBlockViewersTest, TheLastSizeReachesThePreferencesWhenAViewerCloses)
     EXPECT_EQ(CodeBlockViewers::preferredContentSize(), (Size{1000, 700}));
     window.close();
     EXPECT_EQ(f.open(u"y"_qs).size(), QSize(1000, 700));
+}
+
+// The window manager's frame counts: the whole window, not only its client area, stays on the
+// screen, also when the frame is added only as the window shows.
+TEST(CodeBlockViewersTest, AViewerBesideANoteAtTheFootOfTheScreenStaysOnItFrameAndAll)
+{
+    Viewers f;
+    QWidget note(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    note.setGeometry(screen.left() + 20, screen.bottom() - 150, 200, 140);
+    note.show();
+    CodeBlockViewerWindow &window = f.open(u"x"_qs, &note);
+    const auto framedAtTheFoot = [&] {
+        return window.frameGeometry().size() != window.size() &&
+               window.frameGeometry().bottom() == screen.bottom();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(framedAtTheFoot))
+        << "frame " << window.frameGeometry().bottom() << ", screen " << screen.bottom();
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
 }
 
 TEST(CodeBlockViewersTest, CtrlSSavesWithCapsLockAndNotWithAlt)

@@ -339,6 +339,7 @@ TEST(ImageExportTest, QuickLookShowsAnUncroppedImagesStoredFileAndNothingWithout
 {
     ImageFixture f;
     FloatingImage image = f.storedImage(ImageFixture::halves({40, 20}), "PNG", "png");
+    image.caption = QStringLiteral("Sunset");
     f.images().reload({image});
     const auto panelShows = [] {
         const PreviewPanel *panel = PreviewPanel::existing();
@@ -353,6 +354,8 @@ TEST(ImageExportTest, QuickLookShowsAnUncroppedImagesStoredFileAndNothingWithout
     ASSERT_TRUE(f.view->openQuickLook());
     ASSERT_TRUE(panelShows());
     EXPECT_EQ(PreviewPanel::existing()->currentFile(), stored);
+    EXPECT_EQ(PreviewPanel::existing()->windowTitle(), QStringLiteral("Sunset.png"))
+        << "its name, not the stored file's";
     PreviewPanel::existing()->close();
     EXPECT_TRUE(QFileInfo::exists(stored)) << "only a cropped file goes with the preview";
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "PrivateBus.h"
+#include "TestSupport.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtDBus/QDBusConnectionInterface>
+#include <signal.h>
+
+// gnome-keyring on a bus of its own, with an unlocked login keyring in a temporary home; the
+// test process's keyring calls go to it. The Secret Service library keeps its first bus for the
+// whole process: one keyring per test program, made before the first keyring call.
+class PrivateKeyring
+{
+public:
+    PrivateKeyring()
+    {
+        using namespace Qt::StringLiterals;
+        if (!m_bus.isRunning() || !m_home.isValid())
+            return;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_bus.address());
+        environment.insert(u"HOME"_s, m_home.path());
+        environment.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
+        environment.insert(u"XDG_RUNTIME_DIR"_s, m_home.path());
+        m_daemon.setProcessEnvironment(environment);
+        m_daemon.start(u"gnome-keyring-daemon"_s,
+                       {u"--foreground"_s, u"--unlock"_s, u"--components=secrets"_s});
+        if (!m_daemon.waitForStarted(5000))
+            return;
+        m_daemon.write("test-password");
+        m_daemon.closeWriteChannel();
+        m_running = processEventsUntil([this] {
+            return m_bus.client()
+                .interface()
+                ->isServiceRegistered(u"org.freedesktop.secrets"_s)
+                .value();
+        });
+        if (m_running) {
+            m_desktopBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
+        }
+    }
+    ~PrivateKeyring()
+    {
+        m_daemon.kill();
+        m_daemon.waitForFinished(5000);
+        if (!m_running)
+            return;
+        if (m_desktopBus.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_desktopBus);
+    }
+
+    bool isRunning() const { return m_running; }
+
+    // Stopped, the daemon keeps its name on the bus and answers nothing: requests wait, as they
+    // do for a keyring that hangs, until it goes on.
+    bool stop() { return signal(SIGSTOP); }
+    bool goOn() { return signal(SIGCONT); }
+
+private:
+    bool signal(int number)
+    {
+        return m_running && ::kill(pid_t(m_daemon.processId()), number) == 0;
+    }
+
+    PrivateBus m_bus;
+    QTemporaryDir m_home;
+    QProcess m_daemon;
+    QByteArray m_desktopBus;
+    bool m_running = false;
+};
