@@ -12,6 +12,7 @@
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/StatusItem.h"
 #include "app/menus/WindowManagerMenuSource.h"
+#include "capture/keywords/KeywordPopoverPresenter.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "library/attachments/GridAudioPlaybackController.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
@@ -28,6 +29,7 @@
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LaunchAtLogin.h"
 #include "platform/desktop/LinkOpener.h"
+#include "platform/input/GlobalPressMonitor.h"
 #include "platform/phone/KdeConnectPhoneMessenger.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/MemoryPressureMonitor.h"
@@ -42,6 +44,8 @@
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "store/keywords/KeywordIndexBuildRunner.h"
 #include "store/keywords/KeywordIndexService.h"
+#include "windows/keywords/KeywordRemovalUndo.h"
+#include "windows/keywords/KeywordWindowServices.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDir>
@@ -215,6 +219,7 @@ void AppDelegate::startNotes()
                                                           std::move(shell));
     connect(m_windowManager.get(), &NoteWindowManager::alertRequested, m_alerts,
             &AlertPresenter::present);
+    installKeywords();
     if (!m_folders.state.isEmpty())
         m_windowManager->voiceMemoRescueFolder =
             QDir(m_folders.state).filePath(QStringLiteral("Voice Memos"));
@@ -247,6 +252,19 @@ void AppDelegate::startNotes()
     FullPictureThumbnailCache::shared().setAttachmentFolder(m_store->paths().attachments);
     m_windowManager->startMemoryPressureMonitoring(std::make_unique<MemoryPressureMonitor>(
         MemoryPressureMonitor::Paths::system(), Scheduler::main()));
+}
+
+void AppDelegate::installKeywords()
+{
+    m_keywordRemovalUndo = std::make_unique<KeywordRemovalUndo>(*m_windowManager, *m_keywordIndex,
+                                                                Scheduler::main().clock());
+    m_keywordServices = std::make_unique<KeywordWindowServices>(*m_windowManager, *m_keywordIndex,
+                                                                *m_keywordRemovalUndo);
+    m_keywordPopover = std::make_unique<KeywordPopoverPresenter>(
+        *m_store, *m_keywordServices, Scheduler::main(), GlobalPressMonitor::system());
+    NoteWindowManager::Shell &shell = m_windowManager->shell();
+    shell.keywordServices = m_keywordServices.get();
+    shell.keywordPopover = m_keywordPopover.get();
 }
 
 void AppDelegate::installLocalKeyMonitor()

@@ -16,6 +16,7 @@
 #include "app/menus/ToolTipDelayStyle.h"
 #include "app/updates/UpdateController.h"
 #include "app/WindowCommandKeys.h"
+#include "capture/keywords/KeywordPopoverPresenter.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
@@ -39,6 +40,8 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "store/keywords/KeywordIndexService.h"
+#include "windows/keywords/KeywordRemovalUndo.h"
+#include "windows/keywords/KeywordWindowServices.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/FullPictureOverview.h"
 

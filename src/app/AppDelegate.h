@@ -24,6 +24,9 @@ class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
 class KeywordIndexService;
+class KeywordPopoverPresenter;
+class KeywordRemovalUndo;
+class KeywordWindowServices;
 class LaunchServices;
 class Keychain;
 class LocalKeyMonitor;
@@ -135,6 +138,9 @@ private:
     // The countdown and focus-timer finish schedulers, over one set of wake and clock monitors.
     void startFinishSchedulers();
     void installLocalKeyMonitor();
+    // The keyword removal undo, the keyword views' services and the pill popover, lent to the
+    // window manager before its windows open.
+    void installKeywords();
     // Ctrl+Shift+F in a note opens its "Find in Code" panel, which closes with the note.
     void installCodeBlockSearch();
     void startEarlyServices();
@@ -183,6 +189,10 @@ private:
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
     std::unique_ptr<FullPictureOverviewMaker> m_fullPictureMaker;
     std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store and m_fullPictureMaker
+    // The keyword views' side of the windows and the pill popover; both use the three above.
+    std::unique_ptr<KeywordRemovalUndo> m_keywordRemovalUndo;
+    std::unique_ptr<KeywordWindowServices> m_keywordServices;
+    std::unique_ptr<KeywordPopoverPresenter> m_keywordPopover;
     std::unique_ptr<StatusMenuSource> m_statusMenuSource;    // uses m_windowManager
     std::unique_ptr<WindowCommandKeys> m_windowKeys;         // uses m_statusMenuSource
     std::unique_ptr<DesktopNotifications> m_notifications;
