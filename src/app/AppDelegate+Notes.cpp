@@ -12,7 +12,6 @@
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/StatusItem.h"
 #include "app/menus/WindowManagerMenuSource.h"
-#include "capture/keywords/KeywordPopoverPresenter.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "library/attachments/GridAudioPlaybackController.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
@@ -29,7 +28,6 @@
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LaunchAtLogin.h"
 #include "platform/desktop/LinkOpener.h"
-#include "platform/input/GlobalPressMonitor.h"
 #include "platform/phone/KdeConnectPhoneMessenger.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/MemoryPressureMonitor.h"
@@ -44,8 +42,6 @@
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "store/keywords/KeywordIndexBuildRunner.h"
 #include "store/keywords/KeywordIndexService.h"
-#include "windows/keywords/KeywordRemovalUndo.h"
-#include "windows/keywords/KeywordWindowServices.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDir>
@@ -86,6 +82,7 @@ void AppDelegate::startNotes()
     StartupTrace::mark("store started");
     m_keywordIndex = std::make_unique<KeywordIndexService>(
         *m_store, Scheduler::main(), KeywordIndexBuildRunner::concurrent());
+    startKeywordGraph();
     m_recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*m_store, Scheduler::main());
     m_recentlyDeletedLink->attach(m_recentlyDeleted.get());
     connect(this, &AppDelegate::didBecomeActive, m_recentlyDeleted.get(),
@@ -252,19 +249,6 @@ void AppDelegate::startNotes()
     FullPictureThumbnailCache::shared().setAttachmentFolder(m_store->paths().attachments);
     m_windowManager->startMemoryPressureMonitoring(std::make_unique<MemoryPressureMonitor>(
         MemoryPressureMonitor::Paths::system(), Scheduler::main()));
-}
-
-void AppDelegate::installKeywords()
-{
-    m_keywordRemovalUndo = std::make_unique<KeywordRemovalUndo>(*m_windowManager, *m_keywordIndex,
-                                                                Scheduler::main().clock());
-    m_keywordServices = std::make_unique<KeywordWindowServices>(*m_windowManager, *m_keywordIndex,
-                                                                *m_keywordRemovalUndo);
-    m_keywordPopover = std::make_unique<KeywordPopoverPresenter>(
-        *m_store, *m_keywordServices, Scheduler::main(), GlobalPressMonitor::system());
-    NoteWindowManager::Shell &shell = m_windowManager->shell();
-    shell.keywordServices = m_keywordServices.get();
-    shell.keywordPopover = m_keywordPopover.get();
 }
 
 void AppDelegate::installLocalKeyMonitor()

@@ -23,8 +23,8 @@
 
 namespace {
 
-const auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-const auto privateFolder = privateFile | QFileDevice::ExeOwner;
+const auto emergencyFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+const auto emergencyFolderPermissions = emergencyFilePermissions | QFileDevice::ExeOwner;
 
 // The store's own last steps once the process is ending.
 class StoreAtExit final : public FlushParticipant
@@ -56,8 +56,8 @@ std::expected<QString, QString> AppDelegate::writeEmergencyCopy()
 {
     if (m_folders.state.isEmpty() || !QDir().mkpath(emergencyFolder()))
         return std::unexpected(QStringLiteral("no state folder"));
-    QFile::setPermissions(m_folders.state, privateFolder);
-    QFile::setPermissions(emergencyFolder(), privateFolder);
+    QFile::setPermissions(m_folders.state, emergencyFolderPermissions);
+    QFile::setPermissions(emergencyFolder(), emergencyFolderPermissions);
     QList<NoteRecord> notes;
     for (const NoteRecord &note : m_store->notes())
         notes.append(m_store->materializedRecord(note));
@@ -74,7 +74,7 @@ std::expected<QString, QString> AppDelegate::writeEmergencyCopy()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return std::unexpected(file.errorString());
-    file.setPermissions(privateFile);
+    file.setPermissions(emergencyFilePermissions);
     file.write(*bytes);
     if (!file.commit())
         return std::unexpected(file.errorString());

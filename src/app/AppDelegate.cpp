@@ -17,6 +17,7 @@
 #include "app/updates/UpdateController.h"
 #include "app/WindowCommandKeys.h"
 #include "capture/keywords/KeywordPopoverPresenter.h"
+#include "model/keywords/KeywordGraphState.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"

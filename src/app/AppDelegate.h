@@ -23,6 +23,7 @@ class FullPictureOverviewMaker;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
+class KeywordGraphState;
 class KeywordIndexService;
 class KeywordPopoverPresenter;
 class KeywordRemovalUndo;
@@ -103,6 +104,8 @@ public:
     NoteStore *store() const { return m_store.get(); }
     // The keyword index of every note, following the store.
     KeywordIndexService *keywordIndex() const { return m_keywordIndex.get(); }
+    // The keyword graph's settings and the requests to show a keyword in it.
+    KeywordGraphState *keywordGraph() const { return m_keywordGraph.get(); }
     NoteWindowManager *windowManager() const { return m_windowManager.get(); }
 
     // The one router of the program's own arguments and of every hand-off, in their order:
@@ -138,9 +141,6 @@ private:
     // The countdown and focus-timer finish schedulers, over one set of wake and clock monitors.
     void startFinishSchedulers();
     void installLocalKeyMonitor();
-    // The keyword removal undo, the keyword views' services and the pill popover, lent to the
-    // window manager before its windows open.
-    void installKeywords();
     // Ctrl+Shift+F in a note opens its "Find in Code" panel, which closes with the note.
     void installCodeBlockSearch();
     void startEarlyServices();
@@ -155,6 +155,12 @@ private:
     void importSharedNoteBundle(const QString &path);
     void importNextSharedNoteBundle();
     void finishSharedNoteBundle(const ShareableImportResult &result);
+    // AppDelegate+Keywords.cpp.
+    void startKeywordGraph();
+    // The keyword removal undo, the keyword views' services and the pill popover, lent to the
+    // window manager before its windows open.
+    void installKeywords();
+    void openLibraryOnItsGraph();
     // AppDelegate+Termination.cpp.
     void installTerminationTasks();
     QString emergencyFolder() const;
@@ -186,10 +192,12 @@ private:
     std::unique_ptr<RecentlyDeletedStoreLink> m_recentlyDeletedLink;
     std::unique_ptr<NoteStore> m_store; // uses m_crypto and m_recentlyDeletedLink
     std::unique_ptr<KeywordIndexService> m_keywordIndex;     // uses m_store
+    std::unique_ptr<KeywordGraphState> m_keywordGraph;       // uses m_keywordIndex
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
     std::unique_ptr<FullPictureOverviewMaker> m_fullPictureMaker;
     std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store and m_fullPictureMaker
-    // The keyword views' side of the windows and the pill popover; both use the three above.
+    // The keyword views' side of the windows and the pill popover: they use the store, the
+    // index, the graph state and the window manager above.
     std::unique_ptr<KeywordRemovalUndo> m_keywordRemovalUndo;
     std::unique_ptr<KeywordWindowServices> m_keywordServices;
     std::unique_ptr<KeywordPopoverPresenter> m_keywordPopover;

@@ -124,6 +124,24 @@ template<> void UserDefaults::setValue<QStringList>(QAnyStringView key, const QS
     store(key, QString::fromUtf8(document.toJson(QJsonDocument::Compact)));
 }
 
+// A dictionary is stored as JSON text too, the way lists are.
+template<> std::optional<QJsonObject> UserDefaults::value<QJsonObject>(QAnyStringView key) const
+{
+    const auto text = storedText(stored(key));
+    if (!text)
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+template<> void UserDefaults::setValue<QJsonObject>(QAnyStringView key, const QJsonObject &value)
+{
+    store(key, QString::fromUtf8(QJsonDocument(value).toJson(QJsonDocument::Compact)));
+}
+
 template<> std::optional<Date> UserDefaults::value<Date>(QAnyStringView key) const
 {
     const auto seconds = value<double>(key);

@@ -2,6 +2,7 @@
 
 #include <QtCore/QAnyStringView>
 #include <QtCore/QByteArray>
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -11,9 +12,10 @@
 class Date;
 
 template<class T>
-concept UserDefaultsValue = std::same_as<T, bool> || std::same_as<T, int> ||
-    std::same_as<T, qint64> || std::same_as<T, double> || std::same_as<T, QString> ||
-    std::same_as<T, QByteArray> || std::same_as<T, QStringList> || std::same_as<T, Date>;
+concept UserDefaultsValue =
+    std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, qint64> ||
+    std::same_as<T, double> || std::same_as<T, QString> || std::same_as<T, QByteArray> ||
+    std::same_as<T, QStringList> || std::same_as<T, QJsonObject> || std::same_as<T, Date>;
 
 // Window, state and migration keys ("Mirvo.lastExitWasClean", "ck_serverChangeToken"), stored
 // under the key strings as they stand. Values are typed: one read as another kind than it was
@@ -54,6 +56,7 @@ MIRVO_USER_DEFAULTS_VALUE(double)
 MIRVO_USER_DEFAULTS_VALUE(QString)
 MIRVO_USER_DEFAULTS_VALUE(QByteArray)
 MIRVO_USER_DEFAULTS_VALUE(QStringList)
+MIRVO_USER_DEFAULTS_VALUE(QJsonObject)
 MIRVO_USER_DEFAULTS_VALUE(Date)
 
 #undef MIRVO_USER_DEFAULTS_VALUE

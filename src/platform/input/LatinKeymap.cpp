@@ -76,12 +76,30 @@ std::optional<quint32> LatinKeymap::findLatinLayout() const
     return std::nullopt;
 }
 
-std::optional<QChar> LatinKeymap::character(quint32 keycode) const
+std::optional<QString> LatinKeymap::keyLayoutCharacter(quint32 keycode,
+                                                       Qt::KeyboardModifiers modifiers,
+                                                       quint32 layout) const
+{
+    xkb_state *state = xkb_state_new(m_keymap);
+    if (!state)
+        return std::nullopt;
+    const xkb_mod_index_t shift = xkb_keymap_mod_get_index(m_keymap, XKB_MOD_NAME_SHIFT);
+    const xkb_mod_mask_t depressed =
+        modifiers.testFlag(Qt::ShiftModifier) && shift != XKB_MOD_INVALID ? 1u << shift : 0;
+    // The layout as a locked group; xkbcommon wraps one beyond the key's layouts round.
+    xkb_state_update_mask(state, depressed, 0, 0, 0, 0, layout);
+    const xkb_keysym_t symbol = xkb_state_key_get_one_sym(state, keycode);
+    xkb_state_unref(state);
+    const char32_t typed = xkb_keysym_to_utf32(symbol);
+    if (typed == 0)
+        return std::nullopt;
+    return QString::fromUcs4(&typed, 1);
+}
+
+std::optional<QString> LatinKeymap::character(quint32 keycode,
+                                              Qt::KeyboardModifiers modifiers) const
 {
     if (!m_latinLayout)
         return std::nullopt;
-    const std::optional<char32_t> typed = unmodifiedCharacter(m_keymap, keycode, *m_latinLayout);
-    if (!typed || *typed <= U' ' || *typed >= 0x7f)
-        return std::nullopt;
-    return QChar(char16_t(*typed)).toLower();
+    return keyLayoutCharacter(keycode, modifiers, *m_latinLayout);
 }

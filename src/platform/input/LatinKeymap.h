@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/qnamespace.h>
 #include <memory>
 #include <optional>
 
 struct xkb_context;
 struct xkb_keymap;
 
-// The keys of a keyboard as its first Latin layout types them, through xkbcommon: with
-// Russian and US layouts set up, the key that types "с" on the first also types "c" on the
-// second, so a Ctrl shortcut keeps its key whichever layout is active. A layout counts as
-// Latin when its keys type every letter a to z.
+// What the keys of a keyboard type on each of its layouts, through xkbcommon, and which of
+// them is its first Latin layout: with Russian and US layouts set up, the key that types "с"
+// on the first also types "c" on the second, so a Ctrl shortcut keeps its key whichever
+// layout is active. A layout counts as Latin when its keys type every letter a to z.
 class LatinKeymap
 {
 public:
@@ -33,9 +34,13 @@ public:
     LatinKeymap(const LatinKeymap &) = delete;
     LatinKeymap &operator=(const LatinKeymap &) = delete;
 
-    // What the X11 keycode types without modifiers on the Latin layout, lowercased; none
-    // when it types no printable ASCII character there, or when no layout is Latin.
-    std::optional<QChar> character(quint32 keycode) const;
+    // What the X11 keycode types on `layout`, at the Shift level when `modifiers` hold Shift.
+    // No other modifier is applied: Ctrl would turn letters into control characters, and the
+    // others pick levels a shortcut is not named by. None when the key types nothing there.
+    std::optional<QString> keyLayoutCharacter(quint32 keycode, Qt::KeyboardModifiers modifiers,
+                                              quint32 layout) const;
+    // The same on the first Latin layout; none when no layout is Latin.
+    std::optional<QString> character(quint32 keycode, Qt::KeyboardModifiers modifiers) const;
 
 private:
     LatinKeymap(xkb_context *context, xkb_keymap *keymap);

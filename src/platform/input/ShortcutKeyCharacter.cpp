@@ -71,11 +71,36 @@ const LatinKeymap *serverLatinKeymap()
     return keymap.get();
 }
 
-std::optional<QChar> characterOfQtKey(int key)
+// A shortcut override is the press, offered to shortcuts before the focused widget gets it.
+bool isKeyPressOrRelease(QEvent::Type type)
 {
-    if (key <= ' ' || key >= 0x7f)
+    return type == QEvent::KeyPress || type == QEvent::ShortcutOverride ||
+           type == QEvent::KeyRelease;
+}
+
+// One character from space to tilde, lowercased.
+std::optional<QChar> shortcutCharacter(const std::optional<QString> &text)
+{
+    if (!text || text->size() != 1)
         return std::nullopt;
-    return QChar(char16_t(key)).toLower();
+    const QChar character = text->at(0);
+    if (character.unicode() < u' ' || character.unicode() > u'~')
+        return std::nullopt;
+    return character.toLower();
+}
+
+// Qt names a key by what it types on the active layout with the event's modifiers.
+std::optional<QString> qtKeyText(int key)
+{
+    if (key < ' ' || key > '~')
+        return std::nullopt;
+    return QString(QChar(char16_t(key)));
+}
+
+// An XKB-aware client's core key event carries the active layout in bits 13 and 14 of its state.
+quint32 eventLayout(const QKeyEvent &event)
+{
+    return (event.nativeModifiers() >> 13) & 0x3;
 }
 
 } // namespace
@@ -84,13 +109,24 @@ namespace KeyCodeMap {
 
 std::optional<QChar> shortcutKeyCharacter(const QKeyEvent &event)
 {
-    if (event.nativeScanCode() != 0) {
-        if (const LatinKeymap *keymap = serverLatinKeymap()) {
-            if (const std::optional<QChar> latin = keymap->character(event.nativeScanCode()))
-                return latin;
-        }
-    }
-    return characterOfQtKey(event.key());
+    return shortcutKeyCharacter(event, event.nativeScanCode() != 0 ? serverLatinKeymap() : nullptr);
+}
+
+std::optional<QChar> shortcutKeyCharacter(const QKeyEvent &event, const LatinKeymap *keymap)
+{
+    if (!isKeyPressOrRelease(event.type()) || !event.modifiers().testFlag(Qt::ControlModifier))
+        return std::nullopt;
+    if (const auto typed = shortcutCharacter(event.text()))
+        return typed;
+    if (const auto named = shortcutCharacter(qtKeyText(event.key())))
+        return named;
+    const quint32 keycode = event.nativeScanCode();
+    if (!keymap || keycode == 0)
+        return std::nullopt;
+    if (const auto own = shortcutCharacter(
+            keymap->keyLayoutCharacter(keycode, Qt::NoModifier, eventLayout(event))))
+        return own;
+    return shortcutCharacter(keymap->character(keycode, event.modifiers() & Qt::ShiftModifier));
 }
 
 bool capsLockIsOn(const QKeyEvent &event)

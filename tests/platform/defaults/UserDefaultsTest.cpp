@@ -5,6 +5,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
@@ -72,6 +74,10 @@ TEST_P(UserDefaultsTest, EveryKindRoundTrips)
     d.setValue("distantPast", Date::distantPast());
     d.setValue("ck_serverChangeToken", QByteArray("token"));
     d.setValue("keywordGraph.positions.v3", u"{}"_s);
+    const QJsonObject positions{{u"keyword:a"_s, QJsonArray{0.1, -1.0 / 3.0}},
+                                {awkward, QJsonArray{1e300, 0}}};
+    d.setValue("positions", positions);
+    d.setValue("emptyObject", QJsonObject());
 
     const UserDefaults &r = reopened();
     EXPECT_EQ(r.value<bool>("Mirvo.lastExitWasClean"), true);
@@ -94,6 +100,8 @@ TEST_P(UserDefaultsTest, EveryKindRoundTrips)
     EXPECT_EQ(r.value<Date>("distantPast"), Date::distantPast());
     EXPECT_EQ(r.value<QByteArray>("ck_serverChangeToken"), QByteArray("token"));
     EXPECT_EQ(r.value<QString>("keywordGraph.positions.v3"), u"{}"_s);
+    EXPECT_EQ(r.value<QJsonObject>("positions"), positions);
+    EXPECT_EQ(r.value<QJsonObject>("emptyObject"), QJsonObject());
 }
 
 TEST_P(UserDefaultsTest, AbsentAndMismatchedValuesGiveTheFallback)
@@ -105,6 +113,7 @@ TEST_P(UserDefaultsTest, AbsentAndMismatchedValuesGiveTheFallback)
     d.setValue("big", qint64(1) << 40);
     d.setValue("bytes", QByteArray("1"));
     d.setValue("flag", true);
+    d.setValue("list", QStringList{u"a"_s});
 
     const UserDefaults &r = reopened();
     EXPECT_FALSE(r.contains("absent"));
@@ -113,6 +122,8 @@ TEST_P(UserDefaultsTest, AbsentAndMismatchedValuesGiveTheFallback)
     EXPECT_EQ(r.value<int>("fraction", 7), 7);
     EXPECT_EQ(r.value<double>("text"), std::nullopt);
     EXPECT_EQ(r.value<QStringList>("text"), std::nullopt);
+    EXPECT_EQ(r.value<QJsonObject>("text"), std::nullopt);
+    EXPECT_EQ(r.value<QJsonObject>("list"), std::nullopt) << "an array is not a dictionary";
     EXPECT_EQ(r.value<bool>("yes"), std::nullopt);
     EXPECT_EQ(r.value<int>("big"), std::nullopt);
     EXPECT_EQ(r.value<qint64>("big"), qint64(1) << 40);
