@@ -231,3 +231,38 @@ TEST_F(KeywordPopoverTest, ThePillMenuShowsTheKeywordInTheGraphBeforeRemovingIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KeywordPopoverTest, OpenInGoesToTheDefiningPillAfterTheFullPictureAndShowInGraphAsks)
+{
+    NoteRecord defining = titled(u"Rotation"_s, u"Every API key rotates"_s, false, 100);
+    defining.inlineKeywords = {pill(defining.text, u"API"_s, Date(1))};
+    clicked = titled(u"Keys"_s, u"API docs"_s, true, 500);
+    clicked.inlineKeywords = {pill(clicked.text, u"API"_s, Date(2))};
+    start({defining, clicked});
+    clickPill(clicked.id);
+    ASSERT_TRUE(popoverShows());
+    auto *open = presenter->content()->findChild<QAbstractButton *>(u"keywordOpenDefinition"_s);
+    ASSERT_NE(open, nullptr) << "the definition lies in another note";
+    EXPECT_EQ(open->text(), u"Open in Rotation"_s);
+
+    showFullPicture();
+    open->click();
+    EXPECT_FALSE(popoverShows());
+    scheduler.runDue();
+    EXPECT_EQ(textView(defining.id), nullptr) << "the overview goes first";
+    scheduler.advanceSeconds(0.5);
+    scheduler.runDue();
+    MirvoTextView *opened = textView(defining.id);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->selectedRange(), (TextRange{6, 3})) << "the defining pill";
+
+    clickPill(clicked.id);
+    ASSERT_TRUE(popoverShows());
+    presenter->content()->findChild<QAbstractButton *>(u"keywordShowInGraph"_s)->click();
+    EXPECT_FALSE(popoverShows());
+    EXPECT_EQ(graphRequests, QStringList{u"api"_s});
+}
+
+} // namespace
