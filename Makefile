@@ -24,8 +24,10 @@ build: configure
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)/mirvo
 
+# A test that fails is run once more, so one starved turn of a busy machine does not fail the
+# whole run; scripts/soak-tests.sh runs without that and counts every failure.
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
 
 debug:
 	@$(MAKE) --no-print-directory build BUILD_DIR=build-debug CMAKE_FLAGS="-DMIRVO_DEBUG_INFO=ON $(CMAKE_FLAGS)"

@@ -68,6 +68,14 @@ const char *symbolName(Symbol symbol)
         return "chevron.right";
     case Symbol::chevronDown:
         return "chevron.down";
+    case Symbol::globe:
+        return "globe";
+    case Symbol::copy:
+        return "doc.on.doc";
+    case Symbol::waveform:
+        return "waveform";
+    case Symbol::videoPoster:
+        return "play.rectangle.fill";
     }
     return "gearshape";
 }

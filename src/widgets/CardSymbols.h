@@ -38,6 +38,10 @@ enum class Symbol {
     xmark,
     chevronRight,
     chevronDown,
+    globe,
+    copy,
+    waveform,
+    videoPoster,
 };
 
 // The square a symbol of `pointSize` fills, in the painter's units.

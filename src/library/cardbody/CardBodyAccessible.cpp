@@ -79,7 +79,7 @@ public:
     {
         if (adjustable())
             return {increaseAction(), decreaseAction()};
-        return {pressAction()};
+        return {activation()};
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
     void doAction(const QString &name) override
@@ -92,9 +92,13 @@ public:
                 found->accessibleIncrement();
             else if (name == decreaseAction())
                 found->accessibleDecrement();
-        } else if (name == pressAction()) {
+        } else if (name == activation()) {
             found->accessibleActivate();
         }
+    }
+    QString localizedActionName(const QString &name) const override
+    {
+        return name == pressAction() ? QAccessibleActionInterface::localizedActionName(name) : name;
     }
 
     // The value moves only through the increase and decrease actions, which the owner applies.
@@ -110,6 +114,14 @@ public:
     QVariant minimumStepSize() const override { return 0.0; }
 
 private:
+    // The node's own action name, else a press.
+    QString activation() const
+    {
+        const CardNode *found = node();
+        const QString named = found ? found->accessibleActionName() : QString();
+        return named.isEmpty() ? pressAction() : named;
+    }
+
     bool adjustable() const
     {
         const CardNode *found = node();

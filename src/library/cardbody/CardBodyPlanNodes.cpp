@@ -118,12 +118,14 @@ private:
         m_segment.kind = CardBodyPlanned::Kind::textWrap;
         auto beside =
             std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, cardSegmentSpacing);
-        // The text flows on the side the note shows it, and gets its room before the mini.
+        // The text flows on the side the note shows it, in all the room the mini leaves at its
+        // own width.
+        auto media = std::make_unique<CardNarrowestNode>(mini(segment.preview, true));
         if (segment.preview.sideTextEdge == StructuredCardPreview::SideTextEdge::leading) {
             beside->add(text(segment.beside, position), true);
-            beside->add(mini(segment.preview, true));
+            beside->add(std::move(media));
         } else {
-            beside->add(mini(segment.preview, true));
+            beside->add(std::move(media));
             beside->add(text(segment.beside, position), true);
         }
         auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
@@ -176,10 +178,10 @@ QList<CardBodySegment> CardBodyPlanNodes::segments(const StructuredCardBody &bod
 {
     const double referenceWidth =
         CardBodySegments::miniReferenceWidth(body.objectReferenceWidth, bodyWidth);
-    const QList<CardBodySegment> planned = CardBodySegments::planSegments(
+    QList<CardBodySegment> planned = CardBodySegments::planSegments(
         lines.lines, body.structureds,
         CardBodySegments::insertionLines(lines.lines, body.structureds));
-    return CardBodySegments::splitUnfittingRows(planned, referenceWidth, bodyWidth);
+    return CardBodySegments::splitUnfittingRows(std::move(planned), referenceWidth, bodyWidth);
 }
 
 CardBodyPlanned CardBodyPlanNodes::build(const StructuredCardBody &body,

@@ -55,6 +55,7 @@ public:
         context.keepMinis(present);
         context.textLayouts().planStarts();
         planned = CardBodyPlanNodes::build(inputs, lines, width, std::move(segments), context);
+        keepShownControls();
         // Only once the old nodes are gone: a capsule's nodes use its state to their end.
         QSet<QUuid> capsules;
         for (const FanInlineReminderPreview &reminder : std::as_const(inputs.inlineReminders))
@@ -74,6 +75,21 @@ public:
         }
         view.updateGeometry();
         view.update();
+    }
+
+    // A button that left the body lets its hover and its hold go.
+    void keepShownControls()
+    {
+        if (!context.minisHaveControlsInUse())
+            return;
+        QSet<QUuid> shown;
+        if (planned.root) {
+            for (const CardNode *node : interactiveNodes(*planned.root)) {
+                if (const std::optional<QUuid> identity = node->pressIdentity())
+                    shown.insert(*identity);
+            }
+        }
+        context.keepControls(shown);
     }
 
     void ensureLaidOut()

@@ -3,6 +3,7 @@
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/cardbody/InlineCapsuleState.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
+#include "library/minis/MiniControlButton.h"
 #include "library/minis/MiniHold.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
@@ -11,6 +12,7 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QWidget>
+#include <algorithm>
 
 CardBodyViewContext::CardBodyViewContext(Scheduler &scheduler, PointerButtons &buttons,
                                          QWidget &view, Hooks hooks)
@@ -120,6 +122,30 @@ void CardBodyViewContext::keepMinis(const QSet<QUuid> &present)
 void CardBodyViewContext::keepCapsules(const QSet<QUuid> &present)
 {
     m_capsules.removeIf([&present](const auto &state) { return !present.contains(state.key()); });
+}
+
+void CardBodyViewContext::keepControls(const QSet<QUuid> &shown)
+{
+    const auto isShown = [&shown](const QUuid &objectID, const FanObjectControl &control) {
+        return shown.contains(MiniControls::controlIdentity(objectID, control));
+    };
+    for (auto state = m_minis.cbegin(); state != m_minis.cend(); ++state) {
+        MiniViewState &mini = **state;
+        const QUuid &objectID = state.key();
+        if (mini.heldControl && !isShown(objectID, *mini.heldControl) && mini.hold)
+            mini.hold->end();
+        if (mini.hoveredControl && !isShown(objectID, *mini.hoveredControl))
+            mini.hoveredControl.reset();
+        mini.controlHoverAmounts.removeIf(
+            [&](const auto &amount) { return !isShown(objectID, amount.key()); });
+    }
+}
+
+bool CardBodyViewContext::minisHaveControlsInUse() const
+{
+    return std::ranges::any_of(m_minis, [](const std::shared_ptr<MiniViewState> &mini) {
+        return mini->hoveredControl || mini->heldControl || !mini->controlHoverAmounts.isEmpty();
+    });
 }
 
 void CardBodyViewContext::letAllGo()

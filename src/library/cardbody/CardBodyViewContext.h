@@ -56,6 +56,11 @@ public:
     // The capsules of reminders and tallies no longer in the body are dropped, their holds with
     // them.
     void keepCapsules(const QSet<QUuid> &present);
+    // The minis' buttons the body now shows, by their press identities: a hovered or held
+    // button no longer among them is let go of at once, its hold ended.
+    void keepControls(const QSet<QUuid> &shown);
+    // Some mini has a button hovered, held or fading: only then is there anything to keep.
+    bool minisHaveControlsInUse() const;
     // Every mini lets go on a later turn and every capsule's hold ends (the body was hidden);
     // the states stay.
     void letAllGo();

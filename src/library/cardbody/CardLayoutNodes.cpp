@@ -114,6 +114,20 @@ QSizeF CardWidthNode::layout(double offeredWidth)
     return {m_width, size.height()};
 }
 
+CardNarrowestNode::CardNarrowestNode(std::unique_ptr<CardNode> child)
+{
+    addChild(std::move(child));
+}
+
+QSizeF CardNarrowestNode::layout(double)
+{
+    CardNode &child = *children().front();
+    // Offered nothing, a node takes the least it can.
+    const QSizeF size = child.layout(child.layout(0).width());
+    child.frame = QRectF(QPointF(), size);
+    return size;
+}
+
 CardOverlayNode::CardOverlayNode(std::unique_ptr<CardNode> content,
                                  std::unique_ptr<CardNode> overlay, double inset)
     : m_inset(inset)

@@ -61,6 +61,15 @@ private:
     Rule m_rule;
 };
 
+// One child at the narrowest width it can take, whatever it is offered: beside text that takes
+// the rest of a row.
+class CardNarrowestNode final : public CardNode
+{
+public:
+    explicit CardNarrowestNode(std::unique_ptr<CardNode> child);
+    QSizeF layout(double offeredWidth) override;
+};
+
 // A content child with a second child pinned over its top-trailing corner, `inset` inside it;
 // the overlay takes no part in the size.
 class CardOverlayNode final : public CardNode

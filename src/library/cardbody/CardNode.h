@@ -59,6 +59,8 @@ public:
     // A state read after the name, as "On" or "Off".
     virtual QString accessibleValue() const { return {}; }
     virtual QString accessibleHint() const { return {}; }
+    // The name of the node's one action when it says more than a press ("Pause"); none: a press.
+    virtual QString accessibleActionName() const { return {}; }
     virtual void accessibleActivate() {}
     // A node assistive technologies step up and down (a progress bar): its value within
     // 0 ... 100, read with the name; none for every other node.

@@ -30,8 +30,10 @@ QUrl linkOf(const AttributedText &text, qsizetype index)
     return link ? QUrl(*link) : QUrl();
 }
 
-CardTextLayouts::Laid laidOut(const DisplayText &text, const CardTextBlockNode::Style &style,
-                              double width, CardTextLayouts &layouts)
+CardTextLayouts::Laid laidOut(const DisplayText &text,
+                              const QList<QTextLayout::FormatRange> &formats,
+                              const CardTextBlockNode::Style &style, double width,
+                              CardTextLayouts &layouts)
 {
     // Breaks become characters of the same length, so offsets stay the text's own.
     QString shown = text.text.text();
@@ -41,7 +43,7 @@ CardTextLayouts::Laid laidOut(const DisplayText &text, const CardTextBlockNode::
     } else {
         shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     }
-    return layouts.laidOut({std::move(shown), formatRanges(text), style.font, width,
+    return layouts.laidOut({std::move(shown), formats, style.font, width,
                             style.lineSpacing, style.maximumLines});
 }
 
@@ -49,7 +51,8 @@ CardTextLayouts::Laid laidOut(const DisplayText &text, const CardTextBlockNode::
 DisplayText cutToOneLine(const DisplayText &text, const CardTextBlockNode::Style &style,
                          double width, CardTextLayouts &layouts)
 {
-    const QTextLayout &whole = *laidOut(text, style, unboundedWidth, layouts).layout;
+    const QTextLayout &whole =
+        *laidOut(text, formatRanges(text), style, unboundedWidth, layouts).layout;
     if (whole.lineCount() == 0)
         return text;
     const QString ellipsis(QChar(0x2026));
@@ -73,7 +76,8 @@ DisplayText cutToOneLine(const DisplayText &text, const CardTextBlockNode::Style
 CardTextBlockNode::CardTextBlockNode(PreviewSegmentText::DisplayText text, Style style,
                                      FanTextLinkInteraction interaction, CardBodyContext &context)
     : m_text(std::move(text)), m_style(std::move(style)), m_interaction(std::move(interaction)),
-      m_context(context)
+      m_context(context),
+      m_formats(m_style.runFormats ? *m_style.runFormats : formatRanges(m_text))
 {}
 
 CardTextBlockNode::~CardTextBlockNode() = default;
@@ -83,10 +87,10 @@ QSizeF CardTextBlockNode::layout(double offeredWidth)
     const double width = std::max(offeredWidth, 0.0);
     CardTextLayouts &layouts = m_context.textLayouts();
     m_shown = m_text;
-    CardTextLayouts::Laid laid = laidOut(m_shown, m_style, width, layouts);
+    CardTextLayouts::Laid laid = laidOut(m_shown, m_formats, m_style, width, layouts);
     if (m_style.oneLine && laid.layout->lineCount() > 1) {
         m_shown = cutToOneLine(m_text, m_style, width, layouts);
-        laid = laidOut(m_shown, m_style, width, layouts);
+        laid = laidOut(m_shown, formatRanges(m_shown), m_style, width, layouts);
     }
     m_layout = laid.layout;
     m_interaction.setRegions(linkRegions());

@@ -6,10 +6,11 @@
 
 #include <QtGui/QColor>
 #include <QtGui/QFont>
+#include <QtGui/QTextLayout>
 #include <memory>
+#include <optional>
 
 class CardBodyContext;
-class QTextLayout;
 
 // A card's display text drawn as one text layout: wrapped at the width it gets, its runs'
 // colours, highlights and underlines applied, its links' pieces recorded per drawn line.
@@ -27,6 +28,9 @@ public:
         bool oneLine = false;
         // Cut after this many lines; 0 shows them all.
         int maximumLines = 0;
+        // The text's run formats worked out already, by an owner that shows the same text
+        // across many builds: a build then converts nothing and finds its layout at once.
+        std::optional<QList<QTextLayout::FormatRange>> runFormats;
     };
 
     CardTextBlockNode(PreviewSegmentText::DisplayText text, Style style,
@@ -59,5 +63,7 @@ private:
     Style m_style;
     FanTextLinkInteraction m_interaction;
     CardBodyContext &m_context;
+    // The whole text's run formats.
+    QList<QTextLayout::FormatRange> m_formats;
     std::shared_ptr<const QTextLayout> m_layout;
 };

@@ -3,15 +3,18 @@
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "widgets/opacity/DesktopBackdrop.h"
 #include "windows/services/SharedFilePreview.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 
 FullPicturePanel::FullPicturePanel(VirtualDesktops &desktops)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_backdrop(std::make_unique<DesktopBackdrop>())
 {
     setObjectName(QStringLiteral("full-picture-panel"));
     // What the window list and the desktop's tools call it.
@@ -63,6 +66,9 @@ void FullPicturePanel::closeEvent(QCloseEvent *event)
 void FullPicturePanel::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    // The desktop under it is another part of the picture now.
+    if (!m_backdrop->isEmpty())
+        update();
     Q_EMIT moved();
 }
 
@@ -70,6 +76,31 @@ void FullPicturePanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Q_EMIT resized();
+}
+
+void FullPicturePanel::showEvent(QShowEvent *event)
+{
+    // Sent before the window maps: the picture is of the desktop without it. A window system's
+    // own show comes once it is mapped, too late for one.
+    if (!event->spontaneous() && !DesktopCompositor::isActive())
+        m_backdrop->capture();
+    QWidget::showEvent(event);
+}
+
+void FullPicturePanel::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_backdrop->release();
+}
+
+void FullPicturePanel::paintEvent(QPaintEvent *event)
+{
+    if (m_backdrop->isEmpty()) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    m_backdrop->paint(painter, QRect(mapToGlobal(QPoint(0, 0)), size()));
 }
 
 void FullPicturePanel::cancelOperation()

@@ -4,11 +4,14 @@
 
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <memory>
 
+class DesktopBackdrop;
 class VirtualDesktops;
 
 // The Full Picture overview's window: frameless, above the floating notes, on every desktop,
-// clear where a compositor blends it. It takes the keyboard without a title bar, and its frame
+// clear where a compositor blends it; elsewhere it shows, under its content, the picture of the
+// desktop taken as it was about to show. It takes the keyboard without a title bar, and its frame
 // may stand past the display's edges (the window manager may still clamp it). Escape and the
 // Close command (Ctrl+W, or the window manager's close) become the overview's dismissal: a
 // shown file preview closes first, a modal dialog keeps Escape, then `escapeIntercept` may take
@@ -39,8 +42,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void cancelOperation();
     void performClose();
+
+    std::unique_ptr<DesktopBackdrop> m_backdrop;
 };

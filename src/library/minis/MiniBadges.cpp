@@ -73,8 +73,7 @@ std::unique_ptr<CardNode> MiniBadges::objectBadgeRow(const StructuredCardMiniVie
         const MiniControlButton button{
             FanObjectControl::of(FanObjectControl::Kind::openObjectReminder),
             QCoreApplication::translate("FanCard", "Open Reminder"), plateRadius, 0, false};
-        row->add(MiniControls::objectControlButton(mini, context, button, reminderBadgeGlyph(),
-                                                   accent));
+        row->add(MiniControls::objectControlButton(mini, context, button, reminderBadgeGlyph()));
     }
     if (preview.hasFootnote) {
         // Without its identifier the footnote cannot be opened: the badge only shows.
@@ -84,7 +83,7 @@ std::unique_ptr<CardNode> MiniBadges::objectBadgeRow(const StructuredCardMiniVie
                                            *preview.footnoteID),
                 QCoreApplication::translate("FanCard", "Open Footnote"), plateRadius, 0, false};
             row->add(MiniControls::objectControlButton(mini, context, button,
-                                                       footnoteBadgeGlyph(accent), accent));
+                                                       footnoteBadgeGlyph(accent)));
         } else {
             row->add(footnoteBadgeGlyph(accent));
         }

@@ -4,13 +4,13 @@
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/cardbody/PressPlate.h"
 #include "library/minis/MiniHold.h"
+#include "library/minis/MiniViewColors.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/previews/minis/FanControlPressStyle.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/StepGlyph.h"
 #include "model/values/TimingCurves.h"
-#include "widgets/CardSymbols.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtCore/QCoreApplication>
@@ -22,19 +22,28 @@ namespace {
 constexpr double hoverSeconds = 0.12;
 constexpr double plateLineWidth = 0.75;
 
+double clampedPlateRadius(const QRectF &plate, double radius)
+{
+    return std::min(radius, std::min(plate.width(), plate.height()) / 2);
+}
+
 class ControlButtonNode final : public CardNode
 {
 public:
     ControlButtonNode(const StructuredCardMiniView &mini, CardBodyContext &context,
-                      const MiniControlButton &button, std::unique_ptr<CardNode> glyph,
-                      const Rgb &accent)
+                      const MiniControlButton &button, std::unique_ptr<CardNode> glyph)
         : m_context(context), m_objectID(mini.preview.objectID), m_report(mini.onObjectControlTap),
-          m_reportsHover(bool(mini.onInteractiveHover)), m_button(button), m_accent(accent),
+          m_reportsHover(bool(mini.onInteractiveHover)), m_button(button),
+          m_accent(MiniColors::miniAccent(miniColorInputs(mini))),
           m_hoverTween(context.scheduler(), [this](double value) { setHover(value); }),
           m_pressTween(context.scheduler(), [this](double value) { setPress(value); })
     {
         addChild(std::move(glyph));
-        m_hoverAmount = state().hoveredControl == m_button.control ? 1 : 0;
+        // A rebuild in the middle of a fade goes on from where the fade was.
+        const double target = state().hoveredControl == m_button.control ? 1 : 0;
+        m_hoverAmount = state().controlHoverAmounts.value(m_button.control, target);
+        if (m_hoverAmount != target)
+            animateHover(target);
         // A node rebuilt during its hold goes on pressed, so the next drag is no new press.
         if (m_button.repeats && state().heldControl == m_button.control) {
             m_pressStyle.setPressed(true);
@@ -62,8 +71,7 @@ public:
         painter.translate(plate.center());
         painter.scale(press.scale, press.scale);
         painter.translate(-plate.center());
-        const double radius =
-            std::min(m_button.plateRadius, std::min(plate.width(), plate.height()) / 2);
+        const double radius = clampedPlateRadius(plate, m_button.plateRadius);
         QPainterPath shape;
         shape.addRoundedRect(plate, radius, radius);
         const double fill = m_button.baseOpacity + 0.16 * m_hoverAmount;
@@ -80,8 +88,16 @@ public:
         painter.restore();
     }
 
-    // Its children are drawn on the plate; the whole plate takes the pointer.
+    // Its children are drawn on the plate; the whole rounded plate takes the pointer.
     bool isInteractive() const override { return true; }
+    bool hits(QPointF point) const override
+    {
+        const QRectF plate(QPointF(), frame.size());
+        const double radius = clampedPlateRadius(plate, m_button.plateRadius);
+        QPainterPath shape;
+        shape.addRoundedRect(plate, radius, radius);
+        return shape.contains(point);
+    }
     std::optional<QUuid> hoverIdentity() const override
     {
         return m_reportsHover ? std::optional<QUuid>(m_objectID) : std::nullopt;
@@ -89,12 +105,7 @@ public:
     // The mini's object and which of its controls: one press each within the body.
     std::optional<QUuid> pressIdentity() const override
     {
-        const FanObjectControl &control = m_button.control;
-        const QString name = QStringLiteral("%1/%2/%3/%4")
-                                 .arg(int(control.kind))
-                                 .arg(control.increase ? 1 : 0)
-                                 .arg(control.itemID.toString(), control.text);
-        return QUuid::createUuidV5(m_objectID, name);
+        return MiniControls::controlIdentity(m_objectID, m_button.control);
     }
     Qt::CursorShape cursorAt(QPointF) const override { return Qt::PointingHandCursor; }
 
@@ -160,11 +171,17 @@ private:
 
     void animateHover(double target)
     {
+        state().controlHoverAmounts.insert(m_button.control, m_hoverAmount);
         m_hoverTween.startOrJump(m_hoverAmount, target, hoverSeconds, easeOutCurve());
     }
     void setHover(double value)
     {
         m_hoverAmount = value;
+        MiniViewState &shared = state();
+        if (value == 0 && shared.hoveredControl != m_button.control)
+            shared.controlHoverAmounts.remove(m_button.control);
+        else
+            shared.controlHoverAmounts.insert(m_button.control, value);
         m_context.requestRepaint();
     }
     void setPress(double value)
@@ -186,17 +203,65 @@ private:
     ScheduledTween m_pressTween;
 };
 
+// A symbol that brightens while the pointer is on its mini's button of one control.
+class HoverGlyphNode final : public CardNode
+{
+public:
+    HoverGlyphNode(CardBodyContext &context, const QUuid &objectID,
+                   const FanObjectControl &control, const MiniControls::HoverGlyph &glyph)
+        : m_context(context), m_objectID(objectID), m_control(control), m_glyph(glyph)
+    {}
+
+    QSizeF layout(double) override { return m_glyph.size; }
+    void paint(QPainter &painter) const override
+    {
+        const bool hovered = m_context.miniState(m_objectID).hoveredControl == m_control;
+        const double opacity = hovered ? m_glyph.hoveredOpacity : m_glyph.restingOpacity;
+        CardSymbols::draw(painter, m_glyph.symbol, QRectF(QPointF(), frame.size()).center(),
+                          m_glyph.points, m_glyph.tint.withAlpha(opacity).toQColor());
+    }
+
+private:
+    CardBodyContext &m_context;
+    QUuid m_objectID;
+    FanObjectControl m_control;
+    MiniControls::HoverGlyph m_glyph;
+};
+
 } // namespace
 
 std::unique_ptr<CardNode> MiniControls::objectControlButton(const StructuredCardMiniView &mini,
                                                             CardBodyContext &context,
                                                             const MiniControlButton &button,
-                                                            std::unique_ptr<CardNode> glyph,
-                                                            const Rgb &accent)
+                                                            std::unique_ptr<CardNode> glyph)
 {
     if (!mini.onObjectControlTap)
         return glyph;
-    return std::make_unique<ControlButtonNode>(mini, context, button, std::move(glyph), accent);
+    return std::make_unique<ControlButtonNode>(mini, context, button, std::move(glyph));
+}
+
+std::unique_ptr<CardNode> MiniControls::paddedControlLabel(std::unique_ptr<CardNode> label)
+{
+    constexpr double padding = 3;
+    return std::make_unique<CardInsetNode>(std::move(label),
+                                           QMarginsF(padding, padding, padding, padding));
+}
+
+std::unique_ptr<CardNode> MiniControls::hoverGlyph(const StructuredCardMiniView &mini,
+                                                   CardBodyContext &context,
+                                                   const FanObjectControl &control,
+                                                   const HoverGlyph &glyph)
+{
+    return std::make_unique<HoverGlyphNode>(context, mini.preview.objectID, control, glyph);
+}
+
+QUuid MiniControls::controlIdentity(const QUuid &objectID, const FanObjectControl &control)
+{
+    const QString name = QStringLiteral("%1/%2/%3/%4")
+                             .arg(int(control.kind))
+                             .arg(control.increase ? 1 : 0)
+                             .arg(control.itemID.toString(), control.text);
+    return QUuid::createUuidV5(objectID, name);
 }
 
 std::unique_ptr<CardNode> MiniControls::stepGlyph(bool increase, const Rgb &tint)
@@ -231,6 +296,5 @@ std::unique_ptr<CardNode> MiniControls::stepButton(const StructuredCardMiniView 
                                             : QCoreApplication::translate("FanCard", "Decrease"),
                                    stepPlateRadius, 0, true};
     return objectControlButton(mini, context, button,
-                               stepGlyph(increase, MiniColors::accessoryTint(colors)),
-                               MiniColors::miniAccent(colors));
+                               stepGlyph(increase, MiniColors::accessoryTint(colors)));
 }

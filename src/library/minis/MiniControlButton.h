@@ -2,7 +2,9 @@
 
 #include "model/previews/fan/FanObjectControl.h"
 #include "model/values/Rgb.h"
+#include "widgets/CardSymbols.h"
 
+#include <QtCore/QSizeF>
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
@@ -27,12 +29,32 @@ struct MiniControlButton
 
 namespace MiniControls {
 
-// `glyph` on a plate of `accent` that lights up under the pointer, reporting its control
-// through the mini's `onObjectControlTap`; without that callback the bare glyph.
+// `glyph` on a rounded plate in the mini's accent that lights up under the pointer (fading in
+// and out over 0.12 s) and takes the pointer over the whole plate, reporting its control through
+// the mini's `onObjectControlTap`; without that callback the bare glyph.
 std::unique_ptr<CardNode> objectControlButton(const StructuredCardMiniView &mini,
                                               CardBodyContext &context,
                                               const MiniControlButton &button,
-                                              std::unique_ptr<CardNode> glyph, const Rgb &accent);
+                                              std::unique_ptr<CardNode> glyph);
+// `label` with 3 pt of room on every side, so the plate around it rings it.
+std::unique_ptr<CardNode> paddedControlLabel(std::unique_ptr<CardNode> label);
+
+// `symbol` of `points` centred in `size`, in `tint` at `restingOpacity`, or at `hoveredOpacity`
+// while the pointer is on the mini's button of `control`.
+struct HoverGlyph
+{
+    CardSymbols::Symbol symbol;
+    double points = 0;
+    QSizeF size;
+    Rgb tint;
+    double restingOpacity = 0;
+    double hoveredOpacity = 0;
+};
+std::unique_ptr<CardNode> hoverGlyph(const StructuredCardMiniView &mini, CardBodyContext &context,
+                                     const FanObjectControl &control, const HoverGlyph &glyph);
+
+// Who a press on the mini's button of `control` stands for: the same in every build of the body.
+QUuid controlIdentity(const QUuid &objectID, const FanObjectControl &control);
 
 // The plus or minus of a step button in its 22 pt ring, in `tint` (the mini's accessory tint).
 std::unique_ptr<CardNode> stepGlyph(bool increase, const Rgb &tint);

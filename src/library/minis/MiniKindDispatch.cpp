@@ -3,69 +3,23 @@
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/ChecklistFrameNode.h"
 #include "library/minis/DividerMini.h"
-#include "library/minis/MiniChipNode.h"
-#include "library/minis/MiniSideEchoNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/ShapeMini.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "library/minis/checklist/ChecklistMini.h"
+#include "library/minis/code/CodeMini.h"
+#include "library/minis/links/LinkMini.h"
+#include "library/minis/media/VideoMini.h"
 #include "library/minis/references/ReferenceMinis.h"
 #include "library/minis/table/TableMini.h"
 #include "library/minis/widgetcards/WidgetMiniCard.h"
-#include "model/previews/MiniFrame.h"
 #include "model/previews/minis/MiniColors.h"
-#include "model/previews/minis/MiniTexts.h"
 
 namespace {
 
 using Kind = StructuredCardPreview::Kind;
 
-constexpr double defaultVideoAspect = 16.0 / 9.0;
-constexpr double smallestVideoAspect = 0.05;
-constexpr double mediaHeightCap = 130;
-constexpr double wrapperSpacing = 3;
-
-std::unique_ptr<CardNode> chip(const StructuredCardMiniView &mini, const MiniColorInputs &colors,
-                               std::optional<MediaSizing> media = std::nullopt)
-{
-    return std::make_unique<MiniChipNode>(mini.preview.kind,
-                                          MiniTexts::trimmedTitle(mini.preview).value_or(QString()),
-                                          MiniColors::miniAccent(colors), std::move(media));
-}
-
-std::unique_ptr<CardNode> wrapperStack(std::unique_ptr<CardNode> drawing)
-{
-    auto stack = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, wrapperSpacing);
-    stack->add(std::move(drawing));
-    return stack;
-}
-
-std::unique_ptr<CardNode> video(const StructuredCardMiniView &mini, const MiniColorInputs &colors)
-{
-    const double aspect = MiniKindDispatch::videoAspect(mini);
-    const std::optional<Size> frame =
-        MiniFrame::mediaFrameSize(mini.preview, mini.referenceWidth, aspect);
-    return std::make_unique<MiniSideEchoNode>(
-        wrapperStack(chip(mini, colors, MediaSizing::forFrame(frame, aspect, mediaHeightCap))),
-        mini);
-}
-
-std::unique_ptr<CardNode> link(const StructuredCardMiniView &mini, const MiniColorInputs &colors)
-{
-    auto capped = std::make_unique<CardWidthNode>(wrapperStack(chip(mini, colors)),
-                                                  MiniKindDispatch::linkMaximumWidth,
-                                                  CardWidthNode::Rule::atMost);
-    return std::make_unique<MiniSideEchoNode>(std::move(capped), mini);
-}
-
 } // namespace
-
-double MiniKindDispatch::videoAspect(const StructuredCardMiniView &mini)
-{
-    // Written so that an aspect that is not a number also ends at the smallest one.
-    const double aspect = mini.preview.mediaAspect.value_or(defaultVideoAspect);
-    return aspect >= smallestVideoAspect ? aspect : smallestVideoAspect;
-}
 
 void MiniKindDispatch::addKindContent(CardStackNode &stack, const StructuredCardMiniView &mini,
                                       CardBodyContext &context, const MiniColorInputs &colors)
@@ -89,13 +43,13 @@ void MiniKindDispatch::addKindContent(CardStackNode &stack, const StructuredCard
             stack.add(std::move(caption));
         return;
     case Kind::video:
-        stack.add(video(mini, colors));
+        stack.add(VideoMini::make(mini, context, colors));
         return;
     case Kind::link:
-        stack.add(link(mini, colors));
+        stack.add(LinkMini::make(mini, context, colors));
         return;
     case Kind::code:
-        stack.add(wrapperStack(chip(mini, colors)));
+        stack.add(CodeMini::make(mini, context, colors));
         return;
     case Kind::table:
         stack.add(TableMini::make(mini, context, colors));

@@ -12,9 +12,4 @@ namespace MiniKindDispatch {
 void addKindContent(CardStackNode &stack, const StructuredCardMiniView &mini,
                     CardBodyContext &context, const MiniColorInputs &colors);
 
-// A video's aspect: its own, else 16:9, never below 0.05.
-double videoAspect(const StructuredCardMiniView &mini);
-
-constexpr double linkMaximumWidth = 230;
-
 } // namespace MiniKindDispatch

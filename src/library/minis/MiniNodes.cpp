@@ -1,6 +1,5 @@
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniBadges.h"
-#include "library/minis/MiniChipNode.h"
 #include "library/minis/MiniFrameNode.h"
 #include "library/minis/MiniHold.h"
 #include "library/minis/MiniKindDispatch.h"
@@ -44,10 +43,11 @@ std::unique_ptr<CardNode> MiniNodes::make(const StructuredCardMiniView &mini,
     if (std::unique_ptr<CardNode> badges = MiniBadges::objectBadgeRow(mini, context, accent))
         content = std::make_unique<CardOverlayNode>(std::move(content), std::move(badges), 0);
 
-    QString name = MiniChipNode::kindName(preview.kind);
-    if (title)
-        name = *title;
-    return std::make_unique<MiniFrameNode>(std::move(content), mini.onActivate, name);
+    // Only a mini that is a button of its own is named.
+    QString name;
+    if (mini.onActivate)
+        name = title.value_or(MiniTexts::kindName(preview.kind));
+    return std::make_unique<MiniFrameNode>(std::move(content), mini.onActivate, std::move(name));
 }
 
 std::function<void()> MiniNodes::disappeared(MiniViewState &state)

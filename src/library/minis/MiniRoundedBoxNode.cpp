@@ -36,9 +36,12 @@ MiniRoundedBoxNode::MiniRoundedBoxNode(std::unique_ptr<CardNode> child, Look loo
 QSizeF MiniRoundedBoxNode::layout(double offeredWidth)
 {
     CardNode &child = *children().front();
-    const QSizeF size = child.layout(offeredWidth);
-    child.frame = QRectF(QPointF(), size);
-    return size;
+    const QMarginsF &padding = m_look.padding;
+    const double across = padding.left() + padding.right();
+    const QSizeF size = child.layout(std::max(0.0, offeredWidth - across));
+    child.frame = QRectF(QPointF(padding.left(), padding.top()), size);
+    return {size.width() + across,
+            std::max(size.height() + padding.top() + padding.bottom(), m_look.minimumHeight)};
 }
 
 void MiniRoundedBoxNode::paint(QPainter &painter) const

@@ -3,16 +3,20 @@
 #include "library/cardbody/CardNode.h"
 #include "model/values/Rgb.h"
 
+#include <QtCore/QMarginsF>
 #include <optional>
 
-// A rounded rectangle around one child, as large as the child: an optional fill and soft drop
-// shadow behind it, an optional outline over it, and the child clipped to the corners when asked.
+// A rounded rectangle around one child, as large as the child and its padding and at least
+// `minimumHeight` tall (the child at the top): an optional fill and soft drop shadow behind it,
+// an optional outline over it, and the child clipped to the corners when asked.
 class MiniRoundedBoxNode final : public CardNode
 {
 public:
     struct Look
     {
         double cornerRadius = 0;
+        QMarginsF padding;
+        double minimumHeight = 0;
         std::optional<Rgb> fill;
         std::optional<Rgb> outline;
         double outlineWidth = 0.75;

@@ -1,11 +1,11 @@
 #include "library/minis/MiniTextLineNode.h"
 
 #include "library/cardbody/CardLayoutNodes.h"
+#include "library/minis/MiniLineShapes.h"
 #include "model/previews/minis/MiniColors.h"
 #include "model/previews/minis/MiniTexts.h"
 #include "platform/desktop/fonts/Fonts.h"
 
-#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 
 namespace {
@@ -28,12 +28,11 @@ MiniTextLineNode::MiniTextLineNode(QString text, QFont font, QColor color, Qt::T
 
 QSizeF MiniTextLineNode::layout(double offeredWidth)
 {
-    const QFontMetricsF metrics(m_font);
-    const double natural = metrics.horizontalAdvance(m_text);
     const double available = std::max(0.0, offeredWidth);
-    m_shown = natural <= available ? m_text : metrics.elidedText(m_text, m_elide, available);
-    m_line.set(m_shown, m_font);
-    return {std::min(natural, available), metrics.height()};
+    MiniLineShapes::Shaped shaped = MiniLineShapes::shaped(m_text, m_font, m_elide, available);
+    m_shown = std::move(shaped.shown);
+    m_line = std::move(shaped.line);
+    return {std::min(shaped.naturalWidth, available), shaped.height};
 }
 
 void MiniTextLineNode::paint(QPainter &painter) const
@@ -59,4 +58,17 @@ std::unique_ptr<CardNode> MiniTextLines::objectCaptionLine(const MiniColorInputs
     if (!caption)
         return nullptr;
     return captionLine(MiniTexts::captionText(colors, *caption));
+}
+
+std::unique_ptr<CardNode> MiniTextLines::withObjectCaption(std::unique_ptr<CardNode> look,
+                                                           const MiniColorInputs &colors)
+{
+    constexpr double captionSpacing = 3;
+    std::unique_ptr<CardNode> caption = objectCaptionLine(colors);
+    if (!caption)
+        return look;
+    auto stack = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, captionSpacing);
+    stack->add(std::move(look));
+    stack->add(std::move(caption));
+    return stack;
 }

@@ -38,5 +38,8 @@ namespace MiniTextLines {
 std::unique_ptr<CardNode> captionLine(const MiniCaption &caption);
 // The object's own caption line; none when it has no caption.
 std::unique_ptr<CardNode> objectCaptionLine(const MiniColorInputs &colors);
+// `look` with the object's caption line 3 pt under it; `look` alone when it has no caption.
+std::unique_ptr<CardNode> withObjectCaption(std::unique_ptr<CardNode> look,
+                                            const MiniColorInputs &colors);
 
 } // namespace MiniTextLines

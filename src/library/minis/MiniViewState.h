@@ -4,6 +4,8 @@
 #include "model/previews/fan/FanObjectControl.h"
 #include "platform/time/ScheduledWork.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -16,10 +18,11 @@
 
 class ChecklistWave;
 class MiniHold;
+struct CodeMiniLines;
 
 // What one mini keeps across renders of its card: the checklist's in-place editing and
 // completion wave, the control under the pointer or held down, the inline video's controls, the
-// progress track's drag, the image's picture and the text box's links.
+// progress track's drag, the image's picture, the text box's links and the code's colours.
 class MiniViewState
 {
 public:
@@ -42,6 +45,8 @@ public:
         checklistControlReport;
 
     std::optional<FanObjectControl> hoveredControl;
+    // How lit each button's plate is while it fades in or out, so a rebuild goes on from there.
+    QHash<FanObjectControl, double> controlHoverAmounts;
     std::optional<FanObjectControl> heldControl;
     int heldActionCount = 0;
     // The repetitions of the held control; made at the first press.
@@ -49,7 +54,10 @@ public:
 
     bool fanVideoPlaying = false;
     bool fanVideoControlsShown = false;
+    // Hides the controls 1.5 s after the pointer last moved; tied to `lifetime`.
     ScheduledWork fanVideoFade;
+    // The inline video's node on screen, told when the hide has run; none while it shows none.
+    std::weak_ptr<std::function<void()>> fanVideoControlsListener;
 
     std::optional<double> scrubbingProgress;
     std::optional<double> committedProgress;
@@ -70,4 +78,10 @@ public:
 
     // What the text box's link hover reports name, the same across rebuilds.
     CardTextLinkState textBoxLinks;
+
+    // The code mini's coloured lines for its current code.
+    std::shared_ptr<const CodeMiniLines> codeLines;
+
+    // Work tied to it dies with the state: nothing scheduled for a mini runs once it is gone.
+    QObject lifetime;
 };

@@ -2,12 +2,22 @@
 
 #include "library/toolbar/LibraryToolbarLayout.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/glyphs/SymbolRegistry.h"
 
+#include <QtGui/QAction>
+#include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
 #include <cmath>
 
+namespace {
+
+constexpr int magnifierSide = 14;
+
+} // namespace
+
 LibrarySearchField::LibrarySearchField(Scheduler &scheduler, QWidget *parent)
-    : QLineEdit(parent), m_scheduler(scheduler)
+    : QLineEdit(parent), m_scheduler(scheduler),
+      m_magnifier(addAction(QIcon(), QLineEdit::LeadingPosition))
 {
     setObjectName(QStringLiteral("library-search"));
     setPlaceholderText(tr("Search notes\u2026"));
@@ -15,6 +25,8 @@ LibrarySearchField::LibrarySearchField(Scheduler &scheduler, QWidget *parent)
     searchFont.setPointSizeF(13);
     setFont(searchFont);
     setClearButtonEnabled(true);
+    m_magnifier->setObjectName(QStringLiteral("library-search-magnifier"));
+    tintMagnifier();
     connect(this, &QLineEdit::textEdited, this, &LibrarySearchField::searchTextEdited);
 }
 
@@ -49,6 +61,19 @@ bool LibrarySearchField::event(QEvent *event)
         }
     }
     return QLineEdit::event(event);
+}
+
+void LibrarySearchField::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        tintMagnifier();
+}
+
+void LibrarySearchField::tintMagnifier()
+{
+    m_magnifier->setIcon(SymbolRegistry::icon(
+        u"magnifyingglass", palette().color(QPalette::PlaceholderText), magnifierSide));
 }
 
 void LibrarySearchField::keyPressEvent(QKeyEvent *event)

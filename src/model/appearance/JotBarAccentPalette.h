@@ -6,24 +6,32 @@
 
 class QString;
 
-// The colours the jot bar and its reminder dropdowns are drawn in, from a note's paper: a
-// surface tinted by the top and bottom colours, an accent of the note's hue that keeps a
-// readable contrast on it, and the fills of hovered and selected rows. Increase contrast asks
-// for a stronger accent and border; reduce transparency makes the surface opaque. Colours that
-// don't parse fall back to a neutral paper.
+// The thirteen colours the jot bar, its dropdowns and pickers and the reminder views elsewhere
+// are drawn in, from up to three note colours: surfaces tinted by the top and bottom colours, an
+// accent of the note's hue darkened (light) or brightened (dark) until it reaches a WCAG ratio
+// of 4.6 (6.5 with increase contrast) on the middle of the background, and an identity colour,
+// a vivid shade of the hue that stands a little apart from it. Reduce transparency makes the
+// surfaces opaque. A hex that does not parse counts as absent; with none at all the colours come
+// from a soft pink.
 struct JotBarAccentPalette
 {
     Rgb backgroundTop;
     Rgb backgroundBottom;
     Rgb border;
+    Rgb hintTop;
+    Rgb hintBottom;
+    Rgb hintBorder;
     Rgb accent;
-    Rgb text;
+    Rgb accentText;
+    Rgb accentSoftFill;
+    Rgb accentStroke;
     Rgb accentHoverFill;
     Rgb accentSelectedFill;
-    bool isDark = false;
+    Rgb identity;
 
     bool operator==(const JotBarAccentPalette &) const = default;
 
+    // Hex strings as typed: surrounding white space and one leading "#" are allowed.
     JotBarAccentPalette(const std::optional<QString> &accentHex,
                         const std::optional<QString> &topHex,
                         const std::optional<QString> &bottomHex, bool isDark, bool increaseContrast,

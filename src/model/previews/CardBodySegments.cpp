@@ -153,20 +153,23 @@ bool wrapsFollowingText(const StructuredCardPreview &preview)
            *preview.mediaWidthFraction <= 0.72;
 }
 
-QList<CardBodySegment> withTextWraps(const QList<CardBodySegment> &segments)
+// The segments are moved, not copied: each carries whole previews.
+QList<CardBodySegment> withTextWraps(QList<CardBodySegment> segments)
 {
     QList<CardBodySegment> wrapped;
+    wrapped.reserve(segments.size());
     for (qsizetype i = 0; i < segments.size(); ++i) {
-        const auto *mini = std::get_if<CardBodySegment::Mini>(&segments.at(i).value);
+        auto *mini = std::get_if<CardBodySegment::Mini>(&segments[i].value);
         const auto *text = i + 1 < segments.size()
                                ? std::get_if<CardBodySegment::Text>(&segments.at(i + 1).value)
                                : nullptr;
         if (mini && text && wrapsFollowingText(mini->preview)) {
             const qsizetype end = text->lines.end;
-            wrapped.append({CardBodySegment::TextWrap{text->lines, {end, end}, mini->preview}});
+            wrapped.append(
+                {CardBodySegment::TextWrap{text->lines, {end, end}, std::move(mini->preview)}});
             ++i;
         } else {
-            wrapped.append(segments.at(i));
+            wrapped.append(std::move(segments[i]));
         }
     }
     return wrapped;
@@ -292,6 +295,8 @@ QList<CardBodySegment> planSegments(const QStringList &lines,
         groupsByLine[std::clamp<qsizetype>(group.line, 0, lineCount)].append(&group);
 
     QList<CardBodySegment> segments;
+    // At most a text before each group and one after the last.
+    segments.reserve(2 * groups.size() + 1);
     qsizetype cursor = 0;
     for (qsizetype line = 0; line <= lineCount; ++line) {
         if (groupsByLine.at(line).isEmpty())
@@ -302,17 +307,18 @@ QList<CardBodySegment> planSegments(const QStringList &lines,
         cursor = line;
     }
     appendTextSegment(segments, lines, cursor, lineCount);
-    return withTextWraps(segments);
+    return withTextWraps(std::move(segments));
 }
 
-QList<CardBodySegment> splitUnfittingRows(const QList<CardBodySegment> &segments,
-                                          double referenceWidth, double availableWidth)
+QList<CardBodySegment> splitUnfittingRows(QList<CardBodySegment> segments, double referenceWidth,
+                                          double availableWidth)
 {
     QList<CardBodySegment> result;
-    for (const CardBodySegment &segment : segments) {
+    result.reserve(segments.size());
+    for (CardBodySegment &segment : segments) {
         const auto *row = std::get_if<CardBodySegment::MiniRow>(&segment.value);
         if (!row || rowWidths(row->previews, referenceWidth, availableWidth)) {
-            result.append(segment);
+            result.append(std::move(segment));
             continue;
         }
         for (const StructuredCardPreview &member : row->previews)

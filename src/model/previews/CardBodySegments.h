@@ -101,8 +101,8 @@ QList<CardBodySegment> planSegments(const QStringList &lines,
                                     const QList<StructuredCardPreview> &previews,
                                     const QList<qsizetype> &insertionLines);
 // Every row without room in `availableWidth` becomes its minis one under the other.
-QList<CardBodySegment> splitUnfittingRows(const QList<CardBodySegment> &segments,
-                                          double referenceWidth, double availableWidth);
+QList<CardBodySegment> splitUnfittingRows(QList<CardBodySegment> segments, double referenceWidth,
+                                          double availableWidth);
 // The width of each member of a row, left to right; none when they do not fit side by side.
 std::optional<QList<double>> rowWidths(const QList<StructuredCardPreview> &previews,
                                        double referenceWidth, double availableWidth);

@@ -24,6 +24,10 @@ struct FoldedText
 
     explicit FoldedText(QStringView text)
     {
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+            foldAscii(text);
+            return;
+        }
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
         qsizetype start = 0;
         while (start < text.size()) {
@@ -35,6 +39,26 @@ struct FoldedText
             folded += piece;
             characterStart.insert(characterStart.size(), piece.size(), start);
             characterEnd.insert(characterEnd.size(), piece.size(), end);
+            start = end;
+        }
+    }
+
+private:
+    // Plain ASCII, most of what is searched, folds character by character, and each character
+    // is one of its own but for a "\r\n" pair.
+    void foldAscii(QStringView text)
+    {
+        folded = TextFolding::foldedCaseDiacriticsAndWidth(text);
+        characterStart.resize(text.size());
+        characterEnd.resize(text.size());
+        for (qsizetype start = 0; start < text.size();) {
+            const bool pair =
+                text[start] == u'\r' && start + 1 < text.size() && text[start + 1] == u'\n';
+            const qsizetype end = start + (pair ? 2 : 1);
+            for (qsizetype unit = start; unit < end; ++unit) {
+                characterStart[unit] = start;
+                characterEnd[unit] = end;
+            }
             start = end;
         }
     }

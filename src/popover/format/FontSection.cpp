@@ -3,6 +3,7 @@
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/appearance/fonts/PresetFont.h"
 #include "model/popover/FormatPanelValues.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "popover/format/FontSizeSliderRow.h"
 #include "popover/format/FormatPanelButton.h"
 #include "popover/menus/TintedMenus.h"
@@ -36,9 +37,7 @@ struct FontPanelCommand
 QLabel *fontPanelCaption(const QString &text, double points, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    label->setFont(font);
+    label->setFont(Fonts::sized(label->font(), points));
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
 }

@@ -1,7 +1,9 @@
 #include "popover/format/FontSizeSliderRow.h"
 
 #include "model/popover/FormatPanelValues.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "popover/format/DoubleSlider.h"
+#include "widgets/FittedText.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -16,11 +18,10 @@ FontSizeSliderRow::FontSizeSliderRow(Actions actions, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     m_slider->setAccessibleName(tr("Font size"));
-    QFont sizeFont = font();
-    sizeFont.setPointSizeF(11);
-    sizeFont.setWeight(QFont::Medium);
+    const QFont sizeFont = Fonts::system(11, QFont::Medium);
     m_size->setFont(sizeFont);
-    m_size->setFixedWidth(28);
+    m_size->setFixedWidth(FittedText::frameWidth(
+        sizeFont, tr("%1pt").arg(int(FormatPanelValues::highestTextSize)), 28));
     m_size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(m_slider, 1);
     row->addWidget(m_size);

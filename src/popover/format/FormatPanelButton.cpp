@@ -1,6 +1,8 @@
 #include "popover/format/FormatPanelButton.h"
 
+#include "platform/desktop/fonts/Fonts.h"
 #include "popover/surfaces/PopoverSurfaces.h"
+#include "widgets/FittedText.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
@@ -12,6 +14,9 @@ namespace {
 constexpr int formatButtonHeight = 28;
 constexpr double formatButtonCorner = 7;
 constexpr double formatSymbolSide = 13;
+constexpr double formatTextInset = 5;
+// A card's title may shrink this far before it is cut short.
+constexpr double cardTitleMinimumScale = 0.72;
 
 } // namespace
 
@@ -21,10 +26,7 @@ FormatPanelButton::FormatPanelButton(Look look, const QString &textOrSymbol, Sch
 {
     setText(textOrSymbol);
     setFocusPolicy(Qt::NoFocus);
-    QFont label = font();
-    label.setPointSizeF(look == Look::card ? 11.5 : 12);
-    label.setWeight(QFont::Medium);
-    setFont(label);
+    setFont(Fonts::system(look == Look::card ? 11.5 : 12, QFont::Medium));
     setFixedHeight(formatButtonHeight);
     if (look == Look::symbol)
         setFixedWidth(formatButtonHeight);
@@ -49,7 +51,13 @@ QSize FormatPanelButton::sizeHint() const
 {
     if (m_look == Look::symbol)
         return {formatButtonHeight, formatButtonHeight};
-    return {fontMetrics().horizontalAdvance(text()) + 10, formatButtonHeight};
+    return {fontMetrics().horizontalAdvance(text()) + int(2 * formatTextInset), formatButtonHeight};
+}
+
+FittedText FormatPanelButton::shownText() const
+{
+    return FittedText::fit(text(), font(), width() - 2 * formatTextInset,
+                           m_look == Look::card ? cardTitleMinimumScale : 1);
 }
 
 void FormatPanelButton::paintEvent(QPaintEvent * /*event*/)
@@ -81,7 +89,8 @@ void FormatPanelButton::paintEvent(QPaintEvent * /*event*/)
         }
     }
     painter.setPen(m_selected ? m_tint : primary);
-    const QRectF textBox = bounds.adjusted(5, 0, -5, 0);
-    painter.drawText(textBox, Qt::AlignCenter,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, int(textBox.width())));
+    const FittedText shown = shownText();
+    painter.setFont(shown.font);
+    painter.drawText(bounds.adjusted(formatTextInset, 0, -formatTextInset, 0), Qt::AlignCenter,
+                     shown.text);
 }

@@ -2,6 +2,7 @@
 
 #include "model/appearance/NoteLivePreviewState.h"
 #include "model/popover/FormatPanelValues.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "popover/format/OpacitySliderRow.h"
 #include "popover/shell/PopoverSnapshot.h"
 #include "widgets/layout/CollapsibleRow.h"
@@ -42,9 +43,7 @@ OpacitySection::OpacitySection(NotePopoverHost &host, const QUuid &noteID, QWidg
     m_textRow->setLabel(tr("Text"), tr("Text opacity"));
     column->addWidget(m_textHolder);
     column->addSpacing(13);
-    QFont linkFont = m_link->font();
-    linkFont.setPointSizeF(12);
-    m_link->setFont(linkFont);
+    m_link->setFont(Fonts::sized(m_link->font(), 12));
     column->addWidget(m_link);
     connect(m_link, &QCheckBox::toggled, this,
             [this](bool linked) { m_host.setTextOpacityLinked(m_noteID, linked); });

@@ -2,30 +2,28 @@
 
 #include "model/appearance/NoteLivePreviewState.h"
 #include "model/popover/FormatPanelValues.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "popover/format/DoubleSlider.h"
+#include "widgets/FittedText.h"
+#include "widgets/ShrinkingLabel.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
-OpacitySliderRow::OpacitySliderRow(double minimum, double maximum, Actions actions,
-                                   QWidget *parent)
-    : QWidget(parent), m_actions(std::move(actions)), m_label(new QLabel(this)),
+OpacitySliderRow::OpacitySliderRow(double minimum, double maximum, Actions actions, QWidget *parent)
+    : QWidget(parent), m_actions(std::move(actions)),
+      m_label(new ShrinkingLabel(Fonts::system(12, QFont::Medium), 0.85, this)),
       m_slider(new DoubleSlider(minimum, maximum, this)), m_percent(new QLabel(this))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    QFont labelFont = font();
-    labelFont.setPointSizeF(12);
-    labelFont.setWeight(QFont::Medium);
-    m_label->setFont(labelFont);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_label->setFixedWidth(66);
     m_label->setForegroundRole(QPalette::PlaceholderText);
-    QFont percentFont = font();
-    percentFont.setPointSizeF(11);
-    percentFont.setWeight(QFont::Medium);
+    const QFont percentFont = Fonts::system(11, QFont::Medium);
     m_percent->setFont(percentFont);
-    m_percent->setFixedWidth(34);
+    m_percent->setFixedWidth(FittedText::frameWidth(percentFont, tr("%1%").arg(100), 34));
     m_percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(m_label);
     row->addWidget(m_slider, 1);
@@ -56,7 +54,7 @@ OpacitySliderRow::~OpacitySliderRow()
 
 void OpacitySliderRow::setLabel(const QString &label, const QString &accessibilityLabel)
 {
-    m_label->setText(label);
+    m_label->setFullText(label);
     m_slider->setAccessibleName(accessibilityLabel);
 }
 

@@ -6,6 +6,7 @@
 
 class DoubleSlider;
 class QLabel;
+class ShrinkingLabel;
 
 // One labelled opacity slider of the popover: the label, the slider and its percentage. A drag
 // previews every step and commits once when it ends, or when the row goes away mid-drag; a
@@ -38,6 +39,7 @@ public:
     // cleared. Nothing but the clearing without a drag.
     void endEditing();
     DoubleSlider *slider() const { return m_slider; }
+    ShrinkingLabel *label() const { return m_label; }
     QLabel *percentLabel() const { return m_percent; }
 
 protected:
@@ -52,7 +54,7 @@ private:
     double m_storedValue = 1;
     std::optional<double> m_dragValue;
     bool m_pausedGIFs = false;
-    QLabel *m_label;
+    ShrinkingLabel *m_label;
     DoubleSlider *m_slider;
     QLabel *m_percent;
 };

@@ -1,7 +1,9 @@
 #include "popover/insert/InsertCellFace.h"
 
 #include "model/preferences/PreferenceEnums.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "popover/surfaces/PopoverSurfaces.h"
+#include "widgets/FittedText.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
@@ -76,18 +78,15 @@ void paint(QPainter &painter, const QRectF &bounds, InsertButtonID button, bool 
     const QColor ink = active ? look.tint : look.primary;
     const QString name = title(button);
     const QString symbol = symbolName(button);
-    QFont font = painter.font();
-    font.setPointSizeF(fontSize);
+    QFont font = Fonts::sized(painter.font(), fontSize);
     font.setWeight(QFont::Medium);
     const double iconWidth = symbol.isEmpty() ? 0 : iconSide + iconGap;
     const double room = bounds.width() - 2 * sideInset - iconWidth;
     // Long names shrink down to 72 % before they are cut.
-    const double natural = QFontMetricsF(font).horizontalAdvance(name);
-    if (natural > room && natural > 0)
-        font.setPointSizeF(fontSize * std::max(minimumScale, room / natural));
-    const QFontMetricsF metrics(font);
-    const QString shown = metrics.elidedText(name, Qt::ElideRight, std::max(room, 0.0));
-    const double textWidth = metrics.horizontalAdvance(shown);
+    const FittedText fitted = FittedText::fit(name, font, room, minimumScale);
+    font = fitted.font;
+    const QString &shown = fitted.text;
+    const double textWidth = QFontMetricsF(font).horizontalAdvance(shown);
     double x = bounds.center().x() - (iconWidth + textWidth) / 2;
     if (!symbol.isEmpty()) {
         SymbolRegistry::draw(painter, symbol,

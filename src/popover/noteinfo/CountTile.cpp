@@ -1,8 +1,8 @@
 #include "popover/noteinfo/CountTile.h"
 
-#include "popover/noteinfo/ShrinkingLabel.h"
 #include "popover/noteinfo/NoteInfoFonts.h"
 #include "popover/surfaces/PopoverSurfaces.h"
+#include "widgets/ShrinkingLabel.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QBoxLayout>

@@ -95,6 +95,19 @@ public:
         return isStackLive() && (m_controller->customSortTap(member, *m_stack) ||
                                  m_controller->stripHotSpotPress(member, *m_stack, point));
     }
+    QList<QWidget *> memberWindows() const override
+    {
+        QList<QWidget *> tucked;
+        if (!isStackLive())
+            return tucked;
+        for (const QUuid &id : std::as_const(m_stack->orderedNoteIDs)) {
+            if (m_stack->peekedOutIDs.contains(id))
+                continue;
+            if (QWidget *window = m_controller->windows.noteWindowWidget(id))
+                tucked.append(window);
+        }
+        return tucked;
+    }
     std::optional<QString> memberTitle(const QUuid &member) const override
     {
         if (!m_controller)

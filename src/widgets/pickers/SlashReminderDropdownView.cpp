@@ -1,5 +1,6 @@
 #include "widgets/pickers/SlashReminderDropdownView.h"
 
+#include "widgets/jot/JotSchemeColors.h"
 #include "widgets/pickers/SlashPickerRow.h"
 #include "widgets/pickers/SlashReminderNav.h"
 
@@ -9,7 +10,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 SlashReminderDropdownView::SlashReminderDropdownView(
-    const JotBarAccentPalette &palette, bool hasReminder, SlashReminderNav &nav,
+    const JotBarAccentPalette &palette, bool dark, bool hasReminder, SlashReminderNav &nav,
     std::function<void(JotBarViewModel::ReminderOption)> onPick, QWidget *parent)
     : QWidget(parent), m_palette(palette), m_nav(&nav)
 {
@@ -24,7 +25,7 @@ SlashReminderDropdownView::SlashReminderDropdownView(
         const JotBarViewModel::ReminderOption option = options.at(index);
         auto *row = new SlashPickerRow(
             JotBarViewModel::title(option),
-            {palette.text.toQColor(), palette.accentSelectedFill.toQColor()}, this);
+            {JotSchemeColors::primary(dark), palette.accentSelectedFill.toQColor()}, this);
         row->setFixedWidth(width);
         row->setSymbol(option == JotBarViewModel::ReminderOption::clear ? QStringLiteral("×")
                                                                         : QStringLiteral("◷"));

@@ -12,7 +12,7 @@ class SlashReminderNav;
 
 // The reminder dropdown of a note's caret: the quick reminder choices ("Clear reminder" last,
 // for a note that has one) on a surface in the note's own colours, inset 20 points inside the
-// view so its shadow has room. The highlight follows the navigation model and the pointer; a
+// view so its shadow has room, its text in the light or dark scheme the caller names. The highlight follows the navigation model and the pointer; a
 // click picks. It never takes the keyboard.
 class SlashReminderDropdownView final : public QWidget
 {
@@ -21,7 +21,7 @@ public:
     static constexpr int inset = 20;
     static constexpr int width = 232;
 
-    SlashReminderDropdownView(const JotBarAccentPalette &palette, bool hasReminder,
+    SlashReminderDropdownView(const JotBarAccentPalette &palette, bool dark, bool hasReminder,
                               SlashReminderNav &nav,
                               std::function<void(JotBarViewModel::ReminderOption)> onPick,
                               QWidget *parent = nullptr);

@@ -3,6 +3,7 @@
 #include "model/values/Geometry.h"
 #include "platform/time/Clock.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <QtCore/Qt>
@@ -39,6 +40,10 @@ public:
     virtual bool isOnTitleWords(const QUuid &member, Point point) = 0;
     // A custom-sort tap, or a buried title control (close button, peek badge) took the press.
     virtual bool takeAccessoryPress(const QUuid &member, Point point) = 0;
+
+    // The stack's tucked member windows, front first: without a compositor a strip paints them
+    // where it lies over them.
+    virtual QList<QWidget *> memberWindows() const = 0;
 
     // The note's display title; none once the store no longer has it.
     virtual std::optional<QString> memberTitle(const QUuid &member) const = 0;

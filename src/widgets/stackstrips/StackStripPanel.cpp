@@ -9,6 +9,7 @@ StackStripPanel::StackStripPanel(StackStripView *view, QWidget *parent)
 {
     m_view->setParent(this);
     resize(initialWidth, initialHeight);
+    connect(m_view, &StackStripView::shapeChanged, this, &StackStripPanel::refreshShape);
 }
 
 void StackStripPanel::refreshShape()

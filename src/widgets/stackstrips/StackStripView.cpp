@@ -1,6 +1,8 @@
 #include "widgets/stackstrips/StackStripView.h"
 
+#include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "widgets/opacity/WindowsBeneath.h"
 #include "widgets/stackstrips/StackStripOwner.h"
 
 #include <QtGui/QEnterEvent>
@@ -11,11 +13,12 @@
 #include <algorithm>
 
 StackStripView::StackStripView(StackStripOwner &owner, QWidget *parent)
-    : QWidget(parent), m_owner(owner)
+    : QWidget(parent), m_owner(owner), m_beneath(new WindowsBeneath(*this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     // Moves reach the strip without a button held, for the cursor and the hover look.
     setMouseTracking(true);
+    connect(m_beneath, &WindowsBeneath::windowsMoved, this, &StackStripView::shapeChanged);
 }
 
 Point StackStripView::screenPoint(const QMouseEvent &event)
@@ -45,12 +48,18 @@ QPainterPath StackStripView::fillPath() const
 
 QRegion StackStripView::visibleShape() const
 {
-    return QRegion(fillPath().toFillPolygon().toPolygon());
+    const QRegion filled(fillPath().toFillPolygon().toPolygon());
+    if (DesktopCompositor::isActive() || !m_owner.isStackLive())
+        return filled;
+    // Where none lies, nothing could be painted but black.
+    return filled & m_beneath->covered(m_owner.memberWindows());
 }
 
 void StackStripView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (!DesktopCompositor::isActive() && m_owner.isStackLive())
+        m_beneath->paint(painter, m_owner.memberWindows());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(fillPath(), QColor::fromRgbF(0, 0, 0, fillAlpha));
 }

@@ -11,11 +11,14 @@ class QPainterPath;
 class QRegion;
 class QUuid;
 class StackStripOwner;
+class WindowsBeneath;
 
 // What the handle strip and the member strips of a compressed stack share: an all but invisible
 // fill that still takes the pointer (the whole strip, or a tab with rounded top corners), the
 // cursor and the hover look of a buried member's title controls under the pointer, the
-// accessibility label and press. Each strip says which member lies under a point.
+// accessibility label and press. Each strip says which member lies under a point. Without a
+// compositor the fill would show black: the strip paints the member windows it lies over under
+// it, so it looks the same, and keeps to where they lie.
 class StackStripView : public QWidget, public AccessibleActionable
 {
     Q_OBJECT
@@ -24,10 +27,15 @@ public:
     static constexpr double fillAlpha = 0.015;
     static constexpr double tabCornerRadius = 22;
 
-    // Where the strip draws and takes the pointer.
+    // Where the strip draws and takes the pointer; without a compositor, only where member
+    // windows lie under it.
     QRegion visibleShape() const;
     QString accessibilityLabel() const;
     bool accessibilityPress() override;
+
+Q_SIGNALS:
+    // Without a compositor: the member windows under it moved, so its shape may have changed.
+    void shapeChanged();
 
 protected:
     explicit StackStripView(StackStripOwner &owner, QWidget *parent = nullptr);
@@ -52,4 +60,5 @@ private:
     QPainterPath fillPath() const;
 
     StackStripOwner &m_owner;
+    WindowsBeneath *m_beneath;
 };

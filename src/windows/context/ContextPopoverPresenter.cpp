@@ -106,8 +106,14 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
     const double height = ContextPopoverPlacement::panelHeight(fittedHeight(*panel));
     const ContextPopoverPlacement::Placement placed = ContextPopoverPlacement::place(
         m_manager.visibleFrameOf(note), note, height, anchorView.width() / 2.0, anchorX);
-    const Rect shown = rectOrWindowFrame(placed.frame, note);
-    panel->setGeometry(ScreenSpace::toQt(shown).toAlignedRect());
+    const QRect standing = ScreenSpace::toQt(rectOrWindowFrame(placed.frame, note)).toAlignedRect();
+    panel->setGeometry(standing);
+    // It follows its note from the whole pixels it stands on: a place half a pixel off would
+    // grow the panel by a pixel at every move.
+    NoteContextPopoverAnchor anchor = placed.anchor;
+    const Rect shown = ScreenSpace::fromQt(QRectF(standing));
+    anchor.xOffset = shown.minX() - note.minX();
+    anchor.topOffset = shown.maxY() - note.maxY();
     panel->setWindowOpacity(0);
 
     MirvoTextView *text = textViewOf(noteWindow);
@@ -139,8 +145,8 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
     if (tourOn(OnboardingStep::RightClickNote))
         m_manager.tour().contextPopoverDidOpen();
 
-    const QPointer<ContextPopoverWatch> watch = new ContextPopoverWatch(
-        m_manager, noteID, *panel, *noteWindow, placed.anchor, m_pressMonitor);
+    const QPointer<ContextPopoverWatch> watch =
+        new ContextPopoverWatch(m_manager, noteID, *panel, *noteWindow, anchor, m_pressMonitor);
     m_manager.contextPopoverCleanup.insert(noteID, [watch] {
         if (watch)
             watch->stop();

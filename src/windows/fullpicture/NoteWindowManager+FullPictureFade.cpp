@@ -1,14 +1,23 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "platform/desktop/windows/WindowStackProbe.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/fullpicture/NoteWindowAlphaFade.h"
+#include "windows/fullpicture/WindowsOffScreen.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
 
 #include <algorithm>
+
+namespace {
+
+// How long the overview waits for hidden notes to leave the screen before it pictures it.
+constexpr std::chrono::milliseconds hiddenNotesLeaveLimit{250};
+
+} // namespace
 
 NoteWindowAlphaFade &NoteWindowManager::fullPictureNoteFade()
 {
@@ -56,10 +65,16 @@ void NoteWindowManager::fadeOutNotesForFullPicture()
             return index < 0 ? frontToBack.size() : index;
         };
         std::ranges::stable_sort(targets, {}, depth);
+        QList<quint64> orderedOut;
         for (const NoteWindowAlphaFade::Target &target : std::as_const(targets)) {
             m_fullPictureOrderedOutNoteIDs.prepend(*target.window->noteID);
+            orderedOut.append(quint64(target.window->winId()));
             target.window->orderOut();
         }
+        // The overview takes its picture of the desktop next: once the notes are off it.
+        WindowsOffScreen::await(m_shell.windowStackProbe ? *m_shell.windowStackProbe
+                                                         : WindowStackProbe::system(),
+                                orderedOut, hiddenNotesLeaveLimit);
     }
     stack().hideAllStackChrome();
 }

@@ -72,8 +72,10 @@ void NoteWindowManager::presentFullPicture(const QList<NotePreview> &previews, i
     pendingFullPicturePreviewCacheDrop.cancel();
     pendingFullPicturePreviewCacheDrop = {};
     lendKeyboardToFullPicture();
-    m_fullPictureController->show();
+    // The notes to hide go first: without a compositor the overview shows the desktop as it
+    // was when it came.
     fadeOutNotesForFullPicture();
+    m_fullPictureController->show();
     markFanBubbleOpenForFullPicture();
     if (preferences.alwaysShowFanBubble)
         showFanBubbleForFullPicture();

@@ -46,7 +46,7 @@ void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect 
     auto *nav = new SlashReminderNav(
         int(options.size()), [choose, options](int index) { choose(options.at(index)); }, picker);
     picker->setNav(nav);
-    auto *view = new SlashReminderDropdownView(palette, hasReminder, *nav, choose);
+    auto *view = new SlashReminderDropdownView(palette, dark, hasReminder, *nav, choose);
 
     QSize fitting = view->sizeHint();
     Size size = Size::from(QSizeF(fitting));

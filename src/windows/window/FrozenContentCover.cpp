@@ -1,11 +1,52 @@
 #include "windows/window/FrozenContentCover.h"
 
+#include "widgets/painting/PictureStretch.h"
+
 #include <QtCore/QEvent>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QLayout>
+#include <cmath>
+
+namespace {
+
+QImage pictureOf(QWidget &content)
+{
+    QImage picture = content.grab().toImage();
+    if (picture.format() != QImage::Format_RGB32 &&
+        picture.format() != QImage::Format_ARGB32_Premultiplied)
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+}
+
+// The 32-bit image the painter draws into, when it draws straight into one at whole device
+// pixels; none otherwise.
+QImage *paintedImage(QPainter &painter, double ratio)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping() ||
+        painter.opacity() < 1)
+        return nullptr;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    if (image->format() != QImage::Format_RGB32 &&
+        image->format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const QTransform toDevice = painter.deviceTransform();
+    const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-6; };
+    if (toDevice.type() > QTransform::TxScale || !qFuzzyCompare(toDevice.m11(), ratio) ||
+        !qFuzzyCompare(toDevice.m22(), ratio) || !whole(toDevice.dx()) || !whole(toDevice.dy()))
+        return nullptr;
+    return image;
+}
+
+} // namespace
 
 FrozenContentCover::FrozenContentCover(QWidget &window, QWidget &content)
-    : QWidget(&window), m_picture(content.grab()), m_content(&content),
+    : QWidget(&window), m_picture(pictureOf(content)), m_content(&content),
       m_minimumSize(content.minimumSize()), m_maximumSize(content.maximumSize())
 {
     setObjectName(QStringLiteral("frozen-content-cover"));
@@ -42,8 +83,31 @@ bool FrozenContentCover::eventFilter(QObject *watched, QEvent *event)
 
 void FrozenContentCover::paintEvent(QPaintEvent *)
 {
-    // Drawn without smoothing: the picture shows only while the window moves, and a smooth
-    // stretch costs several times as much each frame.
+    // Being opaque, the cover replaces the pixels under it rather than blending over them.
+    // Unsmoothed: the picture shows only while the window moves, and a smooth stretch costs
+    // several times as much each frame.
     QPainter painter(this);
-    painter.drawPixmap(rect(), m_picture);
+    const double ratio = devicePixelRatio();
+    QImage *image = paintedImage(painter, ratio);
+    if (!image) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRectF(rect()), m_picture);
+        return;
+    }
+    // Straight into the painted image: each pixel is written once, with no blend to read it.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect covered(QPoint(int(std::round(toDevice.dx())), int(std::round(toDevice.dy()))),
+                        (QSizeF(size()) * ratio).toSize());
+    const QRegion clip = painter.paintEngine()->systemClip();
+    const QRegion painted =
+        (clip.isEmpty() ? QRegion(image->rect()) : clip) & covered & image->rect();
+    const bool opaque = image->format() == QImage::Format_RGB32;
+    // Not detached: these are the pixels the painter itself writes.
+    uchar *bits = const_cast<uchar *>(image->constBits());
+    for (const QRect &part : painted) {
+        uchar *first = bits + part.top() * image->bytesPerLine() + part.left() * 4;
+        PictureStretch::nearestInto(m_picture, covered.size(),
+                                    part.translated(-covered.topLeft()), first,
+                                    image->bytesPerLine(), opaque);
+    }
 }

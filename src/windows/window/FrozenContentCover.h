@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QtCore/QPointer>
-#include <QtGui/QPixmap>
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
 // A picture of a window's content laid over it, stretched to the window while the content keeps
@@ -20,7 +20,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    QImage m_picture;
     QPointer<QWidget> m_content;
     QSize m_minimumSize;
     QSize m_maximumSize;

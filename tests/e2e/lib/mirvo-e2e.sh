@@ -20,6 +20,8 @@ E2E_TIMEOUT=${E2E_TIMEOUT:-20}
 # The X screen, and further server options.
 E2E_XVFB_SCREEN=${E2E_XVFB_SCREEN:-1440x900x24}
 E2E_XVFB_OPTIONS=${E2E_XVFB_OPTIONS:-}
+# 1: the server keeps its framebuffer in a file, for e2e_screen_shot.
+E2E_XVFB_FRAMEBUFFER=${E2E_XVFB_FRAMEBUFFER:-0}
 E2E_ROOT=""
 E2E_XVFB_PID=""
 E2E_WM_PID=""
@@ -130,9 +132,11 @@ e2e_try_xvfb()
     # after xdpyinfo, or started again after it quit). -r: no key repeats; a busy server that
     # runs its repeat timer before it reads the release of a key typed by xdotool would type the
     # key twice.
+    local framebuffer=()
+    [ "$E2E_XVFB_FRAMEBUFFER" != 1 ] || framebuffer=(-fbdir "$E2E_ROOT")
     # shellcheck disable=SC2086 # the options are words
     Xvfb ":$number" -displayfd 3 -screen 0 "$E2E_XVFB_SCREEN" -nolisten tcp -noreset -r $E2E_XVFB_OPTIONS \
-        3>"$number_file" >"$E2E_ROOT/xvfb.log" 2>&1 &
+        "${framebuffer[@]}" 3>"$number_file" >"$E2E_ROOT/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     e2e_wait_until eval '[ -s "$number_file" ] || ! kill -0 $E2E_XVFB_PID' || e2e_fail "Xvfb did not start: $(cat "$E2E_ROOT/xvfb.log")"
     [ -s "$number_file" ] && return 0
@@ -868,6 +872,16 @@ right = max((x for x in columns for y in range(top - 4, bottom + 5)
              if abs(paper - luma(x, y)) > 25), default=-1)
 print(top, bottom, right)
 PY
+}
+
+# e2e_screen_shot FILE: the whole screen as it shows, an xwd file copied from the server's own
+# framebuffer (set E2E_XVFB_FRAMEBUFFER=1 before e2e_setup). xwd -root pieces its picture
+# together window by window where windows of other visuals show, and paints the corners a shaped
+# window cuts away black.
+e2e_screen_shot()
+{
+    [ -f "$E2E_ROOT/Xvfb_screen0" ] || e2e_fail "no framebuffer file: set E2E_XVFB_FRAMEBUFFER=1"
+    cp "$E2E_ROOT/Xvfb_screen0" "$1"
 }
 
 # Reads an xwd screenshot of a window and prints, for the columns x0...x1 (and the rows from y0,

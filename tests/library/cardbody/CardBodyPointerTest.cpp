@@ -5,7 +5,9 @@
 
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -181,6 +183,45 @@ TEST_F(CardBodyPointerTest, ATallyPressOutlivesTheRebuildsOfItsSteps)
         scheduler.advanceSeconds(2);
         EXPECT_EQ(steps, c.steps + 1) << c.name << ": the next click steps once";
     }
+}
+
+// A link whose owner stops taking actions while the pointer rests on its arrow: the arrow
+// leaves with its hover, and the link draws as one never hovered.
+TEST_F(CardBodyPointerTest, AButtonThatLeavesTheBodyTakesItsHoverWithIt)
+{
+    QStringList reports;
+    StructuredCardPreview link;
+    link.kind = StructuredCardPreview::Kind::link;
+    link.objectID = QUuid::createUuid();
+    link.linkTitle = u"Docs"_s;
+    const auto withLink = [&](bool acting) {
+        StructuredCardBody body;
+        body.textColor = Qt::black;
+        body.structureds = {link};
+        body.onInteractiveObjectHover = [&reports](const QUuid &, bool inside) {
+            reports.append(inside ? u"in"_s : u"out"_s);
+        };
+        if (acting)
+            body.onObjectControlTap = [](const QUuid &, const FanObjectControl &) {};
+        return body;
+    };
+    const auto painted = [this] {
+        QImage image(224, view.heightForWidth(224), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view.paintInto(painter);
+        return image;
+    };
+    show(withLink(false));
+    const QImage neverHovered = painted();
+
+    show(withLink(true));
+    moveTo(centreOf(u"Open Link"_s));
+    scheduler.advanceSeconds(0.5);
+    EXPECT_EQ(reports, QStringList{u"in"_s});
+    view.setInputs(withLink(false));
+    EXPECT_EQ(reports, QStringList({u"in"_s, u"out"_s}));
+    EXPECT_EQ(painted(), neverHovered);
 }
 
 } // namespace

@@ -126,13 +126,15 @@ TEST_F(CardBodyViewTest, OnlyAContactOpensItsObjectAndOnlyWithATapCallback)
             << int(kind);
 }
 
-TEST_F(CardBodyViewTest, WrappedTextStandsOnTheSideTheNoteShowsIt)
+TEST_F(CardBodyViewTest, WrappedTextStandsOnTheSideTheNoteShowsItInAllTheRoomTheImageLeaves)
 {
     for (auto edge : {StructuredCardPreview::SideTextEdge::leading,
                       StructuredCardPreview::SideTextEdge::trailing}) {
         StructuredCardPreview image = objectAt(Kind::image, 0);
         image.sideTextEdge = edge;
         image.mediaWidthFraction = 0.5;
+        image.mediaAspect = 2;
+        image.title = QStringLiteral("A title longer than the image is wide");
         StructuredCardBody inputs;
         inputs.bodyPreview = "beside the image\nstill beside";
         inputs.structureds = {image};
@@ -141,13 +143,17 @@ TEST_F(CardBodyViewTest, WrappedTextStandsOnTheSideTheNoteShowsIt)
         const CardBodyPlanned::Segment &wrap = planned.built.first();
         ASSERT_EQ(wrap.texts.size(), 1);
         ASSERT_EQ(wrap.minis.size(), 1);
-        const double textX = wrap.texts.first()->rootFrame().x();
-        const double miniX = wrap.minis.first()->rootFrame().x();
+        const QRectF text = wrap.texts.first()->rootFrame();
+        const QRectF mini = wrap.minis.first()->rootFrame();
         if (edge == StructuredCardPreview::SideTextEdge::leading)
-            EXPECT_LT(textX, miniX);
+            EXPECT_LT(text.x(), mini.x());
         else
-            EXPECT_GT(textX, miniX);
-        EXPECT_EQ(wrap.texts.first()->rootFrame().top(), wrap.minis.first()->rootFrame().top());
+            EXPECT_GT(text.x(), mini.x());
+        EXPECT_EQ(text.top(), mini.top());
+        // The image keeps its own width, its title cut to it; the text takes the rest.
+        EXPECT_NEAR(mini.width(), 0.5 * planned.referenceWidth, 0.5);
+        EXPECT_NEAR(text.width() + 8 + mini.width(), planned.bodyWidth, 0.5);
+        EXPECT_LT(text.height(), mini.height());
     }
 }
 

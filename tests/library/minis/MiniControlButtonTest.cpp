@@ -1,4 +1,5 @@
 #include "cardbody/FakeCardBodyContext.h"
+#include "library/cardbody/CardLayoutNodes.h"
 #include "library/cardbody/CardNode.h"
 #include "library/minis/MiniControlButton.h"
 #include "library/minis/StructuredCardMiniView.h"
@@ -31,7 +32,7 @@ protected:
         const MiniControlButton button{FanObjectControl::of(ControlKind::clickerIncrease),
                                        QStringLiteral("Increase"), 11, 0, true};
         std::unique_ptr<CardNode> node = MiniControls::objectControlButton(
-            mini, context, button, MiniControls::stepGlyph(true, tint), tint);
+            mini, context, button, MiniControls::stepGlyph(true, tint));
         node->frame = QRectF(QPointF(), node->layout(100));
         return node;
     }
@@ -191,11 +192,88 @@ TEST_F(MiniControlButtonTest, AButtonThatActsItselfReportsNothing)
         ++acted;
     };
     std::unique_ptr<CardNode> node = MiniControls::objectControlButton(
-        mini, context, button, MiniControls::stepGlyph(true, tint), tint);
+        mini, context, button, MiniControls::stepGlyph(true, tint));
     node->frame = QRectF(QPointF(), node->layout(100));
     press(*node);
     release(*node);
     node->accessibleActivate();
     EXPECT_EQ(acted, 2);
     EXPECT_TRUE(reported.isEmpty());
+}
+
+// A 40 × 22 plate of radius 11 around nothing but space, for its own look.
+class MiniControlPlateTest : public MiniControlButtonTest
+{
+protected:
+    std::unique_ptr<CardNode> plate(ControlKind control = ControlKind::previewImage)
+    {
+        const MiniControlButton button{FanObjectControl::of(control), QStringLiteral("Plate"), 11,
+                                       0, false};
+        std::unique_ptr<CardNode> node = MiniControls::objectControlButton(
+            mini, context, button, std::make_unique<CardPaintNode>(QSizeF(40, 22), nullptr));
+        node->frame = QRectF(QPointF(), node->layout(100));
+        return node;
+    }
+    // The plate's fill in its middle, on white.
+    static QColor middleOf(const CardNode &node)
+    {
+        QImage image(40, 22, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        node.paint(painter);
+        return image.pixelColor(20, 11);
+    }
+};
+
+TEST_F(MiniControlPlateTest, PlateTakesTheKindsAccentAndTakesThePointerOnlyInsideItsCorners)
+{
+    mini.textColor = Qt::black;
+    mini.preview.kind = StructuredCardPreview::Kind::image;
+    mini.preview.objectCustomColorHex = QStringLiteral("#FF0000");
+    std::unique_ptr<CardNode> red = plate();
+    red->pointerEntered();
+    context.manualScheduler.advanceSeconds(0.2);
+    // The image's own red at 0.16 on white.
+    EXPECT_NEAR(middleOf(*red).red(), 255, 1);
+    EXPECT_NEAR(middleOf(*red).green(), 214, 2);
+
+    // A note embed never takes an object colour: the card's text colour.
+    mini.preview.kind = StructuredCardPreview::Kind::noteEmbed;
+    std::unique_ptr<CardNode> ink = plate(ControlKind::openNoteEmbed);
+    ink->pointerEntered();
+    context.manualScheduler.advanceSeconds(0.2);
+    EXPECT_NEAR(middleOf(*ink).red(), 214, 2);
+    EXPECT_NEAR(middleOf(*ink).green(), 214, 2);
+
+    EXPECT_TRUE(red->hits({20, 11}));
+    EXPECT_TRUE(red->hits({2, 11}));
+    EXPECT_FALSE(red->hits({0.5, 0.5})) << "the rounded corner lets the pointer through";
+    EXPECT_FALSE(red->hits({39.5, 21.5}));
+}
+
+TEST_F(MiniControlPlateTest, HoverFadesInAndOutAndARebuildGoesOnFromWhereTheFadeWas)
+{
+    mini.textColor = Qt::black;
+    std::unique_ptr<CardNode> node = plate();
+    EXPECT_EQ(middleOf(*node), QColor(Qt::white));
+    node->pointerEntered();
+    context.manualScheduler.advanceSeconds(0.05);
+    const int halfway = middleOf(*node).red();
+    EXPECT_LT(halfway, 254);
+    EXPECT_GT(halfway, 216);
+
+    // Built again mid-fade: neither back to nothing nor lit at once.
+    node = plate();
+    EXPECT_NEAR(middleOf(*node).red(), halfway, 2);
+    context.manualScheduler.advanceSeconds(0.2);
+    EXPECT_NEAR(middleOf(*node).red(), 214, 2);
+
+    node->pointerLeft();
+    context.manualScheduler.advanceSeconds(0.05);
+    const int fading = middleOf(*node).red();
+    EXPECT_GT(fading, 216);
+    EXPECT_LT(fading, 254);
+    context.manualScheduler.advanceSeconds(0.2);
+    EXPECT_EQ(middleOf(*node), QColor(Qt::white));
+    EXPECT_TRUE(state().controlHoverAmounts.isEmpty());
 }

@@ -3,11 +3,14 @@
 
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/ChecklistFrameNode.h"
-#include "library/minis/MiniChipNode.h"
 #include "library/minis/MiniKindDispatch.h"
+#include "library/minis/MiniRoundedBoxNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniViewColors.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "library/minis/links/LinkMini.h"
+#include "library/minis/media/InlineVideoNode.h"
+#include "library/minis/media/VideoMini.h"
 #include "model/previews/minis/MiniColors.h"
 
 #include <gtest/gtest.h>
@@ -96,20 +99,20 @@ TEST_F(MiniFrameTest, VideoTakesSixteenNinthsWithoutAnAspectAndNeverBelowOneTwen
 {
     StructuredCardMiniView mini = miniOf(PreviewKind::video);
     mini.preview.mediaWidthFraction = 0.5;
-    EXPECT_DOUBLE_EQ(MiniKindDispatch::videoAspect(mini), 16.0 / 9.0);
+    EXPECT_DOUBLE_EQ(VideoMini::aspect(mini), 16.0 / 9.0);
     std::unique_ptr<CardNode> wide = laidOut(mini);
-    const QSizeF size = nodesOfType<MiniChipNode>(*wide).front()->frame.size();
+    const QSizeF size = nodesOfType<InlineVideoNode>(*wide).front()->frame.size();
     EXPECT_DOUBLE_EQ(size.width(), 150);
     EXPECT_DOUBLE_EQ(size.height(), 84.375);
 
-    const auto chipSize = [&](double aspect) {
+    const auto boxSize = [&](double aspect) {
         mini.preview.mediaAspect = aspect;
         std::unique_ptr<CardNode> node = laidOut(mini);
-        return nodesOfType<MiniChipNode>(*node).front()->frame.size();
+        return nodesOfType<InlineVideoNode>(*node).front()->frame.size();
     };
-    EXPECT_EQ(chipSize(0.01), chipSize(0.05));
+    EXPECT_EQ(boxSize(0.01), boxSize(0.05));
     mini.preview.mediaAspect = std::nan("");
-    EXPECT_DOUBLE_EQ(MiniKindDispatch::videoAspect(mini), 0.05);
+    EXPECT_DOUBLE_EQ(VideoMini::aspect(mini), 0.05);
 }
 
 TEST_F(MiniFrameTest, BadgesOverlapTheTopTrailingCornerWithoutMovingTheContent)
@@ -162,8 +165,8 @@ TEST_F(MiniFrameTest, LinkNeverGrowsPastItsCapInAWideCard)
     StructuredCardMiniView mini = miniOf(PreviewKind::link, QStringLiteral("Docs"));
     for (const double width : {120.0, 600.0}) {
         std::unique_ptr<CardNode> node = laidOut(mini, width);
-        const double chipWidth = nodesOfType<MiniChipNode>(*node).front()->frame.width();
-        EXPECT_DOUBLE_EQ(chipWidth, std::min(width, MiniKindDispatch::linkMaximumWidth));
+        const double cardWidth = nodesOfType<MiniRoundedBoxNode>(*node).front()->frame.width();
+        EXPECT_DOUBLE_EQ(cardWidth, std::min(width, LinkMini::maximumWidth));
     }
 }
 

@@ -7,8 +7,10 @@
 #include <QtGui/QShortcut>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +66,19 @@ TEST_F(LibrarySearchFieldTest, LooksLikeTheLibrarySearch)
     EXPECT_EQ(field->width(), 320);
     field->applyToolbarLayout(LibraryToolbarLayout::forWidth(900));
     EXPECT_EQ(field->width(), 160);
+
+    // The magnifier leads the box, and what is typed starts after it.
+    ASSERT_FALSE(field->magnifier()->icon().isNull());
+    const auto buttons = field->findChildren<QToolButton *>();
+    const auto magnifier = std::ranges::find_if(buttons, [&](const QToolButton *button) {
+        return button->defaultAction() == field->magnifier();
+    });
+    ASSERT_NE(magnifier, buttons.end());
+    ASSERT_TRUE(processEventsUntil([&] { return (*magnifier)->isVisible(); }));
+    EXPECT_LT((*magnifier)->geometry().center().x(), field->width() / 4);
+    EXPECT_GT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+              (*magnifier)->geometry().center().x() +
+                  field->magnifier()->icon().actualSize({14, 14}).width() / 2);
 }
 
 TEST_F(LibrarySearchFieldTest, ReportsEveryKeystrokeButNotTheLibrarysOwnChanges)

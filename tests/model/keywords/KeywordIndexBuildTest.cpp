@@ -6,7 +6,7 @@
 
 using namespace KeywordSourceTestSupport;
 using namespace Qt::StringLiterals;
-using Kind = KeywordIndex::RelationKind;
+using RelationKind = KeywordIndex::RelationKind;
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST(KeywordIndexBuildTest, KeywordsSharingParagraphsOrNotesAreRelated)
     });
     const KeywordIndex::Relation *alphaBeta = relationOf(index, "alpha", "beta");
     ASSERT_TRUE(alphaBeta);
-    EXPECT_EQ(alphaBeta->kind, Kind::Paragraph);
+    EXPECT_EQ(alphaBeta->kind, RelationKind::Paragraph);
     EXPECT_EQ(alphaBeta->weight, 3);
     EXPECT_EQ(alphaBeta->paragraphWeights,
               (QMap<QUuid, qsizetype>{{noteID(1), 2}, {noteID(2), 1}}));
@@ -115,7 +115,7 @@ TEST(KeywordIndexBuildTest, KeywordsSharingParagraphsOrNotesAreRelated)
     // Notes 1 and 2 hold both in separate paragraphs; note 3 through its title only.
     const KeywordIndex::Relation *deltaGamma = relationOf(index, "delta", "gamma");
     ASSERT_TRUE(deltaGamma);
-    EXPECT_EQ(deltaGamma->kind, Kind::Note);
+    EXPECT_EQ(deltaGamma->kind, RelationKind::Note);
     EXPECT_EQ(deltaGamma->weight, 3);
     EXPECT_TRUE(deltaGamma->paragraphWeights.isEmpty());
 
@@ -134,7 +134,7 @@ TEST(KeywordIndexBuildTest, AWordAndAPhraseHoldingItAreRelatedWhereverThePhraseI
     });
     const KeywordIndex::Relation *relation = relationOf(index, "new york", "york");
     ASSERT_TRUE(relation);
-    EXPECT_EQ(relation->kind, Kind::Paragraph);
+    EXPECT_EQ(relation->kind, RelationKind::Paragraph);
     EXPECT_EQ(relation->weight, 2);
 }
 

@@ -5,7 +5,7 @@
 
 using namespace KeywordSourceTestSupport;
 using namespace Qt::StringLiterals;
-using Kind = KeywordIndex::RelationKind;
+using RelationKind = KeywordIndex::RelationKind;
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(KeywordIndexQueriesTest, ScopingKeepsWhatTheNotesStillShow)
     ASSERT_EQ(scoped.relations.size(), 3);
     const KeywordIndex::Relation &alphaBeta = scoped.relations[0];
     EXPECT_EQ(alphaBeta.b, u"beta"_s);
-    EXPECT_EQ(alphaBeta.kind, Kind::Paragraph);
+    EXPECT_EQ(alphaBeta.kind, RelationKind::Paragraph);
     EXPECT_EQ(alphaBeta.weight, 1);
     EXPECT_EQ(alphaBeta.sharedNoteIDs, (QList<QUuid>{noteID(2), noteID(3)}));
 
@@ -63,7 +63,7 @@ TEST(KeywordIndexQueriesTest, ScopingKeepsWhatTheNotesStillShow)
     const KeywordIndex alone = index.scoped(QSet<QUuid>{noteID(3)});
     ASSERT_FALSE(alone.relations.isEmpty());
     EXPECT_EQ(QString(alone.relations[0].a + alone.relations[0].b), u"alphabeta"_s);
-    EXPECT_EQ(alone.relations[0].kind, Kind::Note);
+    EXPECT_EQ(alone.relations[0].kind, RelationKind::Note);
     EXPECT_EQ(alone.relations[0].weight, 1);
     EXPECT_TRUE(alone.relations[0].paragraphWeights.isEmpty());
     ASSERT_EQ(alone.notes.size(), 1);
@@ -97,7 +97,7 @@ TEST(KeywordIndexQueriesTest, AtEqualWeightAParagraphRelationComesFirst)
     const QList<KeywordIndex::RelatedKeyword> related = index.related(u"hub", true);
     ASSERT_EQ(related.size(), 2);
     EXPECT_EQ(related[0].keyword.id, u"zed"_s);
-    EXPECT_EQ(related[0].relation.kind, Kind::Paragraph);
+    EXPECT_EQ(related[0].relation.kind, RelationKind::Paragraph);
     EXPECT_EQ(related[1].keyword.id, u"ant"_s);
 }
 

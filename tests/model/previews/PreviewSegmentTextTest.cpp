@@ -98,6 +98,9 @@ TEST_F(PreviewSegmentTextTest, MatchesMapBackToWholeCharacters)
         {u"cafe\u0301 cafe"_s, u"café"_s, {{0, 5}, {6, 10}}},
         {u"e\u0301e\u0301x"_s, u"ee"_s, {{0, 4}}},
         {u"x\U0001F600y"_s, u"y"_s, {{3, 4}}},
+        // Plain ASCII, where a "\r\n" pair is one character.
+        {u"WORDS a\r\nwords"_s, u"Words"_s, {{0, 5}, {9, 14}}},
+        {u"ab\r\nab\rab"_s, u"b"_s, {{1, 2}, {5, 6}, {8, 9}}},
     };
     for (const auto &c : cases) {
         const AttributedText result =

@@ -52,3 +52,29 @@ TEST(ReminderConfirmDateTextTest, NamesTheDayFromNowThenTheTime)
     EXPECT_TRUE(
         reminderConfirmDateText(confirmDateInNewYork(10, 14), now, texts).startsWith(u"Today"));
 }
+
+TEST(ReminderConfirmDateTextTest, WritesTheWholeLabelInTheLocalesClock)
+{
+    const ReminderDateTexts english("en_US", "America/New_York");
+    const ReminderDateTexts german("de_DE", "America/New_York");
+    // Tuesday 10 March 2026, 9:00; ICU writes a narrow no-break space before the day period.
+    const Date now = confirmDateInNewYork(10, 9);
+    const struct
+    {
+        const ReminderDateTexts &texts;
+        Date date;
+        QString label;
+    } cases[] = {
+        {english, confirmDateInNewYork(10, 17, 59), u"Today · 5:59\u202FPM"_s},
+        {english, confirmDateInNewYork(10, 18), u"Tonight · 6:00\u202FPM"_s},
+        // Already past today still reads as today; yesterday as its weekday.
+        {english, confirmDateInNewYork(10, 7), u"Today · 7:00\u202FAM"_s},
+        {english, confirmDateInNewYork(9, 21, 30), u"Mon · 9:30\u202FPM"_s},
+        // A week ahead is its weekday alone, the same as two weeks ahead.
+        {english, confirmDateInNewYork(17, 9), u"Tue · 9:00\u202FAM"_s},
+        {english, confirmDateInNewYork(24, 9), u"Tue · 9:00\u202FAM"_s},
+        {german, confirmDateInNewYork(11, 21, 30), u"Morgen · 21:30"_s},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(reminderConfirmDateText(entry.date, now, entry.texts), entry.label);
+}

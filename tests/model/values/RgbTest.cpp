@@ -55,6 +55,8 @@ TEST(RgbTest, LuminanceAndContrastMatchKnownWcagFigures)
     EXPECT_DOUBLE_EQ(Rgb::fromBytes(255, 0, 0).relativeLuminance(), 0.2126);
     EXPECT_DOUBLE_EQ(Rgb::fromBytes(0, 255, 0).relativeLuminance(), 0.7152);
     EXPECT_DOUBLE_EQ(Rgb::fromBytes(0, 0, 255).relativeLuminance(), 0.0722);
+    // The threshold itself is on the linear branch.
+    EXPECT_DOUBLE_EQ((Rgb{0.03928, 0.03928, 0.03928, 1}).relativeLuminance(), 0.03928 / 12.92);
 
     struct Case
     {

@@ -58,6 +58,19 @@ TEST(SymbolRegistry, EveryPopoverSymbolResolvesToVisibleArt)
     }
 }
 
+TEST(SymbolRegistry, TheLinkVideoAndCodeMinisSymbolsResolveToVisibleArt)
+{
+    for (const char *name :
+         {"globe", "arrow.up.right", "waveform", "play.rectangle.fill", "doc.on.doc"}) {
+        SCOPED_TRACE(name);
+        const QImage image = SymbolRegistry::tintedImage(QString::fromLatin1(name), 32, Qt::red);
+        ASSERT_FALSE(image.isNull());
+        const int painted = paintedPixels(image);
+        EXPECT_GT(painted, 20);
+        EXPECT_LT(painted, 32 * 32 * 9 / 10);
+    }
+}
+
 TEST(SymbolRegistry, ArtIsDrawnInTheGivenColourOnly)
 {
     QRgb colour = 0;

@@ -20,6 +20,7 @@ public:
     bool primaryDown = true;
     Point pointer;
     QHash<QUuid, QString> titles;
+    QList<QWidget *> members;
     mutable ManualScheduler clock;
     QStringList calls;
 
@@ -41,6 +42,7 @@ public:
     void cancelPendingTitleTap() override { calls << QStringLiteral("cancel tap"); }
     bool isOnTitleWords(const QUuid &, Point) override { return onTitleWords; }
     bool takeAccessoryPress(const QUuid &, Point) override { return takesAccessory; }
+    QList<QWidget *> memberWindows() const override { return members; }
     std::optional<QString> memberTitle(const QUuid &member) const override
     {
         return titles.contains(member) ? std::optional(titles.value(member)) : std::nullopt;

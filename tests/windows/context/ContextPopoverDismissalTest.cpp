@@ -125,6 +125,26 @@ TEST_F(ContextPopoverDismissalTest, OpensBesideItsNoteTakesTheKeyboardAndFollows
     EXPECT_EQ(followed, shown.offsetBy(30, 20));
 }
 
+TEST_F(ContextPopoverDismissalTest, FollowsItsNoteOnWholePixelsWithoutGrowing)
+{
+    // Centred beside a note of odd height, or of a height the panel's does not share, the panel
+    // would stand half a pixel off.
+    for (const double height : {400.0, 401.0}) {
+        const Rect note(100, 500, 330, height);
+        window(first.id).setFrame(note);
+        ContextMenuPanel *panel = open();
+        ASSERT_TRUE(panel) << height;
+        const Rect shown = ScreenSpace::fromQt(QRectF(panel->frameGeometry()));
+        for (const int step : {1, 2, 3}) {
+            window(first.id).setFrame(note.offsetBy(7 * step, 13 * step));
+            EXPECT_EQ(ScreenSpace::fromQt(QRectF(panel->frameGeometry())),
+                      shown.offsetBy(7 * step, 13 * step))
+                << "height " << height << ", move " << step;
+        }
+        manager->closeContextPopover(first.id, true, false);
+    }
+}
+
 TEST_F(ContextPopoverDismissalTest, PresentingAgainTogglesAndAnotherNotesPopoverClosesAtOnce)
 {
     ContextMenuPanel *panel = open();

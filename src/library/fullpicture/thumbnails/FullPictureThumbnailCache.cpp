@@ -8,6 +8,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFuture>
+#include <QtCore/QUrl>
 
 FullPictureThumbnailCache::FullPictureThumbnailCache(std::unique_ptr<MediaTool> mediaTool,
                                                      QObject *parent)
@@ -30,6 +31,11 @@ FullPictureThumbnailCache &FullPictureThumbnailCache::shared()
 void FullPictureThumbnailCache::setAttachmentFolder(const QString &folder)
 {
     m_attachmentFolder = folder;
+}
+
+std::optional<QString> FullPictureThumbnailCache::attachmentFile(const QUrl &url)
+{
+    return ThumbnailDecoding::attachmentFilePath(url, m_attachmentFolder);
 }
 
 std::optional<QImage>

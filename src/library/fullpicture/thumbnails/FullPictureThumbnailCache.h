@@ -49,6 +49,7 @@ public:
     {
         loadImage(source, context, std::move(done));
     }
+    std::optional<QString> attachmentFile(const QUrl &url) override;
     // Drops every picture and stops every decode whose key is not in `keeping`; a dropped key
     // decodes again when next asked for.
     void keepOnly(const QSet<QString> &keeping);

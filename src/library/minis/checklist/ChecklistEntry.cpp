@@ -39,7 +39,7 @@ std::unique_ptr<CardNode> subtaskToggle(const ChecklistBuild &build, const Item 
         false};
     const Rgb &accent = build->colors.accent;
     return MiniControls::objectControlButton(build->mini, build->context, button,
-                                             chevron(item, accent), accent);
+                                             chevron(item, accent));
 }
 
 } // namespace

@@ -62,8 +62,7 @@ std::unique_ptr<CardNode> addControl(const ChecklistBuild &build, std::unique_pt
     button.actsInstead = [build] {
         ChecklistEditing::beginAdd(build->mini, build->context);
     };
-    return MiniControls::objectControlButton(build->mini, build->context, button, std::move(glyph),
-                                             build->colors.accent);
+    return MiniControls::objectControlButton(build->mini, build->context, button, std::move(glyph));
 }
 
 // The plus, "Add Item", and at the far end what the card leaves out.

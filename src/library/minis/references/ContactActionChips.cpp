@@ -1,16 +1,12 @@
 #include "library/minis/references/ContactActionChips.h"
 
-#include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniControlButton.h"
 #include "library/minis/MiniRoundedBoxNode.h"
-#include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/previews/minis/ContactMiniTexts.h"
 #include "model/previews/minis/MiniColors.h"
 #include "widgets/CardSymbols.h"
-
-#include <QtGui/QPainter>
 
 namespace {
 
@@ -21,25 +17,13 @@ constexpr double chipSpacing = 4;
 constexpr double rowTopPadding = 1;
 constexpr double glyphPoints = 8;
 
-// The action's symbol, brighter while its button is under the pointer.
-std::unique_ptr<CardNode> glyph(const ContactMiniAction &action, const QUuid &objectID,
-                                CardBodyContext &context, const Rgb &tint)
-{
-    const FanObjectControl control = FanObjectControl::of(action.control);
-    return std::make_unique<CardPaintNode>(
-        chipSize,
-        [&context, objectID, control, symbol = CardSymbols::contactActionSymbol(action.action),
-         tint](QPainter &painter, const QSizeF &size) {
-            const bool hovered = context.miniState(objectID).hoveredControl == control;
-            CardSymbols::draw(painter, symbol, QRectF(QPointF(), size).center(), glyphPoints,
-                              tint.withAlpha(hovered ? 0.96 : 0.82).toQColor());
-        });
-}
-
 std::unique_ptr<CardNode> chip(const StructuredCardMiniView &mini, CardBodyContext &context,
                                const ContactMiniAction &action, const Rgb &accent, const Rgb &tint)
 {
-    std::unique_ptr<CardNode> symbol = glyph(action, mini.preview.objectID, context, tint);
+    // The action's symbol, brighter while its button is under the pointer.
+    std::unique_ptr<CardNode> symbol = MiniControls::hoverGlyph(
+        mini, context, FanObjectControl::of(action.control),
+        {CardSymbols::contactActionSymbol(action.action), glyphPoints, chipSize, tint, 0.82, 0.96});
     if (!mini.onObjectControlTap) {
         // The button's resting look, which never lights up.
         MiniRoundedBoxNode::Look look;
@@ -49,7 +33,7 @@ std::unique_ptr<CardNode> chip(const StructuredCardMiniView &mini, CardBodyConte
     }
     const MiniControlButton button{FanObjectControl::of(action.control), action.label, chipRadius,
                                    chipBaseOpacity, false};
-    return MiniControls::objectControlButton(mini, context, button, std::move(symbol), accent);
+    return MiniControls::objectControlButton(mini, context, button, std::move(symbol));
 }
 
 } // namespace

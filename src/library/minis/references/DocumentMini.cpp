@@ -1,5 +1,6 @@
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniControlButton.h"
+#include "library/minis/MiniSideEchoNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "library/minis/references/DocumentGlyphNode.h"
@@ -37,8 +38,9 @@ std::unique_ptr<CardNode> ReferenceMinis::documentCard(const StructuredCardMiniV
                                            accent.withAlpha(nameOpacity).toQColor()),
         nameBoxSize));
     const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::openAttachment),
-                                   QCoreApplication::translate("FanCard", "Quick Look"),
+                                   QCoreApplication::translate("FanCard", "Preview"),
                                    documentPlateRadius, 0, false};
-    return ReferenceMiniParts::withCaption(
-        ReferenceMiniParts::openButton(mini, context, button, std::move(stack), accent), colors);
+    // A file shows no caption.
+    return std::make_unique<MiniSideEchoNode>(
+        ReferenceMiniParts::openButton(mini, context, button, std::move(stack)), mini);
 }

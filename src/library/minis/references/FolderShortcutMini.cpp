@@ -57,7 +57,7 @@ std::unique_ptr<CardNode> ReferenceMinis::folderShortcutCard(const StructuredCar
                                    buttonPlateRadius, 0, false};
     auto cell = std::make_unique<CaptionedCellNode>(
         MiniControls::objectControlButton(mini, context, button,
-                                          capsule(mini.preview, colors, accent), accent),
+                                          capsule(mini.preview, colors, accent)),
         MiniTextLines::objectCaptionLine(colors), folderCaptionSpacing);
     return std::make_unique<MiniSideEchoNode>(std::move(cell), mini);
 }

@@ -1,11 +1,9 @@
-#include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardLayoutNodes.h"
-#include "library/cardbody/MiniThumbnails.h"
 #include "library/minis/MiniControlButton.h"
 #include "library/minis/MiniRoundedBoxNode.h"
 #include "library/minis/MiniSideEchoNode.h"
 #include "library/minis/MiniTextLineNode.h"
-#include "library/minis/MiniViewState.h"
+#include "library/minis/MiniThumbnailPicture.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "library/minis/references/ImageThumbnailNode.h"
 #include "library/minis/references/ReferenceMinis.h"
@@ -23,44 +21,12 @@ constexpr double imageMiniCornerRadius = 10;
 constexpr double columnSpacing = 3;
 constexpr double fallbackOpacity = 0.6;
 
-// The picture for the preview's source: the one cached already, at once; else the one decoded
-// for it, asked for once per source and shown when it arrives.
-ImageThumbnailNode::Picture thumbnailPicture(const StructuredCardMiniView &mini,
-                                             CardBodyContext &context)
-{
-    const std::optional<FullPictureThumbnailSource> &source = mini.preview.thumbnailSource;
-    if (!source)
-        return {};
-    const QUuid objectID = mini.preview.objectID;
-    MiniViewState &state = context.miniState(objectID);
-    if (const std::optional<QImage> cached = context.thumbnails().cachedImage(*source)) {
-        state.thumbnailKey = source->key;
-        state.thumbnail = *cached;
-    } else if (state.thumbnailKey != source->key) {
-        state.thumbnailKey = source->key;
-        state.thumbnail = QImage();
-        context.thumbnails().load(*source, context.owner(),
-                                  [&context, objectID, key = source->key](const QImage &image) {
-                                      MiniViewState &current = context.miniState(objectID);
-                                      // A decode for a source the image no longer shows.
-                                      if (current.thumbnailKey != key)
-                                          return;
-                                      current.thumbnail = image;
-                                      context.requestRepaint();
-                                  });
-    }
-    return [&context, objectID, key = source->key] {
-        const MiniViewState &current = context.miniState(objectID);
-        return current.thumbnailKey == key ? current.thumbnail : QImage();
-    };
-}
-
 std::unique_ptr<CardNode> framedThumbnail(const StructuredCardMiniView &mini,
                                           CardBodyContext &context, MediaSizing sizing,
                                           const Rgb &accent)
 {
     auto thumbnail = std::make_unique<ImageThumbnailNode>(
-        std::move(sizing), mini.preview.mediaRotation, thumbnailPicture(mini, context),
+        std::move(sizing), mini.preview.mediaRotation, MiniThumbnailPicture::of(mini, context),
         accent.withAlpha(fallbackOpacity).toQColor());
     const ImageMiniRules::MediaOutline outline = ImageMiniRules::outline(mini.preview, accent);
     MiniRoundedBoxNode::Look look;
@@ -84,13 +50,12 @@ std::unique_ptr<CardNode> ReferenceMinis::imageCard(const StructuredCardMiniView
     const Rgb accent = MiniColors::miniAccent(colors);
 
     const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::previewImage),
-                                   QCoreApplication::translate("FanCard", "Quick Look Image"),
+                                   QCoreApplication::translate("FanCard", "Preview Image"),
                                    imageMiniCornerRadius, 0, false};
     auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, columnSpacing);
     column->add(MiniControls::objectControlButton(
         mini, context, button,
-        framedThumbnail(mini, context, MediaSizing::forFrame(frame, aspect, heightCap), accent),
-        accent));
+        framedThumbnail(mini, context, MediaSizing::forFrame(frame, aspect, heightCap), accent)));
     if (std::unique_ptr<CardNode> line = MiniTextLines::objectCaptionLine(colors)) {
         // A fixed-size image keeps its caption to its own width.
         if (frame)

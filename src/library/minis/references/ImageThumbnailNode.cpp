@@ -1,7 +1,6 @@
 #include "library/minis/references/ImageThumbnailNode.h"
 
 #include "model/previews/minis/ImageMiniRules.h"
-#include "widgets/CardSymbols.h"
 
 #include <QtGui/QPainter>
 #include <cmath>
@@ -15,10 +14,10 @@ constexpr double fallbackSymbolPoints = 16;
 } // namespace
 
 ImageThumbnailNode::ImageThumbnailNode(MediaSizing sizing, double rotation, Picture picture,
-                                       QColor fallbackColor)
+                                       QColor fallbackColor, CardSymbols::Symbol fallback)
     : m_sizing(std::move(sizing)),
       m_rotationDegrees(std::isfinite(rotation) ? rotation * 180 / std::numbers::pi : 0),
-      m_picture(std::move(picture)), m_fallbackColor(fallbackColor)
+      m_picture(std::move(picture)), m_fallbackColor(fallbackColor), m_fallback(fallback)
 {}
 
 QSizeF ImageThumbnailNode::layout(double offeredWidth)
@@ -41,7 +40,6 @@ void ImageThumbnailNode::paint(QPainter &painter) const
     if (!picture.isNull())
         painter.drawImage(box, picture, ImageMiniRules::fillCrop(picture.size(), box.size()));
     else
-        CardSymbols::draw(painter, CardSymbols::Symbol::photo, box.center(), fallbackSymbolPoints,
-                          m_fallbackColor);
+        CardSymbols::draw(painter, m_fallback, box.center(), fallbackSymbolPoints, m_fallbackColor);
     painter.restore();
 }

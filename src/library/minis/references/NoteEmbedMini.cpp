@@ -1,6 +1,7 @@
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniControlButton.h"
 #include "library/minis/MiniRoundedBoxNode.h"
+#include "library/minis/MiniSideEchoNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "library/minis/references/ReferenceMiniParts.h"
@@ -42,12 +43,14 @@ std::unique_ptr<CardNode> ReferenceMinis::noteEmbedCard(const StructuredCardMini
                                                         const MiniColorInputs &colors)
 {
     const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::openNoteEmbed),
-                                   QCoreApplication::translate("FanCard", "Open Note"), noteEmbedPlateRadius,
-                                   0, false};
+                                   QCoreApplication::translate("FanCard", "Open Note"),
+                                   noteEmbedPlateRadius, 0, false};
     // A missing note has nothing to open.
-    auto look = ReferenceMiniParts::openButton(
-        mini, context, button, capsule(mini.preview, NoteEmbedLook::of(colors)),
-        MiniColors::miniAccent(colors), !mini.preview.embedIsMissing);
-    return std::make_unique<CardWidthNode>(ReferenceMiniParts::withCaption(std::move(look), colors),
-                                           widest, CardWidthNode::Rule::atMost);
+    auto look = ReferenceMiniParts::openButton(mini, context, button,
+                                               capsule(mini.preview, NoteEmbedLook::of(colors)),
+                                               !mini.preview.embedIsMissing);
+    return std::make_unique<MiniSideEchoNode>(
+        std::make_unique<CardWidthNode>(MiniTextLines::withObjectCaption(std::move(look), colors),
+                                        widest, CardWidthNode::Rule::atMost),
+        mini);
 }

@@ -2,10 +2,7 @@
 
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniControlButton.h"
-#include "library/minis/MiniTextLineNode.h"
 #include "library/minis/StructuredCardMiniView.h"
-#include "model/previews/minis/MiniColors.h"
-#include "model/previews/minis/MiniTexts.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QPainter>
@@ -14,8 +11,6 @@ namespace {
 
 constexpr double symbolPoints = 11;
 constexpr double referenceRowSpacing = 6;
-constexpr double bareInset = 3;
-constexpr double captionSpacing = 3;
 
 } // namespace
 
@@ -38,22 +33,12 @@ std::unique_ptr<CardNode> symbolRow(CardSymbols::Symbol symbol, const QColor &sy
 
 std::unique_ptr<CardNode> openButton(const StructuredCardMiniView &mini, CardBodyContext &context,
                                      const MiniControlButton &button,
-                                     std::unique_ptr<CardNode> look, const Rgb &accent, bool opens)
+                                     std::unique_ptr<CardNode> look, bool opens)
 {
-    if (!opens || !mini.onObjectControlTap) {
-        return std::make_unique<CardInsetNode>(
-            std::move(look), QMarginsF(bareInset, bareInset, bareInset, bareInset));
-    }
-    return MiniControls::objectControlButton(mini, context, button, std::move(look), accent);
-}
-
-std::unique_ptr<CardNode> withCaption(std::unique_ptr<CardNode> look, const MiniColorInputs &colors)
-{
-    auto stack = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, captionSpacing);
-    stack->add(std::move(look));
-    if (std::unique_ptr<CardNode> caption = MiniTextLines::objectCaptionLine(colors))
-        stack->add(std::move(caption));
-    return stack;
+    std::unique_ptr<CardNode> padded = MiniControls::paddedControlLabel(std::move(look));
+    if (!opens)
+        return padded;
+    return MiniControls::objectControlButton(mini, context, button, std::move(padded));
 }
 
 } // namespace ReferenceMiniParts

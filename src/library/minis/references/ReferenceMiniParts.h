@@ -7,9 +7,7 @@
 class CardBodyContext;
 class CardNode;
 class QColor;
-struct MiniColorInputs;
 struct MiniControlButton;
-struct Rgb;
 struct StructuredCardMiniView;
 
 // What the note embed, document and folder shortcut minis are built of alike.
@@ -19,15 +17,10 @@ namespace ReferenceMiniParts {
 std::unique_ptr<CardNode> symbolRow(CardSymbols::Symbol symbol, const QColor &symbolColor,
                                     std::unique_ptr<CardNode> title);
 
-// `look` as the button that opens what the mini points at; when it cannot open (`opens` false,
-// or the card takes no actions) the bare look with 3 pt of space around it.
+// `look` with 3 pt of space around it, as the button that opens what the mini points at; when
+// it cannot open (`opens` false, or the card takes no actions) the bare padded look.
 std::unique_ptr<CardNode> openButton(const StructuredCardMiniView &mini, CardBodyContext &context,
                                      const MiniControlButton &button,
-                                     std::unique_ptr<CardNode> look, const Rgb &accent,
-                                     bool opens = true);
-
-// `look` with the caption line under it, 3 pt apart, at the leading edge.
-std::unique_ptr<CardNode> withCaption(std::unique_ptr<CardNode> look,
-                                      const MiniColorInputs &colors);
+                                     std::unique_ptr<CardNode> look, bool opens = true);
 
 } // namespace ReferenceMiniParts

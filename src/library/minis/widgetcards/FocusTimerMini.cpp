@@ -143,8 +143,7 @@ std::unique_ptr<CardNode> clockRow(const StructuredCardMiniView &mini, CardBodyC
                                        : QCoreApplication::translate("FanCard", "Start"),
                                    toggleFrame / 2, 0, false};
     row->add(MiniControls::objectControlButton(
-        mini, context, button, toggleGlyph(mini, context, MiniColors::accessoryTint(colors)),
-        accent));
+        mini, context, button, toggleGlyph(mini, context, MiniColors::accessoryTint(colors))));
     return row;
 }
 

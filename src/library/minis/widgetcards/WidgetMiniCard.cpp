@@ -127,6 +127,5 @@ std::unique_ptr<CardNode> WidgetMiniCard::shortcutCard(const StructuredCardMiniV
     const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::runShortcut),
                                    QCoreApplication::translate("FanCard", "Run Shortcut"),
                                    shortcutPlateRadius, 0, false};
-    return MiniControls::objectControlButton(mini, context, button, std::move(header),
-                                             MiniColors::miniAccent(colors));
+    return MiniControls::objectControlButton(mini, context, button, std::move(header));
 }

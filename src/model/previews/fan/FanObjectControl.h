@@ -3,19 +3,13 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 
-// What a control of a card's object mini asks for. Only the payload its kind carries is set:
-// `increase` for the repeats, `fraction` for setting a progress amount, `itemID` for a
+// What a control of a card's object mini asks for. Only the payload its kind carries is set and
+// compared: `increase` for the repeats, `fraction` for setting a progress amount, `itemID` for a
 // checklist row or an object's footnote, `text` for checklist text.
 struct FanObjectControl
 {
+    // In the order their positions are hashed by.
     enum class Kind {
-        clickerRepeat,
-        progressRepeat,
-        progressSetFraction,
-        checklistSetText,
-        checklistAppendText,
-        checklistToggleSubtasks,
-        openObjectFootnote,
         openLink,
         previewImage,
         openNoteEmbed,
@@ -29,10 +23,17 @@ struct FanObjectControl
         clickerIncrease,
         progressDecrease,
         progressIncrease,
+        clickerRepeat,
+        progressRepeat,
+        progressSetFraction,
         focusToggle,
         runShortcut,
         checklistAddItem,
+        checklistSetText,
+        checklistAppendText,
+        checklistToggleSubtasks,
         openObjectReminder,
+        openObjectFootnote,
     };
 
     Kind kind = Kind::openLink;
@@ -56,5 +57,10 @@ struct FanObjectControl
         return {Kind::checklistAppendText, false, 0, {}, text};
     }
 
-    bool operator==(const FanObjectControl &) const = default;
+    // The same kind and, where the kind carries one, the same payload: a fraction that is not a
+    // number equals nothing, 0 equals -0, and canonically equivalent texts are equal.
+    bool operator==(const FanObjectControl &other) const;
 };
+
+// Consistent with ==: the kind's position, then only the payload its kind carries.
+size_t qHash(const FanObjectControl &control, size_t seed = 0);

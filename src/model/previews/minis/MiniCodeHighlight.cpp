@@ -14,30 +14,10 @@ namespace MiniCodeHighlight {
 
 namespace {
 
-// The text itself is part of the key: two blocks whose texts merely hash alike never share a
-// result. So is the base colour, which follows the note's colours under the default theme.
-struct CacheKey
-{
-    QUuid objectID;
-    QString theme;
-    QString language;
-    QString text;
-    Rgb foreground;
-
-    bool operator==(const CacheKey &) const = default;
-};
-
-size_t qHash(const CacheKey &key, size_t seed = 0)
-{
-    const Rgb &c = key.foreground;
-    return qHashMulti(seed, key.objectID, key.theme, key.language, key.text, c.red, c.green, c.blue,
-                      c.alpha);
-}
-
 // Least recently used entries leave first.
-QCache<CacheKey, AttributedText> &cache()
+QCache<Key, AttributedText> &cache()
 {
-    static QCache<CacheKey, AttributedText> store(cacheLimit);
+    static QCache<Key, AttributedText> store(cacheLimit);
     return store;
 }
 
@@ -77,16 +57,27 @@ AttributedText colored(const MiniColorInputs &inputs, const QString &text, const
 
 } // namespace
 
-AttributedText highlightedCode(const MiniColorInputs &inputs)
+size_t qHash(const Key &key, size_t seed)
+{
+    const Rgb &c = key.foreground;
+    return qHashMulti(seed, key.objectID, int(key.theme), key.language, key.text, c.red, c.green, c.blue,
+                      c.alpha);
+}
+
+Key keyOf(const MiniColorInputs &inputs)
 {
     const StructuredCardPreview &preview = inputs.preview;
-    const QString text = preview.codeText.value_or(QString());
-    const Rgb foreground = MiniColors::codeForeground(inputs);
-    CacheKey key{preview.objectID, Enums::rawValue(preview.codeTheme),
-                 preview.codeLanguage.value_or(QString()), text, foreground};
+    return {preview.objectID, preview.codeTheme,
+            preview.codeLanguage.value_or(QString()), preview.codeText.value_or(QString()),
+            MiniColors::codeForeground(inputs)};
+}
+
+AttributedText highlightedCode(const MiniColorInputs &inputs)
+{
+    Key key = keyOf(inputs);
     if (const AttributedText *hit = cache().object(key))
         return *hit;
-    AttributedText result = colored(inputs, text, foreground);
+    AttributedText result = colored(inputs, key.text, key.foreground);
     cache().insert(std::move(key), new AttributedText(result));
     return result;
 }

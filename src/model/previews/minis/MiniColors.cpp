@@ -207,8 +207,8 @@ Rgb codeBackground(const MiniColorInputs &inputs)
     if (const auto palette = codePalette(inputs))
         return CodeThemePalette::colorFromHex(palette->backgroundHex);
     if (hasHeader(inputs))
-        return PreviewColors::fromHex(inputs.noteHeaderHex);
-    return PreviewColors::fromHex(u"16181D");
+        return PreviewColors::fromHex(inputs.noteHeaderHex).withAlpha(0.82);
+    return Rgb::fromBytes(0x16, 0x18, 0x1D);
 }
 
 Rgb codeForeground(const MiniColorInputs &inputs)
@@ -218,35 +218,35 @@ Rgb codeForeground(const MiniColorInputs &inputs)
     return hasHeader(inputs) ? miniAccent(inputs).withAlpha(0.9) : Rgb{1, 1, 1, 0.82};
 }
 
-Rgb codeLineNumberColor(const MiniColorInputs &inputs)
+Rgb codeLabelColor(const MiniColorInputs &inputs)
 {
     if (const auto palette = codePalette(inputs))
         return CodeThemePalette::colorFromHex(palette->lineNumberHex);
     return hasHeader(inputs) ? miniAccent(inputs).withAlpha(0.5) : Rgb{1, 1, 1, 0.45};
 }
 
-Rgb codeFrameFill(const MiniColorInputs &inputs)
+Rgb textBlockBackground(const MiniColorInputs &inputs)
 {
     if (const auto palette = codePalette(inputs))
         return CodeThemePalette::colorFromHex(palette->backgroundHex);
     return miniAccent(inputs).withAlpha(0.05);
 }
 
-Rgb codeHeaderText(const MiniColorInputs &inputs)
+Rgb textBlockText(const MiniColorInputs &inputs)
 {
     if (const auto palette = codePalette(inputs))
         return CodeThemePalette::colorFromHex(palette->foregroundHex);
     return miniAccent(inputs).withAlpha(0.78);
 }
 
-Rgb codeBorder(const MiniColorInputs &inputs)
+Rgb textBlockRule(const MiniColorInputs &inputs)
 {
     if (const auto palette = codePalette(inputs))
         return CodeThemePalette::colorFromHex(palette->borderHex);
     return miniAccent(inputs).withAlpha(0.2);
 }
 
-Rgb codeAccentTint(const MiniColorInputs &inputs)
+Rgb codeBorder(const MiniColorInputs &inputs)
 {
     // The default theme hands the fallback back unchanged.
     return CodeThemes::accentColor(inputs.preview.codeTheme, miniAccent(inputs)).withAlpha(0.24);

@@ -59,13 +59,15 @@ std::optional<ChecklistPanelPalette> checklistPalette(const MiniColorInputs &inp
 std::optional<EmbeddedObjectSurface> checklistSurface(const MiniColorInputs &inputs);
 
 // The code mini: a fixed theme's palette colours, else colours from the note's header and the
-// mini's accent.
+// mini's accent. The code look's frame, its code and copy glyph, its language label and
+// hidden-lines note, its outline.
 Rgb codeBackground(const MiniColorInputs &inputs);
 Rgb codeForeground(const MiniColorInputs &inputs);
-Rgb codeLineNumberColor(const MiniColorInputs &inputs);
-Rgb codeFrameFill(const MiniColorInputs &inputs);
-Rgb codeHeaderText(const MiniColorInputs &inputs);
+Rgb codeLabelColor(const MiniColorInputs &inputs);
 Rgb codeBorder(const MiniColorInputs &inputs);
-Rgb codeAccentTint(const MiniColorInputs &inputs);
+// The text look's frame, its texts, its outline and title rule.
+Rgb textBlockBackground(const MiniColorInputs &inputs);
+Rgb textBlockText(const MiniColorInputs &inputs);
+Rgb textBlockRule(const MiniColorInputs &inputs);
 
 } // namespace MiniColors

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "model/previews/StructuredCardPreview.h"
 #include "model/values/Rgb.h"
 
 #include <QtCore/QString>
 #include <optional>
 
 struct MiniColorInputs;
-struct StructuredCardPreview;
 
 // The line under a mini: shown as written, on one line, centred in the full width.
 struct MiniCaption
@@ -21,6 +21,9 @@ struct MiniCaption
 
 // The texts several minis share.
 namespace MiniTexts {
+
+// What the kind is called ("Code", "Video"): the name of a mini without a title.
+QString kindName(StructuredCardPreview::Kind kind);
 
 // Trimmed of white space and line breaks at both ends; none when absent or blank.
 std::optional<QString> trimmedTitle(const StructuredCardPreview &preview);

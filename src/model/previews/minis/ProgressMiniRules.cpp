@@ -5,7 +5,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -16,6 +18,22 @@ constexpr double percentLimit = 1e15;
 bool isWhole(double value)
 {
     return value == std::round(value); // halves away from zero; false for NaN
+}
+
+// Making an ICU formatter costs far more than formatting: the mini's four kinds are kept for
+// the last locale asked for, on each thread that formats.
+const IcuNumberFormat &amountFormatter(bool currency, bool whole, const QLocale &locale)
+{
+    thread_local std::optional<QLocale> formattersLocale;
+    thread_local std::array<std::optional<IcuNumberFormat>, 4> formatters;
+    if (formattersLocale != locale) {
+        formatters = {};
+        formattersLocale = locale;
+    }
+    std::optional<IcuNumberFormat> &formatter = formatters[(currency ? 2 : 0) + (whole ? 1 : 0)];
+    if (!formatter)
+        formatter.emplace(makeProgressAmountFormatter(currency, whole, locale));
+    return *formatter;
 }
 
 } // namespace
@@ -66,7 +84,7 @@ QString ProgressMiniRules::valueText(const StructuredCardPreview &preview, doubl
 {
     const bool currency = preview.progressStyleIsCurrency;
     const bool whole = isWhole(amount) && isWhole(preview.progressTarget.value_or(1));
-    const IcuNumberFormat formatter = makeProgressAmountFormatter(currency, whole, locale);
+    const IcuNumberFormat &formatter = amountFormatter(currency, whole, locale);
     std::optional<QString> unit;
     if (preview.progressUnit) {
         const QString trimmed = preview.progressUnit->trimmed();

@@ -10,6 +10,7 @@
 
 #include <QtCore/QHash>
 #include <gtest/gtest.h>
+#include <limits>
 
 // Holds the pictures a test puts in and records what the minis ask for.
 class RecordingMiniThumbnails final : public MiniThumbnails
@@ -127,7 +128,7 @@ TEST_F(ImageMiniTest, DecodeOfASourceNoLongerShownIsDropped)
     EXPECT_NE(centreOf(*node), QColor(Qt::red));
 }
 
-TEST_F(ImageMiniTest, QuickLookButtonReportsPreviewImageOnlyInActingCards)
+TEST_F(ImageMiniTest, PreviewButtonReportsPreviewImageOnlyInActingCards)
 {
     EXPECT_TRUE(interactiveNodes(*card()).empty());
 
@@ -135,7 +136,7 @@ TEST_F(ImageMiniTest, QuickLookButtonReportsPreviewImageOnlyInActingCards)
     std::unique_ptr<CardNode> node = card();
     const std::vector<CardNode *> buttons = interactiveNodes(*node);
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(buttons.front()->accessibleName(), QStringLiteral("Quick Look Image"));
+    EXPECT_EQ(buttons.front()->accessibleName(), QStringLiteral("Preview Image"));
     buttons.front()->accessibleActivate();
     EXPECT_EQ(reported,
               QList<FanObjectControl>{FanObjectControl::of(FanObjectControl::Kind::previewImage)});
@@ -151,4 +152,14 @@ TEST_F(ImageMiniTest, StandsWhereItsObjectStandsUnlessBesideText)
     mini.inWrapRow = true;
     std::unique_ptr<CardNode> beside = card(300);
     EXPECT_EQ(thumbnailOf(*beside).rootFrame().left(), 0);
+}
+
+TEST_F(ImageMiniTest, ARotationThatIsNotANumberTurnsNothing)
+{
+    thumbnails.cached.insert(mini.preview.thumbnailSource->key, red);
+    const QImage upright = paintedOnWhite(*card());
+    mini.preview.mediaRotation = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(paintedOnWhite(*card()), upright);
+    mini.preview.mediaRotation = 0.5;
+    EXPECT_NE(paintedOnWhite(*card()), upright);
 }

@@ -9,6 +9,7 @@
 #include "model/previews/minis/MiniColors.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(ReferenceMinisTest, NoteEmbedNeverGrowsBeyond196Points)
         if (acting)
             takeActions();
         std::unique_ptr<CardNode> node = noteEmbed(600);
-        EXPECT_LE(node->frame.width(), 196);
+        EXPECT_LE(node->children().front()->frame.width(), 196);
         const QStringList texts = shownTexts(*node);
         ASSERT_EQ(texts.size(), 2);
         EXPECT_TRUE(texts.front().endsWith(QChar(0x2026))) << texts.front().toStdString();
@@ -72,12 +73,14 @@ TEST_F(ReferenceMinisTest, NoteEmbedOpensItsNoteOnlyWhenTheNoteExistsAndTheCardA
     mini.preview.embedTitle = QStringLiteral("Groceries");
     std::unique_ptr<CardNode> bare = noteEmbed();
     EXPECT_TRUE(interactiveNodes(*bare).empty());
-    // The bare capsule keeps 3 pt of space around it.
+    // Bare or as a button, the capsule keeps 3 pt of space around it.
     EXPECT_EQ(nodesOfType<MiniRoundedBoxNode>(*bare).front()->rootFrame().topLeft(), QPointF(3, 3));
 
     takeActions();
     std::unique_ptr<CardNode> acting = noteEmbed();
     EXPECT_EQ(shownTexts(*acting), QStringList{"Groceries"});
+    EXPECT_EQ(nodesOfType<MiniRoundedBoxNode>(*acting).front()->rootFrame().topLeft(),
+              QPointF(3, 3));
     click(*acting, QStringLiteral("Open Note"));
     EXPECT_EQ(reported, QList{FanObjectControl::of(ControlKind::openNoteEmbed)});
 
@@ -117,6 +120,7 @@ TEST_F(ReferenceMinisTest, NoteEmbedIsFilledWithThePaperOrTheMutedLook)
 
 TEST_F(ReferenceMinisTest, DocumentShowsItsExtensionOnTheSheetAndItsNameInAFixedBox)
 {
+    mini.inWrapRow = true;
     mini.preview.fileName = QStringLiteral("Holiday photos from the summer by the sea.heics");
     mini.preview.fileExt = QStringLiteral("heics");
     std::unique_ptr<CardNode> node = document();
@@ -138,6 +142,44 @@ TEST_F(ReferenceMinisTest, DocumentShowsItsExtensionOnTheSheetAndItsNameInAFixed
     EXPECT_TRUE(nodesOfType<DocumentGlyphNode>(*blank).front()->children().empty());
 }
 
+TEST_F(ReferenceMinisTest, FileStandsWhereItsObjectStandsOutByUpToSixteenPointsWithoutCaption)
+{
+    mini.preview.fileName = QStringLiteral("Report.pdf");
+    mini.preview.caption = QStringLiteral("Quarterly");
+    const struct
+    {
+        double sourceX;
+        double x;
+    } cases[] = {
+        {0.95, 246},                                     // 250, bounded by 300 - 70 + 16
+        {0, -16},                                        // 16 points out on the left
+        {-2, -16},                                       // as 0
+        {std::numeric_limits<double>::quiet_NaN(), -16}, // as 0
+        {0.5, 115},                                      // centred
+    };
+    for (const auto &c : cases) {
+        mini.preview.sourceX = c.sourceX;
+        std::unique_ptr<CardNode> node = card(Kind::fileEmbed, ReferenceMinis::documentCard, 300);
+        EXPECT_EQ(node->frame.width(), 300);
+        const CardNode &column = *node->children().front();
+        EXPECT_EQ(column.frame.width(), 70);
+        EXPECT_DOUBLE_EQ(column.frame.x(), c.x) << c.sourceX;
+        EXPECT_EQ(shownTexts(*node), QStringList{"Report"});
+    }
+}
+
+TEST_F(ReferenceMinisTest, NoteEmbedStandsWhereItsObjectStands)
+{
+    mini.preview.embedTitle = QStringLiteral("Groceries");
+    mini.preview.sourceX = 1;
+    std::unique_ptr<CardNode> node = noteEmbed(300);
+    EXPECT_EQ(node->frame.width(), 300);
+    EXPECT_DOUBLE_EQ(node->children().front()->frame.right(), 300);
+
+    mini.inWrapRow = true;
+    EXPECT_EQ(noteEmbed(300)->children().front()->frame.x(), 0);
+}
+
 TEST_F(ReferenceMinisTest, DocumentAndFolderOpenTheirAttachment)
 {
     mini.preview.fileName = QStringLiteral("Projects");
@@ -145,7 +187,7 @@ TEST_F(ReferenceMinisTest, DocumentAndFolderOpenTheirAttachment)
     EXPECT_TRUE(interactiveNodes(*folder()).empty());
 
     takeActions();
-    click(*document(), QStringLiteral("Quick Look"));
+    click(*document(), QStringLiteral("Preview"));
     click(*folder(), QStringLiteral("Open Folder"));
     EXPECT_EQ(reported, (QList{FanObjectControl::of(ControlKind::openAttachment),
                                FanObjectControl::of(ControlKind::openAttachment)}));

@@ -102,3 +102,17 @@ TEST_F(TextBoxMiniTest, CaptionShowsOnceUnderTheBox)
         captions += line->shownText() == QStringLiteral("Under it") ? 1 : 0;
     EXPECT_EQ(captions, 1);
 }
+
+TEST_F(TextBoxMiniTest, AnEmptyTitleStillTakesItsLineAndHoverNeedsACardThatActs)
+{
+    mini.preview.textBoxTitle.reset();
+    const double untitled = bodyOf(*card()).rootFrame().top();
+    mini.preview.textBoxTitle = QString();
+    const double emptyTitle = bodyOf(*card()).rootFrame().top();
+    EXPECT_GT(emptyTitle, untitled + 10);
+
+    // Hover reports alone do not make the links live: only a card that reports controls.
+    mini.onInteractiveHover = [](const QUuid &, bool) {
+    };
+    EXPECT_FALSE(bodyOf(*card()).isInteractive());
+}

@@ -176,17 +176,21 @@ TEST_F(MiniColorsTest, DefaultCodeThemeFollowsTheNoteHeader)
     const MiniColorInputs bare = mini(Kind::code);
     EXPECT_EQ(MiniColors::codeBackground(bare), Rgb::fromBytes(0x16, 0x18, 0x1D));
     EXPECT_EQ(MiniColors::codeForeground(bare), (Rgb{1, 1, 1, 0.82}));
-    EXPECT_EQ(MiniColors::codeLineNumberColor(bare), (Rgb{1, 1, 1, 0.45}));
-    EXPECT_EQ(MiniColors::codeFrameFill(bare), text.withAlpha(0.05));
-    EXPECT_EQ(MiniColors::codeHeaderText(bare), text.withAlpha(0.78));
-    EXPECT_EQ(MiniColors::codeBorder(bare), text.withAlpha(0.2));
-    EXPECT_EQ(MiniColors::codeAccentTint(bare), text.withAlpha(0.24));
+    EXPECT_EQ(MiniColors::codeLabelColor(bare), (Rgb{1, 1, 1, 0.45}));
+    EXPECT_EQ(MiniColors::textBlockBackground(bare), text.withAlpha(0.05));
+    EXPECT_EQ(MiniColors::textBlockText(bare), text.withAlpha(0.78));
+    EXPECT_EQ(MiniColors::textBlockRule(bare), text.withAlpha(0.2));
+    EXPECT_EQ(MiniColors::codeBorder(bare), text.withAlpha(0.24));
 
     MiniColorInputs headed = bare;
     headed.noteHeaderHex = QStringLiteral("#E0D070");
-    EXPECT_EQ(MiniColors::codeBackground(headed), Rgb::fromBytes(0xE0, 0xD0, 0x70));
+    EXPECT_EQ(MiniColors::codeBackground(headed), Rgb::fromBytes(0xE0, 0xD0, 0x70).withAlpha(0.82));
+    // A header that is not six hex digits: 50 % grey at 0.82.
+    MiniColorInputs unreadable = bare;
+    unreadable.noteHeaderHex = QStringLiteral("#E0D07");
+    EXPECT_EQ(MiniColors::codeBackground(unreadable), (Rgb{0.5, 0.5, 0.5, 0.82}));
     EXPECT_EQ(MiniColors::codeForeground(headed), text.withAlpha(0.9));
-    EXPECT_EQ(MiniColors::codeLineNumberColor(headed), text.withAlpha(0.5));
+    EXPECT_EQ(MiniColors::codeLabelColor(headed), text.withAlpha(0.5));
 }
 
 TEST_F(MiniColorsTest, FixedCodeThemeTakesItsPaletteWhole)
@@ -199,12 +203,12 @@ TEST_F(MiniColorsTest, FixedCodeThemeTakesItsPaletteWhole)
         return CodeThemePalette::colorFromHex(value);
     };
     EXPECT_EQ(MiniColors::codeBackground(code), hex(palette.backgroundHex));
-    EXPECT_EQ(MiniColors::codeFrameFill(code), hex(palette.backgroundHex));
+    EXPECT_EQ(MiniColors::textBlockBackground(code), hex(palette.backgroundHex));
     EXPECT_EQ(MiniColors::codeForeground(code), hex(palette.foregroundHex));
-    EXPECT_EQ(MiniColors::codeHeaderText(code), hex(palette.foregroundHex));
-    EXPECT_EQ(MiniColors::codeLineNumberColor(code), hex(palette.lineNumberHex));
-    EXPECT_EQ(MiniColors::codeBorder(code), hex(palette.borderHex));
-    EXPECT_EQ(MiniColors::codeAccentTint(code),
+    EXPECT_EQ(MiniColors::textBlockText(code), hex(palette.foregroundHex));
+    EXPECT_EQ(MiniColors::codeLabelColor(code), hex(palette.lineNumberHex));
+    EXPECT_EQ(MiniColors::textBlockRule(code), hex(palette.borderHex));
+    EXPECT_EQ(MiniColors::codeBorder(code),
               CodeThemes::accentColor(CodeThemePreset::dracula, text).withAlpha(0.24));
-    EXPECT_NE(MiniColors::codeAccentTint(code), text.withAlpha(0.24));
+    EXPECT_NE(MiniColors::codeBorder(code), text.withAlpha(0.24));
 }

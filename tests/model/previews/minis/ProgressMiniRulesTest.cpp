@@ -75,6 +75,19 @@ TEST(ProgressMiniRulesTest, ValueTextNamesPercentAmountAndTarget)
     EXPECT_EQ(progressValueText(money), QStringLiteral("40% \u00B7 $40 of $100"));
 }
 
+TEST(ProgressMiniRulesTest, EachLocaleFormatsItsOwnAmountsWhenLocalesAlternate)
+{
+    const StructuredCardPreview preview = progressPreview(1234, 2000);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const auto text = [&](const QLocale &locale) {
+        return ProgressMiniRules::valueText(preview, 1234, 2000, locale);
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(text(german), QStringLiteral("62% \u00B7 1.234 of 2.000"));
+        EXPECT_EQ(text(progressEnglish), QStringLiteral("62% \u00B7 1,234 of 2,000"));
+    }
+}
+
 TEST(ProgressMiniRulesTest, AmountsThatAreNotFiniteReadZero)
 {
     EXPECT_EQ(progressValueText(progressPreview(progressNotANumber, 10)), QStringLiteral("0% \u00B7 0 of 10"));

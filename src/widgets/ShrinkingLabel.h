@@ -3,7 +3,7 @@
 #include <QtWidgets/QLabel>
 
 // One line of text that shrinks its font, down to a fraction of its size, before it is cut
-// short with an ellipsis: the count tiles' titles and values.
+// short with an ellipsis (FittedText), centred unless told otherwise.
 class ShrinkingLabel final : public QLabel
 {
     Q_OBJECT

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "widgets/WidgetAccessibility.h"
+
+#include <QtGui/QColor>
+#include <QtWidgets/QWidget>
+
+// A registry symbol drawn in one colour as a widget of its natural size, for layouts that set a
+// symbol beside a text. Decoration only: assistive tools skip it.
+class SymbolMark final : public QWidget, public AccessiblyHidden
+{
+    Q_OBJECT
+
+public:
+    SymbolMark(const QString &symbol, double pointSize, const QColor &color,
+               QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_symbol;
+    double m_pointSize;
+    QColor m_color;
+};
