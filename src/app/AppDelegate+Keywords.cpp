@@ -14,7 +14,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QApplication>
 
 void AppDelegate::startKeywordGraph()
 {
@@ -54,7 +53,6 @@ void AppDelegate::openLibraryOnItsGraph()
         return;
     // A library that opens reads the graph mode from the defaults; one already open is told.
     m_windowManager->openLibrary();
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *library = qobject_cast<LibraryWindow *>(window))
-            library->view().setViewModeRaw(LibraryViewModes::rawValue(LibraryViewMode::graph));
+    if (m_library)
+        m_library->view().setViewModeRaw(LibraryViewModes::rawValue(LibraryViewMode::graph));
 }

@@ -202,7 +202,7 @@ void AppDelegate::startNotes()
         self->m_windowManager->showLibraryWindow([self] {
             if (!self || !self->m_windowManager)
                 return;
-            LibraryWindow::open(*self->m_windowManager, self->m_defaults.get());
+            self->m_library = LibraryWindow::open(*self->m_windowManager, self->m_defaults.get());
         });
     };
     LibraryRecentsHold::shared().setLibraryIsActive([] {

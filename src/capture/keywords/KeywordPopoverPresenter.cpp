@@ -34,7 +34,11 @@ KeywordPopoverPresenter::KeywordPopoverPresenter(NoteStore &store, KeywordServic
 
 KeywordPopoverPresenter::~KeywordPopoverPresenter()
 {
+    // The panel's content calls the keyword services: it goes now, not at a later turn that
+    // may never come once the event loop has ended.
+    const QPointer<KeywordPopoverPanel> panel = m_panel;
     tearDown();
+    delete panel.data();
 }
 
 KeywordPopoverPanel *KeywordPopoverPresenter::panel() const
