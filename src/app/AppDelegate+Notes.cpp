@@ -220,7 +220,10 @@ void AppDelegate::startNotes()
         if (!self || !self->m_windowManager)
             return;
         NoteWindowManager &manager = *self->m_windowManager;
-        manager.openPreferences([&manager] { PreferencesWindowOpener::open(manager); });
+        manager.openPreferences([self, &manager] {
+            if (self)
+                self->m_preferences = &PreferencesWindowOpener::open(manager);
+        });
     };
     connect(m_windowManager.get(), &NoteWindowManager::alertRequested, m_alerts,
             &AlertPresenter::present);

@@ -92,6 +92,7 @@ AppDelegate::~AppDelegate()
     // Its keys and views call the window manager and the keyword services until it goes, as
     // the focus leaves it when its native window is destroyed.
     delete m_library.data();
+    delete m_preferences.data();
     // The menu and the quit path point at what goes first.
     if (m_statusMenu)
         m_statusMenu->setSource(nullptr);

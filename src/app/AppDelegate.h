@@ -30,6 +30,7 @@ class KeywordRemovalUndo;
 class KeywordWindowServices;
 class LaunchServices;
 class LibraryWindow;
+class QWidget;
 class Keychain;
 class LocalKeyMonitor;
 class MenuBarMenuController;
@@ -206,6 +207,8 @@ private:
     // The one library window, made over the window manager's services: a top-level window no
     // one parents, so the delegate takes it down before those services go.
     QPointer<LibraryWindow> m_library;
+    // The one preferences window, over the same services and taken down with the library.
+    QPointer<QWidget> m_preferences;
     std::unique_ptr<StatusMenuSource> m_statusMenuSource;    // uses m_windowManager
     std::unique_ptr<WindowCommandKeys> m_windowKeys;         // uses m_statusMenuSource
     std::unique_ptr<DesktopNotifications> m_notifications;
