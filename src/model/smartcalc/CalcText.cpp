@@ -149,6 +149,15 @@ QString stripListPrefix(const QString &line)
     return line;
 }
 
+bool isNameText(const QString &text)
+{
+    const CharacterArray chars(text);
+    for (qsizetype i = 0; i < chars.size(); ++i)
+        if (!isPlainLabelCharacter(chars[i]))
+            return false;
+    return true;
+}
+
 bool isAllowedInnerPunctuation(const Character &c, const Character *previous,
                                const Character *next)
 {

@@ -19,6 +19,8 @@ class CharacterArray;
 QString normalize(QStringView text);
 QString stripListPrefix(const QString &line);
 bool isValidLabel(const QString &text);
+// Every character a letter, a number, a space or "_".
+bool isNameText(const QString &text);
 bool isAllowedInnerPunctuation(const Character &c, const Character *previous,
                                const Character *next);
 // Whether a is listed before b: the one defined later in the reference list first.

@@ -1,5 +1,6 @@
 #include "model/smartcalc/Evaluation.h"
 
+#include "model/smartcalc/CalcCharacters.h"
 #include "model/smartcalc/CalcText.h"
 #include "model/smartcalc/Evaluator.h"
 #include "model/smartcalc/LanguageLexicon.h"
@@ -60,6 +61,22 @@ bool isSoftMathError(const Tokens &tokens, const Environment &environment,
     if (!outcome.value || !outcome.consumedAll)
         return outcome.rejectedMath;
     return !isUsableAmount(outcome.value->amount);
+}
+
+std::optional<Evaluation> evaluateText(const QString &text, const Environment &environment,
+                                       const std::optional<QLocale> &locale)
+{
+    const std::optional<Tokens> tokens = tokenize(text, locale, environment);
+    if (!tokens || tokens->isEmpty())
+        return std::nullopt;
+    return evaluateTokens(*tokens, environment, locale);
+}
+
+bool withinTextLimits(const QString &text)
+{
+    if (text.size() > maxTextUnits)
+        return false;
+    return text.size() <= maxTextCharacters || CharacterArray(text).size() <= maxTextCharacters;
 }
 
 Tokens splitPercentOfLabels(const Tokens &tokens, const Environment &environment,

@@ -24,6 +24,12 @@ std::optional<Evaluation> evaluateTokens(const Tokens &tokens, const Environment
 bool isSoftMathError(const Tokens &tokens, const Environment &environment,
                      const std::optional<QLocale> &locale = std::nullopt);
 
+// The text tokenised (to a non-empty list) and evaluated; none when either refuses.
+std::optional<Evaluation> evaluateText(const QString &text, const Environment &environment,
+                                       const std::optional<QLocale> &locale = std::nullopt);
+// At most 2000 characters and 8000 UTF-16 units: longer text is never a calculation.
+bool withinTextLimits(const QString &text);
+
 // Labels hiding a percent-of phrase ("tip of dinner bill" with tip defined) split into it.
 Tokens splitPercentOfLabels(const Tokens &tokens, const Environment &environment,
                             const QLocale &locale);

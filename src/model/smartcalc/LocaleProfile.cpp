@@ -36,8 +36,9 @@ TokenizationLocaleProfile::TokenizationLocaleProfile(const QLocale &locale)
     decimalSeparator = firstScalar(symbols.getSymbol(Symbols::kDecimalSeparatorSymbol))
                            .value_or(U'.');
     currencyDecimalSeparator = firstScalar(symbols.getSymbol(Symbols::kMonetarySeparatorSymbol));
+    localeGroupingSeparator = firstScalar(symbols.getSymbol(Symbols::kGroupingSeparatorSymbol));
     const std::optional<char32_t> candidates[] = {
-        firstScalar(symbols.getSymbol(Symbols::kGroupingSeparatorSymbol)),
+        localeGroupingSeparator,
         firstScalar(symbols.getSymbol(Symbols::kMonetaryGroupingSeparatorSymbol))};
     for (const std::optional<char32_t> &candidate : candidates) {
         if (!candidate || sameSeparator(decimalSeparator, *candidate))

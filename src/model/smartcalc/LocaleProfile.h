@@ -18,6 +18,8 @@ struct TokenizationLocaleProfile
     QSet<char32_t> groupingSeparators;
     bool groupingIsApostrophe = false;
     bool groupingIsSpace = false;
+    // The first character of the locale's own grouping separator, as ICU gives it.
+    std::optional<char32_t> localeGroupingSeparator;
 
     explicit TokenizationLocaleProfile(const QLocale &locale);
 };

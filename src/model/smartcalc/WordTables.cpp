@@ -1,5 +1,7 @@
 #include "model/smartcalc/WordTables.h"
 
+#include "model/reminders/parser/ReminderLexicon.h"
+
 #include <QtCore/QHash>
 #include <algorithm>
 
@@ -44,15 +46,16 @@ const QStringList &totalTimeWords(const QString &languageCode)
     return found != phrases.constEnd() ? found.value() : phrases[u"en"_s];
 }
 
+// Every language of the reminder lexicon carries the same unit words.
 const QStringList &hourWordsLongestFirst()
 {
-    static const QStringList words = longestFirst({});
+    static const QStringList words = longestFirst(ReminderLexicon::forLanguageCode(u"en"_s).hourWords);
     return words;
 }
 
 const QStringList &minuteWordsLongestFirst()
 {
-    static const QStringList words = longestFirst({});
+    static const QStringList words = longestFirst(ReminderLexicon::forLanguageCode(u"en"_s).minuteWords);
     return words;
 }
 

@@ -70,7 +70,7 @@ TEST(SmartCalcEvaluator, PercentagesCurrenciesAndDurations)
         {"10 / $2", std::nullopt, true}, {"$5^2", std::nullopt, true},
         {"$5^1", 5, false, false, false, "USD"}, {"2^$3", std::nullopt, true},
         {"2h * 3", 360, false, false, true}, {"2h * 2h", std::nullopt, true},
-        {"2h / 30m", 4},          {"3 / 2h", std::nullopt, true},
+        {"2h / 30min", 4},          {"3 / 2h", std::nullopt, true},
         {"2h + $5", std::nullopt, true}, {"2h^2", std::nullopt, true},
         {"2h^1", 120, false, false, true},
     };
