@@ -99,7 +99,7 @@ const QStringList &timeWords(const QString &languageCode)
         {u"es"_s, {u"tiempo"_s}}, {u"fr"_s, {u"temps"_s}}, {u"it"_s, {u"tempo"_s}},
         {u"nl"_s, {u"tijd"_s}},  {u"pl"_s, {u"czas"_s}},  {u"pt"_s, {u"tempo"_s}}};
     const auto found = words.constFind(languageCode);
-    return found != words.constEnd() ? found.value() : words[u"en"_s];
+    return found != words.constEnd() ? found.value() : *words.constFind(u"en"_s);
 }
 
 // The time of day in the locale's short time pattern, read in UTC so no daylight-saving gap

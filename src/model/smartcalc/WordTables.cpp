@@ -43,7 +43,7 @@ const QStringList &totalTimeWords(const QString &languageCode)
         {u"it"_s, {u"tempo totale"_s}}, {u"nl"_s, {u"totale tijd"_s}},
         {u"pl"_s, {u"łączny czas"_s}},  {u"pt"_s, {u"tempo total"_s}}};
     const auto found = phrases.constFind(languageCode);
-    return found != phrases.constEnd() ? found.value() : phrases[u"en"_s];
+    return found != phrases.constEnd() ? found.value() : *phrases.constFind(u"en"_s);
 }
 
 // Every language of the reminder lexicon carries the same unit words.
