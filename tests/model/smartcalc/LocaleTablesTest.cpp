@@ -1,5 +1,6 @@
 #include "SmartCalcTestSupport.h"
 
+#include "model/smartcalc/CalcText.h"
 #include "model/smartcalc/LanguageLexicon.h"
 #include "model/smartcalc/LocaleCurrency.h"
 #include "model/smartcalc/LocaleProfile.h"
