@@ -63,7 +63,26 @@ QString languageCode(const QLocale &locale)
     return code.isEmpty() ? QStringLiteral("en") : code;
 }
 
+namespace {
+std::shared_ptr<const LanguageLexicon> cachedLexicon(const QLocale &locale);
+
+} // namespace
+
 std::shared_ptr<const LanguageLexicon> lexicon(const QLocale &locale)
+{
+    // Most calls in a row ask for the same locale: each thread keeps the last answer.
+    thread_local std::optional<QLocale> lastLocale;
+    thread_local std::shared_ptr<const LanguageLexicon> lastLexicon;
+    if (lastLocale && *lastLocale == locale)
+        return lastLexicon;
+    lastLexicon = cachedLexicon(locale);
+    lastLocale = locale;
+    return lastLexicon;
+}
+
+namespace {
+
+std::shared_ptr<const LanguageLexicon> cachedLexicon(const QLocale &locale)
 {
     static QMutex mutex;
     static QHash<QString, std::shared_ptr<const LanguageLexicon>> cache;
@@ -81,6 +100,8 @@ std::shared_ptr<const LanguageLexicon> lexicon(const QLocale &locale)
     cache.insert(code, built);
     return built;
 }
+
+} // namespace
 
 QString resolveFunctionAlias(const QString &word, const QLocale &locale)
 {

@@ -9,7 +9,13 @@ namespace SmartCalc {
 
 icu::Locale icuLocale(const QLocale &locale)
 {
-    return icu::Locale(locale.name().toUtf8().constData());
+    thread_local std::optional<QLocale> lastLocale;
+    thread_local icu::Locale lastIcuLocale;
+    if (!lastLocale || *lastLocale != locale) {
+        lastIcuLocale = icu::Locale(locale.name().toUtf8().constData());
+        lastLocale = locale;
+    }
+    return lastIcuLocale;
 }
 
 const QSet<QString> &isoCurrencyCodes()

@@ -52,12 +52,31 @@ TokenizationLocaleProfile::TokenizationLocaleProfile(const QLocale &locale)
         groupingIsSpace = groupingIsSpace || isSpaceGroupingCharacter(c);
 }
 
+namespace {
+std::shared_ptr<const TokenizationLocaleProfile> cachedProfile(const QLocale &locale);
+
+} // namespace
+
 bool isSpaceGroupingCharacter(char32_t c)
 {
     return c == U' ' || c == 0x00A0 || c == 0x202F || c == 0x2009;
 }
 
 std::shared_ptr<const TokenizationLocaleProfile> localeProfile(const QLocale &locale)
+{
+    // Most calls in a row ask for the same locale: each thread keeps the last answer.
+    thread_local std::optional<QLocale> lastLocale;
+    thread_local std::shared_ptr<const TokenizationLocaleProfile> lastProfile;
+    if (lastLocale && *lastLocale == locale)
+        return lastProfile;
+    lastProfile = cachedProfile(locale);
+    lastLocale = locale;
+    return lastProfile;
+}
+
+namespace {
+
+std::shared_ptr<const TokenizationLocaleProfile> cachedProfile(const QLocale &locale)
 {
     static QMutex mutex;
     static QHash<QString, std::shared_ptr<const TokenizationLocaleProfile>> cache;
@@ -77,5 +96,7 @@ std::shared_ptr<const TokenizationLocaleProfile> localeProfile(const QLocale &lo
     cache.insert(key, built);
     return built;
 }
+
+} // namespace
 
 } // namespace SmartCalc
