@@ -13,24 +13,6 @@ namespace SmartCalc {
 
 namespace {
 
-bool isLineEnd(QChar c)
-{
-    return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029)
-        || c == QChar(0x0085);
-}
-
-// The caret line's start and its length without one "\n" and then one "\r".
-TextRange caretLine(const QString &text, qsizetype caret)
-{
-    qsizetype start = caret;
-    while (start > 0 && !isLineEnd(text.at(start - 1)))
-        --start;
-    qsizetype end = caret;
-    while (end < text.size() && !isLineEnd(text.at(end)))
-        ++end;
-    return {start, end - start};
-}
-
 struct Piece
 {
     QString head;
@@ -113,7 +95,7 @@ std::optional<Suggestion> caretSuggestion(const QString &text, qsizetype caret)
 {
     if (caret < 0 || caret > text.size())
         return std::nullopt;
-    const TextRange range = caretLine(text, caret);
+    const TextRange range = lineAround(text, caret);
     if (caret != range.end())
         return std::nullopt;
     const QString content = text.mid(range.location, range.length);

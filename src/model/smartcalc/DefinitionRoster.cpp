@@ -3,6 +3,7 @@
 #include "model/smartcalc/CalcCharacters.h"
 #include "model/smartcalc/CalcText.h"
 #include "model/smartcalc/DefinitionLines.h"
+#include "model/smartcalc/LineAnchors.h"
 #include "model/smartcalc/NoteLines.h"
 
 #include <cmath>
@@ -138,22 +139,6 @@ DefinitionRoster DefinitionRoster::build(const QString &text, qsizetype limit,
         pass.line(text.mid(range.start, range.length));
     pass.finish();
     return roster;
-}
-
-std::optional<Assignment> splitAssignment(const QString &line, qsizetype separator,
-                                          const QString &name)
-{
-    if (separator < 0 || separator >= line.size() || !isEqualsSign(line.at(separator)))
-        return std::nullopt;
-    if (!name.isEmpty()) {
-        const QChar last = name.back();
-        if (last == u'<' || last == u'>' || last == u'!' || last == u'~')
-            return std::nullopt;
-    }
-    const QString rhs = line.mid(separator + 1).trimmed();
-    if (rhs.isEmpty())
-        return std::nullopt;
-    return Assignment{name, rhs};
 }
 
 } // namespace SmartCalc

@@ -45,14 +45,4 @@ struct DefinitionRoster
                                   const QSet<int> &valuedLineNumbers);
 };
 
-struct Assignment
-{
-    QString name;
-    QString rhs;
-};
-
-// (name, right side) of «name = rhs»; none for a colon, a comparison or an empty right side.
-std::optional<Assignment> splitAssignment(const QString &line, qsizetype separator,
-                                          const QString &name);
-
 } // namespace SmartCalc

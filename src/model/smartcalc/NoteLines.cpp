@@ -1,8 +1,8 @@
 #include "model/smartcalc/NoteLines.h"
 
-namespace SmartCalc {
+#include "model/values/text/TextRange.h"
 
-namespace {
+namespace SmartCalc {
 
 bool isLineBreak(QChar c)
 {
@@ -10,7 +10,29 @@ bool isLineBreak(QChar c)
         || c == QChar(0x0085) || c == QChar(0x000B) || c == QChar(0x000C);
 }
 
-} // namespace
+QString trimmedHorizontally(QStringView text)
+{
+    const auto horizontal = [](QChar c) { return c.isSpace() && !isLineBreak(c); };
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && horizontal(text.at(start)))
+        ++start;
+    while (end > start && horizontal(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start).toString();
+}
+
+TextRange lineAround(const QString &text, qsizetype position)
+{
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    qsizetype start = position;
+    while (start > 0 && !isLineBreak(text.at(start - 1)))
+        --start;
+    qsizetype end = position;
+    while (end < text.size() && !isLineBreak(text.at(end)))
+        ++end;
+    return {start, end - start};
+}
 
 QList<LineRange> lineRanges(const QString &text, qsizetype limit)
 {

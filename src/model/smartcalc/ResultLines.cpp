@@ -36,7 +36,7 @@ LineResult offer(const TextRange &range, const QString &prefix, const QString &e
     suggestion.acceptText = suggestion.trailingText;
     suggestion.liveExpression = expression;
     suggestion.liveResultLength = result.size();
-    suggestion.liveKind = LiveCalcKind::linePrefix;
+    suggestion.liveKind = LiveCalcValue::Kind::linePrefix;
     return {suggestion, value};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/smartcalc/LiveCalcValue.h"
 #include "model/values/text/TextRange.h"
 
 #include <QtCore/QString>
@@ -9,9 +10,6 @@
 // that accepting would mark in the text.
 namespace SmartCalc {
 
-// How a live result keeps its expression: the text before it on its line, or stored with it.
-enum class LiveCalcKind : quint8 { stored, linePrefix, invalidStored };
-
 struct Suggestion
 {
     TextRange lineRange;
@@ -20,7 +18,7 @@ struct Suggestion
     bool isSoftError = false;
     std::optional<QString> liveExpression;
     qsizetype liveResultLength = 0;
-    LiveCalcKind liveKind = LiveCalcKind::stored;
+    LiveCalcValue::Kind liveKind = LiveCalcValue::Kind::stored;
 
     bool operator==(const Suggestion &) const = default;
 };

@@ -30,7 +30,7 @@ Suggestion storedResult(const TextRange &range, const LineOutcome &outcome)
     suggestion.acceptText = suggestion.trailingText;
     suggestion.liveExpression = outcome.rhs;
     suggestion.liveResultLength = result.size();
-    suggestion.liveKind = LiveCalcKind::stored;
+    suggestion.liveKind = LiveCalcValue::Kind::stored;
     return suggestion;
 }
 

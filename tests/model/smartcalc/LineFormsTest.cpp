@@ -75,7 +75,7 @@ TEST(SmartCalcResultLines, TrailingEqualsAndBareExpressions)
         EXPECT_EQ(result->suggestion.acceptText, QStringLiteral(" 36"));
         EXPECT_EQ(result->suggestion.liveExpression, QStringLiteral("12 * 3"));
         EXPECT_EQ(result->suggestion.liveResultLength, 2);
-        EXPECT_EQ(result->suggestion.liveKind, LiveCalcKind::linePrefix);
+        EXPECT_EQ(result->suggestion.liveKind, LiveCalcValue::Kind::linePrefix);
         EXPECT_EQ(result->suggestion.lineRange, range);
     }
     EXPECT_FALSE(trailingEqualsLine(QStringLiteral("5 ="), range, {}));

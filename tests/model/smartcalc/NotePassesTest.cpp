@@ -59,7 +59,7 @@ TEST(SmartCalcSuggestionPass, ResultsAndHints)
     ASSERT_EQ(offers.size(), 2);
     EXPECT_EQ(offers[0].trailingText, QStringLiteral("  → 12"));
     EXPECT_EQ(offers[0].lineRange, (TextRange{6, 9}));
-    EXPECT_EQ(offers[0].liveKind, LiveCalcKind::stored);
+    EXPECT_EQ(offers[0].liveKind, LiveCalcValue::Kind::stored);
     EXPECT_EQ(offers[0].liveExpression, QStringLiteral("a * 3"));
     EXPECT_EQ(offers[1].trailingText, QStringLiteral("  finish formula"));
     EXPECT_TRUE(offers[1].isSoftError);

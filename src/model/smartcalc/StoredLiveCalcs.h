@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/inline/LiveCalc.h"
+
+#include <QtCore/QList>
+#include <optional>
+
+class AttributedText;
+struct TextRange;
+
+// Live calculations between a note's records and its text: stored records put back as
+// "mirvoLiveCalc" runs when the text loads, runs collected into records when it is saved.
+namespace SmartCalc {
+
+// A record is put back only where the text still reads its snapshot (maybe followed by line
+// breaks); a record without a locale takes the current locale's identifier.
+void applyStoredLiveCalcs(const QList<LiveCalc> &records, AttributedText &text);
+// One attribute run's value: a record up to the run's first line break.
+void collectLiveCalc(const std::optional<QString> &value, const TextRange &run,
+                     const QString &string, QList<LiveCalc> &records);
+// Every live-calculation run of the text, as the editor saves them.
+QList<LiveCalc> collectLiveCalcs(const AttributedText &text);
+// The live-calculation runs of the text with their values.
+struct LiveCalcRun
+{
+    qsizetype location = 0;
+    qsizetype length = 0;
+    QString value;
+};
+QList<LiveCalcRun> liveCalcRuns(const AttributedText &text, qsizetype location, qsizetype length);
+
+} // namespace SmartCalc
