@@ -21,14 +21,15 @@ bool onlyLineBreaks(QStringView text)
 
 } // namespace
 
-void applyStoredLiveCalcs(const QList<LiveCalc> &records, AttributedText &text)
+QList<LiveCalcRun> storedLiveCalcRuns(const QList<LiveCalc> &records, const QString &text)
 {
-    const qsizetype size = text.length();
+    QList<LiveCalcRun> runs;
+    const qsizetype size = text.size();
     for (const LiveCalc &record : records) {
         if (record.location < 0 || record.length <= 0 || record.location > size
             || record.length > size - record.location)
             continue;
-        const QStringView shown = QStringView(text.text()).mid(record.location, record.length);
+        const QStringView shown = QStringView(text).mid(record.location, record.length);
         qsizetype length = record.length;
         if (shown != record.snapshot) {
             if (record.snapshot.isEmpty() || !shown.startsWith(record.snapshot)
@@ -39,8 +40,15 @@ void applyStoredLiveCalcs(const QList<LiveCalc> &records, AttributedText &text)
         const QString value = LiveCalcValue::encode(
             LiveCalcValue::kindFromRaw(record.kind), record.localeIdentifier.value_or(QLocale().name()),
             record.expression, record.snapshot);
-        text.setAttribute(TextAttribute::LiveCalc, value, record.location, length);
+        runs.append({qsizetype(record.location), length, value});
     }
+    return runs;
+}
+
+void applyStoredLiveCalcs(const QList<LiveCalc> &records, AttributedText &text)
+{
+    for (const LiveCalcRun &run : storedLiveCalcRuns(records, text.text()))
+        text.setAttribute(TextAttribute::LiveCalc, run.value, run.location, run.length);
 }
 
 void collectLiveCalc(const std::optional<QString> &value, const TextRange &run,
