@@ -1,6 +1,11 @@
 // The calculation engine: a whole note through the suggestion pass (definitions, totals and
-// text, en_US and de_DE), and one line tokenised and evaluated.
+// text, en_US and de_DE), one line tokenised and evaluated, and the live-result passes of one
+// keystroke over a note holding 200 live results.
+#include "model/richtext/AttributedText.h"
+#include "model/smartcalc/AdoptionPass.h"
 #include "model/smartcalc/Evaluation.h"
+#include "model/smartcalc/LiveCalcValue.h"
+#include "model/smartcalc/RefreshPass.h"
 #include "model/smartcalc/NoteLines.h"
 #include "model/smartcalc/SuggestionPass.h"
 #include "model/smartcalc/Tokenizer.h"
@@ -69,5 +74,51 @@ void BM_TokenizeAndEvaluateLine(benchmark::State &state)
     QLocale::setDefault(previous);
 }
 BENCHMARK(BM_TokenizeAndEvaluateLine)->Unit(benchmark::kMicrosecond);
+
+// A thousand lines, every fifth a definition whose stored result is live.
+AttributedText noteWithLiveResults()
+{
+    QStringList lines;
+    QList<std::pair<qsizetype, QString>> results;
+    qsizetype offset = 0;
+    for (int i = 0; lines.size() < 1000; ++i) {
+        const QString prefix = QStringLiteral("cost%1 = %2 * 3  \u2192 ").arg(i).arg(i + 1);
+        const QString result = QString::number((i + 1) * 3);
+        const QString block[] = {QStringLiteral("Notes on item %1 and what it needs").arg(i),
+                                 prefix + result, QStringLiteral("- call the supplier"),
+                                 QString(), QStringLiteral("plain text line %1").arg(i)};
+        for (const QString &line : block) {
+            if (line.startsWith(QStringLiteral("cost")))
+                results.append({offset + prefix.size(), result});
+            lines.append(line);
+            offset += line.size() + 1;
+        }
+    }
+    AttributedText text(lines.join(u'\n'));
+    for (const auto &[at, result] : results)
+        text.setAttribute(TextAttribute::LiveCalc,
+                          SmartCalc::LiveCalcValue::encode(SmartCalc::LiveCalcValue::Kind::stored,
+                                                           QStringLiteral("en_US"), QString(), result),
+                          at, result.size());
+    return text;
+}
+
+void BM_LiveResultPassesThousandLines(benchmark::State &state)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    const AttributedText note = noteWithLiveResults();
+    const QList<SmartCalc::LineRange> lines = SmartCalc::lineRanges(note.text(), note.length());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SmartCalc::liveCalcActions(note));
+        benchmark::DoNotOptimize(SmartCalc::adoptionActions(note));
+        SmartCalc::SuggestionPassState pass;
+        for (const SmartCalc::LineRange &line : lines)
+            SmartCalc::suggestionStep({line.start, line.length}, note.text(), pass);
+        benchmark::DoNotOptimize(pass.suggestions);
+    }
+    QLocale::setDefault(previous);
+}
+BENCHMARK(BM_LiveResultPassesThousandLines)->Unit(benchmark::kMillisecond);
 
 } // namespace

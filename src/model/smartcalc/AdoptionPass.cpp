@@ -72,10 +72,11 @@ QList<LiveCalcAction> adoptionActions(const AttributedText &storage)
     if (text.isEmpty() || (!text.contains(u'=') && !text.contains(QChar(0xFF1D))))
         return {};
     LocaleEvaluationContext context = makeLocaleEvaluationContext({});
+    const QList<LiveCalcRun> runs = liveCalcRuns(storage, 0, text.size());
     QList<LiveCalcAction> actions;
     for (const LineRange &range : lineRanges(text, text.size())) {
         const QString line = text.mid(range.start, range.length);
-        if (liveCalcRuns(storage, range.start, range.length).isEmpty()) {
+        if (runsWithin(runs, range.start, range.length).isEmpty()) {
             const Environment environment = environmentDefinitions(
                 std::nullopt, context.defaultLocaleIdentifier, context.environments);
             if (const auto stamped = stampArrowLine(line, range.start, environment))

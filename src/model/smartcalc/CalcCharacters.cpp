@@ -18,13 +18,18 @@ char32_t scalarAt(const QString &text, qsizetype index)
     return unit.unicode();
 }
 
-// Below U+0300 no unit joins its neighbour, except a carriage return with its line feed.
+// Whether every UTF-16 unit is a cluster of its own: below U+0300 no unit joins its neighbour
+// except a carriage return with its line feed, and above it a scalar of the cluster-break kind
+// "other" joins nothing either.
 bool isSimpleText(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).unicode() >= 0x300)
+        const char16_t unit = text.at(i).unicode();
+        if (unit >= 0x300
+            && (QChar::isSurrogate(unit)
+                || u_getIntPropertyValue(UChar32(unit), UCHAR_GRAPHEME_CLUSTER_BREAK) != U_GCB_OTHER))
             return false;
-        if (text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+        if (unit == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
             return false;
     }
     return true;

@@ -50,8 +50,8 @@ struct Replacement
 class RefreshPass
 {
 public:
-    RefreshPass(const AttributedText &storage, LocaleEvaluationContext context)
-        : m_storage(storage), m_text(storage.text()), m_context(std::move(context))
+    RefreshPass(const AttributedText &storage, QList<LiveCalcRun> runs, LocaleEvaluationContext context)
+        : m_runs(std::move(runs)), m_text(storage.text()), m_context(std::move(context))
     {}
 
     QList<LiveCalcAction> run()
@@ -77,7 +77,7 @@ private:
     {
         m_replacements.clear();
         m_lineBlocked.clear();
-        for (const LiveCalcRun &run : liveCalcRuns(m_storage, line.location, line.length))
+        for (const LiveCalcRun &run : runsWithin(m_runs, line.location, line.length))
             decideRunAction(run, line);
         QString copy = m_text.mid(line.location, line.length);
         std::stable_sort(m_replacements.begin(), m_replacements.end(),
@@ -261,7 +261,7 @@ private:
         m_replacements.append({run.range, QString()});
     }
 
-    const AttributedText &m_storage;
+    const QList<LiveCalcRun> m_runs;
     const QString &m_text;
     LocaleEvaluationContext m_context;
     QHash<QString, QSet<QString>> m_blockedNames;
@@ -290,7 +290,7 @@ QList<LiveCalcAction> liveCalcActions(const AttributedText &storage)
         seen.insert(*decoded->localeIdentifier);
         locales.append(QLocale(*decoded->localeIdentifier));
     }
-    return RefreshPass(storage, makeLocaleEvaluationContext(locales)).run();
+    return RefreshPass(storage, runs, makeLocaleEvaluationContext(locales)).run();
 }
 
 QSet<QString> advanceEnvironments(const QString &line, LocaleEvaluationContext &context)

@@ -92,6 +92,22 @@ QList<LiveCalcRun> liveCalcRuns(const AttributedText &text, qsizetype location, 
     return runs;
 }
 
+QList<LiveCalcRun> runsWithin(const QList<LiveCalcRun> &runs, qsizetype location, qsizetype length)
+{
+    const qsizetype end = location + length;
+    auto it = std::lower_bound(runs.begin(), runs.end(), location, [](const LiveCalcRun &run, qsizetype at) {
+        return run.location + run.length <= at;
+    });
+    QList<LiveCalcRun> within;
+    for (; it != runs.end() && it->location < end; ++it) {
+        const qsizetype from = std::max(it->location, location);
+        const qsizetype to = std::min(it->location + it->length, end);
+        if (from < to)
+            within.append({from, to - from, it->value});
+    }
+    return within;
+}
+
 QList<LiveCalc> collectLiveCalcs(const AttributedText &text)
 {
     QList<LiveCalc> records;

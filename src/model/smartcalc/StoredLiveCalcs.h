@@ -33,5 +33,7 @@ void collectLiveCalc(const std::optional<QString> &value, const TextRange &run,
 QList<LiveCalc> collectLiveCalcs(const AttributedText &text);
 // The live-calculation runs of the text within a range, with their values.
 QList<LiveCalcRun> liveCalcRuns(const AttributedText &text, qsizetype location, qsizetype length);
+// Those of runs (in text order, not overlapping) within a range, cut to it.
+QList<LiveCalcRun> runsWithin(const QList<LiveCalcRun> &runs, qsizetype location, qsizetype length);
 
 } // namespace SmartCalc
