@@ -164,6 +164,43 @@ TEST(SmartCalcRefreshPass, RefreshDetachAndTakeOut)
     EXPECT_TRUE(liveCalcActions(withLiveResult(words, QStringLiteral("5"), Kind::stored, QStringLiteral("no such thing"))).isEmpty());
 }
 
+TEST(SmartCalcRefreshPass, BlockedResultsSpreadToWhatUsesThem)
+{
+    const PinnedLocale locale("en_US");
+    // The stored results of b (broken) and of c (using ans right after it): both are taken out;
+    // a line giving a value in between clears the blocked answer.
+    const auto withResults = [](const QString &text, const QList<std::pair<QString, QString>> &results) {
+        AttributedText storage(text);
+        qsizetype from = 0;
+        for (const auto &[result, expression] : results) {
+            const qsizetype at = text.indexOf(QStringLiteral("\u2192 ") + result, from) + 2;
+            storage.setAttribute(TextAttribute::LiveCalc,
+                                 LiveCalcValue::encode(Kind::stored, QStringLiteral("en_US"), expression, result),
+                                 at, result.size());
+            from = at;
+        }
+        return storage;
+    };
+    const QString chained = QStringLiteral("a = 0\nb = 5 / a  \u2192 1\nc = ans + 1  \u2192 2");
+    const QList<LiveCalcAction> both = liveCalcActions(
+        withResults(chained, {{QStringLiteral("1"), QStringLiteral("5 / a")}, {QStringLiteral("2"), QStringLiteral("ans + 1")}}));
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[1].kind, LiveCalcAction::Kind::invalidateStored);
+
+    const QString cleared = QStringLiteral("a = 0\nb = 5 / a  \u2192 1\n2 * 2 =\nc = ans + 1  \u2192 2");
+    const QList<LiveCalcAction> one = liveCalcActions(
+        withResults(cleared, {{QStringLiteral("1"), QStringLiteral("5 / a")}, {QStringLiteral("2"), QStringLiteral("ans + 1")}}));
+    ASSERT_EQ(one.size(), 2);
+    EXPECT_EQ(one[1], LiveCalcAction::refresh(rangeOf(cleared, QStringLiteral("2")), QStringLiteral("5"),
+                                              QStringLiteral("ans + 1")));
+
+    // Defining b again on a line that works unblocks it for the lines below.
+    const QString redefined = QStringLiteral("a = 0\nb = 5 / a  \u2192 1\nb = 3\nc = b + 1  \u2192 4");
+    EXPECT_EQ(liveCalcActions(withResults(redefined, {{QStringLiteral("1"), QStringLiteral("5 / a")},
+                                                      {QStringLiteral("4"), QStringLiteral("b + 1")}})).size(),
+              1);
+}
+
 TEST(SmartCalcRefreshPass, RestoresAMarkerWhoseExpressionWorksAgain)
 {
     const PinnedLocale locale("en_US");
