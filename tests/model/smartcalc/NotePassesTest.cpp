@@ -77,6 +77,15 @@ TEST(SmartCalcSuggestionPass, ResultsAndHints)
               QStringList{QStringLiteral("  unknown value: zz")});
 }
 
+TEST(SmartCalcSuggestionPass, ReadsAndShowsTheCurrentLocale)
+{
+    const PinnedLocale locale("de_DE");
+    EXPECT_EQ(trailingTexts(suggestionsOf(lines({"preis = 2,50 €", "kosten = preis mal 3"}))),
+              QStringList{QStringLiteral("  → 7,50 €")});
+    EXPECT_EQ(trailingTexts(suggestionsOf(lines({"1.200,5 + 0,5 ="}))), QStringList{QStringLiteral(" 1.201")});
+    EXPECT_EQ(trailingTexts(suggestionsOf(lines({"zwölf geteilt durch vier"}))), QStringList{QStringLiteral(" = 3")});
+}
+
 TEST(SmartCalcRoster, GroupsBreaksAndMarkers)
 {
     const PinnedLocale locale("en_US");
