@@ -112,6 +112,19 @@ QString wholePhrasePattern(const QString &phrase)
            QStringLiteral("(?![\\p{L}])");
 }
 
+std::optional<QString> firstPhraseMatch(const QStringList &phrases, const QString &text)
+{
+    QStringList sorted = phrases;
+    sortStringsLongestFirst(sorted);
+    for (const QString &phrase : std::as_const(sorted)) {
+        if (phrase.isEmpty())
+            continue;
+        if (const auto m = firstMatch(wholePhrasePattern(phrase), text))
+            return m->text;
+    }
+    return std::nullopt;
+}
+
 int regexCacheSize()
 {
     RegexCache &cache = regexCache();
