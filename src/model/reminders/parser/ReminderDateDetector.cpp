@@ -32,8 +32,9 @@ std::optional<Date> nextDayOfYear(int month, int day, Date reference,
     return std::nullopt;
 }
 
-void collect(QList<ReminderDateDetector::Found> &found, const QString &pattern, const QString &text,
-             const std::function<std::optional<Date>(const QRegularExpressionMatch &)> &dateOf)
+void collectDetectedDates(
+    QList<ReminderDateDetector::Found> &found, const QString &pattern, const QString &text,
+    const std::function<std::optional<Date>(const QRegularExpressionMatch &)> &dateOf)
 {
     const auto regex = ReminderTextParser::cachedRegex(pattern);
     if (!regex)
@@ -65,32 +66,32 @@ QList<ReminderDateDetector::Found> ReminderDateDetector::matches(const QString &
     };
     if (!catalog.alternation.isEmpty()) {
         const QString ordinal = QString::fromUtf8("(?:st|nd|rd|th|er|e|º|ª|\\.)?");
-        collect(found,
-                QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,2})") + ordinal +
-                    QStringLiteral("\\s+(?:(?:de|del|do|da|di)\\s+)?(") + catalog.alternation +
-                    QStringLiteral(")\\.?(?![\\p{L}])"),
-                text, [&](const QRegularExpressionMatch &m) {
-                    return nextDayOfYear(monthOf(m.captured(2)), m.captured(1).toInt(), reference,
-                                         calendar);
-                });
-        collect(found,
-                QStringLiteral("(?<![\\p{L}])(") + catalog.alternation +
-                    QStringLiteral(")\\.?\\s+(\\d{1,2})") + ordinal +
-                    QStringLiteral("(?![\\p{L}\\p{N}])"),
-                text, [&](const QRegularExpressionMatch &m) {
-                    return nextDayOfYear(monthOf(m.captured(1)), m.captured(2).toInt(), reference,
-                                         calendar);
-                });
+        collectDetectedDates(found,
+                             QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,2})") + ordinal +
+                                 QStringLiteral("\\s+(?:(?:de|del|do|da|di)\\s+)?(") +
+                                 catalog.alternation + QStringLiteral(")\\.?(?![\\p{L}])"),
+                             text, [&](const QRegularExpressionMatch &m) {
+                                 return nextDayOfYear(monthOf(m.captured(2)), m.captured(1).toInt(),
+                                                      reference, calendar);
+                             });
+        collectDetectedDates(found,
+                             QStringLiteral("(?<![\\p{L}])(") + catalog.alternation +
+                                 QStringLiteral(")\\.?\\s+(\\d{1,2})") + ordinal +
+                                 QStringLiteral("(?![\\p{L}\\p{N}])"),
+                             text, [&](const QRegularExpressionMatch &m) {
+                                 return nextDayOfYear(monthOf(m.captured(1)), m.captured(2).toInt(),
+                                                      reference, calendar);
+                             });
     }
     const bool monthFirst = ReminderTextParser::monthPrecedesDay(locale);
-    collect(found,
-            QStringLiteral("(?<![\\p{L}\\p{N}/.:-])(\\d{1,2})/(\\d{1,2})(?![\\p{L}\\p{N}/.:-])"),
-            text, [&](const QRegularExpressionMatch &m) {
-                const int first = m.captured(1).toInt();
-                const int second = m.captured(2).toInt();
-                return nextDayOfYear(monthFirst ? first : second, monthFirst ? second : first,
-                                     reference, calendar);
-            });
+    collectDetectedDates(
+        found, QStringLiteral("(?<![\\p{L}\\p{N}/.:-])(\\d{1,2})/(\\d{1,2})(?![\\p{L}\\p{N}/.:-])"),
+        text, [&](const QRegularExpressionMatch &m) {
+            const int first = m.captured(1).toInt();
+            const int second = m.captured(2).toInt();
+            return nextDayOfYear(monthFirst ? first : second, monthFirst ? second : first,
+                                 reference, calendar);
+        });
     std::sort(found.begin(), found.end(),
               [](const Found &a, const Found &b) { return a.start < b.start; });
     return found;

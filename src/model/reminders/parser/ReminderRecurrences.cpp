@@ -107,7 +107,7 @@ std::optional<RecurrenceDetection> minutesAndHours(const RecurrenceContext &c)
                        QStringLiteral("\\s*(") + memoKey(c.lexicon, "minuteUnit") + u'|' +
                        memoKey(c.lexicon, "hourUnit") + QStringLiteral(")\\b"),
                    c.t);
-    const auto n = m ? ordinalCount(group(1, m->groups)) : std::nullopt;
+    const auto n = ordinalCount(m ? group(1, m->groups) : QString());
     if (!n || *n <= 0)
         return std::nullopt;
     if (c.lexicon.hourWords.contains(group(2, m->groups).toLower())) {
@@ -245,7 +245,7 @@ std::optional<RecurrenceDetection> partsOfDay(const RecurrenceContext &c)
 std::optional<RecurrenceDetection> everyFewWeeks(const RecurrenceContext &c)
 {
     const auto w = firstMatch(weeksPattern(c), c.t);
-    const auto n = w ? ordinalCount(group(1, w->groups)) : std::nullopt;
+    const auto n = ordinalCount(w ? group(1, w->groups) : QString());
     if (!n || *n <= 0)
         return std::nullopt;
     if (*n >= 521)
@@ -398,7 +398,7 @@ RecurrenceDetection detectRecurrence(const QString &text, const std::optional<Ti
                                   ordinalPattern() + QStringLiteral("\\s*(?:") +
                                   memoKey(lexicon, "dayUnit") + QStringLiteral(")\\b"),
                               c.t);
-    const auto n = m ? ordinalCount(group(1, m->groups)) : std::nullopt;
+    const auto n = ordinalCount(m ? group(1, m->groups) : QString());
     if (!n || *n <= 0)
         return RecurrenceDetection::none();
     if (*n > 3650)
