@@ -8,7 +8,10 @@
 #include "model/values/IcuDateFormats.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QHash>
 #include <QtCore/QLocale>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
 #include <QtCore/QTimeZone>
 #include <unicode/dtptngen.h>
 
@@ -105,7 +108,9 @@ std::optional<ParsedReminder> makeDateReminder(int year, int month, int day, con
                           false};
 }
 
-bool monthPrecedesDay(const QLocale &locale)
+namespace {
+
+bool patternPutsMonthFirst(const QLocale &locale)
 {
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::DateTimePatternGenerator> generator(
@@ -120,6 +125,27 @@ bool monthPrecedesDay(const QLocale &locale)
             return month < day;
     }
     return reminderLanguageCode(locale) == u"en";
+}
+
+} // namespace
+
+bool monthPrecedesDay(const QLocale &locale)
+{
+    // ICU's pattern generator takes milliseconds to make: one answer per locale.
+    static QMutex lock;
+    static QHash<QString, bool> answers;
+    const QString key = locale.name();
+    {
+        const QMutexLocker locker(&lock);
+        if (const auto found = answers.constFind(key); found != answers.constEnd())
+            return *found;
+    }
+    const bool monthFirst = patternPutsMonthFirst(locale);
+    const QMutexLocker locker(&lock);
+    if (answers.size() > 31)
+        answers.clear();
+    answers.insert(key, monthFirst);
+    return monthFirst;
 }
 
 LocalizedDateDetection detectLocalizedDate(const QString &screened, const QString &clean,

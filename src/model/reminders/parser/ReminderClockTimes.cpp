@@ -24,25 +24,17 @@ bool minuteIsAbsentOrValid(const QString &minute)
     return value && *value >= 0 && *value <= 59;
 }
 
-// The cues before a time right after the intent or a dotted time: the words escaped and joined
-// with "\s+", longest first.
+// The cues before a time right after the intent or a dotted time: each escaped with its words
+// joined by "\s+", longest first.
 QString clockCueWords(const QStringList &cues)
 {
     QStringList entries;
     for (const QString &cue : cues) {
-        const QStringList pieces =
-            cue.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        if (pieces.isEmpty())
-            continue;
-        QStringList escaped;
-        for (const QString &piece : pieces)
-            escaped.append(escapedPattern(piece));
-        entries.append(escaped.join(QStringLiteral("\\s+")));
+        if (!wordsAtWhiteSpace(cue).isEmpty())
+            entries.append(escapedWords(cue));
     }
-    QStringList sorted = entries;
-    // Sorted by the phrase as written, so a cue of several words comes before its first word.
-    sortStringsLongestFirst(sorted);
-    return sorted.join(u'|');
+    sortStringsLongestFirst(entries);
+    return entries.join(u'|');
 }
 
 std::optional<TimeSpec> amPmTime(const QString &rewritten)
@@ -187,8 +179,8 @@ bool followsCapitalizedWord(const QString &timeText, const QString &originalText
     if (!lexicon.capitalizesNouns)
         return true;
     // German writes every noun with a capital: only a chapter-like number marks a reference.
-    const QStringList pieces =
-        timeText.split(QRegularExpression(QStringLiteral("[:.]")), Qt::SkipEmptyParts);
+    static const QRegularExpression separators(QStringLiteral("[:.]"));
+    const QStringList pieces = timeText.split(separators, Qt::SkipEmptyParts);
     const auto first = pieces.isEmpty() ? std::nullopt : decimalInteger(pieces.front());
     return first && *first < 151;
 }

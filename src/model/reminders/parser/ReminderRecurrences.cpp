@@ -89,6 +89,8 @@ std::optional<RecurrenceDetection> unsupported(const RecurrenceContext &c)
                        memoKey(c.lexicon, "yearUnit") + QStringLiteral(")\\b"),
                    c.t))
         return RecurrenceDetection::invalid();
+    if (!mentionsWeekdayForm(c.t, c.calendar, c.lexicon))
+        return std::nullopt;
     for (const auto &form : weekdayForms(c.calendar, c.lexicon)) {
         if (firstMatch(QStringLiteral("\\b(?:") + e +
                            QStringLiteral(
@@ -143,6 +145,8 @@ std::optional<RecurrenceDetection> workingDaysOrWeekends(const RecurrenceContext
 
 std::optional<RecurrenceDetection> everyOtherWeekday(const RecurrenceContext &c)
 {
+    if (!mentionsWeekdayForm(c.t, c.calendar, c.lexicon))
+        return std::nullopt;
     for (const auto &form : weekdayForms(c.calendar, c.lexicon)) {
         const auto m =
             firstMatch(QStringLiteral("\\b(?:") + c.every + QStringLiteral(")\\s+other\\s+") +
@@ -215,11 +219,7 @@ std::optional<RecurrenceDetection> partsOfDay(const RecurrenceContext &c)
         for (const QString &word : std::as_const(words)) {
             if (word.isEmpty())
                 continue;
-            QStringList pieces;
-            for (const QString &piece :
-                 word.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-                pieces.append(escapedPattern(piece));
-            const QString p = pieces.join(QStringLiteral("\\s+"));
+            const QString p = escapedWords(word);
             for (const auto &[prefix, interval] :
                  {std::pair{QStringLiteral("other\\s+"), 2}, std::pair{QString(), 1}}) {
                 const auto m = firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + c.every +

@@ -366,19 +366,12 @@ std::optional<ParsedReminder> detectWeekdayPhrase(const QString &t,
         if (morning && morning->text.startsWith(mention->matched))
             matched = morning->text;
     }
-    const auto words = [](const QString &phrase) {
-        QStringList pieces;
-        for (const QString &piece :
-             phrase.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            pieces.append(escapedPattern(piece));
-        return pieces.join(QStringLiteral("\\s+"));
-    };
     bool next = false;
     QStringList prefixes = QStringList{QStringLiteral("next")} + lexicon.nextWeekdayPrefixes;
     sortStringsLongestFirst(prefixes);
     for (const QString &prefix : std::as_const(prefixes)) {
         if (const auto m =
-                firstMatch(QStringLiteral("(?<![\\p{L}])") + words(prefix) +
+                firstMatch(QStringLiteral("(?<![\\p{L}])") + escapedWords(prefix) +
                                QStringLiteral("\\s+") + form + QStringLiteral("(?![\\p{L}])"),
                            t)) {
             next = true;
@@ -394,7 +387,7 @@ std::optional<ParsedReminder> detectWeekdayPhrase(const QString &t,
         for (const QString &suffix : std::as_const(suffixes)) {
             if (const auto m =
                     firstMatch(QStringLiteral("(?<![\\p{L}])") + form + QStringLiteral("\\s+") +
-                                   words(suffix) + QStringLiteral("(?![\\p{L}])"),
+                                   escapedWords(suffix) + QStringLiteral("(?![\\p{L}])"),
                                t)) {
                 next = true;
                 matched = m->text;

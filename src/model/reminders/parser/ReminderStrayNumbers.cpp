@@ -47,8 +47,8 @@ bool rejectsStrayNumber(const QString &t, const QString &caseText,
                    t))
         return true;
     // A numeric clock time was read; the rest is for phrases without one.
-    if (time && (time->explicitMeridiem ||
-                 time->matched.contains(QRegularExpression(QStringLiteral("\\d")))))
+    if (time && (time->explicitMeridiem || std::any_of(time->matched.begin(), time->matched.end(),
+                                                       [](QChar c) { return c.isDigit(); })))
         return false;
 
     const QString spelled =

@@ -105,10 +105,18 @@ QList<WeekdayForm> weekdayForms(const ReminderCalendar &calendar, const Reminder
     return forms;
 }
 
+bool mentionsWeekdayForm(const QString &text, const ReminderCalendar &calendar,
+                         const ReminderLexicon &lexicon)
+{
+    return firstMatch(escapedAlternation(weekdayForms(calendar, lexicon)), text).has_value();
+}
+
 std::optional<WeekdayList> detectWeekdayList(const QString &text, const ReminderCalendar &calendar,
                                              const QString &every, const ReminderLexicon &lexicon,
                                              bool requireEvery)
 {
+    if (!mentionsWeekdayForm(text, calendar, lexicon))
+        return std::nullopt;
     const QList<WeekdayForm> forms = weekdayForms(calendar, lexicon);
     QList<WeekdayForm> longForms;
     QList<WeekdayForm> shortForms;
@@ -171,6 +179,8 @@ std::optional<WeekdayMention> findWeekdayMention(const QString &text,
                                                  const ReminderCalendar &calendar,
                                                  const ReminderLexicon &lexicon)
 {
+    if (!mentionsWeekdayForm(text, calendar, lexicon))
+        return std::nullopt;
     const QString cue = lexicon.alternation(QStringLiteral("weekdayCueAlternation"));
     for (const auto &form : weekdayForms(calendar, lexicon)) {
         const QString escaped = escapedPattern(form.form);

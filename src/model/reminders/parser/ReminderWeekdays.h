@@ -38,6 +38,10 @@ struct WeekdayMention
 // The calendar locale's names, the lexicon's aliases, then the English names and three-letter
 // forms; longest first, equal lengths in that order. Kept per calendar locale and language.
 QList<WeekdayForm> weekdayForms(const ReminderCalendar &calendar, const ReminderLexicon &lexicon);
+// Whether any weekday form occurs in the text at all, word bounds aside: the per-form searches
+// are skipped without one.
+bool mentionsWeekdayForm(const QString &text, const ReminderCalendar &calendar,
+                         const ReminderLexicon &lexicon);
 std::optional<WeekdayList> detectWeekdayList(const QString &text, const ReminderCalendar &calendar,
                                              const QString &every, const ReminderLexicon &lexicon,
                                              bool requireEvery);
