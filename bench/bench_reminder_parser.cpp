@@ -85,7 +85,7 @@ BENCHMARK(BM_ReminderParserFirstParse)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The 40 phrases of a language, warm; the time per phrase is the figure divided by 40.
+// The 40 phrases of a language, warm.
 void BM_ReminderParserWarmCorpus(benchmark::State &state)
 {
     const BenchLanguage &language = benchLanguages[state.range(0)];
@@ -93,9 +93,10 @@ void BM_ReminderParserWarmCorpus(benchmark::State &state)
     parseCorpus(state, language, phrases);
     for (auto _ : state)
         parseCorpus(state, language, phrases);
-    state.counters["per_phrase_us"] = benchmark::Counter(
-        double(phrases.size()) * 1e-6,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds per phrase.
+    state.counters["per_phrase"] =
+        benchmark::Counter(double(phrases.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReminderParserWarmCorpus)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 

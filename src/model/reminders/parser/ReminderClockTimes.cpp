@@ -152,11 +152,7 @@ bool hasTimeCue(const QString &loweredText, const ReminderLexicon &lexicon)
         "thu|thur|thurs|fri|sat|sun)\\b");
     if (firstMatch(cues, loweredText))
         return true;
-    for (const QString &cue : lexicon.temporalCues) {
-        if (firstMatch(wholePhrasePattern(cue), loweredText))
-            return true;
-    }
-    return false;
+    return anyPhraseMatches(lexicon.temporalCues, loweredText);
 }
 
 bool followsCapitalizedWord(const QString &timeText, const QString &originalText,
@@ -323,6 +319,8 @@ std::optional<TimeSpec> detectDayPartClock(const QString &loweredText,
         {QStringList{QStringLiteral("night")} + lexicon.night, 19, false},
     };
     for (const auto &row : rows) {
+        if (!anyPhraseMatches(row.words, loweredText))
+            continue;
         QStringList words = row.words;
         sortStringsLongestFirst(words);
         for (const QString &word : std::as_const(words)) {

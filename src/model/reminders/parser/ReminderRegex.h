@@ -35,6 +35,8 @@ std::optional<qint64> decimalInteger(const QString &text);
 QString wholePhrasePattern(const QString &phrase);
 // The first phrase of the list, longest first, found between letter guards; its text as found.
 std::optional<QString> firstPhraseMatch(const QStringList &phrases, const QString &text);
+// Whether any phrase of the list is found so.
+bool anyPhraseMatches(const QStringList &phrases, const QString &text);
 int regexCacheSize();
 
 } // namespace ReminderTextParser

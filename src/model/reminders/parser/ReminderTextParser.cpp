@@ -22,11 +22,7 @@ namespace {
 
 bool mentionsThePast(const QString &lowered, const ReminderLexicon &lexicon)
 {
-    for (const QString &word : lexicon.pastWords) {
-        if (firstMatch(wholePhrasePattern(word), lowered))
-            return true;
-    }
-    return false;
+    return anyPhraseMatches(lexicon.pastWords, lowered);
 }
 
 std::optional<TimeSpec> clockTimeOf(const QString &clean, const QString &screened,

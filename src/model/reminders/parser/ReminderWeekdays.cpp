@@ -44,6 +44,52 @@ QList<WeekdayForm> builtWeekdayForms(const QByteArray &calendarLocale,
     return forms;
 }
 
+QString escapedAlternation(const QList<WeekdayForm> &forms);
+
+// The forms of one calendar locale and language with their alternations, made once.
+struct WeekdayFormSet
+{
+    QList<WeekdayForm> forms;
+    QList<WeekdayForm> longForms;
+    QString all;
+    QString longs;
+    QString shorts;
+};
+
+bool isLongForm(const WeekdayForm &form);
+
+WeekdayFormSet builtWeekdayFormSet(const QByteArray &calendarLocale, const ReminderLexicon &lexicon)
+{
+    WeekdayFormSet set;
+    set.forms = builtWeekdayForms(calendarLocale, lexicon);
+    QList<WeekdayForm> shortForms;
+    for (const auto &form : std::as_const(set.forms))
+        (isLongForm(form) ? set.longForms : shortForms).append(form);
+    set.all = escapedAlternation(set.forms);
+    set.longs = escapedAlternation(set.longForms);
+    set.shorts = escapedAlternation(shortForms);
+    return set;
+}
+
+WeekdayFormSet weekdayFormSet(const ReminderCalendar &calendar, const ReminderLexicon &lexicon)
+{
+    static QMutex lock;
+    static QHash<std::pair<QByteArray, const PatternMemo *>, WeekdayFormSet> cache;
+    const auto key = std::make_pair(calendar.locale(), lexicon.patterns.get());
+    {
+        const QMutexLocker locker(&lock);
+        const auto found = cache.constFind(key);
+        if (found != cache.constEnd())
+            return *found;
+    }
+    const WeekdayFormSet set = builtWeekdayFormSet(calendar.locale(), lexicon);
+    const QMutexLocker locker(&lock);
+    if (cache.size() > 64)
+        cache.clear();
+    cache.insert(key, set);
+    return set;
+}
+
 QString escapedAlternation(const QList<WeekdayForm> &forms)
 {
     QStringList escaped;
@@ -67,9 +113,10 @@ int weekdayOfForm(const QList<WeekdayForm> &forms, const QString &written)
     return 0;
 }
 
-std::optional<WeekdayList> weekdaysIn(const QString &matched, const QList<WeekdayForm> &forms)
+std::optional<WeekdayList> weekdaysIn(const QString &matched, const WeekdayFormSet &set)
 {
-    const auto regex = cachedRegex(QStringLiteral("(?<![\\p{L}])(?:") + escapedAlternation(forms) +
+    const QList<WeekdayForm> &forms = set.forms;
+    const auto regex = cachedRegex(QStringLiteral("(?<![\\p{L}])(?:") + set.all +
                                    QStringLiteral(")(?=s?(?![\\p{L}]))"));
     if (!regex)
         return std::nullopt;
@@ -88,27 +135,16 @@ std::optional<WeekdayList> weekdaysIn(const QString &matched, const QList<Weekda
 
 QList<WeekdayForm> weekdayForms(const ReminderCalendar &calendar, const ReminderLexicon &lexicon)
 {
-    static QMutex lock;
-    static QHash<std::pair<QByteArray, const PatternMemo *>, QList<WeekdayForm>> cache;
-    const auto key = std::make_pair(calendar.locale(), lexicon.patterns.get());
-    {
-        const QMutexLocker locker(&lock);
-        const auto found = cache.constFind(key);
-        if (found != cache.constEnd())
-            return *found;
-    }
-    const QList<WeekdayForm> forms = builtWeekdayForms(calendar.locale(), lexicon);
-    const QMutexLocker locker(&lock);
-    if (cache.size() > 64)
-        cache.clear();
-    cache.insert(key, forms);
-    return forms;
+    return weekdayFormSet(calendar, lexicon).forms;
 }
 
 bool mentionsWeekdayForm(const QString &text, const ReminderCalendar &calendar,
                          const ReminderLexicon &lexicon)
 {
-    return firstMatch(escapedAlternation(weekdayForms(calendar, lexicon)), text).has_value();
+    return firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + weekdayFormSet(calendar, lexicon).all +
+                          QStringLiteral(")s?(?![\\p{L}])"),
+                      text)
+        .has_value();
 }
 
 std::optional<WeekdayList> detectWeekdayList(const QString &text, const ReminderCalendar &calendar,
@@ -117,30 +153,25 @@ std::optional<WeekdayList> detectWeekdayList(const QString &text, const Reminder
 {
     if (!mentionsWeekdayForm(text, calendar, lexicon))
         return std::nullopt;
-    const QList<WeekdayForm> forms = weekdayForms(calendar, lexicon);
-    QList<WeekdayForm> longForms;
-    QList<WeekdayForm> shortForms;
-    for (const auto &form : forms)
-        (isLongForm(form) ? longForms : shortForms).append(form);
+    const WeekdayFormSet set = weekdayFormSet(calendar, lexicon);
     const QString join = lexicon.alternation(QStringLiteral("listJoinerAlternation"));
     const QString separator = QStringLiteral("(?:\\s*[,&/+]\\s*(?:(?:") + join +
                               QStringLiteral(")\\s+)?|\\s+(?:") + join + QStringLiteral(")\\s+)");
     const QString prefix = QStringLiteral("(?:(?:") + every + QStringLiteral(")\\s+)");
-    const QString any = QStringLiteral("(?:") + escapedAlternation(forms) + QStringLiteral(")s?");
-    const QString longAny =
-        QStringLiteral("(?:") + escapedAlternation(longForms) + QStringLiteral(")s?");
+    const QString any = QStringLiteral("(?:") + set.all + QStringLiteral(")s?");
+    const QString longAny = QStringLiteral("(?:") + set.longs + QStringLiteral(")s?");
     const QString look = QStringLiteral("(?=\\s*(?:$|[,.;:!?&/+)]|@|\\d|(?:") + join + u'|' +
                          lexicon.alternation(QStringLiteral("clockCueAlternation")) +
-                         QStringLiteral(")(?![\\p{L}])|(?:") + escapedAlternation(forms) +
+                         QStringLiteral(")(?![\\p{L}])|(?:") + set.all +
                          QStringLiteral(")s?(?![\\p{L}])))");
-    const QString item = QStringLiteral("(?:") + longAny + QStringLiteral("|(?:") +
-                         escapedAlternation(shortForms) + u')' + look + u')';
+    const QString item =
+        QStringLiteral("(?:") + longAny + QStringLiteral("|(?:") + set.shorts + u')' + look + u')';
     const QString list = QStringLiteral("(?<![\\p{L}])") + prefix +
                          (requireEvery ? QString() : QStringLiteral("?")) + any + separator +
                          prefix + u'?' + item + QStringLiteral("(?:") + separator + prefix +
                          QStringLiteral("?") + any + QStringLiteral(")*(?![\\p{L}])");
     if (const auto m = firstMatch(list, text))
-        return weekdaysIn(m->text, forms);
+        return weekdaysIn(m->text, set);
     if (!requireEvery)
         return std::nullopt;
     // "mondays and wednesdays": two long forms, one of them plural, need no "every".
@@ -148,11 +179,10 @@ std::optional<WeekdayList> detectWeekdayList(const QString &text, const Reminder
         firstMatch(QStringLiteral("(?<![\\p{L}])") + longAny + QStringLiteral("(?:") + separator +
                        longAny + QStringLiteral(")+(?![\\p{L}])"),
                    text);
-    if (!plural || !firstMatch(QStringLiteral("(?:") + escapedAlternation(longForms) +
-                                   QStringLiteral(")s(?![\\p{L}])"),
+    if (!plural || !firstMatch(QStringLiteral("(?:") + set.longs + QStringLiteral(")s(?![\\p{L}])"),
                                plural->text))
         return std::nullopt;
-    return weekdaysIn(plural->text, forms);
+    return weekdaysIn(plural->text, set);
 }
 
 std::optional<WeekdayMention> detectEveryWeekday(const QString &text,
@@ -160,7 +190,13 @@ std::optional<WeekdayMention> detectEveryWeekday(const QString &text,
                                                  const QString &every,
                                                  const ReminderLexicon &lexicon)
 {
-    for (const auto &form : weekdayForms(calendar, lexicon)) {
+    const WeekdayFormSet set = weekdayFormSet(calendar, lexicon);
+    // Neither "every" before a form nor a plural long form: no form will match below.
+    if (!firstMatch(QStringLiteral("\\b(?:") + every + QStringLiteral(")\\s+(?:") + set.all +
+                        QStringLiteral(")\\b|\\b(?:") + set.longs + QStringLiteral(")s\\b"),
+                    text))
+        return std::nullopt;
+    for (const auto &form : set.forms) {
         const QString escaped = escapedPattern(form.form);
         if (const auto m = firstMatch(QStringLiteral("\\b(?:") + every + QStringLiteral(")\\s+") +
                                           escaped + QStringLiteral("\\b"),
