@@ -203,6 +203,8 @@ std::optional<RecurrenceDetection> weekdaySets(const RecurrenceContext &c)
 
 std::optional<RecurrenceDetection> partsOfDay(const RecurrenceContext &c)
 {
+    if (!firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + c.every + QStringLiteral(")\\s+"), c.t))
+        return std::nullopt;
     const struct
     {
         QStringList words;
@@ -214,6 +216,8 @@ std::optional<RecurrenceDetection> partsOfDay(const RecurrenceContext &c)
         {QStringList{QStringLiteral("night")} + c.lexicon.night, true},
     };
     for (const auto &family : families) {
+        if (!anyPhraseMatches(family.words, c.t))
+            continue;
         QStringList words = family.words;
         sortStringsLongestFirst(words);
         for (const QString &word : std::as_const(words)) {
