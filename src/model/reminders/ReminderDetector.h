@@ -12,8 +12,7 @@ public:
     virtual std::optional<ParsedReminder> detect(const QString &text, Date now) const = 0;
 };
 
-// Reads the text with the reminder text parser, in the current calendar, zone and locale. Main
-// thread only, as the current calendar is.
+// Reads the text with the reminder text parser, in the current calendar, zone and locale.
 class TextParserReminderDetection final : public ReminderDetector
 {
 public:
