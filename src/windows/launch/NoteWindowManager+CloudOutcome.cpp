@@ -4,8 +4,10 @@
 
 void NoteWindowManager::enableCloudSyncFromOffer()
 {
+    if (!m_shell.cloudSync)
+        return;
     QPointer<NoteWindowManager> self(this);
-    cloudSync().enable([self](const CloudSyncEnableResult::Value &result) {
+    m_shell.cloudSync->enable([self](const CloudSyncEnableResult::Value &result) {
         if (!self)
             return;
         self->performWhenScreenIsClear(
