@@ -45,6 +45,7 @@
 #include "sync/CloudAccount.h"
 #include "sync/CouchCloudDatabase.h"
 #include "sync/SyncEngine.h"
+#include "widgets/input/CompositionProbe.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDir>
@@ -314,6 +315,13 @@ void AppDelegate::startSync()
         if (self->m_windowManager)
             return self->m_windowManager->flushAllEditors(false);
         return self->m_store->flushPendingSaves();
+    };
+    services.isComposingText = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+            const QWidget *focus = window->focusWidget();
+            return focus && CompositionProbe::shared().isComposing(focus);
+        });
     };
     m_syncEngine = std::make_unique<SyncEngine>(std::move(services));
     connect(m_syncEngine.get(), &SyncEngine::alertRequested, m_alerts, &AlertPresenter::present);

@@ -20,6 +20,7 @@ void SyncEngine::turnOffWithNotice(const QString &notice)
     AlertRequest alert;
     alert.style = AlertRequest::Style::Warning;
     alert.message = tr("Sync Was Turned Off");
+    alert.key = alert.message; // one notice at a time
     alert.informativeText = notice;
     Q_EMIT alertRequested(alert);
 }

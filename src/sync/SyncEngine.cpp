@@ -73,7 +73,8 @@ void SyncEngine::schedulePush(Date lastLocalEditAt)
 bool SyncEngine::isEditingInProgress() const
 {
     const Date now = m_services.scheduler->clock().now();
-    return now.secondsSince(m_lastLocalEditAt) < editingQuietWindowSeconds;
+    return now.secondsSince(m_lastLocalEditAt) < editingQuietWindowSeconds ||
+           (m_services.isComposingText && m_services.isComposingText());
 }
 
 void SyncEngine::setStatus(SyncStatus status)
@@ -236,6 +237,7 @@ void SyncEngine::accountChanged()
 
 void SyncEngine::breadcrumb(const QString &event) const
 {
+    qCInfo(lcSync).noquote() << QStringLiteral("sync enable: %1").arg(event);
     if (m_services.recordBreadcrumb)
         m_services.recordBreadcrumb(QStringLiteral("Sync: ") + event);
 }

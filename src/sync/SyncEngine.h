@@ -53,6 +53,8 @@ public:
         // Writes every open editor and the store before a backup; false stops the backup.
         std::function<bool()> flushLiveEdits;
         std::function<void(const QString &event)> recordBreadcrumb;
+        // An input method is composing text in one of the program's windows.
+        std::function<bool()> isComposingText;
         // Whether the process may use the server; standardAvailability() when left empty.
         std::function<bool()> availability;
         // The staging root; the standard one (stagingRootPath()) when empty.

@@ -57,6 +57,7 @@ protected:
         services.flushLiveEdits = [this] { return store->flushPendingSaves(); };
         services.recordBreadcrumb = [this](const QString &event) { breadcrumbs.append(event); };
         services.availability = [] { return true; };
+        services.isComposingText = [this] { return composing; };
         services.stagingRoot = dir.filePath(QStringLiteral("staging"));
         engine = std::make_unique<SyncEngine>(std::move(services));
         store->setCloudSync(engine.get());
@@ -99,6 +100,7 @@ protected:
     ScriptedCloudDatabase scripted;
     std::unique_ptr<NoteStore> store;
     std::unique_ptr<SyncEngine> engine;
+    bool composing = false;
     QStringList breadcrumbs;
     QList<AlertRequest> alerts;
 };

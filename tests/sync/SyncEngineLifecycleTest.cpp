@@ -192,4 +192,19 @@ TEST_F(SyncEngineLifecycleTest, TheStartGatesRefuseAnUnpreparedStore)
     EXPECT_FALSE(engine->start(true));
 }
 
+TEST_F(SyncEngineLifecycleTest, TypingWithinTheQuietWindowOrAnOpenCompositionCountsAsEditing)
+{
+    makeEngine();
+    markConverged();
+    ASSERT_TRUE(engine->start(false));
+    EXPECT_FALSE(engine->isEditingInProgress());
+    engine->schedulePush(scheduler.clock().now());
+    scheduler.advanceSeconds(2.4);
+    EXPECT_TRUE(engine->isEditingInProgress());
+    scheduler.advanceSeconds(0.1);
+    EXPECT_FALSE(engine->isEditingInProgress());
+    composing = true;
+    EXPECT_TRUE(engine->isEditingInProgress());
+}
+
 } // namespace

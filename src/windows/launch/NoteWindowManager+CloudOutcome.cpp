@@ -23,6 +23,7 @@ void NoteWindowManager::presentICloudEnableOutcome(const CloudSyncEnableResult::
     AlertRequest alert;
     alert.style = AlertRequest::Style::Warning;
     alert.message = outcome->title;
+    alert.key = outcome->title;
     alert.informativeText = outcome->text;
     if (const std::optional<QUuid> noteID = outcome->noteToShow) {
         alert.buttons = {tr("Show Note"), tr("OK")};

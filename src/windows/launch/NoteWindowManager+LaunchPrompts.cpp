@@ -120,6 +120,7 @@ void NoteWindowManager::presentICloudOffer()
     AlertRequest alert;
     alert.style = AlertRequest::Style::Informational;
     alert.message = tr("Sync");
+    alert.key = alert.message;
     alert.informativeText =
         tr("Would you like to sync your notes across your computers through your sync server?") +
         u"\n\n" +
