@@ -1,4 +1,5 @@
 #include "SyncEngineFixture.h"
+#include "sync/CloudChangeToken.h"
 #include "sync/NoteBaselinesFile.h"
 
 #include <QtCore/QFile>
@@ -148,6 +149,49 @@ TEST_F(SyncEngineLifecycleTest, AnotherAccountTurnsSyncOffWithANoticeUnlessAppro
     EXPECT_EQ(engine->status(), SyncStatus::error(alerts[0].informativeText));
     // Nothing of the old account was forgotten.
     EXPECT_EQ(defaults.value<QString>(SyncEngine::accountRecordNameKey), u"server/alice");
+}
+
+TEST_F(SyncEngineLifecycleTest, LockedNotesNeverMoveToAnotherAccount)
+{
+    makeEngine();
+    markConverged();
+    NoteRecord locked;
+    locked.id = Identifier::make();
+    locked.isLocked = true;
+    locked.encryptedPayload = QByteArrayLiteral("sealed");
+    store->setNotes({locked});
+    scripted.userRecordNames = {u"server/bob"_qs};
+    ASSERT_TRUE(engine->start(false));
+    settle();
+    EXPECT_FALSE(engine->isStarted());
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts[0].informativeText.startsWith(u"To protect your locked notes"));
+
+    // Enabling refuses before any key is touched.
+    alerts.clear();
+    std::optional<CloudSyncEnableResult::Value> result;
+    engine->enable([&](const CloudSyncEnableResult::Value &value) { result = value; });
+    ASSERT_TRUE(settleUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(std::holds_alternative<CloudSyncEnableResult::LockedNotesRequireOriginalAccount>(*result));
+    EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
+}
+
+TEST_F(SyncEngineLifecycleTest, AnApprovedNewAccountIsBackedUpResetAndReplayed)
+{
+    makeEngine();
+    markConverged();
+    engine->saveServerChangeToken(CloudChangeToken{u"old-epoch"_qs, u"40"_qs});
+    scripted.userRecordNames = {u"server/bob"_qs};
+    std::optional<CloudSyncEnableResult::Value> result;
+    engine->enable([&](const CloudSyncEnableResult::Value &value) { result = value; });
+    ASSERT_TRUE(settleUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(std::holds_alternative<CloudSyncEnableResult::Enabled>(*result)) << result->index();
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_EQ(defaults.value<QString>(SyncEngine::accountRecordNameKey), u"server/bob");
+    EXPECT_FALSE(engine->loadServerChangeToken()); // the old account's place in its zone
+    EXPECT_EQ(defaults.value<bool>(SyncEngine::didInitialSeedKey), false);
+    EXPECT_TRUE(defaults.value<bool>(SyncEngine::fullReplayPendingKey, false));
+    EXPECT_TRUE(engine->isInitialConvergencePending());
 }
 
 TEST_F(SyncEngineLifecycleTest, AnAccountCheckThatFindsNoAccountDoesNotRetry)
