@@ -43,6 +43,10 @@
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "store/keywords/KeywordIndexBuildRunner.h"
 #include "store/keywords/KeywordIndexService.h"
+#include "sync/CloudAccount.h"
+#include "sync/CouchCloudDatabase.h"
+#include "sync/SyncEngine.h"
+#include "widgets/input/CompositionProbe.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDir>
@@ -79,6 +83,7 @@ void AppDelegate::startNotes()
     connect(m_store.get(), &NoteStore::alertRequested, m_alerts, &AlertPresenter::present);
     connect(&NoteFontRegistry::shared(), &NoteFontRegistry::alertRequested, m_alerts,
             &AlertPresenter::present);
+    startSync();
     m_store->start();
     StartupTrace::mark("store started");
     m_keywordIndex = std::make_unique<KeywordIndexService>(
@@ -173,6 +178,8 @@ void AppDelegate::startNotes()
     // Automated runs that count notes start on an empty store without the greeting.
     shell.makesWelcomeNote = qEnvironmentVariable("MIRVO_WELCOME_NOTE") != u"off";
     shell.authentication = m_authentication.get();
+    shell.cloudSync = m_syncEngine.get();
+    shell.flushSyncBaselines = [self] { return !self || self->m_syncEngine->flushNoteBaselines(); };
     shell.makeStackController = [](NoteWindowManager &manager) {
         return std::make_unique<StackController>(manager);
     };
@@ -296,4 +303,38 @@ void AppDelegate::relaunch()
         std::fflush(nullptr);
         std::_Exit(0); // no quit path: it would write the data folder that was just replaced
     });
+}
+
+void AppDelegate::startSync()
+{
+    m_syncAccounts = std::make_unique<CloudAccountStore>(*m_defaults, *m_keychain);
+    m_syncDatabase = std::make_unique<CouchCloudDatabase>(
+        [accounts = m_syncAccounts.get()] { return accounts->account(); });
+    const QPointer<AppDelegate> self(this);
+    SyncEngine::Services services;
+    services.store = m_store.get();
+    services.defaults = m_defaults.get();
+    services.scheduler = &Scheduler::main();
+    services.database = m_syncDatabase.get();
+    services.accounts = m_syncAccounts.get();
+    services.keychain = m_keychain.get();
+    services.authentication = m_authentication.get();
+    // Before a backup every open editor is written; before the windows exist, the store alone.
+    services.flushLiveEdits = [self] {
+        if (!self)
+            return false;
+        if (self->m_windowManager)
+            return self->m_windowManager->flushAllEditors(false);
+        return self->m_store->flushPendingSaves();
+    };
+    services.isComposingText = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+            const QWidget *focus = window->focusWidget();
+            return focus && CompositionProbe::shared().isComposing(focus);
+        });
+    };
+    m_syncEngine = std::make_unique<SyncEngine>(std::move(services));
+    connect(m_syncEngine.get(), &SyncEngine::alertRequested, m_alerts, &AlertPresenter::present);
+    m_store->setCloudSync(m_syncEngine.get());
 }

@@ -32,6 +32,9 @@ class LaunchServices;
 class LibraryWindow;
 class QWidget;
 class Keychain;
+class CloudAccountStore;
+class CloudDatabase;
+class SyncEngine;
 class LocalKeyMonitor;
 class MenuBarMenuController;
 class NoteCrypto;
@@ -134,6 +137,8 @@ private:
     // What the launch put off until the windows were up.
     void startDeferredServices();
     void startNotes();
+    // The sync engine and its server, attached to the store before it starts.
+    void startSync();
     // After a data import: frees the listener and the lock for a new copy, starts it and ends
     // this one with nothing more written (saving is suspended by then).
     void relaunch();
@@ -192,6 +197,10 @@ private:
     std::unique_ptr<DeviceOwnerAuthentication> m_authentication;
     std::unique_ptr<NoteCrypto> m_crypto; // uses m_keychain
     std::unique_ptr<RecentlyDeletedStoreLink> m_recentlyDeletedLink;
+    // Sync outlives the store, which calls it while it winds down.
+    std::unique_ptr<CloudAccountStore> m_syncAccounts; // uses m_keychain
+    std::unique_ptr<CloudDatabase> m_syncDatabase;     // uses m_syncAccounts
+    std::unique_ptr<SyncEngine> m_syncEngine;          // uses the two above and m_store
     std::unique_ptr<NoteStore> m_store; // uses m_crypto and m_recentlyDeletedLink
     std::unique_ptr<KeywordIndexService> m_keywordIndex;     // uses m_store
     std::unique_ptr<KeywordGraphState> m_keywordGraph;       // uses m_keywordIndex

@@ -127,18 +127,6 @@ public:
 
 // Stand-ins.
 
-// No sync in this process: nothing started, nothing to push.
-class NoCloudSync final : public CloudSyncLink
-{
-public:
-    bool isAvailable() const override { return false; }
-    bool isStarted() const override { return false; }
-    bool hasPendingLocalChanges(Date) const override { return false; }
-    void schedulePush(Date) override {}
-    void schedulePreferencesPush() override {}
-    void requestPushPass() override {}
-};
-
 // No system search index on this desktop: every request is done at once.
 class NoSearchIndex final : public SearchIndexLink
 {

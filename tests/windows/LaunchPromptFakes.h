@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/launch/CloudSyncEnabling.h"
+#include "sync/CloudSyncEnabling.h"
 #include "windows/launch/CrashReportSource.h"
 #include "windows/launch/OnboardingTour.h"
 #include "windows/launch/WelcomePicker.h"
@@ -57,6 +57,11 @@ public:
     {
         ++enables;
         pending = std::move(finished);
+    }
+    std::expected<void, QString> setAccount(const QUrl &, const QString &,
+                                            const QString &) override
+    {
+        return {};
     }
 
     bool available = true;

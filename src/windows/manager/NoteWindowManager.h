@@ -13,7 +13,7 @@
 #include "platform/process/MemoryPressureEvents.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
-#include "windows/launch/CloudSyncEnabling.h"
+#include "sync/CloudSyncEnabling.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/FullPictureCardActions.h"
@@ -2120,7 +2120,8 @@ private:
     WelcomePicker &welcomePicker() const;
     OnboardingTour &onboardingTour() const;
     ContextPopoverPresenter &contextPopoverPresenter();
-    CloudSyncEnabling &cloudSync() const;
+    // Whether sync can be turned on in this process: a lent engine that is available.
+    bool isCloudSyncAvailable() const;
     CrashReportSource &crashReports() const;
     // Due prompts wait in one queue, so they come in the order they fell due.
     void deliverLaunchPrompt(double delaySeconds, std::function<void()> prompt);

@@ -15,7 +15,8 @@
 void NoteWindowManager::resetApp()
 {
     // Nothing local may reach the cloud while it is emptied.
-    m_store.cloudSync().stop();
+    if (CloudSyncLink *sync = m_store.cloudSync())
+        sync->stop();
     if (onboardingTour().isActive())
         onboardingTour().stop();
 
