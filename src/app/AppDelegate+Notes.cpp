@@ -36,6 +36,7 @@
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
 #include "popover/PopoverService.h"
+#include "settings/onboarding/OnboardingManager.h"
 #include "stacks/StackController.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
@@ -212,8 +213,24 @@ void AppDelegate::startNotes()
     shell.overlayIsUp = [self] {
         return self && self->m_windowManager && self->m_windowManager->isFullPictureOpen();
     };
+    m_tour = std::make_unique<OnboardingManager>(Scheduler::main());
+    shell.onboardingTour = m_tour.get();
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));
+    m_tour->attach(*m_windowManager);
+    m_tour->setTray({[self] {
+                         if (self)
+                             self->m_statusItem->startPulse();
+                     },
+                     [self] {
+                         if (self)
+                             self->m_statusItem->stopPulse();
+                     },
+                     {}});
+    connect(m_statusMenu, &MenuBarMenuController::menuWillOpen, m_tour.get(),
+            &OnboardingManager::menuBarMenuWillOpen);
+    connect(m_statusMenu, &MenuBarMenuController::menuDidClose, m_tour.get(),
+            &OnboardingManager::menuBarMenuDidClose);
     connect(m_windowManager.get(), &NoteWindowManager::alertRequested, m_alerts,
             &AlertPresenter::present);
     if (!m_folders.state.isEmpty())

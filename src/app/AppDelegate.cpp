@@ -27,6 +27,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/process/FlushParticipant.h"
+#include "settings/onboarding/OnboardingManager.h"
 #include "windows/services/StackServices.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/process/SingleInstanceLock.h"

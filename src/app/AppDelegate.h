@@ -20,6 +20,7 @@ class DesktopNotifications;
 class FlushParticipant;
 class FocusTimerFinishScheduler;
 class FullPictureOverviewMaker;
+class OnboardingManager;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
@@ -189,6 +190,7 @@ private:
     std::unique_ptr<KeywordGraphState> m_keywordGraph;       // uses m_keywordIndex
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
     std::unique_ptr<FullPictureOverviewMaker> m_fullPictureMaker;
+    std::unique_ptr<OnboardingManager> m_tour;                // outlives the window manager
     std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store and m_fullPictureMaker
     std::unique_ptr<StatusMenuSource> m_statusMenuSource;    // uses m_windowManager
     std::unique_ptr<WindowCommandKeys> m_windowKeys;         // uses m_statusMenuSource

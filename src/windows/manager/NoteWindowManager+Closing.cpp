@@ -57,6 +57,9 @@ void NoteWindowManager::finishClosingNote(const QUuid &noteID)
 
 void NoteWindowManager::closeNoteFromShortcut(const QUuid &noteID)
 {
+    // The tour's note stays while a step is shown on it.
+    if (isTourTargetNote(noteID))
+        return;
     // A member pulled out of its pile is let go of rather than closed.
     if (stack().releasePulledOutMember(noteID))
         return;
@@ -82,6 +85,8 @@ void NoteWindowManager::closeNoteFromShortcut(const QUuid &noteID)
 
 void NoteWindowManager::minimizeNote(const QUuid &noteID)
 {
+    if (isTourTargetNote(noteID))
+        return;
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow || !noteWindow->isVisible() || minimizedNoteIDs.contains(noteID))
         return;

@@ -23,6 +23,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/voice/VoiceCaptureState.h"
 #include "windows/window/NoteChromeEvents.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"
 
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
@@ -70,6 +71,11 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         for (const QUuid &noteID : contextPopovers.keys())
             Q_EMIT m_popoverChanges->noteStateChanged(noteID);
     });
+    // The tour hears of the user's moves and resizes of any note.
+    connect(m_chromeEvents, &NoteChromeEvents::dragDidEnd, this,
+            [this](const QUuid &noteID) { onboardingTour().noteDidMove(noteID); });
+    connect(m_chromeEvents, &NoteChromeEvents::liveResizeDidEnd, this,
+            [this](const QUuid &noteID) { onboardingTour().noteLiveResizeDidEnd(noteID); });
     startDisplayRecovery();
     connectStoreHooks();
     installDarkModeBubbleRepaint();
