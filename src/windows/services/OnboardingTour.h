@@ -6,8 +6,7 @@
 
 struct Rect;
 
-// The guided tour that follows the welcome picker. A window manager lent none has a tour that
-// never runs: every question answers no and every report is ignored.
+// The guided tour that follows the welcome picker; one that is not lent never runs.
 class OnboardingTour
 {
 public:
@@ -18,22 +17,18 @@ public:
     // Ends a running tour at once, taking its panels and demos down; the steps it had
     // scheduled no longer act. The preferences window is closed with it.
     virtual void stop() {}
-    // The note on which the note-centred steps are shown is kept from closing while one is.
-    virtual bool isTourTargetNote(const QUuid & /*noteID*/) const { return false; }
-    // The note's title controls stay shown while the step talks about them.
-    virtual bool pinsTitleControls(const QUuid & /*noteID*/) const { return false; }
-    virtual bool isSpringBubblesTarget(const QUuid & /*noteID*/) const { return false; }
-    // A visible tour panel lies within 8 points of the rectangle (design space).
-    virtual bool tourPanelsIntersect(const Rect & /*frame*/) const { return false; }
-    // The step shown away from any note, which the note's resize corner does not point at.
-    virtual bool isCurrentStandaloneStep(OnboardingStep /*step*/) const { return false; }
-    // A note window was dragged to a new place.
-    virtual void noteDidMove(const QUuid & /*noteID*/) {}
-    // A note window's live resize ended.
-    virtual void noteLiveResizeDidEnd(const QUuid & /*noteID*/) {}
-    // An insert button of a note's popover was pressed: true when the tour took the press and
-    // the popover neither inserts nor closes.
-    virtual bool handleInsertAction(const QUuid & /*noteID*/) { return false; }
+    // The note shown on a note-centred step, kept from closing.
+    virtual bool isTourTargetNote(const QUuid &) const { return false; }
+    virtual bool pinsTitleControls(const QUuid &) const { return false; }
+    virtual bool isSpringBubblesTarget(const QUuid &) const { return false; }
+    // A tour panel shows within 8 points of the frame.
+    virtual bool tourPanelsIntersect(const Rect &) const { return false; }
+    virtual bool isCurrentStandaloneStep(OnboardingStep) const { return false; }
+    // A note was dragged, or its live resize ended.
+    virtual void noteDidMove(const QUuid &) {}
+    virtual void noteLiveResizeDidEnd(const QUuid &) {}
+    // True when the tour took an insert button's press: nothing is inserted.
+    virtual bool handleInsertAction(const QUuid &) { return false; }
     // The peek hid or showed notes.
     virtual void peekStateDidChange() {}
     // A note was resized from its corner: the step that asks for it moves on.
