@@ -123,7 +123,12 @@ OnboardingCalloutView::Layout OnboardingCalloutView::layout() const
     const double left = arrow && arrow->edge == Edge::Leading ? arrowSpan : 0;
     const double top = arrow && arrow->edge == Edge::Top ? arrowSpan : 0;
 
-    double y = top + (media ? 24 : 16);
+    const double bottomArrow = arrow && arrow->edge == Edge::Bottom ? arrowSpan : 0;
+    // A panel taller than the callout's own height (the 168-point floor) centres the text
+    // above the buttons.
+    const double natural = naturalHeight(media, mediaSize, content) + top + bottomArrow;
+    const double extra = std::max(0.0, height() - natural);
+    double y = top + (media ? 24 : 16) + extra / 2;
     const double titleHeight = wrappedHeight(m_host.calloutTitle(), titleFont(), content);
     out.title = QRectF(left + out.inset, y, content, titleHeight);
     y += titleHeight + (media ? 16 : 7);
@@ -136,20 +141,37 @@ OnboardingCalloutView::Layout OnboardingCalloutView::layout() const
                            mediaSize.height);
         y += mediaSize.height;
     }
-    y += media ? 18 : 14;
+    y += (media ? 18 : 14) + extra / 2;
     out.dividerY = y;
     y += dividerHeight;
     out.rowTop = y;
     out.rowHeight = m_next->sizeHint().height() + 2 * rowPadding;
     y += out.rowHeight;
     out.body = QRectF(left, top, total, y - top);
-    out.height = y + (arrow && arrow->edge == Edge::Bottom ? arrowSpan : 0);
+    out.height = y + bottomArrow;
     return out;
+}
+
+double OnboardingCalloutView::naturalHeight(bool media, const Size &mediaSize,
+                                            double content) const
+{
+    double height = (media ? 24 : 16) +
+                    wrappedHeight(m_host.calloutTitle(), titleFont(), content) + (media ? 16 : 7) +
+                    wrappedHeight(m_host.calloutBody(), bodyFont(), content) + (media ? 18 : 14) +
+                    dividerHeight + m_next->sizeHint().height() + 2 * rowPadding;
+    if (media)
+        height += 18 + mediaSize.height;
+    return height;
 }
 
 double OnboardingCalloutView::fittingHeight() const
 {
-    return layout().height;
+    const std::optional<Size> demo = m_host.calloutDemoSize();
+    const Size mediaSize = demo.value_or(unknownMediaSize);
+    const double total =
+        demo ? CalloutSizeRule::mediaTextWidth(mediaSize) + CalloutSizeRule::mediaSideInsets
+             : bodyWidth;
+    return naturalHeight(demo.has_value(), mediaSize, total - 2 * (demo ? 24 : 18));
 }
 
 void OnboardingCalloutView::refresh()

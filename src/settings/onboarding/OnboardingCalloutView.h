@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/values/Geometry.h"
+
 #include <QtWidgets/QWidget>
 
 class AnimatedGIFView;
@@ -42,6 +44,7 @@ protected:
 private:
     struct Layout;
     Layout layout() const;
+    double naturalHeight(bool media, const Size &mediaSize, double contentWidth) const;
     void placeChildren();
 
     OnboardingCalloutHost &m_host;

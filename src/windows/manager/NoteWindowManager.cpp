@@ -76,6 +76,11 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
             [this](const QUuid &noteID) { onboardingTour().noteDidMove(noteID); });
     connect(m_chromeEvents, &NoteChromeEvents::liveResizeDidEnd, this,
             [this](const QUuid &noteID) { onboardingTour().noteLiveResizeDidEnd(noteID); });
+    // The title controls the step talks about stay shown.
+    connect(this, &NoteWindowManager::onboardingTourChanged, this, [this] {
+        for (const QUuid &noteID : std::as_const(m_windowOrder))
+            refreshTitleRailInputs(noteID);
+    });
     startDisplayRecovery();
     connectStoreHooks();
     installDarkModeBubbleRepaint();
