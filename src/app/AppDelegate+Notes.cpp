@@ -226,7 +226,9 @@ void AppDelegate::startNotes()
                          if (self)
                              self->m_statusItem->stopPulse();
                      },
-                     {}});
+                     [self]() -> std::optional<Rect> {
+                         return self ? self->m_statusItem->frame() : std::nullopt;
+                     }});
     connect(m_statusMenu, &MenuBarMenuController::menuWillOpen, m_tour.get(),
             &OnboardingManager::menuBarMenuWillOpen);
     connect(m_statusMenu, &MenuBarMenuController::menuDidClose, m_tour.get(),

@@ -14,6 +14,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QAccessible>
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
@@ -223,7 +224,7 @@ void OnboardingManager::presentCentredCallout()
     m_calloutView->refresh();
     const Size size = calloutPanelSize();
     std::optional<Rect> visible;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
+    if (QScreen *screen = tourScreen())
         visible = ScreenSpace::visibleFrameOf(*screen);
     const Rect v = visible.value_or(NoteCalloutPlacement::screenlessFrame);
     m_noteCalloutPanel->applyFrame(
@@ -295,6 +296,13 @@ void OnboardingManager::presentTourPanel(OnboardingTourPanel &panel, bool slidin
     tween->start(0, 1, fadeInSeconds, QEasingCurve::OutQuad, [tween] { tween->deleteLater(); });
 }
 
+QScreen *OnboardingManager::hintFallbackScreen() const
+{
+    QScreen *screen = tourScreen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// Under the tray item when the tray says where it is, else at the top right of the screen.
 void OnboardingManager::showHintPanel(const QString &message)
 {
     double x = 0;
@@ -305,7 +313,7 @@ void OnboardingManager::showHintPanel(const QString &message)
         x = std::round(item->midX() - hintWidth / 2);
         x = std::min(v.maxX() - hintWidth - 8, std::max(x, v.minX() + 8));
         y = item->minY() - hintHeight - 4;
-    } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
+    } else if (QScreen *screen = hintFallbackScreen()) {
         const Rect v = ScreenSpace::visibleFrameOf(*screen);
         x = v.maxX() - hintWidth - 12;
         y = v.maxY() - hintHeight - 8;
@@ -320,6 +328,8 @@ void OnboardingManager::showHintPanel(const QString &message)
         "QLabel { background: rgb(23, 30, 33); color: rgba(255, 255, 255, 0.85);"
         " border-radius: 10px; font-size: 13px; padding: 8px; }"));
     m_hintPanel->setContent(label);
+    // A click on the hint does what it asks.
+    label->installEventFilter(this);
     m_hintPanel->applyFrame({hintWidth, hintHeight}, {x, y});
     presentTourPanel(*m_hintPanel, true);
 }
@@ -342,8 +352,40 @@ void OnboardingManager::stopWatchingNoteWindow()
     m_resizeStartSize.reset();
 }
 
+QScreen *OnboardingManager::tourScreen() const
+{
+    if (!m_isActive)
+        return nullptr;
+    const OnboardingTourServices *windows = services();
+    if (const QWidget *window =
+            windows && !m_targetNoteID.isNull() ? windows->tourNoteWindow(m_targetNoteID) : nullptr;
+        window && window->screen())
+        return window->screen();
+    if (m_noteCalloutPanel && m_noteCalloutPanel->isVisible() && m_noteCalloutPanel->screen())
+        return m_noteCalloutPanel->screen();
+    return QGuiApplication::screenAt(QCursor::pos());
+}
+
+void OnboardingManager::performHintAction()
+{
+    if (!m_isActive)
+        return;
+    if (m_stepIndex == int(OnboardingStep::YourNotes)) {
+        stopPulse();
+        if (OnboardingTourServices *windows = services())
+            windows->openTrayMenu();
+    } else if (OnboardingSteps::isPreferencesStep(currentStep())) {
+        stopPulse();
+    }
+}
+
 bool OnboardingManager::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_hintPanel && watched == m_hintPanel->content() &&
+        event->type() == QEvent::MouseButtonRelease) {
+        performHintAction();
+        return true;
+    }
     if (watched == m_watchedWindow &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_isActive &&
         m_noteCalloutPanel && m_noteCalloutPanel->isVisible())

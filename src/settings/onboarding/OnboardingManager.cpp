@@ -228,6 +228,21 @@ bool OnboardingManager::handleFanEscape()
     return true;
 }
 
+bool OnboardingManager::consumeFanBubbleTap()
+{
+    if (!m_isActive || m_stepIndex != int(OnboardingStep::SpringMouseover))
+        return false;
+    advanceTour();
+    return true;
+}
+
+void OnboardingManager::noteFanQuickJotSubmitted()
+{
+    if (m_isActive && m_stepIndex == int(OnboardingStep::FanMode) &&
+        m_fanLessonPhase == OnboardingFanLessonPhase::QuickJot)
+        advanceTour();
+}
+
 void OnboardingManager::handleTargetNoteRemoved(const QUuid &noteID)
 {
     if (!isOnNoteCentredStep() || noteID != m_targetNoteID)

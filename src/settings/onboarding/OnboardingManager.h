@@ -13,6 +13,7 @@
 class OnboardingCalloutView;
 class OnboardingTourPanel;
 class OnboardingTourServices;
+class QScreen;
 class Scheduler;
 
 // The onboarding tour: walks a new user through moving, resizing and peeking one of their own
@@ -63,6 +64,8 @@ public:
     void hideNoteCallout() override;
     void handleTargetNoteRemoved(const QUuid &noteID) override;
     bool handleFanEscape() override;
+    bool consumeFanBubbleTap() override;
+    void noteFanQuickJotSubmitted() override;
     bool isMoveNoteTarget(const QUuid &noteID) const;
 
     // The tray menu opened or closed.
@@ -145,6 +148,10 @@ private:
     void logCallout();
     void presentTourPanel(OnboardingTourPanel &panel, bool sliding);
     void showHintPanel(const QString &message);
+    void performHintAction();
+    // The screen of the target's window, else the callout's, else the pointer's.
+    QScreen *tourScreen() const;
+    QScreen *hintFallbackScreen() const;
     void ensureCalloutPanel();
     void watchNoteWindow(QWidget *window);
     void stopWatchingNoteWindow();

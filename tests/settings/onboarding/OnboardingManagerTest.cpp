@@ -229,3 +229,25 @@ TEST(OnboardingCalloutSizingTest, MeasuresOncePerTextAndBackButton)
     const QString longBody(2000, u'w');
     EXPECT_GT(OnboardingCalloutSizing::size(QStringLiteral("T"), longBody, false).height, 168);
 }
+
+TEST(OnboardingManagerTest, LaterLessonEntryPoints)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(400, 200, 300, 300));
+    f.tour.start();
+    f.settle();
+    EXPECT_FALSE(f.tour.consumeFanBubbleTap());
+    EXPECT_FALSE(f.tour.handleFanEscape());
+    f.goTo(OnboardingStep::SpringMouseover);
+    EXPECT_TRUE(f.tour.consumeFanBubbleTap());
+    f.settle();
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::FanMode);
+    // Until the lesson's quick-jot half, a committed jot does not move the step on.
+    f.tour.noteFanQuickJotSubmitted();
+    f.settle();
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::FanMode);
+    f.tour.skipFanQuickJot();
+    f.settle();
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::YourNotes);
+    EXPECT_EQ(f.tour.fanLessonPhase(), OnboardingFanLessonPhase::Overview);
+}
