@@ -13,6 +13,12 @@ void OnboardingManager::advanceTour()
 {
     if (!m_isActive || m_isTransitioning)
         return;
+    // The Fan lesson's first Next moves to its quick-jot half; the second leaves the step.
+    if (currentStep() == OnboardingStep::FanMode &&
+        m_fanLessonPhase == OnboardingFanLessonPhase::Overview) {
+        switchFanLessonPhase(OnboardingFanLessonPhase::QuickJot);
+        return;
+    }
     m_isTransitioning = true;
     leavePeekStep();
     transitionOut(currentStep() == OnboardingStep::InsertObjects, [this] {
@@ -37,13 +43,26 @@ void OnboardingManager::goBackInTour()
         return;
     if (currentStep() == OnboardingStep::FanMode &&
         m_fanLessonPhase == OnboardingFanLessonPhase::QuickJot) {
-        m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
-        presentCurrentStep();
+        switchFanLessonPhase(OnboardingFanLessonPhase::Overview);
         return;
     }
     m_isTransitioning = true;
     leavePeekStep();
     transitionOut(false, [this] { afterTransition([this] { stepBack(); }); });
+}
+
+void OnboardingManager::switchFanLessonPhase(OnboardingFanLessonPhase phase)
+{
+    m_isTransitioning = true;
+    transitionOut(false, [this, phase] {
+        m_isTransitioning = false;
+        if (!m_isActive || currentStep() != OnboardingStep::FanMode)
+            return;
+        m_fanLessonPhase = phase;
+        // The new half is announced although the step stays.
+        m_lastAnnouncedStepIndex = -1;
+        presentCurrentStep();
+    });
 }
 
 void OnboardingManager::afterTransition(std::function<void()> then)

@@ -70,8 +70,13 @@ void OnboardingManager::finishTour()
     m_isTransitioning = false;
     setActive(false);
     tearDownTourUI();
-    if (OnboardingTourServices *windows = services())
-        windows->markOnboardingSeen();
+    OnboardingTourServices *windows = services();
+    if (!windows)
+        return;
+    // A target left as a bubble comes back as its window.
+    if (!m_targetNoteID.isNull() && windows->noteIsBubble(m_targetNoteID))
+        windows->expandTourNoteBubble(m_targetNoteID);
+    windows->markOnboardingSeen();
 }
 
 void OnboardingManager::tearDownTourUI()
@@ -160,16 +165,14 @@ void OnboardingManager::presentNoteCallout()
     QWidget *window =
         windows && !m_targetNoteID.isNull() ? windows->tourNoteWindow(m_targetNoteID) : nullptr;
     if (!window) {
-        if (!windows) {
+        // A target that lost its window gives way to the next note; with none the tour ends
+        // rather than show a callout beside nothing.
+        const std::optional<QUuid> next = otherOpenNote(m_targetNoteID);
+        if (!next) {
             skipToTourEnd();
             return;
         }
-        const QList<QUuid> open = windows->openNotesByLastViewed();
-        if (open.isEmpty() || open.first() == m_targetNoteID) {
-            skipToTourEnd();
-            return;
-        }
-        setTargetNoteID(open.first());
+        setTargetNoteID(*next);
         presentNoteCallout();
         return;
     }

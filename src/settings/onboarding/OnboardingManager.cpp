@@ -223,8 +223,7 @@ bool OnboardingManager::handleFanEscape()
 {
     if (!m_isActive || m_stepIndex != int(OnboardingStep::FanMode))
         return false;
-    m_fanLessonPhase = OnboardingFanLessonPhase::QuickJot;
-    advanceTour();
+    skipFanQuickJot();
     return true;
 }
 
@@ -247,13 +246,8 @@ void OnboardingManager::handleTargetNoteRemoved(const QUuid &noteID)
 {
     if (!isOnNoteCentredStep() || noteID != m_targetNoteID)
         return;
-    std::optional<QUuid> candidate;
-    if (OnboardingTourServices *windows = services()) {
-        const QList<QUuid> open = windows->openNotesByLastViewed();
-        if (!open.isEmpty())
-            candidate = open.first();
-    }
-    if (candidate && *candidate != noteID) {
+    // The note going away is still listed as open: the next most recent one takes over.
+    if (const std::optional<QUuid> candidate = otherOpenNote(noteID)) {
         setTargetNoteID(*candidate);
         advanceTour();
         return;
@@ -262,6 +256,18 @@ void OnboardingManager::handleTargetNoteRemoved(const QUuid &noteID)
         finishTour();
     else
         skipToTourEnd();
+}
+
+std::optional<QUuid> OnboardingManager::otherOpenNote(const QUuid &leaving)
+{
+    OnboardingTourServices *windows = services();
+    if (!windows)
+        return std::nullopt;
+    for (const QUuid &id : windows->openNotesByLastViewed()) {
+        if (id != leaving && windows->tourNoteWindow(id))
+            return id;
+    }
+    return std::nullopt;
 }
 
 void OnboardingManager::menuBarMenuWillOpen()

@@ -132,9 +132,12 @@ private:
     void stepBack();
     void leavePeekStep();
     void afterTransition(std::function<void()> then);
+    void switchFanLessonPhase(OnboardingFanLessonPhase phase);
 
     // The target note (OnboardingManager+Target.cpp).
     std::optional<QUuid> chooseTargetNote();
+    // The most recently viewed open note with a window, other than the one given.
+    std::optional<QUuid> otherOpenNote(const QUuid &leaving);
     bool isTargetHiddenForPeek() const;
     bool isTargetWindowHidden() const;
     void peekKeepVisibleCheck(int generation);

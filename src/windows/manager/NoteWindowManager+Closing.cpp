@@ -5,11 +5,13 @@
 #include "model/values/Logging.h"
 #include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed)
 {
+    onboardingTour().handleTargetNoteRemoved(noteID);
     // A recording into the note is saved into it first; it counts for the blank check.
     stopVoiceCaptureIfTargeting(noteID);
     // Closed, the note no longer holds the place its expanded bubble left.

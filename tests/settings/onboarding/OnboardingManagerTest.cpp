@@ -60,6 +60,19 @@ TEST(OnboardingManagerTest, Navigation)
     EXPECT_EQ(f.tour.stepIndex(), int(OnboardingStep::FanMode));
     EXPECT_EQ(f.tour.tourStepCount(), 11);
     EXPECT_EQ(f.tour.tourStepNumber(), 6);
+    ASSERT_TRUE(f.tour.calloutDemoImageName());
+    EXPECT_EQ(*f.tour.calloutDemoImageName(), u"FanDemo");
+    // The Fan lesson's two halves: Next and Back switch between them on the step.
+    f.tour.advanceTour();
+    f.settle();
+    EXPECT_EQ(f.tour.stepIndex(), int(OnboardingStep::FanMode));
+    EXPECT_EQ(f.tour.fanLessonPhase(), OnboardingFanLessonPhase::QuickJot);
+    EXPECT_EQ(f.tour.calloutTitle(), u"Jot in Fan");
+    EXPECT_FALSE(f.tour.calloutDemoSize());
+    f.tour.goBackInTour();
+    f.settle();
+    EXPECT_EQ(f.tour.stepIndex(), int(OnboardingStep::FanMode));
+    EXPECT_EQ(f.tour.fanLessonPhase(), OnboardingFanLessonPhase::Overview);
     f.tour.goBackInTour();
     f.settle();
     EXPECT_EQ(f.tour.stepIndex(), int(OnboardingStep::InsertObjects));
@@ -161,9 +174,9 @@ TEST(OnboardingManagerTest, LosingTheTargetNote)
     const QUuid target = f.windows.addNote(QRect(900, 100, 300, 300));
     f.tour.start();
     f.goTo(OnboardingStep::Peek);
-    // The second was viewed after the first.
-    f.windows.closeNote(target);
+    // The second was viewed after the first; the closing note is still listed as it goes.
     f.tour.handleTargetNoteRemoved(target);
+    f.windows.closeNote(target);
     f.settle();
     EXPECT_EQ(f.tour.targetNoteID(), second);
     EXPECT_EQ(f.tour.stepIndex(), int(OnboardingStep::RightClickNote));
@@ -175,7 +188,7 @@ TEST(OnboardingManagerTest, LosingTheTargetNote)
     f.windows.closeNote(first);
     f.tour.handleTargetNoteRemoved(second);
     f.settle();
-    // The one listed is the note going away: the tour goes to its end.
+    // The only note listed is the one going away: the tour goes to its end.
     EXPECT_EQ(f.tour.currentStep(), OnboardingStep::Done);
 }
 
@@ -246,7 +259,16 @@ TEST(OnboardingManagerTest, LaterLessonEntryPoints)
     f.tour.noteFanQuickJotSubmitted();
     f.settle();
     EXPECT_EQ(f.tour.currentStep(), OnboardingStep::FanMode);
-    f.tour.skipFanQuickJot();
+    f.tour.advanceTour();
+    f.settle();
+    f.tour.noteFanQuickJotSubmitted();
+    f.settle();
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::YourNotes);
+    f.tour.goBackInTour();
+    f.settle();
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::FanMode);
+    // Escape in the Fan leaves the lesson at once.
+    EXPECT_TRUE(f.tour.handleFanEscape());
     f.settle();
     EXPECT_EQ(f.tour.currentStep(), OnboardingStep::YourNotes);
     EXPECT_EQ(f.tour.fanLessonPhase(), OnboardingFanLessonPhase::Overview);

@@ -72,3 +72,17 @@ TEST_F(TourOnNoteWindowsTest, FinishingStoresThatTheTourWasSeen)
     EXPECT_FALSE(tour.isActive());
     EXPECT_TRUE(store->preferences().hasSeenOnboarding);
 }
+
+TEST_F(TourOnNoteWindowsTest, ClosingTheTargetOtherwiseMovesTheTourToTheOtherNote)
+{
+    NoteWindowManager &windows = startTour();
+    const QUuid target = tour.targetNoteID();
+    const QUuid other = target == first.id ? second.id : first.id;
+    windows.closeNote(target, false, false);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(tour.targetNoteID(), other);
+    EXPECT_EQ(tour.currentStep(), OnboardingStep::ResizeNote);
+    windows.closeNote(other, false, false);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(tour.currentStep(), OnboardingStep::Done);
+}
