@@ -89,6 +89,9 @@ AppDelegate::~AppDelegate()
     // The menu and the quit path point at what goes first.
     if (m_statusMenu)
         m_statusMenu->setSource(nullptr);
+    // The tour hears nothing of the windows' teardown.
+    if (m_tour)
+        m_tour->stop();
     if (m_windowManager) {
         m_quit->removeParticipant(m_windowManager.get());
         if (auto *stacks = dynamic_cast<FlushParticipant *>(&m_windowManager->stack()))

@@ -189,6 +189,11 @@ void OnboardingCalloutView::refresh()
         m_demo->show();
     }
     m_back->setVisible(m_host.canGoBack());
+    setAccessibleName(m_host.calloutTitle());
+    setAccessibleDescription(m_host.calloutBody() + QLatin1Char('\n') +
+                             tr("Step %1 of %2")
+                                 .arg(m_host.tourStepNumber() + 1)
+                                 .arg(std::max(0, m_host.tourStepCount() - 1)));
     placeChildren();
     update();
 }
