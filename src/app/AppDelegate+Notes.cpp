@@ -37,6 +37,7 @@
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
 #include "popover/PopoverService.h"
+#include "settings/onboarding/OnboardingManager.h"
 #include "stacks/StackController.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
@@ -220,6 +221,8 @@ void AppDelegate::startNotes()
     shell.overlayIsUp = [self] {
         return self && self->m_windowManager && self->m_windowManager->isFullPictureOpen();
     };
+    m_tour = std::make_unique<OnboardingManager>(Scheduler::main());
+    shell.onboardingTour = m_tour.get();
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));
     // The one preferences window, made the first time one of its openers asks for it.
@@ -232,6 +235,22 @@ void AppDelegate::startNotes()
                 self->m_preferences = &PreferencesWindowOpener::open(manager);
         });
     };
+    m_tour->attach(*m_windowManager);
+    m_tour->setTray({[self] {
+                         if (self)
+                             self->m_statusItem->startPulse();
+                     },
+                     [self] {
+                         if (self)
+                             self->m_statusItem->stopPulse();
+                     },
+                     [self]() -> std::optional<Rect> {
+                         return self ? self->m_statusItem->frame() : std::nullopt;
+                     }});
+    connect(m_statusMenu, &MenuBarMenuController::menuWillOpen, m_tour.get(),
+            &OnboardingManager::menuBarMenuWillOpen);
+    connect(m_statusMenu, &MenuBarMenuController::menuDidClose, m_tour.get(),
+            &OnboardingManager::menuBarMenuDidClose);
     connect(m_windowManager.get(), &NoteWindowManager::alertRequested, m_alerts,
             &AlertPresenter::present);
     installKeywords();

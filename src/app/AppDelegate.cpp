@@ -29,6 +29,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/process/FlushParticipant.h"
+#include "settings/onboarding/OnboardingManager.h"
 #include "windows/services/StackServices.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/process/SingleInstanceLock.h"
@@ -99,6 +100,9 @@ AppDelegate::~AppDelegate()
     // The menu and the quit path point at what goes first.
     if (m_statusMenu)
         m_statusMenu->setSource(nullptr);
+    // The tour hears nothing of the windows' teardown.
+    if (m_tour)
+        m_tour->stop();
     if (m_windowManager) {
         m_quit->removeParticipant(m_windowManager.get());
         if (auto *stacks = dynamic_cast<FlushParticipant *>(&m_windowManager->stack()))

@@ -20,6 +20,7 @@ class DesktopNotifications;
 class FlushParticipant;
 class FocusTimerFinishScheduler;
 class FullPictureOverviewMaker;
+class OnboardingManager;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
@@ -212,6 +213,7 @@ private:
     std::unique_ptr<KeywordRemovalUndo> m_keywordRemovalUndo;    // uses m_keywordIndex
     std::unique_ptr<KeywordWindowServices> m_keywordServices;    // uses m_keywordRemovalUndo
     std::unique_ptr<KeywordPopoverPresenter> m_keywordPopover;   // uses m_keywordServices
+    std::unique_ptr<OnboardingManager> m_tour;                // outlives the window manager
     std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store and m_fullPictureMaker
     // The one library window, made over the window manager's services: a top-level window no
     // one parents, so the delegate takes it down before those services go.

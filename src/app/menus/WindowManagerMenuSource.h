@@ -41,7 +41,7 @@ public:
     void exportNoteData() override;
     void importNoteData() override;
     void openHelp() override { unavailable("Mirvo Help"); }
-    void restartTour() override { unavailable("Restart Tour"); }
+    void restartTour() override;
     void sendFeedback() override { unavailable("Send Feedback"); }
     void openNote(const QUuid &noteId) override;
     void openFolderNotes(const QUuid &folderId) override;

@@ -5,7 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/launch/CrashReportSource.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/launch/WelcomePicker.h"
 
@@ -28,7 +28,7 @@ WelcomePicker &NoteWindowManager::welcomePicker() const
 
 OnboardingTour &NoteWindowManager::onboardingTour() const
 {
-    return lentOrStandIn<UnavailableOnboardingTour>(m_shell.onboardingTour);
+    return lentOrStandIn<OnboardingTour>(m_shell.onboardingTour);
 }
 
 bool NoteWindowManager::isCloudSyncAvailable() const

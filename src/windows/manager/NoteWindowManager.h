@@ -22,6 +22,7 @@
 #include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/services/PreferencesServices.h"
+#include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
@@ -176,7 +177,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public FullPictureCardActions,
                           public LibraryServices,
                           public LibraryStacksServices,
-                          public PreferencesServices
+                          public PreferencesServices,
+                          public OnboardingTourServices
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -1351,6 +1353,29 @@ public:
     // Whether the running tour points at this note's collapse chip (its Spring bubbles step).
     bool isSpringBubblesStepTarget(const QUuid &noteID) const;
     void resetForOnboardingTour();
+
+    // What the tour asks of the windows (windows/services/NoteWindowManager+OnboardingTourServices.cpp).
+    QObject *tourServicesLifetime() override { return this; }
+    QWidget *tourNoteWindow(const QUuid &noteID) const override;
+    double tourNoteWindowAlpha(const QUuid &noteID) const override;
+    bool tourNoteWindowIsOnActiveDesktop(const QUuid &noteID) const override;
+    QList<QUuid> openNotesByLastViewed() override;
+    std::optional<QUuid> firstStoredNote() const override;
+    bool openTourNoteWindow(const QUuid &noteID) override;
+    void bringTourNoteForward(const QUuid &noteID) override;
+    bool noteIsBubble(const QUuid &noteID) const override;
+    void expandTourNoteBubble(const QUuid &noteID) override;
+    bool hasContextPopover(const QUuid &noteID) const override;
+    void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) override;
+    bool peekHideIsPending(const QUuid &noteID) const override;
+    void peekTourNote(const QUuid &noteID) override;
+    void openTrayMenu() override;
+    void closeTrayMenu() override;
+    bool springEnabled() const override;
+    bool chromeBadgesOnLeft() const override;
+    void markOnboardingSeen() override;
+    void onboardingTourDidChange() override { Q_EMIT onboardingTourChanged(); }
+    bool tourTakesInsertAction(const QUuid &noteID) override;
 
     // Opens the preferences window (the app shell sets it, over openPreferences); every opener
     // of the window calls it, those on a tab after setPendingPreferencesTab.

@@ -5,7 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
