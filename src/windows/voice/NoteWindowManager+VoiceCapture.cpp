@@ -26,7 +26,7 @@ void NoteWindowManager::setVoiceRecorder(std::unique_ptr<VoiceRecorder> recorder
     };
 }
 
-void NoteWindowManager::setSpeechTranscriber(std::unique_ptr<SpeechTranscriber> transcriber)
+void NoteWindowManager::setVoiceMemoTranscriber(VoiceMemoTranscriber transcriber)
 {
     voice().transcriber = std::move(transcriber);
 }
@@ -63,6 +63,8 @@ void NoteWindowManager::startVoiceRecording(const QUuid &noteID)
     VoiceCaptureState &state = voice();
     if (state.activeRecordingNoteID)
         return;
+    // One microphone capture at a time: a dictation, or its start, gives way.
+    stopDictation();
     // The module and its capture libraries load with the first recording.
     if (!state.recorder)
         setVoiceRecorder(VoiceRecorderModule::create(m_store.paths().voiceRecordings));
@@ -185,12 +187,15 @@ void NoteWindowManager::stopVoiceCaptureIfTargeting(const QUuid &noteID)
 {
     if (activeRecordingNoteID() == noteID)
         stopVoiceRecording();
+    if (isDictationTargeting(noteID))
+        stopDictation();
 }
 
 void NoteWindowManager::stopAllVoiceCapture()
 {
     if (activeRecordingNoteID())
         stopVoiceRecording();
+    stopDictation();
 }
 
 void NoteWindowManager::presentMicrophoneUnavailableAlert()

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/media/SpeechTranscriber.h"
 #include "platform/media/VoiceRecorder.h"
+#include "platform/speech/SpeechTranscriptionService.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,7 +18,8 @@
 struct VoiceCaptureState
 {
     std::unique_ptr<VoiceRecorder> recorder;
-    std::unique_ptr<SpeechTranscriber> transcriber;
+    std::function<void(const QString &path, SpeechTranscriptionService::FileAnswer answer)>
+        transcriber;
     std::optional<QUuid> activeRecordingNoteID;
     std::optional<QUuid> requestID;
     // On the monotonic clock: a change of the wall clock moves no cap.
