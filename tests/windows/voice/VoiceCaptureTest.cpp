@@ -2,7 +2,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
-#include "platform/media/SpeechTranscriber.h"
 #include "store/files/StorePaths.h"
 #include "popover/NoteContextPopover.h"
 #include "popover/header/PopoverHeaderRow.h"
@@ -342,26 +341,17 @@ TEST_F(VoiceCaptureTest, AQuitSavesTheRecordingAndKeepsUnansweredMemosForTheNext
 
 TEST_F(VoiceCaptureTest, ATranscriptIsStoredTrimmedAndOnlyWhenItSaysSomething)
 {
-    class Transcriber final : public SpeechTranscriber
-    {
-    public:
-        bool isAvailable() const override { return true; }
-        void transcribe(const QString &,
-                        std::function<void(std::expected<QString, Failure>)> answer) override
-        {
+    QList<SpeechTranscriptionService::FileAnswer> answers;
+    manager->setVoiceMemoTranscriber(
+        [&answers](const QString &, SpeechTranscriptionService::FileAnswer answer) {
             answers.append(std::move(answer));
-        }
-        QList<std::function<void(std::expected<QString, Failure>)>> answers;
-    };
-    auto owned = std::make_unique<Transcriber>();
-    Transcriber *transcriber = owned.get();
-    manager->setSpeechTranscriber(std::move(owned));
+        });
 
     for (const QString &spoken : {u"  \n "_s, u"  buy milk\n"_s}) {
         startRecording(record.id);
         manager->stopVoiceRecording();
-        ASSERT_FALSE(transcriber->answers.isEmpty());
-        transcriber->answers.takeLast()(spoken);
+        ASSERT_FALSE(answers.isEmpty());
+        answers.takeLast()(spoken);
     }
     const QList<FloatingVideo> saved = memos(record.id);
     ASSERT_EQ(saved.size(), 2);
