@@ -2,6 +2,7 @@
 
 #include "model/values/Logging.h"
 #include "platform/media/VoiceRecorderModule.h"
+#include "platform/session/LogindSleepInhibitor.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/voice/VoiceCaptureState.h"
@@ -84,6 +85,9 @@ void NoteWindowManager::startVoiceRecording(const QUuid &noteID)
         }
         switch (result) {
         case VoiceRecorder::StartResult::started:
+            if (!now.sleepInhibitor)
+                now.sleepInhibitor = std::make_unique<LogindSleepInhibitor>();
+            now.sleepInhibitor->hold(tr("Recording a Mirvo voice memo"));
             now.endsAt =
                 self->m_scheduler.clock().monotonicNow() + Clock::seconds(voiceRecordingCapSeconds);
             Q_EMIT self->voiceRecordingEndsAtChanged();
@@ -157,6 +161,8 @@ void NoteWindowManager::clearVoiceRecordingState(const std::optional<QUuid> &req
     m_voice->requestID.reset();
     m_voice->endsAt.reset();
     m_voice->cap.cancel();
+    if (m_voice->sleepInhibitor)
+        m_voice->sleepInhibitor->release();
     Q_EMIT activeRecordingNoteIDChanged();
     if (ended)
         Q_EMIT voiceRecordingEndsAtChanged();

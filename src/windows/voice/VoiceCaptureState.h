@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/media/VoiceRecorder.h"
+#include "platform/session/SleepInhibitor.h"
 #include "platform/speech/SpeechTranscriptionService.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
@@ -18,6 +19,8 @@
 struct VoiceCaptureState
 {
     std::unique_ptr<VoiceRecorder> recorder;
+    // Held while recording, so the machine does not go to sleep under it.
+    std::unique_ptr<SleepInhibitor> sleepInhibitor;
     std::function<void(const QString &path, SpeechTranscriptionService::FileAnswer answer)>
         transcriber;
     std::optional<QUuid> activeRecordingNoteID;
