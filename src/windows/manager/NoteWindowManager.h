@@ -8,6 +8,7 @@
 #include "model/note/NoteCryptoError.h"
 #include "model/preferences/PreferenceEnums.h"
 #include "model/values/Geometry.h"
+#include "model/voice/MicSessionWarning.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/MemoryPressureEvents.h"
@@ -1364,6 +1365,10 @@ public:
                               std::unique_ptr<MicrophoneSource> microphone, bool available);
     // A dictation runs or starts into the note.
     bool isDictationTargeting(const QUuid &noteID) const;
+    // When the running dictation stops by itself; none when idle.
+    std::optional<Date> dictationEndsAt() const;
+    // The recording and the dictation under way, for the notes' warnings.
+    MicSessionWarning::Sessions micSessions() const;
     // Whether a speech model serves the user's language.
     bool isDictationAvailable() const override;
     // Stops a recording first.

@@ -5,6 +5,7 @@
 #include "platform/speech/MicrophoneSource.h"
 #include "platform/speech/SpeechFileTranscription.h"
 #include "platform/speech/SpeechModule.h"
+#include "platform/time/Scheduler.h"
 #include "windows/voice/DictationController.h"
 #include "windows/voice/NoteWindowDictationTargets.h"
 
@@ -44,6 +45,23 @@ void NoteWindowManager::setDictationServices(std::unique_ptr<SpeechTranscription
 bool NoteWindowManager::isDictationTargeting(const QUuid &noteID) const
 {
     return m_dictation && m_dictation->isTargeting(noteID);
+}
+
+std::optional<Date> NoteWindowManager::dictationEndsAt() const
+{
+    if (!m_dictation || !m_dictation->endsAt())
+        return std::nullopt;
+    const Clock &clock = m_scheduler.clock();
+    return Date(clock.now().secondsSinceReference() +
+                std::chrono::duration<double>(*m_dictation->endsAt() - clock.monotonicNow())
+                    .count());
+}
+
+MicSessionWarning::Sessions NoteWindowManager::micSessions() const
+{
+    return {activeRecordingNoteID(), voiceRecordingEndsAt(),
+            m_dictation ? m_dictation->activeNoteID() : std::nullopt,
+            m_dictation && m_dictation->isDictating(), dictationEndsAt()};
 }
 
 bool NoteWindowManager::isDictationAvailable() const
