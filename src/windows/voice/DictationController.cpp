@@ -254,6 +254,10 @@ void DictationController::partialHeard(const QString &text)
 
 void DictationController::finalHeard(const QString &text)
 {
-    if (m_writer && m_writer->view() && !m_writer->applyFinal(text))
+    if (!m_writer || !m_writer->view())
+        return;
+    if (m_writer->applyFinal(text))
+        qCInfo(lcWindows) << "dictation wrote a phrase";
+    else
         stopDictation();
 }

@@ -253,16 +253,22 @@ void NoteWindowManager::transcribeVoiceMemo(const QString &storedPath, const QUu
         storedPath, [self = QPointer(this), noteID, attachmentID,
                      stillThere](std::expected<QString, SpeechTranscriptionService::TranscriptionError> text) {
             // A failure leaves the memo without a transcript.
+            if (!text)
+                qCWarning(lcWindows) << "voice memo transcript failed:"
+                                     << SpeechTranscriptionService::describe(text.error());
             if (!self || !text || !stillThere())
                 return;
             const QString trimmed = text->trimmed();
-            if (trimmed.isEmpty())
+            if (trimmed.isEmpty()) {
+                qCInfo(lcWindows) << "voice memo transcript is empty";
                 return;
+            }
             QList<FloatingVideo> videos = self->m_store.noteByID(noteID)->floatingVideos;
             for (FloatingVideo &video : videos)
                 if (video.id == attachmentID)
                     video.transcript = trimmed;
             NoteListUpdates::persistFloatingVideos(self->m_store, noteID, videos);
+            qCInfo(lcWindows) << "voice memo transcript stored";
         });
 }
 

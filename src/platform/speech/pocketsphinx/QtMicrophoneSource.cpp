@@ -1,11 +1,14 @@
 #include "platform/speech/pocketsphinx/QtMicrophoneSource.h"
 
 #include <QtCore/QIODevice>
+#include <QtCore/QLoggingCategory>
 #include <QtMultimedia/QAudioDevice>
 #include <QtMultimedia/QAudioSource>
 #include <QtMultimedia/QMediaDevices>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSpeech, "com.mirvo.app.Speech")
 
 std::optional<SpeechAudioFormat::Sample> sampleOf(QAudioFormat::SampleFormat format)
 {
@@ -64,6 +67,9 @@ std::expected<void, QString> QtMicrophoneSource::start(
         return std::unexpected(tr("The microphone could not be opened."));
     }
     connect(m_device, &QIODevice::readyRead, this, &QtMicrophoneSource::read);
+    m_heard = false;
+    qCInfo(lcSpeech) << "dictation listens to" << device.description() << "at"
+                     << m_format.sampleRate() << "Hz," << m_format.channelCount() << "channels";
     return {};
 }
 
@@ -87,6 +93,8 @@ void QtMicrophoneSource::read()
     const qint64 bufferBytes = m_format.bytesForFrames(bufferFrames);
     for (QByteArray bytes = m_device->read(bufferBytes); !bytes.isEmpty();
          bytes = m_device->read(bufferBytes)) {
+        if (!std::exchange(m_heard, true))
+            qCInfo(lcSpeech) << "dictation took its first audio";
         m_onBuffer({format, std::move(bytes)});
         // The handler may have stopped the source.
         if (!m_device)

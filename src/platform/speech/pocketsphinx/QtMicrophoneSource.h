@@ -31,4 +31,5 @@ private:
     std::unique_ptr<QAudioSource> m_source;
     QIODevice *m_device = nullptr;
     std::function<void(SpeechAudioBuffer)> m_onBuffer;
+    bool m_heard = false;
 };
