@@ -1369,6 +1369,11 @@ public:
     std::optional<Date> dictationEndsAt() const;
     // The recording and the dictation under way, for the notes' warnings.
     MicSessionWarning::Sessions micSessions() const;
+    // The Full Picture cards' dictation indicator.
+    std::optional<QUuid> dictatingNoteID() const override;
+    QMetaObject::Connection observeDictation(QObject *receiver,
+                                             std::function<void()> changed) override;
+    void stopDictationFromCard() override { stopDictation(); }
     // Whether a speech model serves the user's language.
     bool isDictationAvailable() const override;
     // Stops a recording first.

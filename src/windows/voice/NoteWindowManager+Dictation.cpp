@@ -64,6 +64,17 @@ MicSessionWarning::Sessions NoteWindowManager::micSessions() const
             m_dictation && m_dictation->isDictating(), dictationEndsAt()};
 }
 
+std::optional<QUuid> NoteWindowManager::dictatingNoteID() const
+{
+    return m_dictation && m_dictation->isDictating() ? m_dictation->activeNoteID() : std::nullopt;
+}
+
+QMetaObject::Connection NoteWindowManager::observeDictation(QObject *receiver,
+                                                            std::function<void()> changed)
+{
+    return connect(this, &NoteWindowManager::dictationChanged, receiver, std::move(changed));
+}
+
 bool NoteWindowManager::isDictationAvailable() const
 {
     return m_dictation ? m_dictation->isAvailable() : SpeechModule::hasLanguageForUser();

@@ -59,7 +59,7 @@ void RecordingIndicatorMount::update()
 
 void RecordingIndicatorMount::applyState(Mode mode, bool active)
 {
-    const Mode previous = std::exchange(m_mode, mode);
+    m_mode = mode;
     if (!active) {
         m_announcedMode.reset();
         hidePanel();
@@ -69,10 +69,10 @@ void RecordingIndicatorMount::applyState(Mode mode, bool active)
     if (m_announcedMode && *m_announcedMode != mode)
         m_manager->announce(mode == Mode::dictating ? tr("Dictating") : tr("Recording"));
     m_announcedMode = mode;
-    showPanel(mode != previous);
+    showPanel();
 }
 
-void RecordingIndicatorMount::showPanel(bool modeChanged)
+void RecordingIndicatorMount::showPanel()
 {
     NoteWindow *window = noteWindow();
     // Not on screen yet: the window's showing updates again.
@@ -91,7 +91,7 @@ void RecordingIndicatorMount::showPanel(bool modeChanged)
         m_pill = new RecordingIndicatorPill([this] { stopFromIndicator(); });
         m_panel->setContentView(m_pill);
     }
-    if (modeChanged || !existed)
+    if (m_pill->mode() != m_mode)
         m_pill->setMode(m_mode);
     m_panel->resize(int(RecordingIndicatorPlacement::panelWidth),
                     int(RecordingIndicatorPlacement::panelHeight));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/voice/RecordingIndicatorPill.h"
+#include "widgets/chips/RecordingIndicatorPill.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -37,7 +37,7 @@ protected:
 
 private:
     void applyState(Mode mode, bool active);
-    void showPanel(bool modeChanged);
+    void showPanel();
     void hidePanel();
     void positionPanel();
     void fadeTo(double alpha, int milliseconds, bool hideAfter);

@@ -1,4 +1,4 @@
-#include "windows/voice/RecordingIndicatorPill.h"
+#include "widgets/chips/RecordingIndicatorPill.h"
 
 #include "platform/desktop/AccessibilitySettings.h"
 
@@ -7,10 +7,12 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
-RecordingIndicatorPill::RecordingIndicatorPill(std::function<void()> onStop, QWidget *parent)
-    : QWidget(parent), m_onStop(std::move(onStop)), m_pulseAnimation(new QVariantAnimation(this))
+RecordingIndicatorPill::RecordingIndicatorPill(std::function<void()> onStop, QWidget *parent,
+                                               Look look)
+    : QWidget(parent), m_onStop(std::move(onStop)), m_look(look),
+      m_pulseAnimation(new QVariantAnimation(this))
 {
-    setFixedSize(58, 39);
+    setFixedSize(38 + 2 * look.margin, 19 + 2 * look.margin);
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
     setMode(Mode::recording);
@@ -81,11 +83,13 @@ void RecordingIndicatorPill::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF capsule(QPointF(10, 10), QSizeF(38, 19));
+    const QRectF capsule(QPointF(m_look.margin, m_look.margin), QSizeF(38, 19));
     QPainterPath shape;
     shape.addRoundedRect(capsule, 9.5, 9.5);
-    painter.fillPath(shape.translated(0, 1), QColor(0, 0, 0, 40));
-    painter.fillPath(shape, QColor(0, 0, 0, m_hovered ? 153 : 122));
+    if (m_look.shadow)
+        painter.fillPath(shape.translated(0, 1), QColor(0, 0, 0, 40));
+    painter.fillPath(shape, QColor(0, 0, 0, m_look.hoveredFillAlpha * m_hovered +
+                                                m_look.fillAlpha * !m_hovered));
     // The dot and the stop glyph side by side, 5 apart: 8 + 5 + 13 wide.
     const double left = capsule.center().x() - 13;
     const QPointF dotCentre(left + 4, capsule.center().y());
