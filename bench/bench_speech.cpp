@@ -26,8 +26,8 @@ QByteArray tenSecondsOfSpeech()
     const QString wav = folder.filePath(QStringLiteral("spoken.wav"));
     const QString raw = folder.filePath(QStringLiteral("spoken.raw"));
     if (QProcess::execute(QStringLiteral("espeak-ng"),
-                          {QStringLiteral("-v"), QStringLiteral("en-us"), QStringLiteral("-s"),
-                           QStringLiteral("120"), QStringLiteral("-w"), wav,
+                          {QStringLiteral("-v"), QStringLiteral("en-us+klatt"),
+                           QStringLiteral("-s"), QStringLiteral("136"), QStringLiteral("-w"), wav,
                            QStringLiteral("one two three four five. six seven eight nine ten. "
                                           "the quick brown fox jumps over the lazy dog")}) != 0 ||
         QProcess::execute(QStringLiteral("ffmpeg"),

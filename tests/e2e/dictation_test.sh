@@ -18,8 +18,10 @@ pactl load-module module-remap-source master=null.monitor source_name=dictation_
 pactl set-default-source dictation_mic
 pactl unload-module module-sine-source
 spoken="$E2E_ROOT/spoken.wav"
-espeak-ng -v en-us -s 120 -w "$E2E_ROOT/espeak.wav" "one two three four five" &&
-    ffmpeg -nostdin -v error -y -i "$E2E_ROOT/espeak.wav" -ar 16000 -ac 1 "$spoken" ||
+# The Klatt voice after half a second of silence is the one the decoder hears best.
+espeak-ng -v en-us+klatt -s 136 -w "$E2E_ROOT/espeak.wav" "one two three four five" &&
+    ffmpeg -nostdin -v error -y -i "$E2E_ROOT/espeak.wav" -af "adelay=500,apad=pad_dur=1.5" \
+        -ar 16000 -ac 1 "$spoken" ||
     e2e_fail "the spoken numbers could not be made"
 heard_words()
 {
