@@ -32,8 +32,8 @@ QByteArray tenSecondsOfSpeech()
                                           "the quick brown fox jumps over the lazy dog")}) != 0 ||
         QProcess::execute(QStringLiteral("ffmpeg"),
                           {QStringLiteral("-nostdin"), QStringLiteral("-v"),
-                           QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"),
-                           wav, QStringLiteral("-af"), QStringLiteral("apad=whole_dur=10"),
+                           QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), wav,
+                           QStringLiteral("-af"), QStringLiteral("apad=whole_dur=10"),
                            QStringLiteral("-t"), QStringLiteral("10"), QStringLiteral("-ar"),
                            QStringLiteral("16000"), QStringLiteral("-ac"), QStringLiteral("1"),
                            QStringLiteral("-f"), QStringLiteral("s16le"), raw}) != 0)
@@ -45,8 +45,8 @@ QByteArray tenSecondsOfSpeech()
 void Decode10Seconds(benchmark::State &state)
 {
     const QByteArray speech = tenSecondsOfSpeech();
-    const auto model = SpeechModels::modelFor(QLocale(QStringLiteral("en_US")),
-                                              SpeechModels::directory());
+    const auto model =
+        SpeechModels::modelFor(QLocale(QStringLiteral("en_US")), SpeechModels::directory());
     if (speech.isEmpty() || !model) {
         state.SkipWithError("no speech or no model");
         return;
@@ -61,12 +61,13 @@ void Decode10Seconds(benchmark::State &state)
         const auto start = std::chrono::steady_clock::now();
         std::size_t words = 0;
         for (std::size_t at = 0; at < samples.size(); at += 1365)
-            words += decoder->process(samples.subspan(at, std::min<std::size_t>(
-                                                               1365, samples.size() - at)))
-                         .size();
+            words +=
+                decoder
+                    ->process(samples.subspan(at, std::min<std::size_t>(1365, samples.size() - at)))
+                    .size();
         words += decoder->finish().has_value();
-        decodingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                               .count();
+        decodingSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(words);
     }
     state.counters["realTimeFactor"] =

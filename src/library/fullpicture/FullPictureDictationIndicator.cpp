@@ -24,8 +24,7 @@ void FullPictureDictationIndicator::setNoteID(const QUuid &noteID)
 
 void FullPictureDictationIndicator::place(const QRectF &cardRect, double inset)
 {
-    m_button->move(int(cardRect.right() - inset - m_button->width()),
-                   int(cardRect.top() + inset));
+    m_button->move(int(cardRect.right() - inset - m_button->width()), int(cardRect.top() + inset));
 }
 
 void FullPictureDictationIndicator::refresh()

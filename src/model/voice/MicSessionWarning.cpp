@@ -44,7 +44,8 @@ QString text(const Snapshot &snapshot, Date now)
         formatRemaining(snapshot.endsAt.secondsSinceReference() - now.secondsSinceReference());
     return snapshot.kind == Kind::recording
                ? QCoreApplication::translate("MicSessionWarning", "Recording stops in %1").arg(left)
-               : QCoreApplication::translate("MicSessionWarning", "Dictation stops in %1").arg(left);
+               : QCoreApplication::translate("MicSessionWarning", "Dictation stops in %1")
+                     .arg(left);
 }
 
 } // namespace MicSessionWarning

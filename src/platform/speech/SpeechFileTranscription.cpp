@@ -58,7 +58,8 @@ void SpeechFileTranscription::transcribeFile(const QString &path,
                 QFile::remove(done->scratch);
                 std::erase(m_pending, done);
             };
-            QMetaObject::invokeMethod(this, [done] { done->job.reset(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [done] { done->job.reset(); }, Qt::QueuedConnection);
             if (!decoded) {
                 QMetaObject::invokeMethod(this, forget, Qt::QueuedConnection);
                 answer(std::unexpected(TranscriptionError::audioReadFailed));

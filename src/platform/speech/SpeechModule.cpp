@@ -42,14 +42,13 @@ public:
     SpeechAudioFormat inputFormat() override { return {}; }
     std::expected<void, QString> start(std::function<void(SpeechAudioBuffer)>) override
     {
-        return std::unexpected(QCoreApplication::translate("SpeechModule",
-                                                           "No microphone is connected."));
+        return std::unexpected(
+            QCoreApplication::translate("SpeechModule", "No microphone is connected."));
     }
     void stop() override {}
 };
 
-template <typename Made>
-Made *fromModule(const char *symbol)
+template<typename Made> Made *fromModule(const char *symbol)
 {
     using Entry = Made *(*)();
     const auto entry = reinterpret_cast<Entry>(ModuleLibrary::resolve(

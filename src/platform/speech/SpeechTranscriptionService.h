@@ -15,8 +15,12 @@
 class SpeechTranscriptionService
 {
 public:
-    enum class TranscriptionError { analyzerFailed, unsupportedLocale, modelUnavailable,
-                                    audioReadFailed };
+    enum class TranscriptionError {
+        analyzerFailed,
+        unsupportedLocale,
+        modelUnavailable,
+        audioReadFailed
+    };
     // The platform's plain description of an error, shown after the program's own sentence.
     static QString describe(TranscriptionError error);
 
@@ -34,8 +38,8 @@ public:
         virtual void finish(std::function<void()> done) = 0;
     };
 
-    using LiveAnswer = std::function<void(
-        std::expected<std::unique_ptr<LiveSession>, TranscriptionError>)>;
+    using LiveAnswer =
+        std::function<void(std::expected<std::unique_ptr<LiveSession>, TranscriptionError>)>;
     using FileAnswer = std::function<void(std::expected<QString, TranscriptionError>)>;
 
     virtual ~SpeechTranscriptionService() = default;

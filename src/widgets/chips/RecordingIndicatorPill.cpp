@@ -88,8 +88,9 @@ void RecordingIndicatorPill::paintEvent(QPaintEvent *)
     shape.addRoundedRect(capsule, 9.5, 9.5);
     if (m_look.shadow)
         painter.fillPath(shape.translated(0, 1), QColor(0, 0, 0, 40));
-    painter.fillPath(shape, QColor(0, 0, 0, m_look.hoveredFillAlpha * m_hovered +
-                                                m_look.fillAlpha * !m_hovered));
+    painter.fillPath(
+        shape,
+        QColor(0, 0, 0, m_look.hoveredFillAlpha * m_hovered + m_look.fillAlpha * !m_hovered));
     // The dot and the stop glyph side by side, 5 apart: 8 + 5 + 13 wide.
     const double left = capsule.center().x() - 13;
     const QPointF dotCentre(left + 4, capsule.center().y());

@@ -28,8 +28,7 @@ public:
     // The Full Picture card's.
     static constexpr Look compactLook{0, 107, 140, false};
 
-    RecordingIndicatorPill(std::function<void()> onStop, QWidget *parent = nullptr,
-                           Look look = {});
+    RecordingIndicatorPill(std::function<void()> onStop, QWidget *parent = nullptr, Look look = {});
 
     void setMode(Mode mode);
     Mode mode() const { return m_mode; }

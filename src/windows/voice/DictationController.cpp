@@ -85,19 +85,19 @@ void DictationController::beginStart(MirvoTextView &view, const QUuid &noteID)
     // Queued: both come from inside the text view's own change or teardown.
     connect(m_writer.get(), &DictationWriter::conflictingEdit, this,
             &DictationController::stopDictation, Qt::QueuedConnection);
-    connect(m_writer.get(), &DictationWriter::viewGone, this,
-            &DictationController::stopDictation, Qt::QueuedConnection);
+    connect(m_writer.get(), &DictationWriter::viewGone, this, &DictationController::stopDictation,
+            Qt::QueuedConnection);
     Q_EMIT stateChanged();
-    m_startWork = m_scheduler.post(this, [this, requestID, noteID] {
-        startSession(requestID, noteID);
-    });
+    m_startWork =
+        m_scheduler.post(this, [this, requestID, noteID] { startSession(requestID, noteID); });
 }
 
 void DictationController::startSession(const QUuid &requestID, const QUuid &noteID)
 {
     const SpeechAudioFormat format = m_microphone->inputFormat();
     if (!format.isUsable()) {
-        failStart(requestID, SpeechTranscriptionService::describe(TranscriptionError::audioReadFailed));
+        failStart(requestID,
+                  SpeechTranscriptionService::describe(TranscriptionError::audioReadFailed));
         return;
     }
     const QPointer<DictationController> self(this);
@@ -227,8 +227,8 @@ void DictationController::extendSession()
 {
     if (!m_isDictating)
         return;
-    m_endsAt = m_endsAt.value_or(m_scheduler.clock().monotonicNow()) +
-               Clock::seconds(extensionSeconds);
+    m_endsAt =
+        m_endsAt.value_or(m_scheduler.clock().monotonicNow()) + Clock::seconds(extensionSeconds);
     scheduleCap();
     Q_EMIT stateChanged();
 }

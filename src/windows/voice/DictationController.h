@@ -33,8 +33,7 @@ public:
     DictationController(DictationTargets &targets, Scheduler &scheduler,
                         std::unique_ptr<SpeechTranscriptionService> service,
                         std::unique_ptr<MicrophoneSource> microphone,
-                        std::unique_ptr<SleepInhibitor> sleepInhibitor,
-                        QObject *parent = nullptr);
+                        std::unique_ptr<SleepInhibitor> sleepInhibitor, QObject *parent = nullptr);
     ~DictationController() override;
 
     // Whether a speech model serves the user's language; without one nothing starts.

@@ -117,8 +117,8 @@ void MicSessionWarningBanner::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QColor fill = m_dictation ? QColor::fromRgbF(0.18f, 0.42f, 0.78f)
-                              : QColor::fromRgbF(0.78f, 0.2f, 0.2f);
+    QColor fill =
+        m_dictation ? QColor::fromRgbF(0.18f, 0.42f, 0.78f) : QColor::fromRgbF(0.78f, 0.2f, 0.2f);
     fill.setAlphaF(0.94f);
     QPainterPath shape;
     shape.addRoundedRect(box, 10, 10);

@@ -28,9 +28,9 @@ void NoteWindowManager::setDictationServices(std::unique_ptr<SpeechTranscription
     m_dictation.reset();
     if (!m_dictationTargets)
         m_dictationTargets = std::make_unique<NoteWindowDictationTargets>(*this);
-    m_dictation = std::make_unique<DictationController>(
-        *m_dictationTargets, m_scheduler, std::move(service), std::move(microphone),
-        std::make_unique<LogindSleepInhibitor>());
+    m_dictation = std::make_unique<DictationController>(*m_dictationTargets, m_scheduler,
+                                                        std::move(service), std::move(microphone),
+                                                        std::make_unique<LogindSleepInhibitor>());
     m_dictation->setAvailable(available);
     connect(m_dictation.get(), &DictationController::stateChanged, this,
             &NoteWindowManager::dictationChanged);
@@ -52,9 +52,9 @@ std::optional<Date> NoteWindowManager::dictationEndsAt() const
     if (!m_dictation || !m_dictation->endsAt())
         return std::nullopt;
     const Clock &clock = m_scheduler.clock();
-    return Date(clock.now().secondsSinceReference() +
-                std::chrono::duration<double>(*m_dictation->endsAt() - clock.monotonicNow())
-                    .count());
+    return Date(
+        clock.now().secondsSinceReference() +
+        std::chrono::duration<double>(*m_dictation->endsAt() - clock.monotonicNow()).count());
 }
 
 MicSessionWarning::Sessions NoteWindowManager::micSessions() const
@@ -100,9 +100,9 @@ void NoteWindowManager::stopDictation()
 
 NoteWindowManager::VoiceMemoTranscriber NoteWindowManager::defaultVoiceMemoTranscriber()
 {
-    const QPointer<SpeechFileTranscription> transcription = new SpeechFileTranscription(
-        SpeechModule::createTranscriptionService(),
-        std::make_unique<FfmpegMediaTool>(m_scheduler), this);
+    const QPointer<SpeechFileTranscription> transcription =
+        new SpeechFileTranscription(SpeechModule::createTranscriptionService(),
+                                    std::make_unique<FfmpegMediaTool>(m_scheduler), this);
     return [transcription](const QString &path, SpeechTranscriptionService::FileAnswer answer) {
         if (transcription)
             transcription->transcribeFile(path, std::move(answer));

@@ -20,8 +20,7 @@ RecordingIndicatorMount::RecordingIndicatorMount(NoteWindowManager &manager, con
 {
     connect(&manager, &NoteWindowManager::activeRecordingNoteIDChanged, this,
             &RecordingIndicatorMount::update);
-    connect(&manager, &NoteWindowManager::dictationChanged, this,
-            &RecordingIndicatorMount::update);
+    connect(&manager, &NoteWindowManager::dictationChanged, this, &RecordingIndicatorMount::update);
     connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         if (m_panel)
             m_panel->setAlpha(value.toDouble());

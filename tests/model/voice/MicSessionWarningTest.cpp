@@ -47,7 +47,7 @@ TEST(MicSessionWarningTest, RemainingTimeReadsMinutesSecondsAndHoursFromAnHour)
     {
         double seconds;
         const char *text;
-    } cases[] = {{299, "4:59"}, {7, "0:07"},     {6.5, "0:07"},      {-30, "0:00"},
+    } cases[] = {{299, "4:59"},     {7, "0:07"},       {6.5, "0:07"},    {-30, "0:00"},
                  {3599.4, "59:59"}, {3600, "1:00:00"}, {3661, "1:01:01"}};
     for (const auto &c : cases)
         EXPECT_EQ(formatRemaining(c.seconds), QLatin1StringView(c.text)) << c.seconds;

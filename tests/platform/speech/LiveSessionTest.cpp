@@ -1,10 +1,10 @@
+#include "SpeechSamples.h"
+#include "TestSupport.h"
+#include "platform/speech/SpeechModels.h"
 #include "platform/speech/pocketsphinx/PocketsphinxDecoder.h"
 #include "platform/speech/pocketsphinx/PocketsphinxLiveSession.h"
 #include "platform/speech/pocketsphinx/PocketsphinxTranscriptionService.h"
 #include "platform/speech/pocketsphinx/SpeechAudioConverter.h"
-#include "platform/speech/SpeechModels.h"
-#include "SpeechSamples.h"
-#include "TestSupport.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QLocale>

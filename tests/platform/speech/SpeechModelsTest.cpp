@@ -60,7 +60,6 @@ TEST(SpeechModelsTest, FolderMustHoldAcousticModelLanguageModelAndDictionary)
 
 TEST(SpeechModelsTest, InstalledEnginesModelsServeAmericanEnglish)
 {
-    EXPECT_TRUE(SpeechModels::modelFor(QLocale(QStringLiteral("en_US")),
-                                       SpeechModels::directory())
+    EXPECT_TRUE(SpeechModels::modelFor(QLocale(QStringLiteral("en_US")), SpeechModels::directory())
                     .has_value());
 }

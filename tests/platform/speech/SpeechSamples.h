@@ -19,10 +19,9 @@ inline bool writeSpokenNumbers(const QString &folder, const QString &rawPath)
                              {QStringLiteral("-nostdin"), QStringLiteral("-v"),
                               QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"),
                               wav, QStringLiteral("-af"),
-                              QStringLiteral("adelay=500,apad=pad_dur=1.5"),
-                              QStringLiteral("-ar"), QStringLiteral("16000"),
-                              QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-f"),
-                              QStringLiteral("s16le"), rawPath}) == 0;
+                              QStringLiteral("adelay=500,apad=pad_dur=1.5"), QStringLiteral("-ar"),
+                              QStringLiteral("16000"), QStringLiteral("-ac"), QStringLiteral("1"),
+                              QStringLiteral("-f"), QStringLiteral("s16le"), rawPath}) == 0;
 }
 
 // How many of the five spoken numbers the text holds as words.

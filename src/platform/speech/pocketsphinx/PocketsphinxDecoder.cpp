@@ -11,8 +11,8 @@ std::unique_ptr<PocketsphinxDecoder> PocketsphinxDecoder::create(const SpeechMod
     const QByteArray dictionary = model.dictionary.toLocal8Bit();
     // The decoder writes pages of progress to standard error unless told otherwise.
     cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acoustic.constData(), "-lm",
-                                   language.constData(), "-dict", dictionary.constData(),
-                                   "-logfn", "/dev/null", nullptr);
+                                   language.constData(), "-dict", dictionary.constData(), "-logfn",
+                                   "/dev/null", nullptr);
     if (!config)
         return nullptr;
     ps_decoder_t *decoder = ps_init(config);

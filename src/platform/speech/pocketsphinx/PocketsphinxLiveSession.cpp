@@ -49,8 +49,8 @@ void PocketsphinxLiveSession::prepare(DecoderMaker makeDecoder, std::function<vo
     // Answered outside the session's own context, so that the answer may let go of it.
     const QPointer<QObject> main = m_mainContext.get();
     QMetaObject::invokeMethod(
-        m_workerContext.get(), [this, main, makeDecoder = std::move(makeDecoder),
-                                ready = std::move(ready)]() mutable {
+        m_workerContext.get(),
+        [this, main, makeDecoder = std::move(makeDecoder), ready = std::move(ready)]() mutable {
             m_decoder = makeDecoder();
             const bool made = m_decoder != nullptr;
             QMetaObject::invokeMethod(
@@ -80,8 +80,8 @@ void PocketsphinxLiveSession::append(const SpeechAudioBuffer &buffer)
     while (m_queue.size() > queueLimit)
         m_queue.pop_front();
     if (!std::exchange(m_drainPosted, true))
-        QMetaObject::invokeMethod(m_workerContext.get(), [this] { drain(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_workerContext.get(), [this] { drain(); }, Qt::QueuedConnection);
 }
 
 // On the session's thread.

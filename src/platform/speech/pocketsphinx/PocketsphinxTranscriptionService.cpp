@@ -42,7 +42,8 @@ void PocketsphinxTranscriptionService::startLiveSession(const SpeechAudioFormat 
         const TranscriptionError error =
             model ? TranscriptionError::audioReadFailed : model.error();
         QMetaObject::invokeMethod(
-            m_context.get(), [answer = std::move(answer), error] { answer(std::unexpected(error)); },
+            m_context.get(),
+            [answer = std::move(answer), error] { answer(std::unexpected(error)); },
             Qt::QueuedConnection);
         return;
     }
@@ -78,31 +79,31 @@ void PocketsphinxTranscriptionService::transcribeSamples(const QString &rawPath,
         reply(std::move(answer), std::unexpected(model.error()));
         return;
     }
-    QThread *thread = QThread::create([model = *model, rawPath, reply,
-                                       answer = std::move(answer)]() mutable {
-        QFile file(rawPath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            reply(std::move(answer), std::unexpected(TranscriptionError::audioReadFailed));
-            return;
-        }
-        const std::unique_ptr<PocketsphinxDecoder> decoder = PocketsphinxDecoder::create(model);
-        if (!decoder) {
-            reply(std::move(answer), std::unexpected(TranscriptionError::analyzerFailed));
-            return;
-        }
-        QStringList phrases;
-        for (QByteArray chunk = file.read(fileChunkBytes); !chunk.isEmpty();
-             chunk = file.read(fileChunkBytes)) {
-            const std::span samples(reinterpret_cast<const qint16 *>(chunk.constData()),
-                                    std::size_t(chunk.size() / 2));
-            for (const SpeechDecoder::Result &result : decoder->process(samples))
-                if (result.isFinal)
-                    phrases.append(result.text);
-        }
-        if (std::optional<QString> last = decoder->finish())
-            phrases.append(*last);
-        reply(std::move(answer), joinPhrases(phrases));
-    });
+    QThread *thread =
+        QThread::create([model = *model, rawPath, reply, answer = std::move(answer)]() mutable {
+            QFile file(rawPath);
+            if (!file.open(QIODevice::ReadOnly)) {
+                reply(std::move(answer), std::unexpected(TranscriptionError::audioReadFailed));
+                return;
+            }
+            const std::unique_ptr<PocketsphinxDecoder> decoder = PocketsphinxDecoder::create(model);
+            if (!decoder) {
+                reply(std::move(answer), std::unexpected(TranscriptionError::analyzerFailed));
+                return;
+            }
+            QStringList phrases;
+            for (QByteArray chunk = file.read(fileChunkBytes); !chunk.isEmpty();
+                 chunk = file.read(fileChunkBytes)) {
+                const std::span samples(reinterpret_cast<const qint16 *>(chunk.constData()),
+                                        std::size_t(chunk.size() / 2));
+                for (const SpeechDecoder::Result &result : decoder->process(samples))
+                    if (result.isFinal)
+                        phrases.append(result.text);
+            }
+            if (std::optional<QString> last = decoder->finish())
+                phrases.append(*last);
+            reply(std::move(answer), joinPhrases(phrases));
+        });
     thread->setObjectName(QStringLiteral("speech file"));
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::LowPriority);

@@ -51,8 +51,8 @@ SpeechAudioFormat QtMicrophoneSource::inputFormat()
     return {*sample, m_format.sampleRate(), m_format.channelCount()};
 }
 
-std::expected<void, QString> QtMicrophoneSource::start(
-    std::function<void(SpeechAudioBuffer)> onBuffer)
+std::expected<void, QString>
+QtMicrophoneSource::start(std::function<void(SpeechAudioBuffer)> onBuffer)
 {
     stop();
     const QAudioDevice device = QMediaDevices::defaultAudioInput();

@@ -37,9 +37,9 @@ std::unique_ptr<SpeechAudioConverter> SpeechAudioConverter::create(const SpeechA
     av_channel_layout_default(&fromLayout, from.channels);
     av_channel_layout_default(&toLayout, to.channels);
     SwrContext *context = nullptr;
-    const int made = swr_alloc_set_opts2(&context, &toLayout, sampleFormat(to.sample),
-                                         to.sampleRate, &fromLayout, sampleFormat(from.sample),
-                                         from.sampleRate, 0, nullptr);
+    const int made =
+        swr_alloc_set_opts2(&context, &toLayout, sampleFormat(to.sample), to.sampleRate,
+                            &fromLayout, sampleFormat(from.sample), from.sampleRate, 0, nullptr);
     av_channel_layout_uninit(&fromLayout);
     av_channel_layout_uninit(&toLayout);
     if (made < 0 || !context || swr_init(context) < 0) {
