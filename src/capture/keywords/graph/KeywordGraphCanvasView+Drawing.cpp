@@ -33,6 +33,14 @@ QPointF qt(Point p)
     return p.toQPointF();
 }
 
+// Widths in screen points at every zoom; the raster engine strokes these on its fast path.
+QPen screenPen(const QColor &color, double width)
+{
+    QPen pen(color, width);
+    pen.setCosmetic(true);
+    return pen;
+}
+
 // Keyword edges of one look share a path, stroked once.
 struct EdgeStyle
 {
@@ -48,13 +56,13 @@ struct EdgeBatch
     QPainterPath path;
 };
 
-void strokeKeywordPath(QPainter &painter, const EdgeBatch &batch, const QColor &label,
-                       double zoom)
+void strokeKeywordPath(QPainter &painter, const EdgeBatch &batch, const QColor &label)
 {
-    QPen pen(at(blended(label, KeywordColors::accent(), batch.style.focus), batch.style.alpha),
-             (1.35 + 0.65 * batch.style.focus) / zoom);
+    QPen pen = screenPen(at(blended(label, KeywordColors::accent(), batch.style.focus),
+                            batch.style.alpha),
+                         1.35 + 0.65 * batch.style.focus);
     if (batch.style.weak)
-        pen.setDashPattern({3 / pen.widthF() / zoom, 4 / pen.widthF() / zoom});
+        pen.setDashPattern({3 / pen.widthF(), 4 / pen.widthF()});
     painter.strokePath(batch.path, pen);
 }
 
@@ -108,11 +116,14 @@ void KeywordGraphCanvasView::drawDotGrid(QPainter &painter, const QColor &base) 
     const Rect shown = viewport();
     const double x0 = std::fmod(shown.midX() + m_camera.pan.x * zoom, spacing);
     const double y0 = std::fmod(shown.midY() + m_camera.pan.y * zoom, spacing);
-    QPainterPath dots;
+    // Round points of a 1.5 point pen: one call for the whole grid.
+    QList<QPointF> dots;
     for (double x = x0; x < width(); x += spacing)
         for (double y = y0; y < height(); y += spacing)
-            dots.addEllipse(QRectF(x - 0.75, y - 0.75, 1.5, 1.5));
-    painter.fillPath(dots, at(base, isDark() ? 0.045 : 0.04));
+            dots.append(QPointF(x, y));
+    QPen pen(at(base, isDark() ? 0.045 : 0.04), 1.5, Qt::SolidLine, Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawPoints(dots.constData(), int(dots.size()));
 }
 
 void KeywordGraphCanvasView::drawEdges(QPainter &painter, const Rect &visible,
@@ -159,7 +170,7 @@ void KeywordGraphCanvasView::drawEdges(QPainter &painter, const Rect &visible,
                                                : KeywordColors::secondary(palette());
             const QColor c =
                 blended(readableBorderColor(*note, fill), KeywordColors::accent(), f);
-            painter.setPen(QPen(at(c, (0.5 + 0.35 * f) * m), (1.2 + 0.6 * f) / zoom));
+            painter.setPen(screenPen(at(c, (0.5 + 0.35 * f) * m), 1.2 + 0.6 * f));
             painter.drawLine(qt(ea), qt(eb));
             const Point dot = note == nodeB ? eb : ea;
             const double radius = 2.4 / zoom;
@@ -178,13 +189,13 @@ void KeywordGraphCanvasView::drawEdges(QPainter &painter, const Rect &visible,
         batch->path.moveTo(qt(ea));
         batch->path.lineTo(qt(eb));
         if (batch->path.elementCount() >= flushElements) {
-            strokeKeywordPath(painter, *batch, label, zoom);
+            strokeKeywordPath(painter, *batch, label);
             batch->path.clear();
         }
     }
     for (const EdgeBatch &batch : std::as_const(batches))
         if (!batch.path.isEmpty())
-            strokeKeywordPath(painter, batch, label, zoom);
+            strokeKeywordPath(painter, batch, label);
 }
 
 void KeywordGraphCanvasView::drawNode(QPainter &painter, const Node &node, bool filterActive) const
@@ -192,40 +203,46 @@ void KeywordGraphCanvasView::drawNode(QPainter &painter, const Node &node, bool 
     const QColor label = palette().color(QPalette::WindowText);
     const QColor window = palette().color(QPalette::Window);
     const QColor accent = KeywordColors::accent();
-    const double zoom = m_camera.zoom;
     const QRectF frame = nodeFrame(node.id).toQRectF();
     const double v = nodeAlpha(node.id, filterActive);
     const bool selected = m_selectedID == node.id;
     const double h = m_hoverWeights.value(node.id);
     painter.setBrush(Qt::NoBrush);
     if (node.kind == Node::Kind::keyword) {
+        static const QFont labelFont = Fonts::system(18, QFont::DemiBold);
+        static const QFont captionFont = Fonts::system(12, QFont::Medium);
         const double radius = frame.height() / 2;
-        QPainterPath pill;
-        pill.addRoundedRect(frame, radius, radius);
         const QColor base = blended(window, label, isDark() ? 0.12 : 0.05);
         const double t = (selected ? 0.4 : 0.16 + 0.14 * h) +
                          std::min(0.03 * double(node.weight - 1), 0.22);
-        painter.fillPath(pill, at(blended(base, accent, t), v));
+        painter.setBrush(at(blended(base, accent, t), v));
         if (selected) {
-            QPainterPath ring;
-            ring.addRoundedRect(frame.adjusted(-3, -3, 3, 3), radius + 3, radius + 3);
-            painter.strokePath(ring, QPen(at(accent, 0.16), 2 / zoom));
-            painter.strokePath(pill, QPen(at(accent, v), 1.5 / zoom));
+            painter.setPen(screenPen(at(accent, v), 1.5));
+            painter.drawRoundedRect(frame, radius, radius);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(screenPen(at(accent, 0.16), 2));
+            painter.drawRoundedRect(frame.adjusted(-3, -3, 3, 3), radius + 3, radius + 3);
         } else {
-            painter.strokePath(pill, QPen(at(blended(accent, label, 0.35), v * (0.5 + 0.3 * h)),
-                                          0.8 / zoom));
+            painter.setPen(screenPen(at(blended(accent, label, 0.35), v * (0.5 + 0.3 * h)), 0.8));
+            painter.drawRoundedRect(frame, radius, radius);
         }
-        painter.setFont(Fonts::system(18, QFont::DemiBold));
-        painter.setPen(at(label, 0.94 * v));
-        painter.drawText(frame, Qt::AlignCenter | Qt::TextSingleLine, node.label);
-        if (node.weight >= 2) {
-            const QString caption = tr("%n notes", nullptr, int(node.weight));
-            painter.setFont(Fonts::system(12, QFont::Medium));
+        painter.setBrush(Qt::NoBrush);
+        const auto text = m_labelTexts.constFind(node.id);
+        if (text != m_labelTexts.cend()) {
+            painter.setFont(labelFont);
+            painter.setPen(at(label, 0.94 * v));
+            const QSizeF size = text->size();
+            painter.drawStaticText(QPointF(frame.center().x() - size.width() / 2,
+                                           frame.center().y() - size.height() / 2),
+                                   *text);
+        }
+        const auto caption = m_captionTexts.constFind(node.id);
+        if (caption != m_captionTexts.cend()) {
+            painter.setFont(captionFont);
             painter.setPen(at(label, 0.55 * v));
-            const double captionHeight = m_captionSizes.value(node.id).height;
-            painter.drawText(QRectF(frame.left() - 40, frame.bottom() + 4, frame.width() + 80,
-                                    captionHeight > 0 ? captionHeight : 16),
-                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption);
+            painter.drawStaticText(
+                QPointF(frame.center().x() - caption->size().width() / 2, frame.bottom() + 4),
+                *caption);
         }
         return;
     }
@@ -243,9 +260,9 @@ void KeywordGraphCanvasView::drawNode(QPainter &painter, const Node &node, bool 
         painter.fillPath(card, gradient);
     }
     if (selected)
-        painter.strokePath(card, QPen(at(accent, v), 2 / zoom));
+        painter.strokePath(card, screenPen(at(accent, v), 2));
     else
-        painter.strokePath(card, QPen(at(readableBorderColor(node, body), v), (1.1 + 0.5 * h) / zoom));
+        painter.strokePath(card, screenPen(at(readableBorderColor(node, body), v), 1.1 + 0.5 * h));
     const QColor text = ColorMath::adjustedForContrast(
                             Rgb::fromQColor(node.textHex ? KeywordColors::fromHex(*node.textHex)
                                                          : label),

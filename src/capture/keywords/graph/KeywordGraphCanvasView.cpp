@@ -102,6 +102,8 @@ void KeywordGraphCanvasView::applyModel(const KeywordGraphModel &model, const Li
     m_labelSizes.clear();
     m_captionSizes.clear();
     m_noteFonts.clear();
+    m_labelTexts.clear();
+    m_captionTexts.clear();
     m_readableBorders.clear();
     for (const KeywordGraphModel::Node &node : std::as_const(m_model.nodes))
         measure(node);
@@ -335,15 +337,22 @@ void KeywordGraphCanvasView::measure(const KeywordGraphModel::Node &node)
         }
         return;
     }
-    const QFontMetricsF label(Fonts::system(18, QFont::DemiBold));
-    const Size labelSize{label.horizontalAdvance(node.label), label.height()};
+    static const QFont labelFont = Fonts::system(18, QFont::DemiBold);
+    static const QFont captionFont = Fonts::system(12, QFont::Medium);
+    QStaticText label(node.label);
+    label.setTextFormat(Qt::PlainText);
+    label.prepare(QTransform(), labelFont);
+    const Size labelSize = Size::from(label.size());
+    m_labelTexts.insert(node.id, label);
     m_labelSizes.insert(node.id, labelSize);
     m_sizes.insert(node.id, KeywordGraphGeometry::nodeSize(Kind::keyword, labelSize.width,
                                                            node.weight));
     if (node.weight >= 2) {
-        const QFontMetricsF caption(Fonts::system(12, QFont::Medium));
-        const QString text = tr("%n notes", nullptr, int(node.weight));
-        m_captionSizes.insert(node.id, {caption.horizontalAdvance(text), caption.height()});
+        QStaticText caption(tr("%n notes", nullptr, int(node.weight)));
+        caption.setTextFormat(Qt::PlainText);
+        caption.prepare(QTransform(), captionFont);
+        m_captionSizes.insert(node.id, Size::from(caption.size()));
+        m_captionTexts.insert(node.id, caption);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QtCore/QSet>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
+#include <QtGui/QStaticText>
 #include <QtWidgets/QWidget>
 #include <memory>
 #include <optional>
@@ -160,6 +161,9 @@ private:
     QHash<QString, Size> m_labelSizes;
     QHash<QString, Size> m_captionSizes;
     QHash<QString, QFont> m_noteFonts;
+    // Laid out once per intake: a frame only draws them.
+    QHash<QString, QStaticText> m_labelTexts;
+    QHash<QString, QStaticText> m_captionTexts;
     QHash<QString, QSet<QString>> m_neighbors;
     std::optional<QString> m_selectedID;
     std::optional<QString> m_hoveredID;
