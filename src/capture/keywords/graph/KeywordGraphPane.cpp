@@ -8,6 +8,7 @@
 #include "capture/keywords/graph/KeywordGraphEmptyCard.h"
 #include "capture/keywords/graph/KeywordGraphHover.h"
 #include "capture/keywords/graph/KeywordGraphOpenNotes.h"
+#include "capture/keywords/graph/KeywordGraphStrip.h"
 #include "capture/keywords/graph/KeywordGraphUndoBar.h"
 #include "model/keywords/KeywordGraphModel.h"
 #include "model/keywords/KeywordIndex.h"
@@ -48,6 +49,8 @@ KeywordGraphPane::KeywordGraphPane(KeywordServices &services, KeywordGraphState 
                   m_state.showInGraph(id);
               }},
           this)),
+      m_strip(new KeywordGraphStrip(
+          state, [this](KeywordGraphCommand::Kind kind) { sendCommand(kind); }, this)),
       m_message(new QWidget(this)), m_undoBar(new KeywordGraphUndoBar(this))
 {
     setAttribute(Qt::WA_StyledBackground, false);
@@ -135,6 +138,7 @@ void KeywordGraphPane::refresh()
         const KeywordIndex scoped = full.scoped(m_inputs.scopeNoteIDs);
         if (m_state.layout() == KeywordShelfMode::shelves) {
             m_shelves->setInputs(scoped, m_inputs.search, m_state.selectedKeywordID());
+            m_strip->setCounts(scoped.keywords.size(), scoped.notes.size());
             showContent(Content::shelves);
         } else {
             showWeb(scoped);
@@ -185,6 +189,7 @@ void KeywordGraphPane::showWeb(const KeywordIndex &scoped)
                                           : tr("Turn off Hide loners to see every keyword."));
     }
     m_message->setVisible(model.nodes.isEmpty());
+    m_strip->setCounts(model.keywordNodeCount(), scoped.notes.size());
     showContent(Content::web);
 }
 
@@ -193,6 +198,8 @@ void KeywordGraphPane::showContent(Content content)
     m_content = content;
     m_emptyCard->setVisible(content == Content::emptyCard);
     m_shelves->setVisible(content == Content::shelves);
+    m_strip->setVisible(content != Content::emptyCard);
+    m_strip->raise();
     if (content != Content::web) {
         m_canvas.reset();
         m_message->hide();
@@ -210,7 +217,8 @@ void KeywordGraphPane::placeChildren()
         area.setBottom(height() - barHeight - 1);
     }
     m_emptyCard->setGeometry(area.translated(0, -emptyCardLift));
-    m_shelves->setGeometry(area);
+    m_strip->setGeometry(area.x(), area.y(), area.width(), KeywordGraphStrip::stripHeight);
+    m_shelves->setGeometry(area.adjusted(0, KeywordGraphStrip::stripHeight, 0, 0));
     m_message->setGeometry(area);
     if (m_canvas)
         m_canvas->view()->setGeometry(area);

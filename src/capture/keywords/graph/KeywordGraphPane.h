@@ -12,6 +12,7 @@
 class KeywordGraphCanvas;
 class KeywordGraphEmptyCard;
 class KeywordGraphHover;
+class KeywordGraphStrip;
 class KeywordGraphUndoBar;
 class KeywordServices;
 class KeywordShelvesPane;
@@ -46,6 +47,8 @@ public:
     // None unless the web shows; its view is the canvas.
     KeywordGraphCanvas *canvas() const { return m_canvas.get(); }
     KeywordShelvesPane *shelves() const { return m_shelves; }
+    // Over the web and the shelves; hidden with the empty card.
+    KeywordGraphStrip *strip() const { return m_strip; }
     KeywordGraphHover &hover() const { return *m_hover; }
     const std::optional<KeywordGraphCommand> &command() const { return m_command; }
     // The message over an empty web: its title and line; none while nodes show.
@@ -80,6 +83,7 @@ private:
     Content m_content = Content::emptyCard;
     KeywordGraphEmptyCard *m_emptyCard;
     KeywordShelvesPane *m_shelves;
+    KeywordGraphStrip *m_strip;
     std::unique_ptr<KeywordGraphCanvas> m_canvas;
     QWidget *m_message;
     QLabel *m_messageTitle;
