@@ -7,6 +7,7 @@
 #include "capture/keywords/graph/KeywordGraphCanvasView.h"
 #include "capture/keywords/graph/KeywordGraphEmptyCard.h"
 #include "capture/keywords/graph/KeywordGraphHover.h"
+#include "capture/keywords/graph/KeywordGraphLegend.h"
 #include "capture/keywords/graph/KeywordGraphOpenNotes.h"
 #include "capture/keywords/graph/KeywordGraphStrip.h"
 #include "capture/keywords/graph/KeywordGraphUndoBar.h"
@@ -51,7 +52,8 @@ KeywordGraphPane::KeywordGraphPane(KeywordServices &services, KeywordGraphState 
           this)),
       m_strip(new KeywordGraphStrip(
           state, [this](KeywordGraphCommand::Kind kind) { sendCommand(kind); }, this)),
-      m_message(new QWidget(this)), m_undoBar(new KeywordGraphUndoBar(this))
+      m_legend(new KeywordGraphLegend(*m_hover, this)), m_message(new QWidget(this)),
+      m_undoBar(new KeywordGraphUndoBar(this))
 {
     setAttribute(Qt::WA_StyledBackground, false);
     m_message->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -190,6 +192,7 @@ void KeywordGraphPane::showWeb(const KeywordIndex &scoped)
     }
     m_message->setVisible(model.nodes.isEmpty());
     m_strip->setCounts(model.keywordNodeCount(), scoped.notes.size());
+    m_legend->setSwitches(m_state.showsNotes(), m_state.showsSameNoteLinks());
     showContent(Content::web);
 }
 
@@ -200,6 +203,8 @@ void KeywordGraphPane::showContent(Content content)
     m_shelves->setVisible(content == Content::shelves);
     m_strip->setVisible(content != Content::emptyCard);
     m_strip->raise();
+    m_legend->setVisible(content == Content::web);
+    m_legend->raise();
     if (content != Content::web) {
         m_canvas.reset();
         m_message->hide();
@@ -220,6 +225,8 @@ void KeywordGraphPane::placeChildren()
     m_strip->setGeometry(area.x(), area.y(), area.width(), KeywordGraphStrip::stripHeight);
     m_shelves->setGeometry(area.adjusted(0, KeywordGraphStrip::stripHeight, 0, 0));
     m_message->setGeometry(area);
+    m_legend->setGeometry(area.x(), area.bottom() + 1 - KeywordGraphLegend::legendHeight,
+                          area.width(), KeywordGraphLegend::legendHeight);
     if (m_canvas)
         m_canvas->view()->setGeometry(area);
 }

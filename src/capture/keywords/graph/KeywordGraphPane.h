@@ -12,6 +12,7 @@
 class KeywordGraphCanvas;
 class KeywordGraphEmptyCard;
 class KeywordGraphHover;
+class KeywordGraphLegend;
 class KeywordGraphStrip;
 class KeywordGraphUndoBar;
 class KeywordServices;
@@ -49,6 +50,8 @@ public:
     KeywordShelvesPane *shelves() const { return m_shelves; }
     // Over the web and the shelves; hidden with the empty card.
     KeywordGraphStrip *strip() const { return m_strip; }
+    // Along the foot of the web only.
+    KeywordGraphLegend *legend() const { return m_legend; }
     KeywordGraphHover &hover() const { return *m_hover; }
     const std::optional<KeywordGraphCommand> &command() const { return m_command; }
     // The message over an empty web: its title and line; none while nodes show.
@@ -84,6 +87,7 @@ private:
     KeywordGraphEmptyCard *m_emptyCard;
     KeywordShelvesPane *m_shelves;
     KeywordGraphStrip *m_strip;
+    KeywordGraphLegend *m_legend;
     std::unique_ptr<KeywordGraphCanvas> m_canvas;
     QWidget *m_message;
     QLabel *m_messageTitle;
