@@ -55,6 +55,7 @@ KeywordGraphCanvasView::KeywordGraphCanvasView(UserDefaults &defaults, QWidget *
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    installAccessibility();
     setAccessibleName(tr("Keyword graph"));
     m_easeTimer->setInterval(1000 / 60);
     m_easeTimer->setTimerType(Qt::PreciseTimer);
@@ -323,6 +324,7 @@ void KeywordGraphCanvasView::selectionDidChange(const std::optional<QString> &pr
         return;
     startEasing();
     update();
+    announceSelection();
 }
 
 void KeywordGraphCanvasView::measure(const KeywordGraphModel::Node &node)

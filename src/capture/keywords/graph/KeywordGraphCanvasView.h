@@ -93,6 +93,15 @@ public:
     // Centres on the selected node when it is within 48 points of the viewport's edge or out.
     void revealSelection();
 
+    // --- Accessibility (KeywordGraphCanvasView+Accessibility.cpp) ---
+    // The canvas is the group "Keyword graph"; each node a button that a press selects.
+    static void installAccessibility();
+    // "API, keyword, 2 notes"; "Groceries, note".
+    static QString accessibleLabel(const KeywordGraphModel::Node &node);
+    static QString openActionName(const KeywordGraphModel::Node &node);
+    QRect accessibleRect(const QString &id) const;
+    void pressAccessibleNode(const QString &id);
+
     // --- Commands (KeywordGraphCanvasView+Commands.cpp) ---
     enum class Arrow { left, right, down, up };
     // The nearest node that way, scored by distance along plus 1.5 times across; the first
@@ -123,6 +132,7 @@ private:
     void measure(const KeywordGraphModel::Node &node);
     void refreshFilterHits();
     void selectionDidChange(const std::optional<QString> &previous);
+    void announceSelection();
     void scheduleSave();
     void cancelLayout();
     void startBackgroundLayout(const BackgroundLayout &job);

@@ -4,6 +4,7 @@
 #include "model/keywords/KeywordGraphSavedLayout.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QClipboard>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
@@ -391,4 +392,31 @@ TEST_F(KeywordGraphCanvasViewTest, TheContextMenuFitsTheKindUnderThePointer)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"heavy"_qs);
     heavy->actions().last()->trigger();
     EXPECT_EQ(delegate.removals, QStringList{u"heavy"_qs});
+}
+
+TEST_F(KeywordGraphCanvasViewTest, EachNodeIsAButtonThatAPressSelectsAndItsActionOpens)
+{
+    KeywordGraphModel model = graph(2, 1);
+    model.nodes[1].weight = 3;
+    canvas.applyModel(model, LibrarySection::Kind::all);
+    QAccessibleInterface *group = QAccessible::queryAccessibleInterface(&canvas);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name), u"Keyword graph"_qs);
+    ASSERT_EQ(group->childCount(), 2);
+    QAccessibleInterface *second = group->child(1);
+    EXPECT_EQ(second->role(), QAccessible::Button);
+    EXPECT_EQ(second->text(QAccessible::Name), u"k1, keyword, 3 notes"_qs);
+    EXPECT_FALSE(second->rect().isEmpty());
+    QAccessibleActionInterface *actions = second->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), u"Open Keyword"_qs}));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(canvas.selectedID(), u"k1"_qs);
+    EXPECT_EQ(delegate.selections.last(), u"k1"_qs);
+    EXPECT_TRUE(second->state().selected);
+    EXPECT_TRUE(delegate.openedDefinitions.isEmpty()) << "a press selects, it does not open";
+    actions->doAction(u"Open Keyword"_qs);
+    EXPECT_EQ(delegate.openedDefinitions, QStringList{u"k1"_qs});
 }
