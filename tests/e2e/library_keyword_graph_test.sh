@@ -82,7 +82,9 @@ e2e_wait_for '[ "$(xclip -selection clipboard -o 2>/dev/null)" = API ]' ||
 
 # Removed from every note, then put back.
 api_pills() { jq '[.notes[].inlineKeywords // [] | .[] | select(.term == "API")] | length' "$(e2e_notes_file)"; }
+# Selected, API leaves no room for the keyword list: the graph has widened and refitted.
 e2e_give_keyboard "$library"
+read -r api_x api_y _ <<<"$(e2e_library_place_middle "$library" "keyword $api")"
 e2e_open_popup xdotool mousemove --window "$library" "$api_x" "$api_y" click 3
 before=$(e2e_visible_windows)
 e2e_click_menu_row "$E2E_POPUP" "Remove Keyword Everywhere…"

@@ -97,3 +97,33 @@ TEST(KeywordGraphGeometry, WeightsEaseTowardTheTargetAndLeaveAtZero)
     EXPECT_EQ(weights.value(QStringLiteral("b")), 1);
     EXPECT_TRUE(KeywordGraphGeometry::easeWeights(weights, QStringLiteral("b")));
 }
+
+#include "model/keywords/KeywordGraphListRules.h"
+
+TEST(KeywordGraphListRules, TheListFiltersByIdAndSortsByTermOrByNotes)
+{
+    const auto keyword = [](const QString &term, int notes) {
+        KeywordIndex::Keyword made;
+        made.term = term;
+        made.id = KeywordIndex::keywordID(term);
+        for (int i = 0; i < notes; ++i)
+            made.anchorNoteIDs.append(QUuid::createUuid());
+        return made;
+    };
+    const QList<KeywordIndex::Keyword> keywords{keyword(u"cache"_qs, 1), keyword(u"Bravo"_qs, 3),
+                                                keyword(u"API"_qs, 3), keyword(u"Crème"_qs, 2)};
+    const auto terms = [](const QList<KeywordIndex::Keyword> &list) {
+        QStringList shown;
+        for (const KeywordIndex::Keyword &each : list)
+            shown.append(each.term);
+        return shown;
+    };
+    EXPECT_EQ(terms(KeywordGraphListRules::visibleKeywords(keywords, {}, u"az"_qs)),
+              (QStringList{u"API"_qs, u"Bravo"_qs, u"cache"_qs, u"Crème"_qs}));
+    EXPECT_EQ(terms(KeywordGraphListRules::visibleKeywords(keywords, {}, u"other"_qs)),
+              (QStringList{u"API"_qs, u"Bravo"_qs, u"cache"_qs, u"Crème"_qs}));
+    EXPECT_EQ(terms(KeywordGraphListRules::visibleKeywords(keywords, {}, u"count"_qs)),
+              (QStringList{u"API"_qs, u"Bravo"_qs, u"Crème"_qs, u"cache"_qs}));
+    EXPECT_EQ(terms(KeywordGraphListRules::visibleKeywords(keywords, u"  CRE "_qs, u"az"_qs)),
+              QStringList{u"Crème"_qs});
+}

@@ -69,18 +69,21 @@ void KeywordGraphCanvasView::fitToView()
     m_cameraAtLastFit = m_camera;
     m_hasFittedOnce = true;
     update();
+    logPlacesLater();
 }
 
 void KeywordGraphCanvasView::zoomBy(double factor, std::optional<Point> anchor)
 {
     m_camera.zoomBy(factor, anchor, contentBounds(), viewport());
     update();
+    logPlacesLater();
 }
 
 void KeywordGraphCanvasView::actualSize()
 {
     m_camera.zoom = 1;
     update();
+    logPlacesLater();
 }
 
 bool KeywordGraphCanvasView::focusNode(const QString &id)
@@ -97,12 +100,15 @@ bool KeywordGraphCanvasView::focusNode(const QString &id)
     m_camera.pan = {-position->x, -position->y};
     m_hasFittedOnce = true;
     update();
+    logPlacesLater();
     return true;
 }
 
 void KeywordGraphCanvasView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The nodes stand elsewhere in the window whether or not the camera refits.
+    logPlacesLater();
     if (m_model.nodes.isEmpty())
         return;
     if (!m_hasFittedOnce) {

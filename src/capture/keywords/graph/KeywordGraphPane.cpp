@@ -8,6 +8,7 @@
 #include "capture/keywords/graph/KeywordGraphEmptyCard.h"
 #include "capture/keywords/graph/KeywordGraphHover.h"
 #include "capture/keywords/graph/KeywordGraphLegend.h"
+#include "capture/keywords/graph/KeywordGraphList.h"
 #include "capture/keywords/graph/KeywordGraphOpenNotes.h"
 #include "capture/keywords/graph/KeywordGraphStrip.h"
 #include "capture/keywords/graph/KeywordGraphUndoBar.h"
@@ -22,6 +23,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 
@@ -52,11 +54,22 @@ KeywordGraphPane::KeywordGraphPane(KeywordServices &services, KeywordGraphState 
           this)),
       m_strip(new KeywordGraphStrip(
           state, [this](KeywordGraphCommand::Kind kind) { sendCommand(kind); }, this)),
-      m_legend(new KeywordGraphLegend(*m_hover, this)), m_message(new QWidget(this)),
+      m_legend(new KeywordGraphLegend(*m_hover, this)),
+      m_list(new KeywordGraphList(
+          state.defaults(), [this](const QString &id) { m_state.setSelectedKeywordID(id); },
+          this)),
+      m_columnLine(new QWidget(this)), m_message(new QWidget(this)),
       m_undoBar(new KeywordGraphUndoBar(this))
 {
     setAttribute(Qt::WA_StyledBackground, false);
     m_message->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_columnLine->setAutoFillBackground(true);
+    QPalette line = m_columnLine->palette();
+    line.setColor(QPalette::Window, KeywordColors::isDark(palette()) ? QColor(255, 255, 255, 23)
+                                                                      : QColor(0, 0, 0, 26));
+    m_columnLine->setPalette(line);
+    m_list->hide();
+    m_columnLine->hide();
     auto *lines = new QVBoxLayout(m_message);
     lines->setSpacing(8);
     lines->addStretch();
@@ -134,10 +147,17 @@ void KeywordGraphPane::refresh()
         qCInfo(lcWindows) << (canUndo ? "library keyword undo bar shown"
                                       : "library keyword undo bar hidden");
     }
+    m_showsColumn = false;
     if (full.keywords.isEmpty()) {
         showContent(Content::emptyCard);
     } else {
         const KeywordIndex scoped = full.scoped(m_inputs.scopeNoteIDs);
+        const bool selected =
+            m_state.selectedKeywordID() && scoped.keyword(*m_state.selectedKeywordID());
+        m_showsColumn =
+            m_state.showsKeywordColumn() && !selected && width() >= columnNeedsWidth;
+        if (m_showsColumn)
+            m_list->setInputs(scoped.keywords, m_inputs.search);
         if (m_state.layout() == KeywordShelfMode::shelves) {
             m_shelves->setInputs(scoped, m_inputs.search, m_state.selectedKeywordID());
             m_strip->setCounts(scoped.keywords.size(), scoped.notes.size());
@@ -216,10 +236,18 @@ void KeywordGraphPane::showContent(Content content)
 void KeywordGraphPane::placeChildren()
 {
     QRect area = rect();
+    m_list->setVisible(m_showsColumn);
+    m_columnLine->setVisible(m_showsColumn);
     if (m_undoBar->isVisible()) {
         const int barHeight = m_undoBar->sizeHint().height();
         m_undoBar->setGeometry(0, height() - barHeight, width(), barHeight);
         area.setBottom(height() - barHeight - 1);
+    }
+    if (m_showsColumn) {
+        const int columnLeft = area.right() + 1 - KeywordGraphList::columnWidth;
+        m_list->setGeometry(columnLeft, area.top(), KeywordGraphList::columnWidth, area.height());
+        m_columnLine->setGeometry(columnLeft - 1, area.top(), 1, area.height());
+        area.setRight(columnLeft - 2);
     }
     m_emptyCard->setGeometry(area.translated(0, -emptyCardLift));
     m_strip->setGeometry(area.x(), area.y(), area.width(), KeywordGraphStrip::stripHeight);
@@ -234,7 +262,18 @@ void KeywordGraphPane::placeChildren()
 void KeywordGraphPane::resizeEvent(QResizeEvent *event)
 {
     KeywordGraphPaneHost::resizeEvent(event);
-    placeChildren();
+    // The column comes and goes at 660 points: decided before the pane shows at its new width,
+    // so the graph does not fit itself twice.
+    const bool wasWide = event->oldSize().width() >= columnNeedsWidth;
+    if (wasWide != (width() >= columnNeedsWidth) || !event->oldSize().isValid())
+        refresh();
+    else
+        placeChildren();
+}
+
+KeywordGraphList *KeywordGraphPane::keywordList() const
+{
+    return m_list->isHidden() ? nullptr : m_list;
 }
 
 void KeywordGraphPane::showEvent(QShowEvent *event)

@@ -13,6 +13,7 @@ class KeywordGraphCanvas;
 class KeywordGraphEmptyCard;
 class KeywordGraphHover;
 class KeywordGraphLegend;
+class KeywordGraphList;
 class KeywordGraphStrip;
 class KeywordGraphUndoBar;
 class KeywordServices;
@@ -52,6 +53,9 @@ public:
     KeywordGraphStrip *strip() const { return m_strip; }
     // Along the foot of the web only.
     KeywordGraphLegend *legend() const { return m_legend; }
+    // Beside the graph from 660 points wide while nothing is selected; none otherwise.
+    KeywordGraphList *keywordList() const;
+    static constexpr int columnNeedsWidth = 660;
     KeywordGraphHover &hover() const { return *m_hover; }
     const std::optional<KeywordGraphCommand> &command() const { return m_command; }
     // The message over an empty web: its title and line; none while nodes show.
@@ -88,6 +92,9 @@ private:
     KeywordShelvesPane *m_shelves;
     KeywordGraphStrip *m_strip;
     KeywordGraphLegend *m_legend;
+    KeywordGraphList *m_list;
+    QWidget *m_columnLine;
+    bool m_showsColumn = false;
     std::unique_ptr<KeywordGraphCanvas> m_canvas;
     QWidget *m_message;
     QLabel *m_messageTitle;

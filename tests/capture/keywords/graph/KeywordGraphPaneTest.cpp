@@ -2,11 +2,15 @@
 #include "capture/keywords/KeywordShelvesPane.h"
 #include "capture/keywords/graph/KeywordGraphCanvas.h"
 #include "capture/keywords/graph/KeywordGraphCanvasView.h"
+#include "capture/keywords/graph/KeywordGraphList.h"
 #include "capture/keywords/graph/KeywordGraphPane.h"
 #include "capture/keywords/graph/KeywordGraphUndoBar.h"
 #include "model/keywords/KeywordGraphState.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -191,4 +195,30 @@ TEST_F(KeywordGraphPaneTest, TheRemovalAlertCountsTheNotesThatHoldThePills)
     EXPECT_EQ(alert.message, QStringLiteral("Remove “API” as a keyword from 2 notes?"));
     EXPECT_EQ(alert.buttons, (QStringList{QStringLiteral("Remove Keyword"), QStringLiteral("Cancel")}));
     EXPECT_TRUE(alert.informativeText.endsWith(QStringLiteral("Ctrl+Z puts it back.")));
+}
+
+TEST_F(KeywordGraphPaneTest, TheKeywordListStandsBesideTheGraphFrom660PointsWhileNothingIsSelected)
+{
+    KeywordGraphPane &graph = makePane();
+    graph.resize(660, 600);
+    settle();
+    ASSERT_NE(graph.keywordList(), nullptr);
+    EXPECT_EQ(graph.keywordList()->shownTerms(), (QStringList{u"API"_s, u"cache"_s}));
+    EXPECT_EQ(canvasView().width(), 660 - 301);
+    graph.resize(659, 600);
+    settle();
+    EXPECT_EQ(graph.keywordList(), nullptr);
+    EXPECT_EQ(canvasView().width(), 659);
+
+    graph.resize(900, 600);
+    settle();
+    graph.keywordList()->sortChoice()->setCurrentIndex(1);
+    EXPECT_EQ(defaults.value<QString>("keywordGraph.listSort"), u"count"_s);
+    EXPECT_EQ(graph.keywordList()->shownTerms(), (QStringList{u"API"_s, u"cache"_s}));
+    graph.setInputs({LibrarySection::Kind::all, std::nullopt, u"CACHE"_s});
+    settle();
+    EXPECT_EQ(graph.keywordList()->shownTerms(), QStringList{u"cache"_s});
+    state->setSelectedKeywordID(KeywordIndex::keywordID(u"cache"));
+    settle();
+    EXPECT_EQ(graph.keywordList(), nullptr);
 }
