@@ -3,7 +3,8 @@
 # result "→ 20"; changing 10 to 12 rewrites it to 24. notes.json keeps the result as one live
 # calculation, and after a relaunch changing the price again still rewrites it.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
-export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+export LANG=en_US.UTF-8
+unset LC_ALL
 e2e_setup "$1"
 e2e_start_window_manager
 e2e_start_with_new_note
