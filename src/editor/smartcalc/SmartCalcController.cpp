@@ -143,8 +143,8 @@ void SmartCalcController::runParse()
         return;
     const bool recompute = std::exchange(m_needsRecompute, false);
     if (recompute) {
-        QList<LiveCalcAction> actions =
-            SmartCalc::liveCalcActions(SmartCalcText::liveCalcStorage(*view));
+        AttributedText storage = SmartCalcText::liveCalcStorage(*view);
+        QList<LiveCalcAction> actions = SmartCalc::liveCalcActions(storage);
         if (!m_hasLocalEdit) {
             // A note only opened gets its marks repaired, none of its text rewritten.
             actions.removeIf([](const LiveCalcAction &action) {
@@ -153,10 +153,11 @@ void SmartCalcController::runParse()
                        action.kind != Kind::stampStored;
             });
         }
-        if (!actions.isEmpty())
+        if (!actions.isEmpty()) {
             applyLiveCalcActions(actions);
-        const QList<LiveCalcAction> adopted =
-            SmartCalc::adoptionActions(SmartCalcText::liveCalcStorage(*view));
+            storage = SmartCalcText::liveCalcStorage(*view);
+        }
+        const QList<LiveCalcAction> adopted = SmartCalc::adoptionActions(storage);
         if (!adopted.isEmpty())
             applyLiveCalcActions(adopted);
     }
