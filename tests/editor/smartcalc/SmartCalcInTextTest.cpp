@@ -4,6 +4,7 @@
 #include "editor/smartcalc/SmartCalcGhostView.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
+#include "model/inline/LiveCalc.h"
 #include "model/smartcalc/LiveCalcValue.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
@@ -250,4 +251,28 @@ TEST_F(SmartCalcInTextTest, SwitchingOffRemovesGhostsAndOnAgainCountsAsAnEdit)
     EXPECT_TRUE(controller(f).hasLocalEdit());
     settle(f);
     EXPECT_NE(ghostOf(f, 0), nullptr);
+}
+
+TEST_F(SmartCalcInTextTest, OpenedNoteKeepsItsTextUntilTheFirstEditHere)
+{
+    const QString text = QStringLiteral("price = 12\ncost = price * 2  \u2192 20");
+    EditorFixture f(text, [](RichTextEditor &value) {
+        LiveCalc calc;
+        calc.id = QUuid::createUuid();
+        calc.location = 31;
+        calc.length = 2;
+        calc.expression = QStringLiteral("price * 2");
+        calc.snapshot = QStringLiteral("20");
+        calc.kind = QStringLiteral("stored");
+        calc.localeIdentifier = QStringLiteral("en_US");
+        value.liveCalcs = {calc};
+    });
+    settle(f);
+    EXPECT_EQ(f.text(), text) << "a note only opened is not rewritten";
+    ASSERT_TRUE(liveAt(f, 31));
+
+    f.caret(10);
+    f.type(QStringLiteral(" "));
+    settle(f);
+    EXPECT_EQ(f.text(), QStringLiteral("price = 12 \ncost = price * 2  \u2192 24"));
 }
