@@ -1,5 +1,7 @@
 #include "editor/smartcalc/SmartCalcGhostView.h"
 
+#include "editor/smartcalc/SmartCalcGhostAccessible.h"
+
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -10,6 +12,7 @@ SmartCalcGhostView::SmartCalcGhostView(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    SmartCalcGhostAccessible::install();
 }
 
 void SmartCalcGhostView::configure(const QString &text, const QFont &font, const QColor &color,
@@ -29,15 +32,6 @@ void SmartCalcGhostView::configure(const QString &text, const QFont &font, const
     // A hint is only read: the click goes to the text under it.
     setAttribute(Qt::WA_TransparentForMouseEvents, !onClick);
     setCursor(onClick ? Qt::PointingHandCursor : Qt::IBeamCursor);
-    const QString value = accessibleResultText(text);
-    if (softError) {
-        setAccessibleName(tr("Hint: %1").arg(value));
-        setAccessibleDescription(QString());
-    } else {
-        setAccessibleName(tr("Accept Smart Calc suggestion"));
-        setAccessibleDescription(tr("Inserts the suggested result into the note."));
-    }
-    setProperty("accessibleValue", softError ? QString() : value);
     rebuild();
 }
 

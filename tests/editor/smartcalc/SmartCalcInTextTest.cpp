@@ -10,6 +10,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
+#include <QtGui/QAccessible>
 #include <QtGui/QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -169,6 +170,11 @@ TEST_F(SmartCalcInTextTest, ClickBesideAGhostWithinItsSlopAccepts)
     typeAtEnd(f, QStringLiteral("2 + 2 ="));
     SmartCalcGhostView *ghost = ghostOf(f, 0);
     ASSERT_NE(ghost, nullptr);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(ghost);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Accept Smart Calc suggestion"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("4"));
     QWidget *viewport = f.view()->viewport();
     const QRect text = QRect(ghost->mapToParent(ghost->textRect().topLeft()), ghost->textRect().size());
     const QPoint inside(text.right() + 4, text.center().y());
