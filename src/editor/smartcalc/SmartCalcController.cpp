@@ -236,7 +236,7 @@ std::optional<std::pair<QFont, QColor>> SmartCalcController::styleAt(qsizetype l
     if (!view || location < 0 || location >= view->textLength())
         return std::nullopt;
     const QTextCharFormat format = TextFormats::formatAt(*view->document(), location);
-    const QFont font = TextFormats::font(format, view->font(), view->font().pointSizeF());
+    const QFont font = TextFormats::font(format, view->baseFont(), view->baseFontSize());
     return std::pair(font, resultColor(format));
 }
 

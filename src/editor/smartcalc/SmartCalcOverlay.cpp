@@ -16,10 +16,19 @@ double textWidth(const QString &text, const QFont &font)
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
-QFont sized(const QFont &font, double points)
+// The note's fonts may be sized in pixels, which the editor lays out as points.
+double sizeOf(const QFont &font)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+}
+
+QFont sized(const QFont &font, double size)
 {
     QFont copy = font;
-    copy.setPointSizeF(points);
+    if (font.pointSizeF() > 0)
+        copy.setPointSizeF(size);
+    else
+        copy.setPixelSize(std::max(1, int(size)));
     return copy;
 }
 
@@ -78,7 +87,7 @@ void SmartCalcOverlay::update(const QList<SmartCalc::Suggestion> &suggestions)
     // Lines ending within the visible part, grown by two font sizes above and below.
     std::optional<QRect> window;
     if (view->enclosingScrollArea()) {
-        const double margin = 2 * view->font().pointSizeF();
+        const double margin = 2 * view->baseFontSize();
         window = viewport->visibleRegion().boundingRect().adjusted(0, -int(margin), 0, int(margin));
         if (window->isEmpty())
             window = viewport->rect();
@@ -98,7 +107,7 @@ void SmartCalcOverlay::update(const QList<SmartCalc::Suggestion> &suggestions)
         if (window && !window->intersects(caret))
             continue;
 
-        QFont font = view->font();
+        QFont font = view->baseFont();
         QColor color = view->textColor().isValid() ? view->textColor()
                                                    : QApplication::palette().color(QPalette::Text);
         if (styleProvider) {
@@ -179,7 +188,7 @@ std::optional<std::pair<QString, QFont>> SmartCalcOverlay::fitGhostText(const QS
     const double compactWidth = textWidth(compact, font);
     if (compactWidth <= width)
         return std::pair(compact, font);
-    const double size = font.pointSizeF();
+    const double size = sizeOf(font);
     const double smallSize = std::min(size, smallestFontSize);
     if (textWidth(compact, sized(font, smallSize)) > width)
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtGui/QAccessible>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -281,4 +282,33 @@ TEST_F(SmartCalcInTextTest, OpenedNoteKeepsItsTextUntilTheFirstEditHere)
     f.type(QStringLiteral(" "));
     settle(f);
     EXPECT_EQ(f.text(), QStringLiteral("price = 12 \ncost = price * 2  \u2192 24"));
+}
+
+TEST_F(SmartCalcInTextTest, LongGhostTextShrinksToItsArrowTailThenToASmallerFont)
+{
+    EXPECT_EQ(SmartCalcOverlay::compactGhostText(QStringLiteral(" = 12 + 8 \u2192 20")),
+              QStringLiteral("  \u2192 20"));
+    EXPECT_EQ(SmartCalcOverlay::compactGhostText(QStringLiteral(" \u2192 20")), std::nullopt);
+    EXPECT_EQ(SmartCalcOverlay::compactGhostText(QStringLiteral(" 36")), std::nullopt);
+
+    QFont font;
+    font.setPixelSize(18);
+    const QString text = QStringLiteral(" = 1,234 + 5,678 \u2192 6,912");
+    const QString tail = QStringLiteral("  \u2192 6,912");
+    const double tailWidth = QFontMetricsF(font).horizontalAdvance(tail);
+    const auto whole = SmartCalcOverlay::fitGhostText(text, font, 1000);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->first, text);
+    const auto compact = SmartCalcOverlay::fitGhostText(text, font, tailWidth + 1);
+    ASSERT_TRUE(compact);
+    EXPECT_EQ(compact->first, tail);
+    EXPECT_EQ(compact->second.pixelSize(), 18);
+    const auto smaller = SmartCalcOverlay::fitGhostText(text, font, tailWidth * 0.8);
+    ASSERT_TRUE(smaller);
+    EXPECT_EQ(smaller->first, tail);
+    EXPECT_LT(smaller->second.pixelSize(), 18);
+    EXPECT_GE(smaller->second.pixelSize(), 9);
+    EXPECT_EQ(SmartCalcOverlay::fitGhostText(text, font, tailWidth * 0.2), std::nullopt)
+        << "not even at the smallest size";
+    EXPECT_EQ(SmartCalcOverlay::fitGhostText(text, font, 0), std::nullopt);
 }
