@@ -65,8 +65,7 @@ QString wordPattern(const QString &word)
 std::optional<CompiledAlias> compile(const QString &alias, const QString &languageCode)
 {
     QStringList words;
-    for (const QString &word :
-         alias.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    for (const QString &word : wordsAtWhiteSpace(alias))
         words.append(wordPattern(word));
     const QString pattern = QStringLiteral("(?<![\\p{L}\\p{M}\\p{N}_])") +
                             words.join(QStringLiteral("\\s+")) +

@@ -7,7 +7,7 @@ namespace {
 
 using Build = QString (*)(const ReminderLexicon &);
 
-QStringList words(std::initializer_list<const char *> english)
+QStringList englishWords(std::initializer_list<const char *> english)
 {
     QStringList list;
     for (const char *w : english)
@@ -15,7 +15,7 @@ QStringList words(std::initializer_list<const char *> english)
     return list;
 }
 
-QStringList without(const QStringList &list, const QStringList &left)
+QStringList withoutWords(const QStringList &list, const QStringList &left)
 {
     QStringList kept;
     for (const QString &w : list) {
@@ -43,13 +43,13 @@ QStringList toWords(const QList<ReminderLexicon::RangePair> &pairs)
 
 QString nightOfDay(const ReminderLexicon &l)
 {
-    QStringList nightWords = words({"night"}) + l.night;
+    QStringList nightWords = englishWords({"night"}) + l.night;
     for (const QString &w : l.evening) {
         if (l.isNightWord(w))
             nightWords.append(w);
     }
-    QStringList tonightWords = words({"tonight", "tonite", "at night"}) + l.atNightWords +
-                               without(l.tonight, l.eveningOnlyWords());
+    QStringList tonightWords = englishWords({"tonight", "tonite", "at night"}) + l.atNightWords +
+                               withoutWords(l.tonight, l.eveningOnlyWords());
     for (const QString &w : std::as_const(nightWords)) {
         if (w.contains(u' ') || w.contains(u'\''))
             tonightWords.append(w);
@@ -64,14 +64,14 @@ QString bareHourFollow(const ReminderLexicon &l)
 {
     QStringList parts{QStringLiteral("in\\s+the\\b"), QStringLiteral("on\\b")};
     const QStringList anchors =
-        words({"today", "tonite", "tonight", "tomorrow", "tmrw", "every", "each", "daily"}) +
+        englishWords({"today", "tonite", "tonight", "tomorrow", "tmrw", "every", "each", "daily"}) +
         l.tomorrow + l.today + l.tonight + l.every;
     for (const QString &a : anchors)
         parts.append(escapedPattern(a) + QStringLiteral("\\b"));
     const QStringList dayParts =
-        words({"morning", "afternoon", "evening", "night", "next week", "next month"}) + l.morning +
-        l.afternoon + l.evening + l.night + l.dayAfterTomorrow + l.nextWeek + l.nextMonth +
-        l.oclockWords;
+        englishWords({"morning", "afternoon", "evening", "night", "next week", "next month"}) +
+        l.morning + l.afternoon + l.evening + l.night + l.dayAfterTomorrow + l.nextWeek +
+        l.nextMonth + l.oclockWords;
     parts.append(QStringLiteral("(?:") + phraseAlternation(dayParts) +
                  QStringLiteral(")(?![\\p{L}])"));
     parts.append(QStringLiteral("(?:(?:") + l.alternation(QStringLiteral("weekdayCueAlternation")) +
@@ -89,7 +89,7 @@ QString prepositionAm(const ReminderLexicon &l, const QString &clock)
 QStringList clockNumberWords(const ReminderLexicon &l)
 {
     static const QStringList vague =
-        words({"a", "an", "couple", "few", "quelques", "kilka", "alguns", "algumas"});
+        englishWords({"a", "an", "couple", "few", "quelques", "kilka", "alguns", "algumas"});
     QStringList list;
     for (const auto &[word, value] : l.allDurationNumberWords()) {
         if (value >= 1 && value <= 12 && !word.contains(u' ') && !vague.contains(word))
@@ -98,14 +98,14 @@ QStringList clockNumberWords(const ReminderLexicon &l)
     return list;
 }
 
-const QHash<QString, Build> &builds()
+const QHash<QString, Build> &alternationBuilds()
 {
     static const QHash<QString, Build> table{
         {"weekdayCueAlternation",
          +[](const ReminderLexicon &l) -> QString {
              return phraseAlternation(
-                 words({"on", "next", "this", "every", "by", "coming", "due"}) + l.weekdayCues +
-                 l.every);
+                 englishWords({"on", "next", "this", "every", "by", "coming", "due"}) +
+                 l.weekdayCues + l.every);
          }},
         {"weekdayNameAlternation",
          +[](const ReminderLexicon &l) -> QString {
@@ -113,34 +113,35 @@ const QHash<QString, Build> &builds()
          }},
         {"tomorrowAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"tomorrow", "tmrw", "tmro", "tmr"}) + l.tomorrow +
-                                      l.dayAfterTomorrow);
+             return phraseAlternation(englishWords({"tomorrow", "tmrw", "tmro", "tmr"}) +
+                                      l.tomorrow + l.dayAfterTomorrow);
          }},
         {"dayAnchorAlternation",
          +[](const ReminderLexicon &l) -> QString {
              return phraseAlternation(
-                 words({"today", "tonight", "tonite", "tomorrow", "tmrw", "tmro", "tmr", "morning",
-                        "afternoon", "evening", "night"}) +
+                 englishWords({"today", "tonight", "tonite", "tomorrow", "tmrw", "tmro", "tmr",
+                               "morning", "afternoon", "evening", "night"}) +
                  l.weekdayWords() + l.tomorrow + l.dayAfterTomorrow + l.today + l.tonight +
                  l.thisEvening + l.morning + l.afternoon + l.evening + l.night +
                  l.morningAmbiguous);
          }},
         {"everyAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"every", "each"}) + l.every);
+             return phraseAlternation(englishWords({"every", "each"}) + l.every);
          }},
         {"morningAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"morning"}) + l.morning + l.morningAmbiguous);
+             return phraseAlternation(englishWords({"morning"}) + l.morning + l.morningAmbiguous);
          }},
         {"afterNoonAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"afternoon", "evening"}) + l.afternoon + l.evening +
-                                      l.thisEvening);
+             return phraseAlternation(englishWords({"afternoon", "evening"}) + l.afternoon +
+                                      l.evening + l.thisEvening);
          }},
         {"nightAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"night", "tonight", "tonite"}) + l.night + l.tonight);
+             return phraseAlternation(englishWords({"night", "tonight", "tonite"}) + l.night +
+                                      l.tonight);
          }},
         {"eveningOnlyAlternation",
          +[](const ReminderLexicon &l) -> QString {
@@ -157,32 +158,32 @@ const QHash<QString, Build> &builds()
          +[](const ReminderLexicon &l) -> QString {
              return l.alternation(QStringLiteral("dayAnchorAlternation")) + u'|' +
                     phraseAlternation(
-                        words({"at", "in", "the", "on", "this", "next", "every", "each"}) +
+                        englishWords({"at", "in", "the", "on", "this", "next", "every", "each"}) +
                         l.atCues + l.weekdayCues + l.every);
          }},
         {"bareHourFollowAlt", bareHourFollow},
         {"clockCueAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"at"}) + without(l.atCues, l.weakAtCues));
+             return phraseAlternation(englishWords({"at"}) + withoutWords(l.atCues, l.weakAtCues));
          }},
         {"spelledClockCueAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"at"}) +
-                                      without(l.atCues, l.weakAtCues + l.articleLikeAtCues));
+             return phraseAlternation(englishWords({"at"}) +
+                                      withoutWords(l.atCues, l.weakAtCues + l.articleLikeAtCues));
          }},
         {"aroundCueAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"around", "circa"}) + l.aroundCues);
+             return phraseAlternation(englishWords({"around", "circa"}) + l.aroundCues);
          }},
         {"quarterPastAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(
-                 words({"a quarter past", "quarter past", "a quarter after", "quarter after"}) +
-                 l.quarterPast);
+             return phraseAlternation(englishWords({"a quarter past", "quarter past",
+                                                    "a quarter after", "quarter after"}) +
+                                      l.quarterPast);
          }},
         {"quarterToAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"a quarter to", "quarter to"}) + l.quarterTo);
+             return phraseAlternation(englishWords({"a quarter to", "quarter to"}) + l.quarterTo);
          }},
         {"oclockAlternation",
          +[](const ReminderLexicon &l) -> QString {
@@ -197,7 +198,7 @@ const QHash<QString, Build> &builds()
          }},
         {"halfHourTailAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"and a half"}) + l.halfHourTails);
+             return phraseAlternation(englishWords({"and a half"}) + l.halfHourTails);
          }},
         {"clockNumberAlternation",
          +[](const ReminderLexicon &l) -> QString {
@@ -220,16 +221,17 @@ const QHash<QString, Build> &builds()
          }},
         {"looseRangeFromAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"from", "between"}) + fromWords(l.looseRangePairs));
+             return phraseAlternation(englishWords({"from", "between"}) +
+                                      fromWords(l.looseRangePairs));
          }},
         {"looseRangeToAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"to", "until", "till", "and"}) +
+             return phraseAlternation(englishWords({"to", "until", "till", "and"}) +
                                       toWords(l.looseRangePairs));
          }},
         {"listJoinerAlternation",
          +[](const ReminderLexicon &l) -> QString {
-             return phraseAlternation(words({"and"}) + l.listJoiners);
+             return phraseAlternation(englishWords({"and"}) + l.listJoiners);
          }},
         {"durationUnits",
          +[](const ReminderLexicon &l) -> QString {
@@ -280,7 +282,7 @@ const QHash<QString, Build> &builds()
 
 QString ReminderLexicon::alternation(const QString &key) const
 {
-    const Build build = builds().value(key);
+    const Build build = alternationBuilds().value(key);
     if (!build)
         return {};
     return patterns->value(key, [&] { return build(*this); });

@@ -66,6 +66,9 @@ const ReminderLexicon &lexiconOf(int index)
 
 int graphemeCount(const QString &text)
 {
+    // Below the combining marks and without surrogates every unit is a character of its own.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; }))
+        return int(text.size());
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     int count = 0;
     while (finder.toNextBoundary() > 0)
@@ -137,6 +140,30 @@ QString escapedPattern(const QString &text)
         escaped.append(c);
     }
     return escaped;
+}
+
+QStringList wordsAtWhiteSpace(const QString &text)
+{
+    QStringList words;
+    qsizetype from = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool space = i == text.size() || text[i].isSpace();
+        if (space && from >= 0) {
+            words.append(text.mid(from, i - from));
+            from = -1;
+        } else if (!space && from < 0) {
+            from = i;
+        }
+    }
+    return words;
+}
+
+QString escapedWords(const QString &phrase)
+{
+    QStringList words = wordsAtWhiteSpace(phrase);
+    for (QString &word : words)
+        word = escapedPattern(word);
+    return words.join(QStringLiteral("\\s+"));
 }
 
 QString phraseAlternation(const QStringList &phrases)
@@ -225,9 +252,7 @@ std::optional<qint64> ReminderLexicon::numberValue(const QString &token) const
         if (ok)
             return value;
     }
-    const QString key = token.toLower()
-                            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
-                            .join(u' ');
+    const QString key = wordsAtWhiteSpace(token.toLower()).join(u' ');
     for (const auto &[word, value] : durationNumberWords) {
         if (word == key)
             return value;

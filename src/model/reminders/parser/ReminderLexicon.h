@@ -129,6 +129,10 @@ const QStringList &englishUnitWords();
 void sortStringsLongestFirst(QStringList &strings);
 // The metacharacters of the pattern syntax escaped; spaces and letters kept.
 QString escapedPattern(const QString &text);
+// The words of a text split at any white space, without empty pieces.
+QStringList wordsAtWhiteSpace(const QString &text);
+// Each word escaped, joined with "\s+".
+QString escapedWords(const QString &phrase);
 // Escaped, longest first, each space widened to "\s+", joined with "|"; empty strings dropped.
 QString phraseAlternation(const QStringList &phrases);
 // Duplicates and empty strings dropped, longest first, escaped, joined with "|".

@@ -82,7 +82,11 @@ void addMonthNames(const QLocale &locale, QStringList &forms, QHash<QString, int
                 continue;
             if (!forms.contains(name))
                 forms.append(name);
-            keys.insert(monthKey(name, locale), i + 1);
+            // The folded key is a form too, so "marz" reads as "März".
+            const QString key = monthKey(name, locale);
+            keys.insert(key, i + 1);
+            if (!forms.contains(key))
+                forms.append(key);
             const QString lowered = locale.toLower(name);
             if (lowered != name && !forms.contains(lowered))
                 forms.append(lowered);

@@ -12,10 +12,13 @@ namespace {
 
 constexpr qsizetype regexCacheLimit = 512;
 
+// Case-insensitive and case-sensitive compiles kept apart, keyed by the pattern text.
 struct RegexCache
 {
     QMutex lock;
-    QHash<QString, QRegularExpression> entries;
+    QHash<QString, QRegularExpression> entries[2];
+
+    qsizetype size() const { return entries[0].size() + entries[1].size(); }
 };
 
 RegexCache &regexCache()
@@ -28,11 +31,11 @@ RegexCache &regexCache()
 
 std::optional<QRegularExpression> cachedRegex(const QString &pattern, bool caseSensitive)
 {
-    const QString key = (caseSensitive ? QStringLiteral("cs|") : QStringLiteral("ci|")) + pattern;
     RegexCache &cache = regexCache();
     const QMutexLocker locker(&cache.lock);
-    const auto found = cache.entries.constFind(key);
-    if (found != cache.entries.constEnd())
+    QHash<QString, QRegularExpression> &entries = cache.entries[caseSensitive ? 1 : 0];
+    const auto found = entries.constFind(pattern);
+    if (found != entries.constEnd())
         return *found;
     QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
     if (!caseSensitive)
@@ -41,9 +44,11 @@ std::optional<QRegularExpression> cachedRegex(const QString &pattern, bool caseS
     if (!regex.isValid())
         return std::nullopt;
     regex.optimize();
-    if (cache.entries.size() > regexCacheLimit)
-        cache.entries.clear();
-    cache.entries.insert(key, regex);
+    if (cache.size() > regexCacheLimit) {
+        cache.entries[0].clear();
+        cache.entries[1].clear();
+    }
+    entries.insert(pattern, regex);
     return regex;
 }
 
@@ -112,11 +117,72 @@ QString wholePhrasePattern(const QString &phrase)
            QStringLiteral("(?![\\p{L}])");
 }
 
+namespace {
+
+// A list's phrases as patterns, longest first, and all of them as one alternation that tells
+// at once whether any is there.
+struct PhrasePatterns
+{
+    QString any;
+    QStringList each;
+};
+
+PhrasePatterns phrasePatternsOf(const QStringList &phrases)
+{
+    static QMutex lock;
+    static QHash<QString, PhrasePatterns> cache;
+    const QString key = phrases.join(QChar(0x1F));
+    {
+        const QMutexLocker locker(&lock);
+        if (const auto found = cache.constFind(key); found != cache.constEnd())
+            return *found;
+    }
+    QStringList sorted = phrases;
+    sortStringsLongestFirst(sorted);
+    PhrasePatterns patterns;
+    QStringList words;
+    for (const QString &phrase : std::as_const(sorted)) {
+        const QString escaped = escapedWords(phrase);
+        if (escaped.isEmpty())
+            continue;
+        words.append(escaped);
+        patterns.each.append(QStringLiteral("(?<![\\p{L}])") + escaped +
+                             QStringLiteral("(?![\\p{L}])"));
+    }
+    patterns.any =
+        QStringLiteral("(?<![\\p{L}])(?:") + words.join(u'|') + QStringLiteral(")(?![\\p{L}])");
+    const QMutexLocker locker(&lock);
+    if (cache.size() > 512)
+        cache.clear();
+    cache.insert(key, patterns);
+    return patterns;
+}
+
+} // namespace
+
+std::optional<QString> firstPhraseMatch(const QStringList &phrases, const QString &text)
+{
+    const PhrasePatterns patterns = phrasePatternsOf(phrases);
+    if (patterns.each.isEmpty() || !firstMatch(patterns.any, text))
+        return std::nullopt;
+    for (const QString &pattern : patterns.each) {
+        if (const auto m = firstMatch(pattern, text))
+            return m->text;
+    }
+    return std::nullopt;
+}
+
+bool anyPhraseMatches(const QStringList &phrases, const QString &text)
+{
+    const PhrasePatterns patterns = phrasePatternsOf(phrases);
+    return !patterns.each.isEmpty() && firstMatch(patterns.any, text);
+}
+
 int regexCacheSize()
 {
     RegexCache &cache = regexCache();
     const QMutexLocker locker(&cache.lock);
-    return int(cache.entries.size());
+    return int(cache.size());
 }
 
 } // namespace ReminderTextParser

@@ -33,6 +33,10 @@ std::optional<int> intGroup(int n, const QList<std::optional<QString>> &groups);
 std::optional<qint64> decimalInteger(const QString &text);
 // Whether the words occur as a whole word: escaped, spaces widened, between letter guards.
 QString wholePhrasePattern(const QString &phrase);
+// The first phrase of the list, longest first, found between letter guards; its text as found.
+std::optional<QString> firstPhraseMatch(const QStringList &phrases, const QString &text);
+// Whether any phrase of the list is found so.
+bool anyPhraseMatches(const QStringList &phrases, const QString &text);
 int regexCacheSize();
 
 } // namespace ReminderTextParser

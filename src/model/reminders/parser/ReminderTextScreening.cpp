@@ -31,7 +31,7 @@ QString blanked(QString text, const QStringList &patterns)
 
 // The German "am" after a cue and a clock time is the preposition, not a.m.: blanked to two
 // spaces, the cue and the time kept, so "um 14:30 am Montag" is not 14:30 a.m.
-QString withoutPrepositionAm(const QString &text, const ReminderLexicon &lexicon)
+QString withoutPrepositionAmBeforeMinutes(const QString &text, const ReminderLexicon &lexicon)
 {
     if (!lexicon.weekdayCues.contains(QStringLiteral("am")) || lexicon.atCues.isEmpty() ||
         lexicon.weekdayNames.isEmpty())
@@ -116,7 +116,8 @@ QString screenedText(const QString &text)
 
 bool clockNumbersAreValid(const QString &cleanText, const ReminderLexicon &lexicon)
 {
-    const QString text = withoutPrepositionAm(screenedWithoutVersions(cleanText), lexicon);
+    const QString text =
+        withoutPrepositionAmBeforeMinutes(screenedWithoutVersions(cleanText), lexicon);
     const QString cue = lexicon.alternation(QStringLiteral("clockCueAlternation"));
     QStringList patterns{
         QStringLiteral(
