@@ -19,6 +19,7 @@ packages=(
   xdg-utils desktop-file-utils libglib2.0-bin shared-mime-info trayer
   pulseaudio pulseaudio-utils
   polkitd gnome-keyring libsecret-tools
+  dunst
 )
 
 missing=()

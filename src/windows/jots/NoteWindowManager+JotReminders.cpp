@@ -98,7 +98,7 @@ void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &rem
 {
     if (isDuplicateReminder(noteID, reminder))
         return;
-    requestReminderAuthorization();
+    resyncRemindersAfterAuthorization();
     const std::optional<ReminderAnchor> &anchor = reminder.anchor;
     const bool marksText =
         anchor && anchor->kind == ReminderAnchor::Kind::textRange && pendingRange;

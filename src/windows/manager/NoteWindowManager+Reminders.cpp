@@ -17,13 +17,6 @@ void removeReminder(NoteStore &store, const QUuid &noteID, const QUuid &reminder
 
 } // namespace
 
-void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)
-{
-    // Not left invisible behind the Full Picture.
-    restoreNoteFromFullPictureFade(noteID);
-    openNoteWindow(noteID, false, false, true);
-}
-
 void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
 {
     const auto note = m_store.noteByID(noteID);

@@ -6,6 +6,7 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using namespace ReminderNotificationPlan;
 using PlanKind = NoteReminderRecurrence::Kind;
 
@@ -96,27 +97,27 @@ TEST(ReminderNotificationPlanTest, IdentifiersAndContent)
 {
     const QUuid id = QUuid::fromString(u"0a1b2c3d-0000-4000-8000-000000000011");
     EXPECT_EQ(requestIdentifier(id, planAt(4, 9, 0), 2), u"0A1B2C3D-0000-4000-8000-000000000011-2");
-    EXPECT_EQ(reminderIDText(u"0A1B2C3D-0000-4000-8000-000000000011-repeat-7"_qs),
+    EXPECT_EQ(reminderIDText(u"0A1B2C3D-0000-4000-8000-000000000011-repeat-7"_s),
               u"0A1B2C3D-0000-4000-8000-000000000011");
-    EXPECT_EQ(reminderIDText(u"0A1B2C3D-0000-4000-8000-000000000011x"_qs),
+    EXPECT_EQ(reminderIDText(u"0A1B2C3D-0000-4000-8000-000000000011x"_s),
               u"0A1B2C3D-0000-4000-8000-000000000011");
-    EXPECT_EQ(reminderIDText(u"countdown-0A1B2C3D-0000-4000-8000-000000000011"_qs), std::nullopt);
-    EXPECT_EQ(reminderIDText(u"conflict-1"_qs), std::nullopt);
+    EXPECT_EQ(reminderIDText(u"countdown-0A1B2C3D-0000-4000-8000-000000000011"_s), std::nullopt);
+    EXPECT_EQ(reminderIDText(u"conflict-1"_s), std::nullopt);
     EXPECT_EQ(allRequestIdentifiers(id).size(), 129);
 
     NoteReminder reminder = planReminder(planAt(4, 9, 0));
-    const Content whole = content(reminder, false, u"Call the bank"_qs);
+    const Content whole = content(reminder, false, u"Call the bank"_s);
     EXPECT_EQ(whole.title, u"Call the bank");
     EXPECT_EQ(whole.body, u"Full note reminder");
-    const Content locked = content(reminder, true, u"Secret"_qs);
+    const Content locked = content(reminder, true, u"Secret"_s);
     EXPECT_EQ(locked.title, u"Mirvo reminder");
     EXPECT_EQ(locked.body, u"Tap to open the note.");
     EXPECT_EQ(content(reminder, false, QString(100, u'a')).title, QString(80, u'a') + u"...");
-    EXPECT_EQ(content(reminder, false, u"  \n "_qs).title, u"Mirvo reminder");
+    EXPECT_EQ(content(reminder, false, u"  \n "_s).title, u"Mirvo reminder");
 
     reminder.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, QUuid::createUuid(), {}};
     EXPECT_EQ(content(reminder, false, {}).body, u"Text reminder");
-    reminder.anchorTextPreview = u" pay\n the   rent "_qs;
+    reminder.anchorTextPreview = u" pay\n the   rent "_s;
     EXPECT_EQ(content(reminder, false, {}).body, u"pay the rent");
     reminder.anchor->kind = ReminderAnchor::Kind::floatingImage;
     EXPECT_EQ(content(reminder, false, {}).body, u"Image: pay the rent");
