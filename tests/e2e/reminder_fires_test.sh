@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A closed note "Call the bank" has a reminder due a few seconds after launch, while another
-# program has the keyboard: the note comes forward by itself, dunst on the session bus shows
-# "Call the bank" / "Full note reminder", and the one-off reminder is gone from notes.json.
-# Choosing the notification's action brings the note to the front.
+# program has the keyboard: the note comes forward by itself, above the others and on every
+# desktop, dunst on the session bus shows "Call the bank" / "Full note reminder", and the one-off
+# reminder is gone from notes.json. Choosing the notification's action brings the note to the
+# front; a click into it makes it an ordinary window again.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 for tool in dbus-daemon dunst dunstctl xclock; do
     command -v "$tool" >/dev/null || e2e_skip "$tool is not installed (scripts/install-deps.sh)"
@@ -63,15 +64,27 @@ e2e_wait_for '[ "$(reminders)" = "[]" ]' || e2e_fail "the one-off reminder staye
 # then dunst keeps it in its history.
 e2e_wait_for '[ "$(dunstctl count displayed)" -eq 1 ]' ||
     e2e_fail "dunst shows no notification: $(cat "$E2E_ROOT/dunst.log")"
-xdotool windowactivate --sync "$other" 2>/dev/null || true
 note=$(e2e_note_window_titled "Call the bank")
 [ -n "$note" ] || e2e_fail "no window of the reminded note"
+# Surfaced: above the other windows and on every desktop.
+above() { xprop -id "$note" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+desktop_hint() { xprop -id "$note" _NET_WM_DESKTOP | awk '{print $NF}'; }
+e2e_wait_for above || e2e_fail "the surfaced note is not above the others: $(xprop -id "$note" _NET_WM_STATE)"
+e2e_wait_for '[ "$(desktop_hint)" = 4294967295 ]' ||
+    e2e_fail "the surfaced note is not on every desktop: $(desktop_hint)"
+xdotool windowactivate --sync "$other" 2>/dev/null || true
 dunstctl action 0
 e2e_wait_for '[ "$(xdotool getactivewindow)" = "$note" ]' ||
     e2e_fail "the notification's action did not bring the note to the front"
 history() { dunstctl history | jq -r '.data[0][] | "\(.summary.data) / \(.body.data)"'; }
 e2e_wait_for 'history | grep -qxF "Call the bank / Full note reminder"' ||
     e2e_fail "dunst's history holds no reminder: $(history)"
+
+# A click into the note ends the surfacing: it is an ordinary window again.
+read -r x y w h <<<"$(e2e_window_geometry "$note")"
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+e2e_wait_for '! above' || e2e_fail "a click into the note left it above the others"
+e2e_wait_for '[ "$(desktop_hint)" != 4294967295 ]' || e2e_fail "a click into the note left it on every desktop"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
