@@ -70,6 +70,7 @@ class FullPictureOverview;
 enum class GridCardAction;
 struct FullPictureOverviewCallbacks;
 struct NoteReminderRecurrence;
+enum class ReminderSound;
 class FullPictureOverviewMaker;
 class ActiveDesktopWindow;
 struct NotePreviewPair;
@@ -1048,6 +1049,11 @@ public:
 
     // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
     // window; nothing when the note or the reminder is missing.
+    // Gives a reminder a new schedule and sound; false when it is missing or the change would
+    // duplicate another of the note's reminders. No undo entry.
+    bool updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
+                                const std::optional<NoteReminderRecurrence> &recurrence,
+                                ReminderSound sound);
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
     // Brings the note forward as for a due reminder: opened or shown, fading in, without
     // taking the keyboard from what the user is doing.
