@@ -1,15 +1,19 @@
 #include "app/AppDelegate.h"
 
+#include "capture/keywords/KeywordPopoverPresenter.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryWindow.h"
 #include "model/keywords/KeywordGraphState.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/library/LibraryViewMode.h"
+#include "platform/input/GlobalPressMonitor.h"
+#include "platform/time/Scheduler.h"
 #include "store/keywords/KeywordIndexService.h"
+#include "windows/keywords/KeywordRemovalUndo.h"
+#include "windows/keywords/KeywordWindowServices.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QApplication>
 
 void AppDelegate::startKeywordGraph()
 {
@@ -25,13 +29,30 @@ void AppDelegate::startKeywordGraph()
     m_keywordGraph = std::make_unique<KeywordGraphState>(*m_defaults, std::move(links));
 }
 
+void AppDelegate::installKeywords()
+{
+    m_keywordRemovalUndo = std::make_unique<KeywordRemovalUndo>(*m_windowManager, *m_keywordIndex,
+                                                                Scheduler::main().clock());
+    m_keywordServices = std::make_unique<KeywordWindowServices>(*m_windowManager, *m_keywordIndex,
+                                                                *m_keywordRemovalUndo);
+    const QPointer<AppDelegate> self(this);
+    m_keywordServices->setShowInGraph([self](const QString &keywordID) {
+        if (self && self->m_keywordGraph)
+            self->m_keywordGraph->showInGraph(keywordID);
+    });
+    m_keywordPopover = std::make_unique<KeywordPopoverPresenter>(
+        *m_store, *m_keywordServices, Scheduler::main(), GlobalPressMonitor::system());
+    NoteWindowManager::Shell &shell = m_windowManager->shell();
+    shell.keywordServices = m_keywordServices.get();
+    shell.keywordPopover = m_keywordPopover.get();
+}
+
 void AppDelegate::openLibraryOnItsGraph()
 {
     if (!m_windowManager)
         return;
     // A library that opens reads the graph mode from the defaults; one already open is told.
     m_windowManager->openLibrary();
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *library = qobject_cast<LibraryWindow *>(window))
-            library->view().setViewModeRaw(LibraryViewModes::rawValue(LibraryViewMode::graph));
+    if (m_library)
+        m_library->view().setViewModeRaw(LibraryViewModes::rawValue(LibraryViewMode::graph));
 }

@@ -206,7 +206,7 @@ void AppDelegate::startNotes()
         self->m_windowManager->showLibraryWindow([self] {
             if (!self || !self->m_windowManager)
                 return;
-            LibraryWindow::open(*self->m_windowManager, self->m_defaults.get());
+            self->m_library = LibraryWindow::open(*self->m_windowManager, self->m_defaults.get());
         });
     };
     LibraryRecentsHold::shared().setLibraryIsActive([] {
@@ -220,6 +220,7 @@ void AppDelegate::startNotes()
                                                           std::move(shell));
     connect(m_windowManager.get(), &NoteWindowManager::alertRequested, m_alerts,
             &AlertPresenter::present);
+    installKeywords();
     if (!m_folders.state.isEmpty())
         m_windowManager->voiceMemoRescueFolder =
             QDir(m_folders.state).filePath(QStringLiteral("Voice Memos"));

@@ -16,8 +16,10 @@
 #include "app/menus/ToolTipDelayStyle.h"
 #include "app/updates/UpdateController.h"
 #include "app/WindowCommandKeys.h"
+#include "capture/keywords/KeywordPopoverPresenter.h"
 #include "capture/reminders/ReminderNotificationCenter.h"
 #include "capture/reminders/ReminderScheduler.h"
+#include "library/window/LibraryWindow.h"
 #include "model/keywords/KeywordGraphState.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Logging.h"
@@ -43,6 +45,8 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "store/keywords/KeywordIndexService.h"
+#include "windows/keywords/KeywordRemovalUndo.h"
+#include "windows/keywords/KeywordWindowServices.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/FullPictureOverview.h"
 
@@ -88,6 +92,9 @@ AppDelegate::AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults
 
 AppDelegate::~AppDelegate()
 {
+    // Its keys and views call the window manager and the keyword services until it goes, as
+    // the focus leaves it when its native window is destroyed.
+    delete m_library.data();
     // The menu and the quit path point at what goes first.
     if (m_statusMenu)
         m_statusMenu->setSource(nullptr);

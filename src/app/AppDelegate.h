@@ -25,10 +25,14 @@ class GlobalShortcutManager;
 class InstanceHandoffServer;
 class KeywordGraphState;
 class KeywordIndexService;
-class LocalNotificationCenter;
+class KeywordPopoverPresenter;
+class KeywordRemovalUndo;
+class KeywordWindowServices;
 class LaunchServices;
+class LibraryWindow;
 class Keychain;
 class LocalKeyMonitor;
+class LocalNotificationCenter;
 class MenuBarMenuController;
 class NoteCrypto;
 class NoteStore;
@@ -159,6 +163,9 @@ private:
     void finishSharedNoteBundle(const ShareableImportResult &result);
     // AppDelegate+Keywords.cpp.
     void startKeywordGraph();
+    // The keyword removal undo, the keyword views' services and the pill popover, lent to the
+    // window manager before its windows open.
+    void installKeywords();
     void openLibraryOnItsGraph();
     // AppDelegate+Termination.cpp.
     void installTerminationTasks();
@@ -194,7 +201,16 @@ private:
     std::unique_ptr<KeywordGraphState> m_keywordGraph;       // uses m_keywordIndex
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
     std::unique_ptr<FullPictureOverviewMaker> m_fullPictureMaker;
+    // The keyword views' side of the windows and the pill popover. The window manager's shell
+    // lends them to its windows, so they outlive it; they reach the window manager only when
+    // called, never while going.
+    std::unique_ptr<KeywordRemovalUndo> m_keywordRemovalUndo;    // uses m_keywordIndex
+    std::unique_ptr<KeywordWindowServices> m_keywordServices;    // uses m_keywordRemovalUndo
+    std::unique_ptr<KeywordPopoverPresenter> m_keywordPopover;   // uses m_keywordServices
     std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store and m_fullPictureMaker
+    // The one library window, made over the window manager's services: a top-level window no
+    // one parents, so the delegate takes it down before those services go.
+    QPointer<LibraryWindow> m_library;
     std::unique_ptr<StatusMenuSource> m_statusMenuSource;    // uses m_windowManager
     std::unique_ptr<WindowCommandKeys> m_windowKeys;         // uses m_statusMenuSource
     std::unique_ptr<DesktopNotifications> m_notifications;

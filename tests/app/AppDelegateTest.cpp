@@ -12,6 +12,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -96,4 +97,29 @@ TEST(AppDelegate, LaunchOpensTheNotesAndTheQuitPathSavesThem)
     while (!exitStatus)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(*exitStatus, 0);
+}
+
+// The library is a top-level window no one parents, made over the window manager and the keyword
+// services: left open at exit, it goes with the delegate, and its keys, which read those services
+// when the focus moves, are not called after them.
+TEST(AppDelegate, AnOpenLibraryGoesWithTheDelegate)
+{
+    QTemporaryDir root;
+    writeReturningUserPreferences(root.filePath(QStringLiteral("data/Mirvo")));
+    const AppDelegate::Folders folders{root.filePath(QStringLiteral("data/Mirvo")),
+                                       root.filePath(QStringLiteral("runtime/Mirvo")),
+                                       QStringLiteral("~/data/Mirvo")};
+    QPointer<QWidget> library;
+    {
+        AppDelegate delegate(folders, std::make_unique<MemoryUserDefaults>());
+        ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
+        delegate.windowManager()->openLibrary();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String(NoteWindowManager::libraryWindowIdentifier))
+                library = window;
+        ASSERT_NE(library, nullptr);
+        ASSERT_TRUE(processEventsUntil([&] { return library->isVisible(); }));
+        library->activateWindow();
+    }
+    EXPECT_TRUE(library.isNull());
 }

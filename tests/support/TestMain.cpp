@@ -2,6 +2,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -74,6 +75,35 @@ class StartFromRest final : public ::testing::EmptyTestEventListener
         }
     }
 };
+
+// The offscreen platform hands the keyboard to every window it shows, even one that refuses
+// focus; a window manager never does. A rail or chip panel showing a moment after a note was
+// made key would otherwise take the keyboard from it, as happens on a busy machine.
+class FocusStaysOffWindowsThatRefuseIt final : public QObject
+{
+public:
+    FocusStaysOffWindowsThatRefuseIt()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            return;
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+            if (!window || !window->flags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
+                m_lastAccepting = window;
+                return;
+            }
+            // On a later turn, after every activation already asked for: one of them may
+            // take the keyboard instead, as it would under a window manager.
+            QTimer::singleShot(0, this, [this, refusing = QPointer<QWindow>(window)] {
+                if (QGuiApplication::focusWindow() == refusing && m_lastAccepting &&
+                    m_lastAccepting->isVisible())
+                    m_lastAccepting->requestActivate();
+            });
+        });
+    }
+
+private:
+    QPointer<QWindow> m_lastAccepting;
+};
 #endif
 
 } // namespace
@@ -94,6 +124,7 @@ int main(int argc, char **argv)
     LinkPreviewMetadataSource::setShared(&offlineLinks);
 #ifdef MIRVO_TEST_WIDGETS_MAIN
     ::testing::UnitTest::GetInstance()->listeners().Append(new StartFromRest);
+    const FocusStaysOffWindowsThatRefuseIt focusRules;
 #endif
     // Tests pin their locale: machine numbers must not follow the user's.
     QLocale::setDefault(QLocale::c());

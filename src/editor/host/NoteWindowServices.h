@@ -2,17 +2,19 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
+#include <functional>
 #include <optional>
 
 class MirvoTextView;
 class NoteStore;
 class QMenu;
+class QRectF;
 class QString;
 class QWidget;
 
 // What the views of a note, their objects and the cards' schedulers ask of the window
 // manager, which implements it: the store, another note's open editor, reminders, the title's
-// commits and menus, and the stack a note may be in. A QObject, so that whoever keeps it can
+// commits and menus, the keyword popover and graph, and the stack a note may be in. A QObject, so that whoever keeps it can
 // tell when it is gone. Main thread only.
 class NoteWindowServices : public QObject
 {
@@ -34,6 +36,20 @@ public:
     virtual void deleteReminder(const QUuid &noteID, const QUuid &reminderID) = 0;
     // Brings the note forward as for a due reminder, without taking the keyboard.
     virtual void surfaceNoteForReminder(const QUuid &noteID) = 0;
+
+    // Keyword pills. The program's one keyword popover: whether one is wired at all, whether
+    // it shows the pill or closed by itself a moment ago, closing it, and showing it for a pill
+    // below `pillRect` (the pill's first line in `textView`'s coordinates). `removePill` takes
+    // the pill out of the text.
+    virtual bool offersKeywordPopover() const = 0;
+    virtual bool isKeywordPopoverShowing(const QUuid &pillID) const = 0;
+    virtual bool wasKeywordPopoverJustClosed(const QUuid &pillID) const = 0;
+    virtual void closeKeywordPopover() = 0;
+    virtual void showKeywordPopover(const QUuid &pillID, const QString &term, const QUuid &noteID,
+                                    QWidget *textView, const QRectF &pillRect,
+                                    std::function<void()> removePill) = 0;
+    // The library's keyword graph, centred on the keyword of this id.
+    virtual void showKeywordInGraph(const QString &keywordID) = 0;
 
     // The typed title reaches the store after a pause; these write it now or put it back.
     virtual bool hasPendingTitleCommit(const QUuid &noteID) const = 0;

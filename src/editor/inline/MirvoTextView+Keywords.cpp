@@ -3,6 +3,8 @@
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/richtext/AttributedText.h"
@@ -365,11 +367,29 @@ bool MirvoTextView::addKeywordMenuItems(QMenu &menu, const TextRange &selection,
     const QPointer<MirvoTextView> self(this);
     if (const std::optional<InlineKeywordRange> keyword = keywordAtSelection(selection)) {
         const QUuid id = keyword->id;
+        // Both take the pill's popover down first: it would show a keyword gone or left.
+        const auto closePopover = [](const MirvoTextView &view) {
+            if (const auto note = NoteWindowHost::noteOf(&view))
+                note->services.closeKeywordPopover();
+        };
         menu.addSeparator();
+        menu.addAction(tr("Show Keyword in Graph"), &menu,
+                       [self, id, closePopover] {
+                           if (!self)
+                               return;
+                           closePopover(*self);
+                           const auto note = NoteWindowHost::noteOf(self);
+                           const std::optional<QString> term = self->keywordTerm(id);
+                           if (note && term)
+                               note->services.showKeywordInGraph(KeywordIndex::keywordID(*term));
+                       })
+            ->setEnabled(NoteWindowHost::noteOf(this).has_value());
         menu.addAction(tr("Remove Keyword"), &menu,
-                       [self, id] {
-                           if (self)
-                               self->removeKeyword(id);
+                       [self, id, closePopover] {
+                           if (!self)
+                               return;
+                           closePopover(*self);
+                           self->removeKeyword(id);
                        })
             ->setEnabled(editable);
         return true;

@@ -60,6 +60,11 @@ void MirvoTextView::mousePressEvent(QMouseEvent *event)
                 return;
             }
         }
+        if (const auto pill = keywordHit(event->position()); pill && clickKeywordPill(*pill)) {
+            m_inUserMouseEvent = false;
+            event->accept();
+            return;
+        }
     }
     if (event->button() == Qt::LeftButton && !disableChecklistToggle)
         m_pressedChecklistLine = checklistMarkerHit(event->position());

@@ -306,6 +306,10 @@ public:
     QList<QRectF> trimmedLineRects(const TextRange &range) const;
     QList<QRectF> keywordPillRects(const TextRange &range) const;
     std::optional<InlineKeywordRange> keywordHit(const QPointF &viewportPoint) const;
+    // A plain click on a pill (MirvoTextView+KeywordPopover.cpp): the note's keyword popover
+    // opens below the pill, or closes when it shows that pill or that click just closed it.
+    // False, leaving the click to the text, without a popover, a term or a line to show under.
+    bool clickKeywordPill(const InlineKeywordRange &pill);
     bool isKeywordRangeUnredacted(const TextRange &range) const;
     void drawKeywordPills(QPainter &painter, const QRect &dirty) const;
     // The squares before colour codes: made by the editor bridge, a child of the view.

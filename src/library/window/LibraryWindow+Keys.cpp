@@ -3,6 +3,8 @@
 #include "library/list/LibraryKeys.h"
 #include "library/view/LibraryView.h"
 #include "model/library/LibrarySelection.h"
+#include "windows/services/KeywordServices.h"
+#include "windows/services/LibraryServices.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
@@ -38,12 +40,24 @@ void LibraryWindow::installKeys()
     m_escapeKey = contentKey(QKeySequence(Qt::Key_Escape), [view] { view->handleEscapeKey(); });
 
     // Ctrl+Z takes back the window's own steps while the window has the keys; a text field
-    // keeps its own undo. Redo stays with the menu bar's.
+    // keeps its own undo. Redo stays with the menu bar's. A keyword removed from every note
+    // comes back first, since the window's own history never held that step.
+    const QKeySequence undoKey(Qt::ControlModifier | Qt::Key_Z);
     m_undo = new QUndoStack(this);
-    QAction *undo = m_undo->createUndoAction(this);
-    undo->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Z));
-    undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(undo);
+    m_undoAction = m_undo->createUndoAction(this);
+    m_undoAction->setShortcut(undoKey);
+    m_undoAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_undoAction);
+    if (KeywordServices *keywords = m_services.libraryKeywordServices()) {
+        m_keywordUndo = new QAction(tr("Undo Remove Keyword"), this);
+        m_keywordUndo->setShortcut(undoKey);
+        m_keywordUndo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(m_keywordUndo);
+        connect(m_keywordUndo, &QAction::triggered, this,
+                [keywords] { keywords->undoKeywordRemoval(); });
+        connect(&keywords->keywordChanges(), &KeywordServicesChanges::removalUndoChanged, this,
+                &LibraryWindow::syncKeyShortcuts);
+    }
 
     connect(qApp, &QApplication::focusChanged, this, &LibraryWindow::syncKeyShortcuts);
     connect(m_selection, &LibrarySelection::changed, this, &LibraryWindow::syncKeyShortcuts);
@@ -60,4 +74,12 @@ void LibraryWindow::syncKeyShortcuts()
     for (QShortcut *key : std::as_const(m_deleteKeys))
         key->setEnabled(!editing);
     m_escapeKey->setEnabled(!editing && (selected || m_view->state().selectMode));
+    // One of the two holds Ctrl+Z at a time: two would make the key ambiguous.
+    const KeywordServices *keywords = m_services.libraryKeywordServices();
+    const bool keywordFirst =
+        m_keywordUndo && keywords && !editing && keywords->canUndoKeywordRemoval();
+    if (m_keywordUndo)
+        m_keywordUndo->setEnabled(keywordFirst);
+    m_undoAction->setShortcut(keywordFirst ? QKeySequence()
+                                           : QKeySequence(Qt::ControlModifier | Qt::Key_Z));
 }

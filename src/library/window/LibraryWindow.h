@@ -32,6 +32,7 @@ class LibrarySidebarDivider;
 class LibraryTopBar;
 class LibraryView;
 class LibraryWindowVisibilityObserver;
+class QAction;
 class QShortcut;
 class QStackedWidget;
 class QUndoStack;
@@ -167,7 +168,8 @@ private:
     void connectRequests();
 
     // LibraryWindow+Keys.cpp: Return, Space, Delete, Backspace and Escape on the content, and
-    // Ctrl+Z on the window's undo history. A key the content would let through (nothing
+    // Ctrl+Z on the window's undo history, which yields to the removal of a keyword from every
+    // note while that can be taken back. A key the content would let through (nothing
     // selected to open, nothing to leave with Escape, a text field editing) is left to the
     // focus, so its shortcut is off while that holds.
     void installKeys();
@@ -220,6 +222,9 @@ private:
     LibrarySidebarDivider *m_divider = nullptr;
     std::unique_ptr<LibraryAlerts> m_alerts;
     QUndoStack *m_undo = nullptr;
+    QAction *m_undoAction = nullptr;
+    // Takes back a keyword's removal from every note; none while keywords are not wired.
+    QAction *m_keywordUndo = nullptr;
     QList<QShortcut *> m_openKeys;
     QList<QShortcut *> m_deleteKeys;
     QShortcut *m_escapeKey = nullptr;

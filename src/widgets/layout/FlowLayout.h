@@ -9,8 +9,9 @@
 // width runs out; every row aligned leading, centred or trailing, its items sharing the row's
 // top edge. An item wider than the layout stands alone on its row and overflows; items are
 // never shrunk. Hidden widgets take no place. Used by the popover's status chips (spacing 5,
-// line spacing 5, trailing) and the keyword popover's chip list.
-class FlowLayout final : public QLayout
+// line spacing 5, trailing) and the keyword popover's chip list; a keyword shelf measures
+// itself otherwise (KeywordShelfFlow).
+class FlowLayout : public QLayout
 {
 public:
     FlowLayout(double spacing, double lineSpacing, FlowRows::Alignment rowAlignment,
@@ -26,7 +27,7 @@ public:
     void setRowAlignment(FlowRows::Alignment alignment);
 
     // The rows' extent inside the margins for a width (all on one row without one).
-    QSizeF sizeThatFits(std::optional<double> width) const;
+    virtual QSizeF sizeThatFits(std::optional<double> width) const;
 
     void addItem(QLayoutItem *item) override;
     QLayoutItem *itemAt(int index) const override;
@@ -40,10 +41,12 @@ public:
     Qt::Orientations expandingDirections() const override { return {}; }
     void setGeometry(const QRect &rect) override;
 
-private:
+protected:
     // The items that take a place, and their size hints.
     QList<QLayoutItem *> placedItems() const;
     static QList<Size> idealSizes(const QList<QLayoutItem *> &items);
+
+private:
     QSize withMargins(const QSizeF &size) const;
 
     QList<QLayoutItem *> m_items;

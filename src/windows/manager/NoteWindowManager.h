@@ -57,6 +57,8 @@ class GlobalShortcutRegistry;
 class PeekServices;
 struct GlobalShortcutInvocation;
 class JotDoubleTapMonitor;
+class KeywordPopoverPresenting;
+class KeywordServices;
 class LinkOpener;
 class AttributedText;
 class FileExistenceCache;
@@ -289,6 +291,10 @@ public:
         ContextPopoverContentMaker contextPopoverContent;
         // Stops the in-place audio of attachment chips; without it there is none to stop.
         std::function<void()> stopAttachmentAudio;
+        // The keyword popover of pills and what the keyword views ask of the windows; without
+        // them a pill click is a click on text and the graph is not reached.
+        KeywordPopoverPresenting *keywordPopover = nullptr;
+        KeywordServices *keywordServices = nullptr;
     };
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
@@ -312,6 +318,15 @@ public:
     // Registry.
     NoteWindow *window(const QUuid &noteID) const;
     MirvoTextView *noteTextView(const QUuid &noteID) override { return liveTextView(noteID); }
+    // Keyword pills (windows/keywords/NoteWindowManager+KeywordPills.cpp).
+    bool offersKeywordPopover() const override;
+    bool isKeywordPopoverShowing(const QUuid &pillID) const override;
+    bool wasKeywordPopoverJustClosed(const QUuid &pillID) const override;
+    void closeKeywordPopover() override;
+    void showKeywordPopover(const QUuid &pillID, const QString &term, const QUuid &noteID,
+                            QWidget *textView, const QRectF &pillRect,
+                            std::function<void()> removePill) override;
+    void showKeywordInGraph(const QString &keywordID) override;
     // A locked note whose content the user has not unlocked in this session.
     bool isNoteSealed(const QUuid &noteID) const;
     bool isNoteSealed(const NoteRecord &record) const;
@@ -1866,6 +1881,7 @@ public:
     NoteStore &libraryStore() const override { return m_store; }
     Scheduler &libraryScheduler() const override { return m_scheduler; }
     RecentlyDeletedStore *libraryDeletedStore() const override { return m_shell.recentlyDeleted; }
+    KeywordServices *libraryKeywordServices() const override { return m_shell.keywordServices; }
     bool libraryNoteIsStacked(const QUuid &noteID) const override;
     void libraryOpenNoteWithStack(const QUuid &noteID) override;
     void libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library) override;

@@ -11,6 +11,7 @@
 
 class DeviceOwnerAuthentication;
 class FullPictureCardActions;
+class KeywordServices;
 class LibraryStacksServices;
 class NoteStore;
 class QObject;
@@ -39,6 +40,8 @@ public:
     virtual Scheduler &libraryScheduler() const = 0;
     // None while the program keeps no Recently Deleted.
     virtual RecentlyDeletedStore *libraryDeletedStore() const = 0;
+    // None while keywords are not wired.
+    virtual KeywordServices *libraryKeywordServices() const = 0;
 
     // Opening. A stacked note opens with its stack; fewer than three notes open one by one,
     // each moved onto the screen that shows `library` when it was not visible before; three

@@ -21,7 +21,7 @@ def luma(colour):
 
 
 class Screenshot:
-    """A TrueColor screenshot of 32 bits a pixel."""
+    """A TrueColor screenshot of 32 or 24 bits a pixel."""
 
     def __init__(self, path):
         with open(path, 'rb') as file:
@@ -32,17 +32,20 @@ class Screenshot:
         header_size, self.width, self.height = header[0], header[4], header[5]
         self._byte_order, bits_per_pixel = header[7], header[11]
         self._bytes_per_line, colour_count = header[12], header[19]
-        if bits_per_pixel != 32:
-            raise ValueError('%s has %d bits a pixel, not 32' % (path, bits_per_pixel))
+        if bits_per_pixel not in (24, 32):
+            raise ValueError('%s has %d bits a pixel, not 24 or 32' % (path, bits_per_pixel))
+        self._pixel_size = bits_per_pixel // 8
         self._pixels = data[header_size + colour_count * _COLOUR_ENTRY_SIZE:]
         if len(self._pixels) < self.height * self._bytes_per_line:
             raise ValueError('%s is cut short' % path)
 
     def rgb(self, x, y):
         """The (r, g, b) colour of a pixel, window coordinates from the top left."""
-        offset = y * self._bytes_per_line + x * 4
-        b0, b1, b2, b3 = self._pixels[offset:offset + 4]
-        return (b2, b1, b0) if self._byte_order == _LSB_FIRST else (b1, b2, b3)
+        offset = y * self._bytes_per_line + x * self._pixel_size
+        pixel = self._pixels[offset:offset + self._pixel_size]
+        if self._byte_order == _LSB_FIRST:
+            return (pixel[2], pixel[1], pixel[0])
+        return tuple(pixel[-3:])
 
     def luma(self, x, y):
         return luma(self.rgb(x, y))

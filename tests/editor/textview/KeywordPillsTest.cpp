@@ -107,7 +107,7 @@ TEST(KeywordPillsTest, TheMenuMakesAndRemovesKeywordsWhereTheCaretIsInside)
     f.caret(5);
     std::unique_ptr<QMenu> remove(f.view->keywordContextMenu());
     ASSERT_TRUE(remove);
-    EXPECT_EQ(menuTitles(*remove), (QStringList{"-", "Remove Keyword"}));
+    EXPECT_EQ(menuTitles(*remove), (QStringList{"-", "Show Keyword in Graph", "Remove Keyword"}));
     menuItem(*remove, QStringLiteral("Remove Keyword"))->trigger();
     EXPECT_TRUE(f.keywords().isEmpty());
     EXPECT_EQ(f.view->mirvoUndoManager()->undoActionName(), QStringLiteral("Remove Keyword"));

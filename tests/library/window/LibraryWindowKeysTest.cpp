@@ -7,6 +7,7 @@
 #include "model/library/LibrarySelection.h"
 #include "model/note/NoteFolder.h"
 #include "model/values/Identifier.h"
+#include "windows/services/KeywordServices.h"
 
 #include <QtGui/QShortcut>
 #include <QtGui/QUndoStack>
@@ -247,6 +248,76 @@ TEST_F(LibraryWindowKeysTest, CtrlZTakesBackTheWindowsLastStepAndCtrlShiftZIsLef
     QTest::keyClicks(field, QStringLiteral("kiwi"));
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(value, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A keyword removal that can be taken back, counting how often it was.
+class UndoableKeywordRemoval final : public KeywordServices
+{
+public:
+    KeywordIndexService &keywordIndex() const override { std::abort(); }
+    void openKeywordDefinition(const KeywordIndex::Keyword &) override {}
+    void openNoteRevealingTerm(const QUuid &, const QString &) override {}
+    void showKeywordInGraph(const QString &) override {}
+    bool canUndoKeywordRemoval() const override { return pending > 0; }
+    std::optional<QString> undoKeywordRemoval() override
+    {
+        if (pending == 0)
+            return std::nullopt;
+        --pending;
+        ++undone;
+        Q_EMIT changes.removalUndoChanged();
+        return QStringLiteral("API");
+    }
+    KeywordServicesChanges &keywordChanges() const override { return changes; }
+
+    void removeOnce()
+    {
+        ++pending;
+        Q_EMIT changes.removalUndoChanged();
+    }
+
+    int pending = 0;
+    int undone = 0;
+    mutable KeywordServicesChanges changes;
+};
+
+class LibraryWindowKeywordUndoTest : public LibraryWindowKeysTest
+{
+};
+
+TEST_F(LibraryWindowKeywordUndoTest, CtrlZTakesBackAKeywordRemovalFirstOutsideTextFields)
+{
+    UndoableKeywordRemoval keywords;
+    services->keywordServices = &keywords;
+    LibraryWindow &library = shownWindow();
+    auto *undo = library.findChild<QUndoStack *>();
+    int value = 0;
+    struct Step final : QUndoCommand
+    {
+        explicit Step(int &value) : QUndoCommand(QStringLiteral("Step")), value(value) {}
+        void redo() override { ++value; }
+        void undo() override { --value; }
+        int &value;
+    };
+    undo->push(new Step(value));
+    keywords.removeOnce();
+
+    QLineEdit *field = searchField();
+    focus(field);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(keywords.undone, 0) << "the search field keeps Ctrl+Z";
+
+    focus(&library.cardsView());
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(keywords.undone, 1);
+    EXPECT_EQ(value, 1) << "the window's own step waits";
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(keywords.undone, 1);
+    EXPECT_EQ(value, 0) << "then it is the window's again";
 }
 
 } // namespace

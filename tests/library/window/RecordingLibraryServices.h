@@ -60,10 +60,12 @@ public:
     QList<SourceObserver> sourceObservers;
     std::function<void()> unlockedNotesChanged;
     QList<FanObjectControl> objectControls; // what each "objectControl" asked for
+    KeywordServices *keywordServices = nullptr;
 
     NoteStore &libraryStore() const override { return m_store; }
     Scheduler &libraryScheduler() const override { return m_scheduler; }
     RecentlyDeletedStore *libraryDeletedStore() const override { return m_deleted; }
+    KeywordServices *libraryKeywordServices() const override { return keywordServices; }
 
     bool libraryNoteIsStacked(const QUuid &id) const override { return stacked.contains(id); }
     void libraryOpenNoteWithStack(const QUuid &id) override { record("openWithStack", {id}); }

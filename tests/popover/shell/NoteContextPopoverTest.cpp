@@ -24,6 +24,7 @@
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QPainterPath>
+#include <QtGui/QWindow>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -156,7 +157,11 @@ TEST_F(NoteContextPopoverTest, PointerInTheBottomZoneDimsTheTopAfterTheDwell)
     QWidget *bottom = popover->zone(PopoverMenuZone::bottom);
     ZoneDimmingEffect *top = popover->dimming(PopoverMenuZone::top);
 
-    QTest::mouseMove(bottom, QPoint(bottom->width() / 2, 4));
+    // To the panel's own window: the panel may stand off the test screen, where a move of the
+    // pointer reaches whichever window the platform finds there first.
+    QWindow *window = panel->windowHandle();
+    QTest::mouseMove(window,
+                     window->mapFromGlobal(bottom->mapToGlobal(QPoint(bottom->width() / 2, 4))));
     ASSERT_TRUE(processEventsUntil([&] { return popover->zoneDwell().isSwitchPending(); }))
         << "the move in the zone asks for it";
     // The first movement has no earlier sample: the short dwell.

@@ -19,7 +19,7 @@ constexpr double quickJotSeconds = 0.2;
 
 QGraphicsProxyWidget *FanCardSlot::quickJotProxy() const
 {
-    return m_quickJot ? m_quickJotProxy : nullptr;
+    return m_quickJot ? m_quickJotProxy.data() : nullptr;
 }
 
 void FanCardSlot::updateQuickJotOverlay()
@@ -38,7 +38,12 @@ void FanCardSlot::updateQuickJotOverlay()
         m_quickJotProxy = new QGraphicsProxyWidget(this);
         m_quickJotProxy->setZValue(1); // over the face's footer
         m_quickJotArrival = new ScheduledTween(
-            m_scheduler, [this](double rise) { showQuickJotRise(*m_quickJotProxy, rise); }, this);
+            m_scheduler,
+            [this](double rise) {
+                if (m_quickJotProxy)
+                    showQuickJotRise(*m_quickJotProxy, rise);
+            },
+            this);
     }
     // The fan may hand the box on before the card that had it lets go.
     if (QGraphicsProxyWidget *holder = box->graphicsProxyWidget())
@@ -57,7 +62,8 @@ void FanCardSlot::updateQuickJotOverlay()
 // on is the next card's to place.
 bool FanCardSlot::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool held = watched == m_quickJot && m_quickJotProxy->widget() == watched;
+    const bool held =
+        watched == m_quickJot && m_quickJotProxy && m_quickJotProxy->widget() == watched;
     if (held && event->type() == QEvent::LayoutRequest)
         placeQuickJot();
     return QGraphicsObject::eventFilter(watched, event);

@@ -230,7 +230,8 @@ private:
     QPointF m_pressScreenPos;
 
     // Quick jot: state below.
-    QGraphicsProxyWidget *m_quickJotProxy = nullptr;
+    // Qt deletes the proxy with its box, so a box deleted while held takes the proxy along.
+    QPointer<QGraphicsProxyWidget> m_quickJotProxy;
     QPointer<QWidget> m_quickJot; // the box the proxy holds
     ScheduledTween *m_quickJotArrival = nullptr;
     QGraphicsItem *m_quickJotLeaving = nullptr; // a picture of the box that left

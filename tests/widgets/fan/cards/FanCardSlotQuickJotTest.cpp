@@ -140,4 +140,23 @@ TEST_F(FanCardSlotQuickJot, TheBoxPassesFromCardToCardAndOutlivesThem)
     EXPECT_EQ(box->graphicsProxyWidget(), nullptr);
 }
 
+TEST_F(FanCardSlotQuickJot, ABoxDeletedWhileHeldTakesItsProxyAndTheCardTakesTheNextOne)
+{
+    FanCardSlot &selected = addCard(0);
+    auto box = std::make_unique<QLineEdit>();
+    openBox(selected, box.get());
+    const QPointer<QGraphicsProxyWidget> proxy = selected.quickJotProxy();
+    box.reset();
+    EXPECT_FALSE(proxy) << "Qt deletes a proxy with its widget";
+    EXPECT_EQ(selected.quickJotProxy(), nullptr);
+    scheduler.advanceSeconds(0.25);
+
+    auto next = std::make_unique<QLineEdit>();
+    openBox(selected, next.get());
+    ASSERT_NE(selected.quickJotProxy(), nullptr);
+    EXPECT_EQ(selected.quickJotProxy()->widget(), next.get());
+    scheduler.advanceSeconds(0.25);
+    EXPECT_EQ(selected.quickJotProxy()->opacity(), 1);
+}
+
 } // namespace

@@ -1,0 +1,49 @@
+#include "capture/keywords/KeywordColors.h"
+
+#include "model/values/Rgb.h"
+
+#include <QtCore/QString>
+#include <QtGui/QPalette>
+
+namespace KeywordColors {
+
+QColor accent()
+{
+    return fromHex(u"47A8A4");
+}
+
+QColor fromHex(QStringView hex)
+{
+    QString digits = hex.toString();
+    digits.remove(u'#');
+    const std::optional<Rgb> rgb = Rgb::fromHex(digits);
+    return rgb ? rgb->toQColor() : QColor::fromRgbF(0.5f, 0.5f, 0.5f);
+}
+
+QColor faded(QColor color, double opacity)
+{
+    color.setAlphaF(float(color.alphaF() * opacity));
+    return color;
+}
+
+QColor primary(const QPalette &palette)
+{
+    return palette.color(QPalette::WindowText);
+}
+
+QColor secondary(const QPalette &palette)
+{
+    return faded(primary(palette), 0.55);
+}
+
+QColor tertiary(const QPalette &palette)
+{
+    return faded(primary(palette), 0.3);
+}
+
+bool isDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightnessF() < 0.5;
+}
+
+} // namespace KeywordColors

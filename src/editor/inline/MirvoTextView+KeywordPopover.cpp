@@ -1,0 +1,33 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
+#include "model/inline/InlineKeywordRange.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QRectF>
+
+bool MirvoTextView::clickKeywordPill(const InlineKeywordRange &pill)
+{
+    const std::optional<NoteWindowHost::Note> note = NoteWindowHost::noteOf(this);
+    if (!note || !note->services.offersKeywordPopover())
+        return false;
+    NoteWindowServices &services = note->services;
+    // The popover closes by itself on a press outside it, before the press reaches the pill:
+    // the click that closed it must not open it again.
+    if (services.isKeywordPopoverShowing(pill.id) || services.wasKeywordPopoverJustClosed(pill.id)) {
+        services.closeKeywordPopover();
+        return true;
+    }
+    const std::optional<QString> term = keywordTerm(pill.id);
+    const QList<QRectF> lines = trimmedLineRects(pill.range);
+    if (!term || lines.isEmpty())
+        return false;
+    const QRectF firstLine = lines.first().translated(viewport()->pos());
+    const QPointer<MirvoTextView> self(this);
+    services.showKeywordPopover(pill.id, *term, note->id, this, firstLine, [self, id = pill.id] {
+        if (self)
+            self->removeKeyword(id);
+    });
+    return true;
+}

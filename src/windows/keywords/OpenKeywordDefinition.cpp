@@ -1,0 +1,34 @@
+#include "windows/keywords/OpenKeywordDefinition.h"
+
+#include "windows/manager/NoteWindowManager.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+constexpr double fullPictureHideSeconds = 0.3;
+
+} // namespace
+
+void openNoteRevealingKeyword(NoteWindowManager &windows, const QUuid &noteID,
+                              const std::optional<QUuid> &pillID, const QString &term)
+{
+    const QPointer<NoteWindowManager> manager(&windows);
+    const auto open = [manager, noteID, pillID, term] {
+        if (!manager)
+            return;
+        manager->openNoteRestoringStack(noteID, true, false, [manager, noteID, pillID, term] {
+            if (manager)
+                manager->revealKeywordInNote(noteID, pillID, term);
+        });
+    };
+    windows.stopAttachmentAudioPlayback();
+    if (!windows.hideFullPicture(fullPictureHideSeconds, open))
+        open();
+}
+
+void openKeywordDefinition(NoteWindowManager &windows, const KeywordIndex::Keyword &keyword)
+{
+    openNoteRevealingKeyword(windows, keyword.definitionNoteID, keyword.definitionPillID,
+                             keyword.term);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "../../windows/WindowsFixture.h"
+#include "FakePressMonitor.h"
+#include "InlineKeywordBuildRunner.h"
+#include "capture/keywords/KeywordPopoverPanel.h"
+#include "capture/keywords/KeywordPopoverPresenter.h"
+#include "capture/keywords/KeywordPopoverView.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/inline/InlineKeyword.h"
+#include "store/keywords/KeywordIndexService.h"
+#include "windows/keywords/KeywordRemovalUndo.h"
+#include "windows/keywords/KeywordWindowServices.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+
+// Notes with keyword pills in a window manager that has the program's keyword popover, its
+// index built inline and a press monitor the test drives.
+class KeywordPopoverFixture : public WindowsFixture
+{
+protected:
+    static InlineKeyword pill(const QString &text, const QString &term, Date createdAt = Date(1))
+    {
+        return InlineKeyword{Identifier::make(), term, text.indexOf(term), term.size(), createdAt,
+                             {}};
+    }
+
+    static NoteRecord titled(const QString &title, const QString &text, bool open = false,
+                             double x = 500)
+    {
+        NoteRecord record = note(text, {x, 200, 330, 300}, open);
+        record.title = title;
+        return record;
+    }
+
+    void start(const QList<NoteRecord> &notes)
+    {
+        seedNotes(notes);
+        startManager();
+        index = std::make_unique<KeywordIndexService>(*store, scheduler, runner);
+        undo = std::make_unique<KeywordRemovalUndo>(*manager, *index, scheduler.clock());
+        services = std::make_unique<KeywordWindowServices>(*manager, *index, *undo);
+        services->setShowInGraph([this](const QString &id) { graphRequests.append(id); });
+        presenter =
+            std::make_unique<KeywordPopoverPresenter>(*store, *services, scheduler, pressMonitor);
+        manager->shell().keywordPopover = presenter.get();
+        manager->shell().keywordServices = services.get();
+        index->rebuildNow();
+    }
+
+    void TearDown() override
+    {
+        presenter.reset();
+        WindowsFixture::TearDown();
+    }
+
+    MirvoTextView *textView(const QUuid &noteID) const
+    {
+        NoteWindow *window = manager->window(noteID);
+        return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+    }
+
+    // Clicks the middle of the note's first pill, as the pointer would.
+    void clickPill(const QUuid &noteID)
+    {
+        MirvoTextView *view = textView(noteID);
+        ASSERT_NE(view, nullptr);
+        const QList<InlineKeywordRange> pills = view->inlineKeywordRanges();
+        ASSERT_FALSE(pills.isEmpty());
+        const QList<QRectF> lines = view->trimmedLineRects(pills.first().range);
+        ASSERT_FALSE(lines.isEmpty());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, lines.first().center().toPoint());
+    }
+
+    bool popoverShows() const { return presenter->panel() && presenter->panel()->isVisible(); }
+
+    QList<QAbstractButton *> noteRows() const
+    {
+        return presenter->content()->findChildren<QAbstractButton *>(QStringLiteral("keywordNoteRow"));
+    }
+
+    QString labelText(const QString &name) const
+    {
+        const QLabel *label = presenter->content()->findChild<QLabel *>(name);
+        return label ? label->text() : QString();
+    }
+
+    FakePressMonitor pressMonitor;
+    InlineKeywordBuildRunner runner;
+    std::unique_ptr<KeywordIndexService> index;
+    std::unique_ptr<KeywordRemovalUndo> undo;
+    std::unique_ptr<KeywordWindowServices> services;
+    std::unique_ptr<KeywordPopoverPresenter> presenter;
+    QStringList graphRequests;
+};
