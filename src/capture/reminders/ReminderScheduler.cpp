@@ -36,7 +36,7 @@ ReminderScheduler::ReminderScheduler(NoteStore &store, Scheduler &scheduler,
                                      PlaySound playSound, QObject *parent)
     : QObject(parent), m_store(store), m_scheduler(scheduler), m_notifications(notifications),
       m_playSound(std::move(playSound)),
-      m_alarm(std::make_unique<FinishAlarm>(store, scheduler, [this] { reschedule(); }, this))
+      m_alarm(std::make_unique<FinishAlarm>(store, scheduler, [this] { reschedule(); }))
 {
 }
 

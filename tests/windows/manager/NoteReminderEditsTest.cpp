@@ -75,3 +75,25 @@ TEST_F(NoteReminderEditsTest, ReschedulingChangesTheDateAndSoundUnlessItDuplicat
                                                  Date(launchTime + 900), std::nullopt,
                                                  ReminderSound::drop));
 }
+
+TEST_F(NoteReminderEditsTest, AClosedNotesReminderAnchorsOnlyARangeWithinItsText)
+{
+    NoteRecord closed = note(QStringLiteral("call the bank"), {100, 200, 300, 400}, false);
+    seedNotes({closed});
+    startManager();
+    NoteReminder inside = reminderAt(600);
+    inside.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, QUuid::createUuid(), {}};
+    NoteReminder outside = reminderAt(900);
+    outside.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, QUuid::createUuid(), {}};
+    outside.anchorTextPreview = QStringLiteral("gone");
+    manager->addReminder(closed.id, inside, TextRange{5, 3}, false);
+    manager->addReminder(closed.id, outside, TextRange{10, 8}, false);
+
+    const NoteRecord record = stored(closed.id);
+    ASSERT_EQ(record.reminders.size(), 2);
+    EXPECT_EQ(record.reminders[0].anchor, inside.anchor);
+    EXPECT_EQ(record.reminders[1].anchor, std::nullopt);
+    EXPECT_EQ(record.reminders[1].anchorTextPreview, std::nullopt);
+    ASSERT_EQ(record.textReminderAnchorPositions.size(), 1);
+    EXPECT_EQ(record.textReminderAnchorPositions[0].anchorID, inside.anchor->id);
+}
