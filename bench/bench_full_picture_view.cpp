@@ -66,7 +66,7 @@ struct OpenedFan
 
     ManualScheduler scheduler;
     ApplicationEventMonitor events;
-    NoReminderDetection reminders;
+    TextParserReminderDetection reminders;
     FullPictureOverviewCallbacks callbacks;
     std::unique_ptr<FullPictureState> state;
     std::unique_ptr<FullPictureView> view;

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/StoredRichText.h"
+#include "model/smartcalc/StoredLiveCalcs.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 
@@ -28,8 +29,8 @@ RichTextEditor::Coordinator::capture(MirvoTextView &view) const
     snapshot.keywords =
         InlineKeyword::collect(attributed, m_parent.inlineKeywords, m_scheduler.clock().now());
 
-    // Live calculations are stamped and read by the calculations; the editor passes them on.
-    snapshot.liveCalcs = m_parent.liveCalcs;
+    // The live calculations are the marks the text carries now.
+    snapshot.liveCalcs = SmartCalc::collectLiveCalcs(attributed);
     snapshot.contentStamp = view.contentChangeStamp();
     return snapshot;
 }

@@ -15,6 +15,7 @@
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/inline/files/FileChipBridgeSteps.h"
 #include "editor/inline/files/FileChipHandler.h"
+#include "editor/smartcalc/LiveCalcBridgeSteps.h"
 #include "editor/textview/NoteDocumentLayout.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/inline/CodeBlockCardHandler.h"
@@ -49,6 +50,7 @@ void MirvoTextView::installInlineItems()
     // The chips follow the text before the footnotes do.
     FileChipBridgeSteps::install();
     FootnoteBridgeSteps::install();
+    LiveCalcBridgeSteps::install();
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::CodeBlock),
                             new CodeBlockCardHandler(*this));
 }

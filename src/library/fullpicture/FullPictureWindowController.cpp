@@ -62,8 +62,7 @@ bool fullPictureFadesPanel()
 FullPictureWindowController::Services
 FullPictureWindowController::Services::system(FanVideoPlaybackController::PlayerFactory makePlayer)
 {
-    // Reading dates out of a jot comes later: until then a jot goes in as typed.
-    static const NoReminderDetection noReminders;
+    static const TextParserReminderDetection reminders;
     return {Scheduler::main(),
             VirtualDesktops::system(),
             GlobalPointer::system(),
@@ -71,7 +70,7 @@ FullPictureWindowController::Services::system(FanVideoPlaybackController::Player
             GlobalPressMonitor::system(),
             WorkspaceMonitor::system(),
             ApplicationEventMonitor::shared(),
-            noReminders,
+            reminders,
             std::move(makePlayer)};
 }
 

@@ -23,6 +23,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/voice/VoiceCaptureState.h"
 #include "windows/window/NoteChromeEvents.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"
 
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
@@ -69,6 +70,16 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     connect(this, &NoteWindowManager::activeRecordingNoteIDChanged, m_popoverChanges, [this] {
         for (const QUuid &noteID : contextPopovers.keys())
             Q_EMIT m_popoverChanges->noteStateChanged(noteID);
+    });
+    // The tour hears of the user's moves and resizes of any note.
+    connect(m_chromeEvents, &NoteChromeEvents::dragDidEnd, this,
+            [this](const QUuid &noteID) { onboardingTour().noteDidMove(noteID); });
+    connect(m_chromeEvents, &NoteChromeEvents::liveResizeDidEnd, this,
+            [this](const QUuid &noteID) { onboardingTour().noteLiveResizeDidEnd(noteID); });
+    // The title controls the step talks about stay shown.
+    connect(this, &NoteWindowManager::onboardingTourChanged, this, [this] {
+        for (const QUuid &noteID : std::as_const(m_windowOrder))
+            refreshTitleRailInputs(noteID);
     });
     startDisplayRecovery();
     connectStoreHooks();

@@ -13,7 +13,7 @@
 #include "platform/process/MemoryPressureEvents.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
-#include "windows/launch/CloudSyncEnabling.h"
+#include "sync/CloudSyncEnabling.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/FullPictureCardActions.h"
@@ -21,7 +21,9 @@
 #include "windows/services/LibraryServices.h"
 #include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
+#include "windows/services/PreferencesServices.h"
 #include "windows/services/ReminderServices.h"
+#include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
@@ -162,7 +164,7 @@ struct WelcomeSetupChoices;
 enum class WelcomeThemeChoice;
 enum class StickyColor : quint8;
 enum class CloseButtonXStyle;
-enum class PrefsTab;
+
 class FanBubblePanel;
 class SystemSleepMonitor;
 
@@ -178,6 +180,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public FullPictureCardActions,
                           public LibraryServices,
                           public LibraryStacksServices,
+                          public PreferencesServices,
+                          public OnboardingTourServices,
                           public ReminderServices
 {
     Q_OBJECT
@@ -193,7 +197,6 @@ public:
         // The tray menu, opened under the tray item or closed.
         std::function<void()> openMenu;
         std::function<void()> closeMenu;
-        std::function<void()> openPreferences;
         std::function<void()> openLibrary;
         GlobalShortcutRegistry *globalShortcuts = nullptr;
         // Starts the program at login, or stops doing so.
@@ -1371,8 +1374,34 @@ public:
     bool isSpringBubblesStepTarget(const QUuid &noteID) const;
     void resetForOnboardingTour();
 
-    // Opens the preferences window; the crash prompt offers "Send Report…" only while it is set.
+    // What the tour asks of the windows (windows/services/NoteWindowManager+OnboardingTourServices.cpp).
+    QObject *tourServicesLifetime() override { return this; }
+    QWidget *tourNoteWindow(const QUuid &noteID) const override;
+    double tourNoteWindowAlpha(const QUuid &noteID) const override;
+    bool tourNoteWindowIsOnActiveDesktop(const QUuid &noteID) const override;
+    QList<QUuid> openNotesByLastViewed() override;
+    std::optional<QUuid> firstStoredNote() const override;
+    bool openTourNoteWindow(const QUuid &noteID) override;
+    void bringTourNoteForward(const QUuid &noteID) override;
+    bool noteIsBubble(const QUuid &noteID) const override;
+    void expandTourNoteBubble(const QUuid &noteID) override;
+    bool hasContextPopover(const QUuid &noteID) const override;
+    void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) override;
+    bool peekHideIsPending(const QUuid &noteID) const override;
+    void peekTourNote(const QUuid &noteID) override;
+    void openTrayMenu() override;
+    void closeTrayMenu() override;
+    bool springEnabled() const override;
+    bool chromeBadgesOnLeft() const override;
+    void markOnboardingSeen() override;
+    void onboardingTourDidChange() override { Q_EMIT onboardingTourChanged(); }
+    bool tourTakesInsertAction(const QUuid &noteID) override;
+
+    // Opens the preferences window (the app shell sets it, over openPreferences); every opener
+    // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
+    // The crash prompt offers "Send Report…" only once the preferences window can write one.
+    bool feedbackComposerExists = false;
 
     // Voice memos (windows/voice/). At most one recording at a time, into one note; when it
     // ends, its file moves into the note's attachments as an audio object, or the user decides
@@ -1503,7 +1532,7 @@ public:
     QHash<QUuid, double> launchVeiledAlphas;
 
     // Shell preferences, each idempotent.
-    void applyShortcutPreferences();
+    void applyShortcutPreferences() override;
     void applyMenuBarPresence();
     void syncDarkModeWithSystem();
     void setDarkMode(bool dark);
@@ -1951,6 +1980,8 @@ public:
     void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;
     // The library's requests (windows/services/NoteWindowManager+LibraryRequestServices.cpp).
     void libraryCommitOpenEditors() override;
+    bool libraryCanOpenSettings() const override { return bool(openPreferencesAction); }
+    void libraryOpenSettings() override;
     void libraryObserveRequests(
         QObject *context, std::function<void()> createNote,
         std::function<void(const std::optional<QUuid> &stackID)> savedStackFocus) override;
@@ -2134,7 +2165,8 @@ private:
     WelcomePicker &welcomePicker() const;
     OnboardingTour &onboardingTour() const;
     ContextPopoverPresenter &contextPopoverPresenter();
-    CloudSyncEnabling &cloudSync() const;
+    // Whether sync can be turned on in this process: a lent engine that is available.
+    bool isCloudSyncAvailable() const;
     CrashReportSource &crashReports() const;
     // Due prompts wait in one queue, so they come in the order they fell due.
     void deliverLaunchPrompt(double delaySeconds, std::function<void()> prompt);
@@ -2442,6 +2474,28 @@ public:
     void recordBreadcrumb(const QString &event) override;
     // Spring menus: whether the windows their items lead to can open.
     bool canOpenPreferences() const override;
+
+    // The preferences window's services (services/NoteWindowManager+PreferencesServices.cpp).
+    NoteStore &preferencesStore() const override { return m_store; }
+    Scheduler &preferencesScheduler() const override { return m_scheduler; }
+    ScreenLayout preferencesScreens() const override;
+    void recordPreferencesBreadcrumb(const QString &event) override;
+    std::optional<PrefsTab> requestedPreferencesTab() const override
+    {
+        return m_pendingPreferencesTab;
+    }
+    void clearRequestedPreferencesTab() override { setPendingPreferencesTab(std::nullopt); }
+    void observeRequestedPreferencesTab(QObject *context, std::function<void()> changed) override;
+    bool preferencesTourIsActive() const override;
+    bool tourAllowsPreferencesTab(PrefsTab tab) const override;
+    void preferencesDidOpen() override;
+    void preferencesDidClose() override;
+    bool preferencesCloudSyncPossible() const override;
+    void preferencesScheduleUserBoundarySync() override;
+    void applyRevealPillColor() override { applyFanBubbleColor(); }
+    QString revealPillDefaultHex() override { return fanBubbleTintColor(); }
+    void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
+    StackServices &preferencesStacks() override { return stack(); }
     bool canOpenLibrary() const override;
     Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,

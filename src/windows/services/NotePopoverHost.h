@@ -86,6 +86,8 @@ public:
     virtual int lastInsertCarouselPage() const = 0;
     virtual void setLastInsertCarouselPage(int page) = 0;
     virtual void performInsertButton(InsertButtonID button, const QUuid &noteID) = 0;
+    // The tour took the press of an insert button: nothing is inserted and the popover stays.
+    virtual bool tourTakesInsertAction(const QUuid & /*noteID*/) { return false; }
     // A new list row at the caret, started by the marker.
     virtual void insertListMarker(const QUuid &noteID, const QString &marker) = 0;
     virtual void applyListMarker(const QUuid &noteID, const QString &marker) = 0;

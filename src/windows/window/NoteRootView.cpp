@@ -155,6 +155,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     new PeekReturnChipMount(manager, model, *this);
     new StackCustomSortChromeMount(manager, model, *this);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
+    connect(&manager, &NoteWindowManager::onboardingTourChanged, this, &NoteRootView::refresh);
     connect(m_pressScale, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));
     connect(m_bodyReveal, &OpacityFader::valueChanged, this, &NoteRootView::applyBodyReveal);
     refresh();
@@ -284,7 +285,7 @@ void NoteRootView::updateOverlays()
     if (!m_state)
         return;
     m_resizeCorner->setVisible(m_state->showsResizeCorner);
-    m_resizeCorner->setInputs({m_state->resizeAccent, m_isHovered, false});
+    m_resizeCorner->setInputs({m_state->resizeAccent, m_isHovered, m_state->showsResizePulse});
     m_hiddenTitleClose->setVisible(m_state->showsHiddenTitleClose);
     const CloseButtonXStyle style =
         m_model && m_model->note()

@@ -35,6 +35,13 @@ public:
 // A real controller on a manual scheduler, with the desktop's services standing in (its own
 // event monitor, no reminders read, no video players): the test fills `setup` and
 // `callbacks`, then calls `make()`.
+// Finds a reminder in no jot, so each jot goes in as typed.
+class FullPictureNoReminders final : public ReminderDetector
+{
+public:
+    std::optional<ParsedReminder> detect(const QString &, Date) const override { return std::nullopt; }
+};
+
 class FullPictureControllerFixture : public ::testing::Test
 {
 protected:
@@ -112,7 +119,7 @@ protected:
     FakePressMonitor presses;
     FakeWorkspaceMonitor workspace;
     ApplicationEventMonitor eventMonitor;
-    NoReminderDetection reminders;
+    FullPictureNoReminders reminders;
     FullPictureOverview::Setup setup;
     FullPictureOverview::Callbacks callbacks;
     std::unique_ptr<FullPictureWindowController> controller;

@@ -10,7 +10,7 @@ using JotBarViewModel::ReminderOption;
 
 namespace {
 
-Date at(int day, int hour, int minute, int second = 0)
+Date optionAt(int day, int hour, int minute, int second = 0)
 {
     return Date::fromQDateTime(
         QDateTime(QDate(2026, 3, day), QTime(hour, minute, second), QTimeZone::utc()));
@@ -28,15 +28,15 @@ TEST(JotBarReminderOptionTest, EachPresetHasItsDateFromNow)
         std::optional<Date> fires;
     };
     const Case cases[] = {
-        {ReminderOption::in15min, at(10, 10, 0, 30), at(10, 10, 15, 30)},
-        {ReminderOption::in1hour, at(10, 10, 0, 30), at(10, 11, 0, 30)},
-        {ReminderOption::tonight, at(10, 18, 59), at(10, 19, 0)},
-        {ReminderOption::tonight, at(10, 19, 0), at(11, 19, 0)}, // not later than now
-        {ReminderOption::tonight, at(10, 20, 10), at(11, 19, 0)},
-        {ReminderOption::tomorrowMorning, at(31, 23, 30),
+        {ReminderOption::in15min, optionAt(10, 10, 0, 30), optionAt(10, 10, 15, 30)},
+        {ReminderOption::in1hour, optionAt(10, 10, 0, 30), optionAt(10, 11, 0, 30)},
+        {ReminderOption::tonight, optionAt(10, 18, 59), optionAt(10, 19, 0)},
+        {ReminderOption::tonight, optionAt(10, 19, 0), optionAt(11, 19, 0)}, // not later than now
+        {ReminderOption::tonight, optionAt(10, 20, 10), optionAt(11, 19, 0)},
+        {ReminderOption::tomorrowMorning, optionAt(31, 23, 30),
          Date::fromQDateTime(QDateTime(QDate(2026, 4, 1), QTime(9, 0), utc))},
-        {ReminderOption::pickDateTime, at(10, 10, 0), std::nullopt},
-        {ReminderOption::clear, at(10, 10, 0), std::nullopt},
+        {ReminderOption::pickDateTime, optionAt(10, 10, 0), std::nullopt},
+        {ReminderOption::clear, optionAt(10, 10, 0), std::nullopt},
     };
     for (const Case &c : cases)
         EXPECT_EQ(JotBarViewModel::fireDate(c.option, c.now, utc), c.fires)

@@ -26,7 +26,11 @@ public:
         ++asked;
         if (!text.contains(phrase, Qt::CaseInsensitive))
             return std::nullopt;
-        return ParsedReminder{now.addingSeconds(3600), std::nullopt, intentOnly, answer};
+        ParsedReminder found;
+        found.date = now.addingSeconds(3600);
+        found.matchedText = answer;
+        found.isIntentOnly = intentOnly;
+        return found;
     }
 
     QString phrase = QStringLiteral("tomorrow at 9");

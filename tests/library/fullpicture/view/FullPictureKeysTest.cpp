@@ -148,7 +148,7 @@ TEST_F(FullPictureKeysTest, CtrlFOpensTheSearchAndEscapeWalksBackOutOfIt)
 
 TEST_F(FullPictureKeysTest, EscapeWithdrawsTheOfferThenClosesTheJotThenTheOverview)
 {
-    reminders.answer = ParsedReminder{Date(7200), std::nullopt, false, u"at 2"_s};
+    reminders.answer = ParsedReminder{Date(7200), std::nullopt, u"at 2"_s};
     inFront();
     jot(u"lunch at 2"_s);
     view->submitQuickJot();

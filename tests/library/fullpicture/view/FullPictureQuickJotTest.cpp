@@ -29,7 +29,7 @@ protected:
     void detectIn(double seconds)
     {
         reminders.answer =
-            ParsedReminder{now().addingSeconds(seconds), std::nullopt, false, u"tomorrow 9am"_s};
+            ParsedReminder{now().addingSeconds(seconds), std::nullopt, u"tomorrow 9am"_s};
     }
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QUrl>
 #include <QtCore/QUuid>
+#include <expected>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -50,25 +52,19 @@ using Value = std::variant<Enabled, EnabledWithPendingWork, LockedKeyPreparation
 
 } // namespace CloudSyncEnableResult
 
-// The part of the cloud sync engine that turns sync on at the user's request.
+// The part of the cloud sync engine that the preferences and the launch offer use: the account
+// and turning sync on at the user's request.
 class CloudSyncEnabling
 {
 public:
     virtual ~CloudSyncEnabling() = default;
 
-    // Whether this process may use the cloud at all.
+    // Whether this process may use the sync server at all.
     virtual bool isAvailable() const = 0;
     // Turns sync on with its safety steps; `finished` runs once, on the main thread.
     virtual void enable(std::function<void(const CloudSyncEnableResult::Value &)> finished) = 0;
-};
-
-// Until sync exists: never available, and asking answers so.
-class UnavailableCloudSync final : public CloudSyncEnabling
-{
-public:
-    bool isAvailable() const override { return false; }
-    void enable(std::function<void(const CloudSyncEnableResult::Value &)> finished) override
-    {
-        finished(CloudSyncEnableResult::Unavailable{});
-    }
+    // Stores the sync account (the password in the keyring only); a change of any of the three
+    // restarts running sync for the new account. The error is in words for the user.
+    virtual std::expected<void, QString> setAccount(const QUrl &serverURL, const QString &userName,
+                                                    const QString &password) = 0;
 };

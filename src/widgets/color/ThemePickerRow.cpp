@@ -1,8 +1,8 @@
-#include "popover/colour/ThemePickerRow.h"
+#include "widgets/color/ThemePickerRow.h"
 
 #include "platform/desktop/fonts/Fonts.h"
-#include "popover/colour/ColourSwatch.h"
-#include "popover/surfaces/PopoverSurfaces.h"
+#include "widgets/color/ChooserInks.h"
+#include "widgets/color/SwatchPaint.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QPainter>
@@ -107,7 +107,7 @@ void ThemePickerRow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor primary = PopoverSurfaces::strongInk(m_dark);
+    const QColor primary = ChooserInks::strong(m_dark);
     if (m_hovered && !m_suppressHover) {
         QColor highlight = primary;
         highlight.setAlphaF(0.06f);
@@ -133,7 +133,7 @@ void ThemePickerRow::paintEvent(QPaintEvent *)
     double nameRight = width() - trailing;
     if (m_selected) {
         const QRectF check(nameRight - 11, (height() - 11) / 2.0, 11, 11);
-        SymbolRegistry::draw(painter, u"checkmark", check, PopoverSurfaces::mutedInk(m_dark));
+        SymbolRegistry::draw(painter, u"checkmark", check, ChooserInks::muted(m_dark));
         nameRight = check.left() - 9;
     }
     painter.setFont(Fonts::system(12, QFont::Medium));

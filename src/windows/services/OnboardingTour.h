@@ -1,21 +1,37 @@
 #pragma once
 
+#include "model/onboarding/OnboardingStep.h"
+#include "model/preferences/PrefsTab.h"
+
 #include <QtCore/QUuid>
 
-// The tour's steps, in the order it takes them; only those the notes react to are named.
-enum class OnboardingStep { RightClickNote = 4, NoteToolbar = 5, InsertObjects = 6 };
+struct Rect;
 
-// The guided tour that follows the welcome picker.
+// The guided tour that follows the welcome picker; one that is not lent never runs.
 class OnboardingTour
 {
 public:
     virtual ~OnboardingTour() = default;
 
-    virtual bool isActive() const = 0;
-    virtual void start() = 0;
+    virtual bool isActive() const { return false; }
+    virtual void start() {}
     // Ends a running tour at once, taking its panels and demos down; the steps it had
     // scheduled no longer act. The preferences window is closed with it.
-    virtual void stop() = 0;
+    virtual void stop() {}
+    // The note shown on a note-centred step, kept from closing.
+    virtual bool isTourTargetNote(const QUuid &) const { return false; }
+    virtual bool pinsTitleControls(const QUuid &) const { return false; }
+    virtual bool isSpringBubblesTarget(const QUuid &) const { return false; }
+    // A tour panel shows within 8 points of the frame.
+    virtual bool tourPanelsIntersect(const Rect &) const { return false; }
+    virtual bool isCurrentStandaloneStep(OnboardingStep) const { return false; }
+    // A note was dragged, or its live resize ended.
+    virtual void noteDidMove(const QUuid &) {}
+    virtual void noteLiveResizeDidEnd(const QUuid &) {}
+    // True when the tour took an insert button's press: nothing is inserted.
+    virtual bool handleInsertAction(const QUuid &) { return false; }
+    // The peek hid or showed notes.
+    virtual void peekStateDidChange() {}
     // A note was resized from its corner: the step that asks for it moves on.
     virtual void noteDidResize() {}
     // The step on show and the note it points at; the tour tells the window manager when
@@ -36,13 +52,10 @@ public:
     // Escape on the Full Picture during the fan lesson moves the lesson on: true when the tour
     // took it.
     virtual bool handleFanEscape() { return false; }
-};
-
-// Until the tour exists: never running, and starting it does nothing.
-class UnavailableOnboardingTour final : public OnboardingTour
-{
-public:
-    bool isActive() const override { return false; }
-    void start() override {}
-    void stop() override {}
+    // Whether the user may switch the preferences window to the tab: during the tour's steps
+    // in that window only the step's own tab.
+    virtual bool allowsPreferencesTab(PrefsTab /*tab*/) const { return true; }
+    // The preferences window was shown or closed.
+    virtual void preferencesDidOpen() {}
+    virtual void preferencesDidClose() {}
 };

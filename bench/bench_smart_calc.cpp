@@ -1,0 +1,124 @@
+// The calculation engine: a whole note through the suggestion pass (definitions, totals and
+// text, en_US and de_DE), one line tokenised and evaluated, and the live-result passes of one
+// keystroke over a note holding 200 live results.
+#include "model/richtext/AttributedText.h"
+#include "model/smartcalc/AdoptionPass.h"
+#include "model/smartcalc/Evaluation.h"
+#include "model/smartcalc/LiveCalcValue.h"
+#include "model/smartcalc/RefreshPass.h"
+#include "model/smartcalc/NoteLines.h"
+#include "model/smartcalc/SuggestionPass.h"
+#include "model/smartcalc/Tokenizer.h"
+
+#include <QtCore/QLocale>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A thousand lines: groups of definitions, a formula, a total, prose and blank lines.
+QString thousandLineNote(bool german)
+{
+    QStringList lines;
+    const QString decimal = german ? QStringLiteral("12,50") : QStringLiteral("12.50");
+    for (int group = 0; lines.size() < 1000; ++group) {
+        lines.append(QStringLiteral("Shopping list %1 for the weekend").arg(group));
+        lines.append(QStringLiteral("milk%1 = %2").arg(group).arg(decimal));
+        lines.append(QStringLiteral("bread%1 = 3 * 2").arg(group));
+        lines.append(QStringLiteral("cheese%1 = milk%1 + bread%1").arg(group));
+        lines.append(QStringLiteral("12 * 3 ="));
+        lines.append(QStringLiteral("rent = 500 EUR"));
+        lines.append(QStringLiteral("We talked about the plan for next week and the budget."));
+        lines.append(QString());
+        lines.append(QStringLiteral("total ="));
+        lines.append(QStringLiteral("- buy flowers on the way home"));
+    }
+    return lines.mid(0, 1000).join(u'\n');
+}
+
+void suggestionPass(benchmark::State &state, const char *locale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+    const QString note = thousandLineNote(QByteArray(locale) == "de_DE");
+    const QList<SmartCalc::LineRange> lines = SmartCalc::lineRanges(note, note.size());
+    for (auto _ : state) {
+        SmartCalc::SuggestionPassState pass;
+        for (const SmartCalc::LineRange &line : lines)
+            SmartCalc::suggestionStep({line.start, line.length}, note, pass);
+        benchmark::DoNotOptimize(pass.suggestions);
+    }
+    QLocale::setDefault(previous);
+}
+
+void BM_SuggestionPassThousandLinesEnglish(benchmark::State &state)
+{
+    suggestionPass(state, "en_US");
+}
+BENCHMARK(BM_SuggestionPassThousandLinesEnglish)->Unit(benchmark::kMillisecond);
+
+void BM_SuggestionPassThousandLinesGerman(benchmark::State &state)
+{
+    suggestionPass(state, "de_DE");
+}
+BENCHMARK(BM_SuggestionPassThousandLinesGerman)->Unit(benchmark::kMillisecond);
+
+void BM_TokenizeAndEvaluateLine(benchmark::State &state)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    const QString line = QStringLiteral("(1,234.50 + 20% of 300) * 2 - sqrt(16) / 4"); // 40 characters
+    for (auto _ : state) {
+        const auto tokens = SmartCalc::tokenize(line, std::nullopt, {});
+        benchmark::DoNotOptimize(SmartCalc::evaluateTokens(*tokens, {}));
+    }
+    QLocale::setDefault(previous);
+}
+BENCHMARK(BM_TokenizeAndEvaluateLine)->Unit(benchmark::kMicrosecond);
+
+// A thousand lines, every fifth a definition whose stored result is live.
+AttributedText noteWithLiveResults()
+{
+    QStringList lines;
+    QList<std::pair<qsizetype, QString>> results;
+    qsizetype offset = 0;
+    for (int i = 0; lines.size() < 1000; ++i) {
+        const QString prefix = QStringLiteral("cost%1 = %2 * 3  \u2192 ").arg(i).arg(i + 1);
+        const QString result = QString::number((i + 1) * 3);
+        const QString block[] = {QStringLiteral("Notes on item %1 and what it needs").arg(i),
+                                 prefix + result, QStringLiteral("- call the supplier"),
+                                 QString(), QStringLiteral("plain text line %1").arg(i)};
+        for (const QString &line : block) {
+            if (line.startsWith(QStringLiteral("cost")))
+                results.append({offset + prefix.size(), result});
+            lines.append(line);
+            offset += line.size() + 1;
+        }
+    }
+    AttributedText text(lines.join(u'\n'));
+    for (const auto &[at, result] : results)
+        text.setAttribute(TextAttribute::LiveCalc,
+                          SmartCalc::LiveCalcValue::encode(SmartCalc::LiveCalcValue::Kind::stored,
+                                                           QStringLiteral("en_US"), QString(), result),
+                          at, result.size());
+    return text;
+}
+
+void BM_LiveResultPassesThousandLines(benchmark::State &state)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    const AttributedText note = noteWithLiveResults();
+    const QList<SmartCalc::LineRange> lines = SmartCalc::lineRanges(note.text(), note.length());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SmartCalc::liveCalcActions(note));
+        benchmark::DoNotOptimize(SmartCalc::adoptionActions(note));
+        SmartCalc::SuggestionPassState pass;
+        for (const SmartCalc::LineRange &line : lines)
+            SmartCalc::suggestionStep({line.start, line.length}, note.text(), pass);
+        benchmark::DoNotOptimize(pass.suggestions);
+    }
+    QLocale::setDefault(previous);
+}
+BENCHMARK(BM_LiveResultPassesThousandLines)->Unit(benchmark::kMillisecond);
+
+} // namespace

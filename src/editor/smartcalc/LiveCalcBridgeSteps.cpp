@@ -1,0 +1,26 @@
+#include "editor/smartcalc/LiveCalcBridgeSteps.h"
+
+#include "editor/bridge/EditorBridgeHooks.h"
+#include "editor/bridge/RichTextEditor.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/smartcalc/StoredLiveCalcs.h"
+
+#include <utility>
+
+namespace LiveCalcBridgeSteps {
+
+void install()
+{
+    static bool installed = false;
+    if (std::exchange(installed, true))
+        return;
+    EditorBridgeHooks::append(EditorBridgeHooks::shared().applyLiveCalcs,
+                              [](MirvoTextView &view, const RichTextEditor &value) {
+        for (const SmartCalc::LiveCalcRun &run :
+             SmartCalc::storedLiveCalcRuns(value.liveCalcs, view.string()))
+            view.applyAttributeQuietly({run.location, run.length}, TextAttribute::LiveCalc,
+                                       run.value);
+    });
+}
+
+} // namespace LiveCalcBridgeSteps

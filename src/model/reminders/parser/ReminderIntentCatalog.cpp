@@ -1,0 +1,117 @@
+#include "model/reminders/parser/ReminderIntentCatalog.h"
+
+#include "model/reminders/parser/ReminderLexicon.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QLocale>
+#include <QtCore/QTextBoundaryFinder>
+
+namespace ReminderIntentCatalog {
+
+namespace {
+
+const QList<std::pair<QString, QStringList>> &aliasesByLanguage()
+{
+    static const QList<std::pair<QString, QStringList>> table{
+        {"en", {"remind me", "rem me", "remind", "reminder", "rem"}},
+        {"de", {"erinnere mich", "erinner mich", "erinnere", "erinnerung"}},
+        {"es", {"recuérdame", "recuerdame", "recordarme", "recordatorio"}},
+        {"fr", {"rappelle-moi", "rappelle moi", "rappelle", "rappel"}},
+        {"it", {"ricordami", "ricorda", "promemoria"}},
+        {"nl", {"herinner me", "herinner mij", "herinner", "herinnering"}},
+        {"pl", {"przypomnij mi", "przypomnij", "przypomnienie"}},
+        {"pt", {"lembre-me", "lembre me", "lembrar-me", "lembrar me", "me lembre", "lembrete"}},
+    };
+    return table;
+}
+
+const QHash<QString, QList<CompiledAlias>> &compiledAliases()
+{
+    static const QHash<QString, QList<CompiledAlias>> compiled = [] {
+        QHash<QString, QList<CompiledAlias>> byLanguage;
+        for (const auto &[code, aliases] : aliasesByLanguage()) {
+            for (const QString &alias : aliases) {
+                if (auto entry = compile(alias, code))
+                    byLanguage[code].append(*entry);
+            }
+        }
+        return byLanguage;
+    }();
+    return compiled;
+}
+
+// Each character matches written precomposed or decomposed ("é" or "e" and a combining accent).
+QString wordPattern(const QString &word)
+{
+    QString pattern;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    for (qsizetype to = finder.toNextBoundary(); to > 0; to = finder.toNextBoundary()) {
+        const QString character = word.mid(from, to - from);
+        const QString composed = character.normalized(QString::NormalizationForm_C);
+        const QString decomposed = character.normalized(QString::NormalizationForm_D);
+        if (composed == decomposed)
+            pattern += escapedPattern(composed);
+        else
+            pattern += QStringLiteral("(?:") + escapedPattern(composed) + u'|' +
+                       escapedPattern(decomposed) + u')';
+        from = to;
+    }
+    return pattern;
+}
+
+} // namespace
+
+std::optional<CompiledAlias> compile(const QString &alias, const QString &languageCode)
+{
+    QStringList words;
+    for (const QString &word : wordsAtWhiteSpace(alias))
+        words.append(wordPattern(word));
+    const QString pattern = QStringLiteral("(?<![\\p{L}\\p{M}\\p{N}_])") +
+                            words.join(QStringLiteral("\\s+")) +
+                            QStringLiteral("(?![\\p{L}\\p{M}\\p{N}_])");
+    QRegularExpression regex(pattern, QRegularExpression::CaseInsensitiveOption |
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    if (!regex.isValid())
+        return std::nullopt;
+    regex.optimize();
+    return CompiledAlias{alias, languageCode, regex};
+}
+
+const QSet<QString> &reminderNouns()
+{
+    static const QSet<QString> nouns{"reminder",   "erinnerung",  "recordatorio",  "rappel",
+                                     "promemoria", "herinnering", "przypomnienie", "lembrete"};
+    return nouns;
+}
+
+std::optional<Match> match(const QString &text, const QLocale &locale)
+{
+    const QString code = reminderLanguageCode(locale);
+    QList<CompiledAlias> candidates = compiledAliases().value(code);
+    if (code != u"en")
+        candidates += compiledAliases().value(QStringLiteral("en"));
+    const CompiledAlias *best = nullptr;
+    QRegularExpressionMatch bestMatch;
+    for (const CompiledAlias &candidate : std::as_const(candidates)) {
+        const QRegularExpressionMatch found = candidate.regex.match(text);
+        if (!found.hasMatch())
+            continue;
+        if (!best || found.capturedStart() < bestMatch.capturedStart() ||
+            (found.capturedStart() == bestMatch.capturedStart() &&
+             found.capturedLength() > bestMatch.capturedLength())) {
+            best = &candidate;
+            bestMatch = found;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    return Match{QString::fromLatin1(reminderIntentID),
+                 best->alias,
+                 bestMatch.capturedStart(),
+                 bestMatch.capturedLength(),
+                 bestMatch.captured(),
+                 best->languageCode};
+}
+
+} // namespace ReminderIntentCatalog

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+class Date;
+class QLocale;
+
+// The month names of a locale, and always the English ones: each full, short and stand-alone
+// form from the locale data, by its folded key, and all forms as one alternation, longest first.
+// Catalogues are kept per locale (the cache is emptied whole when it passes 31 entries).
+namespace ReminderTextParser {
+
+struct MonthCatalog
+{
+    QHash<QString, int> monthByKey;
+    QString alternation;
+};
+
+MonthCatalog monthCatalog(const QLocale &locale);
+void addMonthNames(const QLocale &locale, QStringList &forms, QHash<QString, int> &keys);
+// The key of a written month name: folded for case and diacritics, punctuation trimmed.
+QString monthKey(const QString &name, const QLocale &locale);
+// Whether a date found in `detectedText` uses the day (and, without a month name, the month)
+// that the text holds.
+bool detectedDateIsConsistent(Date detected, const QString &detectedText, const QLocale &locale);
+
+} // namespace ReminderTextParser

@@ -1,0 +1,188 @@
+#include "model/reminders/parser/ReminderRegex.h"
+
+#include "model/reminders/parser/ReminderLexicon.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+
+namespace ReminderTextParser {
+
+namespace {
+
+constexpr qsizetype regexCacheLimit = 512;
+
+// Case-insensitive and case-sensitive compiles kept apart, keyed by the pattern text.
+struct RegexCache
+{
+    QMutex lock;
+    QHash<QString, QRegularExpression> entries[2];
+
+    qsizetype size() const { return entries[0].size() + entries[1].size(); }
+};
+
+RegexCache &regexCache()
+{
+    static RegexCache cache;
+    return cache;
+}
+
+} // namespace
+
+std::optional<QRegularExpression> cachedRegex(const QString &pattern, bool caseSensitive)
+{
+    RegexCache &cache = regexCache();
+    const QMutexLocker locker(&cache.lock);
+    QHash<QString, QRegularExpression> &entries = cache.entries[caseSensitive ? 1 : 0];
+    const auto found = entries.constFind(pattern);
+    if (found != entries.constEnd())
+        return *found;
+    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+    if (!caseSensitive)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    QRegularExpression regex(pattern, options);
+    if (!regex.isValid())
+        return std::nullopt;
+    regex.optimize();
+    if (cache.size() > regexCacheLimit) {
+        cache.entries[0].clear();
+        cache.entries[1].clear();
+    }
+    entries.insert(pattern, regex);
+    return regex;
+}
+
+std::optional<RegexMatch> firstMatch(const QString &pattern, const QString &text)
+{
+    const auto regex = cachedRegex(pattern);
+    if (!regex)
+        return std::nullopt;
+    const QRegularExpressionMatch match = regex->match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    RegexMatch result{match.captured(0), match.capturedStart(0), match.capturedLength(0), {}};
+    for (int i = 1; i <= match.lastCapturedIndex() || i <= regex->captureCount(); ++i) {
+        if (match.capturedStart(i) < 0)
+            result.groups.append(std::nullopt);
+        else
+            result.groups.append(match.captured(i));
+    }
+    return result;
+}
+
+QString replacingMatches(const QString &pattern, const QString &text, const QString &replacement)
+{
+    const auto regex = cachedRegex(pattern);
+    if (!regex)
+        return text;
+    return QString(text).replace(*regex, replacement);
+}
+
+QString group(int n, const QList<std::optional<QString>> &groups)
+{
+    if (n < 1 || n > groups.size())
+        return {};
+    return groups[n - 1].value_or(QString());
+}
+
+std::optional<qint64> decimalInteger(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const qsizetype digitsFrom = (text.front() == u'+' || text.front() == u'-') ? 1 : 0;
+    if (digitsFrom == text.size())
+        return std::nullopt;
+    for (qsizetype i = digitsFrom; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+std::optional<int> intGroup(int n, const QList<std::optional<QString>> &groups)
+{
+    const auto value = decimalInteger(group(n, groups));
+    if (!value || *value > std::numeric_limits<int>::max() ||
+        *value < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return int(*value);
+}
+
+QString wholePhrasePattern(const QString &phrase)
+{
+    return QStringLiteral("(?<![\\p{L}])") +
+           escapedPattern(phrase).replace(u' ', QStringLiteral("\\s+")) +
+           QStringLiteral("(?![\\p{L}])");
+}
+
+namespace {
+
+// A list's phrases as patterns, longest first, and all of them as one alternation that tells
+// at once whether any is there.
+struct PhrasePatterns
+{
+    QString any;
+    QStringList each;
+};
+
+PhrasePatterns phrasePatternsOf(const QStringList &phrases)
+{
+    static QMutex lock;
+    static QHash<QString, PhrasePatterns> cache;
+    const QString key = phrases.join(QChar(0x1F));
+    {
+        const QMutexLocker locker(&lock);
+        if (const auto found = cache.constFind(key); found != cache.constEnd())
+            return *found;
+    }
+    QStringList sorted = phrases;
+    sortStringsLongestFirst(sorted);
+    PhrasePatterns patterns;
+    QStringList words;
+    for (const QString &phrase : std::as_const(sorted)) {
+        const QString escaped = escapedWords(phrase);
+        if (escaped.isEmpty())
+            continue;
+        words.append(escaped);
+        patterns.each.append(QStringLiteral("(?<![\\p{L}])") + escaped +
+                             QStringLiteral("(?![\\p{L}])"));
+    }
+    patterns.any =
+        QStringLiteral("(?<![\\p{L}])(?:") + words.join(u'|') + QStringLiteral(")(?![\\p{L}])");
+    const QMutexLocker locker(&lock);
+    if (cache.size() > 512)
+        cache.clear();
+    cache.insert(key, patterns);
+    return patterns;
+}
+
+} // namespace
+
+std::optional<QString> firstPhraseMatch(const QStringList &phrases, const QString &text)
+{
+    const PhrasePatterns patterns = phrasePatternsOf(phrases);
+    if (patterns.each.isEmpty() || !firstMatch(patterns.any, text))
+        return std::nullopt;
+    for (const QString &pattern : patterns.each) {
+        if (const auto m = firstMatch(pattern, text))
+            return m->text;
+    }
+    return std::nullopt;
+}
+
+bool anyPhraseMatches(const QStringList &phrases, const QString &text)
+{
+    const PhrasePatterns patterns = phrasePatternsOf(phrases);
+    return !patterns.each.isEmpty() && firstMatch(patterns.any, text);
+}
+
+int regexCacheSize()
+{
+    RegexCache &cache = regexCache();
+    const QMutexLocker locker(&cache.lock);
+    return int(cache.size());
+}
+
+} // namespace ReminderTextParser

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <optional>
+#include <unicode/locid.h>
+
+class QLocale;
+
+// What ICU knows of currencies: the ISO codes in common use, a locale's own currency and its
+// symbol. The code set is read once.
+namespace SmartCalc {
+
+icu::Locale icuLocale(const QLocale &locale);
+// Lower-cased.
+const QSet<QString> &isoCurrencyCodes();
+std::optional<QString> localeCurrencyCode(const QLocale &locale);
+std::optional<QString> localeCurrencySymbol(const QLocale &locale);
+
+} // namespace SmartCalc

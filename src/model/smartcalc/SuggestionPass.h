@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/smartcalc/Suggestion.h"
+#include "model/smartcalc/SmartCalcTypes.h"
+
+#include <QtCore/QList>
+#include <optional>
+
+// The note-wide pass, one line at a time from the top: each line's offer (a result, a stored
+// definition result, or inside a run of calculations a hint on a definition that does not work
+// yet), with the previous result and the definitions carried down. All in the current locale.
+namespace SmartCalc {
+
+struct SuggestionPassState
+{
+    std::optional<Value> previous;
+    Environment environment;
+    QList<Suggestion> suggestions;
+    bool continuation = false; // the last non-blank line calculated or hinted
+};
+
+void suggestionStep(const TextRange &lineRange, const QString &noteText, SuggestionPassState &state);
+// "finish formula" or "unknown value: " and the name, for a definition not working yet.
+std::optional<QString> lineHint(const QString &line, const Environment &environment);
+
+} // namespace SmartCalc
