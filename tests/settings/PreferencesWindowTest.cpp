@@ -1,7 +1,7 @@
 #include "PrefsFixture.h"
 #include "settings/controls/PrefsTabButton.h"
 #include "settings/window/PrefsWindowGlide.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 
 // A tour whose steps in the preferences window allow one tab only.
 class PreferencesStepTour final : public OnboardingTour

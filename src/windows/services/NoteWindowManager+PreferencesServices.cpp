@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "windows/launch/CloudSyncEnabling.h"
-#include "windows/launch/OnboardingTour.h"
+#include "sync/CloudSyncEnabling.h"
+#include "windows/services/OnboardingTour.h"
 
 // The preferences window's view of the manager: the tab requests, the tour and cloud sync.
 
@@ -43,7 +43,7 @@ void NoteWindowManager::preferencesDidClose()
 
 bool NoteWindowManager::preferencesCloudSyncPossible() const
 {
-    return cloudSync().isAvailable();
+    return isCloudSyncAvailable();
 }
 
 void NoteWindowManager::preferencesScheduleUserBoundarySync()
