@@ -262,6 +262,10 @@ public:
     // (MirvoTextView+TemplateText.cpp). False when nothing was inserted.
     bool insertTemplateText(const QString &text, qsizetype caretOffset,
                             qsizetype selectionLength, const QString &actionName);
+    // Dictated text in place of `range` as a typed edit would be, through the change check: in
+    // the look of the character before it (the typing look at the start) less any link or live
+    // result, the caret after it, scrolled into view (editor/dictation). False when refused.
+    bool replaceWithDictatedText(const TextRange &range, const QString &text);
     void syncTypingAttributesAtCaret();
     std::optional<QTextCharFormat> formatAtInsertionPoint() const;
     NoteFormattingState formattingState() const;
