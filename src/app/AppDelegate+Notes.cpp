@@ -122,6 +122,10 @@ void AppDelegate::startNotes()
         if (self)
             self->startFinishSchedulers();
     };
+    shell.resyncRemindersAfterAuthorization = [self] {
+        if (self)
+            self->resyncRemindersAfterAuthorization();
+    };
     shell.networkCacheFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u"/Mirvo/network";
     shell.setLaunchAtLogin = [](bool enabled) {
