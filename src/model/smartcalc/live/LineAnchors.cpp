@@ -1,4 +1,4 @@
-#include "model/smartcalc/LineAnchors.h"
+#include "model/smartcalc/live/LineAnchors.h"
 
 #include "model/smartcalc/CalcCharacters.h"
 #include "model/smartcalc/CalcText.h"

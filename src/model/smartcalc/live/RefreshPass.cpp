@@ -1,19 +1,19 @@
-#include "model/smartcalc/RefreshPass.h"
+#include "model/smartcalc/live/RefreshPass.h"
 
 #include "model/richtext/AttributedText.h"
 #include "model/smartcalc/CalcText.h"
 #include "model/smartcalc/DefinitionBookkeeping.h"
 #include "model/smartcalc/Evaluation.h"
 #include "model/smartcalc/LanguageLexicon.h"
-#include "model/smartcalc/LineAnchors.h"
-#include "model/smartcalc/LiveCalcValue.h"
+#include "model/smartcalc/live/LineAnchors.h"
+#include "model/smartcalc/live/LiveCalcValue.h"
 #include "model/smartcalc/NoteLines.h"
 #include "model/smartcalc/ResultFormatting.h"
 #include "model/smartcalc/ResultLines.h"
-#include "model/smartcalc/StoredLiveCalcs.h"
+#include "model/smartcalc/live/StoredLiveCalcs.h"
 #include "model/smartcalc/TextFilters.h"
 #include "model/smartcalc/Tokenizer.h"
-#include "model/smartcalc/TotalRebuild.h"
+#include "model/smartcalc/live/TotalRebuild.h"
 
 #include <unicode/uchar.h>
 

@@ -1,7 +1,7 @@
-#include "model/smartcalc/StoredLiveCalcs.h"
+#include "model/smartcalc/live/StoredLiveCalcs.h"
 
 #include "model/richtext/AttributedText.h"
-#include "model/smartcalc/LiveCalcValue.h"
+#include "model/smartcalc/live/LiveCalcValue.h"
 #include "model/smartcalc/NoteLines.h"
 #include "model/values/text/TextRange.h"
 

@@ -1,9 +1,9 @@
-#include "model/smartcalc/TotalRebuild.h"
+#include "model/smartcalc/live/TotalRebuild.h"
 
 #include "model/smartcalc/CalcText.h"
 #include "model/smartcalc/DefinitionBookkeeping.h"
 #include "model/smartcalc/LanguageLexicon.h"
-#include "model/smartcalc/LineAnchors.h"
+#include "model/smartcalc/live/LineAnchors.h"
 #include "model/smartcalc/NoteLines.h"
 #include "model/smartcalc/TotalScope.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/smartcalc/LiveCalcAction.h"
+#include "model/smartcalc/live/LiveCalcAction.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

@@ -1,4 +1,4 @@
-#include "model/smartcalc/LiveCalcValue.h"
+#include "model/smartcalc/live/LiveCalcValue.h"
 
 namespace SmartCalc::LiveCalcValue {
 

@@ -1,13 +1,13 @@
-#include "model/smartcalc/AdoptionPass.h"
+#include "model/smartcalc/live/AdoptionPass.h"
 
 #include "model/richtext/AttributedText.h"
 #include "model/smartcalc/DefinitionBookkeeping.h"
 #include "model/smartcalc/DefinitionLines.h"
 #include "model/smartcalc/Evaluation.h"
 #include "model/smartcalc/NoteLines.h"
-#include "model/smartcalc/RefreshPass.h"
+#include "model/smartcalc/live/RefreshPass.h"
 #include "model/smartcalc/ResultFormatting.h"
-#include "model/smartcalc/StoredLiveCalcs.h"
+#include "model/smartcalc/live/StoredLiveCalcs.h"
 #include "model/smartcalc/TextFilters.h"
 
 namespace SmartCalc {
