@@ -237,6 +237,9 @@ void SyncEngine::stop()
     m_pendingBaselineRetry.cancel();
     m_pendingBaselineRetry = {};
     m_pendingDeferredFetch.cancel();
+    m_pendingPush.cancel();
+    m_pendingPush = {};
+    m_isPushPassQueued = false;
     m_pendingDeferredFetch = {};
     m_cloudRetryAttempt = 0;
     m_cloudPresenceRepairGeneration.reset();

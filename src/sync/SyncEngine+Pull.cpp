@@ -20,8 +20,9 @@ void SyncEngine::requestRemoteFetch()
     });
 }
 
-void SyncEngine::pullAndFollowUp(quint64, FetchMode, bool, bool, std::function<void(bool)> done)
+void SyncEngine::pullAndFollowUp(quint64 generation, FetchMode, bool, bool,
+                                 std::function<void(bool)> done)
 {
-    // Records are not fetched, merged or uploaded yet: a pass ends after its checks.
-    done(false);
+    // Records are not fetched or merged yet: a pass only pushes what is pending here.
+    runPushPass(generation, [done = std::move(done)] { done(false); });
 }
