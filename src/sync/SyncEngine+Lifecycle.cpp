@@ -239,7 +239,7 @@ void SyncEngine::stop()
     m_pendingDeferredFetch.cancel();
     m_pendingPush.cancel();
     m_pendingPush = {};
-    m_isPushPassQueued = false;
+    m_pushPassQueuedGeneration.reset();
     m_pendingDeferredFetch = {};
     m_cloudRetryAttempt = 0;
     m_cloudPresenceRepairGeneration.reset();

@@ -46,12 +46,12 @@ void SyncEngine::firePendingPush()
 
 void SyncEngine::requestPushPass()
 {
-    if (!m_isStarted || m_isPushPassQueued)
+    if (!m_isStarted || m_pushPassQueuedGeneration == m_lifecycleGeneration)
         return;
-    m_isPushPassQueued = true;
     const quint64 generation = m_lifecycleGeneration;
+    m_pushPassQueuedGeneration = generation;
     enqueueSyncPass([this, generation](std::function<void()> done) {
-        m_isPushPassQueued = false;
+        m_pushPassQueuedGeneration.reset();
         const QPointer<SyncEngine> self(this);
         checkAccountStatus(generation, [self, generation, done](bool ok) mutable {
             if (!ok || !self)

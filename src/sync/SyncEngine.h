@@ -253,7 +253,8 @@ private:
 
     ScheduledWork m_pendingDeferredFetch;
     ScheduledWork m_pendingPush;
-    bool m_isPushPassQueued = false;
+    // The generation whose push pass waits on the chain: one at a time is enough.
+    std::optional<quint64> m_pushPassQueuedGeneration;
     bool m_lastPushHadServerChange = false;
     ScheduledWork m_pendingCloudRetry;
     int m_cloudRetryAttempt = 0;
