@@ -239,6 +239,8 @@ void SyncEngine::stop()
     m_pendingDeferredFetch.cancel();
     m_pendingPush.cancel();
     m_pendingPush = {};
+    m_pendingBoundarySync.cancel();
+    m_pendingBoundarySync = {};
     m_pushPassQueuedGeneration.reset();
     m_pendingDeferredFetch = {};
     m_cloudRetryAttempt = 0;

@@ -52,6 +52,9 @@ void SyncEngine::requestPushPass()
     m_pushPassQueuedGeneration = generation;
     enqueueSyncPass([this, generation](std::function<void()> done) {
         m_pushPassQueuedGeneration.reset();
+        // Nothing left to send: no need to ask the server anything.
+        if (!hasPendingLocalChanges(m_services.scheduler->clock().now()))
+            return done();
         const QPointer<SyncEngine> self(this);
         checkAccountStatus(generation, [self, generation, done](bool ok) mutable {
             if (!ok || !self)

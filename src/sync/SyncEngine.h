@@ -118,6 +118,11 @@ public:
 
     // A change arrived on the feed: fetch it, after the user stops typing.
     void requestRemoteFetch();
+    // The user came back to the program (it became active, its tray menu opened): a full pass
+    // once any typing has settled, unless one ended moments ago.
+    void requestUserBoundarySync();
+    static constexpr double userBoundaryMinimumDelaySeconds = 0.35;
+    static constexpr double userBoundaryRecentSyncSeconds = 3;
 
     const SyncStatus &status() const { return m_status; }
     bool isSyncing() const { return m_isSyncing; }
@@ -253,6 +258,7 @@ private:
 
     ScheduledWork m_pendingDeferredFetch;
     ScheduledWork m_pendingPush;
+    ScheduledWork m_pendingBoundarySync;
     // The generation whose push pass waits on the chain: one at a time is enough.
     std::optional<quint64> m_pushPassQueuedGeneration;
     bool m_lastPushHadServerChange = false;
