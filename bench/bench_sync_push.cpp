@@ -87,6 +87,9 @@ void BM_PushThousandNotes(benchmark::State &state)
         services.accounts = &accounts;
         services.keychain = &bench.keychain;
         services.availability = [] { return true; };
+        services.flushLiveEdits = [&bench] { return bench.store->flushPendingSaves(); };
+        services.recordBreadcrumb = [](const QString &) {};
+        services.isComposingText = [] { return false; };
         services.stagingRoot = bench.dir.filePath(u"staging"_qs);
         SyncEngine engine(std::move(services));
         bench.store->setCloudSync(&engine);
