@@ -11,6 +11,7 @@
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/suggest/ReminderSuggestController.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/inline/RatingController.h"
@@ -86,6 +87,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
             &MirvoTextView::refreshCursorAtPointer);
     connect(this, &QTextEdit::cursorPositionChanged, this, &MirvoTextView::cursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &MirvoTextView::cursorMoved);
+    new ReminderSuggestController(*this);
 }
 
 MirvoTextView::~MirvoTextView()

@@ -3,6 +3,7 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoScrollView.h"
+#include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditor.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
@@ -227,6 +228,11 @@ void NoteEditorSurface::applyChrome()
     if (!view)
         return;
     view->chromeDragHandler = m_chromeDragHandler;
+    if (ReminderSuggestController *suggestions = ReminderSuggestController::of(*view)) {
+        suggestions->suggestionsEnabled = [store = m_store] {
+            return !store || store->preferences().reminderSuggestionsEnabled;
+        };
+    }
     QList<QWidget *> controls;
     for (const QPointer<QWidget> &control : m_titleControls) {
         if (control)
