@@ -12,6 +12,7 @@
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QKeyEvent>
 #include <QtCore/QLocale>
 #include <QtGui/QAccessible>
 #include <QtGui/QTextBlock>
@@ -56,6 +57,10 @@ ReminderSuggestController *ReminderSuggestController::of(const MirvoTextView &te
 
 bool ReminderSuggestController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_bar && event->type() == QEvent::KeyPress)
+        return handleConfirmKey(watched, static_cast<QKeyEvent &>(*event));
+    if (m_bar && event->type() == QEvent::MouseButtonPress && !belongsToBarOrNote(watched))
+        dismissConfirmPanel();
     if (m_textView && watched == m_textView->viewport() && event->type() == QEvent::Resize) {
         // The text is laid out for the new width once the resize is handled.
         QMetaObject::invokeMethod(this, &ReminderSuggestController::relayoutGhost,
@@ -283,7 +288,7 @@ bool ReminderSuggestController::dismissSuggestion()
 
 void ReminderSuggestController::acceptFromReturn()
 {
-    if (!m_current || !m_textView || !enabled() ||
+    if (m_bar || !m_current || !m_textView || !enabled() ||
         !(m_textView->textInteractionFlags() & Qt::TextEditable) ||
         m_textView->hasMarkedText() || m_textView->selectedRange().length != 0)
         return;
@@ -296,6 +301,10 @@ void ReminderSuggestController::acceptFromReturn()
 
 void ReminderSuggestController::ghostClicked()
 {
+    if (m_bar) {
+        dismissConfirmPanel();
+        return;
+    }
     if (m_current)
         accept(*m_current);
 }
@@ -304,7 +313,7 @@ void ReminderSuggestController::accept(const ReminderSuggest::Suggestion &sugges
 {
     if (suggestion.parsed.isIntentOnly)
         openPanelForIntent(suggestion);
-    else if (showConfirmPanel)
+    else
         showConfirmPanel(suggestion);
 }
 
@@ -312,21 +321,26 @@ void ReminderSuggestController::openPanelForIntent(const ReminderSuggest::Sugges
 {
     if (!showReminderPanel)
         return;
-    const ReminderCalendar &calendar = ReminderCalendar::current();
-    const QLocale locale;
     const auto plan = ReminderInlinePresentation::replacementPlan(
-        suggestion.line.lineText, suggestion.parsed, Date::now(), calendar, locale,
-        ReminderDateTexts::current());
+        suggestion.line.lineText, suggestion.parsed, Date::now(), ReminderCalendar::current(),
+        QLocale(), ReminderDateTexts::current());
     if (!plan)
         return;
-    QString preview = plan->sourceText;
-    using ReminderInlinePresentation::taskText;
-    if (taskText(plan->sourceText, suggestion.parsed, calendar, locale, false)) {
-        if (const auto task = taskText(plan->sourceText, suggestion.parsed, calendar, locale, true))
-            preview = shortenedReminderTitle(*task);
-    }
     showReminderPanel(PanelRequest{
         {suggestion.line.anchorRange.location + plan->rangeInLine.location,
          plan->rangeInLine.length},
-        preview, plan->sourceText});
+        previewFor(*plan, suggestion.parsed), plan->sourceText, std::nullopt});
+}
+
+QString ReminderSuggestController::previewFor(
+    const ReminderInlinePresentation::ReplacementPlan &plan, const ParsedReminder &parsed) const
+{
+    const ReminderCalendar &calendar = ReminderCalendar::current();
+    const QLocale locale;
+    using ReminderInlinePresentation::taskText;
+    if (taskText(plan.sourceText, parsed, calendar, locale, false)) {
+        if (const auto task = taskText(plan.sourceText, parsed, calendar, locale, true))
+            return shortenedReminderTitle(*task);
+    }
+    return plan.sourceText;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/reminders/ReminderDraft.h"
+#include "model/reminders/suggest/InlineConfirmModel.h"
+#include "model/reminders/suggest/ReminderReplacementPlan.h"
 #include "model/reminders/suggest/ReminderSuggest.h"
 
 #include <QtCore/QObject>
@@ -8,12 +11,15 @@
 #include <optional>
 
 class MirvoTextView;
+class ReminderConfirmBar;
+class QKeyEvent;
 class ReminderSuggestGhostView;
+struct NoteReminder;
 
 // Watches the caret's line of one note text view and, when it reads as a reminder, shows the
 // ghost label after its last character. Return at the end of the line or a click on the ghost
-// accepts: a request without a time goes to the reminders panel, a dated one to the confirm
-// step. Escape dismisses the suggestion and keeps that phrase from coming back in this view.
+// accepts: a request without a time goes to the reminders panel, a dated one opens the confirm
+// bar beside the note, whose Add turns the phrase into an inline reminder. Escape dismisses the suggestion and keeps that phrase from coming back in this view.
 // Refreshes are coalesced to one per event-loop turn. The window manager reaches in through
 // the hooks; without them acceptance does nothing.
 class ReminderSuggestController final : public QObject
@@ -27,6 +33,7 @@ public:
         TextRange pendingTextRange; // the request in the note text
         QString anchorTextPreview;
         QString inlineSourceText;
+        std::optional<ReminderDraft> draft; // "More options…" hands over the bar's schedule
     };
 
     // Owned by the text view.
@@ -45,9 +52,18 @@ public:
     void relayoutGhost();
     ReminderSuggestGhostView &ghost() const { return *m_ghost; }
 
+    bool isConfirmBarOpen() const { return m_bar != nullptr; }
+    const std::optional<InlineConfirmModel> &confirmModel() const { return m_model; }
+    ReminderConfirmBar *confirmBar() const { return m_bar; }
+    void dismissConfirmPanel();
+    // The bar's item at the index: a nudge, the repeat chip, "More options…" or add.
+    void activateConfirmItem(int index);
+
     std::function<bool()> suggestionsEnabled;
     std::function<void(const PanelRequest &)> showReminderPanel;
-    std::function<void(const ReminderSuggest::Suggestion &)> showConfirmPanel;
+    // Adds through the window manager; the range is the phrase an anchored reminder replaces.
+    std::function<void(const NoteReminder &, const std::optional<TextRange> &)> addReminder;
+    std::function<bool(const NoteReminder &)> isDuplicateReminder;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -62,10 +78,27 @@ private:
     void openPanelForIntent(const ReminderSuggest::Suggestion &suggestion);
     void announce(const ReminderSuggest::Suggestion &suggestion) const;
     bool enabled() const;
+    void showConfirmPanel(const ReminderSuggest::Suggestion &suggestion);
+    void placeConfirmBar();
+    void updateConfirmBar();
+    bool handleConfirmKey(QObject *receiver, QKeyEvent &event);
+    bool belongsToBarOrNote(QObject *receiver) const;
+    void toggleRepeat();
+    void confirmAdd();
+    void openMoreOptions();
+    QString previewFor(const ReminderInlinePresentation::ReplacementPlan &plan,
+                       const ParsedReminder &parsed) const;
 
     QPointer<MirvoTextView> m_textView;
     ReminderSuggestGhostView *m_ghost;
     bool m_pendingParse = false;
     ReminderSuggest::Suppression m_suppression;
     std::optional<ReminderSuggest::Suggestion> m_current;
+
+    // The open confirm bar and what it confirms.
+    ReminderConfirmBar *m_bar = nullptr;
+    std::optional<InlineConfirmModel> m_model;
+    std::optional<ReminderSuggest::Suggestion> m_confirming;
+    std::optional<ReminderInlinePresentation::ReplacementPlan> m_plan;
+    TextRange m_phraseRange;
 };

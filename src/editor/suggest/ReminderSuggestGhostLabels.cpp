@@ -10,15 +10,15 @@ namespace ReminderSuggestGhostLabels {
 
 namespace {
 
-QString tr(const char *text)
+QString labelText(const char *text)
 {
     return QCoreApplication::translate("ReminderSuggestController", text);
 }
 
 QString lead(const ReminderSuggest::Suggestion &suggestion)
 {
-    return suggestion.parsed.recurrence ? tr("Repeating reminder suggestion: ")
-                                        : tr("Reminder suggestion: ");
+    return suggestion.parsed.recurrence ? labelText("Repeating reminder suggestion: ")
+                                        : labelText("Reminder suggestion: ");
 }
 
 } // namespace
@@ -26,7 +26,7 @@ QString lead(const ReminderSuggest::Suggestion &suggestion)
 QString fullLabel(const ReminderSuggest::Suggestion &suggestion)
 {
     if (suggestion.parsed.isIntentOnly)
-        return tr("Set reminder");
+        return labelText("Set reminder");
     return reminderConfirmDateText(suggestion.parsed.date, Date::now(),
                                    ReminderDateTexts::current());
 }
@@ -34,19 +34,19 @@ QString fullLabel(const ReminderSuggest::Suggestion &suggestion)
 QString compactLabel(const ReminderSuggest::Suggestion &suggestion)
 {
     if (suggestion.parsed.isIntentOnly)
-        return tr("Remind");
+        return labelText("Remind");
     return ReminderDateTexts::current().time(suggestion.parsed.date);
 }
 
 QString accessibleValue(const ReminderSuggest::Suggestion &suggestion, const QString &label)
 {
-    return lead(suggestion) + label + tr(". Press Return to set. Click to adjust.");
+    return lead(suggestion) + label + labelText(". Press Return to set. Click to adjust.");
 }
 
 QString announcement(const ReminderSuggest::Suggestion &suggestion)
 {
     if (suggestion.parsed.isIntentOnly)
-        return tr("Reminder suggestion. Press Return to choose a time.");
+        return labelText("Reminder suggestion. Press Return to choose a time.");
     return accessibleValue(suggestion, fullLabel(suggestion));
 }
 

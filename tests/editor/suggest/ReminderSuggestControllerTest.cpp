@@ -1,4 +1,6 @@
 #include "editor/suggest/ReminderSuggestController.h"
+#include "model/note/NoteReminder.h"
+#include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
 #include "EditorTestSupport.h"
@@ -104,24 +106,66 @@ TEST(ReminderSuggestController, escapeKeepsThePhraseFromComingBack)
     EXPECT_TRUE(w.ghostShows(true));
 }
 
-TEST(ReminderSuggestController, returnAcceptsAndStillBreaksTheLine)
+TEST(ReminderSuggestController, returnOpensTheBarAndReturnAgainAddsTheAnchoredReminder)
 {
     SuggestWindow w;
-    std::optional<ReminderSuggest::Suggestion> confirmed;
-    w.suggestions().showConfirmPanel = [&](const ReminderSuggest::Suggestion &s) {
-        confirmed = s;
+    std::optional<NoteReminder> added;
+    std::optional<TextRange> addedRange;
+    w.suggestions().addReminder = [&](const NoteReminder &r, const std::optional<TextRange> &at) {
+        added = r;
+        addedRange = at;
     };
     typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
     ASSERT_TRUE(w.ghostShows(true));
     QTest::keyClick(w.view, Qt::Key_Return);
-    ASSERT_TRUE(confirmed);
-    EXPECT_EQ(confirmed->line.lineText, QStringLiteral("call mom tomorrow at 5pm"));
+    ASSERT_TRUE(w.suggestions().isConfirmBarOpen());
     EXPECT_EQ(w.view->string(), QStringLiteral("call mom tomorrow at 5pm\n"));
     EXPECT_TRUE(w.ghostShows(false));
+    EXPECT_FALSE(w.suggestions().confirmBar()->isActiveWindow());
 
-    confirmed.reset();
+    QTest::keyClick(w.view, Qt::Key_Return);
+    EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->inlineSourceText, QStringLiteral("call mom tomorrow at 5pm"));
+    EXPECT_EQ(added->anchorTextPreview, QStringLiteral("call mom"));
+    ASSERT_TRUE(added->anchor);
+    EXPECT_EQ(addedRange, (TextRange{0, 24}));
+    EXPECT_EQ(w.view->string(), QStringLiteral("call mom tomorrow at 5pm\n")); // no second break
+
+    added.reset();
     typeInto(w.view, QStringLiteral("plain words\n"));
-    EXPECT_FALSE(confirmed);
+    EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
+    EXPECT_FALSE(added);
+}
+
+TEST(ReminderSuggestController, barKeysMoveFocusAndTypingClosesIt)
+{
+    SuggestWindow w;
+    typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
+    ASSERT_TRUE(w.ghostShows(true));
+    w.suggestions().ghostClicked();
+    ASSERT_TRUE(w.suggestions().isConfirmBarOpen());
+    const Date parsedDate = w.suggestions().confirmModel()->date;
+    QTest::keyClick(w.view, Qt::Key_Left);
+    EXPECT_EQ(w.suggestions().confirmModel()->focusIndex, 6);
+    QTest::keyClick(w.view, Qt::Key_Right);
+    QTest::keyClick(w.view, Qt::Key_Right);
+    QTest::keyClick(w.view, Qt::Key_Right);
+    EXPECT_EQ(w.suggestions().confirmModel()->focusIndex, 2);
+    QTest::keyClick(w.view, Qt::Key_Return); // 15 minutes later
+    EXPECT_EQ(w.suggestions().confirmModel()->date, parsedDate.addingSeconds(900));
+    EXPECT_EQ(w.view->string(), QStringLiteral("call mom tomorrow at 5pm")); // caret kept
+
+    QTest::keyClick(w.view, Qt::Key_X);
+    EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
+    EXPECT_EQ(w.view->string(), QStringLiteral("call mom tomorrow at 5pmx"));
+
+    typeInto(w.view, QStringLiteral(" tomorrow at 6pm"));
+    ASSERT_TRUE(w.ghostShows(true));
+    w.suggestions().ghostClicked();
+    ASSERT_TRUE(w.suggestions().isConfirmBarOpen());
+    QTest::keyClick(w.view, Qt::Key_Escape);
+    EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
 }
 
 TEST(ReminderSuggestController, requestWithoutTimeOpensThePanelForItsPhrase)
