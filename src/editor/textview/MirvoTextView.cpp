@@ -11,6 +11,7 @@
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/slash/SlashCommandController.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
@@ -88,6 +89,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     connect(this, &QTextEdit::cursorPositionChanged, this, &MirvoTextView::cursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &MirvoTextView::cursorMoved);
     new ReminderSuggestController(*this);
+    new SlashCommandController(*this);
 }
 
 MirvoTextView::~MirvoTextView()

@@ -3,7 +3,9 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoScrollView.h"
+#include "editor/slash/SlashCommandController.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "model/note/NoteReminder.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
@@ -250,6 +252,15 @@ void NoteEditorSurface::applyChrome()
         suggestions->isDuplicateReminder = [noteWindow](const NoteReminder &reminder) {
             NoteWindow *window = noteWindow();
             return window && window->windowManager->isDuplicateReminder(*window->noteID, reminder);
+        };
+    }
+    if (SlashCommandController *slash = SlashCommandController::of(*view)) {
+        const QPointer<MirvoTextView> weakView(view);
+        slash->performSlashCommand = [weakView](const InsertCommand &command, const QRect &caret) {
+            auto *window = weakView ? qobject_cast<NoteWindow *>(weakView->window()) : nullptr;
+            if (window && window->noteID && window->windowManager)
+                window->windowManager->performSlashAction(command.action, *window->noteID,
+                                                          ScreenSpace::fromQt(QRectF(caret)));
         };
     }
     QList<QWidget *> controls;
