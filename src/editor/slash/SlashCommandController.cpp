@@ -31,11 +31,14 @@ void SlashCommandController::documentChanged(int position, int removed, int adde
     if (!m_textView || isOpen() || removed != 0 || added != 1 ||
         !(m_textView->textInteractionFlags() & Qt::TextEditable))
         return;
-    const QString text = m_textView->string();
-    if (position >= text.size() || text.at(position) != u'/')
+    // Two characters are read, never the whole text: this runs on every keystroke.
+    const QTextDocument *document = m_textView->document();
+    if (document->characterAt(position) != u'/')
         return;
     // After a letter ("and/or", a path) the slash is text.
-    if (position > 0 && !TextCharacters::isWhitespaceOrNewline(text.at(position - 1).unicode()))
+    const QChar before = position > 0 ? document->characterAt(position - 1) : QChar(u'\n');
+    if (!TextCharacters::isWhitespaceOrNewline(before.unicode()) &&
+        before != QChar::ParagraphSeparator)
         return;
     m_slash = position;
     m_chosen = 0;
