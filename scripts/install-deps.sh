@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the tests and the benchmarks need.
+# Installs the Debian packages that the build, the tests and the benchmarks need, and the sync
+# tests' server (pouchdb-server from npm, pinned) into .deps/sync-server.
 # Only what is missing is installed; running it twice changes nothing. Works as root and
 # through sudo, and never asks a question: without a terminal or with CI set, sudo must not
 # need a password.
@@ -18,29 +19,45 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   xdg-utils desktop-file-utils libglib2.0-bin shared-mime-info trayer
   pulseaudio pulseaudio-utils
+  libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us libswresample-dev espeak-ng sox
   polkitd gnome-keyring libsecret-tools
 )
+# The sync tests' server runs on Node.js; a Node.js from elsewhere already brings npm.
+command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()
 for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
   [ "$status" = installed ] || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+install_packages() {
+  echo "install-deps: installing ${missing[*]}"
+  as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "install-deps: run as root or install sudo to install: ${missing[*]}" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+    if [ -n "${CI:-}" ] || [ ! -t 0 ]; then
+      as_root+=(-n)
+    fi
+  fi
+  # sudo does not pass the environment on, so the frontend is set on the command itself.
+  apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -q)
+  "${apt[@]}" update
+  "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+}
+[ ${#missing[@]} -eq 0 ] || install_packages
 
-echo "install-deps: installing ${missing[*]}"
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null; then
-    echo "install-deps: run as root or install sudo to install: ${missing[*]}" >&2
-    exit 1
-  fi
-  as_root=(sudo)
-  if [ -n "${CI:-}" ] || [ ! -t 0 ]; then
-    as_root+=(-n)
-  fi
+# The sync tests talk to a CouchDB-protocol server of their own on 127.0.0.1.
+sync_server_version=4.2.0
+sync_server_dir="$(cd "$(dirname "$0")/.." && pwd)/.deps/sync-server"
+installed=$(cat "$sync_server_dir/version" 2>/dev/null || true)
+if [ "$installed" != "$sync_server_version" ] || [ ! -x "$sync_server_dir/node_modules/.bin/pouchdb-server" ]; then
+  echo "install-deps: installing pouchdb-server $sync_server_version"
+  mkdir -p "$sync_server_dir"
+  npm install --prefix "$sync_server_dir" --no-audit --no-fund --loglevel=error \
+    "pouchdb-server@$sync_server_version"
+  echo "$sync_server_version" >"$sync_server_dir/version"
 fi
-# sudo does not pass the environment on, so the frontend is set on the command itself.
-apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -q)
-"${apt[@]}" update
-"${apt[@]}" install -y --no-install-recommends "${missing[@]}"

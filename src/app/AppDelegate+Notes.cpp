@@ -17,6 +17,7 @@
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/window/LibraryWindow.h"
+#include "settings/SettingsService.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibraryWindowIdentity.h"
@@ -36,12 +37,17 @@
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
 #include "popover/PopoverService.h"
+#include "settings/onboarding/OnboardingManager.h"
 #include "stacks/StackController.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "store/keywords/KeywordIndexBuildRunner.h"
 #include "store/keywords/KeywordIndexService.h"
+#include "sync/CloudAccount.h"
+#include "sync/CouchCloudDatabase.h"
+#include "sync/SyncEngine.h"
+#include "widgets/input/CompositionProbe.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDir>
@@ -78,6 +84,7 @@ void AppDelegate::startNotes()
     connect(m_store.get(), &NoteStore::alertRequested, m_alerts, &AlertPresenter::present);
     connect(&NoteFontRegistry::shared(), &NoteFontRegistry::alertRequested, m_alerts,
             &AlertPresenter::present);
+    startSync();
     m_store->start();
     StartupTrace::mark("store started");
     m_keywordIndex = std::make_unique<KeywordIndexService>(
@@ -172,6 +179,8 @@ void AppDelegate::startNotes()
     // Automated runs that count notes start on an empty store without the greeting.
     shell.makesWelcomeNote = qEnvironmentVariable("MIRVO_WELCOME_NOTE") != u"off";
     shell.authentication = m_authentication.get();
+    shell.cloudSync = m_syncEngine.get();
+    shell.flushSyncBaselines = [self] { return !self || self->m_syncEngine->flushNoteBaselines(); };
     shell.makeStackController = [](NoteWindowManager &manager) {
         return std::make_unique<StackController>(manager);
     };
@@ -212,8 +221,36 @@ void AppDelegate::startNotes()
     shell.overlayIsUp = [self] {
         return self && self->m_windowManager && self->m_windowManager->isFullPictureOpen();
     };
+    m_tour = std::make_unique<OnboardingManager>(Scheduler::main());
+    shell.onboardingTour = m_tour.get();
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));
+    // The one preferences window, made the first time one of its openers asks for it.
+    m_windowManager->openPreferencesAction = [self] {
+        if (!self || !self->m_windowManager)
+            return;
+        NoteWindowManager &manager = *self->m_windowManager;
+        manager.openPreferences([self, &manager] {
+            if (self)
+                self->m_preferences = &PreferencesWindowOpener::open(manager);
+        });
+    };
+    m_tour->attach(*m_windowManager);
+    m_tour->setTray({[self] {
+                         if (self)
+                             self->m_statusItem->startPulse();
+                     },
+                     [self] {
+                         if (self)
+                             self->m_statusItem->stopPulse();
+                     },
+                     [self]() -> std::optional<Rect> {
+                         return self ? self->m_statusItem->frame() : std::nullopt;
+                     }});
+    connect(m_statusMenu, &MenuBarMenuController::menuWillOpen, m_tour.get(),
+            &OnboardingManager::menuBarMenuWillOpen);
+    connect(m_statusMenu, &MenuBarMenuController::menuDidClose, m_tour.get(),
+            &OnboardingManager::menuBarMenuDidClose);
     connect(m_windowManager.get(), &NoteWindowManager::alertRequested, m_alerts,
             &AlertPresenter::present);
     installKeywords();
@@ -260,6 +297,7 @@ void AppDelegate::installLocalKeyMonitor()
     // The monitor logs the key and brings the program forward itself.
     m_localKeys->setNewNoteCommand(
         [this] { m_windowManager->performNewNoteCommand(false, false); });
+    m_localKeys->setDictationToggle([this] { m_windowManager->toggleDictation(); });
 }
 
 void AppDelegate::startNewInstance()
@@ -285,4 +323,38 @@ void AppDelegate::relaunch()
         std::fflush(nullptr);
         std::_Exit(0); // no quit path: it would write the data folder that was just replaced
     });
+}
+
+void AppDelegate::startSync()
+{
+    m_syncAccounts = std::make_unique<CloudAccountStore>(*m_defaults, *m_keychain);
+    m_syncDatabase = std::make_unique<CouchCloudDatabase>(
+        [accounts = m_syncAccounts.get()] { return accounts->account(); });
+    const QPointer<AppDelegate> self(this);
+    SyncEngine::Services services;
+    services.store = m_store.get();
+    services.defaults = m_defaults.get();
+    services.scheduler = &Scheduler::main();
+    services.database = m_syncDatabase.get();
+    services.accounts = m_syncAccounts.get();
+    services.keychain = m_keychain.get();
+    services.authentication = m_authentication.get();
+    // Before a backup every open editor is written; before the windows exist, the store alone.
+    services.flushLiveEdits = [self] {
+        if (!self)
+            return false;
+        if (self->m_windowManager)
+            return self->m_windowManager->flushAllEditors(false);
+        return self->m_store->flushPendingSaves();
+    };
+    services.isComposingText = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+            const QWidget *focus = window->focusWidget();
+            return focus && CompositionProbe::shared().isComposing(focus);
+        });
+    };
+    m_syncEngine = std::make_unique<SyncEngine>(std::move(services));
+    connect(m_syncEngine.get(), &SyncEngine::alertRequested, m_alerts, &AlertPresenter::present);
+    m_store->setCloudSync(m_syncEngine.get());
 }

@@ -29,6 +29,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/process/FlushParticipant.h"
+#include "settings/onboarding/OnboardingManager.h"
 #include "windows/services/StackServices.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/process/SingleInstanceLock.h"
@@ -41,6 +42,9 @@
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
+#include "sync/CloudAccount.h"
+#include "sync/CloudDatabase.h"
+#include "sync/SyncEngine.h"
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/KeywordWindowServices.h"
@@ -92,9 +96,13 @@ AppDelegate::~AppDelegate()
     // Its keys and views call the window manager and the keyword services until it goes, as
     // the focus leaves it when its native window is destroyed.
     delete m_library.data();
+    delete m_preferences.data();
     // The menu and the quit path point at what goes first.
     if (m_statusMenu)
         m_statusMenu->setSource(nullptr);
+    // The tour hears nothing of the windows' teardown.
+    if (m_tour)
+        m_tour->stop();
     if (m_windowManager) {
         m_quit->removeParticipant(m_windowManager.get());
         if (auto *stacks = dynamic_cast<FlushParticipant *>(&m_windowManager->stack()))

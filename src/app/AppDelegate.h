@@ -20,6 +20,7 @@ class DesktopNotifications;
 class FlushParticipant;
 class FocusTimerFinishScheduler;
 class FullPictureOverviewMaker;
+class OnboardingManager;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
@@ -30,7 +31,11 @@ class KeywordRemovalUndo;
 class KeywordWindowServices;
 class LaunchServices;
 class LibraryWindow;
+class QWidget;
 class Keychain;
+class CloudAccountStore;
+class CloudDatabase;
+class SyncEngine;
 class LocalKeyMonitor;
 class MenuBarMenuController;
 class NoteCrypto;
@@ -133,6 +138,8 @@ private:
     // What the launch put off until the windows were up.
     void startDeferredServices();
     void startNotes();
+    // The sync engine and its server, attached to the store before it starts.
+    void startSync();
     // After a data import: frees the listener and the lock for a new copy, starts it and ends
     // this one with nothing more written (saving is suspended by then).
     void relaunch();
@@ -191,6 +198,10 @@ private:
     std::unique_ptr<DeviceOwnerAuthentication> m_authentication;
     std::unique_ptr<NoteCrypto> m_crypto; // uses m_keychain
     std::unique_ptr<RecentlyDeletedStoreLink> m_recentlyDeletedLink;
+    // Sync outlives the store, which calls it while it winds down.
+    std::unique_ptr<CloudAccountStore> m_syncAccounts; // uses m_keychain
+    std::unique_ptr<CloudDatabase> m_syncDatabase;     // uses m_syncAccounts
+    std::unique_ptr<SyncEngine> m_syncEngine;          // uses the two above and m_store
     std::unique_ptr<NoteStore> m_store; // uses m_crypto and m_recentlyDeletedLink
     std::unique_ptr<KeywordIndexService> m_keywordIndex;     // uses m_store
     std::unique_ptr<KeywordGraphState> m_keywordGraph;       // uses m_keywordIndex
@@ -202,10 +213,13 @@ private:
     std::unique_ptr<KeywordRemovalUndo> m_keywordRemovalUndo;    // uses m_keywordIndex
     std::unique_ptr<KeywordWindowServices> m_keywordServices;    // uses m_keywordRemovalUndo
     std::unique_ptr<KeywordPopoverPresenter> m_keywordPopover;   // uses m_keywordServices
+    std::unique_ptr<OnboardingManager> m_tour;                // outlives the window manager
     std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store and m_fullPictureMaker
     // The one library window, made over the window manager's services: a top-level window no
     // one parents, so the delegate takes it down before those services go.
     QPointer<LibraryWindow> m_library;
+    // The one preferences window, over the same services and taken down with the library.
+    QPointer<QWidget> m_preferences;
     std::unique_ptr<StatusMenuSource> m_statusMenuSource;    // uses m_windowManager
     std::unique_ptr<WindowCommandKeys> m_windowKeys;         // uses m_statusMenuSource
     std::unique_ptr<DesktopNotifications> m_notifications;

@@ -1307,8 +1307,8 @@ public:
     // (spring/StackController+SpringDissolve.cpp).
     void dissolveSpring(bool restoreFanBubble);
     // The two switches (spring/StackController+SpringSwitches.cpp).
-    void setSpringEnabled(bool enabled);
-    void setAlwaysShowFanBubble(bool on);
+    void setSpringEnabled(bool enabled) override;
+    void setAlwaysShowFanBubble(bool on) override;
     // Switching the Spring off and "Remove Bubble": the bubble leaves the desktop and the note
     // or collapsed stack it stood for closes, a note shown besides its bubble staying open
     // (spring/StackController+SpringRemoveBubble.cpp).
@@ -1432,7 +1432,7 @@ public:
     void syncSpringRevealHintPanels();
     void updateSpringRevealHintVisibility(bool showPills);
     void removeSpringRevealHintPanels();
-    void springPillSizePreferenceDidChange();
+    void springPillSizePreferenceDidChange() override;
     // The hover reveal switched on and off, showing and hiding
     // (spring/behaviour/StackController+SpringReveal.cpp).
     void setSpringRevealedByHover(bool show, double delay = 0);
@@ -1476,8 +1476,8 @@ public:
     void startSpringAutoHideTimer();
     void springAutoHideTick();
     void scheduleSpringIdleDim();
-    void springSidePreferenceDidChange();
-    void springAutoHidePreferenceDidChange();
+    void springSidePreferenceDidChange() override;
+    void springAutoHidePreferenceDidChange() override;
     // The view's owner: what a bubble asks of this controller (bubbles/BubbleViewOwner.h).
     StackBubbleViewOwner &bubbleViewOwner();
 
@@ -1662,6 +1662,7 @@ public:
     void fanRevealScreensDidChange();
     void fanRevealCornerMoved(Point origin) override;
     void rebuildFanRevealSpots();
+    void fanPillSizePreferenceDidChange() override;
     std::optional<Rect> fanRevealCurrentScreenFrame() const;
     void fanRevealTick();
     void setFanRevealedByHover(bool revealed);

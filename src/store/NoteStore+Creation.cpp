@@ -122,7 +122,7 @@ void NoteStore::registerAttachmentsOfNote(const NoteRecord &record)
 
 void NoteStore::requestCloudPushPass()
 {
-    if (m_env.cloudSync->isStarted())
+    if (isCloudSyncStarted())
         m_env.cloudSync->requestPushPass();
 }
 

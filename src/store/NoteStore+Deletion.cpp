@@ -164,7 +164,8 @@ void NoteStore::resetAllLocalData()
 void NoteStore::withdrawFromIndexAndSync()
 {
     forgetSearchIndex();
-    m_env.cloudSync->stop();
+    if (m_env.cloudSync)
+        m_env.cloudSync->stop();
 }
 
 void NoteStore::forgetSearchIndex()

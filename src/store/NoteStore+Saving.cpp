@@ -78,7 +78,7 @@ void NoteStore::notesWriteSucceeded(quint64 generation)
             });
         }
     }
-    if (!m_suppressSyncPush && m_env.cloudSync->isStarted() &&
+    if (!m_suppressSyncPush && isCloudSyncStarted() &&
         m_env.cloudSync->hasPendingLocalChanges(now()))
         m_env.cloudSync->schedulePush(now());
 }
@@ -91,7 +91,7 @@ void NoteStore::notesWriteFailed(const std::optional<StoreError> &error)
 
 void NoteStore::notesWriteOutcomeApplied()
 {
-    if (m_env.cloudSync->isAvailable())
+    if (isCloudSyncAvailable())
         return;
     // Without sync nothing will ever push these; keeping them would only grow.
     m_sync.dirtyNoteIDs.clear();
@@ -126,9 +126,9 @@ void NoteStore::savePreferencesNow()
     } else {
         m_preferencesSaveFailed = false;
     }
-    if (!m_suppressSyncPush)
+    if (!m_suppressSyncPush && m_env.cloudSync)
         m_env.cloudSync->schedulePreferencesPush();
-    if (!m_env.cloudSync->isAvailable())
+    if (!isCloudSyncAvailable())
         m_sync.dirtyPreferences = false;
     m_pendingPreferencesSave.cancel();
     updateSuddenTermination();

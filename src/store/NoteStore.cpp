@@ -28,10 +28,6 @@ NoteStore::NoteStore(StoreEnvironment environment, QObject *parent)
         m_ownedWriter = std::make_unique<DiskNotesFileWriter>();
         m_env.notesWriter = m_ownedWriter.get();
     }
-    if (!m_env.cloudSync) {
-        m_ownedCloudSync = std::make_unique<NoCloudSync>();
-        m_env.cloudSync = m_ownedCloudSync.get();
-    }
     if (!m_env.searchIndex) {
         m_ownedSearchIndex = std::make_unique<NoSearchIndex>();
         m_env.searchIndex = m_ownedSearchIndex.get();
@@ -44,6 +40,21 @@ NoteStore::NoteStore(StoreEnvironment environment, QObject *parent)
         m_ownedRecentlyDeleted = std::make_unique<UnreadableRecentlyDeleted>();
         m_env.recentlyDeleted = m_ownedRecentlyDeleted.get();
     }
+}
+
+SearchIndexLink &NoteStore::searchIndex() const
+{
+    return *m_env.searchIndex;
+}
+
+bool NoteStore::isCloudSyncAvailable() const
+{
+    return m_env.cloudSync && m_env.cloudSync->isAvailable();
+}
+
+bool NoteStore::isCloudSyncStarted() const
+{
+    return m_env.cloudSync && m_env.cloudSync->isStarted();
 }
 
 NoteStore::~NoteStore()

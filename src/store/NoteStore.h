@@ -73,6 +73,8 @@ public:
     // Replaces every record: publishes, marks the index stale, prunes conflict notices.
     void setNotes(QList<NoteRecord> notes);
     const AppPreferences &preferences() const { return m_preferences; }
+    // The desktop search index the notes go into.
+    SearchIndexLink &searchIndex() const;
     // Stamps and marks synchronised fields, arms the preferences save, publishes.
     void setPreferences(AppPreferences preferences);
 
@@ -232,7 +234,11 @@ public:
     }
     // Seals locked bodies when a record is written elsewhere; nothing without one.
     NoteCrypto *crypto() const { return m_env.crypto; }
-    CloudSyncLink &cloudSync() const { return *m_env.cloudSync; }
+    // None in a process without sync; the engine is made after the store and attached.
+    CloudSyncLink *cloudSync() const { return m_env.cloudSync; }
+    void setCloudSync(CloudSyncLink *link) { m_env.cloudSync = link; }
+    bool isCloudSyncAvailable() const;
+    bool isCloudSyncStarted() const;
     ConflictCopyNoticesLink &conflictCopyNotices() const { return *m_env.conflictCopyNotices; }
     void presentSaveFailureAlert(const QString &errorDescription);
 
@@ -462,7 +468,6 @@ private:
 
     StoreEnvironment m_env;
     std::unique_ptr<NotesFileWriter> m_ownedWriter;
-    std::unique_ptr<CloudSyncLink> m_ownedCloudSync;
     std::unique_ptr<SearchIndexLink> m_ownedSearchIndex;
     std::unique_ptr<ConflictCopyNoticesLink> m_ownedConflictCopyNotices;
     std::unique_ptr<RecentlyDeletedLink> m_ownedRecentlyDeleted;

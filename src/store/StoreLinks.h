@@ -49,6 +49,9 @@ public:
     virtual void deleteItems(const QList<QUuid> &noteIDs) = 0;
     // Every item of ours, and the index version, so the next launch indexes afresh.
     virtual void deleteAllItems() = 0;
+    // The search switch changed: off removes every item and the index version; on forgets the
+    // version and indexes `notes` afresh. An index that cannot be switched ignores it.
+    virtual void setIndexingEnabled(bool /*enabled*/, const QList<NoteRecord> & /*notes*/) {}
 };
 
 // The notices of conflict copies that sync made and the user has not yet seen, and the last
@@ -123,18 +126,6 @@ public:
 };
 
 // Stand-ins.
-
-// No sync in this process: nothing started, nothing to push.
-class NoCloudSync final : public CloudSyncLink
-{
-public:
-    bool isAvailable() const override { return false; }
-    bool isStarted() const override { return false; }
-    bool hasPendingLocalChanges(Date) const override { return false; }
-    void schedulePush(Date) override {}
-    void schedulePreferencesPush() override {}
-    void requestPushPass() override {}
-};
 
 // No system search index on this desktop: every request is done at once.
 class NoSearchIndex final : public SearchIndexLink

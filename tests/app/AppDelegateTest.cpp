@@ -123,3 +123,27 @@ TEST(AppDelegate, AnOpenLibraryGoesWithTheDelegate)
     }
     EXPECT_TRUE(library.isNull());
 }
+
+// The preferences window is another such window over the window manager's services: left open
+// at exit it goes with the delegate, before the window manager it tells that it closed.
+TEST(AppDelegate, AnOpenPreferencesWindowGoesWithTheDelegate)
+{
+    QTemporaryDir root;
+    writeReturningUserPreferences(root.filePath(QStringLiteral("data/Mirvo")));
+    const AppDelegate::Folders folders{root.filePath(QStringLiteral("data/Mirvo")),
+                                       root.filePath(QStringLiteral("runtime/Mirvo")),
+                                       QStringLiteral("~/data/Mirvo")};
+    QPointer<QWidget> preferences;
+    {
+        AppDelegate delegate(folders, std::make_unique<MemoryUserDefaults>());
+        ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
+        ASSERT_TRUE(delegate.windowManager()->openPreferencesAction);
+        delegate.windowManager()->openPreferencesAction();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (NoteWindowManager::isPreferencesWindow(*window) && window->isVisible())
+                preferences = window;
+        ASSERT_NE(preferences, nullptr);
+        EXPECT_EQ(preferences->windowTitle(), "General");
+    }
+    EXPECT_TRUE(preferences.isNull());
+}

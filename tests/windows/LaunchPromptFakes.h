@@ -1,8 +1,8 @@
 #pragma once
 
-#include "windows/launch/CloudSyncEnabling.h"
+#include "sync/CloudSyncEnabling.h"
 #include "windows/launch/CrashReportSource.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/launch/WelcomePicker.h"
 
 #include <QtCore/QStringList>
@@ -41,6 +41,10 @@ public:
     }
     int stepIndex() const override { return step; }
     QUuid targetNoteID() const override { return target; }
+    bool isTourTargetNote(const QUuid &noteID) const override
+    {
+        return active && !noteID.isNull() && noteID == target;
+    }
 
     bool active = false;
     int step = -1;
@@ -57,6 +61,11 @@ public:
     {
         ++enables;
         pending = std::move(finished);
+    }
+    std::expected<void, QString> setAccount(const QUrl &, const QString &,
+                                            const QString &) override
+    {
+        return {};
     }
 
     bool available = true;

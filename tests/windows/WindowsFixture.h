@@ -58,6 +58,7 @@ protected:
         environment.notesWriter = &writer;
         environment.cloudSync = cloudSync;
         environment.conflictCopyNotices = conflictCopyNotices;
+        environment.searchIndex = searchIndex;
         environment.trash = &trash;
         store = std::make_unique<NoteStore>(std::move(environment));
         store->start();
@@ -172,6 +173,7 @@ protected:
     // Links and shell hooks a test puts in before the manager is made.
     CloudSyncLink *cloudSync = nullptr;
     ConflictCopyNoticesLink *conflictCopyNotices = nullptr;
+    SearchIndexLink *searchIndex = nullptr;
     std::function<void(NoteWindowManager::Shell &)> adjustShell;
     std::unique_ptr<NoteStore> store;
     std::unique_ptr<NoteWindowManager> manager;

@@ -23,10 +23,12 @@ MenuBarMenuController::MenuBarMenuController(Scheduler &scheduler, QObject *pare
         GridAudioPlaybackController::shared().stop();
         rebuild();
         m_isOpen = true;
+        Q_EMIT menuWillOpen();
     });
     connect(m_menu.get(), &QMenu::aboutToHide, this, [this] {
         m_isOpen = false;
         m_lastClosedAt = m_scheduler.clock().monotonicNow();
+        Q_EMIT menuDidClose();
     });
     RowPlaceLog::logWhenShown(*m_menu);
 }

@@ -2,6 +2,7 @@
 
 #include "app/menus/MenuBarMenuController.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/menus/MenuGlyphs.h"
 
@@ -92,6 +93,14 @@ void StatusItem::finishDeferredInstall()
 bool StatusItem::isVisible() const
 {
     return m_tray && m_tray->isVisible();
+}
+
+std::optional<Rect> StatusItem::frame() const
+{
+    const QRect geometry = m_tray ? m_tray->geometry() : QRect();
+    if (geometry.isEmpty())
+        return std::nullopt;
+    return ScreenSpace::fromQt(QRectF(geometry));
 }
 
 void StatusItem::applyIcon(MenuBarIcon icon)

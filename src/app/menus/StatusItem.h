@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/preferences/PreferenceEnums.h"
+#include "model/values/Geometry.h"
 #include "platform/time/Clock.h"
 
 #include <QtCore/QObject>
 #include <QtGui/QIcon>
 #include <memory>
+#include <optional>
 
 class MenuBarMenuController;
 class QSystemTrayIcon;
@@ -33,6 +35,8 @@ public:
     void finishDeferredInstall();
     bool isInstalled() const { return m_tray != nullptr; }
     bool isVisible() const;
+    // Where the item stands, in the design's space; none while the tray does not say.
+    std::optional<Rect> frame() const;
 
     void applyIcon(MenuBarIcon icon);
     // Hiding keeps the item; it only leaves the tray.

@@ -49,8 +49,20 @@ bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
     return command == StatusMenuCommand::NewFolder || command == StatusMenuCommand::HideAllNotes ||
            command == StatusMenuCommand::ShowHiddenNotes ||
            command == StatusMenuCommand::StackOpenNotes ||
-           command == StatusMenuCommand::FullPicture ||
-           (command == StatusMenuCommand::Library && m_manager.canOpenLibrary());
+           command == StatusMenuCommand::FullPicture || command == StatusMenuCommand::RestartTour ||
+           (command == StatusMenuCommand::Library && m_manager.canOpenLibrary()) ||
+           (command == StatusMenuCommand::Settings && m_manager.openPreferencesAction);
+}
+
+void WindowManagerMenuSource::openSettings()
+{
+    if (m_manager.openPreferencesAction)
+        m_manager.openPreferencesAction();
+}
+
+void WindowManagerMenuSource::restartTour()
+{
+    m_manager.replayOnboardingTour();
 }
 
 void WindowManagerMenuSource::openLibrary()
@@ -175,8 +187,11 @@ void WindowManagerMenuSource::closeAllNotes()
     // Closing everything leaves the last viewed note as it was, though windows coming forward
     // on the way record themselves.
     const std::optional<QUuid> lastViewed = m_manager.lastViewedNoteID;
-    for (const QUuid &id : m_manager.openWindowIDs())
-        m_manager.closeNote(id, true, false);
+    for (const QUuid &id : m_manager.openWindowIDs()) {
+        // The tour's note stays while a step is shown on it.
+        if (!m_manager.isTourTargetNote(id))
+            m_manager.closeNote(id, true, false);
+    }
     if (lastViewed)
         m_manager.noteDidShow(*lastViewed);
 }

@@ -37,11 +37,11 @@ public:
     void stackOpenNotes() override;
     void closeAllNotes() override;
     void newFolder() override;
-    void openSettings() override { unavailable("Settings"); }
+    void openSettings() override;
     void exportNoteData() override;
     void importNoteData() override;
     void openHelp() override { unavailable("Mirvo Help"); }
-    void restartTour() override { unavailable("Restart Tour"); }
+    void restartTour() override;
     void sendFeedback() override { unavailable("Send Feedback"); }
     void openNote(const QUuid &noteId) override;
     void openFolderNotes(const QUuid &folderId) override;

@@ -1,7 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/smartcalc/SmartCalcController.h"
 #include "editor/suggest/ReminderSuggestController.h"
-
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -31,7 +31,10 @@ bool isTypedText(const QKeyEvent *event)
 
 void MirvoTextView::keyPressEvent(QKeyEvent *event)
 {
-    if (endTallyHoldForKey(*event) || routeKey(event)) {
+    if (endTallyHoldForKey(*event) ||
+        (m_smartCalcController && !hasMarkedText() &&
+         m_smartCalcController->handleKeyDown(*event)) ||
+        routeKey(event)) {
         event->accept();
         return;
     }

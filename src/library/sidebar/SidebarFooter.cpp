@@ -3,6 +3,7 @@
 #include "library/sidebar/SidebarHost.h"
 #include "library/sidebar/SidebarRowLook.h"
 #include "library/sidebar/SidebarState.h"
+#include "windows/services/LibraryServices.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/GearSpin.h"
@@ -41,8 +42,8 @@ SidebarSettingsButton::SidebarSettingsButton(SidebarHost &host, QWidget *parent)
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::pressed, this, [this] { easeFill(sidebarFooterPressEase); });
     connect(this, &QAbstractButton::released, this, [this] { easeFill(sidebarFooterPressEase); });
-    // No preferences window exists yet; the button shows but does nothing.
-    setEnabled(false);
+    setEnabled(host.services().libraryCanOpenSettings());
+    connect(this, &QAbstractButton::clicked, this, [this] { m_host.services().libraryOpenSettings(); });
 }
 
 SidebarSettingsButton::~SidebarSettingsButton() = default;

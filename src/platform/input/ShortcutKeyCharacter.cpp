@@ -136,3 +136,23 @@ bool capsLockIsOn(const QKeyEvent &event)
 }
 
 } // namespace KeyCodeMap
+
+namespace KeyCodeMap {
+
+const LatinKeymap *serverKeymap()
+{
+    return serverLatinKeymap();
+}
+
+std::optional<QString> serverKeyboardLayouts()
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return std::nullopt;
+    const std::optional<LatinKeymap::Names> names = serverKeyboardNames(connection);
+    if (!names)
+        return std::nullopt;
+    return names->layout;
+}
+
+} // namespace KeyCodeMap

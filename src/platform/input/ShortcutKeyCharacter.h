@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QChar>
+#include <QtCore/QString>
 #include <optional>
 
 class LatinKeymap;
@@ -16,6 +17,11 @@ namespace KeyCodeMap {
 std::optional<QChar> shortcutKeyCharacter(const QKeyEvent &event);
 // The same with the keymap given; without one the key is named as Qt names it.
 std::optional<QChar> shortcutKeyCharacter(const QKeyEvent &event, const LatinKeymap *keymap);
+
+// The X server's keyboard: its keymap (none off X11, or when xkbcommon cannot make it) and
+// its layouts as it names them, comma-separated ("us,ru").
+const LatinKeymap *serverKeymap();
+std::optional<QString> serverKeyboardLayouts();
 
 // Whether Caps Lock was on for the key, by the Lock modifier of the X11 state it carries.
 bool capsLockIsOn(const QKeyEvent &event);

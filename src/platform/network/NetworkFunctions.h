@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/network/HttpExchange.h"
 #include "platform/network/LinkPreviewFetchPolicy.h"
 #include "platform/network/LinkPreviewMetadata.h"
 #include "platform/network/LocalSocketExchange.h"
@@ -36,6 +37,11 @@ struct NetworkFunctions
     void (*answerLocalConnection)(QObject *connection, QByteArrayView reply);
     // Closes a connection of that server at once.
     void (*dropLocalConnection)(QObject *connection);
+
+    // Sends the request and calls `done` once on the main thread, unless `owner` is deleted
+    // first: that aborts it. Redirects are not followed.
+    void (*sendHttp)(QNetworkAccessManager &network, const HttpRequest &request, QObject *owner,
+                     std::function<void(const HttpResponse &)> done);
 };
 
 namespace NetworkModule {

@@ -1,20 +1,10 @@
 #pragma once
 
-#include <QtCore/QStringList>
+#include "widgets/color/SwatchPaint.h"
+
 #include <QtGui/QColor>
-#include <QtGui/QConicalGradient>
 #include <QtWidgets/QAbstractButton>
 #include <optional>
-
-// What the colour swatches of the popover paint with.
-namespace SwatchPaint {
-
-// Six hex digits after dropping every "#"; anything else is mid grey.
-QColor color(QStringView hex);
-// An angular gradient round `centre` through the colours and back to the first, without a seam.
-QConicalGradient closedGradient(QPointF centre, const QStringList &hexes);
-
-} // namespace SwatchPaint
 
 // A round colour button of the popover's colour row. The note look: a halo and ring in the
 // accent tint while selected, the colour's body (or a palette placeholder without one) and,

@@ -2,7 +2,7 @@
 
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
-#include "popover/colour/ThemePickerRow.h"
+#include "widgets/color/ThemePickerRow.h"
 #include "popover/surfaces/PopoverSurfaces.h"
 #include "store/NoteStore.h"
 #include "widgets/RowPlaceLog.h"

@@ -184,6 +184,8 @@ void InsertCarousel::repaintCells()
 void InsertCarousel::runInsertAction(InsertButtonID button)
 {
     NotePopoverHost &host = m_host;
+    if (host.tourTakesInsertAction(m_noteID))
+        return;
     const QUuid id = m_noteID;
     const QStringList lines = InsertListSelection::selectedLines(m_selectedText);
     using Kind = InsertListSelection::Kind;

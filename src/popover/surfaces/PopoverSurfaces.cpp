@@ -1,5 +1,7 @@
 #include "popover/surfaces/PopoverSurfaces.h"
 
+#include "widgets/color/ChooserInks.h"
+
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QColor>
@@ -120,12 +122,12 @@ void paintDivider(QPainter &painter, const QRectF &bounds, const DividerStyle &s
 
 QColor strongInk(bool dark)
 {
-    return dark ? white(0.96) : black(0.86);
+    return ChooserInks::strong(dark);
 }
 
 QColor mutedInk(bool dark)
 {
-    return dark ? white(0.78) : black(0.62);
+    return ChooserInks::muted(dark);
 }
 
 } // namespace PopoverSurfaces

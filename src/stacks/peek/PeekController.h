@@ -150,6 +150,10 @@ public:
     void restoreStackDragPeekTarget() override;
     void forgetStackDragPeekTargetUnlessMember(const QUuid &noteID) override;
     void forgetStackDragPeekTarget() override;
+    bool hasPendingLooseHide(const QUuid &noteID) const override
+    {
+        return pendingLooseHides.contains(noteID);
+    }
     // The stack becomes the target, its front member (else its first) standing for it; a stack
     // without members changes nothing.
     void rememberStackDragPeekTarget(const NoteStack &stack);

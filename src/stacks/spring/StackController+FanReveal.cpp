@@ -193,3 +193,11 @@ std::optional<Rect> StackController::fanRevealCurrentScreenFrame() const
     return ::fanRevealCurrentScreenFrame(spring.fanRevealSpots, EdgeRevealPoll::screenFrames(*this),
                                          panel->frame());
 }
+
+void StackController::fanPillSizePreferenceDidChange()
+{
+    if (!spring.fanRevealOnHover)
+        return;
+    rebuildFanRevealSpots();
+    EdgeRevealPoll::placePills(spring.fanRevealHintPanels, spring.fanRevealSpots);
+}

@@ -10,7 +10,7 @@
 #include "store/notearchive/ArchiveFolder.h"
 #include "store/notearchive/ArchiveSidecarFiles.h"
 #include "windows/archive/PendingArchiveRun.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/OkAlert.h"
 #include "windows/services/StackServices.h"
 

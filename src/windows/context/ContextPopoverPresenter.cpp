@@ -11,7 +11,7 @@
 #include "widgets/ScheduledTween.h"
 #include "windows/context/ContextPopoverPlacement.h"
 #include "windows/context/ContextPopoverWatch.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackServices.h"

@@ -4,7 +4,7 @@
 #include "store/NoteStore.h"
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/context/ContextPopoverPresenter.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"

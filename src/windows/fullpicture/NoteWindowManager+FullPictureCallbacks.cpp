@@ -7,7 +7,7 @@
 #include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
 #include "windows/launch/CrashReportSource.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/PreferenceAssignment.h"

@@ -17,7 +17,7 @@ struct CloudOutcomeVisitor : Handlers...
 
 CloudEnableOutcomeAlert notEnabled(const QString &text)
 {
-    return {cloudOutcomeTr("iCloud Sync Wasn’t Enabled"), text, std::nullopt};
+    return {cloudOutcomeTr("Sync Wasn’t Enabled"), text, std::nullopt};
 }
 
 } // namespace
@@ -31,7 +31,7 @@ cloudEnableOutcomeAlert(const CloudSyncEnableResult::Value &result)
         CloudOutcomeVisitor{
             [](const R::EnabledWithPendingWork &r) -> Alert {
                 return CloudEnableOutcomeAlert{
-                    cloudOutcomeTr("iCloud Sync"),
+                    cloudOutcomeTr("Sync"),
                     r.message + u"\n\n" +
                         cloudOutcomeTr("Some changes didn't sync yet. Mirvo will retry."),
                     std::nullopt};
@@ -54,25 +54,25 @@ cloudEnableOutcomeAlert(const CloudSyncEnableResult::Value &result)
             [](const R::LockedNotesRequireOriginalAccount &) -> Alert {
                 return notEnabled(cloudOutcomeTr(
                     "To protect your locked notes, Mirvo can’t move them automatically to a "
-                    "different iCloud account. Switch back to the previous iCloud account, or "
+                    "different sync account. Switch back to the previous sync account, or "
                     "remove the locks before enabling sync with this account. Nothing was "
                     "changed."));
             },
             [](const R::AccountUnavailable &) -> Alert {
                 return notEnabled(cloudOutcomeTr(
-                    "Sign in to iCloud in System Settings, then try again. Your notes are "
+                    "Set up your sync account in Settings, then try again. Your notes are "
                     "unchanged."));
             },
             [](const R::AccountVerificationFailed &) -> Alert {
                 return notEnabled(cloudOutcomeTr(
-                    "Mirvo couldn’t verify that the iCloud account stayed the same while sync "
+                    "Mirvo couldn’t verify that the sync account stayed the same while sync "
                     "was being enabled. Sync remains off and your notes are unchanged. Try "
                     "again."));
             },
             [](const R::LocalStoreReadOnly &) -> Alert {
                 return notEnabled(cloudOutcomeTr(
                     "This version of Mirvo is protecting data saved by a newer version. Update "
-                    "Mirvo before enabling iCloud Sync."));
+                    "Mirvo before enabling Sync."));
             },
             [](const auto &) -> Alert { return std::nullopt; },
         },
@@ -81,11 +81,11 @@ cloudEnableOutcomeAlert(const CloudSyncEnableResult::Value &result)
 
 QString lockedNoteKeyFailureText(const QString &title, const QUuid &noteID)
 {
-    const QString reference = noteID.toString(QUuid::WithoutBraces).toUpper().right(8);
-    return cloudOutcomeTr("Mirvo couldn’t find this locked note’s encryption key. iCloud Sync "
+    const QString reference = noteID.toString(QUuid::WithoutBraces).toUpper().left(8);
+    return cloudOutcomeTr("Mirvo couldn’t find this locked note’s encryption key. Sync "
                           "remains off, and none of your notes were changed.") +
            u"\n\n" + cloudOutcomeTr("Locked note: “%1”").arg(title) + u'\n' +
            cloudOutcomeTr("Reference: %1").arg(reference) + u"\n\n" +
-           cloudOutcomeTr("If this note unlocks on another Mac, make sure Passwords & Keychain is "
-                          "enabled there and leave Mirvo open for a few minutes. Then try again.");
+           cloudOutcomeTr("If this note unlocks on another computer, make sure its keyring is "
+                          "unlocked there and leave Mirvo open for a few minutes. Then try again.");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/launch/CloudSyncEnabling.h"
+#include "sync/CloudSyncEnabling.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>

@@ -4,8 +4,10 @@
 
 void NoteWindowManager::enableCloudSyncFromOffer()
 {
+    if (!m_shell.cloudSync)
+        return;
     QPointer<NoteWindowManager> self(this);
-    cloudSync().enable([self](const CloudSyncEnableResult::Value &result) {
+    m_shell.cloudSync->enable([self](const CloudSyncEnableResult::Value &result) {
         if (!self)
             return;
         self->performWhenScreenIsClear(
@@ -21,6 +23,7 @@ void NoteWindowManager::presentICloudEnableOutcome(const CloudSyncEnableResult::
     AlertRequest alert;
     alert.style = AlertRequest::Style::Warning;
     alert.message = outcome->title;
+    alert.key = outcome->title;
     alert.informativeText = outcome->text;
     if (const std::optional<QUuid> noteID = outcome->noteToShow) {
         alert.buttons = {tr("Show Note"), tr("OK")};

@@ -5,7 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/launch/CrashReportSource.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/launch/WelcomePicker.h"
 
@@ -28,12 +28,12 @@ WelcomePicker &NoteWindowManager::welcomePicker() const
 
 OnboardingTour &NoteWindowManager::onboardingTour() const
 {
-    return lentOrStandIn<UnavailableOnboardingTour>(m_shell.onboardingTour);
+    return lentOrStandIn<OnboardingTour>(m_shell.onboardingTour);
 }
 
-CloudSyncEnabling &NoteWindowManager::cloudSync() const
+bool NoteWindowManager::isCloudSyncAvailable() const
 {
-    return lentOrStandIn<UnavailableCloudSync>(m_shell.cloudSync);
+    return m_shell.cloudSync && m_shell.cloudSync->isAvailable();
 }
 
 CrashReportSource &NoteWindowManager::crashReports() const
@@ -54,7 +54,7 @@ void NoteWindowManager::scheduleLaunchPrompts()
 
     applyCloudConsentGate();
     const AppPreferences &gated = m_store.preferences();
-    if (cloudSync().isAvailable() && !gated.iCloudSyncEnabled && gated.hasSeenOnboarding &&
+    if (isCloudSyncAvailable() && !gated.iCloudSyncEnabled && gated.hasSeenOnboarding &&
         !gated.hasSeenICloudPrompt)
         deliverLaunchPrompt(cloudOfferDelaySeconds, [this] { presentICloudOffer(); });
 
@@ -95,7 +95,7 @@ void NoteWindowManager::runNextLaunchPrompt()
 
 void NoteWindowManager::applyCloudConsentGate()
 {
-    if (!cloudSync().isAvailable() || m_defaults.value<qint64>(cloudConsentGateVersionKey, 0) > 0)
+    if (!isCloudSyncAvailable() || m_defaults.value<qint64>(cloudConsentGateVersionKey, 0) > 0)
         return;
     // Sync goes off and the offer becomes due again, so consent is asked for on this machine.
     assignPreference(m_store, &AppPreferences::iCloudSyncEnabled, false);
@@ -119,23 +119,24 @@ void NoteWindowManager::presentICloudOffer()
 
     AlertRequest alert;
     alert.style = AlertRequest::Style::Informational;
-    alert.message = tr("iCloud Sync");
+    alert.message = tr("Sync");
+    alert.key = alert.message;
     alert.informativeText =
-        tr("Would you like to sync your notes across your Mac devices using iCloud?") +
+        tr("Would you like to sync your notes across your computers through your sync server?") +
         u"\n\n" +
         tr("Mirvo saves a local backup of your notes before the first sync. You can change this "
            "later in Preferences.");
-    alert.buttons = {tr("Enable iCloud Sync"), tr("Not Now")};
-    crashReports().recordBreadcrumb(QStringLiteral("iCloud: Prompt shown"));
+    alert.buttons = {tr("Enable Sync"), tr("Not Now")};
+    crashReports().recordBreadcrumb(QStringLiteral("Sync: Prompt shown"));
     QPointer<NoteWindowManager> self(this);
     alert.finished = [self](int button) {
         if (!self)
             return;
         if (button == 0) {
-            self->crashReports().recordBreadcrumb(QStringLiteral("iCloud: Enable selected"));
+            self->crashReports().recordBreadcrumb(QStringLiteral("Sync: Enable selected"));
             self->enableCloudSyncFromOffer();
         } else {
-            self->crashReports().recordBreadcrumb(QStringLiteral("iCloud: Not Now selected"));
+            self->crashReports().recordBreadcrumb(QStringLiteral("Sync: Not Now selected"));
         }
     };
     Q_EMIT alertRequested(alert);
@@ -158,7 +159,7 @@ void NoteWindowManager::presentCrashReportPrompt()
            "system shutdown. You can send an incident report to help investigate.");
     alert.raisedOnPrimaryScreen = true;
     // The report can only be sent from the preferences' feedback card.
-    if (openPreferencesAction) {
+    if (openPreferencesAction && feedbackComposerExists) {
         alert.buttons = {tr("Send Report…"), tr("Not Now")};
         QPointer<NoteWindowManager> self(this);
         alert.finished = [self, report](int button) {

@@ -61,9 +61,8 @@ void NoteWindowManager::start()
     StartupTrace::mark("finish schedulers started");
     // Before sync starts: the consent gate may turn it off.
     scheduleLaunchPrompts();
-    CloudSyncLink &sync = m_store.cloudSync();
-    if (sync.isAvailable() && m_store.preferences().iCloudSyncEnabled)
-        sync.start();
+    if (m_store.isCloudSyncAvailable() && m_store.preferences().iCloudSyncEnabled)
+        m_store.cloudSync()->start();
     // Only named here: the cache is made with the first fetch.
     if (!m_shell.networkCacheFolder.isEmpty())
         SharedNetworkAccess::setCacheFolder(m_shell.networkCacheFolder);

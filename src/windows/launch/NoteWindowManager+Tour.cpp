@@ -3,7 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/window/NoteWindow.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/window/WindowFadeIn.h"
 
@@ -14,16 +14,14 @@ bool NoteWindowManager::tourPointsAtSettingsOf(const QUuid &noteID) const
            !noteID.isNull() && tour.targetNoteID() == noteID;
 }
 
-bool NoteWindowManager::isSpringBubblesStepTarget(const QUuid &) const
+bool NoteWindowManager::isSpringBubblesStepTarget(const QUuid &noteID) const
 {
-    // The tour names no Spring bubbles step yet, so it never points at a collapse chip.
-    return false;
+    return onboardingTour().isSpringBubblesTarget(noteID);
 }
 
 bool NoteWindowManager::isTourTargetNote(const QUuid &noteID) const
 {
-    const OnboardingTour &tour = onboardingTour();
-    return tour.isActive() && !noteID.isNull() && tour.targetNoteID() == noteID;
+    return onboardingTour().isTourTargetNote(noteID);
 }
 
 void NoteWindowManager::replayOnboardingTour()

@@ -5,7 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/WindowFadeIn.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/launch/WelcomePicker.h"
 

@@ -5,11 +5,13 @@
 #include "model/values/Logging.h"
 #include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed)
 {
+    onboardingTour().handleTargetNoteRemoved(noteID);
     // A recording into the note is saved into it first; it counts for the blank check.
     stopVoiceCaptureIfTargeting(noteID);
     // Closed, the note no longer holds the place its expanded bubble left.
@@ -57,6 +59,9 @@ void NoteWindowManager::finishClosingNote(const QUuid &noteID)
 
 void NoteWindowManager::closeNoteFromShortcut(const QUuid &noteID)
 {
+    // The tour's note stays while a step is shown on it.
+    if (isTourTargetNote(noteID))
+        return;
     // A member pulled out of its pile is let go of rather than closed.
     if (stack().releasePulledOutMember(noteID))
         return;
@@ -82,6 +87,8 @@ void NoteWindowManager::closeNoteFromShortcut(const QUuid &noteID)
 
 void NoteWindowManager::minimizeNote(const QUuid &noteID)
 {
+    if (isTourTargetNote(noteID))
+        return;
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow || !noteWindow->isVisible() || minimizedNoteIDs.contains(noteID))
         return;

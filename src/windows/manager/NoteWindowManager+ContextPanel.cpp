@@ -28,7 +28,7 @@ bool NoteWindowManager::offers(NotePopoverHost::Operation operation) const
     case Operation::openLibrary:
         return bool(m_shell.openLibrary);
     case Operation::openSettings:
-        return bool(m_shell.openPreferences);
+        return bool(openPreferencesAction);
     case Operation::lockNote:
         return offersNoteLocking();
     case Operation::showCodeBlockSearch:
@@ -234,8 +234,8 @@ void NoteWindowManager::openLibrary(const QUuid &noteID)
 
 void NoteWindowManager::openSettings(const QUuid &noteID)
 {
-    if (m_shell.openPreferences)
-        closePopover(noteID, m_shell.openPreferences);
+    if (openPreferencesAction)
+        closePopover(noteID, openPreferencesAction);
 }
 
 void NoteWindowManager::applyPendingGlueNow(const QUuid &noteID)

@@ -25,9 +25,9 @@ void NoteWindowManager::importNoteData()
            "use the \u201CMirvo\u201D folder inside it.");
     if (m_store.preferences().iCloudSyncEnabled)
         confirmation +=
-            u"\n\n" + tr("iCloud sync is on, so any newer changes in iCloud will be merged "
+            u"\n\n" + tr("Sync is on, so any newer changes on your sync server will be merged "
                          "back into the imported notes. To keep the backup exactly as it "
-                         "was, turn off iCloud sync first.");
+                         "was, turn off sync first.");
     if (!m_shell.confirmImport || !m_shell.confirmImport(confirmation))
         return;
     const std::optional<QString> picked =

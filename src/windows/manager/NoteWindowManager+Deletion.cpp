@@ -9,7 +9,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/services/StackServices.h"
 

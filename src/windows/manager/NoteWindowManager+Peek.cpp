@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "windows/services/GlobalShortcutRegistry.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 
@@ -21,6 +22,7 @@ void NoteWindowManager::handlePeekCommand(const GlobalShortcutInvocation &invoca
         peeks->peekNoteKeepingDrag(std::nullopt);
     else
         peeks->peekNote(std::nullopt, false);
+    onboardingTour().peekStateDidChange();
 }
 
 PeekServices *NoteWindowManager::peek()

@@ -58,9 +58,11 @@ void centreWindow(QWidget &window, const Rect &visibleFrame)
     const Rect centred(visibleFrame.midX() - width / 2, visibleFrame.midY() - height / 2, width,
                        height);
     const QRect target = ScreenSpace::toQt(centred).toRect();
-    // The decoration keeps its size; the content takes what is left.
-    window.setFixedSize(target.width() - (outer.width() - window.width()),
-                        target.height() - (outer.height() - window.height()));
+    // The decoration keeps its size; the content takes what is left. A window that fits keeps
+    // its size: it sizes itself.
+    if (width < frame.width() - 0.5 || height < frame.height() - 0.5)
+        window.resize(target.width() - (outer.width() - window.width()),
+                      target.height() - (outer.height() - window.height()));
     window.move(target.topLeft());
 }
 
@@ -132,7 +134,6 @@ void NoteWindowManager::placePreferencesWindow(bool wasVisible,
     QWidget *window = findPreferencesWindow();
     if (!window)
         return;
-    window->setFixedSize(window->size());
     if (!wasVisible) {
         const ScreenLayout layout = screens();
         const std::optional<qsizetype> current = NotePlacement::screenIndexForFrame(

@@ -1,6 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 
 void NoteWindowManager::noteDidResizeFromCorner()
 {

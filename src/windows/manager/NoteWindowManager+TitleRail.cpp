@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
 #include "widgets/popovers/NewFolderPrompt.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
@@ -57,6 +58,7 @@ void NoteWindowManager::refreshTitleRailInputs(const QUuid &noteID)
     inputs.suppressedForDropPreview =
         m_dropGlowSuppressedRadioNoteID == noteID && m_draggingNoteID != noteID;
     inputs.highlightsCollapseForTour = isSpringBubblesStepTarget(noteID);
+    inputs.pinnedForTour = onboardingTour().pinsTitleControls(noteID);
     rail->applyInputs(inputs);
 }
 

@@ -14,6 +14,7 @@
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 
 #include <QtGui/QAction>
@@ -203,6 +204,11 @@ NoteRootViewInputs NoteWindowManager::rootViewInputs(const QUuid &noteID)
     inputs.customSortActive =
         m_stack && m_stack->customSortState(noteID) != StackCustomSortNoteState::Inactive;
     inputs.reduceTransparency = AccessibilitySettings::reduceTransparency();
+    const OnboardingTour &tour = onboardingTour();
+    const bool tourTarget = tour.isActive() && !noteID.isNull() && tour.targetNoteID() == noteID;
+    inputs.moveNoteTourTarget = tourTarget && tour.stepIndex() == int(OnboardingStep::MoveNote);
+    inputs.resizeNoteTourTarget =
+        tourTarget && tour.stepIndex() == int(OnboardingStep::ResizeNote);
     const NoteLivePreviewState &preview = NoteLivePreviewState::shared();
     if (preview.noteID() == noteID) {
         inputs.hasLivePreview = true;

@@ -21,8 +21,11 @@
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/voice/DictationController.h"
+#include "windows/voice/DictationTargets.h"
 #include "windows/voice/VoiceCaptureState.h"
 #include "windows/window/NoteChromeEvents.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"
 
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
@@ -70,6 +73,16 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         for (const QUuid &noteID : contextPopovers.keys())
             Q_EMIT m_popoverChanges->noteStateChanged(noteID);
     });
+    // The tour hears of the user's moves and resizes of any note.
+    connect(m_chromeEvents, &NoteChromeEvents::dragDidEnd, this,
+            [this](const QUuid &noteID) { onboardingTour().noteDidMove(noteID); });
+    connect(m_chromeEvents, &NoteChromeEvents::liveResizeDidEnd, this,
+            [this](const QUuid &noteID) { onboardingTour().noteLiveResizeDidEnd(noteID); });
+    // The title controls the step talks about stay shown.
+    connect(this, &NoteWindowManager::onboardingTourChanged, this, [this] {
+        for (const QUuid &noteID : std::as_const(m_windowOrder))
+            refreshTitleRailInputs(noteID);
+    });
     startDisplayRecovery();
     connectStoreHooks();
     installDarkModeBubbleRepaint();
@@ -77,6 +90,8 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
 
 NoteWindowManager::~NoteWindowManager()
 {
+    // A dictation lets go of its note's text view before the windows go.
+    m_dictation.reset();
     // The overview's callbacks still see a manager until its members go: it goes first.
     m_fullPictureController.reset();
     m_retiredFullPictureControllers.clear();

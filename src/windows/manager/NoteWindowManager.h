@@ -8,12 +8,14 @@
 #include "model/note/NoteCryptoError.h"
 #include "model/preferences/PreferenceEnums.h"
 #include "model/values/Geometry.h"
+#include "model/voice/MicSessionWarning.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/MemoryPressureEvents.h"
+#include "platform/speech/SpeechTranscriptionService.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
-#include "windows/launch/CloudSyncEnabling.h"
+#include "sync/CloudSyncEnabling.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/FullPictureCardActions.h"
@@ -21,6 +23,8 @@
 #include "windows/services/LibraryServices.h"
 #include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
+#include "windows/services/PreferencesServices.h"
+#include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
@@ -89,7 +93,9 @@ class NoteViewModel;
 class NoteWindow;
 class NoteWindowAlphaFade;
 class SerialQueue;
-class SpeechTranscriber;
+class DictationController;
+class DictationTargets;
+class MicrophoneSource;
 class VoiceRecorder;
 struct VoiceCaptureState;
 struct VoiceRecorderStop;
@@ -159,7 +165,7 @@ struct WelcomeSetupChoices;
 enum class WelcomeThemeChoice;
 enum class StickyColor : quint8;
 enum class CloseButtonXStyle;
-enum class PrefsTab;
+
 class FanBubblePanel;
 class SystemSleepMonitor;
 
@@ -174,7 +180,9 @@ class NoteWindowManager : public NoteWindowServices,
                           public StackWindowServices,
                           public FullPictureCardActions,
                           public LibraryServices,
-                          public LibraryStacksServices
+                          public LibraryStacksServices,
+                          public PreferencesServices,
+                          public OnboardingTourServices
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -189,7 +197,6 @@ public:
         // The tray menu, opened under the tray item or closed.
         std::function<void()> openMenu;
         std::function<void()> closeMenu;
-        std::function<void()> openPreferences;
         std::function<void()> openLibrary;
         GlobalShortcutRegistry *globalShortcuts = nullptr;
         // Starts the program at login, or stops doing so.
@@ -1351,13 +1358,38 @@ public:
     bool isSpringBubblesStepTarget(const QUuid &noteID) const;
     void resetForOnboardingTour();
 
-    // Opens the preferences window; the crash prompt offers "Send Report…" only while it is set.
+    // What the tour asks of the windows (windows/services/NoteWindowManager+OnboardingTourServices.cpp).
+    QObject *tourServicesLifetime() override { return this; }
+    QWidget *tourNoteWindow(const QUuid &noteID) const override;
+    double tourNoteWindowAlpha(const QUuid &noteID) const override;
+    bool tourNoteWindowIsOnActiveDesktop(const QUuid &noteID) const override;
+    QList<QUuid> openNotesByLastViewed() override;
+    std::optional<QUuid> firstStoredNote() const override;
+    bool openTourNoteWindow(const QUuid &noteID) override;
+    void bringTourNoteForward(const QUuid &noteID) override;
+    bool noteIsBubble(const QUuid &noteID) const override;
+    void expandTourNoteBubble(const QUuid &noteID) override;
+    bool hasContextPopover(const QUuid &noteID) const override;
+    void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) override;
+    bool peekHideIsPending(const QUuid &noteID) const override;
+    void peekTourNote(const QUuid &noteID) override;
+    void openTrayMenu() override;
+    void closeTrayMenu() override;
+    bool springEnabled() const override;
+    bool chromeBadgesOnLeft() const override;
+    void markOnboardingSeen() override;
+    void onboardingTourDidChange() override { Q_EMIT onboardingTourChanged(); }
+    bool tourTakesInsertAction(const QUuid &noteID) override;
+
+    // Opens the preferences window (the app shell sets it, over openPreferences); every opener
+    // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
+    // The crash prompt offers "Send Report…" only once the preferences window can write one.
+    bool feedbackComposerExists = false;
 
     // Voice memos (windows/voice/). At most one recording at a time, into one note; when it
     // ends, its file moves into the note's attachments as an audio object, or the user decides
     // where it goes. A recording stops by itself 3 hours after it started unless extended.
-    // This desktop has neither dictation nor transcription.
     static constexpr double voiceRecordingCapSeconds = 10'800;
     static constexpr double voiceRecordingExtensionSeconds = 3'600;
     // Nothing while a recording is active, for whichever note.
@@ -1370,7 +1402,29 @@ public:
     // What closes, locks, archives or deletes a note calls first, and the quit.
     void stopVoiceCaptureIfTargeting(const QUuid &noteID);
     void stopAllVoiceCapture();
-    bool isDictationTargeting(const QUuid &) const { return false; }
+    // Dictation (windows/voice/NoteWindowManager+Dictation.cpp): the one controller, made on
+    // first use with the speech module's services; tests lend theirs first.
+    DictationController &dictation();
+    void setDictationServices(std::unique_ptr<SpeechTranscriptionService> service,
+                              std::unique_ptr<MicrophoneSource> microphone, bool available);
+    // A dictation runs or starts into the note.
+    bool isDictationTargeting(const QUuid &noteID) const;
+    // When the running dictation stops by itself; none when idle.
+    std::optional<Date> dictationEndsAt() const;
+    // The recording and the dictation under way, for the notes' warnings.
+    MicSessionWarning::Sessions micSessions() const;
+    // The Full Picture cards' dictation indicator.
+    std::optional<QUuid> dictatingNoteID() const override;
+    QMetaObject::Connection observeDictation(QObject *receiver,
+                                             std::function<void()> changed) override;
+    void stopDictationFromCard() override { stopDictation(); }
+    // Whether a speech model serves the user's language.
+    bool isDictationAvailable() const override;
+    // Stops a recording first.
+    void startDictation(const QUuid &noteID) override;
+    void stopDictation() override;
+    // The dictation key: starts into the note being typed in, or stops.
+    void toggleDictation();
     // The note being recorded into, from the request on; none once the recording ended.
     std::optional<QUuid> activeRecordingNoteID() const;
     // When the recording stops by itself; none while the recorder starts and when idle.
@@ -1387,10 +1441,12 @@ public:
     // Asks, again after every answer, until the file was saved elsewhere, deleted or is gone.
     void offerToKeepVoiceMemo(const QString &path, const QString &suggestedName,
                               const QString &title, const QString &message);
-    // The recorder (the voice module's by default) and the transcriber (none here by default);
-    // tests lend their own.
+    // The recorder (the voice module's by default) and the memo transcriber (the speech
+    // module's over ffmpeg by default); tests lend their own.
     void setVoiceRecorder(std::unique_ptr<VoiceRecorder> recorder);
-    void setSpeechTranscriber(std::unique_ptr<SpeechTranscriber> transcriber);
+    using VoiceMemoTranscriber =
+        std::function<void(const QString &path, SpeechTranscriptionService::FileAnswer answer)>;
+    void setVoiceMemoTranscriber(VoiceMemoTranscriber transcriber);
     // Where "Save As…" puts a memo, none when cancelled; a file dialog when empty.
     std::function<std::optional<QString>(const QString &suggestedName)> voiceMemoSavePanel;
     // Memos nobody could be asked about at the end of the process wait here for the next
@@ -1470,6 +1526,7 @@ public:
     std::optional<QUuid> draggingNoteID() const { return m_draggingNoteID; }
     void setDraggingNoteID(const std::optional<QUuid> &noteID);
     bool isDesktopDragActive() const { return m_draggingNoteID.has_value(); }
+    bool isNoteOrStackDragging() const override { return m_draggingNoteID.has_value(); }
 
     // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
     // stays pending until applied, so a quit before then saves it again rather than losing it.
@@ -1483,7 +1540,7 @@ public:
     QHash<QUuid, double> launchVeiledAlphas;
 
     // Shell preferences, each idempotent.
-    void applyShortcutPreferences();
+    void applyShortcutPreferences() override;
     void applyMenuBarPresence();
     void syncDarkModeWithSystem();
     void setDarkMode(bool dark);
@@ -1931,6 +1988,8 @@ public:
     void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;
     // The library's requests (windows/services/NoteWindowManager+LibraryRequestServices.cpp).
     void libraryCommitOpenEditors() override;
+    bool libraryCanOpenSettings() const override { return bool(openPreferencesAction); }
+    void libraryOpenSettings() override;
     void libraryObserveRequests(
         QObject *context, std::function<void()> createNote,
         std::function<void(const std::optional<QUuid> &stackID)> savedStackFocus) override;
@@ -2030,6 +2089,8 @@ Q_SIGNALS:
     void alertRequested(const AlertRequest &alert);
     void activeRecordingNoteIDChanged();
     void voiceRecordingEndsAtChanged();
+    // The dictation's state changed (DictationController::stateChanged).
+    void dictationChanged();
     // A note started or stopped being dragged on the desktop.
     void desktopDragActiveChanged(bool active);
     // A note was unlocked or sealed again in this run.
@@ -2073,7 +2134,11 @@ private:
     void stopVoiceCaptureForQuit();
     void rescueOfferedVoiceMemos();
     void rescueVoiceMemo(const QString &path, const QString &name);
+    // The speech module's service over the ffmpeg media tool, made with the first memo.
+    VoiceMemoTranscriber defaultVoiceMemoTranscriber();
     std::unique_ptr<VoiceCaptureState> m_voice;
+    std::unique_ptr<DictationTargets> m_dictationTargets;
+    std::unique_ptr<DictationController> m_dictation;
 
     // structuredPreviews before placing (+PreviewsStructured.cpp).
     QList<StructuredCardPreview> unplacedStructuredPreviews(const NoteRecord &record,
@@ -2114,7 +2179,8 @@ private:
     WelcomePicker &welcomePicker() const;
     OnboardingTour &onboardingTour() const;
     ContextPopoverPresenter &contextPopoverPresenter();
-    CloudSyncEnabling &cloudSync() const;
+    // Whether sync can be turned on in this process: a lent engine that is available.
+    bool isCloudSyncAvailable() const;
     CrashReportSource &crashReports() const;
     // Due prompts wait in one queue, so they come in the order they fell due.
     void deliverLaunchPrompt(double delaySeconds, std::function<void()> prompt);
@@ -2419,6 +2485,28 @@ public:
     void recordBreadcrumb(const QString &event) override;
     // Spring menus: whether the windows their items lead to can open.
     bool canOpenPreferences() const override;
+
+    // The preferences window's services (services/NoteWindowManager+PreferencesServices.cpp).
+    NoteStore &preferencesStore() const override { return m_store; }
+    Scheduler &preferencesScheduler() const override { return m_scheduler; }
+    ScreenLayout preferencesScreens() const override;
+    void recordPreferencesBreadcrumb(const QString &event) override;
+    std::optional<PrefsTab> requestedPreferencesTab() const override
+    {
+        return m_pendingPreferencesTab;
+    }
+    void clearRequestedPreferencesTab() override { setPendingPreferencesTab(std::nullopt); }
+    void observeRequestedPreferencesTab(QObject *context, std::function<void()> changed) override;
+    bool preferencesTourIsActive() const override;
+    bool tourAllowsPreferencesTab(PrefsTab tab) const override;
+    void preferencesDidOpen() override;
+    void preferencesDidClose() override;
+    bool preferencesCloudSyncPossible() const override;
+    void preferencesScheduleUserBoundarySync() override;
+    void applyRevealPillColor() override { applyFanBubbleColor(); }
+    QString revealPillDefaultHex() override { return fanBubbleTintColor(); }
+    void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
+    StackServices &preferencesStacks() override { return stack(); }
     bool canOpenLibrary() const override;
     Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,

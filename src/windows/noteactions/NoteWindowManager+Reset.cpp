@@ -5,7 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -15,7 +15,8 @@
 void NoteWindowManager::resetApp()
 {
     // Nothing local may reach the cloud while it is emptied.
-    m_store.cloudSync().stop();
+    if (CloudSyncLink *sync = m_store.cloudSync())
+        sync->stop();
     if (onboardingTour().isActive())
         onboardingTour().stop();
 

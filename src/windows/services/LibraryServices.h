@@ -169,6 +169,9 @@ public:
     // Each open note window's text and checklists not yet in its note reach it; nothing is
     // written to disk.
     virtual void libraryCommitOpenEditors() = 0;
+    // The preferences window; the sidebar's Settings button is disabled while it cannot open.
+    virtual bool libraryCanOpenSettings() const { return false; }
+    virtual void libraryOpenSettings() {}
     // Tells `context`, on the main thread until it goes, of New Note chosen while the library
     // is in front (`createNote`) and of the saved stack the library is asked to show, as it is
     // now and on every change (`savedStackFocus`).

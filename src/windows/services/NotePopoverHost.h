@@ -78,6 +78,10 @@ public:
     virtual void resetNoteTextColor(const QUuid &noteID) = 0;
     virtual void toggleCollapse(const QUuid &noteID) = 0;
     virtual void toggleVoiceRecording(const QUuid &noteID) = 0;
+    // Dictation into the note; offered only where a speech model serves the user's language.
+    virtual bool isDictationAvailable() const = 0;
+    virtual void startDictation(const QUuid &noteID) = 0;
+    virtual void stopDictation() = 0;
     virtual void lockOrUnlock(const QUuid &noteID) = 0;
 
     // Insert grid. The page it shows is the manager's, shared by every note's popover; the
@@ -86,6 +90,8 @@ public:
     virtual int lastInsertCarouselPage() const = 0;
     virtual void setLastInsertCarouselPage(int page) = 0;
     virtual void performInsertButton(InsertButtonID button, const QUuid &noteID) = 0;
+    // The tour took the press of an insert button: nothing is inserted and the popover stays.
+    virtual bool tourTakesInsertAction(const QUuid & /*noteID*/) { return false; }
     // A new list row at the caret, started by the marker.
     virtual void insertListMarker(const QUuid &noteID, const QString &marker) = 0;
     virtual void applyListMarker(const QUuid &noteID, const QString &marker) = 0;

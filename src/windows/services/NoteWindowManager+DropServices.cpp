@@ -3,7 +3,7 @@
 #include "platform/desktop/windows/WindowStack.h"
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "platform/input/PointerButtons.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"
 
 bool NoteWindowManager::isPrimaryButtonHeld(const QUuid &noteID) const

@@ -15,3 +15,9 @@ void NoteWindowManager::libraryObserveRequests(
     connect(this, &NoteWindowManager::libraryCreateNoteRequested, context, std::move(createNote));
     stack().observeSavedStackFocusRequest(context, std::move(savedStackFocus));
 }
+
+void NoteWindowManager::libraryOpenSettings()
+{
+    if (openPreferencesAction)
+        openPreferencesAction();
+}

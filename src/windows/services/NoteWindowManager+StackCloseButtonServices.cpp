@@ -94,6 +94,9 @@ void NoteWindowManager::showPeekedCloseMenu(const QUuid &noteID)
 
 void NoteWindowManager::closeNoteFromTitle(const QUuid &noteID)
 {
+    // The close control does nothing for the tour's note while a step is shown on it.
+    if (isTourTargetNote(noteID))
+        return;
     // The close comes from inside the window's own event handling: leave the event first.
     QMetaObject::invokeMethod(
         this,

@@ -326,6 +326,17 @@ public:
     virtual void refreshFanRevealPillColors() {}
     virtual void syncFanRevealHintPanels() {}
 
+    // The settings window's Spring switches and what follows a stored change of the Spring's
+    // corner, auto-hide limit and pill size. Where there are no stacks there is no Spring.
+    virtual void setSpringEnabled(bool /*enabled*/) {}
+    virtual void setAlwaysShowFanBubble(bool /*on*/) {}
+    virtual void springSidePreferenceDidChange() {}
+    virtual void springAutoHidePreferenceDidChange() {}
+    virtual void springPillSizePreferenceDidChange() {}
+    // While the fan bubble waits behind its pills: the spots from the new size, each pill
+    // placed on its spot.
+    virtual void fanPillSizePreferenceDidChange() {}
+
     // Collapsing a pile into its bubble: the note's stack folds away (true) while the Desktop
     // Spring is on; false for a note in no stack or with the Spring off.
     virtual bool collapseStackOfNote(const QUuid & /*noteID*/) { return false; }

@@ -23,7 +23,8 @@ void TitleRailCoordinator::presentRail()
 {
     if (!m_active || !isPresentable() || m_hub.isSettlingDesktop() || !m_hub.samplingAllowed())
         return;
-    const bool forced = isHeldByMenu() || m_inputs.highlightsCollapseForTour;
+    const bool forced = isHeldByMenu() || m_inputs.highlightsCollapseForTour ||
+                        m_inputs.pinnedForTour;
     const Point pointer = environment().pointerLocation();
     if (!forced && !pointerHoldsRail(pointer)) {
         m_isHoveringTitle = m_isHoveringApproach = false;

@@ -211,7 +211,8 @@ void TitleRailCoordinator::updateVisibility()
         return;
     }
     const bool hovering = m_isHoveringTitle || m_isHoveringChips || m_isHoveringApproach;
-    const bool held = isHeldByMenu() || m_inputs.highlightsCollapseForTour;
+    const bool held =
+        isHeldByMenu() || m_inputs.highlightsCollapseForTour || m_inputs.pinnedForTour;
     const bool wanted = hovering || held;
     if (m_active && wanted && !m_isHidingAnimated) {
         m_hideWork.cancel();
@@ -243,7 +244,7 @@ void TitleRailCoordinator::updateVisibility()
 
 void TitleRailCoordinator::hideRail(bool animated)
 {
-    if (isHeldByMenu() || m_inputs.highlightsCollapseForTour)
+    if (isHeldByMenu() || m_inputs.highlightsCollapseForTour || m_inputs.pinnedForTour)
         return;
     cancelHoverIntent();
     m_hideWork.cancel();

@@ -25,6 +25,8 @@ struct TitleRailInputs
     bool titleShown = false;
     bool chipsOnLeft = true;
     bool highlightsCollapseForTour = false;
+    // The tour's step talks about the controls: they stay shown.
+    bool pinnedForTour = false;
     bool springEnabled = true;
 
     bool operator==(const TitleRailInputs &) const = default;

@@ -69,6 +69,8 @@ void NoteChromeEvents::observe(NoteWindow &window)
             forward(&NoteChromeEvents::contextMenuWillOpen));
     connect(&window, &NoteWindow::dragDidBegin, this, forward(&NoteChromeEvents::dragDidBegin));
     connect(&window, &NoteWindow::dragDidEnd, this, forward(&NoteChromeEvents::dragDidEnd));
+    connect(&window, &NoteWindow::liveResizeDidEnd, this,
+            forward(&NoteChromeEvents::liveResizeDidEnd));
     connect(&window, &NoteWindow::collapseDidBegin, this,
             [this, source] { Q_EMIT collapseDidBegin(source.data()); });
 }

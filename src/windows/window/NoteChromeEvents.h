@@ -38,6 +38,7 @@ Q_SIGNALS:
     void contextPopoverDidClose(const QUuid &noteID);
     void dragDidBegin(const QUuid &noteID);
     void dragDidEnd(const QUuid &noteID);
+    void liveResizeDidEnd(const QUuid &noteID);
     // Matched by window: the note's collapse carries no identifier.
     void collapseDidBegin(NoteWindow *window);
     void libraryCreateNote();

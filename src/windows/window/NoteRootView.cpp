@@ -9,6 +9,8 @@
 #include "store/NoteTitleOptions.h"
 #include "widgets/opacity/OpacityFader.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/voice/MicSessionWarningBanner.h"
+#include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/chrome/NoteEdgeDragStrip.h"
 #include "windows/chrome/NoteTitleBadgeStack.h"
@@ -154,7 +156,10 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     connect(m_chrome, &NoteChromeState::changed, this, &NoteRootView::refresh);
     new PeekReturnChipMount(manager, model, *this);
     new StackCustomSortChromeMount(manager, model, *this);
+    new MicSessionWarningBanner(manager, model.id(), *this);
+    new RecordingIndicatorMount(manager, model.id(), *this);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
+    connect(&manager, &NoteWindowManager::onboardingTourChanged, this, &NoteRootView::refresh);
     connect(m_pressScale, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));
     connect(m_bodyReveal, &OpacityFader::valueChanged, this, &NoteRootView::applyBodyReveal);
     refresh();
@@ -284,7 +289,7 @@ void NoteRootView::updateOverlays()
     if (!m_state)
         return;
     m_resizeCorner->setVisible(m_state->showsResizeCorner);
-    m_resizeCorner->setInputs({m_state->resizeAccent, m_isHovered, false});
+    m_resizeCorner->setInputs({m_state->resizeAccent, m_isHovered, m_state->showsResizePulse});
     m_hiddenTitleClose->setVisible(m_state->showsHiddenTitleClose);
     const CloseButtonXStyle style =
         m_model && m_model->note()

@@ -79,6 +79,7 @@ NoteRootViewState NoteRootViewState::derive(const NoteRecord &note,
     state.showsHiddenTitleClose = !inputs.titleShown && !state.showLocked && !inputs.collapsed &&
                                   !peekArrowOnCloseEdge && !inputs.customSortActive;
     state.showsMoveNotePulse = inputs.moveNoteTourTarget;
+    state.showsResizePulse = inputs.resizeNoteTourTarget;
 
     // The cover's header colour has no dark-header step: dark paper or the palette header.
     state.cover = {paper.headerHex,

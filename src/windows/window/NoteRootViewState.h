@@ -53,6 +53,8 @@ struct NoteRootViewState
     bool showsHiddenTitleClose = false;
     Rgb closeTint;
     bool showsMoveNotePulse = false;
+    // The resize corner pulses while the tour asks for a resize.
+    bool showsResizePulse = false;
     Rgb pulseTint;
     StackFadeContentCover::Colors cover;
 

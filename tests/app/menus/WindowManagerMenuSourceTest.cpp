@@ -108,3 +108,15 @@ TEST_F(WindowManagerMenuSourceTest, TheFanViewRowTogglesTheFullPicture)
     EXPECT_TRUE(fullPictures.current->shown);
     EXPECT_TRUE(manager->isFullPictureOpen());
 }
+
+TEST_F(WindowManagerMenuSourceTest, SettingsRunsThePreferencesOpenerOnceItHasOne)
+{
+    startManager();
+    WindowManagerMenuSource source(*manager, {});
+    EXPECT_FALSE(source.provides(StatusMenuCommand::Settings));
+    int opened = 0;
+    manager->openPreferencesAction = [&] { ++opened; };
+    EXPECT_TRUE(source.provides(StatusMenuCommand::Settings));
+    source.openSettings();
+    EXPECT_EQ(opened, 1);
+}

@@ -92,6 +92,42 @@ TEST(TextCharactersTest, NonASCIIAlphanumerics)
             << c.text.toStdString();
 }
 
+TEST(TextCharactersTest, ControlAndWhitespaceScalars)
+{
+    const struct
+    {
+        QString text;
+        bool control;
+        bool whitespaceOrControl;
+    } cases[] = {
+        {QString(), false, false},
+        {QStringLiteral("a-b.9"), false, false},
+        {QStringLiteral("a b"), false, true},
+        {QStringLiteral("a\u00A0b"), false, true},
+        {QStringLiteral("a\u3000b"), false, true},
+        {QStringLiteral("a\u2028b"), false, true},
+        {QStringLiteral("a\u2029b"), false, true},
+        {QStringLiteral("a\tb"), true, true},
+        {QStringLiteral("a\nb"), true, true},
+        {QStringLiteral("a\u0085b"), true, true},
+        {QString(QChar(0)) + u'a', true, true},
+        {QStringLiteral("a\u007F"), true, true},
+        {QStringLiteral("soft\u00ADhyphen"), true, true},
+        {QStringLiteral("ab\uFEFF"), true, true},
+        {QStringLiteral("\U0001F468\u200D\U0001F469"), true, true},
+        {QStringLiteral("\u2764\uFE0F"), false, false},
+        {QStringLiteral("e\u0301"), false, false},
+        {QString(QChar(0xD800)) + u'a', false, false}, // an unpaired surrogate reads as U+FFFD
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(TextCharacters::containsControlCharacters(c.text), c.control)
+            << c.text.toStdString();
+        EXPECT_EQ(TextCharacters::containsWhitespaceOrControlCharacters(c.text),
+                  c.whitespaceOrControl)
+            << c.text.toStdString();
+    }
+}
+
 TEST(TextCharactersTest, NewlinesBecomeSpaces)
 {
     EXPECT_EQ(TextCharacters::newlinesAsSpaces(u"a\nb"), QStringLiteral("a b"));

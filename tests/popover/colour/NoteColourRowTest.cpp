@@ -8,7 +8,7 @@
 #include "popover/colour/NoteColourRow.h"
 #include "popover/colour/ShapeColourPicker.h"
 #include "popover/colour/ThemeListPanel.h"
-#include "popover/colour/ThemePickerRow.h"
+#include "widgets/color/ThemePickerRow.h"
 #include "widgets/color/MirvoColorPicker.h"
 #include "widgets/color/SaturationBrightnessPad.h"
 #include "windows/panels/ContextMenuPanel.h"

@@ -335,7 +335,7 @@ TEST_F(NoteContextPopoverTest, FillsInTheClosingCardStayInsideItsCorners)
     // Immediate hover, and no pressed shrink: the fills reach the card's edges.
     AccessibilitySettings::setReduceMotion(true);
     const auto restore = qScopeGuard([] { AccessibilitySettings::setReduceMotion(false); });
-    manager->shell().openPreferences = [] {};
+    manager->openPreferencesAction = [] {};
     ContextMenuPanel *panel = open();
     NoteContextPopover *popover = popoverIn(panel);
     ASSERT_TRUE(popover);

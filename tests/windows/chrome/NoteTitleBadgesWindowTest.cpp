@@ -8,7 +8,7 @@
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/chrome/NoteTitleBadgeStack.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/chrome/PulsingHighlightLayer.h"
 #include "windows/chrome/StatusBadgeButton.h"
 #include "windows/services/TitleBadgeServices.h"

@@ -6,7 +6,7 @@
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/header/PopoverTitleBox.h"
 #include "widgets/input/AutoFocusTextField.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
 

@@ -2,7 +2,7 @@
 
 #include "../WindowsFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QHash>

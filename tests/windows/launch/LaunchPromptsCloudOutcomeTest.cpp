@@ -5,7 +5,7 @@ namespace R = CloudSyncEnableResult;
 
 TEST(CloudEnableOutcome, EachOutcomeHasItsTitleAndTextAndTheQuietOnesNone)
 {
-    const QString notEnabled = QStringLiteral("iCloud Sync Wasn’t Enabled");
+    const QString notEnabled = QStringLiteral("Sync Wasn’t Enabled");
     const struct
     {
         R::Value result;
@@ -22,9 +22,9 @@ TEST(CloudEnableOutcome, EachOutcomeHasItsTitleAndTextAndTheQuietOnesNone)
         {R::LockedNotesRequireOriginalAccount{}, notEnabled,
          QStringLiteral("To protect your locked notes,")},
         {R::AccountUnavailable{}, notEnabled,
-         QStringLiteral("Sign in to iCloud in System Settings, then try again.")},
+         QStringLiteral("Set up your sync account in Settings, then try again.")},
         {R::AccountVerificationFailed{}, notEnabled,
-         QStringLiteral("Mirvo couldn’t verify that the iCloud account stayed the same")},
+         QStringLiteral("Mirvo couldn’t verify that the sync account stayed the same")},
         {R::LocalStoreReadOnly{}, notEnabled,
          QStringLiteral("This version of Mirvo is protecting data saved by a newer version.")},
     };
@@ -40,7 +40,7 @@ TEST(CloudEnableOutcome, EachOutcomeHasItsTitleAndTextAndTheQuietOnesNone)
         EXPECT_FALSE(cloudEnableOutcomeAlert(quiet));
 }
 
-TEST(CloudEnableOutcome, ALockedNoteIsNamedByTitleAndTheEndOfItsIdentifier)
+TEST(CloudEnableOutcome, ALockedNoteIsNamedByTitleAndTheStartOfItsIdentifier)
 {
     const QUuid noteID(QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9"));
     const auto alert = cloudEnableOutcomeAlert(
@@ -48,11 +48,11 @@ TEST(CloudEnableOutcome, ALockedNoteIsNamedByTitleAndTheEndOfItsIdentifier)
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->noteToShow, noteID);
     EXPECT_EQ(alert->text,
-              QStringLiteral("Mirvo couldn’t find this locked note’s encryption key. iCloud Sync "
+              QStringLiteral("Mirvo couldn’t find this locked note’s encryption key. Sync "
                              "remains off, and none of your notes were changed.\n\n"
-                             "Locked note: “Taxes”\nReference: C6D7E8F9\n\n"
-                             "If this note unlocks on another Mac, make sure Passwords & Keychain "
-                             "is enabled there and leave Mirvo open for a few minutes. Then try "
+                             "Locked note: “Taxes”\nReference: 0A1B2C3D\n\n"
+                             "If this note unlocks on another computer, make sure its keyring "
+                             "is unlocked there and leave Mirvo open for a few minutes. Then try "
                              "again."));
 }
 

@@ -77,7 +77,7 @@ TEST_F(LaunchPromptsTest, OfferCrashPromptAndQuitNoticeComeAtTheirDelaysInOrder)
     quitNoticeDue = true;
     launch({});
 
-    const QStringList offer{QStringLiteral("iCloud Sync")};
+    const QStringList offer{QStringLiteral("Sync")};
     const QStringList crash = offer + QStringList{QStringLiteral("Mirvo quit unexpectedly")};
     const QStringList all = crash + QStringList{QStringLiteral("quit notice")};
     const struct
@@ -106,7 +106,7 @@ TEST_F(LaunchPromptsTest, WhileADialogIsUpEveryPromptWaitsThenTheyFollowInOrder)
     EXPECT_TRUE(shown.isEmpty());
     dialog.close();
     advanceTo(4.5);
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("iCloud Sync"),
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Sync"),
                                   QStringLiteral("Mirvo quit unexpectedly"),
                                   QStringLiteral("quit notice")}));
 }
@@ -187,17 +187,17 @@ TEST_F(LaunchPromptsTest, AcceptingTheOfferEnablesOnceAndReportsTheOutcome)
     advanceTo(1);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0].buttons,
-              (QStringList{QStringLiteral("Enable iCloud Sync"), QStringLiteral("Not Now")}));
+              (QStringList{QStringLiteral("Enable Sync"), QStringLiteral("Not Now")}));
     EXPECT_TRUE(store->preferences().hasSeenICloudPrompt);
 
     alerts[0].finished(0);
     EXPECT_EQ(cloud.enables, 1);
     EXPECT_EQ(crashes.breadcrumbs,
-              (QStringList{QStringLiteral("iCloud: Prompt shown"),
-                           QStringLiteral("iCloud: Enable selected")}));
+              (QStringList{QStringLiteral("Sync: Prompt shown"),
+                           QStringLiteral("Sync: Enable selected")}));
     cloud.pending(CloudSyncEnableResult::EnabledWithPendingWork{QStringLiteral("Synced 3 notes.")});
     ASSERT_EQ(alerts.size(), 2);
-    EXPECT_EQ(alerts[1].message, QStringLiteral("iCloud Sync"));
+    EXPECT_EQ(alerts[1].message, QStringLiteral("Sync"));
     EXPECT_EQ(alerts[1].informativeText,
               QStringLiteral("Synced 3 notes.\n\nSome changes didn't sync yet. Mirvo will retry."));
 
@@ -216,7 +216,7 @@ TEST_F(LaunchPromptsTest, DecliningKeepsSyncOffAndTheOfferDoesNotComeBack)
     ASSERT_EQ(alerts.size(), 1);
     alerts[0].finished(1);
     EXPECT_EQ(cloud.enables, 0);
-    EXPECT_EQ(crashes.breadcrumbs.constLast(), QStringLiteral("iCloud: Not Now selected"));
+    EXPECT_EQ(crashes.breadcrumbs.constLast(), QStringLiteral("Sync: Not Now selected"));
     EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
 
     manager.reset();
@@ -242,15 +242,23 @@ TEST_F(LaunchPromptsTest, AnOfferOvertakenWhileItWaitedDoesNothing)
     EXPECT_TRUE(crashes.breadcrumbs.isEmpty());
 }
 
-TEST_F(LaunchPromptsTest, TheCrashPromptHandsTheReportToThePreferencesWhenTheyCanOpen)
+TEST_F(LaunchPromptsTest, TheCrashPromptHandsTheReportToThePreferencesWhenTheyCanWriteIt)
 {
-    for (const bool preferencesCanOpen : {true, false}) {
+    // The window opening is not enough: its feedback composer has to exist too.
+    struct Case
+    {
+        bool opens;
+        bool composes;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}, Case{true, false}}) {
+        const bool preferencesCanOpen = c.opens && c.composes;
         crashes.crashed = true;
         alerts.clear();
         int preferencesOpened = 0;
         NoteWindowManager &windows = launch({.seenCloudPrompt = true});
-        if (preferencesCanOpen)
+        if (c.opens)
             windows.openPreferencesAction = [&preferencesOpened] { ++preferencesOpened; };
+        windows.feedbackComposerExists = c.composes;
         advanceTo(2);
         ASSERT_EQ(alerts.size(), 1);
         const AlertRequest &prompt = alerts[0];

@@ -4,7 +4,7 @@
 #include "model/note/NoteFolder.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/deleted/RecentlyDeletedStore.h"
-#include "windows/launch/OnboardingTour.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackServices.h"
 

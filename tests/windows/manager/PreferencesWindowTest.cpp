@@ -83,7 +83,6 @@ TEST_F(PreferencesWindowTest, AWindowBuiltByTheRequestFadesInCentredOnThePointer
     // Whole pixels: within half a point of the middle.
     EXPECT_NEAR(frame.midX(), preferencesRightScreen.visibleFrame.midX(), 0.5);
     EXPECT_NEAR(frame.midY(), preferencesRightScreen.visibleFrame.midY(), 0.5);
-    EXPECT_EQ(built->minimumSize(), built->maximumSize()) << "not resizable";
 }
 
 TEST_F(PreferencesWindowTest, AHiddenWindowIsCentredAndShrunkToTheDisplayAndFadesIn)
@@ -131,7 +130,6 @@ TEST_F(PreferencesWindowTest, AVisibleWindowOnlyComesForwardAndTheAboutTabAsksFo
     EXPECT_EQ(preferencesFrameOf(window), before);
     EXPECT_EQ(window.windowOpacity(), 1);
     EXPECT_FALSE(preferencesIsFading(window));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());
 
     // Without a tab asked for, a window showing the General tab asks again.
     manager->setPendingPreferencesTab(std::nullopt);

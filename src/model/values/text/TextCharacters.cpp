@@ -3,6 +3,7 @@
 #include <QtCore/QChar>
 #include <QtCore/QList>
 #include <memory>
+#include <unicode/uchar.h>
 #include <unicode/ubrk.h>
 
 namespace TextCharacters {
@@ -171,6 +172,43 @@ bool containsNonASCIIAlphanumeric(QStringView text)
             return true;
     }
     return false;
+}
+
+namespace {
+
+template<class Test> bool containsScalar(QStringView text, Test test)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t scalar = text[i].unicode();
+        if (QChar::isHighSurrogate(scalar) && i + 1 < text.size() &&
+            text[i + 1].isLowSurrogate())
+            scalar = QChar::surrogateToUcs4(text[i], text[++i]);
+        else if (QChar::isSurrogate(scalar))
+            scalar = 0xFFFD;
+        if (test(u_charType(static_cast<UChar32>(scalar))))
+            return true;
+    }
+    return false;
+}
+
+bool isControlCategory(int8_t type)
+{
+    return type == U_CONTROL_CHAR || type == U_FORMAT_CHAR;
+}
+
+} // namespace
+
+bool containsControlCharacters(QStringView text)
+{
+    return containsScalar(text, isControlCategory);
+}
+
+bool containsWhitespaceOrControlCharacters(QStringView text)
+{
+    return containsScalar(text, [](int8_t type) {
+        return isControlCategory(type) || type == U_SPACE_SEPARATOR ||
+               type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
+    });
 }
 
 QString newlinesAsSpaces(QStringView text)

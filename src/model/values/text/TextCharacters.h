@@ -28,6 +28,11 @@ QList<QStringView> graphemes(const QString &text);
 
 // True when a scalar of the text is not an ASCII letter or digit; false for "".
 bool containsNonASCIIAlphanumeric(QStringView text);
+// Whether a scalar is a control or format character (general category Cc or Cf); an unpaired
+// surrogate counts as U+FFFD, which is neither.
+bool containsControlCharacters(QStringView text);
+// The same, or a space, line or paragraph separator (Zs, Zl, Zp; the line breaks are Cc).
+bool containsWhitespaceOrControlCharacters(QStringView text);
 // Every newline character replaced by one space, a CR LF pair counting as one. Nothing is
 // trimmed.
 QString newlinesAsSpaces(QStringView text);

@@ -1,5 +1,6 @@
 #include "platform/network/NetworkFunctions.h"
 #include "platform/network/SharedNetworkAccess.h"
+#include "platform/network/qtnetwork/HttpExchanges.h"
 #include "platform/network/qtnetwork/LocalSockets.h"
 #include "platform/network/qtnetwork/NetworkLinkPreviewFetch.h"
 
@@ -52,6 +53,7 @@ extern "C" const NetworkFunctions *mirvoNetworkFunctions()
                                             fetchLinkMetadata,
                                             LocalSockets::serve,
                                             LocalSockets::answer,
-                                            LocalSockets::drop};
+                                            LocalSockets::drop,
+                                            HttpExchanges::send};
     return &functions;
 }

@@ -43,4 +43,6 @@ public:
     virtual void noteDidShow(const QUuid &noteID) = 0;
     // The manager forgot its last viewed note: the stack last dragged goes with it.
     virtual void forgetStackDragPeekTarget() = 0;
+    // A loose hide of the note is still under way.
+    virtual bool hasPendingLooseHide(const QUuid & /*noteID*/) const { return false; }
 };

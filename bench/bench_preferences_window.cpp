@@ -1,0 +1,84 @@
+#include "BenchNoteStore.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "settings/window/PreferencesWindow.h"
+#include "stacks/StackController.h"
+#include "windows/manager/NoteWindowManager.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The window manager with its real stack controller over an empty bench store.
+struct BenchPreferencesDesktop
+{
+    BenchNoteStore bench;
+    std::unique_ptr<NoteWindowManager> manager;
+
+    bool start()
+    {
+        if (!bench.start({}))
+            return false;
+        NoteWindowManager::Shell shell;
+        shell.makeStackController = [](NoteWindowManager &windows) {
+            return std::make_unique<StackController>(windows);
+        };
+        manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
+                                                      bench.defaults, shell);
+        manager->start();
+        return true;
+    }
+};
+
+// The window built, laid out and painted once: the first show up to its first picture.
+void BM_PreferencesFirstShow(benchmark::State &state)
+{
+    BenchPreferencesDesktop desktop;
+    if (!desktop.start()) {
+        state.SkipWithError("could not start the store");
+        return;
+    }
+    for (auto _ : state) {
+        PreferencesWindow window(*desktop.manager);
+        window.resize(700, 660);
+        window.show();
+        QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&picture);
+        window.render(&painter);
+        benchmark::DoNotOptimize(picture.constBits());
+        window.hide();
+    }
+}
+BENCHMARK(BM_PreferencesFirstShow)->Unit(benchmark::kMillisecond);
+
+// A switch between General and Fan & Spring with no glide (Reduce Motion: the window takes
+// its new size at once): the new page shown and painted.
+void BM_PreferencesTabSwitch(benchmark::State &state)
+{
+    AccessibilitySettings::setReduceMotion(true);
+    BenchPreferencesDesktop desktop;
+    if (!desktop.start()) {
+        state.SkipWithError("could not start the store");
+        return;
+    }
+    PreferencesWindow window(*desktop.manager);
+    window.resize(700, 660);
+    window.show();
+    QCoreApplication::processEvents();
+    QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
+    bool fanSpring = false;
+    for (auto _ : state) {
+        fanSpring = !fanSpring;
+        window.selectTab(fanSpring ? PrefsTab::FullPicture : PrefsTab::General);
+        QPainter painter(&picture);
+        window.render(&painter);
+        benchmark::DoNotOptimize(picture.constBits());
+        desktop.bench.scheduler.runDue();
+    }
+    AccessibilitySettings::setReduceMotion(false);
+}
+BENCHMARK(BM_PreferencesTabSwitch)->Unit(benchmark::kMillisecond);
+
+} // namespace

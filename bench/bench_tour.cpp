@@ -1,0 +1,99 @@
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
+#include "settings/onboarding/OnboardingCalloutView.h"
+#include "settings/onboarding/OnboardingManager.h"
+#include "windows/services/OnboardingTourServices.h"
+
+#include <QtCore/QObject>
+#include <QtWidgets/QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One real note window for the tour to stand beside.
+class OneNoteWindows final : public OnboardingTourServices
+{
+public:
+    QObject lifetime;
+    QWidget window;
+    QUuid id = QUuid::createUuid();
+
+    OneNoteWindows()
+    {
+        window.setGeometry(600, 200, 300, 330);
+        window.show();
+    }
+    QObject *tourServicesLifetime() override { return &lifetime; }
+    Scheduler &scheduler() const override { return Scheduler::main(); }
+    QWidget *tourNoteWindow(const QUuid &noteID) const override
+    {
+        return noteID == id ? const_cast<QWidget *>(&window) : nullptr;
+    }
+    double tourNoteWindowAlpha(const QUuid &) const override { return 1; }
+    bool tourNoteWindowIsOnActiveDesktop(const QUuid &) const override { return true; }
+    QList<QUuid> openNotesByLastViewed() override { return {id}; }
+    std::optional<QUuid> firstStoredNote() const override { return id; }
+    bool openTourNoteWindow(const QUuid &) override { return true; }
+    void bringTourNoteForward(const QUuid &) override {}
+    bool noteIsBubble(const QUuid &) const override { return false; }
+    void expandTourNoteBubble(const QUuid &) override {}
+    bool hasContextPopover(const QUuid &) const override { return false; }
+    void closeTourContextPopover(const QUuid &, std::function<void()> then) override
+    {
+        if (then)
+            then();
+    }
+    bool peekHideIsPending(const QUuid &) const override { return false; }
+    void peekTourNote(const QUuid &) override {}
+    void openTrayMenu() override {}
+    void closeTrayMenu() override {}
+    bool springEnabled() const override { return true; }
+    bool chromeBadgesOnLeft() const override { return false; }
+    void markOnboardingSeen() override {}
+    void onboardingTourDidChange() override {}
+};
+
+struct RunningTour
+{
+    OneNoteWindows windows;
+    OnboardingManager tour{Scheduler::main()};
+
+    RunningTour()
+    {
+        // The fades end at once: the step change itself is measured, not its animation.
+        AccessibilitySettings::setReduceMotion(true);
+        tour.attach(windows);
+        tour.setKeyboardProbe([] { return KeyboardDemoLayout(); });
+        tour.start();
+    }
+    ~RunningTour() { AccessibilitySettings::setReduceMotion(false); }
+};
+
+// Next (and Back) between the move and resize steps, each to the new callout painted.
+void BM_TourStepChange(benchmark::State &state)
+{
+    RunningTour running;
+    for (auto _ : state) {
+        running.tour.advanceTour();
+        running.tour.calloutView()->repaint();
+        running.tour.goBackInTour();
+        running.tour.calloutView()->repaint();
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_TourStepChange)->Unit(benchmark::kMicrosecond);
+
+// The callout placed again as its note moves, one move at a time.
+void BM_PositionNoteCalloutPerMove(benchmark::State &state)
+{
+    RunningTour running;
+    int step = 0;
+    for (auto _ : state) {
+        running.windows.window.move(600 + (step++ % 40), 200);
+        running.tour.positionNoteCallout(running.windows.id);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PositionNoteCalloutPerMove)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/preferences/JotDoubleTapModifier.h"
+
+#include <QtWidgets/QAbstractButton>
+
+class QMenu;
+
+// The compact menu button that chooses which modifier key is double-tapped to summon a
+// feature: its face reads "Press ⌥ Twice" (or "Off"), its menu lists Off, ⌥, ⌃ and ⇧ with a
+// check mark on the current one. Picking an item reports it, even the current one; the owner
+// stores it and sets the selection from what is stored.
+class ModifierDoubleTapMenuButton final : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit ModifierDoubleTapMenuButton(const QString &helpText, QWidget *parent = nullptr);
+
+    void setSelection(JotDoubleTapModifier modifier);
+    JotDoubleTapModifier selection() const { return m_selection; }
+    // The face's text.
+    QString faceText() const;
+    static QString glyph(JotDoubleTapModifier modifier);
+    QMenu *buildMenu();
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void picked(JotDoubleTapModifier modifier);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    JotDoubleTapModifier m_selection = JotDoubleTapModifier::Off;
+    bool m_hovered = false;
+};

@@ -1,0 +1,158 @@
+#include "settings/controls/NoteColorSwatchButton.h"
+
+#include "settings/cards/PrefsAppearance.h"
+#include "settings/cards/PrefsPalette.h"
+#include "widgets/color/SwatchPaint.h"
+#include "widgets/glyphs/SymbolRegistry.h"
+
+#include <QtGui/QPainter>
+
+namespace {
+
+constexpr int swatchFrameSide = 32;
+constexpr double swatchDiscSide = 26;
+constexpr double swatchInnerRingSide = 22;
+constexpr double swatchOuterRingSide = 30;
+constexpr double swatchOuterRingWidth = 1.6;
+
+QRectF swatchCentred(double side)
+{
+    const double offset = (swatchFrameSide - side) / 2;
+    return QRectF(offset, offset, side, side);
+}
+
+bool swatchInsideCircle(const QPoint &pos)
+{
+    const QPointF centre(swatchFrameSide / 2.0, swatchFrameSide / 2.0);
+    const QPointF d = QPointF(pos) - centre;
+    return d.x() * d.x() + d.y() * d.y() <= (swatchFrameSide / 2.0) * (swatchFrameSide / 2.0);
+}
+
+QColor swatchWithAlpha(QColor color, double alpha)
+{
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+void swatchMarkSelected(QAbstractButton &button, bool selected)
+{
+    button.setCheckable(true);
+    button.setChecked(selected);
+}
+
+} // namespace
+
+NoteColorSwatchButton::NoteColorSwatchButton(QString fillHex, const QString &label,
+                                             QWidget *parent)
+    : QAbstractButton(parent), m_fillHex(std::move(fillHex))
+{
+    setAccessibleName(label);
+    setToolTip(label);
+    setFixedSize(swatchFrameSide, swatchFrameSide);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void NoteColorSwatchButton::setSelected(bool selected)
+{
+    m_selected = selected;
+    swatchMarkSelected(*this, selected);
+    update();
+}
+
+void NoteColorSwatchButton::setTint(const QColor &tint)
+{
+    m_tint = tint;
+    update();
+}
+
+void NoteColorSwatchButton::setRainbowHexes(QStringList hexes)
+{
+    m_rainbow = std::move(hexes);
+    update();
+}
+
+QSize NoteColorSwatchButton::sizeHint() const
+{
+    return QSize(swatchFrameSide, swatchFrameSide);
+}
+
+bool NoteColorSwatchButton::hitButton(const QPoint &pos) const
+{
+    return swatchInsideCircle(pos);
+}
+
+void NoteColorSwatchButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor primary = palette().text().color();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SwatchPaint::color(m_fillHex));
+    painter.drawEllipse(swatchCentred(swatchDiscSide));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(swatchWithAlpha(primary, 0.15), 0.5));
+    painter.drawEllipse(swatchCentred(swatchDiscSide));
+    if (!m_selected)
+        return;
+    painter.setPen(QPen(PrefsPalette::swatchInnerRing.resolved(PrefsAppearance::isDark(*this)), 1));
+    painter.drawEllipse(swatchCentred(swatchInnerRingSide));
+    if (m_rainbow.isEmpty()) {
+        painter.setPen(QPen(m_tint, swatchOuterRingWidth));
+    } else {
+        // The wheel closes on its first colour, without a seam.
+        painter.setPen(QPen(QBrush(SwatchPaint::closedGradient(
+                                QPointF(swatchFrameSide / 2.0, swatchFrameSide / 2.0), m_rainbow)),
+                            swatchOuterRingWidth));
+    }
+    painter.drawEllipse(swatchCentred(swatchOuterRingSide));
+}
+
+NoteColorGlyphSwatchButton::NoteColorGlyphSwatchButton(QString symbol, const QString &label,
+                                                       QWidget *parent)
+    : QAbstractButton(parent), m_symbol(std::move(symbol))
+{
+    setAccessibleName(label);
+    setToolTip(label);
+    setFixedSize(swatchFrameSide, swatchFrameSide);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void NoteColorGlyphSwatchButton::setSelected(bool selected)
+{
+    m_selected = selected;
+    swatchMarkSelected(*this, selected);
+    update();
+}
+
+void NoteColorGlyphSwatchButton::setTint(const QColor &tint)
+{
+    m_tint = tint;
+    update();
+}
+
+QSize NoteColorGlyphSwatchButton::sizeHint() const
+{
+    return QSize(swatchFrameSide, swatchFrameSide);
+}
+
+bool NoteColorGlyphSwatchButton::hitButton(const QPoint &pos) const
+{
+    return swatchInsideCircle(pos);
+}
+
+void NoteColorGlyphSwatchButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor primary = palette().text().color();
+    painter.setPen(QPen(swatchWithAlpha(primary, 0.28), 0.5));
+    painter.setBrush(swatchWithAlpha(primary, 0.12));
+    painter.drawEllipse(swatchCentred(swatchDiscSide));
+    SymbolRegistry::draw(painter, m_symbol, swatchCentred(12),
+                         m_selected ? m_tint : palette().placeholderText().color());
+    if (m_selected) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(m_tint, swatchOuterRingWidth));
+        painter.drawEllipse(swatchCentred(swatchOuterRingSide));
+    }
+}

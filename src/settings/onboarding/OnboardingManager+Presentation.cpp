@@ -1,0 +1,397 @@
+#include "settings/onboarding/OnboardingManager.h"
+
+#include "model/onboarding/NoteCalloutPlacement.h"
+#include "model/values/Logging.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "platform/time/Scheduler.h"
+#include "settings/onboarding/CalloutBubbleShape.h"
+#include "settings/onboarding/OnboardingCalloutView.h"
+#include "settings/onboarding/OnboardingTourPanel.h"
+#include "settings/onboarding/TourTextButton.h"
+#include "widgets/ScheduledTween.h"
+#include "windows/services/OnboardingTourServices.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QAccessible>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainterPath>
+#include <QtGui/QRegion>
+#include <QtGui/QScreen>
+#include <QtWidgets/QLabel>
+
+namespace {
+
+constexpr double hintWidth = 340;
+constexpr double hintHeight = 54;
+
+std::optional<Rect> visibleFrameFor(const Rect &frame)
+{
+    if (QGuiApplication::screens().isEmpty())
+        return std::nullopt;
+    if (QScreen *screen = OnboardingTourPanel::screenFor(frame))
+        return ScreenSpace::visibleFrameOf(*screen);
+    return std::nullopt;
+}
+
+} // namespace
+
+void OnboardingManager::start()
+{
+    tearDownTourUI();
+    ++m_tourGeneration;
+    const std::optional<QUuid> target = chooseTargetNote();
+    if (!target)
+        return;
+    setTargetNoteID(*target);
+    m_stepIndex = -1;
+    setStepIndex(0);
+    m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
+    m_peekTourSawNoteHidden = false;
+    m_isRestoringPeekForTour = false;
+    m_isTransitioning = false;
+    m_lastAnnouncedStepIndex = -1;
+    setActive(true);
+    presentCurrentStep();
+}
+
+void OnboardingManager::stop()
+{
+    ++m_tourGeneration;
+    m_isTransitioning = false;
+    setActive(false);
+    tearDownTourUI();
+}
+
+void OnboardingManager::finishTour()
+{
+    ++m_tourGeneration;
+    m_isTransitioning = false;
+    setActive(false);
+    tearDownTourUI();
+    OnboardingTourServices *windows = services();
+    if (!windows)
+        return;
+    // A target left as a bubble comes back as its window.
+    if (!m_targetNoteID.isNull() && windows->noteIsBubble(m_targetNoteID))
+        windows->expandTourNoteBubble(m_targetNoteID);
+    windows->markOnboardingSeen();
+}
+
+void OnboardingManager::tearDownTourUI()
+{
+    orderOut(m_hintPanel);
+    stopPulse();
+    tearDownNoteCallout();
+    m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
+}
+
+void OnboardingManager::tearDownNoteCallout()
+{
+    stopWatchingNoteWindow();
+    m_menuStepNextButtonScreenRect = Rect();
+    orderOut(m_noteCalloutPanel);
+    OnboardingTourServices *windows = services();
+    if (windows && !m_targetNoteID.isNull() && windows->hasContextPopover(m_targetNoteID))
+        windows->closeTourContextPopover(m_targetNoteID, {});
+}
+
+void OnboardingManager::orderOut(OnboardingTourPanel *panel)
+{
+    if (panel)
+        panel->hide();
+}
+
+void OnboardingManager::startPulse()
+{
+    if (m_tray.startPulse)
+        m_tray.startPulse();
+}
+
+void OnboardingManager::stopPulse()
+{
+    if (m_tray.stopPulse)
+        m_tray.stopPulse();
+}
+
+void OnboardingManager::presentCurrentStep()
+{
+    m_keyboard = m_probe ? m_probe() : KeyboardDemoLayout();
+    const OnboardingStep step = currentStep();
+    setCalloutArrow(std::nullopt);
+    orderOut(m_hintPanel);
+    stopPulse();
+    switch (step) {
+    case OnboardingStep::MoveNote:
+    case OnboardingStep::ResizeNote:
+    case OnboardingStep::Peek:
+    case OnboardingStep::RightClickNote:
+    case OnboardingStep::NoteToolbar:
+    case OnboardingStep::InsertObjects: presentNoteCallout(); break;
+    default:
+        // The later steps' own lessons stand beside the tray, the Spring, the Fan and the
+        // settings; until they do, their callout stands centred on the tour's screen.
+        tearDownNoteCallout();
+        presentCentredCallout();
+        break;
+    }
+    announceCurrentStep();
+}
+
+// Qt has no announcement to post: a running screen reader finds the step in the log.
+void OnboardingManager::announceCurrentStep()
+{
+    if (!QAccessible::isActive() || m_stepIndex == m_lastAnnouncedStepIndex)
+        return;
+    m_lastAnnouncedStepIndex = m_stepIndex;
+    const QString text = calloutTitle() + QStringLiteral(". ") + calloutBody();
+    qCInfo(lcWindows).noquote() << "Tour:" << text;
+    Q_EMIT stepAnnounced(text);
+}
+
+void OnboardingManager::ensureCalloutPanel()
+{
+    if (m_noteCalloutPanel)
+        return;
+    m_noteCalloutPanel = new OnboardingTourPanel(QStringLiteral("onboarding-callout-panel"));
+    m_calloutView = new OnboardingCalloutView(*this);
+    m_noteCalloutPanel->setContent(m_calloutView);
+}
+
+void OnboardingManager::presentNoteCallout()
+{
+    OnboardingTourServices *windows = services();
+    QWidget *window =
+        windows && !m_targetNoteID.isNull() ? windows->tourNoteWindow(m_targetNoteID) : nullptr;
+    if (!window) {
+        // A target that lost its window gives way to the next note; with none the tour ends
+        // rather than show a callout beside nothing.
+        const std::optional<QUuid> next = otherOpenNote(m_targetNoteID);
+        if (!next) {
+            skipToTourEnd();
+            return;
+        }
+        setTargetNoteID(*next);
+        presentNoteCallout();
+        return;
+    }
+    ensureCalloutPanel();
+    m_calloutView->refresh();
+    const OnboardingStep step = currentStep();
+    if (step == OnboardingStep::RightClickNote && windows->hasContextPopover(m_targetNoteID))
+        windows->closeTourContextPopover(m_targetNoteID, {});
+    positionNoteCallout(m_targetNoteID);
+    // Steps the placement leaves alone (the toolbar and insert grid) stand by the title bar.
+    if (step == OnboardingStep::NoteToolbar || step == OnboardingStep::InsertObjects) {
+        NoteCalloutPlacement::Inputs inputs;
+        inputs.step = OnboardingStep::RightClickNote;
+        inputs.note = ScreenSpace::fromQt(QRectF(window->frameGeometry()));
+        inputs.visibleFrame = visibleFrameFor(inputs.note);
+        inputs.callout = calloutPanelSize();
+        inputs.chromeBadgesOnLeft = windows->chromeBadgesOnLeft();
+        if (const auto placed = NoteCalloutPlacement::place(inputs)) {
+            setCalloutArrow(placed->arrow);
+            m_noteCalloutPanel->applyFrame(placed->panelSize, placed->origin);
+        }
+    }
+    watchNoteWindow(window);
+    presentTourPanel(*m_noteCalloutPanel, true);
+    logCallout();
+}
+
+void OnboardingManager::positionNoteCallout(const QUuid &noteID)
+{
+    OnboardingTourServices *windows = services();
+    QWidget *window = windows ? windows->tourNoteWindow(noteID) : nullptr;
+    if (!m_noteCalloutPanel || !window)
+        return;
+    NoteCalloutPlacement::Inputs inputs;
+    inputs.step = currentStep();
+    inputs.fanPhase = m_fanLessonPhase;
+    inputs.note = ScreenSpace::fromQt(QRectF(window->frameGeometry()));
+    inputs.visibleFrame = visibleFrameFor(inputs.note);
+    inputs.callout = calloutPanelSize();
+    inputs.chromeBadgesOnLeft = windows->chromeBadgesOnLeft();
+    const std::optional<NoteCalloutPlacement::Placement> placed =
+        NoteCalloutPlacement::place(inputs);
+    if (!placed)
+        return;
+    setCalloutArrow(placed->arrow);
+    m_noteCalloutPanel->applyFrame(placed->panelSize, placed->origin);
+}
+
+void OnboardingManager::presentCentredCallout()
+{
+    ensureCalloutPanel();
+    m_calloutView->refresh();
+    const Size size = calloutPanelSize();
+    std::optional<Rect> visible;
+    if (QScreen *screen = tourScreen())
+        visible = ScreenSpace::visibleFrameOf(*screen);
+    const Rect v = visible.value_or(NoteCalloutPlacement::screenlessFrame);
+    m_noteCalloutPanel->applyFrame(
+        size, {v.midX() - size.width / 2, v.midY() - size.height / 2});
+    presentTourPanel(*m_noteCalloutPanel, true);
+    logCallout();
+}
+
+// Where the callout's buttons are, in the panel, for the end-to-end scripts.
+void OnboardingManager::logCallout()
+{
+    qCInfo(lcWindows).noquote() << "tour step" << m_stepIndex << "callout:" << calloutBody();
+    for (const QWidget *button : {static_cast<QWidget *>(m_calloutView->backButton()),
+                                  static_cast<QWidget *>(m_calloutView->skipButton()),
+                                  static_cast<QWidget *>(m_calloutView->nextButton())}) {
+        if (!button->isVisibleTo(m_calloutView))
+            continue;
+        const QRect r = button->geometry();
+        qCInfo(lcWindows).noquote()
+            << QStringLiteral("tour callout row \"%1\" at %2 %3 %4 %5")
+                   .arg(button->accessibleName().isEmpty() ? button->property("text").toString()
+                                                           : button->accessibleName())
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height());
+    }
+}
+
+// Fades in from alpha 0, rising 9 points into place when sliding. The callout takes the
+// keyboard except where the popover or another panel needs it.
+void OnboardingManager::presentTourPanel(OnboardingTourPanel &panel, bool sliding)
+{
+    if (&panel == m_noteCalloutPanel) {
+        CalloutBubbleShape shape;
+        shape.arrow = m_calloutArrow;
+        const QPainterPath path = shape.path(QRectF(panel.rect()));
+        panel.setShape(QRegion(path.toFillPolygon().toPolygon()));
+    }
+    const Rect frame = panel.frame();
+    panel.setWindowOpacity(0);
+    if (sliding)
+        panel.applyFrame(frame.size, {frame.x(), frame.y() - entranceRise});
+    panel.show();
+    panel.raise();
+    const OnboardingStep step = currentStep();
+    if (&panel == m_noteCalloutPanel && step != OnboardingStep::Jot &&
+        step != OnboardingStep::FanMode && step != OnboardingStep::NoteToolbar &&
+        step != OnboardingStep::InsertObjects) {
+        panel.activateWindow();
+        if (m_calloutView)
+            m_calloutView->setFocus(Qt::OtherFocusReason);
+    }
+    if (AccessibilitySettings::reduceMotion()) {
+        panel.setWindowOpacity(1);
+        panel.applyFrame(frame.size, frame.origin);
+        return;
+    }
+    qDeleteAll(panel.findChildren<ScheduledTween *>(Qt::FindDirectChildrenOnly));
+    auto *tween = new ScheduledTween(
+        m_scheduler,
+        [&panel, frame, sliding](double progress) {
+            panel.setWindowOpacity(progress);
+            if (sliding)
+                panel.applyFrame(frame.size,
+                                 {frame.x(), frame.y() - entranceRise * (1 - progress)});
+        },
+        &panel);
+    tween->start(0, 1, fadeInSeconds, QEasingCurve::OutQuad, [tween] { tween->deleteLater(); });
+}
+
+QScreen *OnboardingManager::hintFallbackScreen() const
+{
+    QScreen *screen = tourScreen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// Under the tray item when the tray says where it is, else at the top right of the screen.
+void OnboardingManager::showHintPanel(const QString &message)
+{
+    double x = 0;
+    double y = 0;
+    const std::optional<Rect> item = m_tray.itemFrame ? m_tray.itemFrame() : std::nullopt;
+    if (item) {
+        const Rect v = visibleFrameFor(*item).value_or(NoteCalloutPlacement::screenlessFrame);
+        x = std::round(item->midX() - hintWidth / 2);
+        x = std::min(v.maxX() - hintWidth - 8, std::max(x, v.minX() + 8));
+        y = item->minY() - hintHeight - 4;
+    } else if (QScreen *screen = hintFallbackScreen()) {
+        const Rect v = ScreenSpace::visibleFrameOf(*screen);
+        x = v.maxX() - hintWidth - 12;
+        y = v.maxY() - hintHeight - 8;
+    }
+    if (!m_hintPanel)
+        m_hintPanel = new OnboardingTourPanel(QStringLiteral("onboarding-hint-panel"));
+    auto *label = new QLabel(message);
+    label->setObjectName(QStringLiteral("onboarding-hint-message"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral(
+        "QLabel { background: rgb(23, 30, 33); color: rgba(255, 255, 255, 0.85);"
+        " border-radius: 10px; font-size: 13px; padding: 8px; }"));
+    m_hintPanel->setContent(label);
+    // A click on the hint does what it asks.
+    label->installEventFilter(this);
+    m_hintPanel->applyFrame({hintWidth, hintHeight}, {x, y});
+    presentTourPanel(*m_hintPanel, true);
+}
+
+// The callout follows the note: Qt has no child windows that move with their parent.
+void OnboardingManager::watchNoteWindow(QWidget *window)
+{
+    stopWatchingNoteWindow();
+    m_watchedWindow = window;
+    window->installEventFilter(this);
+    if (currentStep() == OnboardingStep::ResizeNote)
+        m_resizeStartSize = Size{double(window->width()), double(window->height())};
+}
+
+void OnboardingManager::stopWatchingNoteWindow()
+{
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = nullptr;
+    m_resizeStartSize.reset();
+}
+
+QScreen *OnboardingManager::tourScreen() const
+{
+    if (!m_isActive)
+        return nullptr;
+    const OnboardingTourServices *windows = services();
+    if (const QWidget *window =
+            windows && !m_targetNoteID.isNull() ? windows->tourNoteWindow(m_targetNoteID) : nullptr;
+        window && window->screen())
+        return window->screen();
+    if (m_noteCalloutPanel && m_noteCalloutPanel->isVisible() && m_noteCalloutPanel->screen())
+        return m_noteCalloutPanel->screen();
+    return QGuiApplication::screenAt(QCursor::pos());
+}
+
+void OnboardingManager::performHintAction()
+{
+    if (!m_isActive)
+        return;
+    if (m_stepIndex == int(OnboardingStep::YourNotes)) {
+        stopPulse();
+        if (OnboardingTourServices *windows = services())
+            windows->openTrayMenu();
+    } else if (OnboardingSteps::isPreferencesStep(currentStep())) {
+        stopPulse();
+    }
+}
+
+bool OnboardingManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_hintPanel && watched == m_hintPanel->content() &&
+        event->type() == QEvent::MouseButtonRelease) {
+        performHintAction();
+        return true;
+    }
+    if (watched == m_watchedWindow &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_isActive &&
+        m_noteCalloutPanel && m_noteCalloutPanel->isVisible())
+        positionNoteCallout(m_targetNoteID);
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "model/onboarding/OnboardingCalloutGeometry.h"
+#include "model/onboarding/OnboardingStep.h"
+#include "settings/onboarding/OnboardingCalloutHost.h"
+#include "settings/onboarding/TourTray.h"
+#include "windows/services/OnboardingTour.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <functional>
+
+class OnboardingCalloutView;
+class OnboardingTourPanel;
+class OnboardingTourServices;
+class QScreen;
+class Scheduler;
+
+// The onboarding tour: walks a new user through moving, resizing and peeking one of their own
+// notes (the target), its settings, toolbar and insert grid, then the later steps, in a dark
+// callout beside the note with Back, Skip and Next. The rest of the program reports what the
+// user did through the OnboardingTour entry points; each does nothing unless the tour is on the
+// step it concerns. Delayed work carries the run's generation and does nothing once it moved
+// on; Next, Back and Skip are dropped while a step change fades out. Main thread only.
+class OnboardingManager final : public QObject,
+                                public OnboardingTour,
+                                public OnboardingCalloutHost
+{
+    Q_OBJECT
+
+public:
+    static constexpr double fadeOutSeconds = 0.1;
+    static constexpr double fadeInSeconds = 0.26;
+    static constexpr double entranceRise = 9;
+    static constexpr double resizeCompletesBeyond = 4;
+    static constexpr double peekSettleSeconds = 0.27;
+
+    explicit OnboardingManager(Scheduler &scheduler, QObject *parent = nullptr);
+    ~OnboardingManager() override;
+
+    // The window manager, held weakly through its lifetime object.
+    void attach(OnboardingTourServices &services);
+    void setTray(TourTray tray) { m_tray = std::move(tray); }
+    // How the keyboard reads for the peek step; the X server's by default.
+    void setKeyboardProbe(std::function<KeyboardDemoLayout()> probe) { m_probe = std::move(probe); }
+
+    // OnboardingTour.
+    bool isActive() const override { return m_isActive; }
+    void start() override;
+    void stop() override;
+    int stepIndex() const override { return m_stepIndex; }
+    QUuid targetNoteID() const override { return m_targetNoteID; }
+    bool isTourTargetNote(const QUuid &noteID) const override;
+    bool pinsTitleControls(const QUuid &noteID) const override;
+    bool isSpringBubblesTarget(const QUuid &noteID) const override;
+    bool tourPanelsIntersect(const Rect &frame) const override;
+    bool isCurrentStandaloneStep(OnboardingStep step) const override;
+    void noteDidMove(const QUuid &noteID) override;
+    void noteDidResize() override;
+    void noteLiveResizeDidEnd(const QUuid &noteID) override;
+    bool handleInsertAction(const QUuid &noteID) override;
+    void peekStateDidChange() override;
+    void contextPopoverDidOpen() override;
+    void hideNoteCallout() override;
+    void handleTargetNoteRemoved(const QUuid &noteID) override;
+    bool handleFanEscape() override;
+    bool consumeFanBubbleTap() override;
+    void noteFanQuickJotSubmitted() override;
+    bool isMoveNoteTarget(const QUuid &noteID) const;
+
+    // The tray menu opened or closed.
+    void menuBarMenuWillOpen();
+    void menuBarMenuDidClose();
+    bool isMenuOpen() const { return m_isMenuOpen; }
+
+    // OnboardingCalloutHost.
+    QString calloutTitle() const override;
+    QString calloutBody() const override;
+    std::optional<OnboardingCalloutArrow> calloutArrow() const override { return m_calloutArrow; }
+    std::optional<QString> calloutDemoImageName() const override;
+    std::optional<Size> calloutDemoSize() const override;
+    bool canGoBack() const override;
+    int tourStepCount() const override;
+    int tourStepNumber() const override;
+    void advanceTour() override;
+    void skipToTourEnd() override;
+    void goBackInTour() override;
+    void skipFanQuickJot() override;
+    void revealTourSubject() override;
+    void reportNextButtonFrame(const QRectF &frame) override;
+
+    OnboardingStep currentStep() const { return OnboardingSteps::shownAt(m_stepIndex); }
+    OnboardingFanLessonPhase fanLessonPhase() const { return m_fanLessonPhase; }
+    bool isTransitioning() const { return m_isTransitioning; }
+    OnboardingTourPanel *noteCalloutPanel() const { return m_noteCalloutPanel; }
+    OnboardingCalloutView *calloutView() const { return m_calloutView; }
+    OnboardingTourPanel *hintPanel() const { return m_hintPanel; }
+    Rect menuStepNextButtonScreenRect() const { return m_menuStepNextButtonScreenRect; }
+    // The callout's size before its arrow: measured, or from its animation and text.
+    Size calloutPanelSize() const;
+    // Places the callout beside the note's window for the current step.
+    void positionNoteCallout(const QUuid &noteID);
+
+Q_SIGNALS:
+    void activeChanged(bool active);
+    void stepIndexChanged(int stepIndex);
+    void targetNoteIDChanged(const QUuid &noteID);
+    void calloutArrowChanged();
+    void menuOpenChanged(bool open);
+    // A step was announced to screen readers (logged: Qt has no announcements to post).
+    void stepAnnounced(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    OnboardingTourServices *services() const;
+    bool springEnabled() const;
+    bool isHidden(OnboardingStep step) const;
+    bool isOnNoteCentredStep() const;
+    KeyboardDemoLayout keyboard() const;
+    void setStepIndex(int index);
+    void setTargetNoteID(const QUuid &noteID);
+    void setActive(bool active);
+    void setCalloutArrow(const std::optional<OnboardingCalloutArrow> &arrow);
+    void tourChanged();
+
+    // Navigation (OnboardingManager+Navigation.cpp).
+    void transitionOut(bool closingPopover, std::function<void()> then);
+    void advanceToNextStep();
+    void jumpToDoneStep();
+    void stepBack();
+    void leavePeekStep();
+    void afterTransition(std::function<void()> then);
+    void switchFanLessonPhase(OnboardingFanLessonPhase phase);
+
+    // The target note (OnboardingManager+Target.cpp).
+    std::optional<QUuid> chooseTargetNote();
+    // The most recently viewed open note with a window, other than the one given.
+    std::optional<QUuid> otherOpenNote(const QUuid &leaving);
+    bool isTargetHiddenForPeek() const;
+    bool isTargetWindowHidden() const;
+    void peekKeepVisibleCheck(int generation);
+    void peekSettleCheck(int generation);
+
+    // Presenting (OnboardingManager+Presentation.cpp).
+    void presentCurrentStep();
+    void announceCurrentStep();
+    void presentNoteCallout();
+    void presentCentredCallout();
+    void logCallout();
+    void presentTourPanel(OnboardingTourPanel &panel, bool sliding);
+    void showHintPanel(const QString &message);
+    void performHintAction();
+    // The screen of the target's window, else the callout's, else the pointer's.
+    QScreen *tourScreen() const;
+    QScreen *hintFallbackScreen() const;
+    void ensureCalloutPanel();
+    void watchNoteWindow(QWidget *window);
+    void stopWatchingNoteWindow();
+    void finishTour();
+    void tearDownTourUI();
+    void tearDownNoteCallout();
+    void orderOut(OnboardingTourPanel *panel);
+    void startPulse();
+    void stopPulse();
+
+    Scheduler &m_scheduler;
+    OnboardingTourServices *m_services = nullptr;
+    QPointer<QObject> m_servicesLifetime;
+    TourTray m_tray;
+    std::function<KeyboardDemoLayout()> m_probe;
+
+    bool m_isActive = false;
+    int m_stepIndex = 0;
+    bool m_isMenuOpen = false;
+    QUuid m_targetNoteID;
+    OnboardingFanLessonPhase m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
+    std::optional<OnboardingCalloutArrow> m_calloutArrow;
+
+    OnboardingTourPanel *m_noteCalloutPanel = nullptr;
+    OnboardingCalloutView *m_calloutView = nullptr;
+    OnboardingTourPanel *m_hintPanel = nullptr;
+    QPointer<QWidget> m_watchedWindow;
+    std::optional<Size> m_resizeStartSize;
+    Rect m_menuStepNextButtonScreenRect;
+    KeyboardDemoLayout m_keyboard;
+
+    int m_tourGeneration = 0;
+    bool m_isTransitioning = false;
+    bool m_peekTourSawNoteHidden = false;
+    bool m_isRestoringPeekForTour = false;
+    int m_lastAnnouncedStepIndex = -1;
+};

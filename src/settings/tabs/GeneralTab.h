@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QtCore/QObject>
+
+#include <functional>
+
+class GeneralRow;
+class PreferencesServices;
+class PreferencesWindow;
+class PrefsDropdown;
+class PrefsSwitch;
+class StandardTabPage;
+
+// The General tab: opening at login, what opening Mirvo again does, the smart editing
+// features, Markdown shortcuts and desktop search indexing. Each control shows the stored
+// field and writes that one field; launch at login re-applies the shortcut preferences after
+// its write, the search switch tells the search index.
+class GeneralTab final : public QObject
+{
+    Q_OBJECT
+
+public:
+    GeneralTab(PreferencesServices &services, PreferencesWindow &window, StandardTabPage &page);
+
+    PrefsSwitch *switchTitled(const QString &title) const;
+    PrefsDropdown *reopenDropdown() const { return m_reopen; }
+    GeneralRow *reopenRow() const { return m_reopenRow; }
+
+private:
+    struct Bound
+    {
+        PrefsSwitch *control;
+        std::function<bool()> read;
+    };
+    PrefsSwitch *addSwitch(const QString &title, std::function<bool()> read,
+                           std::function<void(bool)> write);
+    void refresh();
+
+    PreferencesServices &m_services;
+    PreferencesWindow &m_window;
+    QList<Bound> m_switches;
+    PrefsDropdown *m_reopen = nullptr;
+    GeneralRow *m_reopenRow = nullptr;
+};

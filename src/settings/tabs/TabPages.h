@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/preferences/PrefsTab.h"
+
+class PreferencesServices;
+class PreferencesWindow;
+class QWidget;
+
+// The page of each tab: General and Fan & Spring in the standard tab page, the tabs not built
+// yet as a short notice. Every page reports its content height to the window.
+namespace TabPages {
+
+QWidget *make(PrefsTab tab, PreferencesServices &services, PreferencesWindow &window);
+
+} // namespace TabPages

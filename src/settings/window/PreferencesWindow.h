@@ -1,0 +1,121 @@
+#pragma once
+
+#include "model/preferences/PrefsTab.h"
+#include "model/values/ScreenLayout.h"
+#include "platform/time/ScheduledWork.h"
+#include "settings/window/PrefsWindowSizing.h"
+
+#include <QtCore/QMargins>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class PartyModeSource;
+struct AppPreferences;
+class PreferencesServices;
+class PrefsTabButton;
+class QGraphicsOpacityEffect;
+class QStackedWidget;
+class QVBoxLayout;
+class ScheduledTween;
+
+// The one preferences window: a top-level window (object name "preferences-centered-title",
+// titled after the selected tab) with the tab bar, a divider and the displayed tab's page. It
+// sizes itself to the selected tab, clamped to its screen, gliding there over 0.22 s; only the
+// General tab may be resized, and only in height. A tab change fades the content where a wide
+// or the About tab is involved. It takes the window manager's tab requests when it shows and
+// while it is open, asks the tour before the user changes tabs, and returns to General when it
+// closes outside the tour.
+class PreferencesWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto objectNameText = "preferences-centered-title";
+    static constexpr double tabResizeSeconds = 0.22;
+    static constexpr double tabFadeInSeconds = 0.32;
+    static constexpr double tabFadeOutSeconds = 0.18;
+    static constexpr double resizeEndQuietSeconds = 0.3;
+
+    // Without a party source the party never runs.
+    explicit PreferencesWindow(PreferencesServices &services, PartyModeSource *party = nullptr,
+                               QWidget *parent = nullptr);
+    ~PreferencesWindow() override;
+
+    PreferencesServices &services() const { return m_services; }
+    PrefsTab selectedTab() const { return m_selectedTab; }
+    PrefsTab displayedTab() const { return m_displayedTab; }
+    double tabContentOpacity() const;
+    // The tab button's action: the tab is chosen when the tour allows it.
+    void selectTab(PrefsTab tab);
+    PrefsTabButton *tabButton(PrefsTab tab) const;
+    QWidget *page(PrefsTab tab) const;
+    const PrefsMeasurements &measurements() const { return m_measurements; }
+
+    // The accent of a tab's button and controls.
+    QColor tabAccentColor(PrefsTab tab) const;
+    // The window size of a tab, clamped to this window's screen.
+    Size clampedWindowSize(PrefsTab tab) const;
+    // The screen the window is on, else the main one.
+    std::optional<ScreenInfo> visibleScreen() const;
+
+    void recordTabBarHeight(double height);
+    void recordTabContentHeight(double height, PrefsTab tab);
+
+    // Centres the window at its tab's size on its screen and locks its size.
+    void configureWindow();
+
+Q_SIGNALS:
+    // After every tab change, once the displayed tab and the window have settled.
+    void tabChangeSettled();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void buildTabBar(QVBoxLayout &stack);
+    void buildPages();
+    void takeRequestedTab();
+    void setSelectedTab(PrefsTab tab);
+    void handleTabChange(PrefsTab from, PrefsTab to);
+    void showDisplayedTab(PrefsTab tab);
+    void resizeWindow(PrefsTab tab, bool animated, std::function<void()> completion);
+    void refitIfVisible();
+    void applyLock(Size target, bool allowsVerticalResize);
+    void setFrame(const Rect &frame);
+    Rect frame() const;
+    double titleBarHeight() const;
+    // The window manager's frame around the window's content.
+    QMargins decoration() const;
+    void setContentOpacity(double opacity);
+    void fadeContent(double to, double seconds);
+    void refreshLook();
+    static QString defaultColorSignature(const AppPreferences &preferences);
+    void followDefaultColor(const AppPreferences &preferences);
+    void reportVerticalResizeEnd();
+
+    PreferencesServices &m_services;
+    std::unique_ptr<PartyModeSource> m_ownParty;
+    PartyModeSource *m_party;
+    PrefsTab m_selectedTab = PrefsTab::General;
+    PrefsTab m_displayedTab = PrefsTab::General;
+    bool m_suppressResizeForCloseReset = false;
+    bool m_applyingFrame = false;
+    // The frame the window manager drew when the window was last fitted.
+    QMargins m_knownDecoration;
+    PrefsMeasurements m_measurements;
+    QString m_defaultColorSignature;
+    QList<PrefsTabButton *> m_tabButtons;
+    QWidget *m_tabBar = nullptr;
+    QWidget *m_content = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QList<QWidget *> m_pageOf;
+    QGraphicsOpacityEffect *m_opacity = nullptr;
+    ScheduledTween *m_fade = nullptr;
+    ScheduledWork m_resizeEnd;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sync/CloudError.h"
+
+#include <QtCore/QString>
+#include <functional>
+
+// Where the sync server's answers land: the account behind the stored credentials, its zone
+// and its change feed. Every call answers once, on the main thread, unless the database is
+// destroyed first. Records move through the same server (one document per record).
+class CloudDatabase
+{
+public:
+    enum class AccountStatus { available, noAccount };
+    struct Zone
+    {
+        // Made anew when the zone is: a change token of another epoch is of a zone gone.
+        QString epoch;
+    };
+
+    virtual ~CloudDatabase() = default;
+
+    // Available when the server knows the stored user by the stored password.
+    virtual void accountStatus(std::function<void(CloudResult<AccountStatus>)> done) = 0;
+    // The account's lasting name: the server's identity and the user name.
+    virtual void userRecordName(std::function<void(CloudResult<QString>)> done) = 0;
+    // Makes the user's zone when missing and answers its epoch.
+    virtual void ensureZone(std::function<void(CloudResult<Zone>)> done) = 0;
+    // Starts listening for changes to the zone (after any listening before stops): answers once
+    // the feed has answered, then calls `changed` each time it reports changes, until
+    // stopListening.
+    virtual void listenForChanges(std::function<void()> changed,
+                                  std::function<void(CloudResult<void>)> done) = 0;
+    virtual void stopListening() = 0;
+};

@@ -1,0 +1,69 @@
+#include "sync/SyncEngine.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUuid>
+#include <unistd.h>
+
+namespace {
+
+constexpr QFileDevice::Permissions privateFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// Makes the folder 0700; false when something else, or a folder open to others, stands there.
+bool ensurePrivateFolder(const QString &path)
+{
+    const QFileInfo existing(path);
+    if (existing.isSymLink())
+        return false;
+    if (!existing.exists()) {
+        if (!QDir().mkpath(path))
+            return false;
+        QFile::setPermissions(path, privateFolder);
+    }
+    const QFileInfo made(path);
+    return made.isDir() && !made.isSymLink() && made.ownerId() == ::getuid() &&
+           (made.permissions() & ~(privateFolder | QFileDevice::ReadUser |
+                                   QFileDevice::WriteUser | QFileDevice::ExeUser)) == 0;
+}
+
+} // namespace
+
+QString SyncEngine::makeStagingDirectory(const QString &prefix)
+{
+    const QString path = QDir::cleanPath(QDir(m_services.stagingRoot)
+                                             .filePath(prefix + QUuid::createUuid().toString(
+                                                                    QUuid::WithoutBraces)));
+    // A folder that cannot be made is found out by the transfer when it writes there.
+    if (ensurePrivateFolder(m_services.stagingRoot))
+        ensurePrivateFolder(path);
+    m_activeStagingDirs.insert(path);
+    return path;
+}
+
+void SyncEngine::removeStagingDirectory(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    m_activeStagingDirs.remove(clean);
+    QDir(clean).removeRecursively();
+}
+
+void SyncEngine::sweepStagingRoot()
+{
+    // Only our own private root: other programs' temporary files are not ours to delete.
+    if (!ensurePrivateFolder(m_services.stagingRoot))
+        return;
+    QDir root(m_services.stagingRoot);
+    const QFileInfoList entries =
+        root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString path = QDir::cleanPath(entry.filePath());
+        if (m_activeStagingDirs.contains(path))
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+}

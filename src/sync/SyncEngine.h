@@ -1,0 +1,254 @@
+#pragma once
+
+#include "model/values/Date.h"
+#include "platform/desktop/AlertRequest.h"
+#include "platform/time/ScheduledWork.h"
+#include "store/StoreLinks.h"
+#include "sync/CloudSyncEnabling.h"
+#include "sync/SyncPassChain.h"
+#include "sync/SyncStatus.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class CloudAccountStore;
+class CloudDatabase;
+class DeviceOwnerAuthentication;
+class Keychain;
+class NoteStore;
+class Scheduler;
+class UserDefaults;
+struct CloudChangeToken;
+struct CloudError;
+
+// The one owner of sync in the process. Every unit of sync work is a pass on one serial chain;
+// start and stop each begin a new lifecycle generation, and every pass, timer and server answer
+// checks it still belongs to the running generation before it touches anything, so a stop makes
+// all earlier work harmless without aborting it. Before a pass fetches anything it checks the
+// account, the account's identity (the guard against mixing two accounts), the zone and the
+// change feed. Starting checks the gates that keep an unprepared store away from the server and
+// decides whether an initial convergence (a full replay, then follow-up passes at 2, 6, 15 and
+// 30 s) is needed; enabling adds backups and account checks and reports one result. Passing
+// server failures are retried once at a time with a growing delay. The engine keeps the note
+// baselines file and the staging folder of transfers. Main thread only.
+class SyncEngine final : public QObject, public CloudSyncLink, public CloudSyncEnabling
+{
+    Q_OBJECT
+
+public:
+    struct Services
+    {
+        NoteStore *store = nullptr;
+        UserDefaults *defaults = nullptr;
+        Scheduler *scheduler = nullptr;
+        CloudDatabase *database = nullptr;
+        CloudAccountStore *accounts = nullptr;
+        // Locked notes' keys: checked before a start, read and proved before enabling.
+        Keychain *keychain = nullptr;
+        DeviceOwnerAuthentication *authentication = nullptr;
+        // Writes every open editor and the store before a backup; false stops the backup.
+        std::function<bool()> flushLiveEdits;
+        std::function<void(const QString &event)> recordBreadcrumb;
+        // An input method is composing text in one of the program's windows.
+        std::function<bool()> isComposingText;
+        // Whether the process may use the server; standardAvailability() when left empty.
+        std::function<bool()> availability;
+        // The staging root; the standard one (stagingRootPath()) when empty.
+        QString stagingRoot;
+    };
+
+    // Keys of the engine's own state in the user defaults.
+    static constexpr auto tokenKey = "ck_serverChangeToken";
+    static constexpr auto zoneCreatedKey = "ck_zoneCreated";
+    static constexpr auto subscriptionCreatedKey = "ck_zoneSubscriptionCreatedV2";
+    static constexpr auto accountRecordNameKey = "ck_accountRecordName";
+    static constexpr auto prefsBaselineModifiedAtKey = "ck_prefsBaselineModifiedAt";
+    static constexpr auto didInitialSeedKey = "ck_didInitialSeed";
+    static constexpr auto fullReplayPendingKey = "mirvo.cloudInitialFullReplayPending";
+    static constexpr auto convergenceGateVersionKey = "mirvo.cloudInitialConvergenceGateVersion";
+    static constexpr auto replacementPendingKey = "mirvo.cloudLocalStoreReplacementPending";
+    static constexpr auto replacementResetCompletedKey =
+        "mirvo.cloudLocalStoreReplacementResetCompleted";
+    static constexpr qint64 convergenceGateVersion = 5;
+    static constexpr double syncPushDelaySeconds = 0.5;
+    static constexpr double editingQuietWindowSeconds = 2.5;
+    static constexpr double convergenceFollowUpSeconds[] = {2, 6, 15, 30};
+
+    enum class FetchMode { incremental, fullReplay };
+
+    explicit SyncEngine(Services services, QObject *parent = nullptr);
+    ~SyncEngine() override;
+
+    // The test-build marker MIRVO_CLOUD_TEST_GENERATION, set to anything (empty too), makes
+    // sync unavailable; so does a system without Qt's TLS backend. Computed once per process.
+    static bool standardAvailability();
+    // "$XDG_CACHE_HOME/Mirvo/tmp/mirvo-sync-staging".
+    static QString stagingRootPath();
+
+    // CloudSyncLink.
+    bool isAvailable() const override;
+    bool isStarted() const override { return m_isStarted; }
+    bool hasPendingLocalChanges(Date now) const override;
+    void schedulePush(Date lastLocalEditAt) override;
+    void schedulePreferencesPush() override {}
+    void requestPushPass() override {}
+    void start() override { start(false); }
+    void stop() override;
+
+    // CloudSyncEnabling.
+    void enable(std::function<void(const CloudSyncEnableResult::Value &)> finished) override;
+    std::expected<void, QString> setAccount(const QUrl &serverURL, const QString &userName,
+                                            const QString &password) override;
+
+    // Starts behind the gates; the chain's last pass, or none when a gate refused (the reason
+    // is in status()) or sync is unavailable.
+    SyncPassHandle start(bool explicitEnable);
+    // The account changed: stop, then start again for the new one.
+    void accountChanged();
+
+    // A change arrived on the feed: fetch it, after the user stops typing.
+    void requestRemoteFetch();
+
+    const SyncStatus &status() const { return m_status; }
+    bool isSyncing() const { return m_isSyncing; }
+    std::optional<Date> lastSyncedAt() const { return m_lastSyncedAt; }
+    bool isInitialConvergencePending() const { return m_isInitialConvergencePending; }
+    quint64 lifecycleGeneration() const { return m_lifecycleGeneration; }
+    int cloudRetryAttempt() const { return m_cloudRetryAttempt; }
+    bool isCloudRetryPending() const { return m_pendingCloudRetry.isPending(); }
+    SyncPassHandle syncChain() const { return m_syncChain; }
+    bool isEditingInProgress() const;
+
+    // The pass chain: `operation` runs after every pass enqueued before it, and only while the
+    // engine is still started in the generation of now; it calls `done` when it ends.
+    using PassOperation = std::function<void(std::function<void()> done)>;
+    SyncPassHandle enqueueSyncPass(PassOperation operation);
+    // Schedules one retry pass when the failure is passing and none is scheduled yet.
+    void scheduleTransientRetry(const CloudError &error);
+    // Records that the generation must converge and arms its follow-ups; false when the
+    // recovery flag could not be stored (the status says so).
+    bool requireInitialFullReplay(quint64 generation);
+    void scheduleInitialConvergencePasses(quint64 generation);
+
+    // The four checks of a pass, in their order; each answers false (the pass ends) after
+    // setting the status, except the change feed, whose answer no pass waits for.
+    void checkAccountStatus(quint64 generation, std::function<void(bool)> next);
+    void verifyAccountIdentity(quint64 generation, std::function<void(bool)> next);
+    void ensureZone(quint64 generation, std::function<void(bool)> next);
+    void ensureSubscription(quint64 generation, std::function<void(bool)> next);
+
+    // Note baselines (SyncEngine+Baselines.cpp).
+    const QHash<QUuid, Date> &loadNoteBaselines();
+    std::optional<Date> noteBaseline(const QUuid &noteID);
+    void setNoteBaseline(const QUuid &noteID, Date modifiedAt);
+    void persistNoteBaselines();
+    bool flushNoteBaselines();
+    const QSet<QUuid> &knownCloudFolderIDs();
+    bool noteBaselinePersistenceFailed() const { return m_noteBaselinePersistenceFailed; }
+    bool isBaselineRetryPending() const { return m_pendingBaselineRetry.isPending(); }
+    void setPreferencesBaseline(std::optional<Date> modifiedAt);
+
+    // The change token, kept as JSON; an unreadable one is absent.
+    std::optional<CloudChangeToken> loadServerChangeToken() const;
+    void saveServerChangeToken(const std::optional<CloudChangeToken> &token);
+
+    // Forgets what this computer knows of the account's zone; false when the baselines file
+    // could not be deleted (the status says so).
+    bool resetAccountSpecificSyncState();
+    // A new folder for one transfer, registered as in use until released.
+    QString makeStagingDirectory(const QString &prefix);
+    void removeStagingDirectory(const QString &path);
+
+Q_SIGNALS:
+    void statusChanged();
+    // The turned-off notices; the UI shows them queued.
+    void alertRequested(const AlertRequest &alert);
+
+private:
+    struct StartContext;
+    struct EnableAttempt;
+
+    bool isLive(quint64 generation) const { return m_isStarted && m_lifecycleGeneration == generation; }
+    void setStatus(SyncStatus status);
+    void failCheck(const QString &logFormat, const CloudError &error, const QString &statusText);
+    // Writes the flag true, reads it back and syncs the defaults.
+    bool storeRecoveryFlag(const char *key);
+    bool hasLocalCloudState() const;
+
+    // Starting and stopping (SyncEngine+Lifecycle.cpp).
+    bool lockedNotesAreReadyForSync() const;
+    void runStartPass(const StartContext &context, std::function<void()> done);
+    void runConvergenceFollowUp(quint64 generation, bool isFinal);
+    void runConvergencePass(quint64 generation, bool isFinal, std::function<void()> done);
+    void runRetryPass(quint64 generation, std::function<void()> done);
+    void cancelInitialConvergenceWork();
+    // The pull and what follows it: fetch in `mode`, merge, the follow-up uploads and the
+    // completion of a convergence. Answers whether the pass may count as converged.
+    void pullAndFollowUp(quint64 generation, FetchMode mode, bool convergence,
+                         bool forcePresenceRepair, std::function<void(bool)> done);
+
+    // The account checks (SyncEngine+Account.cpp).
+    void recordAccountIdentity(const QString &current, const std::optional<QString> &recorded,
+                               std::function<void(bool)> next);
+
+    // Turning off with a notice (SyncEngine+TurnOff.cpp).
+    void turnOffWithNotice(const QString &notice);
+    void setSyncSwitch(bool on);
+
+    // Enabling (SyncEngine+Enable.cpp).
+    void runEnableAttempt(std::shared_ptr<EnableAttempt> attempt);
+    void continueEnableAfterAccountCheck(std::shared_ptr<EnableAttempt> attempt);
+    void continueEnableAfterKeys(std::shared_ptr<EnableAttempt> attempt);
+    void finishEnable(std::shared_ptr<EnableAttempt> attempt,
+                      const CloudSyncEnableResult::Value &result);
+    QString startupFailureMessage() const;
+    void breadcrumb(const QString &event) const;
+
+    // Baselines (SyncEngine+Baselines.cpp).
+    QString baselinesFilePath() const;
+    void scheduleBaselinePersistenceRetry();
+    void setStoreBaselineSaveFailed(bool failed);
+
+    // Staging (SyncEngine+Staging.cpp).
+    void sweepStagingRoot();
+
+    Services m_services;
+
+    SyncStatus m_status;
+    bool m_isSyncing = false;
+    std::optional<Date> m_lastSyncedAt;
+    bool m_isInitialConvergencePending = false;
+    Date m_lastLocalEditAt = Date::distantPast();
+
+    bool m_isStarted = false;
+    quint64 m_lifecycleGeneration = 0;
+    SyncPassHandle m_syncChain;
+
+    std::optional<QString> m_explicitlyApprovedAccountRecordName;
+    quint64 m_enableAttemptGeneration = 0;
+    bool m_isPreparingEnable = false;
+
+    ScheduledWork m_pendingDeferredFetch;
+    ScheduledWork m_pendingCloudRetry;
+    int m_cloudRetryAttempt = 0;
+    QList<ScheduledWork> m_pendingInitialConvergenceWork;
+    std::optional<quint64> m_initialConvergenceRequiredGeneration;
+    std::optional<quint64> m_finalConvergenceReplayAttemptedGeneration;
+    std::optional<quint64> m_finalConvergenceReplayCompletedGeneration;
+    std::optional<quint64> m_cloudPresenceRepairGeneration;
+    std::optional<quint64> m_resumeUploadSeedGeneration;
+    std::optional<quint64> m_subscriptionVerifiedGeneration;
+    std::optional<QString> m_zoneEpoch;
+
+    std::optional<QHash<QUuid, Date>> m_noteBaselineCache;
+    QSet<QUuid> m_knownCloudFolderIDs;
+    ScheduledWork m_pendingBaselineRetry;
+    int m_baselinePersistenceRetryAttempt = 0;
+    bool m_noteBaselinePersistenceFailed = false;
+
+    QSet<QString> m_activeStagingDirs;
+};

@@ -1,0 +1,123 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "store/NoteStore.h"
+#include "windows/services/OnboardingTour.h"
+#include "windows/services/PreferenceAssignment.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/StackServices.h"
+#include "windows/services/peek/PeekServices.h"
+#include "windows/window/NoteWindow.h"
+
+QWidget *NoteWindowManager::tourNoteWindow(const QUuid &noteID) const
+{
+    return window(noteID);
+}
+
+double NoteWindowManager::tourNoteWindowAlpha(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow ? noteWindow->alphaValue() : 0;
+}
+
+bool NoteWindowManager::tourNoteWindowIsOnActiveDesktop(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow && noteWindow->isOnActiveOrEverySpace();
+}
+
+QList<QUuid> NoteWindowManager::openNotesByLastViewed()
+{
+    QList<NoteRecord> open = m_store.openNotes();
+    sortNotesByLastViewed(open);
+    QList<QUuid> ids;
+    for (const NoteRecord &note : std::as_const(open))
+        ids.append(note.id);
+    return ids;
+}
+
+std::optional<QUuid> NoteWindowManager::firstStoredNote() const
+{
+    if (m_store.notes().isEmpty())
+        return std::nullopt;
+    return m_store.notes().first().id;
+}
+
+bool NoteWindowManager::openTourNoteWindow(const QUuid &noteID)
+{
+    openNoteWindow(noteID, true, false, false);
+    return window(noteID) != nullptr;
+}
+
+void NoteWindowManager::bringTourNoteForward(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return;
+    activateApplication();
+    noteWindow->makeKeyAndOrderFront();
+}
+
+bool NoteWindowManager::noteIsBubble(const QUuid &noteID) const
+{
+    // The stacks are made on first use; asking about a bubble does not make them.
+    return m_stack && m_stack->hasBubbleForNote(noteID);
+}
+
+void NoteWindowManager::expandTourNoteBubble(const QUuid &noteID)
+{
+    openNoteWindow(noteID, true, false, false);
+}
+
+bool NoteWindowManager::hasContextPopover(const QUuid &noteID) const
+{
+    return contextPopovers.value(noteID) != nullptr;
+}
+
+void NoteWindowManager::closeTourContextPopover(const QUuid &noteID, std::function<void()> then)
+{
+    closeContextPopover(noteID, true, true, then);
+}
+
+bool NoteWindowManager::peekHideIsPending(const QUuid &noteID) const
+{
+    const PeekServices *peeks = peekIfMade();
+    return peeks && peeks->hasPendingLooseHide(noteID);
+}
+
+void NoteWindowManager::peekTourNote(const QUuid &noteID)
+{
+    if (PeekServices *peeks = peek())
+        peeks->peekNote(noteID, true);
+}
+
+void NoteWindowManager::openTrayMenu()
+{
+    if (m_shell.openMenu)
+        m_shell.openMenu();
+}
+
+void NoteWindowManager::closeTrayMenu()
+{
+    if (m_shell.closeMenu)
+        m_shell.closeMenu();
+}
+
+bool NoteWindowManager::springEnabled() const
+{
+    return m_store.preferences().springEnabled;
+}
+
+bool NoteWindowManager::chromeBadgesOnLeft() const
+{
+    return m_store.preferences().chromeBadgesOnLeft;
+}
+
+void NoteWindowManager::markOnboardingSeen()
+{
+    assignPreference(m_store, &AppPreferences::hasSeenOnboarding, true);
+}
+
+bool NoteWindowManager::tourTakesInsertAction(const QUuid &noteID)
+{
+    return onboardingTour().handleInsertAction(noteID);
+}

@@ -1,0 +1,52 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "sync/CloudSyncEnabling.h"
+#include "windows/services/OnboardingTour.h"
+
+// The preferences window's view of the manager: the tab requests, the tour and cloud sync.
+
+ScreenLayout NoteWindowManager::preferencesScreens() const
+{
+    return screens();
+}
+
+void NoteWindowManager::recordPreferencesBreadcrumb(const QString &event)
+{
+    recordBreadcrumb(event);
+}
+
+void NoteWindowManager::observeRequestedPreferencesTab(QObject *context,
+                                                       std::function<void()> changed)
+{
+    connect(this, &NoteWindowManager::pendingPreferencesTabChanged, context, std::move(changed));
+}
+
+bool NoteWindowManager::preferencesTourIsActive() const
+{
+    return onboardingTour().isActive();
+}
+
+bool NoteWindowManager::tourAllowsPreferencesTab(PrefsTab tab) const
+{
+    return onboardingTour().allowsPreferencesTab(tab);
+}
+
+void NoteWindowManager::preferencesDidOpen()
+{
+    onboardingTour().preferencesDidOpen();
+}
+
+void NoteWindowManager::preferencesDidClose()
+{
+    onboardingTour().preferencesDidClose();
+}
+
+bool NoteWindowManager::preferencesCloudSyncPossible() const
+{
+    return isCloudSyncAvailable();
+}
+
+void NoteWindowManager::preferencesScheduleUserBoundarySync()
+{
+    scheduleUserBoundarySync();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <QtCore/QList>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class QObject;
+class QWidget;
+class Scheduler;
+
+// What the onboarding tour asks of the window manager: the notes' windows and their order of
+// viewing, the context popovers, the peek, the tray menu and the preferences it reads and
+// writes. Calls for a note without a window do nothing.
+class OnboardingTourServices
+{
+public:
+    virtual ~OnboardingTourServices() = default;
+
+    // Lives as long as the services: the tour holds it weakly.
+    virtual QObject *tourServicesLifetime() = 0;
+    virtual Scheduler &scheduler() const = 0;
+
+    virtual QWidget *tourNoteWindow(const QUuid &noteID) const = 0;
+    // The window's alpha as the notes fade it, and whether it is on the desktop shown now.
+    virtual double tourNoteWindowAlpha(const QUuid &noteID) const = 0;
+    virtual bool tourNoteWindowIsOnActiveDesktop(const QUuid &noteID) const = 0;
+    // The open notes, most recently viewed first, and the store's first note.
+    virtual QList<QUuid> openNotesByLastViewed() = 0;
+    virtual std::optional<QUuid> firstStoredNote() const = 0;
+    virtual bool openTourNoteWindow(const QUuid &noteID) = 0;
+    // Brings the note's window forward, with the program.
+    virtual void bringTourNoteForward(const QUuid &noteID) = 0;
+    // The note sits as a bubble; bringing it back takes it out of the Spring first.
+    virtual bool noteIsBubble(const QUuid &noteID) const = 0;
+    virtual void expandTourNoteBubble(const QUuid &noteID) = 0;
+
+    virtual bool hasContextPopover(const QUuid &noteID) const = 0;
+    // Forced and animated; `then` runs once it has gone (at once when none was open).
+    virtual void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) = 0;
+
+    // A peek hide of the note is still under way.
+    virtual bool peekHideIsPending(const QUuid &noteID) const = 0;
+    // The peek shortcut's own action for the note: shows it again when hidden.
+    virtual void peekTourNote(const QUuid &noteID) = 0;
+
+    virtual void openTrayMenu() = 0;
+    virtual void closeTrayMenu() = 0;
+
+    virtual bool springEnabled() const = 0;
+    virtual bool chromeBadgesOnLeft() const = 0;
+    // The tour was seen to its end: saved with the preferences.
+    virtual void markOnboardingSeen() = 0;
+    // The notes redraw what they highlight for the step.
+    virtual void onboardingTourDidChange() = 0;
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "../stacks/StacksFixture.h"
+#include "settings/SettingsService.h"
+#include "settings/window/PreferencesWindow.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "store/StoreLinks.h"
+
+#include <QtTest/QTest>
+
+// A recorded search index: what the search switch asked of it.
+class RecordingSearchIndex final : public SearchIndexLink
+{
+public:
+    bool canIndexNow() const override { return true; }
+    void indexNotes(const QList<NoteRecord> &, std::function<void(bool)> completion) override
+    {
+        completion(true);
+    }
+    void deleteItems(const QList<QUuid> &) override {}
+    void deleteAllItems() override {}
+    void setIndexingEnabled(bool enabled, const QList<NoteRecord> &notes) override
+    {
+        switches.append({enabled, notes.size()});
+    }
+    QList<std::pair<bool, qsizetype>> switches;
+};
+
+// The real window manager and stack controller on a temporary store, and the preferences
+// window over them, shown offscreen.
+class PrefsFixture : public StacksFixture
+{
+protected:
+    void SetUp() override
+    {
+        StacksFixture::SetUp();
+        searchIndex = &recordedIndex;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        StacksFixture::TearDown();
+    }
+
+    void startIfNeeded()
+    {
+        if (!manager)
+            startStacks([this](NoteWindowManager::Shell &shell) {
+                shell.recordBreadcrumb = [this](const QString &event) { breadcrumbs << event; };
+                shell.setLaunchAtLogin = [this](bool on) { launchAtLoginCalls << on; };
+                if (adjustPrefsShell)
+                    adjustPrefsShell(shell);
+            });
+    }
+
+    PreferencesWindow &openWindow(std::optional<PrefsTab> requested = std::nullopt)
+    {
+        startIfNeeded();
+        if (requested)
+            manager->setPendingPreferencesTab(*requested);
+        if (!window)
+            window = std::make_unique<PreferencesWindow>(*manager);
+        window->show();
+        settle();
+        return *window;
+    }
+
+    // Lets the deferred turns run: the measured heights, the configuration, a glide.
+    void settle(double seconds = 0.5)
+    {
+        for (int turn = 0; turn < 5; ++turn) {
+            QCoreApplication::processEvents();
+            scheduler.advanceSeconds(seconds / 5);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    template<typename T> T *tab() const
+    {
+        return window->findChild<T *>();
+    }
+
+    AppPreferences preferences() const { return store->preferences(); }
+    void storePreferences(std::function<void(AppPreferences &)> change)
+    {
+        startIfNeeded();
+        AppPreferences copy = store->preferences();
+        change(copy);
+        store->setPreferences(copy);
+    }
+
+    static void click(QWidget &widget, QPoint at = {})
+    {
+        QTest::mouseClick(&widget, Qt::LeftButton, {}, at.isNull() ? widget.rect().center() : at);
+    }
+
+    Rect windowFrame() const { return ScreenSpace::fromQt(QRectF(window->frameGeometry())); }
+
+    std::function<void(NoteWindowManager::Shell &)> adjustPrefsShell;
+    RecordingSearchIndex recordedIndex;
+    QStringList breadcrumbs;
+    QList<bool> launchAtLoginCalls;
+    std::unique_ptr<PreferencesWindow> window;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/time/ManualScheduler.h"
+#include "settings/onboarding/OnboardingManager.h"
+#include "windows/services/OnboardingTourServices.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtWidgets/QWidget>
+#include <memory>
+
+// Windows for the tour: real offscreen note windows, a popover flag per note, and a record
+// of what the tour asked for.
+class FakeTourWindows final : public OnboardingTourServices
+{
+public:
+    QObject lifetime;
+    ManualScheduler &clock;
+    QList<QUuid> viewedOrder;
+    QHash<QUuid, std::shared_ptr<QWidget>> windows;
+    QSet<QUuid> popovers;
+    bool spring = true;
+    int seenMarks = 0;
+    int popoverCloses = 0;
+
+    explicit FakeTourWindows(ManualScheduler &scheduler) : clock(scheduler) {}
+
+    QUuid addNote(const QRect &geometry)
+    {
+        const QUuid id = QUuid::createUuid();
+        auto window = std::make_shared<QWidget>();
+        window->setGeometry(geometry);
+        window->show();
+        windows.insert(id, window);
+        viewedOrder.prepend(id);
+        return id;
+    }
+    void closeNote(const QUuid &id)
+    {
+        windows.remove(id);
+        viewedOrder.removeAll(id);
+    }
+
+    QObject *tourServicesLifetime() override { return &lifetime; }
+    Scheduler &scheduler() const override { return clock; }
+    QWidget *tourNoteWindow(const QUuid &id) const override { return windows.value(id).get(); }
+    double tourNoteWindowAlpha(const QUuid &id) const override
+    {
+        return windows.contains(id) ? windows.value(id)->windowOpacity() : 0;
+    }
+    bool tourNoteWindowIsOnActiveDesktop(const QUuid &) const override { return true; }
+    QList<QUuid> openNotesByLastViewed() override { return viewedOrder; }
+    std::optional<QUuid> firstStoredNote() const override { return std::nullopt; }
+    bool openTourNoteWindow(const QUuid &id) override { return windows.contains(id); }
+    void bringTourNoteForward(const QUuid &) override {}
+    bool noteIsBubble(const QUuid &) const override { return false; }
+    void expandTourNoteBubble(const QUuid &) override {}
+    bool hasContextPopover(const QUuid &id) const override { return popovers.contains(id); }
+    void closeTourContextPopover(const QUuid &id, std::function<void()> then) override
+    {
+        ++popoverCloses;
+        popovers.remove(id);
+        if (then)
+            then();
+    }
+    bool peekHideIsPending(const QUuid &) const override { return false; }
+    void peekTourNote(const QUuid &id) override
+    {
+        if (QWidget *window = tourNoteWindow(id))
+            window->show();
+    }
+    void openTrayMenu() override {}
+    void closeTrayMenu() override {}
+    bool springEnabled() const override { return spring; }
+    bool chromeBadgesOnLeft() const override { return false; }
+    void markOnboardingSeen() override { ++seenMarks; }
+    void onboardingTourDidChange() override {}
+};
+
+// A tour over those windows on a manual clock, with a US keyboard.
+struct TourFixture
+{
+    ManualScheduler scheduler;
+    FakeTourWindows windows{scheduler};
+    OnboardingManager tour{scheduler};
+
+    TourFixture()
+    {
+        tour.attach(windows);
+        tour.setKeyboardProbe([] { return KeyboardDemoLayout(); });
+    }
+    // Lets every fade and delay run out.
+    void settle() { scheduler.advanceSeconds(1); }
+    void goTo(OnboardingStep step)
+    {
+        while (tour.isActive() && tour.stepIndex() < int(step)) {
+            tour.advanceTour();
+            settle();
+        }
+    }
+};

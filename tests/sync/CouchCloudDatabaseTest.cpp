@@ -1,0 +1,114 @@
+#include "SyncServer.h"
+#include "SyncTestServices.h"
+#include "sync/CloudAccount.h"
+#include "sync/CouchCloudDatabase.h"
+
+#include <QtCore/QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+template<class T> CloudResult<T> wait(const std::function<void(std::function<void(CloudResult<T>)>)> &call)
+{
+    std::optional<CloudResult<T>> answer;
+    call([&](CloudResult<T> result) { answer = std::move(result); });
+    EXPECT_TRUE(processEventsUntil([&] { return answer.has_value(); }, 30000));
+    return answer ? std::move(*answer)
+                  : CloudResult<T>(std::unexpected(CloudError{CloudError::Code::networkFailure, {}, {}, {}}));
+}
+
+class CouchCloudDatabaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!server().problem().isEmpty())
+            GTEST_SKIP() << "no sync server: " << server().problem().toStdString();
+        userName = u"carol-"_qs + QString::number(++s_users);
+        server().addUser(userName, u"carol-password"_qs, CouchCloudDatabase::zoneDatabaseName(userName));
+        account = CloudAccount{server().url(), userName, u"carol-password"_qs};
+    }
+    static SyncServer &server() { return SyncTestServices::server(); }
+
+    std::optional<CloudAccount> account;
+    CouchCloudDatabase database{[this] { return account; }};
+    QString userName;
+    static inline int s_users = 0;
+};
+
+TEST_F(CouchCloudDatabaseTest, TheAccountIsAvailableOnlyToItsUserAndPassword)
+{
+    using Status = CloudDatabase::AccountStatus;
+    auto status = [this] {
+        return wait<Status>([this](auto done) { database.accountStatus(std::move(done)); });
+    };
+    EXPECT_EQ(status(), Status::available);
+    account->password = u"wrong"_qs;
+    EXPECT_EQ(status(), Status::noAccount);
+    account = CloudAccount{server().url(), u"nobody"_qs, u"pw"_qs};
+    EXPECT_EQ(status(), Status::noAccount);
+    account.reset();
+    EXPECT_EQ(status(), Status::noAccount);
+}
+
+TEST_F(CouchCloudDatabaseTest, TheIdentityIsTheServersAndTheUsers)
+{
+    const auto [status, body] = server().request("GET", "/");
+    const QString serverID = QJsonDocument::fromJson(body).object().value(u"uuid").toString();
+    ASSERT_FALSE(serverID.isEmpty());
+    EXPECT_EQ(wait<QString>([this](auto done) { database.userRecordName(std::move(done)); }),
+              serverID + u'/' + userName);
+}
+
+TEST_F(CouchCloudDatabaseTest, TheZoneGetsItsEpochOnceAndKeepsIt)
+{
+    using Zone = CloudDatabase::Zone;
+    const auto first = wait<Zone>([this](auto done) { database.ensureZone(std::move(done)); });
+    ASSERT_TRUE(first) << first.error().message.toStdString();
+    const auto [status, marker] = server().request(
+        "GET", "/" + CouchCloudDatabase::zoneDatabaseName(userName).toUtf8() + "/_local/mirvo-zone");
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(QJsonDocument::fromJson(marker).object().value(u"zoneEpoch").toString(), first->epoch);
+    const auto second = wait<Zone>([this](auto done) { database.ensureZone(std::move(done)); });
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->epoch, first->epoch);
+}
+
+TEST_F(CouchCloudDatabaseTest, TheChangeFeedAnswersAndReportsChanges)
+{
+    int changes = 0;
+    const auto listening = wait<void>([&](auto done) {
+        database.listenForChanges([&] { ++changes; }, std::move(done));
+    });
+    ASSERT_TRUE(listening) << listening.error().message.toStdString();
+    server().request("PUT", "/" + CouchCloudDatabase::zoneDatabaseName(userName).toUtf8() + "/doc-1",
+                     R"({"recordType":"NoteRecord"})");
+    EXPECT_TRUE(processEventsUntil([&] { return changes > 0; }, 30000));
+    database.stopListening();
+}
+
+TEST(CloudAccountStore, PlainHTTPOnlyToThisComputer)
+{
+    const struct
+    {
+        const char *url;
+        bool allowed;
+    } cases[] = {
+        {"https://sync.example.org/", true}, {"http://127.0.0.1:5984/", true},
+        {"http://localhost:5984", true},     {"http://[::1]:5984/", true},
+        {"http://sync.example.org/", false}, {"http://127.0.0.1.example.org/", false},
+        {"ftp://127.0.0.1/", false},         {"https://user:pw@sync.example.org/", false},
+        {"", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CloudAccountStore::isAllowedServerURL(QUrl(QString::fromLatin1(c.url))), c.allowed)
+            << c.url;
+}
+
+TEST(CouchCloudDatabase, TheZoneIsNamedByTheHexOfTheUserName)
+{
+    EXPECT_EQ(CouchCloudDatabase::zoneDatabaseName(u"alice"_qs), u"userdb-616c696365");
+    EXPECT_EQ(CouchCloudDatabase::zoneDatabaseName(u"Zoë"_qs), u"userdb-5a6fc3ab");
+}
+
+} // namespace
