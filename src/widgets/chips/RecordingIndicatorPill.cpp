@@ -38,6 +38,13 @@ void RecordingIndicatorPill::setMode(Mode mode)
     update();
 }
 
+void RecordingIndicatorPill::setPresence(double scale, double opacity)
+{
+    m_scale = scale;
+    m_opacity = opacity;
+    update();
+}
+
 bool RecordingIndicatorPill::isPulsing() const
 {
     return m_pulseAnimation->state() == QAbstractAnimation::Running;
@@ -83,6 +90,11 @@ void RecordingIndicatorPill::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(m_opacity);
+    const QPointF middle = QRectF(rect()).center();
+    painter.translate(middle);
+    painter.scale(m_scale, m_scale);
+    painter.translate(-middle);
     const QRectF capsule(QPointF(m_look.margin, m_look.margin), QSizeF(38, 19));
     QPainterPath shape;
     shape.addRoundedRect(capsule, 9.5, 9.5);

@@ -35,6 +35,10 @@ public:
     // 0 rests small and dim, 1 full.
     double pulse() const { return m_pulse; }
     bool isPulsing() const;
+    // Drawn at this size about its centre and this opacity, for its owner's transitions.
+    void setPresence(double scale, double opacity);
+    double presenceScale() const { return m_scale; }
+    double presenceOpacity() const { return m_opacity; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -50,5 +54,7 @@ private:
     Mode m_mode = Mode::recording;
     bool m_hovered = false;
     double m_pulse = 0;
+    double m_scale = 1;
+    double m_opacity = 1;
     QVariantAnimation *m_pulseAnimation;
 };

@@ -496,5 +496,51 @@ TEST_F(FullPictureCardTest, AStopButtonShowsOnTheCardOfTheNoteDictatedInto)
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     EXPECT_EQ(actions.calls, QStringList{u"stop dictation"_qs});
     actions.dictateInto(std::nullopt);
+    scheduler.advanceSeconds(0.3);
     EXPECT_TRUE(button->isHidden());
+}
+
+TEST_F(FullPictureCardTest, TheStopButtonGrowsFromNineTenthsAsItFadesInAndShrinksAway)
+{
+    const FanCardFaceInputs inputs = inputsFor();
+    show(inputs);
+    FullPictureDictationIndicator *indicator = card.dictationIndicator();
+    RecordingIndicatorPill *button = indicator->button();
+    actions.dictateInto(inputs.note.id);
+    ASSERT_FALSE(button->isHidden());
+    EXPECT_DOUBLE_EQ(button->presenceScale(), 0.9);
+    EXPECT_DOUBLE_EQ(button->presenceOpacity(), 0.0);
+    scheduler.advanceSeconds(0.12);
+    EXPECT_GT(button->presenceScale(), 0.9);
+    EXPECT_LT(button->presenceScale(), 1.0);
+    EXPECT_GT(button->presenceOpacity(), 0.0);
+    scheduler.advanceSeconds(0.2);
+    EXPECT_FALSE(indicator->isMoving());
+    EXPECT_DOUBLE_EQ(button->presenceScale(), 1.0);
+    EXPECT_DOUBLE_EQ(button->presenceOpacity(), 1.0);
+
+    actions.dictateInto(std::nullopt);
+    scheduler.advanceSeconds(0.12);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_LT(button->presenceScale(), 1.0);
+    EXPECT_LT(button->presenceOpacity(), 1.0);
+    scheduler.advanceSeconds(0.2);
+    EXPECT_TRUE(button->isHidden());
+}
+
+TEST_F(FullPictureCardTest, UnderReduceMotionTheStopButtonOnlyAppearsAndGoesWithoutScaling)
+{
+    AccessibilitySettings::setReduceMotion(true);
+    const FanCardFaceInputs inputs = inputsFor();
+    show(inputs);
+    FullPictureDictationIndicator *indicator = card.dictationIndicator();
+    RecordingIndicatorPill *button = indicator->button();
+    actions.dictateInto(inputs.note.id);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_FALSE(indicator->isMoving());
+    EXPECT_DOUBLE_EQ(button->presenceScale(), 1.0);
+    EXPECT_DOUBLE_EQ(button->presenceOpacity(), 1.0);
+    actions.dictateInto(std::nullopt);
+    EXPECT_TRUE(button->isHidden());
+    AccessibilitySettings::setReduceMotion(false);
 }
