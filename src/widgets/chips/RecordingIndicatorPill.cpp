@@ -1,8 +1,10 @@
 #include "widgets/chips/RecordingIndicatorPill.h"
 
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/input/CursorStack.h"
 
 #include <QtCore/QVariantAnimation>
+#include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -14,7 +16,6 @@ RecordingIndicatorPill::RecordingIndicatorPill(std::function<void()> onStop, QWi
 {
     setFixedSize(38 + 2 * look.margin, 19 + 2 * look.margin);
     setAttribute(Qt::WA_TranslucentBackground);
-    setCursor(Qt::PointingHandCursor);
     setMode(Mode::recording);
     m_pulseAnimation->setStartValue(0.0);
     m_pulseAnimation->setKeyValueAt(0.5, 1.0);
@@ -27,6 +28,27 @@ RecordingIndicatorPill::RecordingIndicatorPill(std::function<void()> onStop, QWi
                 m_pulse = value.toDouble();
                 update();
             });
+}
+
+RecordingIndicatorPill::~RecordingIndicatorPill()
+{
+    settleCursor();
+}
+
+// Through the shared stack, so the note text leaves the hand alone while the button is down.
+void RecordingIndicatorPill::settleCursor()
+{
+    if (!m_didPushCursor)
+        return;
+    m_didPushCursor = false;
+    CursorStack::pop();
+}
+
+void RecordingIndicatorPill::setVisible(bool visible)
+{
+    if (!visible)
+        settleCursor();
+    QWidget::setVisible(visible);
 }
 
 void RecordingIndicatorPill::setMode(Mode mode)
@@ -60,6 +82,7 @@ void RecordingIndicatorPill::showEvent(QShowEvent *event)
 
 void RecordingIndicatorPill::hideEvent(QHideEvent *event)
 {
+    settleCursor();
     m_pulseAnimation->stop();
     m_pulse = 0;
     QWidget::hideEvent(event);
@@ -68,6 +91,10 @@ void RecordingIndicatorPill::hideEvent(QHideEvent *event)
 void RecordingIndicatorPill::enterEvent(QEnterEvent *event)
 {
     m_hovered = true;
+    if (!m_didPushCursor) {
+        CursorStack::push(QCursor(Qt::PointingHandCursor));
+        m_didPushCursor = true;
+    }
     update();
     QWidget::enterEvent(event);
 }
@@ -75,6 +102,7 @@ void RecordingIndicatorPill::enterEvent(QEnterEvent *event)
 void RecordingIndicatorPill::leaveEvent(QEvent *event)
 {
     m_hovered = false;
+    settleCursor();
     update();
     QWidget::leaveEvent(event);
 }
