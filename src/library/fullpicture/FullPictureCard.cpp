@@ -44,7 +44,8 @@ FullPictureCard::FullPictureCard(FullPictureCardServices services, QWidget *pare
     setAttribute(Qt::WA_TranslucentBackground);
     m_title->setStaticAlignment(Qt::AlignCenter);
     if (m_services.actions)
-        m_dictation = new FullPictureDictationIndicator(*m_services.actions, *this);
+        m_dictation = new FullPictureDictationIndicator(*m_services.actions,
+                                                        m_services.scheduler, *this);
     connect(m_reminderBadge, &QAbstractButton::clicked, this, [this] {
         if (m_services.actions)
             m_services.actions->openNoteReminders(m_inputs.note.id, std::nullopt);

@@ -1,8 +1,10 @@
 #include "widgets/chips/RecordingIndicatorPill.h"
 
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/input/CursorStack.h"
 
 #include <QtCore/QVariantAnimation>
+#include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -14,7 +16,6 @@ RecordingIndicatorPill::RecordingIndicatorPill(std::function<void()> onStop, QWi
 {
     setFixedSize(38 + 2 * look.margin, 19 + 2 * look.margin);
     setAttribute(Qt::WA_TranslucentBackground);
-    setCursor(Qt::PointingHandCursor);
     setMode(Mode::recording);
     m_pulseAnimation->setStartValue(0.0);
     m_pulseAnimation->setKeyValueAt(0.5, 1.0);
@@ -29,12 +30,40 @@ RecordingIndicatorPill::RecordingIndicatorPill(std::function<void()> onStop, QWi
             });
 }
 
+RecordingIndicatorPill::~RecordingIndicatorPill()
+{
+    settleCursor();
+}
+
+// Through the shared stack, so the note text leaves the hand alone while the button is down.
+void RecordingIndicatorPill::settleCursor()
+{
+    if (!m_didPushCursor)
+        return;
+    m_didPushCursor = false;
+    CursorStack::pop();
+}
+
+void RecordingIndicatorPill::setVisible(bool visible)
+{
+    if (!visible)
+        settleCursor();
+    QWidget::setVisible(visible);
+}
+
 void RecordingIndicatorPill::setMode(Mode mode)
 {
     m_mode = mode;
     const QString label = mode == Mode::recording ? tr("Stop Recording") : tr("Stop dictation");
     setToolTip(label);
     setAccessibleName(label);
+    update();
+}
+
+void RecordingIndicatorPill::setPresence(double scale, double opacity)
+{
+    m_scale = scale;
+    m_opacity = opacity;
     update();
 }
 
@@ -53,6 +82,7 @@ void RecordingIndicatorPill::showEvent(QShowEvent *event)
 
 void RecordingIndicatorPill::hideEvent(QHideEvent *event)
 {
+    settleCursor();
     m_pulseAnimation->stop();
     m_pulse = 0;
     QWidget::hideEvent(event);
@@ -61,6 +91,10 @@ void RecordingIndicatorPill::hideEvent(QHideEvent *event)
 void RecordingIndicatorPill::enterEvent(QEnterEvent *event)
 {
     m_hovered = true;
+    if (!m_didPushCursor) {
+        CursorStack::push(QCursor(Qt::PointingHandCursor));
+        m_didPushCursor = true;
+    }
     update();
     QWidget::enterEvent(event);
 }
@@ -68,6 +102,7 @@ void RecordingIndicatorPill::enterEvent(QEnterEvent *event)
 void RecordingIndicatorPill::leaveEvent(QEvent *event)
 {
     m_hovered = false;
+    settleCursor();
     update();
     QWidget::leaveEvent(event);
 }
@@ -83,6 +118,11 @@ void RecordingIndicatorPill::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(m_opacity);
+    const QPointF middle = QRectF(rect()).center();
+    painter.translate(middle);
+    painter.scale(m_scale, m_scale);
+    painter.translate(-middle);
     const QRectF capsule(QPointF(m_look.margin, m_look.margin), QSizeF(38, 19));
     QPainterPath shape;
     shape.addRoundedRect(capsule, 9.5, 9.5);

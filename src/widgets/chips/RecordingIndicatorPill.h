@@ -29,12 +29,21 @@ public:
     static constexpr Look compactLook{0, 107, 140, false};
 
     RecordingIndicatorPill(std::function<void()> onStop, QWidget *parent = nullptr, Look look = {});
+    ~RecordingIndicatorPill() override;
 
+    // Hiding settles the pushed cursor even when no hide event comes (an unshown parent).
+    void setVisible(bool visible) override;
     void setMode(Mode mode);
     Mode mode() const { return m_mode; }
     // 0 rests small and dim, 1 full.
     double pulse() const { return m_pulse; }
     bool isPulsing() const;
+    // It owes the pointing hand it pushed on the application's cursor stack.
+    bool holdsHoverCursor() const { return m_didPushCursor; }
+    // Drawn at this size about its centre and this opacity, for its owner's transitions.
+    void setPresence(double scale, double opacity);
+    double presenceScale() const { return m_scale; }
+    double presenceOpacity() const { return m_opacity; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,10 +54,15 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void settleCursor();
+
     std::function<void()> m_onStop;
     Look m_look;
     Mode m_mode = Mode::recording;
     bool m_hovered = false;
+    bool m_didPushCursor = false;
     double m_pulse = 0;
+    double m_scale = 1;
+    double m_opacity = 1;
     QVariantAnimation *m_pulseAnimation;
 };

@@ -1,22 +1,28 @@
 #include "windows/voice/MicSessionWarningBanner.h"
 
 #include "model/voice/MicSessionWarning.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/voice/DictationController.h"
 
+#include <QtCore/QEasingCurve>
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
+
 MicSessionWarningBanner::MicSessionWarningBanner(NoteWindowManager &manager, const QUuid &noteID,
                                                  QWidget &rootView)
     : QWidget(&rootView), m_manager(&manager), m_noteID(noteID), m_icon(new QLabel(this)),
-      m_text(new QLabel(this)), m_extend(new QPushButton(tr("Extend +1 hr"), this))
+      m_text(new QLabel(this)), m_extend(new QPushButton(tr("Extend +1 hr"), this)),
+      m_fade(new QGraphicsOpacityEffect(this))
 {
     setObjectName(QStringLiteral("mic-session-warning"));
     auto *row = new QHBoxLayout(this);
@@ -43,6 +49,8 @@ MicSessionWarningBanner::MicSessionWarningBanner(NoteWindowManager &manager, con
             &MicSessionWarningBanner::refresh);
     connect(&manager, &NoteWindowManager::dictationChanged, this,
             &MicSessionWarningBanner::refresh);
+    m_fade->setOpacity(0);
+    setGraphicsEffect(m_fade);
     rootView.installEventFilter(this);
     hide();
     refresh();
@@ -50,7 +58,8 @@ MicSessionWarningBanner::MicSessionWarningBanner(NoteWindowManager &manager, con
 
 QString MicSessionWarningBanner::text() const
 {
-    return isVisibleTo(parentWidget()) ? m_text->text() : QString();
+    // Still drawn while it slides out, but no longer saying anything.
+    return m_presented ? m_text->text() : QString();
 }
 
 void MicSessionWarningBanner::refresh()
@@ -69,11 +78,12 @@ void MicSessionWarningBanner::refresh()
         m_text->setText(MicSessionWarning::text(*shown, m_now));
         m_text->setAccessibleName(m_text->text());
         place();
-        show();
+        if (!m_presented)
+            present(true);
         raise();
         update();
-    } else {
-        hide();
+    } else if (m_presented) {
+        present(false);
     }
     // Idle notes are not redrawn every second.
     if (!MicSessionWarning::hasLiveSession(m_noteID, sessions))
@@ -98,11 +108,50 @@ void MicSessionWarningBanner::extend()
         m_manager->extendVoiceRecording();
 }
 
+void MicSessionWarningBanner::present(bool in)
+{
+    m_presented = in;
+    if (!m_manager)
+        return;
+    m_motion.stop();
+    if (AccessibilitySettings::reduceMotion()) {
+        // A plain change of opacity, with no motion of its own.
+        applyPresence(in ? 1 : 0);
+        setVisible(in);
+        return;
+    }
+    show();
+    QEasingCurve ease(QEasingCurve::BezierSpline);
+    ease.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
+    const double from = m_presence;
+    const double to = in ? 1 : 0;
+    // A reversal starts from where the banner is, so it never jumps.
+    m_motion.start(m_manager->scheduler(), [this, ease, from, to](int ticks) {
+        const double fraction = std::min(1.0, FrameTicker::elapsedSeconds(ticks) / motionSeconds);
+        applyPresence(from + (to - from) * ease.valueForProgress(fraction));
+        if (fraction < 1)
+            return true;
+        if (to == 0)
+            hide();
+        return false;
+    });
+}
+
+void MicSessionWarningBanner::applyPresence(double presence)
+{
+    m_presence = presence;
+    m_fade->setOpacity(presence);
+    place();
+}
+
 void MicSessionWarningBanner::place()
 {
     const QWidget *root = parentWidget();
     const int height = sizeHint().height();
-    setGeometry(inset, root->height() - inset - height, root->width() - 2 * inset, height);
+    // Out of the way it sits just below the root's bottom edge.
+    const double travel = (1 - m_presence) * (height + inset);
+    setGeometry(inset, root->height() - inset - height + qRound(travel),
+                root->width() - 2 * inset, height);
 }
 
 bool MicSessionWarningBanner::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/Date.h"
+#include "platform/time/FrameTicker.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QPointer>
@@ -8,6 +9,7 @@
 #include <QtWidgets/QWidget>
 
 class NoteWindowManager;
+class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 
@@ -20,11 +22,15 @@ class MicSessionWarningBanner final : public QWidget
     Q_OBJECT
 public:
     static constexpr int inset = 14;
+    static constexpr double motionSeconds = 0.25;
 
     MicSessionWarningBanner(NoteWindowManager &manager, const QUuid &noteID, QWidget &rootView);
 
     QString text() const;
     QPushButton *extendButton() const { return m_extend; }
+    // How far it has come in: 0 out (at the bottom edge, clear), 1 fully in place.
+    double presence() const { return m_presence; }
+    bool isMoving() const { return m_motion.isRunning(); }
     // Reads the sessions again at the clock's time.
     void refresh();
 
@@ -36,6 +42,8 @@ private:
     void tick();
     void extend();
     void place();
+    void present(bool in);
+    void applyPresence(double presence);
 
     QPointer<NoteWindowManager> m_manager;
     QUuid m_noteID;
@@ -44,5 +52,9 @@ private:
     QPushButton *m_extend;
     Date m_now{0};
     bool m_dictation = false;
+    bool m_presented = false;
+    double m_presence = 0;
+    QGraphicsOpacityEffect *m_fade;
+    FrameTicker m_motion{this};
     ScheduledWork m_tick;
 };

@@ -13,6 +13,7 @@
 #include "model/fan/FanCardScrollModel.h"
 #include "model/fan/FanVideoPlaybackController.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/input/CursorStack.h"
 #include "platform/time/ManualScheduler.h"
 #include "widgets/chips/RecordingIndicatorPill.h"
 #include "widgets/fan/cards/FanCardSlot.h"
@@ -22,8 +23,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
+#include <QtGui/QEnterEvent>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsProxyWidget>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QLabel>
@@ -496,5 +499,88 @@ TEST_F(FullPictureCardTest, AStopButtonShowsOnTheCardOfTheNoteDictatedInto)
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     EXPECT_EQ(actions.calls, QStringList{u"stop dictation"_qs});
     actions.dictateInto(std::nullopt);
+    scheduler.advanceSeconds(0.3);
     EXPECT_TRUE(button->isHidden());
+}
+
+TEST_F(FullPictureCardTest, TheStopButtonGrowsFromNineTenthsAsItFadesInAndShrinksAway)
+{
+    const FanCardFaceInputs inputs = inputsFor();
+    show(inputs);
+    FullPictureDictationIndicator *indicator = card.dictationIndicator();
+    RecordingIndicatorPill *button = indicator->button();
+    actions.dictateInto(inputs.note.id);
+    ASSERT_FALSE(button->isHidden());
+    EXPECT_DOUBLE_EQ(button->presenceScale(), 0.9);
+    EXPECT_DOUBLE_EQ(button->presenceOpacity(), 0.0);
+    scheduler.advanceSeconds(0.12);
+    EXPECT_GT(button->presenceScale(), 0.9);
+    EXPECT_LT(button->presenceScale(), 1.0);
+    EXPECT_GT(button->presenceOpacity(), 0.0);
+    scheduler.advanceSeconds(0.2);
+    EXPECT_FALSE(indicator->isMoving());
+    EXPECT_DOUBLE_EQ(button->presenceScale(), 1.0);
+    EXPECT_DOUBLE_EQ(button->presenceOpacity(), 1.0);
+
+    actions.dictateInto(std::nullopt);
+    scheduler.advanceSeconds(0.12);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_LT(button->presenceScale(), 1.0);
+    EXPECT_LT(button->presenceOpacity(), 1.0);
+    scheduler.advanceSeconds(0.2);
+    EXPECT_TRUE(button->isHidden());
+}
+
+TEST_F(FullPictureCardTest, UnderReduceMotionTheStopButtonOnlyAppearsAndGoesWithoutScaling)
+{
+    AccessibilitySettings::setReduceMotion(true);
+    const FanCardFaceInputs inputs = inputsFor();
+    show(inputs);
+    FullPictureDictationIndicator *indicator = card.dictationIndicator();
+    RecordingIndicatorPill *button = indicator->button();
+    actions.dictateInto(inputs.note.id);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_FALSE(indicator->isMoving());
+    EXPECT_DOUBLE_EQ(button->presenceScale(), 1.0);
+    EXPECT_DOUBLE_EQ(button->presenceOpacity(), 1.0);
+    actions.dictateInto(std::nullopt);
+    EXPECT_TRUE(button->isHidden());
+    AccessibilitySettings::setReduceMotion(false);
+}
+
+TEST_F(FullPictureCardTest, TheStopButtonPushesOnePointingHandPerCrossingAndSettlesItWhenItGoes)
+{
+    const FanCardFaceInputs inputs = inputsFor();
+    show(inputs);
+    RecordingIndicatorPill *button = card.dictationIndicator()->button();
+    actions.dictateInto(inputs.note.id);
+    scheduler.advanceSeconds(0.3);
+    const int before = CursorStack::pushCount();
+    auto enter = [button] {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(button, &event);
+    };
+    auto leave = [button] {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(button, &event);
+    };
+    // A leave without an enter pops nothing.
+    leave();
+    EXPECT_EQ(CursorStack::pushCount(), before);
+    enter();
+    enter();
+    EXPECT_EQ(CursorStack::pushCount(), before + 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    leave();
+    EXPECT_EQ(CursorStack::pushCount(), before);
+    EXPECT_FALSE(button->holdsHoverCursor());
+
+    // Resting on it when the dictation stops.
+    enter();
+    EXPECT_TRUE(button->holdsHoverCursor());
+    actions.dictateInto(std::nullopt);
+    scheduler.advanceSeconds(0.3);
+    ASSERT_TRUE(button->isHidden());
+    EXPECT_EQ(CursorStack::pushCount(), before);
+    EXPECT_FALSE(button->holdsHoverCursor());
 }

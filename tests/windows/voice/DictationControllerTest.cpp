@@ -267,3 +267,17 @@ TEST_F(DictationControllerTest, StartingWhileAStartIsUnderWayOrLiveDoesNothing)
     EXPECT_EQ(controller->activeNoteID(), targets.noteID);
     EXPECT_EQ(targets.focused, 1);
 }
+
+TEST_F(DictationControllerTest, AtTheCharacterLimitThePartThatFitsGoesInAndDictationStops)
+{
+    const qsizetype start = MirvoTextView::characterLimit - 5;
+    setText(QString(start, u'a'), start);
+    goLive();
+    service->partial(u"hel"_s);
+    EXPECT_TRUE(controller->isDictating());
+    service->final(u"hello world"_s);
+    EXPECT_EQ(targets.view->textLength(), MirvoTextView::characterLimit);
+    EXPECT_TRUE(targets.view->string().endsWith(u"ahello"));
+    EXPECT_EQ(targets.view->selectedRange().location, MirvoTextView::characterLimit);
+    EXPECT_FALSE(controller->isDictating());
+}

@@ -12,6 +12,7 @@
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/voice/DictationController.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "windows/voice/MicSessionWarningBanner.h"
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/window/NoteWindow.h"
@@ -479,4 +480,54 @@ TEST_F(VoiceCaptureTest, TheBannerCountsDownTheRecordingsLastMinutesAndExtends)
     // Another note's banner never shows this recording.
     manager->stopVoiceRecording();
     EXPECT_TRUE(shown->text().isEmpty());
+}
+
+TEST_F(VoiceCaptureTest, TheBannerSlidesUpFadingInAndSlidesAwayAfterAnExtension)
+{
+    startRecording(record.id);
+    MicSessionWarningBanner *shown = banner(record.id);
+    ASSERT_TRUE(shown);
+    // The countdown's tick at 5:00 left brings it in.
+    scheduler.advanceSeconds(2 * 3600 + 54 * 60 + 59.95);
+    EXPECT_TRUE(shown->text().isEmpty());
+    scheduler.advanceSeconds(0.05);
+    ASSERT_EQ(shown->text(), u"Recording stops in 5:00"_s);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_LT(shown->presence(), 0.1);
+    const int root = shown->parentWidget()->height();
+    const int restY = root - MicSessionWarningBanner::inset - shown->height();
+    scheduler.advanceSeconds(0.1);
+    EXPECT_GT(shown->presence(), 0.0);
+    EXPECT_LT(shown->presence(), 1.0);
+    EXPECT_GT(shown->y(), restY);
+    scheduler.advanceSeconds(0.2);
+    EXPECT_FALSE(shown->isMoving());
+    EXPECT_DOUBLE_EQ(shown->presence(), 1.0);
+    EXPECT_EQ(shown->y(), restY);
+
+    QTest::mouseClick(shown->extendButton(), Qt::LeftButton);
+    EXPECT_TRUE(shown->text().isEmpty());
+    // Still on its way out, below where it rested.
+    scheduler.advanceSeconds(0.1);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_GT(shown->y(), restY);
+    scheduler.advanceSeconds(0.2);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_DOUBLE_EQ(shown->presence(), 0.0);
+}
+
+TEST_F(VoiceCaptureTest, UnderReduceMotionTheBannerComesAndGoesAtOnce)
+{
+    AccessibilitySettings::setReduceMotion(true);
+    startRecording(record.id);
+    MicSessionWarningBanner *shown = banner(record.id);
+    ASSERT_TRUE(shown);
+    scheduler.advanceSeconds(2 * 3600 + 55 * 60 + 1);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(shown->isMoving());
+    EXPECT_DOUBLE_EQ(shown->presence(), 1.0);
+    QTest::mouseClick(shown->extendButton(), Qt::LeftButton);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_FALSE(shown->isMoving());
+    AccessibilitySettings::setReduceMotion(false);
 }
