@@ -297,6 +297,7 @@ void AppDelegate::installLocalKeyMonitor()
     // The monitor logs the key and brings the program forward itself.
     m_localKeys->setNewNoteCommand(
         [this] { m_windowManager->performNewNoteCommand(false, false); });
+    m_localKeys->setDictationToggle([this] { m_windowManager->toggleDictation(); });
 }
 
 void AppDelegate::startNewInstance()

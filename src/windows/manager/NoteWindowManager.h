@@ -8,9 +8,11 @@
 #include "model/note/NoteCryptoError.h"
 #include "model/preferences/PreferenceEnums.h"
 #include "model/values/Geometry.h"
+#include "model/voice/MicSessionWarning.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/MemoryPressureEvents.h"
+#include "platform/speech/SpeechTranscriptionService.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "sync/CloudSyncEnabling.h"
@@ -91,7 +93,9 @@ class NoteViewModel;
 class NoteWindow;
 class NoteWindowAlphaFade;
 class SerialQueue;
-class SpeechTranscriber;
+class DictationController;
+class DictationTargets;
+class MicrophoneSource;
 class VoiceRecorder;
 struct VoiceCaptureState;
 struct VoiceRecorderStop;
@@ -1386,7 +1390,6 @@ public:
     // Voice memos (windows/voice/). At most one recording at a time, into one note; when it
     // ends, its file moves into the note's attachments as an audio object, or the user decides
     // where it goes. A recording stops by itself 3 hours after it started unless extended.
-    // This desktop has neither dictation nor transcription.
     static constexpr double voiceRecordingCapSeconds = 10'800;
     static constexpr double voiceRecordingExtensionSeconds = 3'600;
     // Nothing while a recording is active, for whichever note.
@@ -1399,7 +1402,29 @@ public:
     // What closes, locks, archives or deletes a note calls first, and the quit.
     void stopVoiceCaptureIfTargeting(const QUuid &noteID);
     void stopAllVoiceCapture();
-    bool isDictationTargeting(const QUuid &) const { return false; }
+    // Dictation (windows/voice/NoteWindowManager+Dictation.cpp): the one controller, made on
+    // first use with the speech module's services; tests lend theirs first.
+    DictationController &dictation();
+    void setDictationServices(std::unique_ptr<SpeechTranscriptionService> service,
+                              std::unique_ptr<MicrophoneSource> microphone, bool available);
+    // A dictation runs or starts into the note.
+    bool isDictationTargeting(const QUuid &noteID) const;
+    // When the running dictation stops by itself; none when idle.
+    std::optional<Date> dictationEndsAt() const;
+    // The recording and the dictation under way, for the notes' warnings.
+    MicSessionWarning::Sessions micSessions() const;
+    // The Full Picture cards' dictation indicator.
+    std::optional<QUuid> dictatingNoteID() const override;
+    QMetaObject::Connection observeDictation(QObject *receiver,
+                                             std::function<void()> changed) override;
+    void stopDictationFromCard() override { stopDictation(); }
+    // Whether a speech model serves the user's language.
+    bool isDictationAvailable() const override;
+    // Stops a recording first.
+    void startDictation(const QUuid &noteID) override;
+    void stopDictation() override;
+    // The dictation key: starts into the note being typed in, or stops.
+    void toggleDictation();
     // The note being recorded into, from the request on; none once the recording ended.
     std::optional<QUuid> activeRecordingNoteID() const;
     // When the recording stops by itself; none while the recorder starts and when idle.
@@ -1416,10 +1441,12 @@ public:
     // Asks, again after every answer, until the file was saved elsewhere, deleted or is gone.
     void offerToKeepVoiceMemo(const QString &path, const QString &suggestedName,
                               const QString &title, const QString &message);
-    // The recorder (the voice module's by default) and the transcriber (none here by default);
-    // tests lend their own.
+    // The recorder (the voice module's by default) and the memo transcriber (the speech
+    // module's over ffmpeg by default); tests lend their own.
     void setVoiceRecorder(std::unique_ptr<VoiceRecorder> recorder);
-    void setSpeechTranscriber(std::unique_ptr<SpeechTranscriber> transcriber);
+    using VoiceMemoTranscriber =
+        std::function<void(const QString &path, SpeechTranscriptionService::FileAnswer answer)>;
+    void setVoiceMemoTranscriber(VoiceMemoTranscriber transcriber);
     // Where "Save As…" puts a memo, none when cancelled; a file dialog when empty.
     std::function<std::optional<QString>(const QString &suggestedName)> voiceMemoSavePanel;
     // Memos nobody could be asked about at the end of the process wait here for the next
@@ -1499,6 +1526,7 @@ public:
     std::optional<QUuid> draggingNoteID() const { return m_draggingNoteID; }
     void setDraggingNoteID(const std::optional<QUuid> &noteID);
     bool isDesktopDragActive() const { return m_draggingNoteID.has_value(); }
+    bool isNoteOrStackDragging() const override { return m_draggingNoteID.has_value(); }
 
     // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
     // stays pending until applied, so a quit before then saves it again rather than losing it.
@@ -2061,6 +2089,8 @@ Q_SIGNALS:
     void alertRequested(const AlertRequest &alert);
     void activeRecordingNoteIDChanged();
     void voiceRecordingEndsAtChanged();
+    // The dictation's state changed (DictationController::stateChanged).
+    void dictationChanged();
     // A note started or stopped being dragged on the desktop.
     void desktopDragActiveChanged(bool active);
     // A note was unlocked or sealed again in this run.
@@ -2104,7 +2134,11 @@ private:
     void stopVoiceCaptureForQuit();
     void rescueOfferedVoiceMemos();
     void rescueVoiceMemo(const QString &path, const QString &name);
+    // The speech module's service over the ffmpeg media tool, made with the first memo.
+    VoiceMemoTranscriber defaultVoiceMemoTranscriber();
     std::unique_ptr<VoiceCaptureState> m_voice;
+    std::unique_ptr<DictationTargets> m_dictationTargets;
+    std::unique_ptr<DictationController> m_dictation;
 
     // structuredPreviews before placing (+PreviewsStructured.cpp).
     QList<StructuredCardPreview> unplacedStructuredPreviews(const NoteRecord &record,
