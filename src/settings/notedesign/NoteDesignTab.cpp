@@ -73,10 +73,10 @@ NoteDesignTab::NoteDesignTab(PreferencesServices &services, PreferencesWindow &w
     row->setContentsMargins(28, 24, 28, 24);
     row->setSpacing(0);
     row->addWidget(buildStage(), 0, Qt::AlignTop);
-    auto *divider = new QWidget;
-    divider->setFixedWidth(1);
-    divider->setObjectName(QStringLiteral("note-design-divider"));
-    row->addWidget(divider);
+    m_divider = new QWidget;
+    m_divider->setFixedWidth(1);
+    m_divider->setAttribute(Qt::WA_StyledBackground);
+    row->addWidget(m_divider);
     m_controls = buildControls();
     row->addWidget(m_controls, 1, Qt::AlignTop);
 
@@ -245,6 +245,9 @@ void NoteDesignTab::refresh()
     const QColor tint = noteDesignTint(preferences, dark);
 
     m_theme->setTint(tint);
+    m_divider->setStyleSheet(DesktopAppearance::isDark()
+                                 ? QStringLiteral("background: rgba(255, 255, 255, 9)")
+                                 : QStringLiteral("background: rgba(0, 0, 0, 18)"));
     m_theme->setSelectedIndex(preferences.themeFollowsSystem ? 2 : preferences.isDarkMode ? 1 : 0);
     const bool custom = preferences.customDefaultColorHex.has_value();
     const QList<StickyColor> papers = StickyPalette::paperColors();

@@ -65,6 +65,7 @@ private:
     NoteColorGlyphSwatchButton *m_random = nullptr;
     QAbstractButton *m_reset = nullptr;
     QGraphicsOpacityEffect *m_resetOpacity = nullptr;
+    QWidget *m_divider = nullptr;
     QWidget *m_controls = nullptr;
     NoteDesignTextRows *m_textRows = nullptr;
     NoteDesignOpacityRows *m_opacityRows = nullptr;
