@@ -9,7 +9,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
-#include "model/smartcalc/LiveCalcValue.h"
+#include "model/smartcalc/live/LiveCalcValue.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QLocale>

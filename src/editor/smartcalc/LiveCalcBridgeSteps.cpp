@@ -4,7 +4,7 @@
 #include "editor/bridge/RichTextEditor.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/smartcalc/StoredLiveCalcs.h"
+#include "model/smartcalc/live/StoredLiveCalcs.h"
 
 #include <utility>
 

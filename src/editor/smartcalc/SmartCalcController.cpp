@@ -9,10 +9,10 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
 #include "model/richtext/AttributedText.h"
-#include "model/smartcalc/AdoptionPass.h"
+#include "model/smartcalc/live/AdoptionPass.h"
 #include "model/smartcalc/CaretSuggestion.h"
 #include "model/smartcalc/NoteLines.h"
-#include "model/smartcalc/RefreshPass.h"
+#include "model/smartcalc/live/RefreshPass.h"
 #include "model/smartcalc/SuggestionPass.h"
 
 #include <QtGui/QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/smartcalc/LiveCalcAction.h"
+#include "model/smartcalc/live/LiveCalcAction.h"
 #include "model/smartcalc/Suggestion.h"
 
 #include <QtCore/QObject>

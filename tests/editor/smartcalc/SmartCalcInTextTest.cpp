@@ -5,7 +5,7 @@
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
 #include "model/inline/LiveCalc.h"
-#include "model/smartcalc/LiveCalcValue.h"
+#include "model/smartcalc/live/LiveCalcValue.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
 #include <QtCore/QCoreApplication>
