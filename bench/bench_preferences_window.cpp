@@ -1,5 +1,9 @@
 #include "BenchNoteStore.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "settings/notedesign/NoteDesignOpacityRows.h"
+#include "settings/notedesign/NoteDesignPreview.h"
+#include "settings/notedesign/NoteDesignSliderRow.h"
+#include "settings/notedesign/NoteDesignTab.h"
 #include "settings/window/PreferencesWindow.h"
 #include "stacks/StackController.h"
 #include "windows/manager/NoteWindowManager.h"
@@ -7,6 +11,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QSlider>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -80,5 +85,35 @@ void BM_PreferencesTabSwitch(benchmark::State &state)
     AccessibilitySettings::setReduceMotion(false);
 }
 BENCHMARK(BM_PreferencesTabSwitch)->Unit(benchmark::kMillisecond);
+
+// One move of a Note Design opacity drag: the live value set, the tab following it and the
+// sample repainted. Nothing is written until the release.
+void BM_NoteDesignSliderMove(benchmark::State &state)
+{
+    BenchPreferencesDesktop desktop;
+    if (!desktop.start()) {
+        state.SkipWithError("could not start the store");
+        return;
+    }
+    desktop.manager->setPendingPreferencesTab(PrefsTab::DefaultNote);
+    PreferencesWindow window(*desktop.manager);
+    window.show();
+    QCoreApplication::processEvents();
+    auto *tab = window.findChild<NoteDesignTab *>();
+    QWidget &sample = tab->preview().widget();
+    QSlider &slider = tab->opacityRows().noteRow()->slider();
+    QImage picture(sample.size(), QImage::Format_ARGB32_Premultiplied);
+    slider.setSliderDown(true);
+    int position = 0;
+    for (auto _ : state) {
+        position = (position + 37) % slider.maximum();
+        slider.setSliderPosition(position);
+        QPainter painter(&picture);
+        sample.render(&painter);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    slider.setSliderDown(false);
+}
+BENCHMARK(BM_NoteDesignSliderMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -23,7 +23,7 @@ public:
     // others are still bound.
     void registerBindings(const QList<GlobalShortcutBinding> &bindings) override;
     // Releases every key while a shortcut is recorded; presses meanwhile do nothing.
-    void pauseForCapture();
+    void pauseForCapture() override;
 
     bool isPausedForCapture() const override { return m_pausedForCapture; }
     // Whether the program was in front when the latest shortcut was pressed.

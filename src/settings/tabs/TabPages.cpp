@@ -2,13 +2,16 @@
 
 #include "platform/desktop/fonts/Fonts.h"
 #include "settings/cards/GeneralSectionCard.h"
+#include "settings/notedesign/NoteDesignTab.h"
 #include "settings/tabs/FanSpringTab.h"
 #include "settings/tabs/GeneralTab.h"
+#include "settings/tabs/ShortcutsTab.h"
 #include "settings/window/PreferencesWindow.h"
 #include "settings/window/StandardTabPage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -30,6 +33,13 @@ void tabPagesFillNotice(StandardTabPage &page)
 
 QWidget *TabPages::make(PrefsTab tab, PreferencesServices &services, PreferencesWindow &window)
 {
+    if (tab == PrefsTab::DefaultNote) {
+        auto *scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(new NoteDesignTab(services, window));
+        return scroll;
+    }
     auto *page = new StandardTabPage(tab, [&window](double height, PrefsTab measured) {
         window.recordTabContentHeight(height, measured);
     });
@@ -39,6 +49,9 @@ QWidget *TabPages::make(PrefsTab tab, PreferencesServices &services, Preferences
         break;
     case PrefsTab::FullPicture:
         new FanSpringTab(services, window, *page);
+        break;
+    case PrefsTab::Shortcuts:
+        new ShortcutsTab(services, window, *page);
         break;
     default:
         tabPagesFillNotice(*page);

@@ -6,8 +6,9 @@ class PreferencesServices;
 class PreferencesWindow;
 class QWidget;
 
-// The page of each tab: General and Fan & Spring in the standard tab page, the tabs not built
-// yet as a short notice. Every page reports its content height to the window.
+// The page of each tab: Note Design side by side in a scroll area; General, Fan & Spring and
+// Shortcuts in the standard tab page; the tabs not built yet as a short notice. Every page
+// reports its content height to the window.
 namespace TabPages {
 
 QWidget *make(PrefsTab tab, PreferencesServices &services, PreferencesWindow &window);

@@ -25,6 +25,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -177,6 +178,8 @@ QColor PreferencesWindow::tabAccentColor(PrefsTab tab) const
 {
     if (m_party->phase())
         return ColorMath::colorFromHex(m_party->tabHex(tab.index()).value_or(QString())).toQColor();
+    if (tab == PrefsTab::Shortcuts && m_recordingShortcutCount > 0)
+        return PrefsCardColors::recordingAccent();
     const AppPreferences &preferences = m_services.preferencesStore().preferences();
     const StickyColor paper = prefsWindowAccentPaperOf(tab);
     const std::optional<QString> dark = StickyPalette::darkPaperHex(paper);
@@ -380,8 +383,18 @@ void PreferencesWindow::showDisplayedTab(PrefsTab tab)
                                                : PrefsWindowSizing::narrowWidth));
 }
 
+void PreferencesWindow::shortcutRecordingChanged(bool recording)
+{
+    m_recordingShortcutCount = std::max(0, m_recordingShortcutCount + (recording ? 1 : -1));
+    refreshLook();
+}
+
 void PreferencesWindow::handleTabChange(PrefsTab from, PrefsTab to)
 {
+    if (from == PrefsTab::Shortcuts && m_recordingShortcutCount > 0) {
+        m_recordingShortcutCount = 0;
+        refreshLook();
+    }
     m_services.recordPreferencesBreadcrumb(
         QStringLiteral("Preferences tab changed: %1 -> %2").arg(from.title(), to.title()));
     setWindowTitle(to.title());

@@ -54,8 +54,13 @@ public:
     QWidget *page(PrefsTab tab) const;
     const PrefsMeasurements &measurements() const { return m_measurements; }
 
-    // The accent of a tab's button and controls.
+    // The accent of a tab's button and controls; the Shortcuts tab's turns amber while one of its
+    // fields records.
     QColor tabAccentColor(PrefsTab tab) const;
+    // A capture field of the Shortcuts tab started (true) or ended a recording. The count never
+    // falls below zero and is reset when the user leaves the tab.
+    void shortcutRecordingChanged(bool recording);
+    int recordingShortcutCount() const { return m_recordingShortcutCount; }
     // The window size of a tab, clamped to this window's screen.
     Size clampedWindowSize(PrefsTab tab) const;
     // The screen the window is on, else the main one.
@@ -105,6 +110,7 @@ private:
     PrefsTab m_selectedTab = PrefsTab::General;
     PrefsTab m_displayedTab = PrefsTab::General;
     bool m_suppressResizeForCloseReset = false;
+    int m_recordingShortcutCount = 0;
     bool m_applyingFrame = false;
     // The frame the window manager drew when the window was last fitted.
     QMargins m_knownDecoration;

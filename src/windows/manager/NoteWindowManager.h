@@ -2530,6 +2530,10 @@ public:
     QString revealPillDefaultHex() override { return fanBubbleTintColor(); }
     void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
     StackServices &preferencesStacks() override { return stack(); }
+    void pauseShortcutsForCapture() override;
+    void announcePreferencesMessage(const QString &text) override { announce(text); }
+    void setPreferencesDefaultColor(StickyColor color) override { setDefaultColor(color); }
+    UserDefaults &preferencesUserDefaults() const override { return m_defaults; }
     bool canOpenLibrary() const override;
     Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,

@@ -33,6 +33,8 @@ public:
 
     // Replaces every binding and key.
     virtual void registerBindings(const QList<GlobalShortcutBinding> &bindings) = 0;
+    // Releases every key while a new shortcut is recorded; the next registration ends it.
+    virtual void pauseForCapture() = 0;
     // While a new shortcut is recorded, the program's own shortcut keys stand aside too.
     virtual bool isPausedForCapture() const = 0;
 };

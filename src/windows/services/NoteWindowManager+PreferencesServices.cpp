@@ -1,9 +1,11 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "sync/CloudSyncEnabling.h"
+#include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/OnboardingTour.h"
 
-// The preferences window's view of the manager: the tab requests, the tour and cloud sync.
+// The preferences window's view of the manager: the tab requests, the tour, cloud sync and
+// the pause of the global keys while a shortcut is recorded.
 
 ScreenLayout NoteWindowManager::preferencesScreens() const
 {
@@ -49,4 +51,10 @@ bool NoteWindowManager::preferencesCloudSyncPossible() const
 void NoteWindowManager::preferencesScheduleUserBoundarySync()
 {
     scheduleUserBoundarySync();
+}
+
+void NoteWindowManager::pauseShortcutsForCapture()
+{
+    if (m_shell.globalShortcuts)
+        m_shell.globalShortcuts->pauseForCapture();
 }

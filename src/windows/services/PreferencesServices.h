@@ -11,6 +11,8 @@ class NoteStore;
 class QObject;
 class Scheduler;
 class StackServices;
+class UserDefaults;
+enum class StickyColor : quint8;
 
 // What the preferences window asks of the window manager: the store and the clock, the
 // desktop it sizes itself on, the tab requests, the tour's say over the tabs, and the
@@ -44,10 +46,19 @@ public:
 
     // Follow-ups, each after its write.
     virtual void applyShortcutPreferences() = 0;
+    // The global keys stand aside while a shortcut is recorded, until the next apply.
+    virtual void pauseShortcutsForCapture() = 0;
+    // Tells assistive technology, where one listens.
+    virtual void announcePreferencesMessage(const QString &text) = 0;
     virtual void updateFanBubble(bool keepVisible) = 0;
     virtual void applyRevealPillColor() = 0;
     // The colour the pills and the fan bubble take with no custom colour.
     virtual QString revealPillDefaultHex() = 0;
     virtual void forgetRandomFanBubbleColor() = 0;
     virtual StackServices &preferencesStacks() = 0;
+
+    // The Note Design tab: the colour new notes get (the custom colour and, where it follows,
+    // the custom text colour go with it) and the stored default note text.
+    virtual void setPreferencesDefaultColor(StickyColor color) = 0;
+    virtual UserDefaults &preferencesUserDefaults() const = 0;
 };

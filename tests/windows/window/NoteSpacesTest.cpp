@@ -46,6 +46,7 @@ public:
     {
         bindings = registered;
     }
+    void pauseForCapture() override {}
     bool isPausedForCapture() const override { return false; }
     QList<GlobalShortcutBinding> bindings;
 };

@@ -1,0 +1,7 @@
+#include "settings/notedesign/NoteDesignResetHub.h"
+
+NoteDesignResetHub &NoteDesignResetHub::shared()
+{
+    static NoteDesignResetHub hub;
+    return hub;
+}

@@ -1,0 +1,224 @@
+#include "PrefsFixture.h"
+#include "model/preferences/PrefsTab.h"
+#include "settings/cards/PrefsPalette.h"
+#include "settings/controls/ModifierDoubleTapMenuButton.h"
+#include "settings/controls/ShortcutCaptureMonitor.h"
+#include "settings/controls/ShortcutCaptureButton.h"
+#include "settings/tabs/ShortcutsTab.h"
+#include "windows/services/GlobalShortcutRegistry.h"
+
+namespace {
+
+using S = CapturedShortcut;
+
+// Counts what the window manager hands the desktop's global keys.
+class CountingShortcutRegistry final : public GlobalShortcutRegistry
+{
+public:
+    void registerBindings(const QList<GlobalShortcutBinding> &) override
+    {
+        ++registrations;
+        paused = false;
+    }
+    void pauseForCapture() override { paused = true; }
+    bool isPausedForCapture() const override { return paused; }
+    int registrations = 0;
+    bool paused = false;
+};
+
+} // namespace
+
+class ShortcutsTabTest : public PrefsFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrefsFixture::SetUp();
+        adjustPrefsShell = [this](NoteWindowManager::Shell &shell) {
+            shell.globalShortcuts = &registry;
+        };
+    }
+    ShortcutsTab &shortcuts()
+    {
+        openWindow(PrefsTab::Shortcuts);
+        return *tab<ShortcutsTab>();
+    }
+    ShortcutCaptureButton &record(const QString &row)
+    {
+        ShortcutCaptureButton &button = *tab<ShortcutsTab>()->captureButton(row);
+        click(button);
+        return button;
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window.get(), key, modifiers);
+        settle();
+    }
+    CountingShortcutRegistry registry;
+};
+
+TEST_F(ShortcutsTabTest, RecordingTakesAClashingShortcutFromAnotherRowAndGrabsTheKeysOnce)
+{
+    ShortcutsTab &page = shortcuts();
+    const int registered = registry.registrations;
+    ShortcutCaptureButton &stack = record("Stack Notes");
+    EXPECT_TRUE(stack.isCapturing());
+    EXPECT_EQ(stack.faceText(), "Recording…");
+    EXPECT_TRUE(registry.paused) << "the global keys stand aside while recording";
+    EXPECT_EQ(window->recordingShortcutCount(), 1);
+    EXPECT_EQ(window->tabAccentColor(PrefsTab::Shortcuts), PrefsCardColors::recordingAccent());
+
+    press(Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+    const S altCtrlN{45, S::commandBit | S::optionBit, "n"};
+    EXPECT_EQ(preferences().stackNotesShortcut, altCtrlN);
+    EXPECT_EQ(preferences().newNoteGlobalShortcut, S::empty());
+    EXPECT_FALSE(stack.isCapturing());
+    EXPECT_EQ(stack.faceText(), "Ctrl+Alt+N");
+    EXPECT_EQ(page.captureButton("New Note (Global)")->faceText(), "None");
+    EXPECT_EQ(*page.message(),
+              "Ctrl+Alt+N was already used by “New Note (Global)”. That shortcut has been cleared.");
+    EXPECT_TRUE(page.warningLine()->isVisibleTo(window.get()));
+    EXPECT_EQ(window->recordingShortcutCount(), 0);
+    // Once after the stores, once more when the recording's monitor goes.
+    EXPECT_EQ(registry.registrations, registered + 2);
+    EXPECT_FALSE(registry.paused);
+}
+
+TEST_F(ShortcutsTabTest, KeysWithoutModifiersPassAndEscapeOrAClickCancels)
+{
+    shortcuts();
+    const S before = preferences().fullPictureShortcut;
+    ShortcutCaptureButton &fan = record("Fan");
+    press(Qt::Key_Delete);
+    press(Qt::Key_A);
+    EXPECT_TRUE(fan.isCapturing()) << "a bare key is no shortcut and does not clear it";
+    press(Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_FALSE(fan.isCapturing());
+    EXPECT_EQ(preferences().fullPictureShortcut, before);
+
+    record("Fan");
+    QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_FALSE(fan.isCapturing());
+    EXPECT_EQ(preferences().fullPictureShortcut, before);
+    EXPECT_FALSE(registry.paused);
+}
+
+TEST_F(ShortcutsTabTest, ARefusalKeepsTheShortcutAndOnlyTheGlobalRowsGrabAgain)
+{
+    ShortcutsTab &page = shortcuts();
+    const S fanBefore = preferences().fullPictureShortcut;
+    page.applyCapturedShortcut({11, S::commandBit, "b"}, &AppPreferences::fullPictureShortcut);
+    EXPECT_EQ(preferences().fullPictureShortcut, fanBefore);
+    EXPECT_EQ(*page.message(), "Ctrl+B is already used by “Bold”, which can't be changed.");
+    int registered = registry.registrations;
+    page.applyCapturedShortcut({0, S::shiftBit, "a"}, &AppPreferences::fullPictureShortcut);
+    EXPECT_EQ(registry.registrations, registered + 1);
+    registered = registry.registrations;
+    page.applyCapturedShortcut({0, S::shiftBit, "a"}, &AppPreferences::newNoteLocalShortcut);
+    EXPECT_EQ(registry.registrations, registered) << "New Note is read at each press";
+    EXPECT_EQ(preferences().newNoteLocalShortcut, AppPreferences().newNoteLocalShortcut);
+}
+
+TEST_F(ShortcutsTabTest, AMessageGoesWithTheFirstTimerThatFindsItsToken)
+{
+    ShortcutsTab &page = shortcuts();
+    const S shiftA{0, S::shiftBit, "a"};
+    page.applyCapturedShortcut(shiftA, &AppPreferences::peekNoteShortcut);
+    scheduler.advanceSeconds(2);
+    page.applyCapturedShortcut(shiftA, &AppPreferences::peekNoteShortcut);
+    scheduler.advanceSeconds(2.1);
+    EXPECT_FALSE(page.message()) << "the first timer takes the second message with the same token";
+
+    page.applyCapturedShortcut(shiftA, &AppPreferences::peekNoteShortcut);
+    scheduler.advanceSeconds(2);
+    page.applyCapturedShortcut({11, S::commandBit, "b"}, &AppPreferences::peekNoteShortcut);
+    scheduler.advanceSeconds(2.1);
+    ASSERT_TRUE(page.message()) << "a message without the earlier token outlives its timer";
+    scheduler.advanceSeconds(2);
+    EXPECT_FALSE(page.message());
+}
+
+TEST_F(ShortcutsTabTest, RestoreDefaultsPutsTheTabBackAndLeavesTheJotAlone)
+{
+    storePreferences([](AppPreferences &p) {
+        p.peekNoteShortcut = S::empty();
+        p.fanDoubleTapModifier = JotDoubleTapModifier::Off;
+        p.jotShortcut = {40, S::commandBit, "k"};
+        p.stackNotesShortcut = {1, S::controlBit, "s"};
+    });
+    ShortcutsTab &page = shortcuts();
+    page.applyCapturedShortcut({0, 0, "a"}, &AppPreferences::peekNoteShortcut);
+    ASSERT_TRUE(page.message());
+    EXPECT_EQ(page.fanModifierButton()->selection(), JotDoubleTapModifier::Off);
+    const int registered = registry.registrations;
+    page.restoreDefaults();
+    const AppPreferences defaults;
+    EXPECT_EQ(preferences().peekNoteShortcut, defaults.peekNoteShortcut);
+    EXPECT_EQ(preferences().stackNotesShortcut, defaults.stackNotesShortcut);
+    EXPECT_EQ(preferences().peekAllNotesShortcut, S::empty());
+    EXPECT_EQ(preferences().fanDoubleTapModifier, JotDoubleTapModifier::Option);
+    EXPECT_EQ(preferences().jotShortcut, S(40, S::commandBit, "k"));
+    EXPECT_EQ(page.fanModifierButton()->selection(), JotDoubleTapModifier::Option);
+    EXPECT_FALSE(page.message());
+    EXPECT_EQ(registry.registrations, registered + 1);
+}
+
+TEST_F(ShortcutsTabTest, OpeningTheTabNamesAStoredShortcutAFormattingKeyUses)
+{
+    storePreferences([](AppPreferences &p) { p.newNoteLocalShortcut = {34, S::commandBit, "i"}; });
+    openWindow(PrefsTab::General);
+    ShortcutsTab &page = *tab<ShortcutsTab>();
+    EXPECT_FALSE(page.message());
+    window->selectTab(PrefsTab::Shortcuts);
+    settle();
+    EXPECT_EQ(*page.message(),
+              "Ctrl+I is used by “New Note” and by “Italic”, which can't be changed. Record a "
+              "different shortcut for “New Note”.");
+    EXPECT_EQ(preferences().newNoteLocalShortcut, S(34, S::commandBit, "i")) << "nothing stored";
+}
+
+TEST_F(ShortcutsTabTest, TheClearButtonShowsOverASetShortcutAndWritesNone)
+{
+    shortcuts();
+    ShortcutCaptureButton &peek = *tab<ShortcutsTab>()->captureButton("Peek Note");
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&peek, &enter);
+    ASSERT_TRUE(peek.showsClearButton());
+    click(peek, peek.clearButtonRect().center());
+    EXPECT_EQ(preferences().peekNoteShortcut, S::empty());
+    EXPECT_FALSE(peek.isCapturing()) << "clearing does not record";
+    EXPECT_EQ(peek.faceText(), "None");
+    EXPECT_FALSE(peek.showsClearButton());
+}
+
+TEST_F(ShortcutsTabTest, LeavingTheTabWhileRecordingResetsTheCountWhichNeverGoesNegative)
+{
+    shortcuts();
+    ShortcutCaptureButton &peek = record("Peek Note");
+    window->selectTab(PrefsTab::General);
+    settle();
+    EXPECT_EQ(window->recordingShortcutCount(), 0);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(peek.isCapturing());
+    EXPECT_EQ(window->recordingShortcutCount(), 0);
+    EXPECT_NE(window->tabAccentColor(PrefsTab::Shortcuts), PrefsCardColors::recordingAccent());
+}
+
+TEST(ShortcutCaptureMonitorTest, RecordsShiftCtrlAltAndMetaOnlyWithTheLowercasedKey)
+{
+    const QKeyEvent capsCtrlShiftK(QEvent::KeyPress, Qt::Key_K,
+                                   Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("K"));
+    EXPECT_EQ(ShortcutCaptureMonitor::recorded(capsCtrlShiftK),
+              S(40, S::commandBit | S::shiftBit, "k"));
+    const QKeyEvent shiftA(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
+    EXPECT_EQ(ShortcutCaptureMonitor::recorded(shiftA), S(0, S::shiftBit, "a"));
+    const QKeyEvent keypadAlt1(QEvent::KeyPress, Qt::Key_1, Qt::AltModifier | Qt::KeypadModifier,
+                               QStringLiteral("1"));
+    ASSERT_TRUE(ShortcutCaptureMonitor::recorded(keypadAlt1));
+    EXPECT_EQ(ShortcutCaptureMonitor::recorded(keypadAlt1)->modifierRawValue, S::optionBit);
+    const QKeyEvent bare(QEvent::KeyPress, Qt::Key_A, {}, QStringLiteral("a"));
+    EXPECT_FALSE(ShortcutCaptureMonitor::recorded(bare));
+    const QKeyEvent ctrlF5(QEvent::KeyPress, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_FALSE(ShortcutCaptureMonitor::recorded(ctrlF5)) << "a key that types nothing";
+}
