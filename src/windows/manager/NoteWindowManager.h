@@ -2473,6 +2473,7 @@ public:
     QString revealPillDefaultHex() override { return fanBubbleTintColor(); }
     void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
     StackServices &preferencesStacks() override { return stack(); }
+    std::unique_ptr<PartySound> makePartySound() override;
     bool canOpenLibrary() const override;
     Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,

@@ -1,9 +1,11 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "sync/CloudSyncEnabling.h"
+#include "windows/party/PartyStartSound.h"
 #include "windows/services/OnboardingTour.h"
 
-// The preferences window's view of the manager: the tab requests, the tour and cloud sync.
+// The preferences window's view of the manager: the tab requests, the tour, cloud sync and the
+// party's sound.
 
 ScreenLayout NoteWindowManager::preferencesScreens() const
 {
@@ -49,4 +51,9 @@ bool NoteWindowManager::preferencesCloudSyncPossible() const
 void NoteWindowManager::preferencesScheduleUserBoundarySync()
 {
     scheduleUserBoundarySync();
+}
+
+std::unique_ptr<PartySound> NoteWindowManager::makePartySound()
+{
+    return std::make_unique<PartyStartSound>(m_scheduler);
 }

@@ -5,9 +5,11 @@
 
 #include <QtCore/QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class NoteStore;
+class PartySound;
 class QObject;
 class Scheduler;
 class StackServices;
@@ -50,4 +52,6 @@ public:
     virtual QString revealPillDefaultHex() = 0;
     virtual void forgetRandomFanBubbleColor() = 0;
     virtual StackServices &preferencesStacks() = 0;
+    // The sound the hidden party starts with.
+    virtual std::unique_ptr<PartySound> makePartySound() = 0;
 };
