@@ -11,6 +11,7 @@
 #include <functional>
 
 class OnboardingCalloutView;
+class OnboardingDoneView;
 class OnboardingTourPanel;
 class OnboardingTourServices;
 class QScreen;
@@ -34,6 +35,8 @@ public:
     static constexpr double entranceRise = 9;
     static constexpr double resizeCompletesBeyond = 4;
     static constexpr double peekSettleSeconds = 0.27;
+    // Without a screen reader the closing panel ends the tour by itself.
+    static constexpr double doneFinishSeconds = 8;
 
     explicit OnboardingManager(Scheduler &scheduler, QObject *parent = nullptr);
     ~OnboardingManager() override;
@@ -95,6 +98,8 @@ public:
     OnboardingTourPanel *noteCalloutPanel() const { return m_noteCalloutPanel; }
     OnboardingCalloutView *calloutView() const { return m_calloutView; }
     OnboardingTourPanel *hintPanel() const { return m_hintPanel; }
+    OnboardingTourPanel *donePanel() const { return m_donePanel; }
+    OnboardingDoneView *doneView() const { return m_doneView; }
     Rect menuStepNextButtonScreenRect() const { return m_menuStepNextButtonScreenRect; }
     // The callout's size before its arrow: measured, or from its animation and text.
     Size calloutPanelSize() const;
@@ -148,6 +153,8 @@ private:
     void announceCurrentStep();
     void presentNoteCallout();
     void presentCentredCallout();
+    // The closing panel, centred on the pointer's screen, kept 20 points inside it.
+    void presentDonePanel();
     void logCallout();
     void presentTourPanel(OnboardingTourPanel &panel, bool sliding);
     void showHintPanel(const QString &message);
@@ -181,6 +188,8 @@ private:
     OnboardingTourPanel *m_noteCalloutPanel = nullptr;
     OnboardingCalloutView *m_calloutView = nullptr;
     OnboardingTourPanel *m_hintPanel = nullptr;
+    OnboardingTourPanel *m_donePanel = nullptr;
+    OnboardingDoneView *m_doneView = nullptr;
     QPointer<QWidget> m_watchedWindow;
     std::optional<Size> m_resizeStartSize;
     Rect m_menuStepNextButtonScreenRect;

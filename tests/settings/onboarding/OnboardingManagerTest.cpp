@@ -2,9 +2,11 @@
 
 #include "settings/onboarding/OnboardingCalloutSizing.h"
 #include "settings/onboarding/OnboardingCalloutView.h"
+#include "settings/onboarding/OnboardingDoneView.h"
 #include "settings/onboarding/OnboardingTourPanel.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QAbstractButton>
 #include <gtest/gtest.h>
 
 TEST(OnboardingManagerTest, StartsOnTheMostRecentlyViewedNote)
@@ -87,6 +89,45 @@ TEST(OnboardingManagerTest, Navigation)
     EXPECT_FALSE(f.tour.isActive());
     EXPECT_EQ(f.windows.seenMarks, 1);
     EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible());
+    EXPECT_FALSE(f.tour.donePanel()->isVisible());
+}
+
+TEST(OnboardingManagerTest, TheDonePanelEndsTheTourAfterEightSecondsOrOnDone)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(400, 200, 300, 300));
+    f.tour.start();
+    f.settle();
+    f.tour.skipToTourEnd();
+    f.settle(); // one second of the eight
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::Done);
+    ASSERT_TRUE(f.tour.donePanel());
+    EXPECT_TRUE(f.tour.donePanel()->isVisible());
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible()) << "the step callout gives way";
+    EXPECT_EQ(f.tour.donePanel()->frame().size, Size(326, 168));
+    EXPECT_EQ(f.tour.calloutTitle(), u"You're all set!");
+    f.scheduler.advanceSeconds(6.8);
+    EXPECT_TRUE(f.tour.isActive());
+    f.scheduler.advanceSeconds(0.5);
+    EXPECT_FALSE(f.tour.isActive());
+    EXPECT_EQ(f.windows.seenMarks, 1);
+    EXPECT_FALSE(f.tour.donePanel()->isVisible());
+
+    // A restarted tour is not ended by the earlier run's finish; its Done button ends it.
+    f.tour.start();
+    f.settle();
+    f.tour.skipToTourEnd();
+    f.scheduler.advanceSeconds(0.5);
+    f.tour.stop();
+    f.tour.start();
+    f.settle();
+    f.tour.skipToTourEnd();
+    f.scheduler.advanceSeconds(7.6);
+    EXPECT_TRUE(f.tour.isActive()) << "only the new panel's eight seconds count";
+    f.tour.doneView()->doneButton()->click();
+    f.settle();
+    EXPECT_FALSE(f.tour.isActive());
+    EXPECT_EQ(f.windows.seenMarks, 2);
 }
 
 TEST(OnboardingManagerTest, NextIsDroppedWhileTheFadeRuns)
