@@ -1,5 +1,6 @@
 #include "BenchNoteStore.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "settings/party/PartyModeController.h"
 #include "settings/window/PreferencesWindow.h"
 #include "stacks/StackController.h"
 #include "windows/manager/NoteWindowManager.h"
@@ -80,5 +81,29 @@ void BM_PreferencesTabSwitch(benchmark::State &state)
     AccessibilitySettings::setReduceMotion(false);
 }
 BENCHMARK(BM_PreferencesTabSwitch)->Unit(benchmark::kMillisecond);
+
+// One frame of the party: a 1/60 s tick retints the eight tabs, and the window is painted.
+void BM_PreferencesPartyFrame(benchmark::State &state)
+{
+    BenchPreferencesDesktop desktop;
+    if (!desktop.start()) {
+        state.SkipWithError("could not start the store");
+        return;
+    }
+    PreferencesWindow window(*desktop.manager);
+    window.resize(700, 660);
+    window.show();
+    QCoreApplication::processEvents();
+    window.party().start();
+    QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        desktop.bench.scheduler.advanceSeconds(PartyModeController::tickSeconds);
+        QPainter painter(&picture);
+        window.render(&painter);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    window.party().stop();
+}
+BENCHMARK(BM_PreferencesPartyFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
