@@ -136,6 +136,10 @@ void OnboardingManager::presentCurrentStep()
         tearDownNoteCallout();
         presentDonePanel();
         break;
+    case OnboardingStep::Preferences:
+    case OnboardingStep::Icons:
+    case OnboardingStep::Shortcuts:
+    case OnboardingStep::DefaultStyle: presentPreferencesStep(); break;
     default:
         // The later steps' own lessons stand beside the tray, the Spring, the Fan and the
         // settings; until they do, their callout stands centred on the tour's screen.
@@ -424,6 +428,7 @@ void OnboardingManager::performHintAction()
             windows->openTrayMenu();
     } else if (OnboardingSteps::isPreferencesStep(currentStep())) {
         stopPulse();
+        presentPreferencesStep();
     }
 }
 

@@ -37,6 +37,9 @@ public:
     static constexpr double peekSettleSeconds = 0.27;
     // Without a screen reader the closing panel ends the tour by itself.
     static constexpr double doneFinishSeconds = 8;
+    // The preferences window first switches to the step's tab and fits it.
+    static constexpr double prefsCalloutTabDelaySeconds = 0.38;
+    static constexpr double prefsCalloutDelaySeconds = 0.05;
 
     explicit OnboardingManager(Scheduler &scheduler, QObject *parent = nullptr);
     ~OnboardingManager() override;
@@ -70,6 +73,11 @@ public:
     bool consumeFanBubbleTap() override;
     void noteFanQuickJotSubmitted() override;
     bool isMoveNoteTarget(const QUuid &noteID) const;
+    // On the Settings steps only the step's own tab, none on the first of them.
+    bool allowsPreferencesTab(PrefsTab tab) const override;
+    void preferencesDidOpen() override;
+    void preferencesDidClose() override;
+    bool isPrefsOpen() const { return m_isPrefsOpen; }
 
     // The tray menu opened or closed.
     void menuBarMenuWillOpen();
@@ -155,6 +163,9 @@ private:
     void presentCentredCallout();
     // The closing panel, centred on the pointer's screen, kept 20 points inside it.
     void presentDonePanel();
+    // The Settings steps: the callout once the window shows, else the window is opened.
+    void presentPreferencesStep();
+    void presentPrefsCallout();
     void logCallout();
     void presentTourPanel(OnboardingTourPanel &panel, bool sliding);
     void showHintPanel(const QString &message);
@@ -181,6 +192,8 @@ private:
     bool m_isActive = false;
     int m_stepIndex = 0;
     bool m_isMenuOpen = false;
+    bool m_isPrefsOpen = false;
+    int m_prefsCalloutGeneration = 0;
     QUuid m_targetNoteID;
     OnboardingFanLessonPhase m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
     std::optional<OnboardingCalloutArrow> m_calloutArrow;

@@ -1370,6 +1370,7 @@ public:
     bool peekHideIsPending(const QUuid &noteID) const override;
     void peekTourNote(const QUuid &noteID) override;
     void openTrayMenu() override;
+    void openTourPreferences(std::optional<PrefsTab> tab) override;
     void closeTrayMenu() override;
     bool springEnabled() const override;
     bool chromeBadgesOnLeft() const override;

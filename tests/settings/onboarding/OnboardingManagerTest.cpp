@@ -7,6 +7,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
 TEST(OnboardingManagerTest, StartsOnTheMostRecentlyViewedNote)
@@ -128,6 +129,59 @@ TEST(OnboardingManagerTest, TheDonePanelEndsTheTourAfterEightSecondsOrOnDone)
     f.settle();
     EXPECT_FALSE(f.tour.isActive());
     EXPECT_EQ(f.windows.seenMarks, 2);
+}
+
+TEST(OnboardingManagerTest, SettingsStepsOpenTheWindowOnTheirTabAndKeepTheUserThere)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(400, 200, 300, 300));
+    f.tour.start();
+    f.settle();
+    EXPECT_TRUE(f.tour.allowsPreferencesTab(PrefsTab::General)) << "outside the Settings steps";
+    f.tour.preferencesDidOpen();
+    f.tour.preferencesDidClose();
+    EXPECT_FALSE(f.tour.hintPanel() && f.tour.hintPanel()->isVisible())
+        << "no hint for a window closed outside the Settings steps";
+
+    f.goTo(OnboardingStep::Icons);
+    ASSERT_FALSE(f.windows.preferencesOpenings.isEmpty());
+    EXPECT_EQ(f.windows.preferencesOpenings.last(), std::optional<PrefsTab>(PrefsTab::Appearance));
+    EXPECT_TRUE(f.tour.allowsPreferencesTab(PrefsTab::Appearance));
+    EXPECT_FALSE(f.tour.allowsPreferencesTab(PrefsTab::General));
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible()) << "the callout waits for the window";
+
+    // The window shows: the callout follows 0.38 s later, once it switched tabs.
+    f.tour.preferencesDidOpen();
+    f.scheduler.advanceSeconds(0.3);
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible());
+    f.scheduler.advanceSeconds(0.1);
+    EXPECT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+
+    // Closed, it leaves the hint; reopened, the callout again and not the hint.
+    f.tour.preferencesDidClose();
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible());
+    ASSERT_TRUE(f.tour.hintPanel());
+    EXPECT_TRUE(f.tour.hintPanel()->isVisible());
+    const auto *message = f.tour.hintPanel()->findChild<QLabel *>("onboarding-hint-message");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text(), u"Open Settings to continue");
+    f.tour.preferencesDidOpen();
+    EXPECT_FALSE(f.tour.hintPanel()->isVisible());
+    f.scheduler.advanceSeconds(0.3);
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible());
+    f.scheduler.advanceSeconds(0.1);
+    EXPECT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+
+    // A presentation cut short by a close never shows.
+    f.tour.advanceTour();
+    f.scheduler.advanceSeconds(0.2);
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::DefaultStyle);
+    EXPECT_EQ(f.windows.preferencesOpenings.last(),
+              std::optional<PrefsTab>(PrefsTab::DefaultNote));
+    f.tour.preferencesDidClose();
+    f.settle();
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible());
+    EXPECT_TRUE(f.tour.hintPanel()->isVisible());
 }
 
 TEST(OnboardingManagerTest, NextIsDroppedWhileTheFadeRuns)
