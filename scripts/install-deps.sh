@@ -19,7 +19,9 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   xdg-utils desktop-file-utils libglib2.0-bin shared-mime-info trayer
   pulseaudio pulseaudio-utils
+  libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us libswresample-dev espeak-ng sox
   polkitd gnome-keyring libsecret-tools
+  dunst
 )
 # The sync tests' server runs on Node.js; a Node.js from elsewhere already brings npm.
 command -v npm >/dev/null || packages+=(nodejs npm)

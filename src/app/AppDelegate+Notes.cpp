@@ -122,6 +122,10 @@ void AppDelegate::startNotes()
         if (self)
             self->startFinishSchedulers();
     };
+    shell.resyncRemindersAfterAuthorization = [self] {
+        if (self)
+            self->resyncRemindersAfterAuthorization();
+    };
     shell.networkCacheFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u"/Mirvo/network";
     shell.setLaunchAtLogin = [](bool enabled) {
@@ -297,6 +301,7 @@ void AppDelegate::installLocalKeyMonitor()
     // The monitor logs the key and brings the program forward itself.
     m_localKeys->setNewNoteCommand(
         [this] { m_windowManager->performNewNoteCommand(false, false); });
+    m_localKeys->setDictationToggle([this] { m_windowManager->toggleDictation(); });
 }
 
 void AppDelegate::startNewInstance()

@@ -15,7 +15,7 @@ class FakeMediaTool final : public MediaTool
 public:
     struct Call
     {
-        enum class Kind { probe, poster, usable, exportVideo };
+        enum class Kind { probe, poster, usable, exportVideo, decodeSpeech };
         Kind kind = Kind::probe;
         QString path;
         int longestSide = 0;
@@ -99,6 +99,16 @@ public:
         auto call = add(Call::Kind::exportVideo, request.sourcePath);
         call->request = request;
         call->exportProgress = std::move(progress);
+        call->exportAnswer = std::move(answer);
+        return job(call);
+    }
+
+    std::unique_ptr<MediaToolJob> decodeSpeechSamples(const QString &path,
+                                                      const QString &outputPath,
+                                                      ExportAnswer answer) override
+    {
+        auto call = add(Call::Kind::decodeSpeech, path);
+        call->request.outputPath = outputPath;
         call->exportAnswer = std::move(answer);
         return job(call);
     }

@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/smartcalc/SmartCalcController.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -29,7 +30,10 @@ bool isTypedText(const QKeyEvent *event)
 
 void MirvoTextView::keyPressEvent(QKeyEvent *event)
 {
-    if (endTallyHoldForKey(*event) || routeKey(event)) {
+    if (endTallyHoldForKey(*event) ||
+        (m_smartCalcController && !hasMarkedText() &&
+         m_smartCalcController->handleKeyDown(*event)) ||
+        routeKey(event)) {
         event->accept();
         return;
     }

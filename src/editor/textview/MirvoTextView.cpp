@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/footnotes/TextViewFootnoteSource.h"
+#include "editor/smartcalc/SmartCalcController.h"
 #include "editor/title/EmbeddedTitleStrip.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
@@ -92,6 +93,7 @@ MirvoTextView::~MirvoTextView()
 {
     if (const auto teardown = std::exchange(onTeardown, nullptr))
         teardown();
+    m_smartCalcController.reset();
     // Nothing scheduled outlives the view, and no callback runs while it goes.
     clearBlackoutRevealState();
     disconnect(m_cursorScrollConnection);

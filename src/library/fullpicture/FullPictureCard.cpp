@@ -1,6 +1,7 @@
 #include "library/fullpicture/FullPictureCard.h"
 
 #include "library/fullpicture/FullPictureBodyLayers.h"
+#include "library/fullpicture/FullPictureDictationIndicator.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "library/fullpicture/FullPictureCardBadges.h"
 #include "library/fullpicture/FullPictureCardGeometry.h"
@@ -42,6 +43,8 @@ FullPictureCard::FullPictureCard(FullPictureCardServices services, QWidget *pare
 {
     setAttribute(Qt::WA_TranslucentBackground);
     m_title->setStaticAlignment(Qt::AlignCenter);
+    if (m_services.actions)
+        m_dictation = new FullPictureDictationIndicator(*m_services.actions, *this);
     connect(m_reminderBadge, &QAbstractButton::clicked, this, [this] {
         if (m_services.actions)
             m_services.actions->openNoteReminders(m_inputs.note.id, std::nullopt);
@@ -182,6 +185,10 @@ void FullPictureCard::placeParts()
     m_stackBubble->raise();
     if (m_body)
         m_body->setGeometry(geometry.body.toAlignedRect());
+    if (m_dictation) {
+        m_dictation->setNoteID(m_inputs.note.id);
+        m_dictation->place(cardRect(), FullPictureCardRules::reminderBadgeInset(s) + 6 * s);
+    }
 }
 
 void FullPictureCard::setFooterOpacity(double opacity)

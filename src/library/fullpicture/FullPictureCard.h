@@ -6,6 +6,7 @@
 #include <QtGui/QFont>
 
 class FullPictureBodyLayers;
+class FullPictureDictationIndicator;
 class FullPicturePinStar;
 class FullPictureReminderBadge;
 class FullPictureStackBadge;
@@ -54,6 +55,8 @@ public:
     QString footerText() const { return m_dateText; }
     double footerOpacity() const { return m_footerOpacity; }
     FullPictureCardGeometry geometryNow() const;
+    // None without the owner's actions.
+    FullPictureDictationIndicator *dictationIndicator() const { return m_dictation; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -74,6 +77,7 @@ private:
     double m_footerOpacity = 1;
     ScheduledTween *m_footerFade = nullptr;
     MarqueeText *m_title = nullptr;
+    FullPictureDictationIndicator *m_dictation = nullptr;
     FullPictureReminderBadge *m_reminderBadge = nullptr;
     FullPicturePinStar *m_pinStar = nullptr;
     FullPictureStackBubble *m_stackBubble = nullptr;

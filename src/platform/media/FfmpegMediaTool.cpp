@@ -308,6 +308,30 @@ std::unique_ptr<MediaToolJob> FfmpegMediaTool::checkUsable(const QString &path, 
         [answer = std::move(answer)](auto output) { answer(output.has_value()); });
 }
 
+QStringList FfmpegMediaTool::speechSampleArguments(const QString &path, const QString &outputPath)
+{
+    return ffmpegInputArguments(path)
+           << QStringLiteral("-map") << QStringLiteral("0:a:0") << QStringLiteral("-ac")
+           << QStringLiteral("1") << QStringLiteral("-ar") << QStringLiteral("16000")
+           << QStringLiteral("-f") << QStringLiteral("s16le") << QStringLiteral("-y")
+           << ffmpegFileArgument(outputPath);
+}
+
+std::unique_ptr<MediaToolJob> FfmpegMediaTool::decodeSpeechSamples(const QString &path,
+                                                                   const QString &outputPath,
+                                                                   ExportAnswer answer)
+{
+    return startFfmpegJob(
+        m_scheduler, m_ffmpeg, speechSampleArguments(path, outputPath), std::nullopt, {},
+        [answer = std::move(answer)](auto output) {
+            if (output)
+                answer({});
+            else
+                answer(std::unexpected(output.error()));
+        },
+        outputPath);
+}
+
 std::unique_ptr<MediaToolJob> FfmpegMediaTool::exportVideo(const MediaExportRequest &request,
                                                            ExportProgress progress,
                                                            ExportAnswer answer)

@@ -26,11 +26,15 @@ public:
     std::unique_ptr<MediaToolJob> exportVideo(const MediaExportRequest &request,
                                               ExportProgress progress,
                                               ExportAnswer answer) override;
+    std::unique_ptr<MediaToolJob> decodeSpeechSamples(const QString &path,
+                                                      const QString &outputPath,
+                                                      ExportAnswer answer) override;
 
     static QStringList probeArguments(const QString &path);
     static QStringList posterArguments(const QString &path, int longestSide);
     static QStringList usableArguments(const QString &path);
     static QStringList exportArguments(const MediaExportRequest &request);
+    static QStringList speechSampleArguments(const QString &path, const QString &outputPath);
     // The seconds written that one line of ffmpeg's progress report gives, if it gives any.
     static std::optional<double> progressSeconds(QByteArrayView line);
 

@@ -77,4 +77,9 @@ public:
     virtual std::unique_ptr<MediaToolJob> exportVideo(const MediaExportRequest &request,
                                                       ExportProgress progress,
                                                       ExportAnswer answer) = 0;
+    // The file's first sound as 16 kHz mono 16-bit samples into `outputPath`, a file that
+    // exists; no time limit of its own.
+    virtual std::unique_ptr<MediaToolJob> decodeSpeechSamples(const QString &path,
+                                                              const QString &outputPath,
+                                                              ExportAnswer answer) = 0;
 };

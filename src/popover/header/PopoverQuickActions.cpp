@@ -58,9 +58,8 @@ std::function<void()> PopoverQuickActions::action(NoteToolbarIcon icon)
     case NoteToolbarIcon::Mic:
         if (m_shown.recordingHere)
             return [&host, id] { host.toggleVoiceRecording(id); };
-        // This desktop has no dictation to stop.
         if (m_shown.dictatingHere)
-            return {};
+            return [&host] { host.stopDictation(); };
         return [this] { TintedMenus::popUpAtPointer(*makeRecordMenu()); };
     case NoteToolbarIcon::Reminders:
         if (!host.offers(NotePopoverHost::Operation::openReminderPanel))
@@ -86,10 +85,14 @@ QMenu *PopoverQuickActions::makeRecordMenu()
     const auto record = [&host, id] { host.toggleVoiceRecording(id); };
     TintedMenus::makeTintedMenuItem(*menu, tr("Record Audio"), QStringLiteral("waveform"),
                                     m_shown.menuTint, record, host.scheduler());
-    // Shown, but this desktop has no dictation.
+    // Shown without a speech model for the user's language, but disabled.
+    const bool canDictate = host.isDictationAvailable();
+    const auto dictate = [&host, id] { host.startDictation(id); };
     TintedMenus::makeTintedMenuItem(*menu, tr("Dictate to Note"), QStringLiteral("text.bubble"),
-                                    m_shown.menuTint, {}, host.scheduler())
-        ->setEnabled(false);
+                                    m_shown.menuTint,
+                                    canDictate ? std::function<void()>(dictate) : nullptr,
+                                    host.scheduler())
+        ->setEnabled(canDictate);
     TintedMenus::equalizeTintedMenuWidths(*menu);
     RowPlaceLog::logWhenShown(*menu);
     return menu;

@@ -1,10 +1,13 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/reminders/ReminderChanges.h"
+
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/jots/JotReminderPlacement.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/reminders/ReminderChanges.h"
 #include "model/reminders/ReminderPhraseLocator.h"
 #include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
@@ -98,7 +101,7 @@ void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &rem
 {
     if (isDuplicateReminder(noteID, reminder))
         return;
-    requestReminderAuthorization();
+    resyncRemindersAfterAuthorization();
     const std::optional<ReminderAnchor> &anchor = reminder.anchor;
     const bool marksText =
         anchor && anchor->kind == ReminderAnchor::Kind::textRange && pendingRange;
@@ -106,10 +109,17 @@ void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &rem
     if (!textView) {
         m_store.ensureRichTextLoaded(noteID);
         m_store.updateNote(noteID, [&](NoteRecord &record) {
-            record.reminders.append(reminder);
-            if (marksText)
+            NoteReminder added = reminder;
+            // A range outside the stored text anchors nothing: the reminder is on the note.
+            if (marksText && ReminderChanges::anchorFits(pendingRange->location,
+                                                         pendingRange->length, record.text.size()))
                 record.textReminderAnchorPositions.append(TextReminderAnchorPosition{
                     anchor->id, pendingRange->location, pendingRange->length, {}});
+            else if (marksText) {
+                added.anchor.reset();
+                added.anchorTextPreview.reset();
+            }
+            record.reminders.append(added);
         });
         return;
     }

@@ -21,6 +21,8 @@
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/voice/DictationController.h"
+#include "windows/voice/DictationTargets.h"
 #include "windows/voice/VoiceCaptureState.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/services/OnboardingTour.h"
@@ -88,6 +90,8 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
 
 NoteWindowManager::~NoteWindowManager()
 {
+    // A dictation lets go of its note's text view before the windows go.
+    m_dictation.reset();
     // The overview's callbacks still see a manager until its members go: it goes first.
     m_fullPictureController.reset();
     m_retiredFullPictureControllers.clear();

@@ -8,9 +8,11 @@
 #include "model/note/NoteCryptoError.h"
 #include "model/preferences/PreferenceEnums.h"
 #include "model/values/Geometry.h"
+#include "model/voice/MicSessionWarning.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/MemoryPressureEvents.h"
+#include "platform/speech/SpeechTranscriptionService.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "sync/CloudSyncEnabling.h"
@@ -22,6 +24,7 @@
 #include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/services/PreferencesServices.h"
+#include "windows/services/ReminderServices.h"
 #include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/sharing/NoteCopyFailure.h"
@@ -49,6 +52,7 @@ enum class ReminderOption : int;
 class ContextPopoverPresenter;
 class PhoneMessenger;
 class GlobalPressMonitor;
+class ReminderSurfaceWatch;
 class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
 class EditorCommitList;
@@ -72,6 +76,7 @@ class FullPictureOverview;
 enum class GridCardAction;
 struct FullPictureOverviewCallbacks;
 struct NoteReminderRecurrence;
+enum class ReminderSound;
 class FullPictureOverviewMaker;
 class ActiveDesktopWindow;
 struct NotePreviewPair;
@@ -91,7 +96,9 @@ class NoteViewModel;
 class NoteWindow;
 class NoteWindowAlphaFade;
 class SerialQueue;
-class SpeechTranscriber;
+class DictationController;
+class DictationTargets;
+class MicrophoneSource;
 class VoiceRecorder;
 struct VoiceCaptureState;
 struct VoiceRecorderStop;
@@ -178,7 +185,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public LibraryServices,
                           public LibraryStacksServices,
                           public PreferencesServices,
-                          public OnboardingTourServices
+                          public OnboardingTourServices,
+                          public ReminderServices
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -256,6 +264,9 @@ public:
         std::function<std::unique_ptr<StackServices>(NoteWindowManager &)> makeStackController;
         // The reminder, countdown and focus-timer schedulers.
         std::function<void()> startSchedulers;
+        // After a reminder was added: publishes the reminders again when the desktop shows
+        // notifications, else says once that it does not.
+        std::function<void()> resyncRemindersAfterAuthorization;
         // The installed memory in GiB, which sizes the live-editor budget; the machine's when
         // left empty.
         std::optional<double> installedMemoryGiB;
@@ -749,8 +760,11 @@ public:
     // stored note.
     void addReminder(const QUuid &noteID, const NoteReminder &reminder,
                      const std::optional<TextRange> &pendingRange, bool placeCaretAfterAnchor);
-    // Desktop notifications need no permission: nothing to ask.
-    void requestReminderAuthorization() {}
+    void resyncRemindersAfterAuthorization()
+    {
+        if (m_shell.resyncRemindersAfterAuthorization)
+            m_shell.resyncRemindersAfterAuthorization();
+    }
     void openSelectedTextInNewNote(const QUuid &noteID);
     // A title-first note puts its title field into editing once the field exists, looking for
     // it every 0.025 s while attempts are left; after that the note keeps the focus it has.
@@ -1057,10 +1071,20 @@ public:
 
     // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
     // window; nothing when the note or the reminder is missing.
+    // Gives a reminder a new schedule and sound; false when it is missing or the change would
+    // duplicate another of the note's reminders. No undo entry.
+    bool updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
+                                const std::optional<NoteReminderRecurrence> &recurrence,
+                                ReminderSound sound);
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
     // Brings the note forward as for a due reminder: opened or shown, fading in, without
     // taking the keyboard from what the user is doing.
+    // Surfacing (NoteWindowManager+ReminderSurfacing.cpp): the note's window is shown above
+    // every other on every desktop until the user comes back to it or to another program.
     void surfaceNoteForReminder(const QUuid &noteID) override;
+    void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder) override;
+    void endReminderSurfacing(const QUuid &noteID);
+    bool isSurfacedForReminder(const QUuid &noteID) const;
 
     // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
     // unless it holds nothing at all; a locked note is left alone until it can be
@@ -1387,7 +1411,6 @@ public:
     // Voice memos (windows/voice/). At most one recording at a time, into one note; when it
     // ends, its file moves into the note's attachments as an audio object, or the user decides
     // where it goes. A recording stops by itself 3 hours after it started unless extended.
-    // This desktop has neither dictation nor transcription.
     static constexpr double voiceRecordingCapSeconds = 10'800;
     static constexpr double voiceRecordingExtensionSeconds = 3'600;
     // Nothing while a recording is active, for whichever note.
@@ -1400,7 +1423,29 @@ public:
     // What closes, locks, archives or deletes a note calls first, and the quit.
     void stopVoiceCaptureIfTargeting(const QUuid &noteID);
     void stopAllVoiceCapture();
-    bool isDictationTargeting(const QUuid &) const { return false; }
+    // Dictation (windows/voice/NoteWindowManager+Dictation.cpp): the one controller, made on
+    // first use with the speech module's services; tests lend theirs first.
+    DictationController &dictation();
+    void setDictationServices(std::unique_ptr<SpeechTranscriptionService> service,
+                              std::unique_ptr<MicrophoneSource> microphone, bool available);
+    // A dictation runs or starts into the note.
+    bool isDictationTargeting(const QUuid &noteID) const;
+    // When the running dictation stops by itself; none when idle.
+    std::optional<Date> dictationEndsAt() const;
+    // The recording and the dictation under way, for the notes' warnings.
+    MicSessionWarning::Sessions micSessions() const;
+    // The Full Picture cards' dictation indicator.
+    std::optional<QUuid> dictatingNoteID() const override;
+    QMetaObject::Connection observeDictation(QObject *receiver,
+                                             std::function<void()> changed) override;
+    void stopDictationFromCard() override { stopDictation(); }
+    // Whether a speech model serves the user's language.
+    bool isDictationAvailable() const override;
+    // Stops a recording first.
+    void startDictation(const QUuid &noteID) override;
+    void stopDictation() override;
+    // The dictation key: starts into the note being typed in, or stops.
+    void toggleDictation();
     // The note being recorded into, from the request on; none once the recording ended.
     std::optional<QUuid> activeRecordingNoteID() const;
     // When the recording stops by itself; none while the recorder starts and when idle.
@@ -1417,10 +1462,12 @@ public:
     // Asks, again after every answer, until the file was saved elsewhere, deleted or is gone.
     void offerToKeepVoiceMemo(const QString &path, const QString &suggestedName,
                               const QString &title, const QString &message);
-    // The recorder (the voice module's by default) and the transcriber (none here by default);
-    // tests lend their own.
+    // The recorder (the voice module's by default) and the memo transcriber (the speech
+    // module's over ffmpeg by default); tests lend their own.
     void setVoiceRecorder(std::unique_ptr<VoiceRecorder> recorder);
-    void setSpeechTranscriber(std::unique_ptr<SpeechTranscriber> transcriber);
+    using VoiceMemoTranscriber =
+        std::function<void(const QString &path, SpeechTranscriptionService::FileAnswer answer)>;
+    void setVoiceMemoTranscriber(VoiceMemoTranscriber transcriber);
     // Where "Save As…" puts a memo, none when cancelled; a file dialog when empty.
     std::function<std::optional<QString>(const QString &suggestedName)> voiceMemoSavePanel;
     // Memos nobody could be asked about at the end of the process wait here for the next
@@ -1500,6 +1547,7 @@ public:
     std::optional<QUuid> draggingNoteID() const { return m_draggingNoteID; }
     void setDraggingNoteID(const std::optional<QUuid> &noteID);
     bool isDesktopDragActive() const { return m_draggingNoteID.has_value(); }
+    bool isNoteOrStackDragging() const override { return m_draggingNoteID.has_value(); }
 
     // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
     // stays pending until applied, so a quit before then saves it again rather than losing it.
@@ -2062,6 +2110,8 @@ Q_SIGNALS:
     void alertRequested(const AlertRequest &alert);
     void activeRecordingNoteIDChanged();
     void voiceRecordingEndsAtChanged();
+    // The dictation's state changed (DictationController::stateChanged).
+    void dictationChanged();
     // A note started or stopped being dragged on the desktop.
     void desktopDragActiveChanged(bool active);
     // A note was unlocked or sealed again in this run.
@@ -2105,7 +2155,11 @@ private:
     void stopVoiceCaptureForQuit();
     void rescueOfferedVoiceMemos();
     void rescueVoiceMemo(const QString &path, const QString &name);
+    // The speech module's service over the ffmpeg media tool, made with the first memo.
+    VoiceMemoTranscriber defaultVoiceMemoTranscriber();
     std::unique_ptr<VoiceCaptureState> m_voice;
+    std::unique_ptr<DictationTargets> m_dictationTargets;
+    std::unique_ptr<DictationController> m_dictation;
 
     // structuredPreviews before placing (+PreviewsStructured.cpp).
     QList<StructuredCardPreview> unplacedStructuredPreviews(const NoteRecord &record,
@@ -2367,6 +2421,9 @@ private:
     std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;
+    // Made with the first surfacing; a child of the manager.
+    ReminderSurfaceWatch *m_reminderSurfaces = nullptr;
+    ReminderSurfaceWatch &reminderSurfaces();
     // Unloading, continued.
     bool isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const;
     bool isInAnyStack(const QUuid &noteID) const;

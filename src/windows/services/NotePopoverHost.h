@@ -78,6 +78,10 @@ public:
     virtual void resetNoteTextColor(const QUuid &noteID) = 0;
     virtual void toggleCollapse(const QUuid &noteID) = 0;
     virtual void toggleVoiceRecording(const QUuid &noteID) = 0;
+    // Dictation into the note; offered only where a speech model serves the user's language.
+    virtual bool isDictationAvailable() const = 0;
+    virtual void startDictation(const QUuid &noteID) = 0;
+    virtual void stopDictation() = 0;
     virtual void lockOrUnlock(const QUuid &noteID) = 0;
 
     // Insert grid. The page it shows is the manager's, shared by every note's popover; the

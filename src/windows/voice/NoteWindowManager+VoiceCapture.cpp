@@ -2,6 +2,7 @@
 
 #include "model/values/Logging.h"
 #include "platform/media/VoiceRecorderModule.h"
+#include "platform/session/LogindSleepInhibitor.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/voice/VoiceCaptureState.h"
@@ -26,7 +27,7 @@ void NoteWindowManager::setVoiceRecorder(std::unique_ptr<VoiceRecorder> recorder
     };
 }
 
-void NoteWindowManager::setSpeechTranscriber(std::unique_ptr<SpeechTranscriber> transcriber)
+void NoteWindowManager::setVoiceMemoTranscriber(VoiceMemoTranscriber transcriber)
 {
     voice().transcriber = std::move(transcriber);
 }
@@ -63,6 +64,8 @@ void NoteWindowManager::startVoiceRecording(const QUuid &noteID)
     VoiceCaptureState &state = voice();
     if (state.activeRecordingNoteID)
         return;
+    // One microphone capture at a time: a dictation, or its start, gives way.
+    stopDictation();
     // The module and its capture libraries load with the first recording.
     if (!state.recorder)
         setVoiceRecorder(VoiceRecorderModule::create(m_store.paths().voiceRecordings));
@@ -82,6 +85,9 @@ void NoteWindowManager::startVoiceRecording(const QUuid &noteID)
         }
         switch (result) {
         case VoiceRecorder::StartResult::started:
+            if (!now.sleepInhibitor)
+                now.sleepInhibitor = std::make_unique<LogindSleepInhibitor>();
+            now.sleepInhibitor->hold(tr("Recording a Mirvo voice memo"));
             now.endsAt =
                 self->m_scheduler.clock().monotonicNow() + Clock::seconds(voiceRecordingCapSeconds);
             Q_EMIT self->voiceRecordingEndsAtChanged();
@@ -155,6 +161,8 @@ void NoteWindowManager::clearVoiceRecordingState(const std::optional<QUuid> &req
     m_voice->requestID.reset();
     m_voice->endsAt.reset();
     m_voice->cap.cancel();
+    if (m_voice->sleepInhibitor)
+        m_voice->sleepInhibitor->release();
     Q_EMIT activeRecordingNoteIDChanged();
     if (ended)
         Q_EMIT voiceRecordingEndsAtChanged();
@@ -185,12 +193,15 @@ void NoteWindowManager::stopVoiceCaptureIfTargeting(const QUuid &noteID)
 {
     if (activeRecordingNoteID() == noteID)
         stopVoiceRecording();
+    if (isDictationTargeting(noteID))
+        stopDictation();
 }
 
 void NoteWindowManager::stopAllVoiceCapture()
 {
     if (activeRecordingNoteID())
         stopVoiceRecording();
+    stopDictation();
 }
 
 void NoteWindowManager::presentMicrophoneUnavailableAlert()

@@ -4,6 +4,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/values/Logging.h"
+#include "platform/speech/SpeechModule.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/notes/NoteListUpdates.h"
@@ -120,7 +121,8 @@ void NoteWindowManager::saveVoiceMemo(const QString &path, const QUuid &noteID)
     NoteListUpdates::persistFloatingVideos(m_store, noteID, videos);
     qCInfo(lcWindows) << "voice memo saved into its note";
     announce(tr("Voice recording saved"));
-    if (voice().transcriber && voice().transcriber->isAvailable())
+    // Without a speech model for the user's language memos keep no transcript.
+    if (voice().transcriber || SpeechModule::hasLanguageForUser())
         transcribeVoiceMemo(destination, noteID, attachmentID);
 }
 
@@ -244,20 +246,29 @@ void NoteWindowManager::transcribeVoiceMemo(const QString &storedPath, const QUu
     };
     if (!stillThere())
         return;
-    voice().transcriber->transcribe(
+    VoiceCaptureState &state = voice();
+    if (!state.transcriber)
+        state.transcriber = defaultVoiceMemoTranscriber();
+    state.transcriber(
         storedPath, [self = QPointer(this), noteID, attachmentID,
-                     stillThere](std::expected<QString, SpeechTranscriber::Failure> text) {
+                     stillThere](std::expected<QString, SpeechTranscriptionService::TranscriptionError> text) {
             // A failure leaves the memo without a transcript.
+            if (!text)
+                qCWarning(lcWindows) << "voice memo transcript failed:"
+                                     << SpeechTranscriptionService::describe(text.error());
             if (!self || !text || !stillThere())
                 return;
             const QString trimmed = text->trimmed();
-            if (trimmed.isEmpty())
+            if (trimmed.isEmpty()) {
+                qCInfo(lcWindows) << "voice memo transcript is empty";
                 return;
+            }
             QList<FloatingVideo> videos = self->m_store.noteByID(noteID)->floatingVideos;
             for (FloatingVideo &video : videos)
                 if (video.id == attachmentID)
                     video.transcript = trimmed;
             NoteListUpdates::persistFloatingVideos(self->m_store, noteID, videos);
+            qCInfo(lcWindows) << "voice memo transcript stored";
         });
 }
 

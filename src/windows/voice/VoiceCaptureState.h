@@ -1,13 +1,15 @@
 #pragma once
 
-#include "platform/media/SpeechTranscriber.h"
 #include "platform/media/VoiceRecorder.h"
+#include "platform/session/SleepInhibitor.h"
+#include "platform/speech/SpeechTranscriptionService.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,7 +19,10 @@
 struct VoiceCaptureState
 {
     std::unique_ptr<VoiceRecorder> recorder;
-    std::unique_ptr<SpeechTranscriber> transcriber;
+    // Held while recording, so the machine does not go to sleep under it.
+    std::unique_ptr<SleepInhibitor> sleepInhibitor;
+    std::function<void(const QString &path, SpeechTranscriptionService::FileAnswer answer)>
+        transcriber;
     std::optional<QUuid> activeRecordingNoteID;
     std::optional<QUuid> requestID;
     // On the monotonic clock: a change of the wall clock moves no cap.

@@ -9,6 +9,8 @@
 #include "store/NoteTitleOptions.h"
 #include "widgets/opacity/OpacityFader.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/voice/MicSessionWarningBanner.h"
+#include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/chrome/NoteEdgeDragStrip.h"
 #include "windows/chrome/NoteTitleBadgeStack.h"
@@ -154,6 +156,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     connect(m_chrome, &NoteChromeState::changed, this, &NoteRootView::refresh);
     new PeekReturnChipMount(manager, model, *this);
     new StackCustomSortChromeMount(manager, model, *this);
+    new MicSessionWarningBanner(manager, model.id(), *this);
+    new RecordingIndicatorMount(manager, model.id(), *this);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
     connect(&manager, &NoteWindowManager::onboardingTourChanged, this, &NoteRootView::refresh);
     connect(m_pressScale, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));

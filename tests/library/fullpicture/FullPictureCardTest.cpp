@@ -6,6 +6,7 @@
 #include "library/fullpicture/FullPictureCard.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "library/fullpicture/FullPictureCardBadges.h"
+#include "library/fullpicture/FullPictureDictationIndicator.h"
 #include "library/fullpicture/FullPictureCardGeometry.h"
 #include "library/fullpicture/FullPictureStackBadge.h"
 #include "library/fullpicture/MarqueeText.h"
@@ -13,6 +14,7 @@
 #include "model/fan/FanVideoPlaybackController.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/ManualScheduler.h"
+#include "widgets/chips/RecordingIndicatorPill.h"
 #include "widgets/fan/cards/FanCardSlot.h"
 #include "widgets/fan/cards/FanScrollOffsetLayer.h"
 #include "widgets/fan/cards/FanScrollingBodySlot.h"
@@ -25,6 +27,7 @@
 #include <QtWidgets/QGraphicsProxyWidget>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QLabel>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,7 +50,22 @@ struct RecordedCardActions final : FullPictureCardActions
     {
         calls.append(QStringLiteral("control %1 %2").arg(noteID.toString(), objectID.toString()));
     }
+    std::optional<QUuid> dictatingNoteID() const override { return dictating; }
+    QMetaObject::Connection observeDictation(QObject *, std::function<void()> changed) override
+    {
+        observers.append(std::move(changed));
+        return {};
+    }
+    void stopDictationFromCard() override { calls.append(QStringLiteral("stop dictation")); }
+    void dictateInto(std::optional<QUuid> noteID)
+    {
+        dictating = noteID;
+        for (const auto &changed : std::as_const(observers))
+            changed();
+    }
     QStringList calls;
+    std::optional<QUuid> dictating;
+    QList<std::function<void()>> observers;
 };
 
 class FullPictureCardTest : public testing::Test
@@ -460,3 +478,23 @@ TEST_F(FullPictureCardTest, InTheFanOnlyThePaperTakesThePointer)
 }
 
 } // namespace
+
+TEST_F(FullPictureCardTest, AStopButtonShowsOnTheCardOfTheNoteDictatedInto)
+{
+    const FanCardFaceInputs inputs = inputsFor();
+    show(inputs);
+    RecordingIndicatorPill *button = card.dictationIndicator()->button();
+    EXPECT_TRUE(button->isHidden());
+    actions.dictateInto(QUuid::createUuid());
+    EXPECT_TRUE(button->isHidden());
+    actions.dictateInto(inputs.note.id);
+    ASSERT_FALSE(button->isHidden());
+    EXPECT_EQ(button->toolTip(), u"Stop dictation"_qs);
+    // Over the card's top-trailing corner.
+    EXPECT_GT(button->geometry().center().x(), card.cardRect().center().x());
+    EXPECT_LT(button->geometry().center().y(), card.cardRect().center().y());
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    EXPECT_EQ(actions.calls, QStringList{u"stop dictation"_qs});
+    actions.dictateInto(std::nullopt);
+    EXPECT_TRUE(button->isHidden());
+}

@@ -336,6 +336,12 @@ private:
             m_owner.record("objectControl", {id, objectID});
             m_owner.objectControls.append(control);
         }
+        std::optional<QUuid> dictatingNoteID() const override { return std::nullopt; }
+        QMetaObject::Connection observeDictation(QObject *, std::function<void()>) override
+        {
+            return {};
+        }
+        void stopDictationFromCard() override {}
 
     private:
         RecordingLibraryServices &m_owner;

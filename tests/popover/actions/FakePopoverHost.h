@@ -74,6 +74,9 @@ public:
     void resetNoteTextColor(const QUuid &) override {}
     void toggleCollapse(const QUuid &) override {}
     void toggleVoiceRecording(const QUuid &) override {}
+    bool isDictationAvailable() const override { return false; }
+    void startDictation(const QUuid &) override {}
+    void stopDictation() override {}
     void lockOrUnlock(const QUuid &) override {}
     // Insert grid.
     int lastInsertCarouselPage() const override { return 0; }

@@ -1,18 +1,26 @@
+#include "FakeSpeech.h"
 #include "FakeVoiceRecorder.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
-#include "platform/media/SpeechTranscriber.h"
 #include "store/files/StorePaths.h"
 #include "popover/NoteContextPopover.h"
 #include "popover/header/PopoverHeaderRow.h"
 #include "popover/header/PopoverQuickActions.h"
 #include "widgets/toolbar/DraggableToolbarIcon.h"
+#include "widgets/chips/RecordingIndicatorPill.h"
+#include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/voice/DictationController.h"
+#include "windows/voice/MicSessionWarningBanner.h"
+#include "windows/voice/RecordingIndicatorMount.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QTextCursor>
+#include <QtTest/QTest>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 using StartResult = VoiceRecorder::StartResult;
@@ -41,6 +49,25 @@ protected:
         manager->startVoiceRecording(noteID);
         ASSERT_TRUE(recorder->pendingAnswer);
         recorder->answer(StartResult::started);
+    }
+
+    // Dictation over fakes; none of them starts by itself.
+    FakeSpeechService *lendDictation(bool available)
+    {
+        auto service = std::make_unique<FakeSpeechService>();
+        FakeSpeechService *lent = service.get();
+        manager->setDictationServices(std::move(service), std::make_unique<FakeMicrophone>(),
+                                      available);
+        return lent;
+    }
+    // The note's pill and banner.
+    RecordingIndicatorMount *pillMount(const QUuid &noteID) const
+    {
+        return manager->window(noteID)->findChild<RecordingIndicatorMount *>();
+    }
+    MicSessionWarningBanner *banner(const QUuid &noteID) const
+    {
+        return manager->window(noteID)->findChild<MicSessionWarningBanner *>();
     }
 
     QList<FloatingVideo> memos(const QUuid &noteID) const { return stored(noteID).floatingVideos; }
@@ -342,26 +369,17 @@ TEST_F(VoiceCaptureTest, AQuitSavesTheRecordingAndKeepsUnansweredMemosForTheNext
 
 TEST_F(VoiceCaptureTest, ATranscriptIsStoredTrimmedAndOnlyWhenItSaysSomething)
 {
-    class Transcriber final : public SpeechTranscriber
-    {
-    public:
-        bool isAvailable() const override { return true; }
-        void transcribe(const QString &,
-                        std::function<void(std::expected<QString, Failure>)> answer) override
-        {
+    QList<SpeechTranscriptionService::FileAnswer> answers;
+    manager->setVoiceMemoTranscriber(
+        [&answers](const QString &, SpeechTranscriptionService::FileAnswer answer) {
             answers.append(std::move(answer));
-        }
-        QList<std::function<void(std::expected<QString, Failure>)>> answers;
-    };
-    auto owned = std::make_unique<Transcriber>();
-    Transcriber *transcriber = owned.get();
-    manager->setSpeechTranscriber(std::move(owned));
+        });
 
     for (const QString &spoken : {u"  \n "_s, u"  buy milk\n"_s}) {
         startRecording(record.id);
         manager->stopVoiceRecording();
-        ASSERT_FALSE(transcriber->answers.isEmpty());
-        transcriber->answers.takeLast()(spoken);
+        ASSERT_FALSE(answers.isEmpty());
+        answers.takeLast()(spoken);
     }
     const QList<FloatingVideo> saved = memos(record.id);
     ASSERT_EQ(saved.size(), 2);
@@ -381,7 +399,7 @@ TEST_F(VoiceCaptureTest, ThePopoversMicRecordsFromItsMenuAndStopsWithoutOne)
     QMenu *menu = actions->makeRecordMenu();
     ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions().at(0)->text(), u"Record Audio"_s);
-    EXPECT_FALSE(menu->actions().at(1)->isEnabled()) << "no dictation on this desktop";
+    EXPECT_FALSE(menu->actions().at(1)->isEnabled()) << "no speech model serves the C locale";
     menu->actions().at(0)->trigger();
     scheduler.runDue();
     EXPECT_EQ(manager->activeRecordingNoteID(), record.id);
@@ -394,4 +412,71 @@ TEST_F(VoiceCaptureTest, ThePopoversMicRecordsFromItsMenuAndStopsWithoutOne)
     EXPECT_FALSE(manager->activeRecordingNoteID());
     EXPECT_EQ(memos(record.id).size(), 1);
     delete menu;
+}
+
+TEST_F(VoiceCaptureTest, DictateToNoteIsOfferedWhereALanguageIsServedAndStartsDictation)
+{
+    manager->presentContextPopoverCentered(record.id, false);
+    ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
+    auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
+    ASSERT_TRUE(popover);
+    PopoverQuickActions *actions =
+        static_cast<PopoverHeaderRow *>(popover->section(NoteContextPopover::Slot::header))
+            ->quickActions();
+    lendDictation(false);
+    std::unique_ptr<QMenu> menu(actions->makeRecordMenu());
+    EXPECT_FALSE(menu->actions().at(1)->isEnabled());
+    FakeSpeechService *service = lendDictation(true);
+    menu.reset(actions->makeRecordMenu());
+    ASSERT_TRUE(menu->actions().at(1)->isEnabled());
+    menu->actions().at(1)->trigger();
+    scheduler.runDue();
+    ASSERT_EQ(service->starts, 1);
+    EXPECT_TRUE(manager->isDictationTargeting(record.id));
+    service->answerWithSession();
+    EXPECT_EQ(manager->dictatingNoteID(), record.id);
+}
+
+TEST_F(VoiceCaptureTest, ThePillShowsAboveTheNoteAndStopsWhatItShows)
+{
+    FakeSpeechService *service = lendDictation(true);
+    RecordingIndicatorMount *mount = pillMount(record.id);
+    ASSERT_TRUE(mount);
+    EXPECT_FALSE(mount->isShowing());
+    manager->startDictation(record.id);
+    scheduler.runDue();
+    service->answerWithSession();
+    ASSERT_TRUE(mount->isShowing());
+    EXPECT_EQ(mount->pill()->mode(), RecordingIndicatorPill::Mode::dictating);
+    EXPECT_EQ(mount->pill()->toolTip(), u"Stop dictation"_s);
+    const Rect note = manager->window(record.id)->frame();
+    EXPECT_DOUBLE_EQ(mount->panel()->frame().midX(), note.midX());
+
+    // A recording takes the microphone from the dictation, and the pill turns red.
+    startRecording(record.id);
+    EXPECT_FALSE(manager->dictation().isDictating());
+    EXPECT_EQ(mount->pill()->mode(), RecordingIndicatorPill::Mode::recording);
+    QTest::mouseClick(mount->pill(), Qt::LeftButton, {}, QPoint(29, 19));
+    EXPECT_FALSE(manager->activeRecordingNoteID());
+    EXPECT_FALSE(mount->isShowing());
+    EXPECT_EQ(memos(record.id).size(), 1);
+}
+
+TEST_F(VoiceCaptureTest, TheBannerCountsDownTheRecordingsLastMinutesAndExtends)
+{
+    startRecording(record.id);
+    MicSessionWarningBanner *shown = banner(record.id);
+    ASSERT_TRUE(shown);
+    scheduler.advanceSeconds(2 * 3600 + 54 * 60);
+    EXPECT_TRUE(shown->text().isEmpty());
+    scheduler.advanceSeconds(61);
+    EXPECT_EQ(shown->text(), u"Recording stops in 4:59"_s);
+    const Date endsAt = *manager->voiceRecordingEndsAt();
+    QTest::mouseClick(shown->extendButton(), Qt::LeftButton);
+    EXPECT_TRUE(shown->text().isEmpty());
+    EXPECT_NEAR(manager->voiceRecordingEndsAt()->secondsSinceReference(),
+                endsAt.secondsSinceReference() + 3600, 0.01);
+    // Another note's banner never shows this recording.
+    manager->stopVoiceRecording();
+    EXPECT_TRUE(shown->text().isEmpty());
 }

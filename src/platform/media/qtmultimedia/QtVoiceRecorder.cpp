@@ -72,12 +72,13 @@ QtVoiceRecorder::~QtVoiceRecorder()
 void QtVoiceRecorder::start(const QUuid &requestID, std::function<void(StartResult)> answer)
 {
     // One capture at a time; the backend also crashes without an input device.
-    if (m_take || QMediaDevices::audioInputs().isEmpty()) {
+    if (QMediaDevices::audioInputs().isEmpty() || !m_gate.begin(requestID)) {
         answer(StartResult::unavailable);
         return;
     }
     const std::optional<QString> base = m_makeFile(requestID);
     if (!base) {
+        m_gate.end(requestID);
         answer(StartResult::unavailable);
         return;
     }
@@ -170,6 +171,7 @@ void QtVoiceRecorder::noSoundArrived()
         return;
     }
     qCWarning(lcVoice) << "voice recording failed: no sound reached it";
+    m_gate.end(requestID);
     VoiceRecorderStop stop;
     stop.kind = VoiceRecorderStop::Kind::failed;
     if (onUnexpectedStop)
@@ -211,6 +213,7 @@ void QtVoiceRecorder::failed(const QString &description)
 {
     qCWarning(lcVoice) << "voice recording failed:" << description;
     std::unique_ptr<Take> take = std::move(m_take);
+    m_gate.end(take->requestID);
     if (take->answer) {
         take->removeFiles();
         take->answerOnce(StartResult::unavailable);
@@ -232,8 +235,11 @@ void QtVoiceRecorder::failed(const QString &description)
 void QtVoiceRecorder::finishedByItself()
 {
     const QUuid requestID = m_take->requestID;
+    m_gate.end(requestID);
     m_take->stopping = true;
-    const std::optional<VoiceRecording> recording = finish();
+    // The recorder's own time can read 0 at its end: the time it ran counts then.
+    const std::optional<VoiceRecording> recording =
+        finish(double(m_take->sinceRecord.elapsed()) / 1000.0);
     VoiceRecorderStop stop;
     if (recording) {
         stop.kind = VoiceRecorderStop::Kind::completed;
@@ -246,8 +252,10 @@ void QtVoiceRecorder::finishedByItself()
 
 std::optional<VoiceRecording> QtVoiceRecorder::stop(const QUuid &requestID)
 {
-    if (!m_take || m_take->requestID != requestID || m_take->answer)
+    // A start still under way keeps the gate until its cancel.
+    if (!m_gate.isCurrent(requestID) || !m_take || m_take->answer)
         return std::nullopt;
+    m_gate.end(requestID);
     if (!m_take->heard) {
         setAside(std::move(m_take));
         return std::nullopt;
@@ -274,12 +282,12 @@ void QtVoiceRecorder::waitUntilStopped(Take &take)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-std::optional<VoiceRecording> QtVoiceRecorder::finish()
+std::optional<VoiceRecording> QtVoiceRecorder::finish(double atLeastSeconds)
 {
     std::unique_ptr<Take> take = std::move(m_take);
     waitUntilStopped(*take);
     const QString written = take->written();
-    const double seconds = double(take->recorder.duration()) / 1000.0;
+    const double seconds = std::max(double(take->recorder.duration()) / 1000.0, atLeastSeconds);
     qCInfo(lcVoice) << "voice recording ended after" << seconds << "s";
     const QString finished = take->base + QStringLiteral(".m4a");
     if (written != take->placeholder())
@@ -295,7 +303,7 @@ std::optional<VoiceRecording> QtVoiceRecorder::finish()
 
 void QtVoiceRecorder::cancel(const QUuid &requestID)
 {
-    if (!m_take || m_take->requestID != requestID)
+    if (!m_gate.end(requestID) || !m_take || m_take->requestID != requestID)
         return;
     m_take->stopping = true;
     m_take->answerOnce(StartResult::superseded);

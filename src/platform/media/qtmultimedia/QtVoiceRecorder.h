@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/MicrophoneCaptureRequestGate.h"
 #include "platform/media/VoiceRecorder.h"
 
 #include <QtCore/QObject>
@@ -44,10 +45,13 @@ private:
     void failed(const QString &description);
     void finishedByItself();
     static void waitUntilStopped(Take &take);
-    // Ends the recording and waits for its file; the finished file, or none.
-    std::optional<VoiceRecording> finish();
+    // Ends the recording and waits for its file; the finished file, or none. Its length is at
+    // least `atLeastSeconds` (the time it ran, for one that ended by itself).
+    std::optional<VoiceRecording> finish(double atLeastSeconds = 0);
 
     FileMaker m_makeFile;
+    // The request that owns the microphone, from its start to its end, restarts included.
+    MicrophoneCaptureRequestGate m_gate;
     std::unique_ptr<Take> m_take;
     // Takes that never heard a sound, kept until they do (see setAside).
     std::vector<std::unique_ptr<Take>> m_setAside;

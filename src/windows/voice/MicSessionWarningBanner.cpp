@@ -1,0 +1,128 @@
+#include "windows/voice/MicSessionWarningBanner.h"
+
+#include "model/voice/MicSessionWarning.h"
+#include "platform/time/Scheduler.h"
+#include "widgets/glyphs/SymbolRegistry.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/voice/DictationController.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+MicSessionWarningBanner::MicSessionWarningBanner(NoteWindowManager &manager, const QUuid &noteID,
+                                                 QWidget &rootView)
+    : QWidget(&rootView), m_manager(&manager), m_noteID(noteID), m_icon(new QLabel(this)),
+      m_text(new QLabel(this)), m_extend(new QPushButton(tr("Extend +1 hr"), this))
+{
+    setObjectName(QStringLiteral("mic-session-warning"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 9, 12, 9);
+    row->setSpacing(10);
+    row->addWidget(m_icon);
+    row->addWidget(m_text, 1);
+    row->addSpacing(8);
+    row->addWidget(m_extend);
+    QFont font = m_text->font();
+    font.setPixelSize(12);
+    font.setWeight(QFont::Medium);
+    m_text->setFont(font);
+    m_text->setStyleSheet(QStringLiteral("color: white;"));
+    m_extend->setCursor(Qt::PointingHandCursor);
+    m_extend->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; font-size: 11px; font-weight: 600; padding: 5px 10px;"
+        " border-radius: 11px; background: rgba(255,255,255,0.18);"
+        " border: 0.6px solid rgba(255,255,255,0.45); }"));
+    connect(m_extend, &QPushButton::clicked, this, &MicSessionWarningBanner::extend);
+    connect(&manager, &NoteWindowManager::activeRecordingNoteIDChanged, this,
+            &MicSessionWarningBanner::refresh);
+    connect(&manager, &NoteWindowManager::voiceRecordingEndsAtChanged, this,
+            &MicSessionWarningBanner::refresh);
+    connect(&manager, &NoteWindowManager::dictationChanged, this,
+            &MicSessionWarningBanner::refresh);
+    rootView.installEventFilter(this);
+    hide();
+    refresh();
+}
+
+QString MicSessionWarningBanner::text() const
+{
+    return isVisibleTo(parentWidget()) ? m_text->text() : QString();
+}
+
+void MicSessionWarningBanner::refresh()
+{
+    if (!m_manager)
+        return;
+    m_now = m_manager->scheduler().clock().now();
+    const MicSessionWarning::Sessions sessions = m_manager->micSessions();
+    const std::optional<MicSessionWarning::Snapshot> shown =
+        MicSessionWarning::snapshot(m_noteID, sessions, m_now);
+    if (shown) {
+        m_dictation = shown->kind == MicSessionWarning::Kind::dictation;
+        m_icon->setPixmap(SymbolRegistry::icon(m_dictation ? u"text.bubble" : u"waveform",
+                                               QColor(255, 255, 255, 235), 12)
+                              .pixmap(12, 12));
+        m_text->setText(MicSessionWarning::text(*shown, m_now));
+        m_text->setAccessibleName(m_text->text());
+        place();
+        show();
+        raise();
+        update();
+    } else {
+        hide();
+    }
+    // Idle notes are not redrawn every second.
+    if (!MicSessionWarning::hasLiveSession(m_noteID, sessions))
+        m_tick.cancel();
+    else if (!m_tick.isPending())
+        m_tick = m_manager->scheduler().schedule(Clock::seconds(1), this, [this] { tick(); });
+}
+
+void MicSessionWarningBanner::tick()
+{
+    m_tick = {};
+    refresh();
+}
+
+void MicSessionWarningBanner::extend()
+{
+    if (!m_manager)
+        return;
+    if (m_dictation)
+        m_manager->dictation().extendSession();
+    else
+        m_manager->extendVoiceRecording();
+}
+
+void MicSessionWarningBanner::place()
+{
+    const QWidget *root = parentWidget();
+    const int height = sizeHint().height();
+    setGeometry(inset, root->height() - inset - height, root->width() - 2 * inset, height);
+}
+
+bool MicSessionWarningBanner::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MicSessionWarningBanner::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QColor fill =
+        m_dictation ? QColor::fromRgbF(0.18f, 0.42f, 0.78f) : QColor::fromRgbF(0.78f, 0.2f, 0.2f);
+    fill.setAlphaF(0.94f);
+    QPainterPath shape;
+    shape.addRoundedRect(box, 10, 10);
+    painter.fillPath(shape, fill);
+    painter.setPen(QPen(QColor(255, 255, 255, 46), 0.7));
+    painter.drawPath(shape);
+}
