@@ -10,6 +10,8 @@
 #include "app/instance/ExternalQuitNotice.h"
 #include "app/instance/InstanceHandoffServer.h"
 #include "app/menus/MenuBarMenuController.h"
+
+#include <QtWidgets/QMenu>
 #include "app/menus/StatusItem.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "editor/formatting/TextColorPanel.h"
@@ -361,4 +363,9 @@ void AppDelegate::startSync()
     m_syncEngine = std::make_unique<SyncEngine>(std::move(services));
     connect(m_syncEngine.get(), &SyncEngine::alertRequested, m_alerts, &AlertPresenter::present);
     m_store->setCloudSync(m_syncEngine.get());
+    connect(this, &AppDelegate::didBecomeActive, m_syncEngine.get(),
+            &SyncEngine::requestUserBoundarySync);
+    if (m_statusMenu)
+        connect(m_statusMenu->menu(), &QMenu::aboutToShow, m_syncEngine.get(),
+                &SyncEngine::requestUserBoundarySync);
 }

@@ -12,6 +12,8 @@
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/slash/SlashCommandController.h"
+#include "editor/suggest/ReminderSuggestController.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/inline/RatingController.h"
@@ -87,6 +89,8 @@ MirvoTextView::MirvoTextView(QWidget *parent)
             &MirvoTextView::refreshCursorAtPointer);
     connect(this, &QTextEdit::cursorPositionChanged, this, &MirvoTextView::cursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &MirvoTextView::cursorMoved);
+    new ReminderSuggestController(*this);
+    new SlashCommandController(*this);
 }
 
 MirvoTextView::~MirvoTextView()

@@ -9,6 +9,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderChanges.h"
 #include "model/reminders/ReminderPhraseLocator.h"
+#include "model/reminders/suggest/InlineReminderPhrases.h"
 #include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -75,9 +76,9 @@ void NoteWindowManager::addJotReminder(const QUuid &noteID, const QString &jotTe
     const MirvoTextView *textView = shownTextView(noteID);
     const QString noteText = textView ? textView->string()
                                       : m_store.noteByID(noteID).value_or(NoteRecord{}).text;
-    static const NoReminderPhrases noPhrases;
+    static const InlineReminderPhrases inlinePhrases;
     const ReminderPhraseLocator &phrases =
-        m_shell.reminderPhrases ? *m_shell.reminderPhrases : noPhrases;
+        m_shell.reminderPhrases ? *m_shell.reminderPhrases : inlinePhrases;
     const JotReminderPlacement::Placement placement = JotReminderPlacement::place(
         noteText, insertedRange, jotText, inlineEmbed, phrases, m_scheduler.clock().now());
 

@@ -241,7 +241,7 @@ public:
         CrashReportSource *crashReports = nullptr;
         // The reminder panel the title badges ask for; empty, it is unavailable.
         TitleBadgeServices *titleBadgeServices = nullptr;
-        // Where a reminder phrase sits in a jot; empty, none is found.
+        // Where a reminder phrase sits in a jot; empty, the suggestion rules read it.
         const ReminderPhraseLocator *reminderPhrases = nullptr;
         // Opens the links clicked in note text; without it they stay closed.
         LinkOpener *linkOpener = nullptr;
