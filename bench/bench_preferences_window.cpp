@@ -4,6 +4,7 @@
 #include "settings/notedesign/NoteDesignPreview.h"
 #include "settings/notedesign/NoteDesignSliderRow.h"
 #include "settings/notedesign/NoteDesignTab.h"
+#include "settings/party/PartyModeController.h"
 #include "settings/window/PreferencesWindow.h"
 #include "stacks/StackController.h"
 #include "windows/manager/NoteWindowManager.h"
@@ -115,5 +116,29 @@ void BM_NoteDesignSliderMove(benchmark::State &state)
     slider.setSliderDown(false);
 }
 BENCHMARK(BM_NoteDesignSliderMove)->Unit(benchmark::kMicrosecond);
+
+// One frame of the party: a 1/60 s tick retints the eight tabs, and the window is painted.
+void BM_PreferencesPartyFrame(benchmark::State &state)
+{
+    BenchPreferencesDesktop desktop;
+    if (!desktop.start()) {
+        state.SkipWithError("could not start the store");
+        return;
+    }
+    PreferencesWindow window(*desktop.manager);
+    window.resize(700, 660);
+    window.show();
+    QCoreApplication::processEvents();
+    window.party().start();
+    QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        desktop.bench.scheduler.advanceSeconds(PartyModeController::tickSeconds);
+        QPainter painter(&picture);
+        window.render(&painter);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    window.party().stop();
+}
+BENCHMARK(BM_PreferencesPartyFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

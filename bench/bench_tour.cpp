@@ -47,6 +47,7 @@ public:
     void peekTourNote(const QUuid &) override {}
     void openTrayMenu() override {}
     void closeTrayMenu() override {}
+    void openTourPreferences(std::optional<PrefsTab>) override {}
     bool springEnabled() const override { return true; }
     bool chromeBadgesOnLeft() const override { return false; }
     void markOnboardingSeen() override {}

@@ -4,7 +4,8 @@
 Every sound is synthesised here from a formula, so the files are ours and can be made again:
     scripts/make-sounds.py [output folder]
 The clicker has three up and three down clicks; the finish sounds are named after the
-reminder sound they play (bark, meow, moo, drop).
+reminder sound they play (bark, meow, moo, drop); "Bubble Pop Kit" starts the party in
+Settings.
 """
 import math
 import pathlib
@@ -82,6 +83,18 @@ def bark():
     return woof + gap + [0.8 * s for s in woof]
 
 
+def bubble_pops():
+    """Eight quick pops climbing a major scale, the last one ringing."""
+    samples = []
+    for step, semitones in enumerate((0, 2, 4, 5, 7, 9, 11, 12)):
+        pitch = 523.25 * 2 ** (semitones / 12)
+        length = 0.42 if step == 7 else 0.12
+        samples += sweep(length, lambda x, p=pitch: p * (0.7 + 0.3 * min(1.0, x * 8)),
+                         lambda x, last=step == 7: min(1.0, x / 0.03) *
+                         math.exp(-(2.5 if last else 6) * x), harmonics=(1.0, 0.3, 0.1))
+    return samples
+
+
 def main():
     folder = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else
                           pathlib.Path(__file__).resolve().parent.parent / "resources" / "sounds")
@@ -92,6 +105,7 @@ def main():
         write(folder, f"Clicker Down {number}", click(pitch, decay, seed=10 + number))
     for name, make in (("bark", bark), ("meow", meow), ("moo", moo), ("drop", drop)):
         write(folder, name, make())
+    write(folder, "Bubble Pop Kit", bubble_pops())
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The tour after a confirmed welcome: its callout beside the note asks to move the note; a drag
 # of the note brings the resize step, a 30-pixel drag of its corner the peek step. Skip goes to
-# "You're all set!", whose Next ends the tour and stores that it was seen. Help ▸ "Restart Tour"
-# in the tray menu clears that and brings the welcome note back.
+# the closing panel, "You're all set!", which ends the tour by itself 8 s later and stores that it
+# was seen. Help ▸ "Restart Tour" in the tray menu clears that and brings the welcome note back.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
@@ -42,11 +42,13 @@ e2e_wait_for_log "tour step 2 callout: Press Alt and the" ||
     e2e_fail "resizing the note did not bring the peek step"
 
 click_callout Skip
-e2e_wait_for_log "tour step 15 callout: Enjoy Mirvo." || e2e_fail "Skip did not reach the last step"
-click_callout Next
+e2e_wait_for_log "tour step 15 done panel: Enjoy Mirvo." || e2e_fail "Skip did not reach the last step"
+e2e_wait_for '! e2e_window_shown "$callout"' || e2e_fail "the step callout stayed beside the done panel"
+done_panel=$(e2e_wait_for_window '^Mirvo tour$')
+e2e_window_shown "$done_panel" || e2e_fail "the done panel is not on screen"
 e2e_wait_for 'jq -e ".hasSeenOnboarding == true" "$(e2e_data_folder)/preferences.json" >/dev/null' ||
     e2e_fail "the finished tour was not stored: $(cat "$(e2e_data_folder)/preferences.json")"
-e2e_wait_for '! e2e_window_shown "$callout"' || e2e_fail "the callout stayed after the tour"
+e2e_wait_for '! e2e_window_shown "$done_panel"' || e2e_fail "the done panel stayed after the tour"
 
 # Help ▸ Restart Tour: up to "Quit Mirvo", up to "Help", into it, down past "Mirvo Help" and
 # "Check for Updates…" to "Restart Tour".

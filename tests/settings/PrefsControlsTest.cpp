@@ -94,14 +94,18 @@ TEST(PrefsControlsTest, SwatchesTakeClicksOnlyInsideTheirCircle)
 
 TEST(PrefsControlsTest, ThePartyColoursFollowThePhaseAndNothingWithoutIt)
 {
-    class RunningParty final : public PartyModeSource
+    class Party final : public PartyModeSource
     {
     public:
-        std::optional<double> phase() const override { return 0.25; }
+        explicit Party(std::optional<double> phase) : m_phase(phase) {}
+        std::optional<double> phase() const override { return m_phase; }
+
+    private:
+        std::optional<double> m_phase;
     };
-    EXPECT_EQ(NoPartyMode().tabHex(0), std::nullopt);
-    EXPECT_EQ(NoPartyMode().swatchHex(3), std::nullopt);
-    const RunningParty party;
+    EXPECT_EQ(Party(std::nullopt).tabHex(0), std::nullopt);
+    EXPECT_EQ(Party(std::nullopt).swatchHex(3), std::nullopt);
+    const Party party(0.25);
     // Hue 0.25 + 6/6 wraps to 0.25, the same as tab 0's.
     EXPECT_EQ(party.tabHex(6), party.tabHex(0));
     const QColor tab = QColor(QStringLiteral("#") + *party.tabHex(0)).toHsv();

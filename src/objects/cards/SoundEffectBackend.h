@@ -20,6 +20,8 @@ public:
         virtual Status status() const = 0;
         virtual void play() = 0;
         virtual void stop() = 0;
+        // From 0, silent, to 1, as loud as the file.
+        virtual void setVolume(double volume) = 0;
         // `loaded` runs once, when loading ends either way; a later call replaces it. The
         // effect may be destroyed from within it.
         virtual void whenLoaded(std::function<void()> loaded) = 0;

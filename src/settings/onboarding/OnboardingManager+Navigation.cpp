@@ -76,7 +76,7 @@ void OnboardingManager::afterTransition(std::function<void()> then)
 void OnboardingManager::transitionOut(bool closingPopover, std::function<void()> then)
 {
     QList<OnboardingTourPanel *> shown;
-    for (OnboardingTourPanel *panel : {m_hintPanel, m_noteCalloutPanel}) {
+    for (OnboardingTourPanel *panel : {m_hintPanel, m_noteCalloutPanel, m_donePanel}) {
         if (panel && panel->isShownAndOpaque())
             shown.append(panel);
     }

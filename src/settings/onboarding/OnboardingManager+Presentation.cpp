@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "settings/onboarding/CalloutBubbleShape.h"
 #include "settings/onboarding/OnboardingCalloutView.h"
+#include "settings/onboarding/OnboardingDoneView.h"
 #include "settings/onboarding/OnboardingTourPanel.h"
 #include "settings/onboarding/TourTextButton.h"
 #include "widgets/ScheduledTween.h"
@@ -19,6 +20,7 @@
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
 #include <QtGui/QScreen>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -82,6 +84,7 @@ void OnboardingManager::finishTour()
 void OnboardingManager::tearDownTourUI()
 {
     orderOut(m_hintPanel);
+    orderOut(m_donePanel);
     stopPulse();
     tearDownNoteCallout();
     m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
@@ -129,6 +132,14 @@ void OnboardingManager::presentCurrentStep()
     case OnboardingStep::RightClickNote:
     case OnboardingStep::NoteToolbar:
     case OnboardingStep::InsertObjects: presentNoteCallout(); break;
+    case OnboardingStep::Done:
+        tearDownNoteCallout();
+        presentDonePanel();
+        break;
+    case OnboardingStep::Preferences:
+    case OnboardingStep::Icons:
+    case OnboardingStep::Shortcuts:
+    case OnboardingStep::DefaultStyle: presentPreferencesStep(); break;
     default:
         // The later steps' own lessons stand beside the tray, the Spring, the Fan and the
         // settings; until they do, their callout stands centred on the tour's screen.
@@ -234,6 +245,44 @@ void OnboardingManager::presentCentredCallout()
         size, {v.midX() - size.width / 2, v.midY() - size.height / 2});
     presentTourPanel(*m_noteCalloutPanel, true);
     logCallout();
+}
+
+void OnboardingManager::presentDonePanel()
+{
+    if (!m_donePanel) {
+        m_donePanel = new OnboardingTourPanel(QStringLiteral("onboarding-done-panel"));
+        m_doneView = new OnboardingDoneView(*this);
+        m_donePanel->setContent(m_doneView);
+    }
+    m_doneView->refresh();
+    const Size size(OnboardingDoneView::width, OnboardingDoneView::height);
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = tourScreen();
+    const Rect v =
+        screen ? ScreenSpace::visibleFrameOf(*screen) : NoteCalloutPlacement::screenlessFrame;
+    const double margin = 20;
+    const double x = std::min(std::max(v.minX() + margin, v.maxX() - size.width - margin),
+                              std::max(v.midX() - size.width / 2, v.minX() + margin));
+    const double y = std::min(std::max(v.minY() + margin, v.maxY() - size.height - margin),
+                              std::max(v.midY() - size.height / 2, v.minY() + margin));
+    m_donePanel->applyFrame(size, {x, y});
+    presentTourPanel(*m_donePanel, true);
+    const QRect done = m_doneView->doneButton()->geometry();
+    qCInfo(lcWindows).noquote() << "tour step" << m_stepIndex << "done panel:" << calloutBody();
+    qCInfo(lcWindows).noquote() << QStringLiteral("tour done row \"Done\" at %1 %2 %3 %4")
+                                       .arg(done.x())
+                                       .arg(done.y())
+                                       .arg(done.width())
+                                       .arg(done.height());
+    // With a screen reader the user ends the tour from the panel.
+    if (QAccessible::isActive())
+        return;
+    const int generation = m_tourGeneration;
+    m_scheduler.schedule(Clock::seconds(doneFinishSeconds), this, [this, generation] {
+        if (m_isActive && m_tourGeneration == generation && currentStep() == OnboardingStep::Done)
+            finishTour();
+    });
 }
 
 // Where the callout's buttons are, in the panel, for the end-to-end scripts.
@@ -379,6 +428,7 @@ void OnboardingManager::performHintAction()
             windows->openTrayMenu();
     } else if (OnboardingSteps::isPreferencesStep(currentStep())) {
         stopPulse();
+        presentPreferencesStep();
     }
 }
 

@@ -38,6 +38,7 @@ OnboardingManager::~OnboardingManager()
 {
     delete m_noteCalloutPanel;
     delete m_hintPanel;
+    delete m_donePanel;
 }
 
 void OnboardingManager::attach(OnboardingTourServices &services)

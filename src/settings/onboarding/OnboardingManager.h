@@ -11,6 +11,7 @@
 #include <functional>
 
 class OnboardingCalloutView;
+class OnboardingDoneView;
 class OnboardingTourPanel;
 class OnboardingTourServices;
 class QScreen;
@@ -34,6 +35,11 @@ public:
     static constexpr double entranceRise = 9;
     static constexpr double resizeCompletesBeyond = 4;
     static constexpr double peekSettleSeconds = 0.27;
+    // Without a screen reader the closing panel ends the tour by itself.
+    static constexpr double doneFinishSeconds = 8;
+    // The preferences window first switches to the step's tab and fits it.
+    static constexpr double prefsCalloutTabDelaySeconds = 0.38;
+    static constexpr double prefsCalloutDelaySeconds = 0.05;
 
     explicit OnboardingManager(Scheduler &scheduler, QObject *parent = nullptr);
     ~OnboardingManager() override;
@@ -67,6 +73,11 @@ public:
     bool consumeFanBubbleTap() override;
     void noteFanQuickJotSubmitted() override;
     bool isMoveNoteTarget(const QUuid &noteID) const;
+    // On the Settings steps only the step's own tab, none on the first of them.
+    bool allowsPreferencesTab(PrefsTab tab) const override;
+    void preferencesDidOpen() override;
+    void preferencesDidClose() override;
+    bool isPrefsOpen() const { return m_isPrefsOpen; }
 
     // The tray menu opened or closed.
     void menuBarMenuWillOpen();
@@ -95,6 +106,8 @@ public:
     OnboardingTourPanel *noteCalloutPanel() const { return m_noteCalloutPanel; }
     OnboardingCalloutView *calloutView() const { return m_calloutView; }
     OnboardingTourPanel *hintPanel() const { return m_hintPanel; }
+    OnboardingTourPanel *donePanel() const { return m_donePanel; }
+    OnboardingDoneView *doneView() const { return m_doneView; }
     Rect menuStepNextButtonScreenRect() const { return m_menuStepNextButtonScreenRect; }
     // The callout's size before its arrow: measured, or from its animation and text.
     Size calloutPanelSize() const;
@@ -148,6 +161,11 @@ private:
     void announceCurrentStep();
     void presentNoteCallout();
     void presentCentredCallout();
+    // The closing panel, centred on the pointer's screen, kept 20 points inside it.
+    void presentDonePanel();
+    // The Settings steps: the callout once the window shows, else the window is opened.
+    void presentPreferencesStep();
+    void presentPrefsCallout();
     void logCallout();
     void presentTourPanel(OnboardingTourPanel &panel, bool sliding);
     void showHintPanel(const QString &message);
@@ -174,6 +192,8 @@ private:
     bool m_isActive = false;
     int m_stepIndex = 0;
     bool m_isMenuOpen = false;
+    bool m_isPrefsOpen = false;
+    int m_prefsCalloutGeneration = 0;
     QUuid m_targetNoteID;
     OnboardingFanLessonPhase m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
     std::optional<OnboardingCalloutArrow> m_calloutArrow;
@@ -181,6 +201,8 @@ private:
     OnboardingTourPanel *m_noteCalloutPanel = nullptr;
     OnboardingCalloutView *m_calloutView = nullptr;
     OnboardingTourPanel *m_hintPanel = nullptr;
+    OnboardingTourPanel *m_donePanel = nullptr;
+    OnboardingDoneView *m_doneView = nullptr;
     QPointer<QWidget> m_watchedWindow;
     std::optional<Size> m_resizeStartSize;
     Rect m_menuStepNextButtonScreenRect;

@@ -4,8 +4,7 @@
 #include <optional>
 
 // The hidden party mode as the preferences window sees it: while it runs, a hue phase that
-// moves, from which each tab and each swatch takes a colour of its own. The mode itself comes
-// with the tour; until then NoPartyMode never runs.
+// moves, from which each tab and each swatch takes a colour of its own (PartyModeController).
 class PartyModeSource
 {
 public:
@@ -17,10 +16,4 @@ public:
     std::optional<QString> tabHex(int index) const;
     // Hue (index x 0.125 + phase), saturation 0.7, brightness 0.92.
     std::optional<QString> swatchHex(int index) const;
-};
-
-class NoPartyMode final : public PartyModeSource
-{
-public:
-    std::optional<double> phase() const override { return std::nullopt; }
 };

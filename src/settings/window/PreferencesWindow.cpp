@@ -9,11 +9,12 @@
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
 #include "settings/controls/PrefsTabButton.h"
-#include "settings/party/PartyModeSource.h"
+#include "settings/party/PartyModeController.h"
 #include "settings/tabs/TabPages.h"
 #include "settings/window/PrefsWindowGlide.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
+#include "windows/services/PartySound.h"
 #include "windows/services/PreferencesServices.h"
 
 #include <QtCore/QEasingCurve>
@@ -85,14 +86,18 @@ StickyColor prefsWindowAccentPaperOf(PrefsTab tab)
 
 } // namespace
 
-PreferencesWindow::PreferencesWindow(PreferencesServices &services, PartyModeSource *party,
-                                     QWidget *parent)
+PreferencesWindow::PreferencesWindow(PreferencesServices &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint),
-      m_services(services), m_ownParty(party ? nullptr : std::make_unique<NoPartyMode>()),
-      m_party(party ? party : m_ownParty.get())
+      m_services(services)
 {
     setObjectName(QLatin1String(objectNameText));
+    // Made first: the pages take their accents from it.
+    m_party = new PartyModeController(
+        services.preferencesStore(), services.preferencesScheduler(),
+        services.makePartySound(), this);
+    m_party->watch(*this);
+    connect(m_party, &PartyModeController::phaseChanged, this, &PreferencesWindow::refreshTabs);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto *stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -215,6 +220,11 @@ void PreferencesWindow::followDefaultColor(const AppPreferences &preferences)
 void PreferencesWindow::refreshLook()
 {
     PrefsAppearance::setDark(*this, m_services.preferencesStore().preferences().isDarkMode);
+    refreshTabs();
+}
+
+void PreferencesWindow::refreshTabs()
+{
     for (PrefsTabButton *button : std::as_const(m_tabButtons)) {
         button->setTint(tabAccentColor(button->tab()));
         button->setSelected(button->tab() == m_selectedTab);

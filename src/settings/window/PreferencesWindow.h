@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class PartyModeSource;
+class PartyModeController;
 struct AppPreferences;
 class PreferencesServices;
 class PrefsTabButton;
@@ -27,7 +27,7 @@ class ScheduledTween;
 // General tab may be resized, and only in height. A tab change fades the content where a wide
 // or the About tab is involved. It takes the window manager's tab requests when it shows and
 // while it is open, asks the tour before the user changes tabs, and returns to General when it
-// closes outside the tour.
+// closes outside the tour. While the party runs, the tabs take its colours.
 class PreferencesWindow final : public QWidget
 {
     Q_OBJECT
@@ -39,12 +39,12 @@ public:
     static constexpr double tabFadeOutSeconds = 0.18;
     static constexpr double resizeEndQuietSeconds = 0.3;
 
-    // Without a party source the party never runs.
-    explicit PreferencesWindow(PreferencesServices &services, PartyModeSource *party = nullptr,
-                               QWidget *parent = nullptr);
+    explicit PreferencesWindow(PreferencesServices &services, QWidget *parent = nullptr);
     ~PreferencesWindow() override;
 
     PreferencesServices &services() const { return m_services; }
+    // The hidden party, heard on this window's keys and clicks.
+    PartyModeController &party() const { return *m_party; }
     PrefsTab selectedTab() const { return m_selectedTab; }
     PrefsTab displayedTab() const { return m_displayedTab; }
     double tabContentOpacity() const;
@@ -100,13 +100,14 @@ private:
     void setContentOpacity(double opacity);
     void fadeContent(double to, double seconds);
     void refreshLook();
+    // The tab buttons' tints, party colours while it runs.
+    void refreshTabs();
     static QString defaultColorSignature(const AppPreferences &preferences);
     void followDefaultColor(const AppPreferences &preferences);
     void reportVerticalResizeEnd();
 
     PreferencesServices &m_services;
-    std::unique_ptr<PartyModeSource> m_ownParty;
-    PartyModeSource *m_party;
+    PartyModeController *m_party = nullptr;
     PrefsTab m_selectedTab = PrefsTab::General;
     PrefsTab m_displayedTab = PrefsTab::General;
     bool m_suppressResizeForCloseReset = false;

@@ -1394,6 +1394,7 @@ public:
     bool peekHideIsPending(const QUuid &noteID) const override;
     void peekTourNote(const QUuid &noteID) override;
     void openTrayMenu() override;
+    void openTourPreferences(std::optional<PrefsTab> tab) override;
     void closeTrayMenu() override;
     bool springEnabled() const override;
     bool chromeBadgesOnLeft() const override;
@@ -2534,6 +2535,7 @@ public:
     void announcePreferencesMessage(const QString &text) override { announce(text); }
     void setPreferencesDefaultColor(StickyColor color) override { setDefaultColor(color); }
     UserDefaults &preferencesUserDefaults() const override { return m_defaults; }
+    std::unique_ptr<PartySound> makePartySound() override;
     bool canOpenLibrary() const override;
     Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,

@@ -96,6 +96,14 @@ void NoteWindowManager::openTrayMenu()
         m_shell.openMenu();
 }
 
+void NoteWindowManager::openTourPreferences(std::optional<PrefsTab> tab)
+{
+    if (tab)
+        setPendingPreferencesTab(*tab);
+    if (openPreferencesAction)
+        openPreferencesAction();
+}
+
 void NoteWindowManager::closeTrayMenu()
 {
     if (m_shell.closeMenu)

@@ -1,11 +1,12 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "sync/CloudSyncEnabling.h"
+#include "windows/party/PartyStartSound.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/OnboardingTour.h"
 
-// The preferences window's view of the manager: the tab requests, the tour, cloud sync and
-// the pause of the global keys while a shortcut is recorded.
+// The preferences window's view of the manager: the tab requests, the tour, cloud sync, the
+// pause of the global keys while a shortcut is recorded and the party's sound.
 
 ScreenLayout NoteWindowManager::preferencesScreens() const
 {
@@ -57,4 +58,9 @@ void NoteWindowManager::pauseShortcutsForCapture()
 {
     if (m_shell.globalShortcuts)
         m_shell.globalShortcuts->pauseForCapture();
+}
+
+std::unique_ptr<PartySound> NoteWindowManager::makePartySound()
+{
+    return std::make_unique<PartyStartSound>(m_scheduler);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/preferences/PrefsTab.h"
 #include "model/values/Geometry.h"
 
 #include <QtCore/QList>
@@ -48,6 +49,8 @@ public:
 
     virtual void openTrayMenu() = 0;
     virtual void closeTrayMenu() = 0;
+    // Shows the preferences window, on the tab when one is given.
+    virtual void openTourPreferences(std::optional<PrefsTab> tab) = 0;
 
     virtual bool springEnabled() const = 0;
     virtual bool chromeBadgesOnLeft() const = 0;

@@ -5,9 +5,11 @@
 
 #include <QtCore/QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class NoteStore;
+class PartySound;
 class QObject;
 class Scheduler;
 class StackServices;
@@ -61,4 +63,6 @@ public:
     // the custom text colour go with it) and the stored default note text.
     virtual void setPreferencesDefaultColor(StickyColor color) = 0;
     virtual UserDefaults &preferencesUserDefaults() const = 0;
+    // The sound the hidden party starts with.
+    virtual std::unique_ptr<PartySound> makePartySound() = 0;
 };

@@ -27,6 +27,7 @@ public:
         Status status() const override { return m_status; }
         void play() override { m_backend.log.append(u"play " + m_name); }
         void stop() override { m_backend.log.append(u"stop " + m_name); }
+        void setVolume(double) override {}
         void whenLoaded(std::function<void()> loaded) override { m_loaded = std::move(loaded); }
 
         void finishLoading(Status status)

@@ -2,9 +2,12 @@
 
 #include "settings/onboarding/OnboardingCalloutSizing.h"
 #include "settings/onboarding/OnboardingCalloutView.h"
+#include "settings/onboarding/OnboardingDoneView.h"
 #include "settings/onboarding/OnboardingTourPanel.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
 TEST(OnboardingManagerTest, StartsOnTheMostRecentlyViewedNote)
@@ -87,6 +90,98 @@ TEST(OnboardingManagerTest, Navigation)
     EXPECT_FALSE(f.tour.isActive());
     EXPECT_EQ(f.windows.seenMarks, 1);
     EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible());
+    EXPECT_FALSE(f.tour.donePanel()->isVisible());
+}
+
+TEST(OnboardingManagerTest, TheDonePanelEndsTheTourAfterEightSecondsOrOnDone)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(400, 200, 300, 300));
+    f.tour.start();
+    f.settle();
+    f.tour.skipToTourEnd();
+    f.settle(); // one second of the eight
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::Done);
+    ASSERT_TRUE(f.tour.donePanel());
+    EXPECT_TRUE(f.tour.donePanel()->isVisible());
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible()) << "the step callout gives way";
+    EXPECT_EQ(f.tour.donePanel()->frame().size, Size(326, 168));
+    EXPECT_EQ(f.tour.calloutTitle(), u"You're all set!");
+    f.scheduler.advanceSeconds(6.8);
+    EXPECT_TRUE(f.tour.isActive());
+    f.scheduler.advanceSeconds(0.5);
+    EXPECT_FALSE(f.tour.isActive());
+    EXPECT_EQ(f.windows.seenMarks, 1);
+    EXPECT_FALSE(f.tour.donePanel()->isVisible());
+
+    // A restarted tour is not ended by the earlier run's finish; its Done button ends it.
+    f.tour.start();
+    f.settle();
+    f.tour.skipToTourEnd();
+    f.scheduler.advanceSeconds(0.5);
+    f.tour.stop();
+    f.tour.start();
+    f.settle();
+    f.tour.skipToTourEnd();
+    f.scheduler.advanceSeconds(7.6);
+    EXPECT_TRUE(f.tour.isActive()) << "only the new panel's eight seconds count";
+    f.tour.doneView()->doneButton()->click();
+    f.settle();
+    EXPECT_FALSE(f.tour.isActive());
+    EXPECT_EQ(f.windows.seenMarks, 2);
+}
+
+TEST(OnboardingManagerTest, SettingsStepsOpenTheWindowOnTheirTabAndKeepTheUserThere)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(400, 200, 300, 300));
+    f.tour.start();
+    f.settle();
+    EXPECT_TRUE(f.tour.allowsPreferencesTab(PrefsTab::General)) << "outside the Settings steps";
+    f.tour.preferencesDidOpen();
+    f.tour.preferencesDidClose();
+    EXPECT_FALSE(f.tour.hintPanel() && f.tour.hintPanel()->isVisible())
+        << "no hint for a window closed outside the Settings steps";
+
+    f.goTo(OnboardingStep::Icons);
+    ASSERT_FALSE(f.windows.preferencesOpenings.isEmpty());
+    EXPECT_EQ(f.windows.preferencesOpenings.last(), std::optional<PrefsTab>(PrefsTab::Appearance));
+    EXPECT_TRUE(f.tour.allowsPreferencesTab(PrefsTab::Appearance));
+    EXPECT_FALSE(f.tour.allowsPreferencesTab(PrefsTab::General));
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible()) << "the callout waits for the window";
+
+    // The window shows: the callout follows 0.38 s later, once it switched tabs.
+    f.tour.preferencesDidOpen();
+    f.scheduler.advanceSeconds(0.3);
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible());
+    f.scheduler.advanceSeconds(0.1);
+    EXPECT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+
+    // Closed, it leaves the hint; reopened, the callout again and not the hint.
+    f.tour.preferencesDidClose();
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible());
+    ASSERT_TRUE(f.tour.hintPanel());
+    EXPECT_TRUE(f.tour.hintPanel()->isVisible());
+    const auto *message = f.tour.hintPanel()->findChild<QLabel *>("onboarding-hint-message");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text(), u"Open Settings to continue");
+    f.tour.preferencesDidOpen();
+    EXPECT_FALSE(f.tour.hintPanel()->isVisible());
+    f.scheduler.advanceSeconds(0.3);
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible());
+    f.scheduler.advanceSeconds(0.1);
+    EXPECT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+
+    // A presentation cut short by a close never shows.
+    f.tour.advanceTour();
+    f.scheduler.advanceSeconds(0.2);
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::DefaultStyle);
+    EXPECT_EQ(f.windows.preferencesOpenings.last(),
+              std::optional<PrefsTab>(PrefsTab::DefaultNote));
+    f.tour.preferencesDidClose();
+    f.settle();
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible());
+    EXPECT_TRUE(f.tour.hintPanel()->isVisible());
 }
 
 TEST(OnboardingManagerTest, NextIsDroppedWhileTheFadeRuns)

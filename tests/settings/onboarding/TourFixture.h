@@ -71,10 +71,13 @@ public:
     }
     void openTrayMenu() override {}
     void closeTrayMenu() override {}
+    void openTourPreferences(std::optional<PrefsTab> tab) override { preferencesOpenings << tab; }
     bool springEnabled() const override { return spring; }
     bool chromeBadgesOnLeft() const override { return false; }
     void markOnboardingSeen() override { ++seenMarks; }
     void onboardingTourDidChange() override {}
+
+    QList<std::optional<PrefsTab>> preferencesOpenings;
 };
 
 // A tour over those windows on a manual clock, with a US keyboard.

@@ -38,6 +38,7 @@ public:
     }
     void play() override { m_effect->play(); }
     void stop() override { m_effect->stop(); }
+    void setVolume(double volume) override { m_effect->setVolume(float(volume)); }
     void whenLoaded(std::function<void()> loaded) override
     {
         m_loaded = std::move(loaded);
