@@ -2,10 +2,10 @@
 // text, en_US and de_DE), one line tokenised and evaluated, and the live-result passes of one
 // keystroke over a note holding 200 live results.
 #include "model/richtext/AttributedText.h"
-#include "model/smartcalc/AdoptionPass.h"
+#include "model/smartcalc/live/AdoptionPass.h"
 #include "model/smartcalc/Evaluation.h"
-#include "model/smartcalc/LiveCalcValue.h"
-#include "model/smartcalc/RefreshPass.h"
+#include "model/smartcalc/live/LiveCalcValue.h"
+#include "model/smartcalc/live/RefreshPass.h"
 #include "model/smartcalc/NoteLines.h"
 #include "model/smartcalc/SuggestionPass.h"
 #include "model/smartcalc/Tokenizer.h"

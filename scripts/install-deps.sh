@@ -21,6 +21,7 @@ packages=(
   pulseaudio pulseaudio-utils
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us libswresample-dev espeak-ng sox
   polkitd gnome-keyring libsecret-tools
+  dunst
 )
 # The sync tests' server runs on Node.js; a Node.js from elsewhere already brings npm.
 command -v npm >/dev/null || packages+=(nodejs npm)

@@ -1,5 +1,10 @@
 #include "app/AppDelegate.h"
 
+#include "app/AlertPresenter.h"
+#include "capture/reminders/ReminderNotificationCenter.h"
+#include "capture/reminders/ReminderScheduler.h"
+#include "platform/desktop/LocalNotificationCenter.h"
+
 #include "objects/cards/SoundPlayer.h"
 #include "objects/cards/clicker/ClickerFeedback.h"
 #include "objects/cards/countdown/CountdownFinishScheduler.h"
@@ -43,9 +48,66 @@ void AppDelegate::startFinishSchedulers()
     // A note left open through a long sleep is relocked as soon as the machine is back.
     QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, windows,
                      &NoteWindowManager::relockIdleNotes);
+    startReminders();
     m_countdowns->start(m_sleepMonitor.get(), m_clockChanges.get());
     m_focusTimerFinishes->start(windows, m_sleepMonitor.get(), m_clockChanges.get());
     // The Spring hidden for a time comes back on the hour it was hidden until, sleep or not.
     if (auto *stacks = dynamic_cast<StackController *>(&windows->stack()))
         stacks->followSpringSnoozeTimeSources(m_sleepMonitor.get(), m_clockChanges.get());
+}
+
+void AppDelegate::startReminders()
+{
+    NoteWindowManager *windows = m_windowManager.get();
+    m_localNotifications =
+        std::make_unique<LocalNotificationCenter>(*m_notifications, Scheduler::main());
+    m_reminderNotifications =
+        std::make_unique<ReminderNotificationCenter>(*m_localNotifications, Scheduler::main());
+    m_reminderNotifications->setDeniedAlertPresenter([alerts = QPointer(m_alerts)] {
+        if (!alerts)
+            return;
+        AlertRequest request;
+        request.style = AlertRequest::Style::Informational;
+        request.message = tr("Notifications are off for Mirvo");
+        request.informativeText =
+            tr("Reminders will still pulse in the app while Mirvo is open, but they won't alert "
+               "you when Mirvo isn't running. Mirvo found no notification service on this "
+               "desktop.");
+        request.key = QStringLiteral("reminders.notificationsOff");
+        alerts->present(request);
+    });
+    m_reminders = std::make_unique<ReminderScheduler>(
+        *m_store, Scheduler::main(), *m_reminderNotifications,
+        [](ReminderSound sound) { SoundPlayer::shared().play(sound); });
+    // Opening a reminder's notification brings its note to the front to be worked in.
+    QObject::connect(m_reminderNotifications.get(), &ReminderNotificationCenter::reminderOpened,
+                     windows, [windows](const QUuid &noteID) {
+                         windows->openNoteWindow(noteID, true, false, false);
+                     });
+    // The clock moved under the desktop's requests too.
+    const auto rearm = [local = m_localNotifications.get()] { local->rearm(); };
+    QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake,
+                     m_localNotifications.get(), rearm);
+    QObject::connect(m_clockChanges.get(), &ClockChangeMonitor::systemClockChanged,
+                     m_localNotifications.get(), rearm);
+    QObject::connect(m_clockChanges.get(), &ClockChangeMonitor::timeZoneChanged,
+                     m_localNotifications.get(), rearm);
+    m_reminders->start(windows, m_sleepMonitor.get(), m_clockChanges.get());
+}
+
+void AppDelegate::resyncRemindersAfterAuthorization()
+{
+    if (!m_reminderNotifications)
+        return;
+    m_reminderNotifications->ensureAuthorization(
+        [self = QPointer(this)](bool authorized) {
+            if (!self || !self->m_reminders)
+                return;
+            if (authorized) {
+                self->m_reminders->forceRepublish();
+                self->m_reminders->reschedule();
+            } else {
+                self->m_reminderNotifications->warnIfNotificationsDenied();
+            }
+        });
 }

@@ -35,6 +35,7 @@ void AppDelegate::installKeywords()
                                                                 Scheduler::main().clock());
     m_keywordServices = std::make_unique<KeywordWindowServices>(*m_windowManager, *m_keywordIndex,
                                                                 *m_keywordRemovalUndo);
+    m_keywordServices->setGraphState(m_keywordGraph.get());
     const QPointer<AppDelegate> self(this);
     m_keywordServices->setShowInGraph([self](const QString &keywordID) {
         if (self && self->m_keywordGraph)
@@ -51,8 +52,8 @@ void AppDelegate::openLibraryOnItsGraph()
 {
     if (!m_windowManager)
         return;
-    // A library that opens reads the graph mode from the defaults; one already open is told.
+    // Whether it opens now or was open, the library turns to its graph.
     m_windowManager->openLibrary();
     if (m_library)
-        m_library->view().setViewModeRaw(LibraryViewModes::rawValue(LibraryViewMode::graph));
+        m_library->view().showKeywordGraph();
 }

@@ -11,6 +11,8 @@
 #include "app/instance/ExternalQuitNotice.h"
 #include "app/instance/InstanceHandoffServer.h"
 #include "app/menus/MenuBarMenuController.h"
+
+#include <QtWidgets/QMenu>
 #include "app/menus/StatusItem.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "editor/formatting/TextColorPanel.h"
@@ -122,6 +124,10 @@ void AppDelegate::startNotes()
     shell.startSchedulers = [self] {
         if (self)
             self->startFinishSchedulers();
+    };
+    shell.resyncRemindersAfterAuthorization = [self] {
+        if (self)
+            self->resyncRemindersAfterAuthorization();
     };
     shell.networkCacheFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u"/Mirvo/network";
@@ -363,4 +369,9 @@ void AppDelegate::startSync()
     m_syncEngine = std::make_unique<SyncEngine>(std::move(services));
     connect(m_syncEngine.get(), &SyncEngine::alertRequested, m_alerts, &AlertPresenter::present);
     m_store->setCloudSync(m_syncEngine.get());
+    connect(this, &AppDelegate::didBecomeActive, m_syncEngine.get(),
+            &SyncEngine::requestUserBoundarySync);
+    if (m_statusMenu)
+        connect(m_statusMenu->menu(), &QMenu::aboutToShow, m_syncEngine.get(),
+                &SyncEngine::requestUserBoundarySync);
 }

@@ -38,11 +38,14 @@ class CloudAccountStore;
 class CloudDatabase;
 class SyncEngine;
 class LocalKeyMonitor;
+class LocalNotificationCenter;
 class MenuBarMenuController;
 class NoteCrypto;
 class NoteStore;
 class RecentlyDeletedStore;
 class RecentlyDeletedStoreLink;
+class ReminderNotificationCenter;
+class ReminderScheduler;
 class SystemSleepMonitor;
 class NoteWindowManager;
 class StatusMenuSource;
@@ -149,6 +152,8 @@ private:
     void startNewInstance();
     // The countdown and focus-timer finish schedulers, over one set of wake and clock monitors.
     void startFinishSchedulers();
+    void startReminders();
+    void resyncRemindersAfterAuthorization();
     void installLocalKeyMonitor();
     // Ctrl+Shift+F in a note opens its "Find in Code" panel, which closes with the note.
     void installCodeBlockSearch();
@@ -229,6 +234,9 @@ private:
     std::unique_ptr<ClockChangeMonitor> m_clockChanges;
     std::unique_ptr<CountdownFinishScheduler> m_countdowns;          // uses the five above
     std::unique_ptr<FocusTimerFinishScheduler> m_focusTimerFinishes; // likewise
+    std::unique_ptr<LocalNotificationCenter> m_localNotifications;  // uses m_notifications
+    std::unique_ptr<ReminderNotificationCenter> m_reminderNotifications;
+    std::unique_ptr<ReminderScheduler> m_reminders; // uses the three above
     QStringList m_waitingBundles;
     bool m_importingBundle = false;
     std::unique_ptr<FlushParticipant> m_storeAtExit; // uses m_store

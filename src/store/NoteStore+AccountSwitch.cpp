@@ -2,11 +2,15 @@
 
 #include "model/note/NoteFolder.h"
 
+#include <QtCore/QScopedValueRollback>
+
 bool NoteStore::switchPendingCloudWork(const QString &accountRecordName,
                                        const std::optional<QString> &fallbackPreviousName)
 {
     if (accountRecordName.isEmpty() || m_savesSuspended)
         return false;
+    // Sync's own bookkeeping: no user edit to push.
+    const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
     if (!loadPendingCloudDeletes())
         return false;
 

@@ -1,6 +1,7 @@
 #include "store/NoteStore.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QScopedValueRollback>
 
 void NoteStore::cancelDeletionOfReferencedAttachments()
 {
@@ -14,6 +15,8 @@ void NoteStore::acknowledgeCloudPush(const QSet<QUuid> &savedNoteIDs,
                                      const QSet<QUuid> &savedFolderIDs,
                                      const QSet<QUuid> &deletedFolderIDs)
 {
+    // The push that confirmed these decides what follows it.
+    const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
     m_sync.dirtyNoteIDs.subtract(savedNoteIDs);
     setDeletedNoteIDs(m_sync.deletedNoteIDs - deletedNoteIDs);
     m_sync.dirtyAttachmentIDs.subtract(savedAttachmentIDs);
@@ -21,6 +24,11 @@ void NoteStore::acknowledgeCloudPush(const QSet<QUuid> &savedNoteIDs,
     m_sync.dirtyFolderIDs.subtract(savedFolderIDs);
     setDeletedFolderIDs(m_sync.deletedFolderIDs - deletedFolderIDs);
     savePendingCloudDeletes();
+}
+
+void NoteStore::acknowledgeCloudPreferencesPush()
+{
+    m_sync.dirtyPreferences = false;
 }
 
 void NoteStore::keepNoteAgainstCloudDeletion(const NoteRecord &record, QSet<QUuid> &keptIDs)

@@ -68,7 +68,7 @@ void NoteStore::savePendingCloudDeletes()
     m_cloudMetadataRetryAttempt = 0;
     m_pendingCloudMetadataRetry.cancel();
     m_pendingCloudMetadataRetry = {};
-    if (!wasClean && !work.isEmpty() && isCloudSyncStarted() &&
+    if (!m_suppressSyncPush && !wasClean && !work.isEmpty() && isCloudSyncStarted() &&
         m_env.cloudSync->hasPendingLocalChanges(now()))
         m_env.cloudSync->schedulePush(now());
     updateSuddenTermination();

@@ -289,6 +289,7 @@ public:
                               const QSet<QUuid> &deletedAttachmentIDs,
                               const QSet<QUuid> &savedFolderIDs,
                               const QSet<QUuid> &deletedFolderIDs);
+    void acknowledgeCloudPreferencesPush();
     // A local note the cloud reports deleted is pushed again, with its attachments.
     void keepNoteAgainstCloudDeletion(const NoteRecord &record, QSet<QUuid> &keptIDs);
     // Removes the files that exist; failures are ignored.

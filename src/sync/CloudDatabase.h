@@ -1,7 +1,10 @@
 #pragma once
 
 #include "sync/CloudError.h"
+#include "sync/CloudRecord.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <functional>
 
@@ -32,4 +35,22 @@ public:
     virtual void listenForChanges(std::function<void()> changed,
                                   std::function<void(CloudResult<void>)> done) = 0;
     virtual void stopListening() = 0;
+
+    // The records of `names` the server holds, all fields or only presence; with fields and an
+    // `assetFolder`, the assets are downloaded into it. Strict: an answer that misses or repeats
+    // a name fails as a whole.
+    virtual void fetchRecords(const QStringList &names, bool withFields, const QString &assetFolder,
+                              std::function<void(CloudResult<QHash<QString, CloudRecord>>)> done) = 0;
+    // Saves each record against its change tag; a per-record refusal does not fail the rest.
+    struct SaveOutcome
+    {
+        QHash<QString, QString> savedChangeTags; // record name → the new change tag
+        QHash<QString, CloudError> failures;
+    };
+    virtual void saveRecords(const QList<CloudRecord> &records,
+                             std::function<void(CloudResult<SaveOutcome>)> done) = 0;
+    // Deletes the named records (a missing one counts as deleted); answers the names deleted.
+    // `recordTypes` stays on the tombstones so readers know what was deleted.
+    virtual void deleteRecords(const QHash<QString, QString> &recordTypes,
+                               std::function<void(CloudResult<QStringList>)> done) = 0;
 };

@@ -25,6 +25,8 @@ struct CloudError
         zoneNotFound,
         badServerAnswer,
         insecureServer, // a plain-HTTP address that is not this computer
+        serverRecordChanged, // the record changed on the server since it was fetched
+        limitExceeded,       // the request was too large
     };
 
     Code code = Code::internalError;

@@ -75,6 +75,10 @@ CloudError cloudErrorForResponse(const HttpResponse &response)
         code = Code::permissionFailure;
     else if (status == 404)
         code = Code::unknownItem;
+    else if (status == 409)
+        code = Code::serverRecordChanged;
+    else if (status == 413)
+        code = Code::limitExceeded;
     else if (status == 429)
         code = Code::requestRateLimited;
     else if (status == 500)

@@ -33,6 +33,12 @@ public:
     void listenForChanges(std::function<void()> changed,
                           std::function<void(CloudResult<void>)> done) override;
     void stopListening() override;
+    void fetchRecords(const QStringList &names, bool withFields, const QString &assetFolder,
+                      std::function<void(CloudResult<QHash<QString, CloudRecord>>)> done) override;
+    void saveRecords(const QList<CloudRecord> &records,
+                     std::function<void(CloudResult<SaveOutcome>)> done) override;
+    void deleteRecords(const QHash<QString, QString> &recordTypes,
+                       std::function<void(CloudResult<QStringList>)> done) override;
 
     // "userdb-" and the lower-case hex of the name's UTF-8 bytes.
     static QString zoneDatabaseName(const QString &userName);
@@ -41,6 +47,8 @@ public:
     // The client ends each long poll itself: not every server honours "timeout".
     static constexpr int longPollTimeoutMs = 60000;
     static constexpr int listenRetryMs = 5000;
+    // Names per presence request.
+    static constexpr int fetchChunkSize = 200;
 
 private:
     using Answer = std::function<void(const CloudResult<HttpResponse> &)>;
@@ -50,6 +58,15 @@ private:
               int timeoutMs, Answer answer);
     void readZoneEpoch(const QString &database, std::function<void(CloudResult<Zone>)> done);
     void pollChanges(quint64 generation, const QString &database, const QString &since);
+    QString zoneDatabase() const;
+    // Downloads the assets of `pending` ((record name, key) pairs) in turn into `folder`.
+    void downloadAssets(QList<std::pair<QString, QString>> pending, const QString &folder,
+                        std::shared_ptr<QHash<QString, CloudRecord>> found,
+                        std::function<void(CloudResult<QHash<QString, CloudRecord>>)> done);
+    // One chunk of a strict fetch, then the next, into `found`.
+    void fetchChunk(QStringList names, bool withFields, const QString &assetFolder,
+                    std::shared_ptr<QHash<QString, CloudRecord>> found,
+                    std::function<void(CloudResult<QHash<QString, CloudRecord>>)> done);
 
     AccountSource m_account;
     std::unique_ptr<QObject> m_context; // owns the requests: deleting it aborts them

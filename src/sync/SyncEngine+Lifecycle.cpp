@@ -237,6 +237,11 @@ void SyncEngine::stop()
     m_pendingBaselineRetry.cancel();
     m_pendingBaselineRetry = {};
     m_pendingDeferredFetch.cancel();
+    m_pendingPush.cancel();
+    m_pendingPush = {};
+    m_pendingBoundarySync.cancel();
+    m_pendingBoundarySync = {};
+    m_pushPassQueuedGeneration.reset();
     m_pendingDeferredFetch = {};
     m_cloudRetryAttempt = 0;
     m_cloudPresenceRepairGeneration.reset();

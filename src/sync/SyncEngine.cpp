@@ -64,12 +64,6 @@ bool SyncEngine::hasPendingLocalChanges(Date) const
            sync.dirtyPreferences;
 }
 
-void SyncEngine::schedulePush(Date lastLocalEditAt)
-{
-    if (m_isStarted)
-        m_lastLocalEditAt = lastLocalEditAt;
-}
-
 bool SyncEngine::isEditingInProgress() const
 {
     const Date now = m_services.scheduler->clock().now();

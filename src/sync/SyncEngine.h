@@ -23,6 +23,7 @@ class NoteStore;
 class Scheduler;
 class UserDefaults;
 struct CloudChangeToken;
+struct CloudRecord;
 struct CloudError;
 
 // The one owner of sync in the process. Every unit of sync work is a pass on one serial chain;
@@ -77,6 +78,11 @@ public:
     static constexpr double syncPushDelaySeconds = 0.5;
     static constexpr double editingQuietWindowSeconds = 2.5;
     static constexpr double convergenceFollowUpSeconds[] = {2, 6, 15, 30};
+    static constexpr int deleteChunkSize = 200;
+    // The conflict gate: this many conflicts, and at least a quarter of the overlapping notes,
+    // look like a wrong or replaced copy on one side rather than edits.
+    static constexpr int conflictGateMinimum = 25;
+    static bool isConflictStorm(int prospectiveConflicts, int overlappingNotes);
 
     enum class FetchMode { incremental, fullReplay };
 
@@ -94,8 +100,8 @@ public:
     bool isStarted() const override { return m_isStarted; }
     bool hasPendingLocalChanges(Date now) const override;
     void schedulePush(Date lastLocalEditAt) override;
-    void schedulePreferencesPush() override {}
-    void requestPushPass() override {}
+    void schedulePreferencesPush() override;
+    void requestPushPass() override;
     void start() override { start(false); }
     void stop() override;
 
@@ -112,6 +118,11 @@ public:
 
     // A change arrived on the feed: fetch it, after the user stops typing.
     void requestRemoteFetch();
+    // The user came back to the program (it became active, its tray menu opened): a full pass
+    // once any typing has settled, unless one ended moments ago.
+    void requestUserBoundarySync();
+    static constexpr double userBoundaryMinimumDelaySeconds = 0.35;
+    static constexpr double userBoundaryRecentSyncSeconds = 3;
 
     const SyncStatus &status() const { return m_status; }
     bool isSyncing() const { return m_isSyncing; }
@@ -216,6 +227,19 @@ private:
     // Staging (SyncEngine+Staging.cpp).
     void sweepStagingRoot();
 
+    // Pushing (SyncEngine+Push*.cpp).
+    struct PushPass;
+    void firePendingPush();
+    void runPushPass(quint64 generation, std::function<void()> done);
+    void resolvePrefetch(const std::shared_ptr<PushPass> &pass,
+                         const QHash<QString, CloudRecord> &existing);
+    void buildPushRecords(const std::shared_ptr<PushPass> &pass);
+    void saveNextSlice(const std::shared_ptr<PushPass> &pass);
+    void finishAfterFailedSave(const std::shared_ptr<PushPass> &pass);
+    void deleteNextChunk(const std::shared_ptr<PushPass> &pass);
+    void applyPushResults(const std::shared_ptr<PushPass> &pass);
+    void finishPushPass(const std::shared_ptr<PushPass> &pass);
+
     Services m_services;
 
     SyncStatus m_status;
@@ -233,6 +257,11 @@ private:
     bool m_isPreparingEnable = false;
 
     ScheduledWork m_pendingDeferredFetch;
+    ScheduledWork m_pendingPush;
+    ScheduledWork m_pendingBoundarySync;
+    // The generation whose push pass waits on the chain: one at a time is enough.
+    std::optional<quint64> m_pushPassQueuedGeneration;
+    bool m_lastPushHadServerChange = false;
     ScheduledWork m_pendingCloudRetry;
     int m_cloudRetryAttempt = 0;
     QList<ScheduledWork> m_pendingInitialConvergenceWork;

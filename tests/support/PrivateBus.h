@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryFile>
 #include <QtCore/QUuid>
 #include <QtDBus/QDBusConnection>
 #include <optional>
@@ -10,11 +11,24 @@
 class PrivateBus
 {
 public:
-    PrivateBus()
+    // Whether the bus starts the services installed on the machine when asked for them, as a
+    // session bus does; a bare bus knows only the services the test puts on it.
+    enum class Activation { installedServices, none };
+
+    explicit PrivateBus(Activation activation = Activation::installedServices)
     {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address=1")});
+        QStringList arguments{QStringLiteral("--nofork"), QStringLiteral("--print-address=1")};
+        if (activation == Activation::none && m_config.open()) {
+            m_config.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+                           "<auth>EXTERNAL</auth><policy context=\"default\">"
+                           "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                           "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
+            m_config.flush();
+            arguments << QStringLiteral("--config-file=") + m_config.fileName();
+        } else {
+            arguments << QStringLiteral("--session");
+        }
+        m_daemon.start(QStringLiteral("dbus-daemon"), arguments);
         if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
             return;
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
@@ -47,6 +61,7 @@ private:
         return role + QUuid::createUuid().toString(QUuid::WithoutBraces);
     }
 
+    QTemporaryFile m_config;
     QProcess m_daemon;
     QString m_address;
     std::optional<QDBusConnection> m_client;

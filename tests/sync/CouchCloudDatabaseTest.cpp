@@ -3,7 +3,10 @@
 #include "sync/CloudAccount.h"
 #include "sync/CouchCloudDatabase.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +112,66 @@ TEST(CouchCloudDatabase, TheZoneIsNamedByTheHexOfTheUserName)
 {
     EXPECT_EQ(CouchCloudDatabase::zoneDatabaseName(u"alice"_qs), u"userdb-616c696365");
     EXPECT_EQ(CouchCloudDatabase::zoneDatabaseName(u"Zoë"_qs), u"userdb-5a6fc3ab");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CouchCloudDatabaseTest, RecordsSaveAgainstTheirRevisionAndFetchStrictly)
+{
+    using Records = QHash<QString, CloudRecord>;
+    QTemporaryDir files;
+    QFile payload(files.filePath(u"payload"_qs));
+    ASSERT_TRUE(payload.open(QIODevice::WriteOnly));
+    payload.write("{\"note\":1}");
+    payload.close();
+    CloudRecord note;
+    note.recordType = u"NoteRecord"_qs;
+    note.recordName = u"6f1c2a9e-0000-4000-8000-000000000001"_qs;
+    note.set(u"title"_qs, u"abc"_qs);
+    note.set(u"payload"_qs, CloudAsset{payload.fileName()});
+    auto save = [this](const CloudRecord &record) {
+        return wait<CloudDatabase::SaveOutcome>(
+            [&](auto done) { database.saveRecords({record}, std::move(done)); });
+    };
+    const auto first = save(note);
+    ASSERT_TRUE(first && first->failures.isEmpty());
+
+    // With fields and files; a missing name is simply absent.
+    const QString missing = u"6f1c2a9e-0000-4000-8000-000000000002"_qs;
+    const auto fetched = wait<Records>([&](auto done) {
+        database.fetchRecords({note.recordName, missing}, true, files.filePath(u"in"_qs), std::move(done));
+    });
+    QDir().mkpath(files.filePath(u"in"_qs));
+    const auto withFiles = wait<Records>([&](auto done) {
+        database.fetchRecords({note.recordName, missing}, true, files.filePath(u"in"_qs), std::move(done));
+    });
+    ASSERT_TRUE(withFiles) << withFiles.error().message.toStdString();
+    EXPECT_EQ(withFiles->size(), 1);
+    EXPECT_EQ(withFiles->value(note.recordName).string(u"title"_qs), u"abc");
+    EXPECT_EQ(withFiles->value(note.recordName).assetBytes(u"payload"_qs), QByteArray("{\"note\":1}"));
+    EXPECT_FALSE(fetched); // the download folder did not exist: no half answer
+
+    // A save against an old revision is refused as changed meanwhile; the current one passes.
+    note.changeTag = first->savedChangeTags.value(note.recordName);
+    const auto second = save(note);
+    ASSERT_TRUE(second && second->failures.isEmpty());
+    const auto stale = save(note);
+    ASSERT_TRUE(stale);
+    EXPECT_EQ(stale->failures.value(note.recordName).code, CloudError::Code::serverRecordChanged);
+
+    // Deleting: a missing record counts as deleted; afterwards the name is absent.
+    const auto deleted = wait<QStringList>([&](auto done) {
+        database.deleteRecords({{note.recordName, u"NoteRecord"_qs}, {missing, u"NoteRecord"_qs}},
+                               std::move(done));
+    });
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(QSet<QString>(deleted->begin(), deleted->end()), (QSet<QString>{note.recordName, missing}));
+    const auto presence = wait<Records>(
+        [&](auto done) { database.fetchRecords({note.recordName}, false, QString(), std::move(done)); });
+    ASSERT_TRUE(presence);
+    EXPECT_TRUE(presence->isEmpty());
 }
 
 } // namespace

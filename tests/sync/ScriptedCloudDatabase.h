@@ -2,7 +2,11 @@
 
 #include "sync/CloudDatabase.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QList>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
 
 // A sync server that answers at once with what the test set: for the engine's own rules
 // (generations, retries, follow-ups), where the real server cannot be made to fail on cue.
@@ -33,6 +37,56 @@ public:
         done({});
     }
     void stopListening() override { changed = nullptr; }
+    // Records: a store in memory; `saveFailures` answer save requests in turn first.
+    void fetchRecords(const QStringList &names, bool, const QString &,
+                      std::function<void(CloudResult<QHash<QString, CloudRecord>>)> done) override
+    {
+        ++fetchCalls;
+        if (!fetchFailures.isEmpty())
+            return done(std::unexpected(fetchFailures.takeFirst()));
+        QHash<QString, CloudRecord> found;
+        for (const QString &name : names)
+            if (records.contains(name))
+                found.insert(name, records.value(name));
+        done(found);
+    }
+    void saveRecords(const QList<CloudRecord> &batch,
+                     std::function<void(CloudResult<SaveOutcome>)> done) override
+    {
+        calls.append(u"save:"_qs + QString::number(batch.size()));
+        if (!saveFailures.isEmpty())
+            return done(std::unexpected(saveFailures.takeFirst()));
+        SaveOutcome outcome;
+        for (const CloudRecord &record : batch) {
+            if (changedOnServer.contains(record.recordName)) {
+                outcome.failures.insert(record.recordName, failure(CloudError::Code::serverRecordChanged));
+                continue;
+            }
+            CloudRecord saved = record;
+            // The server keeps the files: the push removes its staged copies.
+            for (auto field = saved.fields.begin(); field != saved.fields.end(); ++field)
+                if (auto *asset = std::get_if<CloudAsset>(&*field); asset && !asset->localFile.isEmpty()) {
+                    const QString kept = files.filePath(record.recordName + u'.' + field.key());
+                    QFile::remove(kept);
+                    QFile::copy(asset->localFile, kept);
+                    asset->localFile = kept;
+                }
+            saved.changeTag = QString::number(++revision);
+            records.insert(record.recordName, saved);
+            outcome.savedChangeTags.insert(record.recordName, *saved.changeTag);
+        }
+        if (beforeSaveAnswer)
+            beforeSaveAnswer();
+        done(outcome);
+    }
+    void deleteRecords(const QHash<QString, QString> &recordTypes,
+                       std::function<void(CloudResult<QStringList>)> done) override
+    {
+        calls.append(u"delete:"_qs + QString::number(recordTypes.size()));
+        for (auto name = recordTypes.begin(); name != recordTypes.end(); ++name)
+            records.remove(name.key());
+        done(recordTypes.keys());
+    }
 
     static CloudError failure(CloudError::Code code)
     {
@@ -48,4 +102,13 @@ public:
     int userRecordNameCalls = 0;
     int ensureZoneCalls = 0;
     int listenCalls = 0;
+    QHash<QString, CloudRecord> records;
+    QList<CloudError> fetchFailures;
+    QList<CloudError> saveFailures;
+    std::function<void()> beforeSaveAnswer; // runs while a save is "in flight"
+    QSet<QString> changedOnServer; // saves of these are refused as changed meanwhile
+    QStringList calls;             // "save:N", "delete:N" in turn
+    int fetchCalls = 0;
+    int revision = 0;
+    QTemporaryDir files;
 };

@@ -12,14 +12,16 @@ TEST(TransientRetryDelay, PassingFailuresWaitLongerEachAttemptUpToFiveMinutes)
                                            std::pair{7, 300.0}, std::pair{-3, 5.0}})
         EXPECT_EQ(transientRetryDelay(network, attempt), seconds) << attempt;
 
-    CloudError limited{CloudError::Code::requestRateLimited, {}, 0.25, {}};
+    CloudError limited{CloudError::Code::requestRateLimited, {}, 0.3, {}};
     EXPECT_EQ(transientRetryDelay(limited, 3), 1.0); // the server's hint, at least a second
     limited.retryAfterSeconds = 42;
     EXPECT_EQ(transientRetryDelay(limited, 3), 42.0);
 
     for (CloudError::Code code : {CloudError::Code::notAuthenticated,
                                   CloudError::Code::permissionFailure,
-                                  CloudError::Code::unknownItem, CloudError::Code::insecureServer})
+                                  CloudError::Code::unknownItem, CloudError::Code::insecureServer,
+                                  CloudError::Code::serverRecordChanged,
+                                  CloudError::Code::limitExceeded})
         EXPECT_FALSE(transientRetryDelay({code, {}, {}, {}}, 0));
 }
 

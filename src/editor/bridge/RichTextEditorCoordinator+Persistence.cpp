@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/StoredRichText.h"
-#include "model/smartcalc/StoredLiveCalcs.h"
+#include "model/smartcalc/live/StoredLiveCalcs.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 

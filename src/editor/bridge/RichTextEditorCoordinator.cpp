@@ -90,7 +90,7 @@ void RichTextEditor::Coordinator::applySwitches(MirvoTextView &view, const RichT
     view.cleanLinksEnabled = value.cleanLinksEnabled;
     view.slashCommandsEnabled = value.slashCommandsEnabled;
     view.markdownShortcutsEnabled = value.markdownShortcutsEnabled;
-    view.smartCalcEnabled = value.smartCalcEnabled;
+    view.setSmartCalcEnabled(value.smartCalcEnabled);
 }
 
 void RichTextEditor::Coordinator::recoverInlineMarkers(MirvoTextView &view,

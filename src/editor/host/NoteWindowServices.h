@@ -75,4 +75,6 @@ public:
     // shows instead.
     virtual bool showStackMenuForMember(const QUuid &noteID) = 0;
     virtual void settleStackAfterMenu(const QUuid &noteID) = 0;
+    // A note window or a stack is being dragged: work that would only slow the drag waits.
+    virtual bool isNoteOrStackDragging() const { return false; }
 };

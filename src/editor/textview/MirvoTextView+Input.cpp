@@ -1,5 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/smartcalc/SmartCalcController.h"
+#include "editor/suggest/ReminderSuggestController.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -29,7 +31,10 @@ bool isTypedText(const QKeyEvent *event)
 
 void MirvoTextView::keyPressEvent(QKeyEvent *event)
 {
-    if (endTallyHoldForKey(*event) || routeKey(event)) {
+    if (endTallyHoldForKey(*event) ||
+        (m_smartCalcController && !hasMarkedText() &&
+         m_smartCalcController->handleKeyDown(*event)) ||
+        routeKey(event)) {
         event->accept();
         return;
     }
@@ -113,6 +118,9 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     case Qt::Key_Enter:
         if (modifiers != Qt::NoModifier && modifiers != Qt::KeypadModifier)
             return false;
+        // A shown suggestion is accepted; the line break still goes in.
+        if (ReminderSuggestController *suggestions = ReminderSuggestController::of(*this))
+            suggestions->acceptFromReturn();
         insertNewline();
         return true;
     default:

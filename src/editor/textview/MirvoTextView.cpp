@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/footnotes/TextViewFootnoteSource.h"
+#include "editor/smartcalc/SmartCalcController.h"
 #include "editor/title/EmbeddedTitleStrip.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
@@ -11,6 +12,8 @@
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/slash/SlashCommandController.h"
+#include "editor/suggest/ReminderSuggestController.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/inline/RatingController.h"
@@ -86,12 +89,15 @@ MirvoTextView::MirvoTextView(QWidget *parent)
             &MirvoTextView::refreshCursorAtPointer);
     connect(this, &QTextEdit::cursorPositionChanged, this, &MirvoTextView::cursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &MirvoTextView::cursorMoved);
+    new ReminderSuggestController(*this);
+    new SlashCommandController(*this);
 }
 
 MirvoTextView::~MirvoTextView()
 {
     if (const auto teardown = std::exchange(onTeardown, nullptr))
         teardown();
+    m_smartCalcController.reset();
     // Nothing scheduled outlives the view, and no callback runs while it goes.
     clearBlackoutRevealState();
     disconnect(m_cursorScrollConnection);

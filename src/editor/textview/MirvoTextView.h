@@ -85,6 +85,7 @@ namespace ContactAvatarImage {
 enum class Failure;
 } // namespace ContactAvatarImage
 class Scheduler;
+class SmartCalcController;
 struct FontRun;
 struct SelectedTextNewNoteContent;
 struct NoteCursorZones;
@@ -202,7 +203,20 @@ public:
     bool cleanLinksEnabled = true;
     bool slashCommandsEnabled = true;
     bool markdownShortcutsEnabled = true;
-    bool smartCalcEnabled = true;
+    // Smart calc (MirvoTextView+SmartCalc.cpp): on makes the view's controller (and asks it
+    // for a fresh computation at every call), off tears it down. A controller made after the
+    // first call counts the text as edited here, so its results are kept current at once.
+    void setSmartCalcEnabled(bool on);
+    bool smartCalcInstallEvaluated() const { return m_smartCalcInstallEvaluated; }
+    SmartCalcController *smartCalcController() const { return m_smartCalcController.get(); }
+    // Whether `text` in place of `range` keeps the note within its character limit, counted
+    // as the user sees characters (a surrogate pair or a cluster is one).
+    bool smartCalcFitsLengthLimit(const QString &text, const TextRange &range) const;
+    // Replaces a range by pieces of text, each in its own format, as an edit of the user's:
+    // through the change check, then (with `report`) didChangeText. False when refused.
+    bool replaceAsEdit(const TextRange &range,
+                       const QList<std::pair<QString, QTextCharFormat>> &pieces,
+                       bool report = true);
 
     // Right-click menus (MirvoTextView+ContextMenu.cpp), each new and owned by the caller:
     // the selection's, only for a click on a selection that holds more than white space; the
@@ -1345,4 +1359,7 @@ private:
     bool m_inlineItemPressed = false;
     // The press of the current click went to an inline checklist: so does its release.
     bool m_inlineChecklistPressed = false;
+    bool m_smartCalcInstallEvaluated = false;
+    // Last, so it goes first: its ghosts and animations still find the view whole.
+    std::unique_ptr<SmartCalcController> m_smartCalcController;
 };

@@ -632,6 +632,36 @@ QList<QTextLayout::FormatRange> NoteDocumentLayout::linksIn(const QTextBlock &bl
     return ranges;
 }
 
+void NoteDocumentLayout::setDisplayForeground(quint64 key, qsizetype location, qsizetype length,
+                                              const QColor &color)
+{
+    m_displayForegrounds[key] = {location, length, color};
+    Q_EMIT update();
+}
+
+void NoteDocumentLayout::removeDisplayForeground(quint64 key)
+{
+    if (m_displayForegrounds.erase(key))
+        Q_EMIT update();
+}
+
+QList<QTextLayout::FormatRange> NoteDocumentLayout::displayForegroundsIn(const QTextBlock &block) const
+{
+    QList<QTextLayout::FormatRange> ranges;
+    const qsizetype blockStart = block.position();
+    const qsizetype blockEnd = blockStart + block.length();
+    for (const auto &[key, look] : m_displayForegrounds) {
+        const qsizetype from = std::max(look.location, blockStart);
+        const qsizetype to = std::min(look.location + look.length, blockEnd);
+        if (from >= to)
+            continue;
+        QTextCharFormat format;
+        format.setForeground(look.color);
+        ranges.append({int(from - blockStart), int(to - from), format});
+    }
+    return ranges;
+}
+
 void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
 {
     ensureStarted();
@@ -658,7 +688,9 @@ void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
         if (background.style() != Qt::NoBrush)
             painter->fillRect(QRectF(frame.left, box.top, frame.right - frame.left, box.height),
                               background);
-        layout->draw(painter, QPointF(), linksIn(block) + selectionsIn(block, context.selections),
+        layout->draw(painter, QPointF(),
+                     linksIn(block) + displayForegroundsIn(block) +
+                         selectionsIn(block, context.selections),
                      clip);
         const int cursor = context.cursorPosition - block.position();
         if (cursor >= 0 && cursor < block.length())

@@ -6,6 +6,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QTextLayout>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QTextBlock;
@@ -36,6 +37,13 @@ public:
     // How links show: in this colour, underlined. Only their look: the text keeps its own.
     void setLinkColor(const QColor &color) { m_linkColor = color; }
     const QColor &linkColor() const { return m_linkColor; }
+
+    // Display-only text colours over ranges of characters (a result fading in), each under its
+    // owner's key, drawn over the text's own; never part of the document or its history.
+    void setDisplayForeground(quint64 key, qsizetype location, qsizetype length,
+                              const QColor &color);
+    void removeDisplayForeground(quint64 key);
+    bool hasDisplayForeground(quint64 key) const { return m_displayForegrounds.contains(key); }
 
     // Display-only room: extra width after single characters (before a colour code's swatch),
     // never part of the document, its history or its stored text. The blocks whose room changed
@@ -199,6 +207,14 @@ private:
     QList<QRectF> m_bands;
     QList<CharacterRoom> m_characterRoom; // ordered by position
     QColor m_linkColor;
+    struct DisplayForeground
+    {
+        qsizetype location = 0;
+        qsizetype length = 0;
+        QColor color;
+    };
+    std::map<quint64, DisplayForeground> m_displayForegrounds;
+    QList<QTextLayout::FormatRange> displayForegroundsIn(const QTextBlock &block) const;
     QList<QRectF> m_documentBands;
     QSizeF m_size;
     double m_laidOutWidth = -1;

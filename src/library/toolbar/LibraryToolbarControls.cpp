@@ -127,11 +127,6 @@ QList<LibraryViewMode> viewModeSegments(const LibrarySection &section)
     return {LibraryViewMode::cards, LibraryViewMode::list, LibraryViewMode::graph};
 }
 
-bool viewModeSegmentEnabled(LibraryViewMode mode)
-{
-    return mode != LibraryViewMode::graph;
-}
-
 QString viewModeSymbol(LibraryViewMode mode)
 {
     switch (mode) {

@@ -47,8 +47,6 @@ QString sortMenuValue(const LibrarySection &section, LibrarySortKey effectiveKey
 // --- View-mode switch --------------------------------------------------------------------
 // Cards, list and, where the section can show it, the graph.
 QList<LibraryViewMode> viewModeSegments(const LibrarySection &section);
-// The keyword graph is not built yet, so its segment stays disabled.
-bool viewModeSegmentEnabled(LibraryViewMode mode);
 QString viewModeSymbol(LibraryViewMode mode);
 QString viewModeLabel(LibraryViewMode mode);
 QString viewModeSwitchTitle();

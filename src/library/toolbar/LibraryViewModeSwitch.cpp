@@ -56,7 +56,6 @@ void LibraryViewModeSwitch::rebuildSegments(const QList<LibraryViewMode> &segmen
         const QString label = LibraryToolbarControls::viewModeLabel(mode);
         button->setText(label);
         button->setAccessibleName(label);
-        button->setEnabled(LibraryToolbarControls::viewModeSegmentEnabled(mode));
         connect(button, &QAbstractButton::clicked, this, [this, mode] {
             applyChecks();
             if (mode != m_current)

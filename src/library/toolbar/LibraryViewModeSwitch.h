@@ -8,7 +8,7 @@ class QToolButton;
 
 // The toolbar's view-mode switch ("library.view-mode", accessible name "View"): a segmented row
 // of icon-only buttons, one per mode the section offers, the mode in force checked. Each
-// segment is named by its mode ("Cards", "List", "Graph"); one may be present but disabled.
+// segment is named by its mode ("Cards", "List", "Graph").
 // Choosing another segment reports it (modeChosen); the checks stay as last rendered until the
 // library view renders again.
 class LibraryViewModeSwitch final : public QWidget

@@ -16,7 +16,7 @@ void LibraryView::buildPreviewRefresh()
     NoteStore &store = m_services.libraryStore();
     LibraryPreviewRefresh::Host host;
     host.isShowingCards = [this] {
-        return m_state.isWindowVisible && m_state.paneViewMode() == LibraryViewMode::cards;
+        return m_state.isWindowVisible && m_state.effectiveViewMode() == LibraryViewMode::cards;
     };
     host.sectionNotes = [this, &store] {
         return libraryNotes(m_state.section, LibraryStoreFeed::noteSource(store),
@@ -25,7 +25,7 @@ void LibraryView::buildPreviewRefresh()
     host.currentStamps = [this, &store] {
         // Away from the cards no stamp is looked at, so nothing is scheduled for a change.
         QList<CardPreviewRefreshStamp> stamps;
-        if (m_state.paneViewMode() != LibraryViewMode::cards)
+        if (m_state.effectiveViewMode() != LibraryViewMode::cards)
             return stamps;
         const AppPreferences &preferences = store.preferences();
         const QList<NoteRecord> &notes = store.notes();

@@ -53,7 +53,7 @@ QList<LibraryItem> visibleItemsOf(const LibraryViewState &state, LibraryServices
 
     LibraryItemBuilder::Inputs inputs;
     inputs.notes = libraryNotes(state.section, source, now, hold);
-    if (cardPreviews && state.paneViewMode() == LibraryViewMode::cards)
+    if (cardPreviews && state.effectiveViewMode() == LibraryViewMode::cards)
         inputs.previews = visibleItemsReusablePreviews(inputs.notes, *cardPreviews);
     inputs.folders = store.preferences().folders;
     NoteFolder::sortFoldersInPlace(inputs.folders);
@@ -107,7 +107,7 @@ QList<LibraryItem> LibraryView::cardItems() const
 
 QList<LibraryItem> LibraryView::shownItems() const
 {
-    return visibleItems(m_state.paneViewMode() == LibraryViewMode::cards);
+    return visibleItems(m_state.effectiveViewMode() == LibraryViewMode::cards);
 }
 
 void LibraryView::freezeItemsDuringDrag(bool dragActive)

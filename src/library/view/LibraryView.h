@@ -7,6 +7,8 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
 #include <memory>
 
 class LibraryPreviewRefresh;
@@ -156,6 +158,17 @@ public:
     // Opens on the desktop; windows come forward 0.12 s later, a locked single note asks to
     // be unlocked.
     void openNotes(const QList<QUuid> &ids);
+
+    // --- Keyword graph (LibraryView+KeywordGraph.cpp) -----------------------------------
+    void openGraphNote(const QUuid &id);
+    // All Notes with an empty search, so the graph can show a keyword of any note.
+    void showAllNotesFromGraph();
+    // Turns to the graph; a section that offers none (Stacks, Reminders, Recently Edited,
+    // Recently Deleted) gives way to All Notes with an empty search, as the graph would
+    // otherwise never show.
+    void showKeywordGraph();
+    // The ids of the section's notes before the search; none for All Notes.
+    std::optional<QSet<QUuid>> graphScopeNoteIDs() const;
     // The accessibility actions of a row or card, in their order.
     LibraryRowActions rowActions(const LibraryItem &item);
     // The actions menu of the notes, of those listed only, in display order.

@@ -35,12 +35,6 @@ LibraryViewMode LibraryViewState::effectiveViewMode() const
     return LibraryViewMode::cards;
 }
 
-LibraryViewMode LibraryViewState::paneViewMode() const
-{
-    const LibraryViewMode mode = effectiveViewMode();
-    return mode == LibraryViewMode::graph ? LibraryViewMode::cards : mode;
-}
-
 std::optional<QString> LibraryViewState::manualOrderKey() const
 {
     switch (section.kind()) {

@@ -107,8 +107,6 @@ struct LibraryViewState
     // Stacks always shows cards; the graph is not offered for Reminders, Recently Edited and
     // Recently Deleted; anything unknown shows cards.
     LibraryViewMode effectiveViewMode() const;
-    // The pane the effective mode shows: the keyword graph has none yet, so the cards stand in.
-    LibraryViewMode paneViewMode() const;
     // Where the section's own note order is kept: the folder's upper-case identifier, "__all__"
     // or "__unfiled__"; none for every other section.
     std::optional<QString> manualOrderKey() const;

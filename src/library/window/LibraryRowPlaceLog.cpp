@@ -9,6 +9,8 @@
 #include "library/sidebar/SidebarCategories.h"
 #include "library/sidebar/SidebarCategoryRow.h"
 #include "library/sidebar/folders/SidebarFolderSection.h"
+#include "library/toolbar/LibraryToolbarControls.h"
+#include "library/toolbar/LibraryViewModeSwitch.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/RowPlaceLog.h"
@@ -16,6 +18,7 @@
 #include <QtCore/QSet>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QToolButton>
 #include <functional>
 
 namespace {
@@ -53,6 +56,18 @@ void libraryRowPlacesLater(Scheduler &scheduler, QWidget &part,
 } // namespace
 
 namespace LibraryRowPlaceLog {
+
+void logViewModesLater(Scheduler &scheduler, LibraryViewModeSwitch &modes)
+{
+    libraryRowPlacesLater(scheduler, modes, [&modes] {
+        QList<LibraryLoggedRow> rows;
+        for (const LibraryViewMode mode :
+             {LibraryViewMode::cards, LibraryViewMode::list, LibraryViewMode::graph})
+            if (const QWidget *segment = modes.segment(mode))
+                rows.append({segment, LibraryToolbarControls::viewModeLabel(mode), {}, {}});
+        return rows;
+    });
+}
 
 void logSidebarLater(Scheduler &scheduler, LibrarySidebarView &sidebar)
 {

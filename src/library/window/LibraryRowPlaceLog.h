@@ -9,11 +9,12 @@
 class LibraryCardDragController;
 class LibraryCardsView;
 class LibrarySidebarView;
+class LibraryViewModeSwitch;
 class RecentlyDeletedLibraryPane;
 class Scheduler;
 
 // Where the library window's clickable rows sit, for scripts that drive the window: the
-// sidebar's rows and Recently Deleted's cards or rows, logged on the turn after a
+// sidebar's rows, the toolbar's view-mode segments and Recently Deleted's cards or rows, logged on the turn after a
 // change, once the layout has placed them, when their part is still shown then. A fixed row
 // goes by its title ("All Notes"); a folder or a deleted note by its identifier only, so that
 // nothing the user wrote reaches the log. The card grid's cards go by note identifier too
@@ -22,6 +23,8 @@ namespace LibraryRowPlaceLog {
 
 void logSidebarLater(Scheduler &scheduler, LibrarySidebarView &sidebar);
 void logDeletedPaneLater(Scheduler &scheduler, RecentlyDeletedLibraryPane &pane);
+// Each segment by its label: "Cards", "List", "Graph".
+void logViewModesLater(Scheduler &scheduler, LibraryViewModeSwitch &modes);
 
 // Where the grid's cards were last logged, for one section and sort.
 struct LoggedCardPlaces

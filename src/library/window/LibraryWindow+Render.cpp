@@ -1,5 +1,6 @@
 #include "library/window/LibraryWindow.h"
 
+#include "capture/CaptureService.h"
 #include "library/cards/LibraryCardsView.h"
 #include "library/deleted/RecentlyDeletedLibraryPane.h"
 #include "library/empty/LibraryArchivedPane.h"
@@ -9,6 +10,7 @@
 #include "library/sidebar/LibrarySidebarView.h"
 #include "library/stacks/LibraryStacksPane.h"
 #include "library/toolbar/LibraryToolbar.h"
+#include "library/toolbar/LibraryViewModeSwitch.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryAlerts.h"
 #include "library/window/LibraryCardsFadeCover.h"
@@ -88,7 +90,7 @@ std::optional<QList<LibraryItem>> LibraryWindow::buildItems()
     if (!m_view->isContentOnScreen() ||
         m_view->state().section.kind() == LibrarySection::Kind::recentlyDeleted)
         return std::nullopt;
-    if (m_view->state().paneViewMode() == LibraryViewMode::cards)
+    if (m_view->state().effectiveViewMode() == LibraryViewMode::cards)
         return cachedCardItems();
     return m_view->shownItems();
 }
@@ -131,6 +133,8 @@ void LibraryWindow::renderBody(const std::optional<QList<LibraryItem>> &items)
             m_loggedDeletedIDs = shownIDs;
             LibraryRowPlaceLog::logDeletedPaneLater(m_services.libraryScheduler(), *m_deletedPane);
         }
+    } else if (state.effectiveViewMode() == LibraryViewMode::graph && renderKeywordGraph()) {
+        page = m_keywordGraph;
     } else if (items) {
         QList<LibraryItem> shown = state.displayItems(*items);
         QList<QUuid> shownIDs;
@@ -138,7 +142,7 @@ void LibraryWindow::renderBody(const std::optional<QList<LibraryItem>> &items)
             shownIDs.append(item.id);
         m_view->shownIDsDidChange(shownIDs);
         const bool hasNotes = !shown.isEmpty();
-        if (state.paneViewMode() == LibraryViewMode::list) {
+        if (state.effectiveViewMode() == LibraryViewMode::list) {
             renderList(std::move(shown), dark);
             page = m_list;
         } else {
@@ -155,6 +159,11 @@ void LibraryWindow::renderBody(const std::optional<QList<LibraryItem>> &items)
         m_body->removeWidget(m_stacksPane);
         std::exchange(m_stacksPane, nullptr)->deleteLater();
     }
+    if (m_keywordGraph && page != m_keywordGraph) {
+        // Gone with the graph: its removals can no longer be taken back.
+        m_body->removeWidget(m_keywordGraph);
+        std::exchange(m_keywordGraph, nullptr)->deleteLater();
+    }
     if (m_body->currentWidget() == page)
         return;
     // For scripts: the placeholder stands for the content while it is not on screen.
@@ -170,6 +179,8 @@ void LibraryWindow::renderBody(const std::optional<QList<LibraryItem>> &items)
         page->setFocus(Qt::OtherFocusReason);
     if (page == m_cards)
         logCardPlacesLater();
+    if (page == m_keywordGraph)
+        qCInfo(lcWindows) << "library keyword graph shown";
     // Logged as the page turns to it, for scripts; the message is a fixed text, never a name.
     if (page == m_emptyState)
         qCInfo(lcWindows).noquote()
@@ -239,6 +250,8 @@ void LibraryWindow::renderEmptyState()
 void LibraryWindow::logRowPlacesLater()
 {
     LibraryRowPlaceLog::logSidebarLater(m_services.libraryScheduler(), *m_sidebar);
+    if (auto *modes = m_toolbar->findChild<LibraryViewModeSwitch *>())
+        LibraryRowPlaceLog::logViewModesLater(m_services.libraryScheduler(), *modes);
     LibraryRowPlaceLog::logDeletedPaneLater(m_services.libraryScheduler(), *m_deletedPane);
     logCardPlacesLater();
 }

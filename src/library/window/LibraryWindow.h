@@ -28,6 +28,7 @@ class LibraryServices;
 class LibraryStacksPane;
 class LibraryToolbar;
 class LibraryToolbarBackdrop;
+class KeywordGraphPaneHost;
 class LibrarySidebarDivider;
 class LibraryTopBar;
 class LibraryView;
@@ -103,6 +104,8 @@ public:
     QWidget *lockedSectionGate() const { return m_lockedGate; }
     // None while Stacks is not on show.
     LibraryStacksPane *stacksPane() const;
+    // None unless the graph shows.
+    KeywordGraphPaneHost *keywordGraphPane() const;
     LibraryCardsView &cardsView() const { return *m_cards; }
     ConflictCopyBanner &conflictBanner() const { return *m_conflictBanner; }
     LibraryListView &listView() const { return *m_list; }
@@ -134,6 +137,8 @@ private:
     void renderBody(const std::optional<QList<LibraryItem>> &items);
     void renderList(QList<LibraryItem> items, bool isDark);
     LibraryStacksPane *renderStacksPane();
+    // LibraryWindow+KeywordGraph.cpp: none while the program has no keyword graph.
+    KeywordGraphPaneHost *renderKeywordGraph();
     // The empty state as the section and the search on show call for it.
     void renderEmptyState();
     // Where the column's rows and the pane's cards or rows sit, for scripts that drive the
@@ -217,6 +222,7 @@ private:
     QWidget *m_lockedGate = nullptr;
     // Made as Stacks comes on show and gone as it leaves: each showing starts afresh.
     QPointer<LibraryStacksPane> m_stacksPane;
+    QPointer<KeywordGraphPaneHost> m_keywordGraph;
     ConflictCopyBanner *m_conflictBanner = nullptr;
     LibraryToolbarBackdrop *m_backdrop = nullptr;
     LibrarySidebarDivider *m_divider = nullptr;

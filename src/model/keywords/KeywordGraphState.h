@@ -45,6 +45,9 @@ public:
 
     KeywordGraphState(UserDefaults &defaults, Links links, QObject *parent = nullptr);
 
+    // Where the graph keeps the rest of what it remembers: saved positions, the list's sort.
+    UserDefaults &defaults() const { return m_defaults; }
+
     const std::optional<QString> &selectedKeywordID() const { return m_selectedKeywordID; }
     void setSelectedKeywordID(const std::optional<QString> &keywordID);
     bool showsKeywordColumn() const { return m_showsKeywordColumn; }

@@ -34,7 +34,7 @@ std::optional<QString> NoteReminder::listCaption(const QList<NoteReminder> &remi
         listCaptionText("%1 at %2").arg(reminderDayText(now, date, texts), texts.time(date));
     if (earliest->recurrence) {
         const QLocale locale(QString::fromUtf8(texts.locale()));
-        caption += listCaptionText(" · Repeats %1").arg(earliest->recurrence->displayText(locale));
+        caption += u" · " + earliest->recurrence->repeatsText(locale);
     }
     if (enabled > 1)
         caption += listCaptionText(" · +%1 more").arg(enabled - 1);

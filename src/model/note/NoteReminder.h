@@ -2,34 +2,38 @@
 
 #include "model/note/NoteReminderRecurrence.h"
 #include "model/note/ReminderAnchor.h"
+#include "model/note/ReminderTimeOfDay.h"
 #include "model/reminders/ReminderSound.h"
 #include "model/values/Date.h"
-#include "model/values/RetainedJson.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
 
 class ReminderDateTexts;
 
-// A reminder of a note. Its own rules (dates, recurrence, sounds) come with the reminders;
-// until then the members below are modelled and the rest of its object is kept as read.
+// A reminder of a note. Reading never fails on a member: each missing or unreadable one takes
+// its default, and a repeating reminder stored without a date gets its first one after now.
+// Members other than these are dropped; absent optionals are not written.
 struct NoteReminder
 {
     QUuid id;
-    // The far future when the stored date is missing or unreadable.
+    // The far future (and paused) when the stored date is missing and cannot be worked out.
     Date nextFireDate = Date::distantFuture();
     std::optional<NoteReminderRecurrence> recurrence; // absent: fires once
     bool isEnabled = true;
     ReminderSound sound = ReminderSound::drop;
     // The sound to go back to when a muted reminder is made audible again.
     ReminderSound lastAudibleSound = ReminderSound::drop;
+    // When a daily or weekday reminder fires; taken from the fire date whenever a recurrence is
+    // set, absent for one that fires once.
+    std::optional<ReminderTimeOfDay> recurrenceTimeOfDay;
     std::optional<ReminderAnchor> anchor;
     std::optional<QString> anchorTextPreview;
     // The phrase typed in the note from which an inline reminder was made.
     std::optional<QString> inlineSourceText;
-    RetainedJson retained;
+    std::optional<Date> lastFiredAt;
 
-    bool operator==(const NoteReminder &other) const;
+    bool operator==(const NoteReminder &) const = default;
 
     // --- List caption (NoteReminder+ListCaption.cpp) ---
 
@@ -43,3 +47,5 @@ struct NoteReminder
 };
 
 MIRVO_DECLARE_JSON(NoteReminder)
+
+size_t qHash(const NoteReminder &reminder, size_t seed = 0);

@@ -1,6 +1,7 @@
 #include "model/note/NoteReminderRecurrence.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHashFunctions>
 #include <QtCore/QJsonArray>
 #include <QtCore/QLocale>
 #include <QtCore/QStringList>
@@ -40,6 +41,17 @@ NoteReminderRecurrence NoteReminderRecurrence::onWeekdays(QList<qint64> days)
 QString NoteReminderRecurrence::displayText() const
 {
     return displayText(QLocale());
+}
+
+QString NoteReminderRecurrence::repeatsText() const
+{
+    return repeatsText(QLocale());
+}
+
+QString NoteReminderRecurrence::repeatsText(const QLocale &locale) const
+{
+    return QCoreApplication::translate("NoteReminderRecurrence", "Repeats %1")
+        .arg(displayText(locale));
 }
 
 QString NoteReminderRecurrence::displayText(const QLocale &locale) const
@@ -115,4 +127,12 @@ QJsonValue Json<NoteReminderRecurrence>::write(const NoteReminderRecurrence &val
             return QJsonObject{{QLatin1StringView(name), payload}};
     }
     return QJsonObject();
+}
+
+size_t qHash(const NoteReminderRecurrence &recurrence, size_t seed)
+{
+    seed = qHashMulti(seed, int(recurrence.kind));
+    if (recurrence.kind == NoteReminderRecurrence::Kind::weekdays)
+        return qHashRangeCommutative(recurrence.weekdays.cbegin(), recurrence.weekdays.cend(), seed);
+    return qHashMulti(seed, recurrence.interval);
 }

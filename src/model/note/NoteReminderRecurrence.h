@@ -24,9 +24,14 @@ struct NoteReminderRecurrence
     // are left out.
     QString displayText() const;
     QString displayText(const QLocale &locale) const;
+    // "Repeats " and the display text: "Repeats every 3 days", "Repeats Mon, Wed".
+    QString repeatsText() const;
+    QString repeatsText(const QLocale &locale) const;
 
     bool operator==(const NoteReminderRecurrence &) const = default;
 };
 
 // One key, the case name, holding {"_0": n} or {"_0": [days]}.
 MIRVO_DECLARE_JSON(NoteReminderRecurrence)
+
+size_t qHash(const NoteReminderRecurrence &recurrence, size_t seed = 0);

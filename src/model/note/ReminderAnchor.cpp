@@ -3,6 +3,7 @@
 #include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHashFunctions>
 #include <array>
 
 namespace {
@@ -130,4 +131,9 @@ QString reminderAnchorKindLabel(ReminderAnchor::Kind kind)
     case Kind::floatingContactCard: name = QT_TRANSLATE_NOOP("ReminderAnchor", "Contact"); break;
     }
     return QCoreApplication::translate("ReminderAnchor", name);
+}
+
+size_t qHash(const ReminderAnchor &anchor, size_t seed)
+{
+    return qHashMulti(seed, int(anchor.kind), anchor.id, anchor.itemID);
 }

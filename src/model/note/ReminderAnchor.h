@@ -52,3 +52,5 @@ QString reminderAnchorPreviewText(const QString &text);
 // What kind of thing the anchor names, as reminder texts call it: "Text", "Image", "Checklist
 // Item" and so on, in the user's language.
 QString reminderAnchorKindLabel(ReminderAnchor::Kind kind);
+
+size_t qHash(const ReminderAnchor &anchor, size_t seed = 0);

@@ -1,7 +1,5 @@
 #include "model/reminders/ReminderCalendar.h"
 
-#include "model/values/IcuDateFormats.h"
-
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
 #include <cmath>
@@ -73,7 +71,13 @@ ReminderCalendar::~ReminderCalendar() = default;
 
 const ReminderCalendar &ReminderCalendar::current()
 {
-    return IcuDateFormats::forCurrentLocale<ReminderCalendar>();
+    // Notes files are read off the main thread too, and ICU calendars are not shared.
+    thread_local std::unique_ptr<ReminderCalendar> cached;
+    const QByteArray locale = QLocale().name().toUtf8();
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (!cached || cached->m_locale != locale || cached->m_timeZone != zone)
+        cached = std::make_unique<ReminderCalendar>(locale, zone);
+    return *cached;
 }
 
 bool ReminderCalendar::operator==(const ReminderCalendar &other) const
@@ -148,6 +152,16 @@ std::optional<Date> ReminderCalendar::adding(Date date, Unit unit, qint64 amount
     if (U_FAILURE(status))
         return std::nullopt;
     return time();
+}
+
+std::optional<qint64> ReminderCalendar::wholeDaysBetween(Date from, Date to) const
+{
+    setTime(from);
+    UErrorCode status = U_ZERO_ERROR;
+    const qint64 days = m_calendar->fieldDifference(to.unixSeconds() * 1000.0, UCAL_DATE, status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return days;
 }
 
 Date ReminderCalendar::startOfDay(Date date) const

@@ -15,7 +15,7 @@ U_NAMESPACE_END
 // with one locale's week rules. Weekdays are numbered 1 (Sunday) to 7 (Saturday). Wall-clock
 // times that fall into a daylight-saving gap become the first time after the gap, and a time
 // that occurs twice is taken at its first occurrence. A calendar is used by one thread at a
-// time; `current()` belongs to the main thread.
+// time; `current()` gives each thread its own.
 class ReminderCalendar
 {
 public:
@@ -39,7 +39,8 @@ public:
     ReminderCalendar &operator=(const ReminderCalendar &other);
     ~ReminderCalendar();
 
-    // The system zone and the current locale, made again only when either changed since.
+    // The system zone and the current locale, made again only when either changed since; one
+    // for each thread.
     static const ReminderCalendar &current();
 
     const QByteArray &timeZone() const { return m_timeZone; }
@@ -56,6 +57,8 @@ public:
     std::optional<Date> wholeMinute(Date date) const;
     // Calendar arithmetic: a day is a calendar day, larger units carry into the next.
     std::optional<Date> adding(Date date, Unit unit, qint64 amount) const;
+    // Whole calendar days from `from` to `to`, negative when `to` is earlier.
+    std::optional<qint64> wholeDaysBetween(Date from, Date to) const;
     Date startOfDay(Date date) const;
     bool isSameDay(Date a, Date b) const;
     // That time of day on the day of `day`.

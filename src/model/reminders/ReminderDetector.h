@@ -12,7 +12,7 @@ public:
     virtual std::optional<ParsedReminder> detect(const QString &text, Date now) const = 0;
 };
 
-// Reads the text with the reminder text parser, in the current calendar, zone and locale.
+// Reads the text with the reminder suggestion rules, in the current calendar, zone and locale.
 class TextParserReminderDetection final : public ReminderDetector
 {
 public:

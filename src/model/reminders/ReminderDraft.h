@@ -11,6 +11,7 @@
 
 class ReminderCalendar;
 struct NoteReminder;
+struct ParsedReminder;
 
 // The editable schedule behind a note's reminders panel: an offset from now, a time of day
 // with optional weekday repetition, or an explicit date and time, the sound, and for a reminder
@@ -74,6 +75,12 @@ struct ReminderDraft
     static ReminderDraft editing(const NoteReminder &reminder);
     static ReminderDraft editing(const NoteReminder &reminder, Date now,
                                  const ReminderCalendar &calendar);
+
+    // The draft a parsed phrase opens the panel with: its date, or its repetition ("every 2
+    // minutes" repeats every 3, the least the panel offers).
+    static ReminderDraft fromParsedReminder(const ParsedReminder &parsed);
+    static ReminderDraft fromParsedReminder(const ParsedReminder &parsed, Date now,
+                                            const ReminderCalendar &calendar);
 
     // 60, 3600 or 86,400: offsets are plain seconds, whatever the clock does meanwhile.
     static qint64 secondsPer(TimeUnit unit);

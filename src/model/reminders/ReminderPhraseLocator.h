@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/reminders/parser/ParsedReminder.h"
 #include "model/values/Date.h"
 #include "model/values/text/TextRange.h"
 
@@ -7,8 +8,7 @@
 #include <optional>
 
 // Finds where a reminder phrase ("tomorrow at 9", "every Monday") sits in a text, for a
-// reminder that belongs to that line of a jot. Reading dates out of language comes later;
-// until then NoReminderPhrases finds none and such reminders hold the whole jot.
+// reminder that belongs to that line of a jot; without one the reminder holds the whole jot.
 class ReminderPhraseLocator
 {
 public:
@@ -16,6 +16,7 @@ public:
     struct Phrase
     {
         QString matchedText;
+        ParsedReminder parsed;
     };
     // What of one line the reminder takes: the part it marks and how it is shown.
     struct LinePlan
@@ -29,14 +30,4 @@ public:
     // None when the line holds nothing but a list prefix and white space.
     virtual std::optional<LinePlan> linePlan(const QString &line, const Phrase &phrase,
                                              Date now) const = 0;
-};
-
-class NoReminderPhrases final : public ReminderPhraseLocator
-{
-public:
-    std::optional<Phrase> parse(const QString &, Date) const override { return std::nullopt; }
-    std::optional<LinePlan> linePlan(const QString &, const Phrase &, Date) const override
-    {
-        return std::nullopt;
-    }
 };

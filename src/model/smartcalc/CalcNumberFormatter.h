@@ -4,6 +4,12 @@
 #include <optional>
 #include <unicode/locid.h>
 
+U_NAMESPACE_BEGIN
+namespace number {
+class LocalizedNumberFormatter;
+}
+U_NAMESPACE_END
+
 class QLocale;
 
 // An ICU number formatter of one locale as the result texts need it: decimal or percent, fraction
@@ -25,6 +31,9 @@ public:
     QString minusSign() const;
 
 private:
+    // Made once per thread for each locale and setting.
+    const icu::number::LocalizedNumberFormatter &formatter() const;
+
     icu::Locale m_locale;
     int m_minimum = 0;
     int m_maximum = 0;

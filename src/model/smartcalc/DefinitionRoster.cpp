@@ -3,7 +3,7 @@
 #include "model/smartcalc/CalcCharacters.h"
 #include "model/smartcalc/CalcText.h"
 #include "model/smartcalc/DefinitionLines.h"
-#include "model/smartcalc/LineAnchors.h"
+#include "model/smartcalc/live/LineAnchors.h"
 #include "model/smartcalc/NoteLines.h"
 
 #include <cmath>

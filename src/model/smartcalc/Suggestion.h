@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/smartcalc/LiveCalcValue.h"
+#include "model/smartcalc/live/LiveCalcValue.h"
 #include "model/values/text/TextRange.h"
 
 #include <QtCore/QString>

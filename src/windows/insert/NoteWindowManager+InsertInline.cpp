@@ -3,6 +3,7 @@
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/TallyController.h"
+#include "editor/smartcalc/SmartCalcController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/inline/CalcTemplates.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
@@ -20,7 +21,11 @@ void insertCalcTemplate(NoteWindowManager &manager, const QUuid &noteID,
     if (!textView)
         return;
     InsertFocus::text(*textView);
-    textView->insertTemplateText(calc.text, calc.caretOffset, calc.selectionLength, actionName);
+    if (textView->insertTemplateText(calc.text, calc.caretOffset, calc.selectionLength, actionName)) {
+        // The template's lines compute at once.
+        if (SmartCalcController *smartCalc = textView->smartCalcController())
+            smartCalc->scheduleParse(true);
+    }
 }
 
 } // namespace

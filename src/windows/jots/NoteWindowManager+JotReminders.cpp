@@ -1,11 +1,15 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/reminders/ReminderChanges.h"
+
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/jots/JotReminderPlacement.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/reminders/ReminderChanges.h"
 #include "model/reminders/ReminderPhraseLocator.h"
+#include "model/reminders/suggest/InlineReminderPhrases.h"
 #include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -72,9 +76,9 @@ void NoteWindowManager::addJotReminder(const QUuid &noteID, const QString &jotTe
     const MirvoTextView *textView = shownTextView(noteID);
     const QString noteText = textView ? textView->string()
                                       : m_store.noteByID(noteID).value_or(NoteRecord{}).text;
-    static const NoReminderPhrases noPhrases;
+    static const InlineReminderPhrases inlinePhrases;
     const ReminderPhraseLocator &phrases =
-        m_shell.reminderPhrases ? *m_shell.reminderPhrases : noPhrases;
+        m_shell.reminderPhrases ? *m_shell.reminderPhrases : inlinePhrases;
     const JotReminderPlacement::Placement placement = JotReminderPlacement::place(
         noteText, insertedRange, jotText, inlineEmbed, phrases, m_scheduler.clock().now());
 
@@ -98,7 +102,7 @@ void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &rem
 {
     if (isDuplicateReminder(noteID, reminder))
         return;
-    requestReminderAuthorization();
+    resyncRemindersAfterAuthorization();
     const std::optional<ReminderAnchor> &anchor = reminder.anchor;
     const bool marksText =
         anchor && anchor->kind == ReminderAnchor::Kind::textRange && pendingRange;
@@ -106,10 +110,17 @@ void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &rem
     if (!textView) {
         m_store.ensureRichTextLoaded(noteID);
         m_store.updateNote(noteID, [&](NoteRecord &record) {
-            record.reminders.append(reminder);
-            if (marksText)
+            NoteReminder added = reminder;
+            // A range outside the stored text anchors nothing: the reminder is on the note.
+            if (marksText && ReminderChanges::anchorFits(pendingRange->location,
+                                                         pendingRange->length, record.text.size()))
                 record.textReminderAnchorPositions.append(TextReminderAnchorPosition{
                     anchor->id, pendingRange->location, pendingRange->length, {}});
+            else if (marksText) {
+                added.anchor.reset();
+                added.anchorTextPreview.reset();
+            }
+            record.reminders.append(added);
         });
         return;
     }

@@ -71,6 +71,14 @@ std::optional<QString> KeywordRemovalUndo::undo()
     return entry.term;
 }
 
+void KeywordRemovalUndo::clear()
+{
+    if (m_stack.isEmpty())
+        return;
+    m_stack.clear();
+    Q_EMIT canUndoChanged(false);
+}
+
 void KeywordRemovalUndo::restore(const QUuid &noteID, const QList<InlineKeyword> &roster,
                                  const QString &target)
 {

@@ -45,6 +45,8 @@ public:
     void record(const QString &term, const Rosters &rosters);
     // The term of the removal taken back; none when the stack is empty.
     std::optional<QString> undo();
+    // Every removal kept is dropped.
+    void clear();
 
 Q_SIGNALS:
     void canUndoChanged(bool canUndo);

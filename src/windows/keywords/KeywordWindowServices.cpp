@@ -2,6 +2,8 @@
 
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/OpenKeywordDefinition.h"
+#include "windows/keywords/RemoveKeywordEverywhere.h"
+#include "windows/manager/NoteWindowManager.h"
 
 KeywordWindowServices::KeywordWindowServices(NoteWindowManager &windows,
                                              KeywordIndexService &index,
@@ -44,4 +46,14 @@ bool KeywordWindowServices::canUndoKeywordRemoval() const
 std::optional<QString> KeywordWindowServices::undoKeywordRemoval()
 {
     return m_removalUndo.undo();
+}
+
+void KeywordWindowServices::removeKeywordEverywhere(const KeywordIndex::Keyword &keyword)
+{
+    RemoveKeywordEverywhere::remove(m_windows, m_removalUndo, m_index, keyword);
+}
+
+void KeywordWindowServices::forgetKeywordRemovals()
+{
+    m_removalUndo.clear();
 }

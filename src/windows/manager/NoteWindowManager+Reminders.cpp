@@ -3,6 +3,9 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/reminders/ReminderCalendar.h"
+#include "model/reminders/ReminderChanges.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 
 namespace {
@@ -17,13 +20,6 @@ void removeReminder(NoteStore &store, const QUuid &noteID, const QUuid &reminder
 
 } // namespace
 
-void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)
-{
-    // Not left invisible behind the Full Picture.
-    restoreNoteFromFullPictureFade(noteID);
-    openNoteWindow(noteID, false, false, true);
-}
-
 void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
 {
     const auto note = m_store.noteByID(noteID);
@@ -35,7 +31,6 @@ void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminde
     if (found == reminders.cend())
         return;
     const NoteReminder removed = *found;
-    const qsizetype index = found - reminders.cbegin();
     removeReminder(m_store, noteID, reminderID);
 
     MirvoTextView *textView = liveTextView(noteID);
@@ -45,15 +40,21 @@ void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminde
     // The history may outlive this manager in a closing window.
     const QPointer<NoteWindowManager> self(this);
     history->registerChange(
-        [self, noteID, removed, index] {
+        [self, noteID, removed] {
             if (!self)
+                return;
+            // A one-off whose time passed meanwhile stays gone; a repeating one comes back at
+            // its next occurrence.
+            const std::optional<NoteReminder> restored = ReminderChanges::restorable(
+                removed, self->m_scheduler.clock().now(), ReminderCalendar::current());
+            if (!restored)
                 return;
             self->m_store.updateNote(noteID, [&](NoteRecord &record) {
                 const bool present =
                     std::any_of(record.reminders.cbegin(), record.reminders.cend(),
                                 [&removed](const auto &r) { return r.id == removed.id; });
                 if (!present)
-                    record.reminders.insert(std::min(index, record.reminders.size()), removed);
+                    record.reminders.append(*restored);
             });
         },
         [self, noteID, reminderID] {
@@ -61,6 +62,34 @@ void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminde
                 removeReminder(self->m_store, noteID, reminderID);
         });
     history->setActionName(tr("Delete Reminder"));
+}
+
+bool NoteWindowManager::updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID,
+                                               Date fireDate,
+                                               const std::optional<NoteReminderRecurrence> &recurrence,
+                                               ReminderSound sound)
+{
+    const auto note = m_store.noteByID(noteID);
+    if (!note)
+        return false;
+    const auto found = std::ranges::find_if(
+        note->reminders, [&](const NoteReminder &reminder) { return reminder.id == reminderID; });
+    if (found == note->reminders.cend())
+        return false;
+    const NoteReminder changed = ReminderChanges::rescheduled(*found, fireDate, recurrence, sound,
+                                                              ReminderCalendar::current());
+    if (isDuplicateReminder(noteID, changed))
+        return false;
+    if (changed == *found)
+        return true;
+    // The scheduler hears of the change from the store and asks for new notifications.
+    m_store.updateNote(noteID, [&](NoteRecord &record) {
+        const auto stored = std::ranges::find_if(
+            record.reminders, [&](const NoteReminder &reminder) { return reminder.id == reminderID; });
+        if (stored != record.reminders.end())
+            *stored = changed;
+    });
+    return true;
 }
 
 bool NoteWindowManager::hasEnabledReminders() const

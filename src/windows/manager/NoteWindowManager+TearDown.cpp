@@ -6,6 +6,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -21,6 +22,9 @@ constexpr double tearDownKeyCandidateMinimumAlpha = 0.05;
 void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
 {
     stopVoiceCaptureIfTargeting(noteID);
+    // A surfacing ends with its window.
+    if (m_reminderSurfaces)
+        m_reminderSurfaces->remove(noteID);
     // Open edits land in the record first, while the views that hold them still exist.
     CodeBlockViewers::flushAllPendingEdits();
     finishFloatingObjectEdits(noteID, true, false);

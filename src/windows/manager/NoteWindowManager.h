@@ -24,6 +24,7 @@
 #include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/services/PreferencesServices.h"
+#include "windows/services/ReminderServices.h"
 #include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/sharing/NoteCopyFailure.h"
@@ -51,6 +52,7 @@ enum class ReminderOption : int;
 class ContextPopoverPresenter;
 class PhoneMessenger;
 class GlobalPressMonitor;
+class ReminderSurfaceWatch;
 class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
 class EditorCommitList;
@@ -74,6 +76,7 @@ class FullPictureOverview;
 enum class GridCardAction;
 struct FullPictureOverviewCallbacks;
 struct NoteReminderRecurrence;
+enum class ReminderSound;
 class FullPictureOverviewMaker;
 class ActiveDesktopWindow;
 struct NotePreviewPair;
@@ -182,7 +185,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public LibraryServices,
                           public LibraryStacksServices,
                           public PreferencesServices,
-                          public OnboardingTourServices
+                          public OnboardingTourServices,
+                          public ReminderServices
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -237,7 +241,7 @@ public:
         CrashReportSource *crashReports = nullptr;
         // The reminder panel the title badges ask for; empty, it is unavailable.
         TitleBadgeServices *titleBadgeServices = nullptr;
-        // Where a reminder phrase sits in a jot; empty, none is found.
+        // Where a reminder phrase sits in a jot; empty, the suggestion rules read it.
         const ReminderPhraseLocator *reminderPhrases = nullptr;
         // Opens the links clicked in note text; without it they stay closed.
         LinkOpener *linkOpener = nullptr;
@@ -260,6 +264,9 @@ public:
         std::function<std::unique_ptr<StackServices>(NoteWindowManager &)> makeStackController;
         // The reminder, countdown and focus-timer schedulers.
         std::function<void()> startSchedulers;
+        // After a reminder was added: publishes the reminders again when the desktop shows
+        // notifications, else says once that it does not.
+        std::function<void()> resyncRemindersAfterAuthorization;
         // The installed memory in GiB, which sizes the live-editor budget; the machine's when
         // left empty.
         std::optional<double> installedMemoryGiB;
@@ -753,8 +760,11 @@ public:
     // stored note.
     void addReminder(const QUuid &noteID, const NoteReminder &reminder,
                      const std::optional<TextRange> &pendingRange, bool placeCaretAfterAnchor);
-    // Desktop notifications need no permission: nothing to ask.
-    void requestReminderAuthorization() {}
+    void resyncRemindersAfterAuthorization()
+    {
+        if (m_shell.resyncRemindersAfterAuthorization)
+            m_shell.resyncRemindersAfterAuthorization();
+    }
     void openSelectedTextInNewNote(const QUuid &noteID);
     // A title-first note puts its title field into editing once the field exists, looking for
     // it every 0.025 s while attempts are left; after that the note keeps the focus it has.
@@ -1061,10 +1071,20 @@ public:
 
     // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
     // window; nothing when the note or the reminder is missing.
+    // Gives a reminder a new schedule and sound; false when it is missing or the change would
+    // duplicate another of the note's reminders. No undo entry.
+    bool updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
+                                const std::optional<NoteReminderRecurrence> &recurrence,
+                                ReminderSound sound);
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
     // Brings the note forward as for a due reminder: opened or shown, fading in, without
     // taking the keyboard from what the user is doing.
+    // Surfacing (NoteWindowManager+ReminderSurfacing.cpp): the note's window is shown above
+    // every other on every desktop until the user comes back to it or to another program.
     void surfaceNoteForReminder(const QUuid &noteID) override;
+    void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder) override;
+    void endReminderSurfacing(const QUuid &noteID);
+    bool isSurfacedForReminder(const QUuid &noteID) const;
 
     // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
     // unless it holds nothing at all; a locked note is left alone until it can be
@@ -1526,6 +1546,7 @@ public:
     std::optional<QUuid> draggingNoteID() const { return m_draggingNoteID; }
     void setDraggingNoteID(const std::optional<QUuid> &noteID);
     bool isDesktopDragActive() const { return m_draggingNoteID.has_value(); }
+    bool isNoteOrStackDragging() const override { return m_draggingNoteID.has_value(); }
 
     // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
     // stays pending until applied, so a quit before then saves it again rather than losing it.
@@ -2399,6 +2420,9 @@ private:
     std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;
+    // Made with the first surfacing; a child of the manager.
+    ReminderSurfaceWatch *m_reminderSurfaces = nullptr;
+    ReminderSurfaceWatch &reminderSurfaces();
     // Unloading, continued.
     bool isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const;
     bool isInAnyStack(const QUuid &noteID) const;

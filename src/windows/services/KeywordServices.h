@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class KeywordGraphState;
 class KeywordIndexService;
 class QWidget;
 
@@ -46,9 +47,16 @@ public:
     // The library's graph, centred on the keyword; nothing while there is no graph.
     virtual void showKeywordInGraph(const QString &keywordID) = 0;
 
+    // What the library's graph keeps between uses; none while there is no graph.
+    virtual KeywordGraphState *keywordGraphState() const = 0;
+
     virtual bool canUndoKeywordRemoval() const = 0;
     // The term of the removal taken back; none when there was nothing to take back.
     virtual std::optional<QString> undoKeywordRemoval() = 0;
+    // The removals can no longer be taken back.
+    virtual void forgetKeywordRemovals() = 0;
+    // Every pill of the keyword out of every unlocked note, as one step that can be taken back.
+    virtual void removeKeywordEverywhere(const KeywordIndex::Keyword &keyword) = 0;
     virtual KeywordServicesChanges &keywordChanges() const = 0;
 };
 

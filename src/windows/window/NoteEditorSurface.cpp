@@ -3,6 +3,12 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoScrollView.h"
+#include "editor/slash/SlashCommandController.h"
+#include "editor/suggest/ReminderSuggestController.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "model/note/NoteReminder.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditor.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
@@ -227,6 +233,36 @@ void NoteEditorSurface::applyChrome()
     if (!view)
         return;
     view->chromeDragHandler = m_chromeDragHandler;
+    if (ReminderSuggestController *suggestions = ReminderSuggestController::of(*view)) {
+        suggestions->suggestionsEnabled = [store = m_store] {
+            return !store || store->preferences().reminderSuggestionsEnabled;
+        };
+        // The note window and its manager are looked up at the time of use: the view may be
+        // built before the window is given to a manager.
+        const QPointer<MirvoTextView> weakView(view);
+        const auto noteWindow = [weakView]() -> NoteWindow * {
+            auto *window = weakView ? qobject_cast<NoteWindow *>(weakView->window()) : nullptr;
+            return window && window->noteID && window->windowManager ? window : nullptr;
+        };
+        suggestions->addReminder = [noteWindow](const NoteReminder &reminder,
+                                                const std::optional<TextRange> &range) {
+            if (NoteWindow *window = noteWindow())
+                window->windowManager->addReminder(*window->noteID, reminder, range, false);
+        };
+        suggestions->isDuplicateReminder = [noteWindow](const NoteReminder &reminder) {
+            NoteWindow *window = noteWindow();
+            return window && window->windowManager->isDuplicateReminder(*window->noteID, reminder);
+        };
+    }
+    if (SlashCommandController *slash = SlashCommandController::of(*view)) {
+        const QPointer<MirvoTextView> weakView(view);
+        slash->performSlashCommand = [weakView](const InsertCommand &command, const QRect &caret) {
+            auto *window = weakView ? qobject_cast<NoteWindow *>(weakView->window()) : nullptr;
+            if (window && window->noteID && window->windowManager)
+                window->windowManager->performSlashAction(command.action, *window->noteID,
+                                                          ScreenSpace::fromQt(QRectF(caret)));
+        };
+    }
     QList<QWidget *> controls;
     for (const QPointer<QWidget> &control : m_titleControls) {
         if (control)

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/NoteFindBar.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/suggest/ReminderSuggestController.h"
 #include "model/values/Logging.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -104,6 +105,9 @@ bool NoteWindow::cancelOperationOnEscape(const QKeyEvent &event)
 bool NoteWindow::cancelOperation()
 {
     if (auto *text = qobject_cast<MirvoTextView *>(textView())) {
+        if (ReminderSuggestController *suggestions = ReminderSuggestController::of(*text);
+            suggestions && !text->hasMarkedText() && suggestions->dismissSuggestion())
+            return true;
         if (NoteFindBar *bar = NoteFindBar::of(*text); bar && bar->isVisible()) {
             bar->dismiss();
             return true;

@@ -213,7 +213,7 @@ TEST(EditorBridgeTest, TheSwitchesReachTheTextViewOnEveryUpdate)
     EXPECT_FALSE(view.cleanLinksEnabled);
     EXPECT_FALSE(view.markdownShortcutsEnabled);
     EXPECT_TRUE(view.slashCommandsEnabled);
-    EXPECT_TRUE(view.smartCalcEnabled);
+    EXPECT_NE(view.smartCalcController(), nullptr);
     EXPECT_EQ(view.imagePlacement, ImagePlacement::Floating);
 
     f.value.cleanLinksEnabled = true;
@@ -223,7 +223,7 @@ TEST(EditorBridgeTest, TheSwitchesReachTheTextViewOnEveryUpdate)
     f.host->update(f.value);
     EXPECT_TRUE(view.cleanLinksEnabled);
     EXPECT_FALSE(view.slashCommandsEnabled);
-    EXPECT_FALSE(view.smartCalcEnabled);
+    EXPECT_EQ(view.smartCalcController(), nullptr);
     EXPECT_EQ(view.imagePlacement, ImagePlacement::Inline);
 }
 

@@ -343,7 +343,7 @@ TEST_F(NoteEditorSurfaceTest, TheNotesSwitchesReachItsEditor)
         inputs.appearance.textHex = u"112233"_s;
     });
     EXPECT_FALSE(view()->cleanLinksEnabled);
-    EXPECT_FALSE(view()->smartCalcEnabled);
+    EXPECT_EQ(view()->smartCalcController(), nullptr);
     EXPECT_FALSE(view()->slashCommandsEnabled);
     EXPECT_FALSE(view()->markdownShortcutsEnabled);
     EXPECT_EQ(view()->imagePlacement, ImagePlacement::Floating);

@@ -126,7 +126,6 @@ TEST(LibraryToolbarControlsTest, ViewSegmentsLeaveOutTheGraphWhereItHasNothingTo
         EXPECT_EQ(ToolbarRules::viewModeSegments(c.section), c.segments);
         EXPECT_EQ(ToolbarRules::viewModeHelp(c.section), c.help);
     }
-    EXPECT_FALSE(ToolbarRules::viewModeSegmentEnabled(LibraryViewMode::graph));
 }
 
 TEST(LibraryToolbarControlsTest, NewNoteStopsAtTheStoresLimit)

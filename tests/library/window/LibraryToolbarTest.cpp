@@ -270,12 +270,12 @@ TEST_F(LibraryToolbarTest, SelectToggleReportsTheValueAskedFor)
     EXPECT_EQ(toggle->toolTip(), u"Select multiple notes"_qs);
 }
 
-TEST_F(LibraryToolbarTest, ViewSwitchOffersTheSectionsModesWithTheGraphDisabled)
+TEST_F(LibraryToolbarTest, ViewSwitchOffersTheSectionsModes)
 {
     auto *viewSwitch = control<LibraryViewModeSwitch>("library.view-mode");
     render([](LibraryToolbarInputs &in) { in.effectiveViewMode = LibraryViewMode::list; });
     ASSERT_TRUE(viewSwitch->segment(LibraryViewMode::graph));
-    EXPECT_FALSE(viewSwitch->segment(LibraryViewMode::graph)->isEnabled());
+    EXPECT_TRUE(viewSwitch->segment(LibraryViewMode::graph)->isEnabled());
     EXPECT_TRUE(viewSwitch->segment(LibraryViewMode::list)->isChecked());
     EXPECT_FALSE(viewSwitch->segment(LibraryViewMode::cards)->isChecked());
     EXPECT_EQ(viewSwitch->segment(LibraryViewMode::cards)->accessibleName(), u"Cards"_qs);
@@ -285,8 +285,9 @@ TEST_F(LibraryToolbarTest, ViewSwitchOffersTheSectionsModesWithTheGraphDisabled)
     QTest::mouseClick(viewSwitch->segment(LibraryViewMode::cards), Qt::LeftButton);
     QTest::mouseClick(viewSwitch->segment(LibraryViewMode::list), Qt::LeftButton);
     QTest::mouseClick(viewSwitch->segment(LibraryViewMode::graph), Qt::LeftButton);
-    ASSERT_EQ(chosen.size(), 1);
+    ASSERT_EQ(chosen.size(), 2);
     EXPECT_EQ(chosen.at(0).at(0).value<LibraryViewMode>(), LibraryViewMode::cards);
+    EXPECT_EQ(chosen.at(1).at(0).value<LibraryViewMode>(), LibraryViewMode::graph);
     EXPECT_TRUE(viewSwitch->segment(LibraryViewMode::list)->isChecked());
 
     render([](LibraryToolbarInputs &in) {

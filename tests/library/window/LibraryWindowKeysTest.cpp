@@ -262,7 +262,10 @@ public:
     void openKeywordDefinition(const KeywordIndex::Keyword &) override {}
     void openNoteRevealingTerm(const QUuid &, const QString &) override {}
     void showKeywordInGraph(const QString &) override {}
+    KeywordGraphState *keywordGraphState() const override { return nullptr; }
     bool canUndoKeywordRemoval() const override { return pending > 0; }
+    void forgetKeywordRemovals() override { pending = 0; }
+    void removeKeywordEverywhere(const KeywordIndex::Keyword &) override {}
     std::optional<QString> undoKeywordRemoval() override
     {
         if (pending == 0)

@@ -36,3 +36,13 @@ TEST(NoteReminderRecurrenceTextTest, SaysHowOftenItRepeats)
     EXPECT_EQ(NoteReminderRecurrence::onWeekdays({2}).displayText(QLocale(QLocale::German)),
               u"Mo.");
 }
+
+TEST(NoteReminderRecurrenceTextTest, RepeatsTextLeadsWithRepeats)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(NoteReminderRecurrence::every(NoteReminderRecurrence::Kind::days, 3)
+                  .repeatsText(english),
+              u"Repeats every 3 days");
+    EXPECT_EQ(NoteReminderRecurrence::onWeekdays({4, 2}).repeatsText(english),
+              u"Repeats Mon, Wed");
+}

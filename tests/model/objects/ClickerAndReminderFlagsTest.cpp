@@ -22,12 +22,13 @@ TEST(ClickerAndReminderFlags, ReadTheirFlagsAndKeepThemOnWrite)
     const auto reminder = [](const char *json) {
         return Json<NoteReminder>::read(*parseJsonDocument(QByteArray(json)));
     };
-    EXPECT_TRUE(reminder("{}")->isEnabled);
-    EXPECT_FALSE(reminder(R"({"isEnabled":false})")->isEnabled);
-    NoteReminder silenced = *reminder("{}");
+    const char *dated = R"({"id":"0A1B2C3D-0000-4000-8000-000000000011","nextFireDate":1})";
+    EXPECT_TRUE(reminder(dated)->isEnabled);
+    EXPECT_FALSE(reminder(R"({"nextFireDate":1,"isEnabled":false})")->isEnabled);
+    NoteReminder silenced = *reminder(dated);
     silenced.isEnabled = false;
     EXPECT_EQ(Json<NoteReminder>::write(silenced).toObject().value("isEnabled"), QJsonValue(false));
-    EXPECT_FALSE(silenced == *reminder("{}"));
+    EXPECT_FALSE(silenced == *reminder(dated));
 }
 
 } // namespace

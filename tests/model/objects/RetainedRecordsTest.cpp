@@ -1,7 +1,7 @@
 #include "JsonTestSupport.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/note/HeadingRun.h"
-#include "model/note/NoteReminder.h"
+#include "model/note/ReminderAnchor.h"
 #include "model/note/TextReminderAnchorPosition.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "model/objects/cards/FloatingCountdown.h"
@@ -61,12 +61,6 @@ TEST(RetainedRecordsTest, EveryKindKeepsUnknownMembers)
     expectKeepsWhatItDoesNotModel<TextReminderAnchorPosition>(
         R"({"anchorID": "0A1B2C3D-0000-4000-8000-000000000010", "location": 1, "length": 2, )" FUTURE
         "}");
-    expectKeepsWhatItDoesNotModel<NoteReminder>(
-        R"({"id": "0A1B2C3D-0000-4000-8000-000000000011", "nextFireDate": 750000000,
-            "recurrence": {"weekdays": {"_0": [2, 4]}}, "sound": "meow",
-            "anchor": {"floatingChecklistItem": {"checklist": "0A1B2C3D-0000-4000-8000-000000000012",
-                                                 "item": "0A1B2C3D-0000-4000-8000-000000000013"}},
-            "inlineSourceText": "tomorrow at 9", )" FUTURE "}");
 #undef FUTURE
 }
 

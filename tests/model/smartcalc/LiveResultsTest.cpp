@@ -1,12 +1,12 @@
 #include "SmartCalcTestSupport.h"
 
 #include "model/richtext/AttributedText.h"
-#include "model/smartcalc/AdoptionPass.h"
-#include "model/smartcalc/LineAnchors.h"
-#include "model/smartcalc/LiveCalcValue.h"
-#include "model/smartcalc/RefreshPass.h"
-#include "model/smartcalc/StoredLiveCalcs.h"
-#include "model/smartcalc/TotalRebuild.h"
+#include "model/smartcalc/live/AdoptionPass.h"
+#include "model/smartcalc/live/LineAnchors.h"
+#include "model/smartcalc/live/LiveCalcValue.h"
+#include "model/smartcalc/live/RefreshPass.h"
+#include "model/smartcalc/live/StoredLiveCalcs.h"
+#include "model/smartcalc/live/TotalRebuild.h"
 
 using namespace SmartCalc;
 using Kind = LiveCalcValue::Kind;

@@ -7,6 +7,7 @@
 #include "model/richtext/TextDocumentBridge.h"
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
+#include "windows/keywords/RemoveKeywordEverywhere.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,38 +53,14 @@ protected:
         return shown;
     }
 
-    // What "Remove Keyword Everywhere" does around the undo: the lists are kept first, then
-    // the term's pills leave the open texts and the stored lists.
+    // "Remove Keyword Everywhere": the lists are kept first, then the term's pills leave the
+    // open texts and the stored lists.
     void removeEverywhere(const QString &term)
     {
-        const QString id = KeywordIndex::keywordID(term);
-        const auto matches = [&id](const InlineKeyword &keyword) {
-            return KeywordIndex::keywordID(keyword.term) == id;
-        };
-        KeywordRemovalUndo::Rosters rosters;
-        for (const NoteRecord &note : store->notes()) {
-            if (note.isLocked)
-                continue;
-            MirvoTextView *view = textView(note.id);
-            const QList<InlineKeyword> current =
-                view ? InlineKeyword::collect(TextDocumentBridge::content(*view->document()),
-                                              note.inlineKeywords, Date(2))
-                     : note.inlineKeywords;
-            if (std::any_of(current.cbegin(), current.cend(), matches))
-                rosters.insert(note.id, current);
-        }
-        undo->record(term, rosters);
-        for (auto roster = rosters.cbegin(); roster != rosters.cend(); ++roster) {
-            if (MirvoTextView *view = textView(roster.key())) {
-                for (const InlineKeyword &keyword : roster.value()) {
-                    if (matches(keyword))
-                        view->removeKeyword(keyword.id);
-                }
-            }
-            store->updateNote(roster.key(), [&](NoteRecord &note) {
-                note.inlineKeywords.removeIf(matches);
-            });
-        }
+        KeywordIndex::Keyword keyword;
+        keyword.id = KeywordIndex::keywordID(term);
+        keyword.term = term;
+        RemoveKeywordEverywhere::remove(*manager, *undo, *index, keyword);
     }
 
     InlineKeywordBuildRunner runner;
@@ -204,3 +181,25 @@ TEST_F(KeywordRemovalUndoTest, TheTenNewestRemovalsComeBackNewestFirst)
 }
 
 } // namespace
+
+TEST_F(KeywordRemovalUndoTest, RemovingEverywhereSkipsLockedNotesAndKeepsNothingWhenNoneChanged)
+{
+    NoteRecord locked = note(u"API under lock"_s, {100, 200, 330, 300}, false);
+    locked.inlineKeywords = {pill(locked.text, u"API"_s)};
+    locked.isLocked = true;
+    NoteRecord spaced = note(u"Crème   Brûlée and API"_s, {500, 200, 330, 300}, false);
+    spaced.inlineKeywords = {pill(spaced.text, u"Crème   Brûlée"_s), pill(spaced.text, u"API"_s)};
+    start({locked, spaced});
+
+    removeEverywhere(u"nothing here"_s);
+    EXPECT_FALSE(undo->canUndo()) << "a removal that touched no note is not kept";
+
+    const Date lockedModified = stored(locked.id).modifiedAt;
+    removeEverywhere(u"api"_s);
+    EXPECT_EQ(stored(locked.id).modifiedAt, lockedModified) << "a locked note is left alone";
+    EXPECT_EQ(terms(stored(spaced.id).inlineKeywords), QStringList{u"Crème   Brûlée"_s});
+    removeEverywhere(u"creme brulee"_s);
+    EXPECT_TRUE(stored(spaced.id).inlineKeywords.isEmpty()) << "case, accents and spaces fold";
+    ASSERT_EQ(undo->entries().size(), 2);
+    EXPECT_FALSE(undo->entries().first().rosters.contains(locked.id));
+}

@@ -1,6 +1,5 @@
 #include "model/export/markdown/MarkdownBody.h"
 
-#include "model/export/markdown/MarkdownBodyPending.h"
 #include "model/export/markdown/MarkdownBodyState.h"
 #include "model/export/markdown/sections/MarkdownObjectSections.h"
 #include "model/note/record/NoteRecord.h"
@@ -74,7 +73,7 @@ void appendReminders(MarkdownBodyState &state, QList<NoteReminder> reminders)
         if (!reminder.isEnabled)
             line += u" ("_s + markdownLocalized(QT_TRANSLATE_NOOP("MarkdownExport", "off")) + u')';
         if (reminder.recurrence)
-            line += u" ("_s + repeatsText(*reminder.recurrence) + u')';
+            line += u" ("_s + reminder.recurrence->repeatsText() + u')';
         state.lines.append(line);
     }
 }

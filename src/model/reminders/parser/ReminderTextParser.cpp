@@ -93,6 +93,15 @@ std::optional<ParsedReminder> finalChecks(std::optional<ParsedReminder> candidat
 
 } // namespace
 
+std::optional<TimeSpec> detectTimeSpec(const QString &text, const QLocale &locale)
+{
+    const QString clean = normalizeDigits(text).normalized(QString::NormalizationForm_C).trimmed();
+    if (clean.isEmpty())
+        return std::nullopt;
+    const ReminderLexicon lexicon = ReminderLexicon::forLocale(locale);
+    return clockTimeOf(clean, screenedText(clean), locale, lexicon);
+}
+
 std::optional<ParsedReminder> timeOnlyReminder(const std::optional<TimeSpec> &time, Date reference,
                                                const ReminderCalendar &calendar)
 {

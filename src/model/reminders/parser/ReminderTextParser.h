@@ -22,6 +22,8 @@ std::optional<ParsedReminder> parse(const QString &text, Date reference,
 bool recurrenceIsAcceptable(const QString &text, Date reference, const ReminderCalendar &calendar,
                             const QLocale &locale);
 // The clock time today, or tomorrow once it has passed.
+// The first clock time the parser's time recognisers find in the text, as parse() reads it.
+std::optional<TimeSpec> detectTimeSpec(const QString &text, const QLocale &locale);
 std::optional<ParsedReminder> timeOnlyReminder(const std::optional<TimeSpec> &time, Date reference,
                                                const ReminderCalendar &calendar);
 

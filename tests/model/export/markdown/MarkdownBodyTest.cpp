@@ -180,5 +180,5 @@ TEST_F(MarkdownReminderTest, RemindersInDateOrderWithAnchorStateAndRepeat)
     ASSERT_EQ(written.size(), 6);
     EXPECT_EQ(written[1], u"### Reminders");
     EXPECT_EQ(written[3], u"- Jan 1, 2027, 9:00\u202FAM");
-    EXPECT_EQ(written[4], u"- Jan 2, 2027, 9:00\u202FAM: Call Bob (off) (Repeats weekly)");
+    EXPECT_EQ(written[4], u"- Jan 2, 2027, 9:00\u202FAM: Call Bob (off) (Repeats Mon)");
 }

@@ -1,0 +1,132 @@
+// Smart calc in a note text view: one keystroke's parse (live results, typed results, the line
+// scan and the ghosts) in a thousand-line note holding 200 live results, and placing the
+// ghosts again after a scroll.
+#include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/bridge/RichTextEditorHost.h"
+#include "editor/smartcalc/SmartCalcController.h"
+#include "editor/smartcalc/SmartCalcOverlay.h"
+#include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
+#include "model/smartcalc/live/LiveCalcValue.h"
+#include "platform/time/ManualScheduler.h"
+
+#include <QtCore/QLocale>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A thousand lines, every fifth a definition whose result after "→" is live, and a plain
+// calculation every fifth line after it.
+AttributedText noteWithLiveResults()
+{
+    QStringList lines;
+    QList<std::pair<qsizetype, QString>> results;
+    qsizetype offset = 0;
+    for (int i = 0; lines.size() < 1000; ++i) {
+        const QString prefix = QStringLiteral("cost%1 = %2 * 3  \u2192 ").arg(i).arg(i + 1);
+        const QString result = QString::number((i + 1) * 3);
+        const QString block[] = {QStringLiteral("Notes on item %1 and what it needs").arg(i),
+                                 prefix + result, QStringLiteral("- call the supplier"),
+                                 QStringLiteral("%1 * 4 =").arg(i), QStringLiteral("plain text line %1").arg(i)};
+        for (const QString &line : block) {
+            if (line.startsWith(QStringLiteral("cost")))
+                results.append({offset + prefix.size(), result});
+            lines.append(line);
+            offset += line.size() + 1;
+        }
+    }
+    AttributedText text(lines.join(u'\n'));
+    for (const auto &[at, result] : results)
+        text.setAttribute(TextAttribute::LiveCalc,
+                          SmartCalc::LiveCalcValue::encode(SmartCalc::LiveCalcValue::Kind::stored,
+                                                           QStringLiteral("en_US"),
+                                                           QStringLiteral("x * 3"), result),
+                          at, result.size());
+    return text;
+}
+
+struct Editor
+{
+    Editor()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        const AttributedText body = noteWithLiveResults();
+        value.noteID = QUuid::createUuid();
+        value.text = body.text();
+        value.richTextDataV2 = StoredRichText::richTextDataV2(body);
+        value.onContentChange = [](const QString &, const std::optional<QByteArray> &,
+                                   const std::optional<QByteArray> &) {
+        };
+        host = std::make_unique<RichTextEditorHost>(value, scheduler, safety);
+        host->scrollView()->setParent(&window);
+        host->scrollView()->resize(330, 480);
+        window.resize(330, 480);
+        window.show();
+        view()->setFocus();
+        // The caret at the end of a prose line near the top.
+        view()->setSelectedRange(TextRange{view()->string().indexOf(u'\n'), 0});
+        settle();
+    }
+
+    MirvoTextView *view() const { return host->textView(); }
+    SmartCalcController &controller() const { return *view()->smartCalcController(); }
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        scheduler.runDue();
+    }
+
+    // Before the scheduler, whose pending saves still reach it as they go.
+    EditorPersistenceSafety safety{[] {}, [] {}};
+    ManualScheduler scheduler;
+    QWidget window;
+    RichTextEditor value;
+    std::unique_ptr<RichTextEditorHost> host;
+};
+
+void typeKey(QWidget *target, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void BM_SmartCalcKeystrokeParse(benchmark::State &state)
+{
+    Editor editor;
+    for (auto _ : state) {
+        state.PauseTiming();
+        typeKey(editor.view(), Qt::Key_X, QStringLiteral("x"));
+        state.ResumeTiming();
+        QCoreApplication::sendPostedEvents(); // the one parse of the keystroke
+        state.PauseTiming();
+        typeKey(editor.view(), Qt::Key_Backspace, QString());
+        editor.settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SmartCalcKeystrokeParse)->Unit(benchmark::kMillisecond);
+
+void BM_SmartCalcOverlayAfterScroll(benchmark::State &state)
+{
+    Editor editor;
+    QScrollBar *bar = editor.host->scrollView()->verticalScrollBar();
+    SmartCalcOverlay &overlay = editor.controller().overlay();
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QSignalBlocker quiet(bar);
+        bar->setValue((step++ % 20) * bar->maximum() / 20);
+        state.ResumeTiming();
+        overlay.update(overlay.lastSuggestions());
+    }
+}
+BENCHMARK(BM_SmartCalcOverlayAfterScroll)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "capture/keywords/graph/KeywordGraphEmptyCard.h"
+
+#include "capture/keywords/KeywordColors.h"
+#include "capture/keywords/KeywordPopoverControls.h"
+#include "platform/desktop/fonts/Fonts.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+
+namespace {
+
+constexpr double exampleFontPoints = 14;
+
+// "API" on the capsule a keyword pill is drawn with.
+class ExamplePill final : public QWidget
+{
+public:
+    explicit ExamplePill(QWidget *parent) : QWidget(parent)
+    {
+        setFont(Fonts::system(exampleFontPoints, QFont::Medium));
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF metrics(font());
+        return QSizeF(metrics.horizontalAdvance(text()) + 14, metrics.height() + 4).toSize();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.35, 0.35, -0.35, -0.35);
+        QPainterPath capsule;
+        capsule.addRoundedRect(box, box.height() / 2, box.height() / 2);
+        const QColor accent = KeywordColors::accent();
+        painter.fillPath(capsule, KeywordColors::faded(accent, 0.16));
+        painter.strokePath(capsule, QPen(KeywordColors::faded(accent, 0.45), 0.7));
+        painter.setPen(KeywordColors::primary(palette()));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    static QString text() { return QStringLiteral("API"); }
+};
+
+QLabel *tertiaryMark(QWidget *parent)
+{
+    return keywordLabel(QStringLiteral("!"), Fonts::system(exampleFontPoints, QFont::Medium),
+                        KeywordColors::tertiary, parent);
+}
+
+} // namespace
+
+KeywordGraphEmptyCard::KeywordGraphEmptyCard(QWidget *parent) : QWidget(parent)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 48);
+    outer->addStretch();
+    auto *card = new QVBoxLayout;
+    card->setSpacing(14);
+    outer->addLayout(card);
+    outer->addStretch();
+
+    auto *symbol = new KeywordSymbol(QStringLiteral("point.3.connected.trianglepath.dotted"), 40,
+                                     [](const QPalette &) {
+                                         return KeywordColors::faded(KeywordColors::accent(), 0.85);
+                                     },
+                                     this);
+    card->addWidget(symbol, 0, Qt::AlignHCenter);
+    card->addWidget(keywordLabel(tr("No keywords yet"), Fonts::system(19, QFont::DemiBold),
+                                 KeywordColors::primary, this),
+                    0, Qt::AlignHCenter);
+    QLabel *explanation =
+        keywordLabel(tr("Type a term between exclamation marks in any note, like !API!, and it "
+                        "becomes a keyword. Notes that mention it connect here on their own."),
+                     Fonts::system(13), KeywordColors::secondary, this);
+    explanation->setWordWrap(true);
+    explanation->setAlignment(Qt::AlignHCenter);
+    explanation->setMaximumWidth(400);
+    card->addWidget(explanation, 0, Qt::AlignHCenter);
+
+    auto *example = new QHBoxLayout;
+    example->setSpacing(4);
+    example->setContentsMargins(0, 4, 0, 0);
+    example->addWidget(tertiaryMark(this));
+    example->addWidget(new ExamplePill(this));
+    example->addWidget(tertiaryMark(this));
+    example->addSpacing(6);
+    example->addWidget(new KeywordSymbol(QStringLiteral("arrow.right"), exampleFontPoints,
+                                         KeywordColors::tertiary, this));
+    example->addSpacing(6);
+    example->addWidget(new ExamplePill(this));
+    card->addLayout(example);
+    card->setAlignment(example, Qt::AlignHCenter);
+}

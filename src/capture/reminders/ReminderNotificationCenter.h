@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class LocalNotificationCenter;
+class Scheduler;
+struct PendingReminderEntry;
+
+// The one place reminders meet the desktop's notifications: publishes the pending reminders
+// as requests (ReminderNotificationPlan), withdraws those of a reminder that fired or went,
+// and tells once per run, through the alert presenter, when the desktop has no notification
+// service. The newest publication alone decides what is requested. The notification of the
+// firing now on screen (delivered less than five seconds ago) is not taken away by the
+// withdrawal that follows its firing. Choosing a notification's action reports its reminder.
+// Main thread only.
+class ReminderNotificationCenter final : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr double keepsFreshDeliverySeconds = 5;
+
+    ReminderNotificationCenter(LocalNotificationCenter &local, Scheduler &scheduler,
+                               QObject *parent = nullptr);
+    ~ReminderNotificationCenter() override;
+
+    // Whether notifications may be requested; inquiries under way are shared.
+    void ensureAuthorization(std::function<void(bool authorized)> done);
+    // Replaces every reminder request by those of `entries`; `done` hears whether they were
+    // requested, false when a newer publication came first or there is no service.
+    void publishReminders(const QList<PendingReminderEntry> &entries,
+                          std::function<void(bool)> done = {});
+    // Every pending and delivered request of the reminder, at once.
+    void removeNotifications(const QUuid &reminderID);
+
+    // Shows the notifications-off alert once per run when there is no service.
+    void warnIfNotificationsDenied();
+    // How the alert is shown; none shows nothing.
+    void setDeniedAlertPresenter(std::function<void()> present);
+
+Q_SIGNALS:
+    void reminderOpened(const QUuid &noteID, const QUuid &reminderID);
+
+private:
+    void removeStaleRequests(const QStringList &kept);
+    void withdrawDelivered(const QStringList &identifiers);
+    void requestPlans(const QList<PendingReminderEntry> &entries);
+
+    LocalNotificationCenter &m_local;
+    Scheduler &m_scheduler;
+    QList<std::function<void(bool)>> m_waitingForAuthorization;
+    quint64 m_generation = 0;
+    bool m_didWarnDenied = false;
+    std::function<void()> m_presentDenied;
+};

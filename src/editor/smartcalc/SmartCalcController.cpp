@@ -1,0 +1,250 @@
+#include "editor/smartcalc/SmartCalcController.h"
+
+#include "editor/formatting/TextFormats.h"
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
+#include "editor/smartcalc/SmartCalcOverlay.h"
+#include "editor/smartcalc/SmartCalcResultAnimator.h"
+#include "editor/smartcalc/SmartCalcText.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/NoteDocumentLayout.h"
+#include "model/richtext/AttributedText.h"
+#include "model/smartcalc/live/AdoptionPass.h"
+#include "model/smartcalc/CaretSuggestion.h"
+#include "model/smartcalc/NoteLines.h"
+#include "model/smartcalc/live/RefreshPass.h"
+#include "model/smartcalc/SuggestionPass.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+using SmartCalc::LiveCalcAction;
+using SmartCalc::Suggestion;
+
+SmartCalcController::SmartCalcController(MirvoTextView &view)
+    : m_view(&view), m_overlay(std::make_unique<SmartCalcOverlay>(view)),
+      m_animator(std::make_unique<SmartCalcResultAnimator>(view))
+{
+    m_overlay->clickHandler = [this](const Suggestion &suggestion) { accept(suggestion); };
+    m_overlay->styleProvider = [this](qsizetype location) { return styleAt(location); };
+    installObservers();
+}
+
+SmartCalcController::~SmartCalcController()
+{
+    teardown();
+}
+
+void SmartCalcController::installObservers()
+{
+    MirvoTextView *view = m_view;
+    m_connections.append(connect(view->document(), &QTextDocument::contentsChange, this,
+                                 [this](int, int, int) {
+        m_animator->cancelAllDeferred();
+        scheduleParse(true);
+    }));
+    m_connections.append(connect(view, &MirvoTextView::textDidChange, this, [this] {
+        if (m_view && !m_view->isApplyingIncomingContent())
+            m_hasLocalEdit = true;
+    }));
+    m_connections.append(connect(view, &MirvoTextView::selectionDidChange, this,
+                                 [this] { scheduleParse(false); }));
+    m_connections.append(connect(view, &QTextEdit::cursorPositionChanged, this,
+                                 [this] { scheduleParse(false); }));
+    if (QScrollArea *scrollArea = view->enclosingScrollArea()) {
+        m_connections.append(connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged,
+                                     this, [this] { showLastSuggestions(); }));
+    }
+    // After layout the ghosts follow the lines.
+    m_connections.append(connect(view->noteLayout(), &QAbstractTextDocumentLayout::update, this,
+                                 [this] { showLastSuggestions(); }));
+    view->installEventFilter(this);
+    scheduleParse(true);
+}
+
+bool SmartCalcController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view) {
+        if (event->type() == QEvent::Resize) {
+            showLastSuggestions();
+        } else if (event->type() == QEvent::LocaleChange) {
+            m_hasLocalEdit = true;
+            scheduleParse(true);
+        }
+    }
+    return false;
+}
+
+void SmartCalcController::showLastSuggestions()
+{
+    if (m_tornDown || (m_overlay->lastSuggestions().isEmpty() && m_overlay->ghosts().empty()))
+        return;
+    // Placing ghosts asks for line positions, which may report layout again.
+    static bool placing = false;
+    if (placing)
+        return;
+    placing = true;
+    m_overlay->update(m_overlay->lastSuggestions());
+    placing = false;
+}
+
+void SmartCalcController::teardown()
+{
+    if (std::exchange(m_tornDown, true))
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    if (m_view)
+        m_view->removeEventFilter(this);
+    m_animator->cancelAll();
+    m_overlay->clear();
+}
+
+void SmartCalcController::scheduleParse(bool recompute)
+{
+    if (m_tornDown)
+        return;
+    if (recompute)
+        m_needsRecompute = true;
+    if (std::exchange(m_pendingParse, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pendingParse = false;
+            runParse();
+        },
+        Qt::QueuedConnection);
+}
+
+bool SmartCalcController::isDragInProgress() const
+{
+    const NoteWindowHost *host = NoteWindowHost::of(m_view);
+    const NoteWindowServices *services = host ? host->services() : nullptr;
+    return services && services->isNoteOrStackDragging();
+}
+
+QList<Suggestion> SmartCalcController::scanLines(const QString &text) const
+{
+    SmartCalc::SuggestionPassState state;
+    for (const SmartCalc::LineRange &line : SmartCalc::lineRanges(text, text.size()))
+        SmartCalc::suggestionStep({line.start, line.length}, text, state);
+    return state.suggestions;
+}
+
+void SmartCalcController::runParse()
+{
+    MirvoTextView *view = m_view;
+    if (m_tornDown || !view || isDragInProgress() || view->hasMarkedText())
+        return;
+    const bool recompute = std::exchange(m_needsRecompute, false);
+    if (recompute) {
+        AttributedText storage = SmartCalcText::liveCalcStorage(*view);
+        QList<LiveCalcAction> actions = SmartCalc::liveCalcActions(storage);
+        if (!m_hasLocalEdit) {
+            // A note only opened gets its marks repaired, none of its text rewritten.
+            actions.removeIf([](const LiveCalcAction &action) {
+                using Kind = LiveCalcAction::Kind;
+                return action.kind != Kind::detach && action.kind != Kind::stamp &&
+                       action.kind != Kind::stampStored;
+            });
+        }
+        if (!actions.isEmpty()) {
+            applyLiveCalcActions(actions);
+            storage = SmartCalcText::liveCalcStorage(*view);
+        }
+        const QList<LiveCalcAction> adopted = SmartCalc::adoptionActions(storage);
+        if (!adopted.isEmpty())
+            applyLiveCalcActions(adopted);
+    }
+    if (!m_view)
+        return;
+    const TextRange selection = view->selectedRange();
+    const qint64 stamp = view->contentChangeStamp();
+    const QString text = view->string();
+    if (!m_baseSuggestions || recompute || m_baseSuggestions->stamp != stamp)
+        m_baseSuggestions = BaseSuggestions{stamp, scanLines(text)};
+    QList<Suggestion> shown = m_baseSuggestions->suggestions;
+    if (selection.length == 0 && selection.location >= 0)
+        shown = SmartCalc::mergeCaretSuggestion(text, selection.location, shown);
+    if (!m_escSuppressedLineTexts.isEmpty()) {
+        QSet<QString> stillSuppressed;
+        shown.removeIf([&](const Suggestion &suggestion) {
+            if (suggestion.lineRange.end() > text.size())
+                return false;
+            const QString line = text.mid(suggestion.lineRange.location, suggestion.lineRange.length);
+            if (!m_escSuppressedLineTexts.contains(line))
+                return false;
+            stillSuppressed.insert(line);
+            return true;
+        });
+        m_escSuppressedLineTexts = stillSuppressed;
+    }
+    m_overlay->update(shown);
+}
+
+bool SmartCalcController::handleKeyDown(const QKeyEvent &event)
+{
+    MirvoTextView *view = m_view;
+    if (m_tornDown || !view || view->hasMarkedText())
+        return false;
+    const TextRange selection = view->selectedRange();
+    const QList<Suggestion> &last = m_overlay->lastSuggestions();
+    if (event.key() == Qt::Key_Escape) {
+        if (m_overlay->ghosts().empty() || selection.length != 0)
+            return false;
+        const qsizetype caret = selection.location;
+        const auto found = std::find_if(last.cbegin(), last.cend(), [caret](const Suggestion &s) {
+            return s.lineRange.location <= caret && caret <= s.lineRange.end();
+        });
+        if (found == last.cend())
+            return false;
+        const Suggestion dismissed = *found;
+        if (dismissed.lineRange.end() <= view->textLength())
+            m_escSuppressedLineTexts.insert(view->string(dismissed.lineRange));
+        QList<Suggestion> remaining = last;
+        remaining.removeAll(dismissed);
+        m_overlay->update(remaining);
+        return true;
+    }
+    if (selection.length != 0)
+        return false;
+    const auto suggestion = m_overlay->suggestionAtCaret(selection.location);
+    if (!suggestion)
+        return false;
+    if (event.modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Tab:
+        return accept(*suggestion);
+    default:
+        return false;
+    }
+}
+
+std::optional<std::pair<QFont, QColor>> SmartCalcController::styleAt(qsizetype location) const
+{
+    const MirvoTextView *view = m_view;
+    if (!view || location < 0 || location >= view->textLength())
+        return std::nullopt;
+    const QTextCharFormat format = TextFormats::formatAt(*view->document(), location);
+    const QFont font = TextFormats::font(format, view->baseFont(), view->baseFontSize());
+    return std::pair(font, resultColor(format));
+}
+
+QColor SmartCalcController::resultColor(const QTextCharFormat &format) const
+{
+    if (const auto own = TextFormats::foreground(format))
+        return *own;
+    if (m_view && m_view->textColor().isValid())
+        return m_view->textColor();
+    return QApplication::palette().color(QPalette::Text);
+}

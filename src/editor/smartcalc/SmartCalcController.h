@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/smartcalc/live/LiveCalcAction.h"
+#include "model/smartcalc/Suggestion.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class MirvoTextView;
+class QColor;
+class QFont;
+class QKeyEvent;
+class QTextCharFormat;
+class SmartCalcOverlay;
+class SmartCalcResultAnimator;
+
+// Smart calc in one note text view. Watches the text, the selection, scrolling, size and
+// locale; each burst of events costs one posted parse, which first brings the live results in
+// the text up to date (rewrites only after an edit made here or a locale change, never for a
+// note just loaded), then shows the offers of the note's lines as ghosts. Answers the keys and
+// clicks that accept an offer, and Escape, which hides the caret line's offer.
+//
+// The rewrites a parse makes are edits of their own kind: they join the undo step of the edit
+// that caused them, as the posted parse runs before the event loop waits again, so one undo
+// takes the typing and its recalculated results back together.
+class SmartCalcController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SmartCalcController(MirvoTextView &view);
+    ~SmartCalcController() override;
+
+    void scheduleParse(bool recompute);
+    // True when the key was used: an accept key (Tab, Return, Enter, Right Arrow, no
+    // modifier) at the end of a line with an offer, or Escape on a line with a ghost.
+    bool handleKeyDown(const QKeyEvent &event);
+    void teardown();
+    // Writes the offer's text at the end of its line, its result marked live; false when the
+    // offer no longer holds or the note refuses the change.
+    bool accept(const SmartCalc::Suggestion &suggestion);
+    void applyLiveCalcActions(const QList<SmartCalc::LiveCalcAction> &actions);
+
+    bool hasLocalEdit() const { return m_hasLocalEdit; }
+    void setHasLocalEdit(bool edited) { m_hasLocalEdit = edited; }
+    bool isParsePending() const { return m_pendingParse; }
+    SmartCalcOverlay &overlay() const { return *m_overlay; }
+    SmartCalcResultAnimator &resultAnimator() const { return *m_animator; }
+    std::optional<std::pair<QFont, QColor>> styleAt(qsizetype location) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void installObservers();
+    void runParse();
+    bool isDragInProgress() const;
+    QList<SmartCalc::Suggestion> scanLines(const QString &text) const;
+    QColor resultColor(const QTextCharFormat &format) const;
+    void showLastSuggestions();
+
+    QPointer<MirvoTextView> m_view;
+    std::unique_ptr<SmartCalcOverlay> m_overlay;
+    std::unique_ptr<SmartCalcResultAnimator> m_animator;
+    QList<QMetaObject::Connection> m_connections;
+    bool m_pendingParse = false;
+    bool m_needsRecompute = false;
+    bool m_hasLocalEdit = false;
+    bool m_tornDown = false;
+    QSet<QString> m_escSuppressedLineTexts;
+    struct BaseSuggestions
+    {
+        qint64 stamp = 0;
+        QList<SmartCalc::Suggestion> suggestions;
+    };
+    std::optional<BaseSuggestions> m_baseSuggestions;
+};

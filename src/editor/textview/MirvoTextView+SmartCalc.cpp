@@ -1,0 +1,79 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/smartcalc/SmartCalcController.h"
+#include "editor/textview/MirvoTextViewScopes.h"
+
+#include <QtCore/QTextBoundaryFinder>
+#include <QtGui/QTextCursor>
+
+namespace {
+
+qsizetype characterCount(QStringView text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+void MirvoTextView::setSmartCalcEnabled(bool on)
+{
+    if (on) {
+        if (!m_smartCalcController) {
+            m_smartCalcController = std::make_unique<SmartCalcController>(*this);
+            // Turned on in a view that was already showing: the text counts as edited here.
+            if (m_smartCalcInstallEvaluated)
+                m_smartCalcController->setHasLocalEdit(true);
+        }
+        m_smartCalcController->scheduleParse(true);
+    } else if (m_smartCalcController) {
+        m_smartCalcController->teardown();
+        m_smartCalcController.reset();
+    }
+    m_smartCalcInstallEvaluated = true;
+}
+
+bool MirvoTextView::smartCalcFitsLengthLimit(const QString &text, const TextRange &range) const
+{
+    const qsizetype length = textLength();
+    if (range.location < 0 || range.length < 0 || range.end() > length)
+        return false;
+    if (length - range.length + text.size() <= characterLimit)
+        return true;
+    const QString whole = string();
+    const qsizetype characters = characterCount(whole) -
+                                 characterCount(QStringView(whole).mid(range.location, range.length)) +
+                                 characterCount(text);
+    return characters <= characterLimit;
+}
+
+bool MirvoTextView::replaceAsEdit(const TextRange &range,
+                                  const QList<std::pair<QString, QTextCharFormat>> &pieces,
+                                  bool report)
+{
+    if (range.location < 0 || range.length < 0 || range.end() > textLength())
+        return false;
+    qsizetype inserted = 0;
+    for (const auto &[text, format] : pieces)
+        inserted += text.size();
+    if (!shouldChangeText(range, inserted))
+        return false;
+    {
+        const CommandChange change(*this);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        cursor.setPosition(int(range.location));
+        cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+        if (pieces.isEmpty())
+            cursor.removeSelectedText();
+        for (const auto &[text, format] : pieces)
+            cursor.insertText(text, format);
+        cursor.endEditBlock();
+    }
+    if (report)
+        didChangeText();
+    return true;
+}

@@ -1,0 +1,80 @@
+#include "model/reminders/suggest/ReminderReplacementPlan.h"
+
+#include "model/note/NoteReminder.h"
+#include "model/reminders/ReminderMarkerLabel.h"
+#include "model/reminders/parser/ReminderIntentCatalog.h"
+#include "model/reminders/parser/ReminderTextParser.h"
+#include "model/reminders/suggest/ReminderScheduleCuts.h"
+#include "model/reminders/suggest/ReminderSuggestText.h"
+#include "model/richtext/NoteListPrefix.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+
+namespace ReminderInlinePresentation {
+
+std::optional<ReplacementPlan> replacementPlan(const QString &line, const ParsedReminder &parsed,
+                                               Date now, const ReminderCalendar &calendar,
+                                               const QLocale &locale,
+                                               const ReminderDateTexts &texts)
+{
+    const auto row = NoteListPrefix::parseRow(line);
+    const qsizetype marker = row ? row->prefixLength() : 0;
+    if (marker > line.size())
+        return std::nullopt;
+    qsizetype start = marker;
+    while (start < line.size() && SuggestText::isSpaceUnit(line.at(start)))
+        ++start;
+    qsizetype end = line.size();
+    while (end > start && SuggestText::isSpaceUnit(line.at(end - 1)))
+        --end;
+    if (end <= start)
+        return std::nullopt;
+    const QString source = line.mid(start, end - start);
+
+    ParsedReminder effective = parsed;
+    if (const auto again = ReminderTextParser::parse(source, now, calendar, locale);
+        again && again->matchedText == parsed.matchedText)
+        effective.date = again->date;
+
+    QString title;
+    const bool hasTask = taskText(source, effective, calendar, locale, false).has_value();
+    const auto flagged = hasTask ? taskText(source, effective, calendar, locale, true)
+                                 : std::optional<QString>();
+    title = flagged ? shortenedReminderTitle(*flagged)
+                    : QCoreApplication::translate("ReminderMarkerLabel", "Reminder");
+
+    NoteReminder marked;
+    marked.nextFireDate = effective.date;
+    marked.anchorTextPreview = title;
+    return ReplacementPlan{source, title, reminderMarkerLabel(marked, now, texts),
+                           {start, end - start}};
+}
+
+QString fullInlineTitle(const NoteReminder &reminder, const ReminderCalendar &calendar,
+                        const QLocale &locale)
+{
+    const QString preview = SuggestText::trimmedSpace(reminder.anchorTextPreview.value_or(QString()));
+    const QString source = reminder.inlineSourceText.value_or(QString());
+    if (preview.isEmpty() || source.isEmpty() || !preview.endsWith(u'…'))
+        return preview;
+    const QString stem = SuggestText::trimmedSpace(preview.chopped(1));
+    const Date reference = reminder.nextFireDate.addingSeconds(-60);
+    std::optional<ParsedReminder> parsed =
+        ReminderTextParser::parse(source, reference, calendar, locale);
+    if (!parsed) {
+        const auto intent = ReminderIntentCatalog::match(source, locale);
+        if (!intent)
+            return source;
+        parsed = ParsedReminder{reference, std::nullopt, intent->matchedText,
+                                ParsedReminder::Confidence::medium, false, false, true};
+    }
+    if (!taskText(source, *parsed, calendar, locale, false))
+        return source;
+    const auto task = taskText(source, *parsed, calendar, locale, true);
+    if (!task)
+        return source;
+    return task->startsWith(stem) ? *task : source;
+}
+
+} // namespace ReminderInlinePresentation

@@ -1,0 +1,270 @@
+#include "sync/SyncEngine+PushPass.h"
+
+#include "model/note/NoteFolder.h"
+#include "model/values/Identifier.h"
+#include "model/values/Logging.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "sync/CloudDatabase.h"
+#include "sync/NoteCloudCodec.h"
+#include "sync/SyncRecordTypes.h"
+
+#include <QtCore/QPointer>
+
+bool SyncEngine::isConflictStorm(int prospectiveConflicts, int overlappingNotes)
+{
+    return prospectiveConflicts >= conflictGateMinimum && overlappingNotes > 0 &&
+           4 * prospectiveConflicts >= overlappingNotes;
+}
+
+void SyncEngine::schedulePush(Date lastLocalEditAt)
+{
+    if (!m_isStarted)
+        return;
+    m_lastLocalEditAt = std::max(m_lastLocalEditAt, lastLocalEditAt);
+    m_pendingPush.cancel();
+    m_pendingPush = m_services.scheduler->schedule(Clock::seconds(syncPushDelaySeconds), this,
+                                                   [this] { firePendingPush(); });
+}
+
+void SyncEngine::schedulePreferencesPush()
+{
+    schedulePush(m_services.scheduler->clock().now());
+}
+
+void SyncEngine::firePendingPush()
+{
+    m_pendingPush = {};
+    // While the user types, each check waits another debounce: the push goes once they stop.
+    if (isEditingInProgress()) {
+        m_pendingPush = m_services.scheduler->schedule(Clock::seconds(syncPushDelaySeconds), this,
+                                                       [this] { firePendingPush(); });
+        return;
+    }
+    requestPushPass();
+}
+
+void SyncEngine::requestPushPass()
+{
+    if (!m_isStarted || m_pushPassQueuedGeneration == m_lifecycleGeneration)
+        return;
+    const quint64 generation = m_lifecycleGeneration;
+    m_pushPassQueuedGeneration = generation;
+    enqueueSyncPass([this, generation](std::function<void()> done) {
+        m_pushPassQueuedGeneration.reset();
+        // Nothing left to send: no need to ask the server anything.
+        if (!hasPendingLocalChanges(m_services.scheduler->clock().now()))
+            return done();
+        const QPointer<SyncEngine> self(this);
+        checkAccountStatus(generation, [self, generation, done](bool ok) mutable {
+            if (!ok || !self)
+                return done();
+            self->verifyAccountIdentity(generation, [self, generation, done](bool ok) mutable {
+                if (!ok || !self)
+                    return done();
+                self->ensureZone(generation, [self, generation, done](bool ok) mutable {
+                    if (!ok || !self)
+                        return done();
+                    self->runPushPass(generation, std::move(done));
+                });
+            });
+        });
+    });
+}
+
+void SyncEngine::runPushPass(quint64 generation, std::function<void()> done)
+{
+    if (!isLive(generation))
+        return done();
+    if (isEditingInProgress()) {
+        schedulePush(m_lastLocalEditAt);
+        return done();
+    }
+    NoteStore &store = *m_services.store;
+    const SyncBookkeeping &sync = store.syncBookkeeping();
+    auto pass = std::make_shared<PushPass>();
+    pass->generation = generation;
+    pass->done = std::move(done);
+    pass->dirtyNotesAtStart = sync.dirtyNoteIDs;
+    for (const QUuid &id : sync.dirtyNoteIDs)
+        if (store.noteExists(id))
+            pass->noteIDs.insert(id);
+    for (const QUuid &id : sync.dirtyFolderIDs)
+        if (store.folderByID(id))
+            pass->folderIDs.insert(id);
+    pass->deletedNoteIDs = sync.deletedNoteIDs;
+    pass->deletedFolderIDs = sync.deletedFolderIDs;
+    pass->pushesPreferences = sync.dirtyPreferences;
+    if (pass->noteIDs.isEmpty() && pass->folderIDs.isEmpty() && pass->deletedNoteIDs.isEmpty() &&
+        pass->deletedFolderIDs.isEmpty() && !pass->pushesPreferences) {
+        // Dirty marks of notes gone meanwhile are settled by the deletion they went with.
+        return pass->done();
+    }
+    m_isSyncing = true;
+    setStatus(SyncStatus::syncing());
+
+    QStringList names;
+    for (const QUuid &id : std::as_const(pass->noteIDs))
+        names.append(Identifier::text(id));
+    for (const QUuid &id : std::as_const(pass->folderIDs))
+        names.append(Identifier::text(id));
+    if (pass->pushesPreferences)
+        names.append(QString::fromLatin1(SyncRecordTypes::preferencesRecordName));
+    pass->stagingFolder = makeStagingDirectory(QStringLiteral("push-"));
+    const QPointer<SyncEngine> self(this);
+    m_services.database->fetchRecords(
+        names, true, pass->stagingFolder, [self, pass](const CloudResult<QHash<QString, CloudRecord>> &existing) {
+            if (!self)
+                return pass->done();
+            if (!existing) {
+                qCWarning(lcSync).noquote()
+                    << QStringLiteral("Could not safely prefetch note records before push: %1")
+                           .arg(existing.error().message);
+                pass->notSynced = true;
+                pass->retryError = existing.error();
+                return self->finishPushPass(pass);
+            }
+            self->resolvePrefetch(pass, *existing);
+        });
+}
+
+void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
+                                 const QHash<QString, CloudRecord> &existing)
+{
+    if (!isLive(pass->generation))
+        return finishPushPass(pass);
+    if (isEditingInProgress()) {
+        schedulePush(m_lastLocalEditAt);
+        return finishPushPass(pass);
+    }
+    pass->existing = existing;
+    NoteStore &store = *m_services.store;
+    const NoteCrypto &crypto = *store.crypto();
+
+    // What the server holds of each dirty note, read once for the gate and the resolution.
+    struct Overlap
+    {
+        QUuid id;
+        std::optional<NoteRecord> cloud; // nothing: unreadable or not a note
+        NoteRecord local;
+        FetchedNoteVerdict verdict = FetchedNoteVerdict::pushLocal;
+    };
+    QList<Overlap> overlaps;
+    int conflicts = 0;
+    for (auto found = existing.begin(); found != existing.end(); ++found) {
+        const QUuid id = QUuid::fromString(found.key());
+        if (id.isNull() || !pass->dirtyNotesAtStart.contains(id) || !pass->noteIDs.contains(id))
+            continue;
+        const std::optional<NoteRecord> local = store.noteByID(id);
+        if (!local)
+            continue;
+        Overlap overlap{id, std::nullopt, store.materializedRecord(*local), {}};
+        if (found->recordType == QLatin1StringView(SyncRecordTypes::note))
+            overlap.cloud = NoteCloudCodec::decodeNote(*found);
+        if (overlap.cloud) {
+            overlap.verdict = store.classifyFetchedNote(overlap.local, *overlap.cloud, noteBaseline(id));
+            if (overlap.verdict == FetchedNoteVerdict::conflict)
+                ++conflicts;
+        }
+        overlaps.append(std::move(overlap));
+    }
+    const int overlapping = int(std::count_if(overlaps.cbegin(), overlaps.cend(),
+                                              [](const Overlap &o) { return o.cloud.has_value(); }));
+    if (isConflictStorm(conflicts, overlapping)) {
+        qCCritical(lcSync).noquote()
+            << QStringLiteral("Paused push before conflict amplification: "
+                              "prospectiveConflicts=%1 overlappingNotes=%2")
+                   .arg(conflicts)
+                   .arg(overlapping);
+        pass->notSynced = true;
+        setStatus(SyncStatus::error(
+            tr("Sync found an unusually large number of conflicting notes. Sync was paused "
+               "before creating copies. Your notes are unchanged.")));
+        return finishPushPass(pass);
+    }
+    if (conflicts > 0)
+        qCInfo(lcSync).noquote()
+            << QStringLiteral("Push will preserve %1 genuine note conflicts from %2 overlapping notes")
+                   .arg(conflicts)
+                   .arg(overlapping);
+
+    bool baselinesChanged = false;
+    for (const Overlap &overlap : std::as_const(overlaps)) {
+        if (!overlap.cloud) {
+            // Never overwrite what this version cannot read: the note stays dirty.
+            qCWarning(lcSync).noquote()
+                << QStringLiteral("Refusing to overwrite unreadable or unexpected cloud note %1")
+                       .arg(Identifier::text(overlap.id));
+            pass->noteIDs.remove(overlap.id);
+            pass->notSynced = true;
+            continue;
+        }
+        const bool sameContent =
+            FetchedNoteRules::hasSameSyncedContent(overlap.local, *overlap.cloud, crypto);
+        const bool adopt = overlap.verdict == FetchedNoteVerdict::conflict ||
+                           overlap.verdict == FetchedNoteVerdict::takeRemote || sameContent;
+        if (!adopt)
+            continue;
+        pass->noteIDs.remove(overlap.id);
+        const QSet<QUuid> settled = store.applyFetchedNotes({*overlap.cloud}, loadNoteBaselines());
+        if (!store.commitCloudApply()) {
+            pass->notSynced = true;
+            return finishPushPass(pass);
+        }
+        const std::optional<NoteRecord> current = store.noteByID(overlap.id);
+        if (settled.contains(overlap.id) ||
+            (current && FetchedNoteRules::hasSameSyncedContent(store.materializedRecord(*current),
+                                                               *overlap.cloud, crypto))) {
+            setNoteBaseline(overlap.id, overlap.cloud->modifiedAt);
+            store.acknowledgeCloudPush({overlap.id}, {}, {}, {}, {}, {});
+            baselinesChanged = true;
+        } else {
+            pass->notSynced = true;
+        }
+    }
+    if (baselinesChanged) {
+        persistNoteBaselines();
+        // Conflict copies made here go out with a later push.
+        if (hasPendingLocalChanges(m_services.scheduler->clock().now()))
+            schedulePush(m_lastLocalEditAt);
+    }
+    buildPushRecords(pass);
+    saveNextSlice(pass);
+}
+
+void SyncEngine::buildPushRecords(const std::shared_ptr<PushPass> &pass)
+{
+    NoteStore &store = *m_services.store;
+    QList<CloudRecord> records;
+    auto rebase = [&](CloudRecord record) {
+        // The fetched revision is what the server checks the save against.
+        const auto found = pass->existing.constFind(record.recordName);
+        if (found != pass->existing.cend())
+            record.changeTag = found->changeTag;
+        records.append(std::move(record));
+    };
+    for (const QUuid &id : std::as_const(pass->noteIDs)) {
+        const std::optional<NoteRecord> note = store.noteByID(id);
+        if (!note)
+            continue;
+        auto record = NoteCloudCodec::encodeNote(store.materializedRecord(*note), *store.crypto(),
+                                                 pass->stagingFolder);
+        if (!record) {
+            qCWarning(lcSync).noquote() << QStringLiteral("Could not build the record of note %1: %2")
+                                               .arg(Identifier::text(id), record.error().message);
+            pass->notSynced = true;
+            continue;
+        }
+        pass->pushedModifiedAt.insert(id, note->modifiedAt);
+        rebase(std::move(*record));
+    }
+    for (const QUuid &id : std::as_const(pass->folderIDs))
+        if (const std::optional<NoteFolder> folder = store.folderByID(id))
+            rebase(NoteCloudCodec::encodeFolder(*folder));
+    if (pass->pushesPreferences) {
+        CloudRecord preferences = PreferencesCloudRecord::make(store.preferences());
+        pass->pushedPreferences = preferences.fields;
+        rebase(std::move(preferences));
+    }
+    pass->slices = RecordSaveBatches::recordSaveBatches(records);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sync/CloudError.h"
+#include "sync/CloudRecord.h"
+#include "sync/PreferencesCloudRecord.h"
+#include "sync/RecordSaveBatches.h"
+#include "sync/SyncEngine.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QSet>
+
+// The state of one push pass, from its collection to the results it confirms.
+struct SyncEngine::PushPass
+{
+    quint64 generation = 0;
+    std::function<void()> done;
+
+    QSet<QUuid> dirtyNotesAtStart;
+    QSet<QUuid> noteIDs;
+    QSet<QUuid> folderIDs;
+    QSet<QUuid> deletedNoteIDs;
+    QSet<QUuid> deletedFolderIDs;
+    bool pushesPreferences = false;
+
+    QHash<QString, CloudRecord> existing;
+    QString stagingFolder;
+    // Each note's modification time as it went out: its baseline once the server confirms.
+    QHash<QUuid, Date> pushedModifiedAt;
+    QList<QList<CloudRecord>> slices;
+    QList<QHash<QString, QString>> deleteChunks;
+
+    QSet<QString> savedNames;
+    QSet<QString> deletedNames;
+    QMap<QString, CloudValue> pushedPreferences;
+    bool notSynced = false;
+    bool serverChanged = false;
+    std::optional<CloudError> retryError;
+};

@@ -1,0 +1,188 @@
+#include "sync/SyncEngine+PushPass.h"
+
+#include "model/values/Identifier.h"
+#include "model/values/Logging.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "sync/CloudDatabase.h"
+#include "sync/SyncRecordTypes.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+bool isRecordType(const CloudRecord &record, const char *type)
+{
+    return record.recordType == QLatin1StringView(type);
+}
+
+} // namespace
+
+void SyncEngine::saveNextSlice(const std::shared_ptr<PushPass> &pass)
+{
+    if (!isLive(pass->generation))
+        return finishPushPass(pass);
+    if (pass->slices.isEmpty()) {
+        QHash<QString, QString> types;
+        for (const QUuid &id : std::as_const(pass->deletedNoteIDs))
+            types.insert(Identifier::text(id), QString::fromLatin1(SyncRecordTypes::note));
+        for (const QUuid &id : std::as_const(pass->deletedFolderIDs))
+            types.insert(Identifier::text(id), QString::fromLatin1(SyncRecordTypes::folder));
+        QHash<QString, QString> chunk;
+        for (auto type = types.begin(); type != types.end(); ++type) {
+            chunk.insert(type.key(), type.value());
+            if (chunk.size() == deleteChunkSize)
+                pass->deleteChunks.append(std::exchange(chunk, {}));
+        }
+        if (!chunk.isEmpty())
+            pass->deleteChunks.append(chunk);
+        return deleteNextChunk(pass);
+    }
+    const QList<CloudRecord> slice = pass->slices.takeFirst();
+    const QPointer<SyncEngine> self(this);
+    m_services.database->saveRecords(
+        slice, [self, pass, slice](const CloudResult<CloudDatabase::SaveOutcome> &outcome) {
+            if (!self)
+                return pass->done();
+            if (!outcome) {
+                // Too large for one request: the halves go in its place, a lone record fails.
+                if (outcome.error().code == CloudError::Code::limitExceeded && slice.size() > 1) {
+                    const qsizetype half = slice.size() / 2;
+                    pass->slices.prepend(slice.mid(half));
+                    pass->slices.prepend(slice.first(half));
+                    return self->saveNextSlice(pass);
+                }
+                qCWarning(lcSync).noquote()
+                    << QStringLiteral("Push slice failed: %1").arg(outcome.error().message);
+                pass->notSynced = true;
+                pass->retryError = outcome.error();
+                if (outcome.error().code == CloudError::Code::limitExceeded)
+                    return self->saveNextSlice(pass); // only this record stays behind
+                pass->slices.clear();
+                return self->finishAfterFailedSave(pass);
+            }
+            for (auto saved = outcome->savedChangeTags.begin();
+                 saved != outcome->savedChangeTags.end(); ++saved)
+                pass->savedNames.insert(saved.key());
+            QList<CloudError> itemErrors;
+            for (auto failure = outcome->failures.begin(); failure != outcome->failures.end();
+                 ++failure) {
+                pass->notSynced = true;
+                // Changed on the server meanwhile: a later pass fetches it and resolves it.
+                if (failure->code == CloudError::Code::serverRecordChanged)
+                    pass->serverChanged = true;
+                else
+                    itemErrors.append(*failure);
+            }
+            if (itemErrors.size() == 1)
+                pass->retryError = itemErrors.first();
+            else if (itemErrors.size() > 1)
+                pass->retryError = CloudError{CloudError::Code::partialFailure,
+                                              itemErrors.first().message, {}, itemErrors};
+            self->saveNextSlice(pass);
+        });
+}
+
+void SyncEngine::finishAfterFailedSave(const std::shared_ptr<PushPass> &pass)
+{
+    applyPushResults(pass);
+    finishPushPass(pass);
+}
+
+void SyncEngine::deleteNextChunk(const std::shared_ptr<PushPass> &pass)
+{
+    if (!isLive(pass->generation))
+        return finishPushPass(pass);
+    if (pass->deleteChunks.isEmpty()) {
+        applyPushResults(pass);
+        return finishPushPass(pass);
+    }
+    const QHash<QString, QString> chunk = pass->deleteChunks.takeFirst();
+    const QPointer<SyncEngine> self(this);
+    m_services.database->deleteRecords(chunk, [self, pass](const CloudResult<QStringList> &deleted) {
+        if (!self)
+            return pass->done();
+        if (!deleted) {
+            pass->notSynced = true;
+            pass->retryError = deleted.error();
+            pass->deleteChunks.clear();
+        } else {
+            for (const QString &name : *deleted)
+                pass->deletedNames.insert(name);
+        }
+        self->deleteNextChunk(pass);
+    });
+}
+
+void SyncEngine::applyPushResults(const std::shared_ptr<PushPass> &pass)
+{
+    if (!isLive(pass->generation))
+        return;
+    NoteStore &store = *m_services.store;
+    QSet<QUuid> savedNotes, savedFolders, deletedNotes, deletedFolders;
+    bool editedInFlight = false;
+    for (const QUuid &id : std::as_const(pass->noteIDs)) {
+        if (!pass->savedNames.contains(Identifier::text(id)))
+            continue;
+        const Date pushed = pass->pushedModifiedAt.value(id);
+        setNoteBaseline(id, pushed);
+        // Edited while the save was in flight: it stays dirty and goes out again.
+        const std::optional<NoteRecord> current = store.noteByID(id);
+        if (current && FetchedNoteRules::datesDiffer(current->modifiedAt, pushed))
+            editedInFlight = true;
+        else
+            savedNotes.insert(id);
+    }
+    for (const QUuid &id : std::as_const(pass->folderIDs)) {
+        if (!pass->savedNames.contains(Identifier::text(id)))
+            continue;
+        savedFolders.insert(id);
+        m_knownCloudFolderIDs.insert(id);
+    }
+    for (const QUuid &id : std::as_const(pass->deletedNoteIDs))
+        if (pass->deletedNames.contains(Identifier::text(id)))
+            deletedNotes.insert(id);
+    for (const QUuid &id : std::as_const(pass->deletedFolderIDs))
+        if (pass->deletedNames.contains(Identifier::text(id))) {
+            deletedFolders.insert(id);
+            m_knownCloudFolderIDs.remove(id);
+        }
+    if (pass->pushesPreferences &&
+        pass->savedNames.contains(QString::fromLatin1(SyncRecordTypes::preferencesRecordName))) {
+        // Preferences changed meanwhile go out with the next push.
+        if (PreferencesCloudRecord::make(store.preferences()).fields == pass->pushedPreferences)
+            store.acknowledgeCloudPreferencesPush();
+        else
+            editedInFlight = true;
+    }
+    store.acknowledgeCloudPush(savedNotes, deletedNotes, {}, {}, savedFolders, deletedFolders);
+    persistNoteBaselines();
+    // A record refused as changed meanwhile gets one more pass to fetch and resolve it; refused
+    // again, it waits for the next change or start rather than looping.
+    const bool retriesServerChange = pass->serverChanged && !m_lastPushHadServerChange;
+    m_lastPushHadServerChange = pass->serverChanged;
+    if (pass->serverChanged && !retriesServerChange)
+        pass->retryError = CloudError{CloudError::Code::serverRecordChanged,
+                                      tr("A note changed on the sync server while it was being saved."),
+                                      {}, {}};
+    if (editedInFlight || retriesServerChange)
+        schedulePush(m_lastLocalEditAt);
+}
+
+void SyncEngine::finishPushPass(const std::shared_ptr<PushPass> &pass)
+{
+    if (!pass->stagingFolder.isEmpty())
+        removeStagingDirectory(pass->stagingFolder);
+    if (isLive(pass->generation)) {
+        m_isSyncing = false;
+        if (pass->retryError) {
+            setStatus(SyncStatus::error(pass->retryError->message));
+            scheduleTransientRetry(*pass->retryError);
+        } else if (m_status.kind == SyncStatus::Kind::syncing) {
+            setStatus(SyncStatus::idle());
+        }
+        if (!pass->notSynced)
+            m_lastSyncedAt = m_services.scheduler->clock().now();
+    }
+    pass->done();
+}

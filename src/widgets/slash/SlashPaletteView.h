@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+// The slash palette: a list of command titles under the caret, the chosen row highlighted, in
+// a tool window that never takes activation (typing stays in the note). 30 points a row, at most
+// seven rows shown, 272 to 360 points wide.
+class SlashPaletteView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int rowHeight = 30;
+    static constexpr int shownRows = 7;
+    static constexpr int minimumWidth = 272;
+    static constexpr int maximumWidth = 360;
+
+    explicit SlashPaletteView(QWidget *noteWindow);
+
+    // 30·min(n, 7) + 8.
+    static int heightFor(qsizetype rows);
+    void setRows(const QStringList &titles, int chosen);
+    const QStringList &rows() const { return m_titles; }
+    int chosen() const { return m_chosen; }
+
+    // A click on a row.
+    std::function<void(int)> onRow;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QStringList m_titles;
+    int m_chosen = 0;
+    int m_firstShown = 0;
+};

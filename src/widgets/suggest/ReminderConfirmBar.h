@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+struct JotBarAccentPalette;
+struct InlineConfirmModel;
+
+// The floating bar that confirms a suggested reminder: when it fires and its repeat, four date
+// nudges, "More options…" and "Add reminder", drawn on the jot reminder surface. A tool window
+// over its note that never takes activation; its buttons take no focus, so typing stays in the
+// note, and the arrow keys move a highlight the owner keeps in the model.
+class ReminderConfirmBar final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int barWidth = 460;
+
+    ReminderConfirmBar(const JotBarAccentPalette &palette, bool dark, QWidget *noteWindow);
+    ~ReminderConfirmBar() override;
+
+    // The date's text ("Tomorrow · 5:00 PM"), the repeat's, and the focused item.
+    void show(const InlineConfirmModel &model, const QString &dateText, const QString &repeatText);
+
+    // Called with the item's index (InlineConfirmModel::Item).
+    std::function<void(int)> onItem;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPushButton *itemButton(int index, const QString &title, const QString &name);
+
+    std::unique_ptr<JotBarAccentPalette> m_palette;
+    bool m_dark;
+    QLabel *m_date;
+    QList<QPushButton *> m_items;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtCore/QUuid>
+
+struct NoteReminder;
+
+// What the reminder scheduler asks of the note windows when a reminder goes off. The window
+// manager implements it.
+class ReminderServices
+{
+public:
+    virtual ~ReminderServices() = default;
+
+    // Brings the note of a reminder that went off (or whose notification was opened) forward.
+    virtual void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder) = 0;
+};

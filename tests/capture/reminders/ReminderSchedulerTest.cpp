@@ -1,0 +1,144 @@
+#include "../../windows/WindowsFixture.h"
+#include "PrivateBus.h"
+#include "capture/reminders/ReminderNotificationCenter.h"
+#include "capture/reminders/ReminderScheduler.h"
+#include "model/reminders/PendingReminderEntry.h"
+#include "platform/desktop/FreedesktopNotifications.h"
+#include "platform/desktop/LocalNotificationCenter.h"
+#include "windows/window/CollectionBehavior.h"
+#include "windows/window/WindowLevelFlags.h"
+
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using RepeatKind = NoteReminderRecurrence::Kind;
+
+// The notes, windows and reminders of one run, on a private bus without a notification
+// service: reminders still go off inside the program.
+class ReminderSchedulerTest : public WindowsFixture
+{
+protected:
+    static NoteReminder reminder(double secondsAfterLaunch, ReminderSound sound = ReminderSound::moo,
+                                 std::optional<NoteReminderRecurrence> recurrence = {})
+    {
+        NoteReminder made;
+        made.id = Identifier::make();
+        made.nextFireDate = Date(launchTime + secondsAfterLaunch);
+        made.sound = sound;
+        made.recurrence = std::move(recurrence);
+        return made;
+    }
+
+    NoteRecord closedNote(const QString &title, QList<NoteReminder> reminders)
+    {
+        NoteRecord record = note(u"body"_s, Rect(100, 100, 330, 480), false);
+        record.title = title;
+        record.reminders = std::move(reminders);
+        return record;
+    }
+
+    void start()
+    {
+        startManager();
+        reminders = std::make_unique<ReminderScheduler>(
+            *store, scheduler, center, [this](ReminderSound sound) { played.append(sound); });
+        reminders->start(manager.get(), nullptr, nullptr);
+    }
+
+    void TearDown() override
+    {
+        reminders.reset();
+        WindowsFixture::TearDown();
+    }
+
+    bool isOpen(const QUuid &noteID) { return manager->window(noteID) != nullptr; }
+
+    PrivateBus bus{PrivateBus::Activation::none};
+    FreedesktopNotifications desktop{bus.client()};
+    LocalNotificationCenter local{desktop, scheduler, bus.client()};
+    ReminderNotificationCenter center{local, scheduler};
+    std::unique_ptr<ReminderScheduler> reminders;
+    QList<ReminderSound> played;
+};
+
+} // namespace
+
+TEST_F(ReminderSchedulerTest, AOneOffReminderSurfacesItsNotePlaysItsSoundAndGoes)
+{
+    const NoteRecord bank = closedNote(u"Call the bank"_s, {reminder(5)});
+    seedNotes({bank});
+    start();
+    EXPECT_EQ(reminders->armedDate(), Date(launchTime + 5));
+    EXPECT_EQ(reminders->pendingSystemEntries().size(), 1);
+
+    scheduler.advanceSeconds(4.9);
+    EXPECT_TRUE(played.isEmpty());
+    EXPECT_FALSE(isOpen(bank.id));
+    scheduler.advanceSeconds(0.2);
+    EXPECT_EQ(played, QList<ReminderSound>{ReminderSound::moo});
+    EXPECT_TRUE(isOpen(bank.id));
+    EXPECT_TRUE(stored(bank.id).reminders.isEmpty());
+    EXPECT_EQ(reminders->armedDate(), std::nullopt);
+    EXPECT_TRUE(reminders->pendingSystemEntries().isEmpty());
+
+    // Surfaced above the others on every desktop until the user clicks into it.
+    NoteWindow *surfaced = manager->window(bank.id);
+    EXPECT_TRUE(manager->isSurfacedForReminder(bank.id));
+    EXPECT_TRUE(WindowLevelFlags::isFloating(*surfaced));
+    EXPECT_TRUE(surfaced->collectionBehavior() & CollectionBehavior::canJoinAllSpaces);
+    QTest::mouseClick(surfaced, Qt::LeftButton, {}, QPoint(40, 200));
+    EXPECT_FALSE(manager->isSurfacedForReminder(bank.id));
+    EXPECT_FALSE(WindowLevelFlags::isFloating(*surfaced));
+    EXPECT_FALSE(surfaced->collectionBehavior() & CollectionBehavior::canJoinAllSpaces);
+}
+
+TEST_F(ReminderSchedulerTest, ABurstSurfacesEveryNoteAndPlaysOneSound)
+{
+    const NoteRecord first = closedNote(u"One"_s, {reminder(10, ReminderSound::none)});
+    const NoteRecord second = closedNote(u"Two"_s, {reminder(10, ReminderSound::bark)});
+    const NoteRecord third = closedNote(u"Three"_s, {reminder(10, ReminderSound::meow)});
+    NoteRecord paused = closedNote(u"Paused"_s, {reminder(10)});
+    paused.reminders[0].isEnabled = false;
+    NoteRecord anchorGone = closedNote(u"Gone"_s, {reminder(10)});
+    anchorGone.reminders[0].anchor =
+        ReminderAnchor{ReminderAnchor::Kind::floatingImage, Identifier::make(), {}};
+    seedNotes({first, second, third, paused, anchorGone});
+    start();
+    EXPECT_EQ(reminders->pendingSystemEntries().size(), 3);
+
+    scheduler.advanceSeconds(11);
+    EXPECT_EQ(played, QList<ReminderSound>{ReminderSound::bark});
+    EXPECT_TRUE(isOpen(first.id));
+    EXPECT_TRUE(isOpen(second.id));
+    EXPECT_TRUE(isOpen(third.id));
+    EXPECT_FALSE(isOpen(paused.id));
+    EXPECT_FALSE(isOpen(anchorGone.id));
+    EXPECT_EQ(stored(paused.id).reminders.size(), 1);
+    EXPECT_EQ(stored(anchorGone.id).reminders.size(), 1);
+}
+
+TEST_F(ReminderSchedulerTest, RepeatingRemindersFireOnceForWhatWasMissedAndKeepTheirGrid)
+{
+    // Every 15 minutes from an hour and two minutes before launch: one firing, then on the grid.
+    const NoteRecord stretch = closedNote(
+        u"Stretch"_s,
+        {reminder(-62 * 60, ReminderSound::drop, NoteReminderRecurrence::every(RepeatKind::minutes, 15))});
+    // Every 0 minutes gives no later date: it fires once and goes.
+    const NoteRecord broken = closedNote(
+        u"Broken"_s,
+        {reminder(-60, ReminderSound::none, NoteReminderRecurrence::every(RepeatKind::minutes, 0))});
+    seedNotes({stretch, broken});
+    start();
+    EXPECT_EQ(played, QList<ReminderSound>{ReminderSound::drop});
+    const NoteReminder moved = stored(stretch.id).reminders.value(0);
+    EXPECT_EQ(moved.nextFireDate, Date(launchTime + 13 * 60));
+    EXPECT_EQ(moved.lastFiredAt, Date(launchTime));
+    EXPECT_TRUE(stored(broken.id).reminders.isEmpty());
+
+    scheduler.advanceSeconds(13 * 60);
+    EXPECT_EQ(played.size(), 2);
+    EXPECT_EQ(stored(stretch.id).reminders.value(0).nextFireDate, Date(launchTime + 28 * 60));
+}

@@ -1,0 +1,77 @@
+# Sync against a real CouchDB-protocol server: pouchdb-server on 127.0.0.1 with the user alice,
+# a session bus with gnome-keyring for the password, and helpers that store the account as the
+# program keeps it and answer the launch offer of sync. Sourced after mirvo-e2e.sh by a test
+# that has called e2e_setup.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+server_program="$here/../../.deps/sync-server/node_modules/.bin/pouchdb-server"
+[ -x "$server_program" ] || e2e_skip "pouchdb-server is not installed (scripts/install-deps.sh)"
+for tool in dbus-daemon gnome-keyring-daemon secret-tool curl jq; do
+    command -v "$tool" >/dev/null || e2e_skip "$tool is not installed (scripts/install-deps.sh)"
+done
+
+E2E_SYNC_PIDS=()
+sync_cleanup()
+{
+    local pid
+    for pid in "${E2E_SYNC_PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+    e2e_cleanup
+}
+trap sync_cleanup EXIT
+
+# --- The server, with an admin who makes alice and her database.
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+mkdir -p "$E2E_ROOT/sync-server"
+echo '{"admins": {"admin": "admin-secret"}, "log": {"file": "'"$E2E_ROOT"'/sync-server/log.txt"}}' \
+    >"$E2E_ROOT/sync-server/config.json"
+(cd "$E2E_ROOT/sync-server" && exec "$server_program" --in-memory --no-stdout-logs -o 127.0.0.1 \
+    -p "$port" -c "$E2E_ROOT/sync-server/config.json" -d "$E2E_ROOT/sync-server") \
+    >"$E2E_ROOT/sync-server/out.txt" 2>&1 &
+E2E_SYNC_PIDS+=($!)
+server="http://127.0.0.1:$port"
+admin() { curl -sf -u admin:admin-secret -H 'Content-Type: application/json' "$@"; }
+e2e_wait_until curl -sf "$server/" ||
+    e2e_skip "pouchdb-server did not start: $(cat "$E2E_ROOT/sync-server/out.txt")"
+database=userdb-616c696365 # "alice" in hex
+admin -X PUT "$server/_users/org.couchdb.user:alice" \
+    -d '{"name": "alice", "password": "alice-password", "roles": [], "type": "user"}' >/dev/null
+admin -X PUT "$server/$database" >/dev/null
+admin -X PUT "$server/$database/_security" \
+    -d '{"members": {"names": ["alice"], "roles": []}}' >/dev/null
+
+# --- The session bus, and gnome-keyring on it with an unlocked login keyring.
+dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+    >"$E2E_ROOT/session-bus.log" 2>&1 &
+E2E_SYNC_PIDS+=($!)
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+e2e_wait_until test -S "$XDG_RUNTIME_DIR/bus" || e2e_fail "the session bus did not start"
+gnome-keyring-daemon --foreground --unlock --components=secrets <<<"e2e-keyring-password" \
+    >"$E2E_ROOT/keyring.log" 2>&1 &
+E2E_SYNC_PIDS+=($!)
+e2e_wait_for 'dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets | grep -q "boolean true"' ||
+    e2e_fail "gnome-keyring did not start: $(cat "$E2E_ROOT/keyring.log")"
+
+# The account as the program stores it.
+set_account()
+{
+    mkdir -p "$XDG_CONFIG_HOME/Mirvo"
+    printf '[General]\nmirvo.syncServerURL=%s/\nmirvo.syncUserName=%s\n' "$server" "$1" \
+        >"$XDG_CONFIG_HOME/Mirvo/Mirvo.ini"
+    printf %s "$2" | secret-tool store --label="Mirvo sync account" \
+        server com.mirvo.syncAccount user password type plaintext
+}
+
+# A returning user who has not been offered sync yet, with one note to back up.
+offer_sync()
+{
+    rm -rf "$(e2e_data_folder)"
+    mkdir -p "$(e2e_data_folder)"
+    echo '{"hasShownWelcomeNote": true, "hasChosenDefaultTheme": true, "hasSeenOnboarding": true,
+           "alwaysShowFanBubble": false}' >"$(e2e_data_folder)/preferences.json"
+    jq -n '{formatVersion: 3, notes: [{id: "5A1C2E3F-4B5D-4E6F-8A7B-9C0D1E2F3A4B",
+            text: "synced soon", color: "yellow", frame: [[400, 300], [320, 300]],
+            isOpen: false}]}' >"$(e2e_notes_file)"
+    e2e_start_mirvo
+    e2e_wait_for_log "alert shown: Sync" || e2e_fail "no sync offer"
+    e2e_press Return # "Enable Sync"
+}
+

@@ -1,0 +1,94 @@
+#include "editor/slash/SlashCommandController.h"
+#include "widgets/slash/SlashPaletteView.h"
+
+#include "EditorTestSupport.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtWidgets/QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SlashWindow
+{
+    QWidget window;
+    MirvoTextView *view = new MirvoTextView(&window);
+
+    SlashWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(view);
+        window.resize(500, 300);
+        window.show();
+        window.activateWindow();
+        view->setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    SlashCommandController &slash() const { return *SlashCommandController::of(*view); }
+
+    // Types, then lets the queued palette update run.
+    void type(const QString &text) const
+    {
+        typeInto(view, text);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(SlashCommandController, opensAfterASpaceOrAtALineStartOnly)
+{
+    SlashWindow w;
+    w.type(QStringLiteral("and/"));
+    EXPECT_FALSE(w.slash().isOpen());
+    w.type(QStringLiteral(" /"));
+    ASSERT_TRUE(w.slash().isOpen());
+    EXPECT_EQ(w.slash().matches().size(), 49);
+    EXPECT_EQ(w.slash().palette()->rows().size(), 49);
+    EXPECT_EQ(w.slash().palette()->height(), SlashPaletteView::heightFor(7));
+    QTest::keyClick(w.view, Qt::Key_Escape);
+    EXPECT_FALSE(w.slash().isOpen());
+    EXPECT_EQ(w.view->string(), QStringLiteral("and/ /"));
+}
+
+TEST(SlashCommandController, queryRanksAndClosesWhenTooLong)
+{
+    SlashWindow w;
+    w.type(QStringLiteral("/mind map"));
+    ASSERT_TRUE(w.slash().isOpen());
+    EXPECT_EQ(w.slash().matches().first().title, QStringLiteral("Mind Map"));
+    w.type(QStringLiteral("\n/") + QString(80, u'x'));
+    EXPECT_FALSE(w.slash().isOpen()); // nothing matches
+    w.view->setPlainText(QString());
+    w.type(QStringLiteral("/"));
+    ASSERT_TRUE(w.slash().isOpen());
+    QTextCursor cursor = w.view->textCursor();
+    cursor.insertText(QString(81, u' '));
+    w.view->setTextCursor(cursor);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.slash().isOpen());
+}
+
+TEST(SlashCommandController, returnRunsTheChosenCommandInPlaceOfTheQuery)
+{
+    SlashWindow w;
+    std::optional<InsertCommand> ran;
+    w.slash().performSlashCommand = [&](const InsertCommand &c, const QRect &) { ran = c; };
+    w.type(QStringLiteral("Plan /tab"));
+    ASSERT_TRUE(w.slash().isOpen());
+    const InsertCommand top = w.slash().matches().first();
+    QTest::keyClick(w.view, Qt::Key_Down);
+    QTest::keyClick(w.view, Qt::Key_Up);
+    QTest::keyClick(w.view, Qt::Key_Return);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(ran->id, top.id);
+    EXPECT_EQ(w.view->string(), QStringLiteral("Plan "));
+    EXPECT_FALSE(w.slash().isOpen());
+}
+
+TEST(SlashPaletteView, heightFollowsTheRowsUpToSeven)
+{
+    EXPECT_EQ(SlashPaletteView::heightFor(1), 38);
+    EXPECT_EQ(SlashPaletteView::heightFor(8), 218);
+}

@@ -1,0 +1,198 @@
+#include "editor/suggest/ReminderSuggestController.h"
+#include "model/note/NoteReminder.h"
+#include "widgets/suggest/ReminderConfirmBar.h"
+#include "widgets/suggest/ReminderSuggestGhostView.h"
+
+#include "EditorTestSupport.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shown, active window holding one focused note text view.
+struct SuggestWindow
+{
+    QWidget window;
+    MirvoTextView *view = new MirvoTextView(&window);
+
+    SuggestWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(view);
+        window.resize(640, 300);
+        window.show();
+        window.activateWindow();
+        view->setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    ReminderSuggestController &suggestions() const
+    {
+        return *ReminderSuggestController::of(*view);
+    }
+
+    // Waits, with a deadline, until the ghost shows or hides.
+    bool ghostShows(bool shown) const
+    {
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (!suggestions().isParsePending() && suggestions().isShowingSuggestion() == shown)
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(ReminderSuggestController, ghostFollowsTheLineAndHidesOffItsEnd)
+{
+    SuggestWindow w;
+    typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
+    ASSERT_TRUE(w.ghostShows(true));
+    const ReminderSuggestGhostView &ghost = w.suggestions().ghost();
+    EXPECT_TRUE(ghost.renderedText().contains(u"Tomorrow")) << ghost.renderedText().toStdString();
+    EXPECT_EQ(ghost.objectName(), QStringLiteral("reminder-suggestion-ghost"));
+    QTextCursor end(w.view->document());
+    end.setPosition(int(w.view->string().size()));
+    EXPECT_GE(ghost.x(), w.view->cursorRect(end).x());
+    EXPECT_LE(ghost.y(), w.view->cursorRect(end).bottom());
+
+    // Too narrow for the full label after the text: the time alone, still inside the view.
+    w.window.resize(340, 300);
+    EXPECT_TRUE(w.ghostShows(true));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ghost.renderedText().contains(u"Tomorrow")) << ghost.renderedText().toStdString();
+    EXPECT_LE(ghost.geometry().right(), w.view->width());
+
+    QTest::keyClick(w.view, Qt::Key_Left);
+    EXPECT_TRUE(w.ghostShows(false));
+    QTest::keyClick(w.view, Qt::Key_End);
+    EXPECT_TRUE(w.ghostShows(true));
+    QTest::keyClick(w.view, Qt::Key_Left, Qt::ShiftModifier); // a selection
+    EXPECT_TRUE(w.ghostShows(false));
+}
+
+TEST(ReminderSuggestController, editsInOneTurnRefreshOnce)
+{
+    SuggestWindow w;
+    ASSERT_TRUE(w.ghostShows(false));
+    QTextCursor cursor(w.view->document());
+    cursor.insertText(QStringLiteral("buy milk "));
+    cursor.insertText(QStringLiteral("tomorrow at 9am"));
+    w.view->setTextCursor(cursor);
+    EXPECT_TRUE(w.suggestions().isParsePending());
+    EXPECT_FALSE(w.suggestions().isShowingSuggestion());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.suggestions().isParsePending());
+    EXPECT_TRUE(w.suggestions().isShowingSuggestion());
+}
+
+TEST(ReminderSuggestController, escapeKeepsThePhraseFromComingBack)
+{
+    SuggestWindow w;
+    typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
+    ASSERT_TRUE(w.ghostShows(true));
+    EXPECT_TRUE(w.suggestions().dismissSuggestion());
+    EXPECT_FALSE(w.suggestions().dismissSuggestion()); // nothing left to dismiss
+    typeInto(w.view, QStringLiteral("\nwrite dad tomorrow at 5pm"));
+    EXPECT_TRUE(w.ghostShows(false));
+    EXPECT_FALSE(w.suggestions().isShowingSuggestion());
+    typeInto(w.view, QStringLiteral("\nwrite dad tomorrow at 6pm"));
+    EXPECT_TRUE(w.ghostShows(true));
+}
+
+TEST(ReminderSuggestController, returnOpensTheBarAndReturnAgainAddsTheAnchoredReminder)
+{
+    SuggestWindow w;
+    std::optional<NoteReminder> added;
+    std::optional<TextRange> addedRange;
+    w.suggestions().addReminder = [&](const NoteReminder &r, const std::optional<TextRange> &at) {
+        added = r;
+        addedRange = at;
+    };
+    typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
+    ASSERT_TRUE(w.ghostShows(true));
+    QTest::keyClick(w.view, Qt::Key_Return);
+    ASSERT_TRUE(w.suggestions().isConfirmBarOpen());
+    EXPECT_EQ(w.view->string(), QStringLiteral("call mom tomorrow at 5pm\n"));
+    EXPECT_TRUE(w.ghostShows(false));
+    EXPECT_FALSE(w.suggestions().confirmBar()->isActiveWindow());
+
+    QTest::keyClick(w.view, Qt::Key_Return);
+    EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->inlineSourceText, QStringLiteral("call mom tomorrow at 5pm"));
+    EXPECT_EQ(added->anchorTextPreview, QStringLiteral("call mom"));
+    ASSERT_TRUE(added->anchor);
+    EXPECT_EQ(addedRange, (TextRange{0, 24}));
+    EXPECT_EQ(w.view->string(), QStringLiteral("call mom tomorrow at 5pm\n")); // no second break
+
+    added.reset();
+    typeInto(w.view, QStringLiteral("plain words\n"));
+    EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
+    EXPECT_FALSE(added);
+}
+
+TEST(ReminderSuggestController, barKeysMoveFocusAndTypingClosesIt)
+{
+    SuggestWindow w;
+    typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
+    ASSERT_TRUE(w.ghostShows(true));
+    w.suggestions().ghostClicked();
+    ASSERT_TRUE(w.suggestions().isConfirmBarOpen());
+    const Date parsedDate = w.suggestions().confirmModel()->date;
+    QTest::keyClick(w.view, Qt::Key_Left);
+    EXPECT_EQ(w.suggestions().confirmModel()->focusIndex, 6);
+    QTest::keyClick(w.view, Qt::Key_Right);
+    QTest::keyClick(w.view, Qt::Key_Right);
+    QTest::keyClick(w.view, Qt::Key_Right);
+    EXPECT_EQ(w.suggestions().confirmModel()->focusIndex, 2);
+    QTest::keyClick(w.view, Qt::Key_Return); // 15 minutes later
+    EXPECT_EQ(w.suggestions().confirmModel()->date, parsedDate.addingSeconds(900));
+    EXPECT_EQ(w.view->string(), QStringLiteral("call mom tomorrow at 5pm")); // caret kept
+
+    QTest::keyClick(w.view, Qt::Key_X);
+    EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
+    EXPECT_EQ(w.view->string(), QStringLiteral("call mom tomorrow at 5pmx"));
+
+    typeInto(w.view, QStringLiteral(" tomorrow at 6pm"));
+    ASSERT_TRUE(w.ghostShows(true));
+    w.suggestions().ghostClicked();
+    ASSERT_TRUE(w.suggestions().isConfirmBarOpen());
+    QTest::keyClick(w.view, Qt::Key_Escape);
+    EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
+}
+
+TEST(ReminderSuggestController, requestWithoutTimeOpensThePanelForItsPhrase)
+{
+    SuggestWindow w;
+    std::optional<ReminderSuggestController::PanelRequest> request;
+    w.suggestions().showReminderPanel = [&](const ReminderSuggestController::PanelRequest &r) {
+        request = r;
+    };
+    typeInto(w.view, QStringLiteral("first\n• remind me to call mom"));
+    ASSERT_TRUE(w.ghostShows(true));
+    EXPECT_TRUE(w.suggestions().ghost().renderedText().contains(u"Set reminder"));
+    w.suggestions().ghostClicked();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->pendingTextRange, (TextRange{8, 21}));
+    EXPECT_EQ(request->inlineSourceText, QStringLiteral("remind me to call mom"));
+    EXPECT_EQ(request->anchorTextPreview, QStringLiteral("call mom"));
+}
+
+TEST(ReminderSuggestController, preferenceOffShowsNothing)
+{
+    SuggestWindow w;
+    bool enabled = false;
+    w.suggestions().suggestionsEnabled = [&enabled] { return enabled; };
+    typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
+    EXPECT_TRUE(w.ghostShows(false));
+    enabled = true;
+    typeInto(w.view, QStringLiteral(" "));
+    EXPECT_TRUE(w.ghostShows(true));
+}

@@ -1,0 +1,131 @@
+#include "PrivateKeyring.h"
+#include "SyncEngineFixture.h"
+#include "SyncServer.h"
+#include "SyncTestServices.h"
+#include "model/note/record/NoteRecord.h"
+#include "sync/CouchCloudDatabase.h"
+#include "sync/NoteCloudCodec.h"
+
+#include <QtCore/QJsonDocument>
+
+namespace {
+
+// Pushes against the real server, with sync enabled as the user enables it.
+class SyncPushServerTest : public SyncEngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (!server().problem().isEmpty())
+            GTEST_SKIP() << "no sync server: " << server().problem().toStdString();
+        if (!SyncTestServices::keyring().isRunning())
+            GTEST_SKIP() << "no private keyring (gnome-keyring-daemon)";
+        userName = u"dave-"_qs + QString::number(++s_users);
+        zone = CouchCloudDatabase::zoneDatabaseName(userName).toUtf8();
+        server().addUser(userName, u"dave-password"_qs, QString::fromUtf8(zone));
+        startStore();
+        store->saveNotesNow();
+        ASSERT_TRUE(store->flushPendingSaves());
+        makeEngine(&database, &realAccounts);
+        ASSERT_TRUE(engine->setAccount(server().url(), userName, u"dave-password"_qs));
+        std::optional<CloudSyncEnableResult::Value> result;
+        engine->enable([&](const CloudSyncEnableResult::Value &value) { result = value; });
+        ASSERT_TRUE(settleUntil([&] { return result.has_value(); }));
+        ASSERT_TRUE(std::holds_alternative<CloudSyncEnableResult::Enabled>(*result));
+        settle();
+    }
+    static SyncServer &server() { return SyncTestServices::server(); }
+
+    // The document as the server holds it, or nothing once it is gone.
+    std::optional<QJsonObject> document(const QUuid &id)
+    {
+        const auto [status, body] =
+            server().request("GET", "/" + zone + "/" + Identifier::text(id).toUtf8());
+        if (status != 200)
+            return std::nullopt;
+        return QJsonDocument::fromJson(body).object();
+    }
+    // Lets time pass in steps, answering the server, until `done`.
+    bool passTimeUntil(const std::function<bool()> &done)
+    {
+        for (int step = 0; step < 100; ++step) {
+            scheduler.advanceSeconds(0.25);
+            const SyncPassHandle chain = engine->syncChain();
+            if (settleUntil([&] { return done() || !chain || chain->isFinished(); }, 10000) && done())
+                return true;
+        }
+        return false;
+    }
+
+    Keychain &keyring = SyncTestServices::keychain();
+    CloudAccountStore realAccounts{defaults, keyring};
+    CouchCloudDatabase database{[this] { return realAccounts.account(); }};
+    QString userName;
+    QByteArray zone;
+    static inline int s_users = 0;
+};
+
+TEST_F(SyncPushServerTest, ATypedNoteBecomesADocumentAnEditUpdatesItAndDeletionRemovesIt)
+{
+    const QUuid id = store->createNote(Rect(100, 100, 300, 300)).id;
+    store->updateNote(id, [](NoteRecord &note) { note.text = u"Groceries"_qs; });
+    auto field = [](const QJsonObject &doc, const char *key) {
+        return doc.value(u"fields").toObject().value(QLatin1StringView(key)).toObject().value(u"v");
+    };
+    ASSERT_TRUE(passTimeUntil([&] {
+        const auto doc = document(id);
+        return doc && !store->syncBookkeeping().dirtyNoteIDs.contains(id) &&
+               field(*doc, "text").toString() == u"Groceries";
+    }));
+    const QJsonObject saved = *document(id);
+    EXPECT_EQ(saved.value(u"recordType").toString(), u"NoteRecord");
+    EXPECT_TRUE(saved.value(u"_attachments").toObject().contains(u"payload"));
+    const QString firstRevision = saved.value(u"_rev").toString();
+
+    store->updateNote(id, [](NoteRecord &note) { note.text = u"Groceries and milk"_qs; });
+    ASSERT_TRUE(passTimeUntil([&] {
+        const auto doc = document(id);
+        return doc && field(*doc, "text").toString() == u"Groceries and milk";
+    }));
+    EXPECT_NE(document(id)->value(u"_rev").toString(), firstRevision);
+    EXPECT_TRUE(document(id)->value(u"_attachments").toObject().contains(u"payload"));
+    EXPECT_EQ(engine->noteBaseline(id), store->noteByID(id)->modifiedAt);
+
+    store->deleteNote(id, false);
+    ASSERT_TRUE(passTimeUntil([&] { return !document(id).has_value(); }));
+    EXPECT_TRUE(store->syncBookkeeping().deletedNoteIDs.isEmpty());
+    EXPECT_EQ(engine->status(), SyncStatus::idle());
+}
+
+TEST_F(SyncPushServerTest, AnEditMadeElsewhereMeanwhileIsNotOverwritten)
+{
+    const QUuid id = store->createNote(Rect(100, 100, 300, 300)).id;
+    ASSERT_TRUE(passTimeUntil([&] { return !store->syncBookkeeping().dirtyNoteIDs.contains(id); }))
+        << engine->status().message.toStdString();
+
+    // Another computer saves a newer version; this one edits without knowing.
+    NoteRecord elsewhere = *store->noteByID(id);
+    elsewhere.text = u"written elsewhere"_qs;
+    elsewhere.modifiedAt = Date(scheduler.clock().now().secondsSinceReference() + 30);
+    const QString staging = dir.filePath(u"elsewhere"_qs);
+    QDir().mkpath(staging);
+    auto record = NoteCloudCodec::encodeNote(elsewhere, crypto, staging);
+    ASSERT_TRUE(record);
+    record->changeTag = document(id)->value(u"_rev").toString();
+    std::optional<CloudResult<CloudDatabase::SaveOutcome>> saved;
+    database.saveRecords({*record}, [&](auto outcome) { saved = std::move(outcome); });
+    ASSERT_TRUE(processEventsUntil([&] { return saved.has_value(); }, 30000));
+    ASSERT_TRUE(*saved && (*saved)->failures.isEmpty());
+
+    const qsizetype notes = store->notes().size();
+    store->updateNote(id, [](NoteRecord &note) { note.text = u"written here"_qs; });
+    ASSERT_TRUE(passTimeUntil([&] { return store->notes().size() == notes + 1; }));
+    // Both texts survive: the server's in the note, this computer's in a conflict copy.
+    QStringList texts;
+    for (const NoteRecord &note : store->notes())
+        texts.append(note.text);
+    EXPECT_TRUE(texts.contains(u"written elsewhere"_qs));
+    EXPECT_TRUE(texts.contains(u"written here"_qs));
+}
+
+} // namespace
