@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/crash/CrashReporter.h"
 #include "app/instance/LaunchServices.h"
 #include "app/LaunchPaintThreads.h"
 #include "app/LeftoverTemporaryFiles.h"
@@ -14,6 +15,7 @@
 #include "store/files/StorePaths.h"
 #include "windows/manager/NoteWindowManager.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 
 void LaunchServices::warmPreviews(NoteWindowManager &manager)
@@ -31,7 +33,10 @@ void AppDelegate::startEarlyServices()
 {
     m_updates = new UpdateController(UpdateConfiguration::builtFeed(),
                                      UpdateConfiguration::builtPublicKey(), *m_alerts, this);
-    m_launchServices->startCrashReporter();
+    m_crashReporter = std::make_unique<CrashReporter>(
+        m_folders.state, *m_defaults, QCoreApplication::applicationVersion());
+    m_crashReporter->start(CrashBreadcrumbRecorder::Environment::current());
+    m_crashReporter->ingestSystemDiagnostics(QCoreApplication::applicationFilePath());
     // Listening from the start, so the first drag into a note is seen when it enters.
     PromisedFileReceiver::application();
 }

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/AlertPresenter.h"
+#include "app/crash/CrashReporter.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/LocalKeyMonitor.h"
 #include "app/MemoryReliefCaches.h"
@@ -229,6 +230,7 @@ void AppDelegate::startNotes()
     };
     m_tour = std::make_unique<OnboardingManager>(Scheduler::main());
     shell.onboardingTour = m_tour.get();
+    shell.crashReports = m_crashReporter.get();
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));
     // The one preferences window, made the first time one of its openers asks for it.
@@ -339,6 +341,10 @@ void AppDelegate::startSync()
     const QPointer<AppDelegate> self(this);
     SyncEngine::Services services;
     services.store = m_store.get();
+    services.recordBreadcrumb = [self](const QString &event) {
+        if (self && self->m_crashReporter)
+            self->m_crashReporter->recordBreadcrumb(event);
+    };
     services.defaults = m_defaults.get();
     services.scheduler = &Scheduler::main();
     services.database = m_syncDatabase.get();

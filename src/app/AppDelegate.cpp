@@ -1,6 +1,8 @@
 #include "app/AppDelegate.h"
 
 #include "app/AlertPresenter.h"
+#include "app/crash/CrashReporter.h"
+#include "app/crash/SaveDiagnosticsCommand.h"
 #include "app/instance/ApplicationActivation.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/instance/InstanceHandoffClient.h"
@@ -58,6 +60,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QSessionManager>
 #include <QtWidgets/QApplication>
@@ -235,6 +239,17 @@ void AppDelegate::installStatusItem()
     m_statusMenu->setQuitHandler([this] { m_quit->requestQuit(QuitSender::application()); });
     connect(m_statusMenu, &MenuBarMenuController::checkForUpdatesRequested, m_updates,
             &UpdateController::checkForUpdates);
+    auto *diagnostics = new SaveDiagnosticsCommand(
+        m_folders.state,
+        m_folders.largeTemporary.isEmpty() ? QDir::tempPath() : m_folders.largeTemporary,
+        [](const QString &path) {
+            // File managers differ in how they select a file; opening its folder works everywhere.
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+        },
+        this);
+    connect(diagnostics, &SaveDiagnosticsCommand::alertRequested, m_alerts, &AlertPresenter::present);
+    connect(m_statusMenu, &MenuBarMenuController::saveDiagnosticsRequested, diagnostics,
+            &SaveDiagnosticsCommand::run);
     m_statusItem = new StatusItem(*m_statusMenu, Scheduler::main(), this);
     // Made once the launch windows are up; shown unless the window manager's preference hides it.
     m_statusItem->deferInstall();

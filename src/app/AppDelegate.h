@@ -29,6 +29,7 @@ class KeywordIndexService;
 class KeywordPopoverPresenter;
 class KeywordRemovalUndo;
 class KeywordWindowServices;
+class CrashReporter;
 class LaunchServices;
 class LibraryWindow;
 class QWidget;
@@ -188,6 +189,7 @@ private:
     FileChangeTime::Stamp m_launchedAt = 0;
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<LaunchServices> m_launchServices;
+    std::unique_ptr<CrashReporter> m_crashReporter; // outlives the window manager
     AlertPresenter *m_alerts;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstanceLock> m_instanceLock;

@@ -22,7 +22,6 @@ class RecordedLaunchServices final : public LaunchServices
 {
 public:
     explicit RecordedLaunchServices(QStringList &steps) : m_steps(steps) {}
-    void startCrashReporter() override { m_steps << QStringLiteral("crash reporter"); }
     void warmPreviews(NoteWindowManager &) override { m_steps << QStringLiteral("previews"); }
 
 private:
@@ -93,7 +92,7 @@ TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLe
     ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
-    EXPECT_EQ(steps, QStringList{"crash reporter"});
+    EXPECT_TRUE(steps.isEmpty());
     // The launch paints with few pool threads, and hands every one back with the later services.
     EXPECT_LE(QThreadPool::globalInstance()->maxThreadCount(), 2);
     // The sweep waits for the launch to go idle; what this run makes meanwhile is its own.
@@ -113,7 +112,7 @@ TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLe
     EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), QThread::idealThreadCount());
 
     // The preview warm-up follows on its own, three seconds after launch.
-    ASSERT_TRUE(processEventsUntil([&] { return steps.size() == 2; }));
+    ASSERT_TRUE(processEventsUntil([&] { return steps.size() == 1; }));
     EXPECT_EQ(steps.last(), "previews");
     EXPECT_GE(sinceLaunch.elapsed(), 2500);
 }

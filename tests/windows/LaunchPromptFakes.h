@@ -78,7 +78,13 @@ class FakeCrashReports final : public CrashReportSource
 public:
     bool didCrashLastLaunch() const override { return crashed; }
     void clearCrashFlag() override { crashed = false; }
-    QString incidentReportText() const override { return QStringLiteral("report of the crash"); }
+    QString prepareIncidentReport() override { return QStringLiteral("report of the crash"); }
+    QString refreshedReport(const QString &shown, bool, bool) const override { return shown; }
+    std::optional<CrashLogAttachment> crashLogAttachment(const std::optional<QString> &) const override
+    {
+        return std::nullopt;
+    }
+    void setDiagnosticsUpdated(std::function<void()>) override {}
     void discardPendingReport() override
     {
         crashed = false;

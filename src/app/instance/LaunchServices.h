@@ -10,8 +10,6 @@ class LaunchServices
 public:
     virtual ~LaunchServices() = default;
 
-    // Notes the launch and whether the previous run crashed.
-    virtual void startCrashReporter() {}
     // The once-per-launch housekeeping evaluation, run 30 s after launch.
     virtual void evaluateHousekeeping() {}
     // Builds the note previews that are missing or older than their note, 3 s after launch.

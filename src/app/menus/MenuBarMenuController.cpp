@@ -182,6 +182,9 @@ void MenuBarMenuController::addHelpMenu()
     addCommand(help, tr("Send Feedback…"), [this] {
         m_source->sendFeedback();
     })->setEnabled(m_source->provides(StatusMenuCommand::SendFeedback));
+    addCommand(help, tr("Save Diagnostics…"), [this] { Q_EMIT saveDiagnosticsRequested(); })
+        ->setEnabled(isSignalConnected(
+            QMetaMethod::fromSignal(&MenuBarMenuController::saveDiagnosticsRequested)));
     help->addSeparator();
     addCommand(help, tr("Acknowledgements…"), [this] { showAcknowledgements(); });
     m_menu->addMenu(help);

@@ -45,6 +45,7 @@ public:
 Q_SIGNALS:
     // Help ▸ "Check for Updates…"; the row is enabled while something listens.
     void checkForUpdatesRequested();
+    void saveDiagnosticsRequested();
     // The menu is about to open, and has closed.
     void menuWillOpen();
     void menuDidClose();

@@ -5,6 +5,7 @@
 #include "model/stacks/BubbleOrigin.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/launch/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 
@@ -57,6 +58,9 @@ bool NoteWindowManager::canOpenPreferences() const
 
 void NoteWindowManager::recordBreadcrumb(const QString &event)
 {
+    // The reporter keeps them; a shell without one may still want to see them.
+    if (m_shell.crashReports)
+        m_shell.crashReports->recordBreadcrumb(event);
     if (m_shell.recordBreadcrumb)
         m_shell.recordBreadcrumb(event);
 }

@@ -114,7 +114,7 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
         });
     if (openPreferencesAction)
         callbacks.onOpenFanSettings = live([](Manager &m) {
-            m.crashReports().recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bar"));
+            m.recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bar"));
             if (m.m_fullPictureController)
                 m.m_fullPictureController->hide(fullPictureHideSeconds, {});
             m.setPendingPreferencesTab(PrefsTab::FullPicture);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QtCore/QDateTime>
 #include <QtCore/QString>
+#include <functional>
+#include <optional>
 
 // What the crash reporter knows about the end of the previous run.
 class CrashReportSource
@@ -11,21 +14,25 @@ public:
     // True when the previous run did not end normally and nobody was asked about it yet.
     virtual bool didCrashLastLaunch() const = 0;
     virtual void clearCrashFlag() = 0;
-    // The incident report of the previous run.
-    virtual QString incidentReportText() const = 0;
+    // Composes the incident report of the previous run; its files are read once.
+    virtual QString prepareIncidentReport() = 0;
+    // The shown report with the diagnostics switch applied; edited text comes back unchanged.
+    // The preview cuts long system diagnostics; the sent text holds them whole.
+    virtual QString refreshedReport(const QString &shown, bool includeDiagnostics,
+                                    bool limitPreview) const = 0;
+    struct CrashLogAttachment
+    {
+        QString path;
+        QDateTime modifiedAt;
+        bool operator==(const CrashLogAttachment &) const = default;
+    };
+    // The diagnostics file for the unedited launch report, or for plain feedback without text.
+    virtual std::optional<CrashLogAttachment> crashLogAttachment(
+        const std::optional<QString> &reportText) const = 0;
+    // Called on the main thread whenever new system diagnostics were stored.
+    virtual void setDiagnosticsUpdated(std::function<void()> updated) = 0;
     // Clears the flag and forgets the stored report.
     virtual void discardPendingReport() = 0;
     // One breadcrumb for the next report; a repeat of the last summary is dropped.
     virtual void recordBreadcrumb(const QString &summary) = 0;
-};
-
-// Until the reporter exists: no crash is ever known.
-class NoCrashReports final : public CrashReportSource
-{
-public:
-    bool didCrashLastLaunch() const override { return false; }
-    void clearCrashFlag() override {}
-    QString incidentReportText() const override { return {}; }
-    void discardPendingReport() override {}
-    void recordBreadcrumb(const QString &) override {}
 };

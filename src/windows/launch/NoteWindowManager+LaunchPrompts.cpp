@@ -36,9 +36,9 @@ bool NoteWindowManager::isCloudSyncAvailable() const
     return m_shell.cloudSync && m_shell.cloudSync->isAvailable();
 }
 
-CrashReportSource &NoteWindowManager::crashReports() const
+CrashReportSource *NoteWindowManager::crashReports() const
 {
-    return lentOrStandIn<NoCrashReports>(m_shell.crashReports);
+    return m_shell.crashReports;
 }
 
 void NoteWindowManager::scheduleLaunchPrompts()
@@ -62,10 +62,12 @@ void NoteWindowManager::scheduleLaunchPrompts()
         m_shell.showExternalQuitNotice)
         deliverLaunchPrompt(externalQuitNoticeDelaySeconds, m_shell.showExternalQuitNotice);
 
-    if (crashReports().didCrashLastLaunch())
-        deliverLaunchPrompt(crashPromptDelaySeconds, [this] { presentCrashReportPrompt(); });
-    else
-        crashReports().discardPendingReport();
+    if (CrashReportSource *reports = crashReports()) {
+        if (reports->didCrashLastLaunch())
+            deliverLaunchPrompt(crashPromptDelaySeconds, [this] { presentCrashReportPrompt(); });
+        else
+            reports->discardPendingReport();
+    }
 }
 
 void NoteWindowManager::deliverLaunchPrompt(double delaySeconds, std::function<void()> prompt)
@@ -127,16 +129,16 @@ void NoteWindowManager::presentICloudOffer()
         tr("Mirvo saves a local backup of your notes before the first sync. You can change this "
            "later in Preferences.");
     alert.buttons = {tr("Enable Sync"), tr("Not Now")};
-    crashReports().recordBreadcrumb(QStringLiteral("Sync: Prompt shown"));
+    recordBreadcrumb(QStringLiteral("Sync: Prompt shown"));
     QPointer<NoteWindowManager> self(this);
     alert.finished = [self](int button) {
         if (!self)
             return;
         if (button == 0) {
-            self->crashReports().recordBreadcrumb(QStringLiteral("Sync: Enable selected"));
+            self->recordBreadcrumb(QStringLiteral("Sync: Enable selected"));
             self->enableCloudSyncFromOffer();
         } else {
-            self->crashReports().recordBreadcrumb(QStringLiteral("Sync: Not Now selected"));
+            self->recordBreadcrumb(QStringLiteral("Sync: Not Now selected"));
         }
     };
     Q_EMIT alertRequested(alert);
@@ -144,16 +146,17 @@ void NoteWindowManager::presentICloudOffer()
 
 void NoteWindowManager::presentCrashReportPrompt()
 {
-    CrashReportSource &reports = crashReports();
-    if (!reports.didCrashLastLaunch())
+    CrashReportSource *reports = crashReports();
+    if (!reports || !reports->didCrashLastLaunch())
         return;
     // Asked once per unclean end.
-    reports.clearCrashFlag();
-    const QString report = reports.incidentReportText();
+    reports->clearCrashFlag();
+    const QString report = reports->prepareIncidentReport();
 
     AlertRequest alert;
     alert.style = AlertRequest::Style::Informational;
     alert.message = tr("Mirvo quit unexpectedly");
+    alert.key = alert.message;
     alert.informativeText =
         tr("The last session didn't close normally. This can happen after a crash, force-quit, or "
            "system shutdown. You can send an incident report to help investigate.");

@@ -76,9 +76,8 @@ bool NoteWindowManager::isPreferencesWindow(const QWidget &window)
 
 void NoteWindowManager::openPreferences(const std::function<void()> &openWindow)
 {
-    if (m_shell.recordBreadcrumb)
-        m_shell.recordBreadcrumb(
-            QStringLiteral("Preferences opened, tab %1").arg(tabName(pendingPreferencesTab())));
+    recordBreadcrumb(
+        QStringLiteral("Preferences opened, tab %1").arg(tabName(pendingPreferencesTab())));
     const ScreenLayout layout = screens();
     const std::optional<ScreenInfo> target =
         layout.screens.isEmpty() ? std::nullopt : layout.screenUnderPointer();

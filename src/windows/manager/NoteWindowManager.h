@@ -2202,7 +2202,7 @@ private:
     ContextPopoverPresenter &contextPopoverPresenter();
     // Whether sync can be turned on in this process: a lent engine that is available.
     bool isCloudSyncAvailable() const;
-    CrashReportSource &crashReports() const;
+    CrashReportSource *crashReports() const;
     // Due prompts wait in one queue, so they come in the order they fell due.
     void deliverLaunchPrompt(double delaySeconds, std::function<void()> prompt);
     void runNextLaunchPrompt();

@@ -240,8 +240,10 @@ TEST_F(MenuBarMenuControllerTest, RowsWithoutACommandShowDisabledAndHelpFollowsS
     QMenu *help = item("Help")->menu();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(titles(help), (QStringList{"Mirvo Help", "Check for Updates…", "Restart Tour",
-                                         "Send Feedback…", "-", "Acknowledgements…"}));
-    for (const char *title : {"Mirvo Help", "Check for Updates…", "Restart Tour", "Send Feedback…"})
+                                         "Send Feedback…", "Save Diagnostics…", "-",
+                                         "Acknowledgements…"}));
+    for (const char *title : {"Mirvo Help", "Check for Updates…", "Restart Tour", "Send Feedback…",
+                              "Save Diagnostics…"})
         EXPECT_FALSE(find(help, title)->isEnabled()) << title;
     EXPECT_TRUE(find(help, "Acknowledgements…")->isEnabled());
 
@@ -254,6 +256,14 @@ TEST_F(MenuBarMenuControllerTest, RowsWithoutACommandShowDisabledAndHelpFollowsS
     EXPECT_TRUE(find(help, "Check for Updates…")->isEnabled());
     trigger(find(help, "Check for Updates…"));
     EXPECT_EQ(checks, 1);
+
+    int saves = 0;
+    QObject::connect(&controller, &MenuBarMenuController::saveDiagnosticsRequested,
+                     [&] { ++saves; });
+    openAndClose();
+    help = item("Help")->menu();
+    trigger(find(help, "Save Diagnostics…"));
+    EXPECT_EQ(saves, 1);
 
     trigger(find(help, "Acknowledgements…"));
     const auto dialogs = QApplication::topLevelWidgets();
