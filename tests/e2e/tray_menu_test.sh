@@ -27,14 +27,14 @@ open_tray_menu
 e2e_press Up Up Right Return
 e2e_wait_for_log "alert shown: updates-not-configured"
 
-# A fresh run, without the alert: down past "Restart Tour" and the Help row without a command
-# to the last.
+# A fresh run, without the alert: down past "Restart Tour", the Help row without a command and
+# "Save Diagnostics…" to the last.
 e2e_stop_mirvo TERM
 e2e_start_mirvo
 e2e_wait_for_log "Mirvo launched"
 icon=$(e2e_wait_for_window '^Mirvo$')
 open_tray_menu
-e2e_press Up Up Right Down Down Return
+e2e_press Up Up Right Down Down Down Return
 e2e_wait_for_window '^Acknowledgements$' >/dev/null
 
 e2e_stop_mirvo TERM
