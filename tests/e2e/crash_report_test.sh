@@ -38,7 +38,7 @@ sleep_until=$(( $(e2e_now_us) + 4000000 ))
 while [ "$(e2e_now_us)" -lt "$sleep_until" ]; do
     ! e2e_launch_log_has "alert shown: Mirvo quit unexpectedly" ||
         e2e_fail "a clean quit was reported as a crash"
-    sleep 0.2
+    sleep 0.05
 done
 e2e_stop_mirvo TERM
 echo "PASS"
