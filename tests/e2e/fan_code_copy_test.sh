@@ -60,18 +60,25 @@ if len(corner) < 4:
 print(round(sum(p[0] for p in corner) / len(corner)), round(sum(p[1] for p in corner) / len(corner)))
 PY
 }
-# The same place twice, a moment apart: the card has settled.
+# The same place in two looks in a row: the card has settled. The last look is kept in a file,
+# since each look runs in a subshell of the wait.
+last_look="$E2E_ROOT/copy-button-look"
 steady_copy_button()
 {
-    local first
-    first=$(copy_button) || return 1
-    sleep 0.25
-    [ "$(copy_button)" = "$first" ] && echo "$first"
+    local now
+    now=$(copy_button) || return 1
+    if [ "$now" = "$(cat "$last_look" 2>/dev/null)" ]; then
+        echo "$now"
+        return 0
+    fi
+    echo "$now" >"$last_look"
+    return 1
 }
 # The card lifts and tilts after the pointer: aim, let it settle, and aim again until the
 # pointer rests on the button.
 place="" aimed=""
 for _ in 1 2 3 4; do
+    rm -f "$last_look"
     e2e_wait_for 'place=$(steady_copy_button)' || e2e_fail "no copy button in sight: $(copy_button 2>&1)"
     [ "$place" = "$aimed" ] && break
     xdotool mousemove --window "$overview" $place
