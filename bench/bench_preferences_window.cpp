@@ -23,10 +23,13 @@ struct BenchPreferencesDesktop
     BenchNoteStore bench;
     std::unique_ptr<NoteWindowManager> manager;
 
-    bool start()
+    // False, with the benchmark marked skipped, when the store cannot start.
+    bool start(benchmark::State &state)
     {
-        if (!bench.start({}))
+        if (!bench.start({})) {
+            state.SkipWithError("could not start the store");
             return false;
+        }
         NoteWindowManager::Shell shell;
         shell.makeStackController = [](NoteWindowManager &windows) {
             return std::make_unique<StackController>(windows);
@@ -42,10 +45,8 @@ struct BenchPreferencesDesktop
 void BM_PreferencesFirstShow(benchmark::State &state)
 {
     BenchPreferencesDesktop desktop;
-    if (!desktop.start()) {
-        state.SkipWithError("could not start the store");
+    if (!desktop.start(state))
         return;
-    }
     for (auto _ : state) {
         PreferencesWindow window(*desktop.manager);
         window.resize(700, 660);
@@ -65,10 +66,8 @@ void BM_PreferencesTabSwitch(benchmark::State &state)
 {
     AccessibilitySettings::setReduceMotion(true);
     BenchPreferencesDesktop desktop;
-    if (!desktop.start()) {
-        state.SkipWithError("could not start the store");
+    if (!desktop.start(state))
         return;
-    }
     PreferencesWindow window(*desktop.manager);
     window.resize(700, 660);
     window.show();
@@ -92,10 +91,8 @@ BENCHMARK(BM_PreferencesTabSwitch)->Unit(benchmark::kMillisecond);
 void BM_NoteDesignSliderMove(benchmark::State &state)
 {
     BenchPreferencesDesktop desktop;
-    if (!desktop.start()) {
-        state.SkipWithError("could not start the store");
+    if (!desktop.start(state))
         return;
-    }
     desktop.manager->setPendingPreferencesTab(PrefsTab::DefaultNote);
     PreferencesWindow window(*desktop.manager);
     window.show();
@@ -121,10 +118,8 @@ BENCHMARK(BM_NoteDesignSliderMove)->Unit(benchmark::kMicrosecond);
 void BM_PreferencesPartyFrame(benchmark::State &state)
 {
     BenchPreferencesDesktop desktop;
-    if (!desktop.start()) {
-        state.SkipWithError("could not start the store");
+    if (!desktop.start(state))
         return;
-    }
     PreferencesWindow window(*desktop.manager);
     window.resize(700, 660);
     window.show();
