@@ -269,7 +269,10 @@ double PreferencesWindow::titleBarHeight() const
 
 QMargins PreferencesWindow::decoration() const
 {
-    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // Shown again, the window is framed as before, though Qt learns of the frame only after the
+    // window manager has put it up, with no event to tell: until then the last frame stands.
+    return margins.isNull() ? m_lastDecoration : margins;
 }
 
 Rect PreferencesWindow::frame() const
@@ -590,6 +593,8 @@ void PreferencesWindow::reportVerticalResizeEnd()
 bool PreferencesWindow::event(QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        m_lastDecoration = windowHandle()->frameMargins();
     if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && isVisible() &&
         decoration() != m_knownDecoration) {
         m_knownDecoration = decoration();

@@ -115,6 +115,7 @@ private:
     bool m_applyingFrame = false;
     // The frame the window manager drew when the window was last fitted.
     QMargins m_knownDecoration;
+    QMargins m_lastDecoration;
     PrefsMeasurements m_measurements;
     QString m_defaultColorSignature;
     QList<PrefsTabButton *> m_tabButtons;
