@@ -17,11 +17,6 @@ using Kind = KeywordGraphCommand::Kind;
 
 constexpr int sidePadding = 16;
 
-QColor hairline(const QPalette &palette)
-{
-    return KeywordColors::isDark(palette) ? QColor(255, 255, 255, 23) : QColor(0, 0, 0, 26);
-}
-
 QToolButton *flatButton(const QString &symbol, const QString &tip, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -40,7 +35,7 @@ QWidget *divider(QWidget *parent)
     line->setFixedSize(1, 16);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, hairline(parent->palette()));
+    palette.setColor(QPalette::Window, KeywordColors::hairline(parent->palette()));
     line->setPalette(palette);
     return line;
 }
@@ -254,6 +249,6 @@ void KeywordGraphStrip::paintEvent(QPaintEvent *)
     // The library's toolbar frost, opaque enough to read over the graph without a compositor.
     QPainter painter(this);
     painter.fillRect(rect(), KeywordColors::faded(palette().color(QPalette::Window), 0.94));
-    painter.fillRect(QRect(0, 0, width(), 1), hairline(palette()));
-    painter.fillRect(QRect(0, height() - 1, width(), 1), hairline(palette()));
+    painter.fillRect(QRect(0, 0, width(), 1), KeywordColors::hairline(palette()));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), KeywordColors::hairline(palette()));
 }
