@@ -1,6 +1,7 @@
 #include "capture/keywords/graph/KeywordGraphCanvasView.h"
 
 #include "capture/keywords/graph/KeywordGraphCanvasDelegate.h"
+#include "capture/keywords/graph/KeywordGraphEdgeLayer.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/keywords/KeywordGraphGeometry.h"
 #include "model/keywords/KeywordGraphSavedLayout.h"
@@ -51,7 +52,7 @@ struct KeywordGraphCanvasView::BackgroundLayout
 
 KeywordGraphCanvasView::KeywordGraphCanvasView(UserDefaults &defaults, QWidget *parent)
     : QWidget(parent), m_defaults(defaults), m_easeTimer(new QTimer(this)),
-      m_saveTimer(new QTimer(this))
+      m_saveTimer(new QTimer(this)), m_edgeLayer(std::make_unique<KeywordGraphEdgeLayer>())
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);

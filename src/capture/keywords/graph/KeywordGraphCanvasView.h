@@ -16,6 +16,7 @@
 #include <stop_token>
 
 class KeywordGraphCanvasDelegate;
+class KeywordGraphEdgeLayer;
 class QMenu;
 class QTimer;
 class UserDefaults;
@@ -152,7 +153,7 @@ private:
     std::optional<QString> focusID() const;
     // --- Drawing (KeywordGraphCanvasView+Drawing.cpp) ---
     void drawGraph(QPainter &painter);
-    void drawDotGrid(QPainter &painter, const QColor &base) const;
+    void drawDotGrid(const QColor &base, double ratio) const;
     void drawEdges(QPainter &painter, const Rect &visible, bool filterActive) const;
     void drawNode(QPainter &painter, const KeywordGraphModel::Node &node, bool filterActive) const;
     QColor readableBorderColor(const KeywordGraphModel::Node &node, const QColor &fill) const;
@@ -205,5 +206,6 @@ private:
     QSet<QString> m_layoutHeldIDs;
     int m_lastIterations = 0;
     mutable QHash<QString, QColor> m_readableBorders;
+    std::unique_ptr<KeywordGraphEdgeLayer> m_edgeLayer;
     bool m_placesLogPending = false;
 };
