@@ -161,7 +161,8 @@ void KeywordGraphCanvasView::drawEdges(QPainter &painter, const Rect &visible,
         const double base = edge.isWeak ? 0.24 : 0.3 + std::min(0.04 * double(edge.weight), 0.16);
         const double alpha = (m + (1 - m) * f) * (base + (0.8 - base) * f);
         layer.drawLine(toDevice.map(qt(ea)), toDevice.map(qt(eb)), 1.35 + 0.65 * f,
-                             at(blended(label, KeywordColors::accent(), f), alpha), edge.isWeak);
+                             at(f > 0 ? blended(label, KeywordColors::accent(), f) : label, alpha),
+                             edge.isWeak);
     }
     if (!layer.isEmpty()) {
         painter.save();

@@ -10,15 +10,16 @@ constexpr double dashOn = 3;
 constexpr double dashPeriod = 7;
 
 // Each byte of a packed pixel times `factor` / 256 (factor 0 to 256).
-inline quint32 scaled(quint32 pixel, quint32 factor)
+Q_ALWAYS_INLINE quint32 scaled(quint32 pixel, quint32 factor)
 {
     const quint32 redBlue = (((pixel & 0x00ff00ff) * factor) >> 8) & 0x00ff00ff;
     const quint32 alphaGreen = (((pixel >> 8) & 0x00ff00ff) * factor) & 0xff00ff00;
     return redBlue | alphaGreen;
 }
 
-// Source over: `coverage` (0 to 256) of the premultiplied `source`.
-inline void blend(QRgb &pixel, quint32 source, quint32 coverage)
+// Source over: `coverage` (0 to 256) of the premultiplied `source`. Inlined even when
+// optimising for size: it runs once per pixel of every line.
+Q_ALWAYS_INLINE void blend(QRgb &pixel, quint32 source, quint32 coverage)
 {
     const quint32 top = scaled(source, coverage);
     pixel = top + scaled(pixel, 256 - (top >> 24));
