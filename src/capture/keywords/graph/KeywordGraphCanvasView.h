@@ -130,7 +130,8 @@ protected:
 private:
     struct BackgroundLayout;
 
-    void measure(const KeywordGraphModel::Node &node);
+    // `earlier` holds the labels the last model laid out, by their text.
+    void measure(const KeywordGraphModel::Node &node, const QHash<QString, QStaticText> &earlier);
     void refreshFilterHits();
     void selectionDidChange(const std::optional<QString> &previous);
     void announceSelection();
@@ -169,12 +170,12 @@ private:
     Positions m_shown;
     QSet<QString> m_pinned;
     QHash<QString, Size> m_sizes;
-    QHash<QString, Size> m_labelSizes;
-    QHash<QString, Size> m_captionSizes;
     QHash<QString, QFont> m_noteFonts;
-    // Laid out once per intake: a frame only draws them.
+    // Laid out when a label first comes in, kept while it stays: a frame only draws them.
     QHash<QString, QStaticText> m_labelTexts;
     QHash<QString, QStaticText> m_captionTexts;
+    // "3 notes": one laid out text for every node of that weight.
+    QHash<qsizetype, QStaticText> m_captionsByWeight;
     QHash<QString, QSet<QString>> m_neighbors;
     std::optional<QString> m_selectedID;
     std::optional<QString> m_hoveredID;
