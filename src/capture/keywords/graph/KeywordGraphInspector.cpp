@@ -4,9 +4,12 @@
 #include "capture/keywords/KeywordColors.h"
 #include "capture/keywords/KeywordPopoverControls.h"
 #include "capture/keywords/graph/KeywordGraphNoteRow.h"
+#include "model/values/Logging.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/RowPlaceLog.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -99,6 +102,8 @@ KeywordGraphInspector::KeywordGraphInspector(KeywordGraphInspectorActions action
         if (m_actions.confirmRemoval)
             m_actions.confirmRemoval(m_keyword);
     });
+    RowPlaceLog::logWhenShown(*m_menu);
+    m_options = options;
     headerRow->addWidget(options);
     whole->addWidget(header);
 
@@ -351,6 +356,36 @@ bool KeywordGraphInspector::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_scroll->viewport() && event->type() == QEvent::Leave)
         setHovered(std::nullopt);
     return QWidget::eventFilter(watched, event);
+}
+
+void KeywordGraphInspector::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    logPlaceLater();
+}
+
+void KeywordGraphInspector::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    logPlaceLater();
+}
+
+void KeywordGraphInspector::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    logPlaceLater();
+}
+
+void KeywordGraphInspector::logPlaceLater()
+{
+    if (!lcWindows().isInfoEnabled() || std::exchange(m_placeLogPending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_placeLogPending = false;
+        if (isVisible())
+            RowPlaceLog::log(QStringLiteral("library"), window()->winId(), tr("Keyword options"),
+                             QRect(m_options->mapTo(window(), QPoint(0, 0)), m_options->size()));
+    });
 }
 
 void KeywordGraphInspector::paintEvent(QPaintEvent *)

@@ -28,7 +28,8 @@ struct KeywordGraphInspectorActions
 // the term with its note count, Open Definition, the definition with the title of its note,
 // the notes that hold or mention it (each opens; Open All from two), and its related keywords
 // as chips that select another. Everything comes from the keyword and the index handed in;
-// its own state is only the note row under the pointer.
+// its own state is only the note row under the pointer. For scripts it logs where its options
+// button sits.
 class KeywordGraphInspector final : public QWidget
 {
     Q_OBJECT
@@ -62,6 +63,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -72,6 +76,7 @@ private:
     QWidget *relatedSection();
     void setHovered(const std::optional<QUuid> &noteID);
     QList<QUuid> noteList() const;
+    void logPlaceLater();
 
     KeywordGraphInspectorActions m_actions;
     KeywordIndex::Keyword m_keyword;
@@ -81,6 +86,8 @@ private:
     bool m_built = false;
     std::optional<QUuid> m_hovered;
     QAbstractButton *m_back;
+    QAbstractButton *m_options;
+    bool m_placeLogPending = false;
     QMenu *m_menu;
     QScrollArea *m_scroll;
     QWidget *m_content = nullptr;
