@@ -1,0 +1,347 @@
+#include "settings/notedesign/PreviewCanvas.h"
+
+#include "model/appearance/NoteChromeAccentPalette.h"
+#include "settings/notedesign/LivePreviewSliderState.h"
+#include "settings/notedesign/NoteDesignResetHub.h"
+#include "settings/notedesign/PreviewAppearance.h"
+#include "settings/notedesign/PreviewHandleView.h"
+#include "settings/notedesign/PreviewNoteEdgeDragView.h"
+#include "settings/notedesign/PreviewNoteMoveView.h"
+#include "settings/notedesign/PreviewNoteView.h"
+#include "settings/notedesign/PreviewProxy.h"
+#include "store/NoteStore.h"
+
+#include <cmath>
+
+namespace {
+
+double finiteOrZero(double value)
+{
+    return std::isfinite(value) ? value : 0;
+}
+
+} // namespace
+
+PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, QWidget *parent)
+    : QWidget(parent), m_store(store),
+      m_proxy(new PreviewProxy(store.preferences(), defaults, this))
+{
+    m_proxy->onTextCustomizationChange = [this](bool customised) {
+        if (m_callbacks.textCustomisedChanged)
+            m_callbacks.textCustomisedChanged(customised);
+    };
+    m_noteView = new PreviewNoteView(*m_proxy, this);
+
+    m_edges = new PreviewNoteEdgeDragView(this);
+    m_edges->onDragStart = [this] {
+        beginNoteMove();
+    };
+    m_edges->onDragDelta = [this](QSizeF offset) {
+        moveNote(offset);
+    };
+    m_edges->onDragEnd = [this] {
+        endNoteMove();
+    };
+
+    m_handle = new PreviewHandleView(PreviewHandleView::Corner::BottomRight, this);
+    m_handle->setAccessibilityTexts(tr("Resize preview note from bottom right"),
+                                    tr("Changes the preview note size"));
+    m_handle->onDragStart = [this] {
+        beginResize();
+    };
+    m_handle->onDragDelta = [this](QSizeF offset) {
+        resizeFromBottomRight(offset);
+    };
+    m_handle->onDragEnd = [this] {
+        endResize();
+    };
+
+    m_leftHandle = new PreviewHandleView(PreviewHandleView::Corner::BottomLeft, this);
+    m_leftHandle->setAccessibilityTexts(tr("Resize preview note from bottom left"),
+                                        tr("Changes the preview note size"));
+    m_leftHandle->onDragStart = [this] {
+        beginResize();
+    };
+    m_leftHandle->onDragDelta = [this](QSizeF offset) {
+        resizeFromBottomLeft(offset);
+    };
+    m_leftHandle->onDragEnd = [this] {
+        endResize();
+    };
+
+    m_header = new PreviewNoteMoveView(this);
+    m_header->setAccessibilityTexts(tr("Move preview note"),
+                                    tr("Repositions the preview note in the canvas"));
+    m_header->onDragStart = [this] {
+        beginNoteMove();
+    };
+    m_header->onDragDelta = [this](QSizeF offset) {
+        moveNote(offset);
+    };
+    m_header->onDragEnd = [this] {
+        endNoteMove();
+    };
+    m_header->onDoubleClick = [this] {
+        toggleCollapsedFromHeader();
+    };
+    m_header->closeButtonRect = [this]() -> std::optional<QRectF> {
+        const std::optional<QRectF> button = headerCloseButtonRect();
+        if (!button)
+            return std::nullopt;
+        return button->translated(-m_header->x(), -m_header->y());
+    };
+    m_header->onClose = [this] {
+        closePreview();
+    };
+
+    connect(m_proxy, &PreviewProxy::bubbledChanged, this, &PreviewCanvas::applyBubbleState);
+    connect(m_proxy, &PreviewProxy::collapsedChanged, this, &PreviewCanvas::applyBubbleState);
+    connect(m_proxy, &PreviewProxy::preferencesChanged, this, &PreviewCanvas::refreshHandleColors);
+    connect(&store, &NoteStore::preferencesChanged, this, [this] { refresh(); });
+    connect(&LivePreviewSliderState::shared(), &LivePreviewSliderState::changed, m_noteView,
+            &PreviewNoteView::refresh);
+    connect(&NoteDesignResetHub::shared(), &NoteDesignResetHub::reset, this, [this] {
+        m_proxy->resetPreview(m_store.preferences());
+        resetPlacement();
+    });
+    refreshHandleColors();
+    applyBubbleState();
+}
+
+PreviewCanvas::~PreviewCanvas() = default;
+
+void PreviewCanvas::setPreferencesOverride(std::optional<AppPreferences> preferences)
+{
+    m_override = std::move(preferences);
+    refresh();
+}
+
+void PreviewCanvas::setSizeLimits(Size minimum, Size maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+}
+
+void PreviewCanvas::setCallbacks(Callbacks callbacks)
+{
+    m_callbacks = std::move(callbacks);
+}
+
+void PreviewCanvas::refresh()
+{
+    // While the hidden party runs, its colour alone drives the sample.
+    if (m_proxy->partyHex())
+        return;
+    m_proxy->setPreferences(m_override ? *m_override : m_store.preferences());
+}
+
+void PreviewCanvas::setTargetSize(Size size)
+{
+    if (m_resizing || m_movingNote)
+        return;
+    // Raised to the minimum, then lowered to the maximum: the maximum wins when they cross.
+    const Size clamped{std::min(std::max(size.width, m_minimum.width), m_maximum.width),
+                       std::min(std::max(size.height, m_minimum.height), m_maximum.height)};
+    const Point origin = clampedNoteOrigin(m_origin, clamped);
+    if (clamped == m_size && origin == m_origin)
+        return;
+    m_size = clamped;
+    m_origin = origin;
+    layoutPreview();
+}
+
+double PreviewCanvas::collapsedHeight() const
+{
+    return m_noteView->headerHeight();
+}
+
+double PreviewCanvas::visibleHeight(Size size) const
+{
+    return m_proxy->collapsed() ? collapsedHeight() : size.height;
+}
+
+Point PreviewCanvas::clampedNoteOrigin(Point candidate, Size size) const
+{
+    const double x = finiteOrZero(candidate.x);
+    const double y = finiteOrZero(candidate.y);
+    return {std::min(std::max(0.0, width() - size.width), x > 0 ? x : 0),
+            std::min(std::max(0.0, height() - visibleHeight(size)), y > 0 ? y : 0)};
+}
+
+void PreviewCanvas::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_resizing && !m_movingNote)
+        layoutPreview();
+}
+
+void PreviewCanvas::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    layoutPreview();
+}
+
+void PreviewCanvas::layoutPreview()
+{
+    // A hidden widget has a made-up size: the sample is centred once the canvas shows.
+    if (!m_seeded && isVisible() && width() > 0 && height() > 0) {
+        m_origin = clampedNoteOrigin({std::max(0.0, (width() - m_size.width) / 2),
+                                      std::max(0.0, (height() - m_size.height) / 2)},
+                                     m_size);
+        m_seeded = true;
+    }
+    const QRectF note(m_origin.x, m_origin.y, m_size.width, m_size.height);
+    m_noteView->setGeometry(m_proxy->bubbled() ? rect() : note.toRect());
+    m_edges->setGeometry(note.toRect());
+    m_header->setGeometry(QRectF(note.x(), note.y(), note.width(), noteHeaderHeight).toRect());
+    m_handle->setGeometry(QRectF(note.right() - handleSize,
+                                 note.y() + visibleHeight(m_size) - handleSize, handleSize,
+                                 handleSize)
+                              .toRect());
+    m_leftHandle->setGeometry(
+        QRectF(note.x(), note.bottom() - handleSize, handleSize, handleSize).toRect());
+    refreshHandleColors();
+}
+
+void PreviewCanvas::applyNoteFrame(Point origin, Size size)
+{
+    const QRectF note(origin.x, origin.y, size.width, size.height);
+    if (!m_proxy->bubbled())
+        m_noteView->setGeometry(note.toRect());
+    m_edges->setGeometry(note.toRect());
+    m_header->setGeometry(QRectF(note.x(), note.y(), note.width(), noteHeaderHeight).toRect());
+    m_handle->setGeometry(
+        QRectF(note.right() - handleSize, note.bottom() - handleSize, handleSize, handleSize)
+            .toRect());
+    m_leftHandle->setGeometry(
+        QRectF(note.x(), note.bottom() - handleSize, handleSize, handleSize).toRect());
+}
+
+void PreviewCanvas::refreshHandleColors()
+{
+    QColor color =
+        PreviewAppearance::color(m_proxy->preferences().defaultChromeAccentPalette().resizeHex);
+    color.setAlphaF(0.26f);
+    m_handle->setIndicatorColor(m_proxy->collapsed() ? QColor(Qt::transparent) : color);
+    m_leftHandle->setIndicatorColor(color);
+}
+
+void PreviewCanvas::beginResize()
+{
+    m_resizing = true;
+    m_dragStartOrigin = m_origin;
+    if (m_proxy->collapsed()) {
+        // The sample expands, and the drag counts from the collapsed height.
+        m_dragStartSize = {m_size.width, collapsedHeight()};
+        m_proxy->setCollapsed(false);
+    } else {
+        m_dragStartSize = m_size;
+    }
+}
+
+void PreviewCanvas::resizeFromBottomRight(QSizeF offset)
+{
+    const double roomWidth = width() - m_origin.x;
+    const double roomHeight = height() - m_origin.y;
+    const auto axis = [](double candidate, double room, double minimum, double maximum) {
+        return std::min(std::max(minimum, std::min(maximum, room)), std::max(minimum, candidate));
+    };
+    m_size = {
+        axis(m_dragStartSize.width + offset.width(), roomWidth, m_minimum.width, m_maximum.width),
+        axis(m_dragStartSize.height + offset.height(), roomHeight, m_minimum.height,
+             m_maximum.height)};
+    applyNoteFrame(m_origin, m_size);
+}
+
+void PreviewCanvas::resizeFromBottomLeft(QSizeF offset)
+{
+    // The right edge stays where it was.
+    const double right = m_dragStartOrigin.x + m_dragStartSize.width;
+    const double newWidth =
+        std::min({m_maximum.width, std::max(m_minimum.width, right),
+                  std::max(m_minimum.width, m_dragStartSize.width - offset.width())});
+    const double newHeight =
+        std::min(std::min(m_maximum.height,
+                          std::max(m_minimum.height, m_dragStartSize.height + offset.height())),
+                 std::max(m_minimum.height, height() - m_dragStartOrigin.y));
+    m_size = {newWidth, newHeight};
+    m_origin = {right - newWidth, m_dragStartOrigin.y};
+    applyNoteFrame(m_origin, m_size);
+}
+
+void PreviewCanvas::endResize()
+{
+    m_resizing = false;
+    layoutPreview();
+    if (m_callbacks.commit)
+        m_callbacks.commit(m_size.width, m_size.height);
+}
+
+void PreviewCanvas::beginNoteMove()
+{
+    m_movingNote = true;
+    m_moveStartOrigin = m_origin;
+}
+
+void PreviewCanvas::moveNote(QSizeF offset)
+{
+    m_origin = clampedNoteOrigin(
+        {m_moveStartOrigin.x + offset.width(), m_moveStartOrigin.y + offset.height()}, m_size);
+    applyNoteFrame(m_origin, m_size);
+    m_handle->move(QPointF(m_origin.x + m_size.width - handleSize,
+                           m_origin.y + visibleHeight(m_size) - handleSize)
+                       .toPoint());
+}
+
+void PreviewCanvas::endNoteMove()
+{
+    m_movingNote = false;
+}
+
+void PreviewCanvas::toggleCollapsedFromHeader()
+{
+    if (m_resizing || m_movingNote || m_proxy->bubbled())
+        return;
+    m_proxy->setCollapsed(!m_proxy->collapsed());
+}
+
+void PreviewCanvas::applyBubbleState()
+{
+    const bool bubbled = m_proxy->bubbled();
+    const bool collapsed = m_proxy->collapsed();
+    m_edges->setVisible(!bubbled && !collapsed);
+    m_leftHandle->setVisible(!bubbled && !collapsed);
+    m_handle->setVisible(!bubbled);
+    m_header->setVisible(!bubbled);
+    if (!m_resizing && !m_movingNote) {
+        if (!bubbled)
+            m_origin = clampedNoteOrigin(m_origin, m_size);
+        layoutPreview();
+    }
+    if (m_callbacks.bubbledChanged)
+        m_callbacks.bubbledChanged(bubbled);
+}
+
+std::optional<QRectF> PreviewCanvas::headerCloseButtonRect() const
+{
+    const AppPreferences &preferences = m_proxy->preferences();
+    if (preferences.defaultShowTitle)
+        return std::nullopt;
+    const QRectF glyph = m_noteView->closeGlyphRect(m_size.width);
+    return glyph.translated(m_origin.x, m_origin.y);
+}
+
+void PreviewCanvas::resetPlacement()
+{
+    m_seeded = false;
+    layoutPreview();
+}
+
+void PreviewCanvas::closePreview()
+{
+    if (m_resizing || m_movingNote)
+        return;
+    m_proxy->setBubbled(false);
+    m_proxy->setCollapsed(false);
+    resetPlacement();
+}

@@ -1,0 +1,230 @@
+#include "notedesign/PreviewStoreFixture.h"
+#include "settings/notedesign/PreviewCanvas.h"
+#include "settings/notedesign/PreviewHandleView.h"
+#include "settings/notedesign/PreviewNoteEdgeDragView.h"
+#include "settings/notedesign/PreviewNoteMoveView.h"
+#include "settings/notedesign/PreviewNoteView.h"
+#include "settings/notedesign/PreviewProxy.h"
+
+#include <QtGui/QAccessible>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+class PreviewCanvasTest : public PreviewStoreFixture
+{
+protected:
+    // A shown canvas of the size, with its commits and bubble reports recorded.
+    PreviewCanvas &canvasOf(QSize size)
+    {
+        canvas = std::make_unique<PreviewCanvas>(*store, defaults);
+        canvas->setSizeLimits({220, 180}, {460, 500});
+        canvas->setCallbacks({[this](double w, double h) { commits.append(QSizeF(w, h)); },
+                              [this](bool bubbled) { bubbleReports.append(bubbled); },
+                              {}});
+        canvas->resize(size);
+        canvas->show();
+        return *canvas;
+    }
+
+    std::unique_ptr<PreviewCanvas> canvas;
+    QList<QSizeF> commits;
+    QList<bool> bubbleReports;
+};
+
+// Records the three drag reports of a view.
+struct DragLog
+{
+    explicit DragLog(PreviewDragView &view)
+    {
+        view.onDragStart = [this] {
+            events << QStringLiteral("start");
+        };
+        view.onDragDelta = [this](QSizeF offset) {
+            events << QStringLiteral("%1,%2").arg(offset.width()).arg(offset.height());
+        };
+        view.onDragEnd = [this] {
+            events << QStringLiteral("end");
+        };
+    }
+    QStringList events;
+};
+
+} // namespace
+
+TEST_F(PreviewCanvasTest, TheFirstLayoutCentresTheSampleWithinTheCanvas)
+{
+    EXPECT_EQ(canvasOf({300, 200}).noteOrigin(), (Point{0, 0})) << "larger than the canvas";
+    EXPECT_EQ(canvasOf({605, 655}).noteOrigin(), (Point{150, 100}));
+    EXPECT_EQ(canvas->noteView().geometry(), QRect(150, 100, 305, 455));
+}
+
+TEST_F(PreviewCanvasTest, ABottomRightResizeStopsAtTheEdgesAndCommitsOnceAtTheEnd)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    const Point origin = stage.noteOrigin();
+    stage.setSizeLimits({220, 180}, {620, 800});
+    stage.beginResize();
+    stage.resizeFromBottomRight({5000, 5000});
+    stage.resizeFromBottomRight({40, 0});
+    EXPECT_TRUE(commits.isEmpty()) << "nothing is reported during the drag";
+    stage.endResize();
+    ASSERT_EQ(commits.size(), 1);
+    EXPECT_EQ(commits.first(), QSizeF(305 + 40, 455));
+
+    stage.beginResize();
+    stage.resizeFromBottomRight({5000, 5000});
+    stage.endResize();
+    EXPECT_EQ(commits.last(), QSizeF(620 - origin.x, 800 - origin.y)) << "stops at the edges";
+    stage.beginResize();
+    stage.resizeFromBottomRight({-5000, -5000});
+    stage.endResize();
+    EXPECT_EQ(commits.last(), QSizeF(220, 180)) << "stops at the minimum";
+    EXPECT_EQ(stage.noteOrigin(), origin);
+
+    stage.beginNoteMove();
+    stage.moveNote({5000, 5000});
+    stage.endNoteMove();
+    EXPECT_EQ(commits.size(), 3) << "a move commits nothing";
+    EXPECT_EQ(stage.noteOrigin(), (Point{620 - 220, 800 - 180}));
+}
+
+TEST_F(PreviewCanvasTest, ABottomLeftResizeKeepsTheRightEdge)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    const double right = stage.noteOrigin().x + 305;
+    stage.beginResize();
+    stage.resizeFromBottomLeft({-5000, 30});
+    stage.endResize();
+    EXPECT_EQ(stage.noteOrigin().x, right - 460) << "held by the maximum width";
+    EXPECT_EQ(stage.previewSize(), (Size{460, 485}));
+    stage.setSizeLimits({220, 180}, {620, 800});
+    stage.beginResize();
+    stage.resizeFromBottomLeft({-5000, 0});
+    stage.endResize();
+    EXPECT_EQ(stage.noteOrigin().x, 0) << "stops at the canvas's left edge";
+    EXPECT_EQ(stage.previewSize().width, right);
+}
+
+TEST_F(PreviewCanvasTest, TheHandlesAndTheHeaderOfferStepActions)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    DragLog right(stage.handle());
+    EXPECT_TRUE(stage.handle().performAction(QStringLiteral("Decrease Height")));
+    EXPECT_EQ(right.events, (QStringList{"start", "0,-24", "end"}));
+    DragLog left(stage.leftHandle());
+    stage.leftHandle().performAction(QStringLiteral("Increase Width"));
+    EXPECT_EQ(left.events, (QStringList{"start", "-24,0", "end"}));
+    DragLog header(stage.headerStrip());
+    stage.headerStrip().performAction(QStringLiteral("Move Up"));
+    EXPECT_EQ(header.events, (QStringList{"start", "0,-24", "end"}));
+    EXPECT_EQ(stage.headerStrip().stepActionNames(),
+              (QStringList{"Move Left", "Move Right", "Move Up", "Move Down", "Edit Title"}));
+
+    QAccessibleInterface *element = QAccessible::queryAccessibleInterface(&stage.handle());
+    ASSERT_TRUE(element && element->actionInterface());
+    EXPECT_EQ(
+        element->actionInterface()->actionNames(),
+        (QStringList{"Increase Width", "Decrease Width", "Increase Height", "Decrease Height"}));
+    element->actionInterface()->doAction(QStringLiteral("Increase Height"));
+    EXPECT_EQ(right.events.mid(3), (QStringList{"start", "0,24", "end"}));
+
+    PreviewHandleView unlabelled(PreviewHandleView::Corner::BottomRight);
+    EXPECT_TRUE(unlabelled.stepActionNames().isEmpty());
+    EXPECT_FALSE(unlabelled.performAction(QStringLiteral("Increase Width")));
+}
+
+TEST_F(PreviewCanvasTest, AStepActionResizesTheSampleByOneStep)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    stage.leftHandle().performAction(QStringLiteral("Increase Width"));
+    ASSERT_EQ(commits.size(), 1);
+    EXPECT_EQ(commits.first(), QSizeF(305 + 24, 455)) << "the left handle widens too";
+}
+
+TEST_F(PreviewCanvasTest, ADragOnTheHandleWithTheMouseReportsFromThePress)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    PreviewHandleView &handle = stage.handle();
+    const QPoint start = handle.rect().center();
+    QTest::mousePress(&handle, Qt::LeftButton, {}, start);
+    EXPECT_TRUE(handle.hasPushedCursor()) << "the resize cursor shows from the press";
+    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(40, 30)),
+                     QPointF(handle.mapToGlobal(start + QPoint(40, 30))), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(&handle, &move);
+    QTest::mouseRelease(&handle, Qt::LeftButton, {}, start + QPoint(40, 30));
+    EXPECT_FALSE(handle.hasPushedCursor());
+    ASSERT_EQ(commits.size(), 1);
+    EXPECT_EQ(commits.first(), QSizeF(345, 485));
+}
+
+TEST_F(PreviewCanvasTest, TheHeaderCollapsesAndBubblingHidesTheOverlays)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    PreviewProxy &proxy = stage.proxy();
+    stage.toggleCollapsedFromHeader();
+    EXPECT_TRUE(proxy.collapsed());
+    EXPECT_TRUE(stage.handle().isVisible()) << "a collapsed sample keeps its corner handle";
+    EXPECT_FALSE(stage.leftHandle().isVisible());
+    EXPECT_FALSE(stage.edgeStrips().isVisible());
+    stage.toggleCollapsedFromHeader();
+    EXPECT_FALSE(proxy.collapsed());
+
+    proxy.setBubbled(true);
+    EXPECT_FALSE(stage.handle().isVisible());
+    EXPECT_FALSE(stage.headerStrip().isVisible());
+    EXPECT_EQ(stage.noteView().geometry(), stage.rect()) << "the bubble roams the whole canvas";
+    EXPECT_EQ(bubbleReports.last(), true);
+    stage.toggleCollapsedFromHeader();
+    EXPECT_FALSE(proxy.collapsed()) << "a bubbled sample ignores the header";
+}
+
+TEST_F(PreviewCanvasTest, ACollapsedSampleMovesDownUntilItsHeaderMeetsTheBottom)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    stage.proxy().setCollapsed(true);
+    stage.beginNoteMove();
+    stage.moveNote({0, 5000});
+    stage.endNoteMove();
+    EXPECT_EQ(stage.noteOrigin().y, 800 - stage.collapsedHeight());
+}
+
+TEST_F(PreviewCanvasTest, ResizingACollapsedSampleCountsFromTheCollapsedHeight)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    stage.proxy().setCollapsed(true);
+    stage.beginResize();
+    EXPECT_FALSE(stage.proxy().collapsed());
+    stage.resizeFromBottomRight({0, 200});
+    stage.endResize();
+    EXPECT_EQ(commits.last().height(), std::max(180.0, stage.collapsedHeight() + 200));
+}
+
+TEST_F(PreviewCanvasTest, TheBubbleExpandsOnAClickAndStaysInsideItsSpace)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    PreviewNoteView &bubble = stage.noteView();
+    stage.proxy().setBubbled(true);
+    const QPoint centre = bubble.rect().center();
+    QTest::mousePress(&bubble, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(&bubble, Qt::LeftButton, {}, centre + QPoint(5000, 0));
+    EXPECT_TRUE(stage.proxy().bubbled());
+    EXPECT_EQ(stage.proxy().bubbleOffset().width, PreviewNoteView::bubbleLimit(620));
+    const QPoint moved = bubble.bubbleCenter(bubble.size(), {}).toPoint();
+    QTest::mousePress(&bubble, Qt::LeftButton, {}, moved);
+    QTest::mouseRelease(&bubble, Qt::LeftButton, {}, moved + QPoint(3, 0));
+    EXPECT_FALSE(stage.proxy().bubbled()) << "under 4 points counts as a click";
+    EXPECT_EQ(PreviewNoteView::bubbleLimit(60), 0);
+}
+
+TEST_F(PreviewCanvasTest, TargetSizesAreClampedToTheLimits)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    stage.setTargetSize({100, 9000});
+    EXPECT_EQ(stage.previewSize(), (Size{220, 500}));
+    stage.setSizeLimits({300, 600}, {250, 500});
+    stage.setTargetSize({100, 100});
+    EXPECT_EQ(stage.previewSize(), (Size{250, 500})) << "the maximum wins when the limits cross";
+}
