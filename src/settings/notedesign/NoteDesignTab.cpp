@@ -97,8 +97,9 @@ QWidget *NoteDesignTab::buildStage()
 {
     auto *stage = new QWidget;
     stage->setFixedSize(int(noteDesignStageWidth), int(noteDesignMaximumStoredSize.height));
-    auto *canvas = new PreviewCanvas(m_services.preferencesStore(),
-                                     m_services.preferencesUserDefaults(), stage);
+    auto *canvas =
+        new PreviewCanvas(m_services.preferencesStore(), m_services.preferencesUserDefaults(),
+                          m_services.preferencesScheduler(), stage);
     canvas->setGeometry(stage->rect());
     m_preview = canvas;
     m_preview->setSizeLimits(noteDesignMinimumPreview,

@@ -1,6 +1,9 @@
 #include "settings/notedesign/PreviewCanvas.h"
 
 #include "model/appearance/NoteChromeAccentPalette.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 #include "settings/notedesign/LivePreviewSliderState.h"
 #include "settings/notedesign/NoteDesignResetHub.h"
 #include "settings/notedesign/PreviewAppearance.h"
@@ -10,7 +13,10 @@
 #include "settings/notedesign/PreviewNoteView.h"
 #include "settings/notedesign/PreviewProxy.h"
 #include "store/NoteStore.h"
+#include "widgets/ScheduledTween.h"
 
+#include <QtCore/QEvent>
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <cmath>
 
 namespace {
@@ -22,15 +28,21 @@ double finiteOrZero(double value)
 
 } // namespace
 
-PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, QWidget *parent)
-    : QWidget(parent), m_store(store),
-      m_proxy(new PreviewProxy(store.preferences(), defaults, this))
+PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler &scheduler,
+                             QWidget *parent)
+    : QWidget(parent), m_store(store), m_scheduler(scheduler)
 {
+    m_proxy = new PreviewProxy(store.preferences(), defaults, this);
     m_proxy->onTextCustomizationChange = [this](bool customised) {
         if (m_callbacks.textCustomisedChanged)
             m_callbacks.textCustomisedChanged(customised);
     };
     m_noteView = new PreviewNoteView(*m_proxy, this);
+    m_noteFade = new QGraphicsOpacityEffect(m_noteView);
+    m_noteFade->setEnabled(false);
+    m_noteView->setGraphicsEffect(m_noteFade);
+    m_fade = new ScheduledTween(
+        scheduler, [this](double opacity) { setFadeOpacity(opacity); }, this);
 
     m_edges = new PreviewNoteEdgeDragView(this);
     m_edges->onDragStart = [this] {
@@ -100,9 +112,11 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, QWidget *
     connect(&store, &NoteStore::preferencesChanged, this, [this] { refresh(); });
     connect(&LivePreviewSliderState::shared(), &LivePreviewSliderState::changed, m_noteView,
             &PreviewNoteView::refresh);
+    connect(&NoteDesignResetHub::shared(), &NoteDesignResetHub::prepareReset, this,
+            &PreviewCanvas::preparePreviewReset);
     connect(&NoteDesignResetHub::shared(), &NoteDesignResetHub::reset, this, [this] {
         m_proxy->resetPreview(m_store.preferences());
-        resetPlacement();
+        resetPreviewPlacement();
     });
     refreshHandleColors();
     applyBubbleState();
@@ -168,6 +182,13 @@ Point PreviewCanvas::clampedNoteOrigin(Point candidate, Size size) const
             std::min(std::max(0.0, height() - visibleHeight(size)), y > 0 ? y : 0)};
 }
 
+Point PreviewCanvas::centredOrigin(Size size) const
+{
+    return clampedNoteOrigin(
+        {std::max(0.0, (width() - size.width) / 2), std::max(0.0, (height() - size.height) / 2)},
+        size);
+}
+
 void PreviewCanvas::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -178,6 +199,7 @@ void PreviewCanvas::resizeEvent(QResizeEvent *event)
 void PreviewCanvas::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    watchHostWindow();
     layoutPreview();
 }
 
@@ -185,9 +207,7 @@ void PreviewCanvas::layoutPreview()
 {
     // A hidden widget has a made-up size: the sample is centred once the canvas shows.
     if (!m_seeded && isVisible() && width() > 0 && height() > 0) {
-        m_origin = clampedNoteOrigin({std::max(0.0, (width() - m_size.width) / 2),
-                                      std::max(0.0, (height() - m_size.height) / 2)},
-                                     m_size);
+        m_origin = centredOrigin(m_size);
         m_seeded = true;
     }
     const QRectF note(m_origin.x, m_origin.y, m_size.width, m_size.height);
@@ -331,17 +351,127 @@ std::optional<QRectF> PreviewCanvas::headerCloseButtonRect() const
     return glyph.translated(m_origin.x, m_origin.y);
 }
 
-void PreviewCanvas::resetPlacement()
+void PreviewCanvas::setFadeOpacity(double opacity)
 {
-    m_seeded = false;
-    layoutPreview();
+    m_fadeOpacity = opacity;
+    // Drawn through an effect only while it fades: the editor paints straight otherwise.
+    m_noteFade->setEnabled(opacity < 1);
+    m_noteFade->setOpacity(opacity);
+    m_handle->setFadeOpacity(opacity);
+    m_leftHandle->setFadeOpacity(opacity);
+}
+
+void PreviewCanvas::fadeTo(double opacity, double seconds, QEasingCurve::Type easing,
+                           std::function<void()> finished)
+{
+    if (AccessibilitySettings::reduceMotion()) {
+        m_fade->stop();
+        setFadeOpacity(opacity);
+        if (finished)
+            finished();
+        return;
+    }
+    m_fade->start(m_fadeOpacity, opacity, seconds, QEasingCurve(easing), std::move(finished));
 }
 
 void PreviewCanvas::closePreview()
 {
+    if (m_resizing || m_movingNote || m_closing)
+        return;
+    const quint64 generation = ++m_closeGeneration;
+    m_closing = true;
+    fadeTo(0, fadeOutSeconds, QEasingCurve::InQuad, [this, generation] {
+        if (generation != m_closeGeneration)
+            return;
+        m_origin = centredOrigin(m_size);
+        layoutPreview();
+        setFadeOpacity(0);
+        m_scheduler.schedule(Clock::seconds(closedPauseSeconds), this, [this, generation] {
+            if (generation != m_closeGeneration)
+                return;
+            fadeTo(1, fadeInSeconds, QEasingCurve::OutQuad);
+            m_closing = false;
+        });
+    });
+}
+
+void PreviewCanvas::preparePreviewReset()
+{
     if (m_resizing || m_movingNote)
         return;
-    m_proxy->setBubbled(false);
-    m_proxy->setCollapsed(false);
-    resetPlacement();
+    resetTransientState();
+    fadeTo(0, fadeOutSeconds, QEasingCurve::InQuad);
+}
+
+void PreviewCanvas::resetPreviewPlacement()
+{
+    resetTransientState();
+    const AppPreferences fresh;
+    m_size = {std::min(std::max(fresh.defaultWidth, m_minimum.width), m_maximum.width),
+              std::min(std::max(fresh.defaultHeight, m_minimum.height), m_maximum.height)};
+    m_origin = centredOrigin(m_size);
+    m_seeded = true;
+    layoutPreview();
+    m_fade->stop();
+    setFadeOpacity(0);
+    m_scheduler.schedule(Clock::seconds(resetPauseSeconds), this,
+                         [this] { fadeTo(1, fadeInSeconds, QEasingCurve::OutQuad); });
+}
+
+void PreviewCanvas::resetTransientState()
+{
+    ++m_closeGeneration;
+    if (m_closing) {
+        m_fade->stop();
+        setFadeOpacity(1);
+    }
+    m_closing = false;
+    if (m_header)
+        m_header->forgetHover();
+}
+
+void PreviewCanvas::watchHostWindow()
+{
+    QWidget *host = window();
+    if (host == m_hostWindow)
+        return;
+    if (m_hostWindow)
+        m_hostWindow->removeEventFilter(this);
+    m_hostWindow = host;
+    if (host != this)
+        host->installEventFilter(this);
+}
+
+bool PreviewCanvas::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        resetTransientState();
+        watchHostWindow();
+    }
+    if (m_hostWindow == this)
+        followHostWindow(event->type());
+    return QWidget::event(event);
+}
+
+bool PreviewCanvas::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_hostWindow)
+        followHostWindow(event->type());
+    return QWidget::eventFilter(watched, event);
+}
+
+void PreviewCanvas::followHostWindow(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::WindowDeactivate:
+    case QEvent::Close:
+        resetTransientState();
+        break;
+    case QEvent::WindowActivate:
+        // The pointer may rest on the header without moving.
+        m_scheduler.post(this, [this] { m_header->refreshHover(); });
+        break;
+    default:
+        break;
+    }
 }

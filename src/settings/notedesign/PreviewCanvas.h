@@ -3,11 +3,16 @@
 #include "model/values/Geometry.h"
 #include "settings/notedesign/NoteDesignPreview.h"
 
+#include <QtCore/QEasingCurve>
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 class NoteStore;
 class PreviewHandleView;
+class QGraphicsOpacityEffect;
+class Scheduler;
+class ScheduledTween;
 class PreviewNoteEdgeDragView;
 class PreviewNoteMoveView;
 class PreviewNoteView;
@@ -19,6 +24,9 @@ class UserDefaults;
 // (edge strips, header band, two resize handles), and reports each finished resize once,
 // with the final size. A move is the canvas's own business and is reported to nobody. It
 // feeds the sample's model the shown preferences and follows its bubble and collapsed states.
+// A close fades the sample out and brings it back centred; the design reset fades it out and
+// back at the default size. A window that loses the keyboard or closes, or the canvas leaving
+// its window, ends every running transition at once.
 class PreviewCanvas final : public QWidget, public NoteDesignPreview
 {
     Q_OBJECT
@@ -28,7 +36,13 @@ public:
     static constexpr double handleSize = 34;
     static constexpr double noteHeaderHeight = 48;
 
-    PreviewCanvas(NoteStore &store, UserDefaults &defaults, QWidget *parent = nullptr);
+    static constexpr double fadeOutSeconds = 0.16;
+    static constexpr double closedPauseSeconds = 0.18;
+    static constexpr double resetPauseSeconds = 0.09;
+    static constexpr double fadeInSeconds = 0.2;
+
+    PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler &scheduler,
+                  QWidget *parent = nullptr);
     ~PreviewCanvas() override;
 
     QWidget &widget() override { return *this; }
@@ -47,6 +61,9 @@ public:
     Point noteOrigin() const { return m_origin; }
     bool isResizing() const { return m_resizing; }
     bool isMovingNote() const { return m_movingNote; }
+    bool isClosingPreview() const { return m_closing; }
+    // The opacity of the sample and its handles while they fade.
+    double fadeOpacity() const { return m_fadeOpacity; }
 
     // The collapsed sample's height, and the height a size shows while collapsed or not.
     double collapsedHeight() const;
@@ -61,12 +78,20 @@ public:
     void moveNote(QSizeF offset);
     void endNoteMove();
     void toggleCollapsedFromHeader();
-    // The sample disappears and comes back centred, as it was.
+    // The sample fades out and comes back centred, as it was; nothing is reported.
     void closePreview();
+    // The design reset: first the sample fades out (not during a drag), then it comes back
+    // centred at the default size.
+    void preparePreviewReset();
+    void resetPreviewPlacement();
+    // Ends a close and every pending step of one.
+    void resetTransientState();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void refresh();
@@ -74,10 +99,16 @@ private:
     void applyNoteFrame(Point origin, Size size);
     void applyBubbleState();
     void refreshHandleColors();
-    void resetPlacement();
+    Point centredOrigin(Size size) const;
     std::optional<QRectF> headerCloseButtonRect() const;
+    void setFadeOpacity(double opacity);
+    void fadeTo(double opacity, double seconds, QEasingCurve::Type easing,
+                std::function<void()> finished = {});
+    void watchHostWindow();
+    void followHostWindow(QEvent::Type type);
 
     NoteStore &m_store;
+    Scheduler &m_scheduler;
     PreviewProxy *m_proxy = nullptr;
     PreviewNoteView *m_noteView = nullptr;
     PreviewNoteEdgeDragView *m_edges = nullptr;
@@ -96,4 +127,10 @@ private:
     Size m_dragStartSize;
     Point m_dragStartOrigin;
     Point m_moveStartOrigin;
+    bool m_closing = false;
+    quint64 m_closeGeneration = 0;
+    double m_fadeOpacity = 1;
+    QGraphicsOpacityEffect *m_noteFade = nullptr;
+    ScheduledTween *m_fade = nullptr;
+    QPointer<QWidget> m_hostWindow;
 };

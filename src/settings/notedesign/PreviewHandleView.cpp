@@ -36,11 +36,20 @@ void PreviewHandleView::setIndicatorColor(const QColor &color)
     update();
 }
 
+void PreviewHandleView::setFadeOpacity(double opacity)
+{
+    if (opacity == m_fadeOpacity)
+        return;
+    m_fadeOpacity = opacity;
+    update();
+}
+
 void PreviewHandleView::paintEvent(QPaintEvent *)
 {
-    if (!drawsIndicator() || m_indicatorColor.alpha() == 0)
+    if (!drawsIndicator() || m_indicatorColor.alpha() == 0 || m_fadeOpacity <= 0)
         return;
     QPainter painter(this);
+    painter.setOpacity(m_fadeOpacity);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_indicatorColor);

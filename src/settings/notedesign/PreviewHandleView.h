@@ -22,6 +22,8 @@ public:
     void setIndicatorColor(const QColor &color);
     QColor indicatorColor() const { return m_indicatorColor; }
     bool drawsIndicator() const { return m_corner == Corner::BottomRight; }
+    // Fades the dot with the sample.
+    void setFadeOpacity(double opacity);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -29,4 +31,5 @@ protected:
 private:
     Corner m_corner;
     QColor m_indicatorColor = QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.26f);
+    double m_fadeOpacity = 1;
 };

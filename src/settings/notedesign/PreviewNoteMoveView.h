@@ -30,6 +30,8 @@ public:
     // Reports hover when it differs from the last report.
     void reportHover(bool hovered);
     void refreshHover();
+    // Forgets the last report without telling anyone, so the next look reports afresh.
+    void forgetHover() { m_lastReportedHover = false; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

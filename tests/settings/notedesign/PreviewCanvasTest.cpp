@@ -1,4 +1,5 @@
 #include "notedesign/PreviewStoreFixture.h"
+#include "settings/notedesign/NoteDesignResetHub.h"
 #include "settings/notedesign/PreviewCanvas.h"
 #include "settings/notedesign/PreviewHandleView.h"
 #include "settings/notedesign/PreviewNoteEdgeDragView.h"
@@ -18,7 +19,7 @@ protected:
     // A shown canvas of the size, with its commits and bubble reports recorded.
     PreviewCanvas &canvasOf(QSize size)
     {
-        canvas = std::make_unique<PreviewCanvas>(*store, defaults);
+        canvas = std::make_unique<PreviewCanvas>(*store, defaults, scheduler);
         canvas->setSizeLimits({220, 180}, {460, 500});
         canvas->setCallbacks({[this](double w, double h) { commits.append(QSizeF(w, h)); },
                               [this](bool bubbled) { bubbleReports.append(bubbled); },
@@ -29,6 +30,13 @@ protected:
     }
 
     std::unique_ptr<PreviewCanvas> canvas;
+    // Runs the scheduled fades and pauses, a frame at a time.
+    void runFor(double seconds)
+    {
+        for (double t = 0; t < seconds; t += 0.01)
+            scheduler.advanceSeconds(0.01);
+    }
+
     QList<QSizeF> commits;
     QList<bool> bubbleReports;
 };
@@ -227,4 +235,131 @@ TEST_F(PreviewCanvasTest, TargetSizesAreClampedToTheLimits)
     stage.setSizeLimits({300, 600}, {250, 500});
     stage.setTargetSize({100, 100});
     EXPECT_EQ(stage.previewSize(), (Size{250, 500})) << "the maximum wins when the limits cross";
+}
+
+TEST_F(PreviewCanvasTest, AClosedSampleFadesAndComesBackCentredReportingNothing)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    const Point centre = stage.noteOrigin();
+    stage.beginNoteMove();
+    stage.moveNote({-100, -100});
+    stage.closePreview();
+    EXPECT_FALSE(stage.isClosingPreview()) << "no close during a move";
+    stage.endNoteMove();
+
+    stage.closePreview();
+    EXPECT_TRUE(stage.isClosingPreview());
+    runFor(PreviewCanvas::fadeOutSeconds + 0.02);
+    EXPECT_EQ(stage.fadeOpacity(), 0);
+    EXPECT_EQ(stage.noteOrigin(), centre);
+    stage.closePreview();
+    runFor(PreviewCanvas::closedPauseSeconds + PreviewCanvas::fadeInSeconds + 0.05);
+    EXPECT_EQ(stage.fadeOpacity(), 1);
+    EXPECT_FALSE(stage.isClosingPreview());
+    EXPECT_TRUE(commits.isEmpty());
+}
+
+TEST_F(PreviewCanvasTest, LeavingTheWindowMidCloseRestoresTheSampleAtOnce)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    stage.closePreview();
+    runFor(0.05);
+    ASSERT_LT(stage.fadeOpacity(), 1);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&stage, &deactivate);
+    EXPECT_EQ(stage.fadeOpacity(), 1);
+    EXPECT_FALSE(stage.isClosingPreview());
+    runFor(1);
+    EXPECT_EQ(stage.fadeOpacity(), 1) << "the late steps of that close do nothing";
+    stage.closePreview();
+    EXPECT_TRUE(stage.isClosingPreview()) << "the next close works";
+}
+
+TEST_F(PreviewCanvasTest, TheDesignResetPutsTheSampleBackAtTheDefaultSizeInTheCentre)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    stage.setSizeLimits({220, 180}, {300, 400});
+    stage.beginResize();
+    Q_EMIT NoteDesignResetHub::shared().prepareReset();
+    EXPECT_EQ(stage.fadeOpacity(), 1) << "the fade waits for no drag";
+    stage.endResize();
+    commits.clear();
+    stage.proxy().setBubbled(true);
+
+    Q_EMIT NoteDesignResetHub::shared().prepareReset();
+    runFor(PreviewCanvas::fadeOutSeconds + 0.02);
+    EXPECT_EQ(stage.fadeOpacity(), 0);
+    Q_EMIT NoteDesignResetHub::shared().reset();
+    EXPECT_EQ(stage.previewSize(), (Size{300, 400}));
+    EXPECT_EQ(stage.noteOrigin(), (Point{160, 200}));
+    EXPECT_FALSE(stage.proxy().bubbled());
+    runFor(PreviewCanvas::resetPauseSeconds + PreviewCanvas::fadeInSeconds + 0.05);
+    EXPECT_EQ(stage.fadeOpacity(), 1);
+    EXPECT_TRUE(commits.isEmpty()) << "the default size is not committed again";
+}
+
+TEST_F(PreviewCanvasTest, TheEdgeStripsTakeOnlyTheirBandAndAClickPushesNoCursor)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    PreviewNoteEdgeDragView &edges = stage.edgeStrips();
+    EXPECT_TRUE(edges.isOnEdge({3, 200}));
+    EXPECT_FALSE(edges.isOnEdge({100, 200})) << "the body's middle reaches the views below";
+    EXPECT_FALSE(edges.mask().contains(QPoint(100, 200)));
+    EXPECT_TRUE(edges.mask().contains(QPoint(3, 200)));
+
+    DragLog log(edges);
+    QTest::mousePress(&edges, Qt::LeftButton, {}, {3, 200});
+    EXPECT_FALSE(edges.hasPushedCursor()) << "the closed hand waits for a movement";
+    QTest::mouseRelease(&edges, Qt::LeftButton, {}, {3, 200});
+    EXPECT_EQ(log.events, (QStringList{"start", "end"}));
+}
+
+TEST_F(PreviewCanvasTest, ADoubleClickOnTheHeaderCollapsesWithoutADrag)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    PreviewNoteMoveView &header = stage.headerStrip();
+    QStringList events;
+    header.onDragStart = [&events] {
+        events << "start";
+    };
+    header.onDragDelta = [&events](QSizeF) {
+        events << "delta";
+    };
+    header.onDragEnd = [&events] {
+        events << "end";
+    };
+    header.onDoubleClick = [&events, &stage] {
+        events << "double";
+        stage.toggleCollapsedFromHeader();
+    };
+    // What a double click delivers: a click, then the double-click press and its release.
+    const QPoint at(150, 20);
+    QTest::mouseClick(&header, Qt::LeftButton, {}, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(at), QPointF(header.mapToGlobal(at)),
+                       Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&header, &second);
+    QTest::mouseRelease(&header, Qt::LeftButton, {}, at);
+    EXPECT_EQ(events, (QStringList{"start", "end", "double", "end"}));
+    EXPECT_TRUE(stage.proxy().collapsed());
+}
+
+TEST_F(PreviewCanvasTest, APressOnTheCloseGlyphClosesOnlyWhenReleasedOnIt)
+{
+    AppPreferences untitled = store->preferences();
+    untitled.defaultShowTitle = false;
+    store->setPreferences(untitled);
+    PreviewCanvas &stage = canvasOf({620, 800});
+    PreviewNoteMoveView &header = stage.headerStrip();
+    const QPoint glyph = header.closeButtonRect()->center().toPoint();
+    int drags = 0;
+    header.onDragStart = [&drags] {
+        ++drags;
+    };
+    QTest::mousePress(&header, Qt::LeftButton, {}, glyph);
+    QTest::mouseRelease(&header, Qt::LeftButton, {}, glyph + QPoint(100, 0));
+    EXPECT_FALSE(stage.isClosingPreview()) << "released off the glyph";
+    QTest::mousePress(&header, Qt::LeftButton, {}, glyph);
+    QTest::mouseRelease(&header, Qt::LeftButton, {}, glyph);
+    EXPECT_TRUE(stage.isClosingPreview());
+    EXPECT_EQ(drags, 0) << "a press on the glyph is no drag";
 }
