@@ -20,6 +20,7 @@
 #include "settings/notedesign/PreviewCanvas.h"
 #include "settings/notedesign/PreviewHandleView.h"
 #include "settings/notedesign/PreviewNoteView.h"
+#include "settings/party/PartyModeController.h"
 #include "settings/tabs/TabRowPlaces.h"
 #include "settings/window/PreferencesWindow.h"
 #include "store/NoteStore.h"
@@ -88,6 +89,9 @@ NoteDesignTab::NoteDesignTab(PreferencesServices &services, PreferencesWindow &w
     QList<QWidget *> placed(m_swatches.begin(), m_swatches.end());
     auto &canvas = static_cast<PreviewCanvas &>(*m_preview);
     placed << &canvas.noteView() << &canvas.handle();
+    PartyModeController &party = window.party();
+    connect(&party, &PartyModeController::phaseChanged, &canvas,
+            [&canvas, &party] { canvas.setPartyHue(party.phase()); });
     TabRowPlaces::logWhenShown(window, *this, placed);
     refresh();
     services.preferencesScheduler().post(this, [this] { reportHeight(); });

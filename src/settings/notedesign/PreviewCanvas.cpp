@@ -16,6 +16,7 @@
 #include "widgets/ScheduledTween.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QColor>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <cmath>
 
@@ -147,6 +148,22 @@ void PreviewCanvas::refresh()
     if (m_proxy->partyHex())
         return;
     m_proxy->setPreferences(m_override ? *m_override : m_store.preferences());
+}
+
+QString PreviewCanvas::partyHex(double hue)
+{
+    const double wrapped = hue - std::floor(hue);
+    return QColor::fromHsvF(float(wrapped), 0.85f, 0.95f).name().mid(1).toUpper();
+}
+
+void PreviewCanvas::setPartyHue(std::optional<double> hue)
+{
+    if (hue) {
+        m_proxy->setPartyHex(partyHex(*hue));
+        return;
+    }
+    m_proxy->setPartyHex(std::nullopt);
+    refresh();
 }
 
 void PreviewCanvas::setTargetSize(Size size)

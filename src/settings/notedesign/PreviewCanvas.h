@@ -51,6 +51,11 @@ public:
     void setTargetSize(Size size) override;
     void setCallbacks(Callbacks callbacks) override;
 
+    // While the hidden party runs its hue alone colours the sample; none hands it back to the
+    // preferences.
+    void setPartyHue(std::optional<double> hue);
+    static QString partyHex(double hue);
+
     PreviewProxy &proxy() const { return *m_proxy; }
     PreviewNoteView &noteView() const { return *m_noteView; }
     PreviewHandleView &handle() const { return *m_handle; }

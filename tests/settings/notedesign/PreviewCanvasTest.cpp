@@ -1,3 +1,5 @@
+#include "model/appearance/NoteTheme.h"
+#include "model/appearance/StickyColor.h"
 #include "notedesign/PreviewStoreFixture.h"
 #include "settings/notedesign/NoteDesignResetHub.h"
 #include "settings/notedesign/PreviewCanvas.h"
@@ -362,4 +364,22 @@ TEST_F(PreviewCanvasTest, APressOnTheCloseGlyphClosesOnlyWhenReleasedOnIt)
     QTest::mouseRelease(&header, Qt::LeftButton, {}, glyph);
     EXPECT_TRUE(stage.isClosingPreview());
     EXPECT_EQ(drags, 0) << "a press on the glyph is no drag";
+}
+
+TEST_F(PreviewCanvasTest, WhileThePartyRunsTheStoreDoesNotReachTheSample)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    stage.setPartyHue(0.5);
+    EXPECT_EQ(stage.proxy().partyHex(), PreviewCanvas::partyHex(0.5));
+    EXPECT_EQ(PreviewCanvas::partyHex(1.25), PreviewCanvas::partyHex(0.25));
+    EXPECT_EQ(stage.noteView().appearance().topHex,
+              NoteTheme::fromCustomHex(PreviewCanvas::partyHex(0.5)).topHex);
+
+    AppPreferences pink = store->preferences();
+    pink.defaultColor = StickyColor::Pink;
+    store->setPreferences(pink);
+    EXPECT_NE(stage.proxy().preferences().defaultColor, StickyColor::Pink);
+    stage.setPartyHue(std::nullopt);
+    EXPECT_EQ(stage.proxy().preferences().defaultColor, StickyColor::Pink);
+    EXPECT_EQ(stage.noteView().appearance().topHex, StickyPalette::topHex(StickyColor::Pink));
 }
