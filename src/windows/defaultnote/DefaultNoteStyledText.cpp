@@ -92,6 +92,31 @@ void underline(QTextDocument &document, const QString &text, bool listMode)
     }
 }
 
+// Clearing a property takes a pass over each run; the runs are read first, as rewriting one
+// re-cuts the document's fragments.
+void withoutAttribute(QTextDocument &document, TextAttribute key)
+{
+    struct Run
+    {
+        int position;
+        int length;
+        QTextCharFormat format;
+    };
+    QList<Run> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (TextFormats::has(fragment.charFormat(), key))
+                runs.append({fragment.position(), fragment.length(), fragment.charFormat()});
+        }
+    for (Run &run : runs) {
+        TextFormats::remove(run.format, key);
+        QTextCursor slice(&document);
+        setRange(slice, run.position, run.length);
+        slice.setCharFormat(run.format);
+    }
+}
+
 } // namespace
 
 void fill(QTextDocument &document, const QString &text, const Style &style)
@@ -125,29 +150,10 @@ void restyle(QTextDocument &document, const Style &style, bool font, bool color,
         QTextCharFormat colour;
         colour.setForeground(style.textColor);
         cursor.mergeCharFormat(colour);
-        // Clearing a property needs a pass over each run.
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                QTextCharFormat run = fragment.charFormat();
-                if (!TextFormats::has(run, TextAttribute::Rainbow))
-                    continue;
-                TextFormats::remove(run, TextAttribute::Rainbow);
-                QTextCursor slice(&document);
-                setRange(slice, fragment.position(), fragment.length());
-                slice.setCharFormat(run);
-            }
+        withoutAttribute(document, TextAttribute::Rainbow);
     }
     if (underlined) {
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                QTextCharFormat run = fragment.charFormat();
-                TextFormats::remove(run, TextAttribute::UnderlineStyle);
-                QTextCursor slice(&document);
-                setRange(slice, fragment.position(), fragment.length());
-                slice.setCharFormat(run);
-            }
+        withoutAttribute(document, TextAttribute::UnderlineStyle);
         if (style.underline)
             underline(document, text, style.listMode);
     }
