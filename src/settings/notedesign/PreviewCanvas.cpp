@@ -1,6 +1,9 @@
 #include "settings/notedesign/PreviewCanvas.h"
 
 #include "model/appearance/NoteChromeAccentPalette.h"
+#include "model/appearance/NoteRailAccentStyle.h"
+#include "model/appearance/NoteTheme.h"
+#include "model/appearance/StickyColor.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
@@ -12,6 +15,7 @@
 #include "settings/notedesign/PreviewNoteMoveView.h"
 #include "settings/notedesign/PreviewNoteView.h"
 #include "settings/notedesign/PreviewProxy.h"
+#include "settings/notedesign/PreviewRadioRailHostView.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 
@@ -38,6 +42,29 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
         if (m_callbacks.textCustomisedChanged)
             m_callbacks.textCustomisedChanged(customised);
     };
+    // Made first, so it lies under the sample and slides out from beneath it.
+    m_rail = new PreviewRadioRailHostView(
+        m_proxy->preferences().defaultChromeAccentPalette().radioHex,
+        [this] { m_proxy->setBubbled(true); }, scheduler, this);
+    m_railFade = new QGraphicsOpacityEffect(m_rail);
+    m_railFade->setOpacity(0);
+    m_rail->setGraphicsEffect(m_railFade);
+    m_rail->hide();
+    m_rail->onHoverChanged = [this](bool hovered) {
+        m_railHovered = hovered;
+        updateRail();
+    };
+    m_railTween = new ScheduledTween(
+        scheduler,
+        [this](double progress) {
+            setRailOpacity(m_railOpacityFrom + (m_railOpacityTo - m_railOpacityFrom) * progress);
+            const QRectF &a = m_railFrom;
+            const QRectF &b = m_railTo;
+            m_rail->setGeometry(QRectF(a.x() + (b.x() - a.x()) * progress,
+                                       a.y() + (b.y() - a.y()) * progress, b.width(), b.height())
+                                    .toRect());
+        },
+        this);
     m_noteView = new PreviewNoteView(*m_proxy, this);
     m_noteFade = new QGraphicsOpacityEffect(m_noteView);
     m_noteFade->setEnabled(false);
@@ -105,6 +132,10 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
     };
     m_header->onClose = [this] {
         closePreview();
+    };
+    m_header->onHoverChanged = [this](bool hovered) {
+        m_titleHovered = hovered;
+        updateRail();
     };
 
     connect(m_proxy, &PreviewProxy::bubbledChanged, this, &PreviewCanvas::applyBubbleState);
@@ -238,6 +269,7 @@ void PreviewCanvas::layoutPreview()
     m_leftHandle->setGeometry(
         QRectF(note.x(), note.bottom() - handleSize, handleSize, handleSize).toRect());
     refreshHandleColors();
+    layoutRail(note);
 }
 
 void PreviewCanvas::applyNoteFrame(Point origin, Size size)
@@ -252,6 +284,7 @@ void PreviewCanvas::applyNoteFrame(Point origin, Size size)
             .toRect());
     m_leftHandle->setGeometry(
         QRectF(note.x(), note.bottom() - handleSize, handleSize, handleSize).toRect());
+    layoutRail(note);
 }
 
 void PreviewCanvas::refreshHandleColors()
@@ -355,6 +388,7 @@ void PreviewCanvas::applyBubbleState()
             m_origin = clampedNoteOrigin(m_origin, m_size);
         layoutPreview();
     }
+    updateRail();
     if (m_callbacks.bubbledChanged)
         m_callbacks.bubbledChanged(bubbled);
 }
@@ -397,6 +431,8 @@ void PreviewCanvas::closePreview()
         return;
     const quint64 generation = ++m_closeGeneration;
     m_closing = true;
+    m_railHideWork.cancel();
+    setRailOpacity(0);
     fadeTo(0, fadeOutSeconds, QEasingCurve::InQuad, [this, generation] {
         if (generation != m_closeGeneration)
             return;
@@ -408,6 +444,7 @@ void PreviewCanvas::closePreview()
                 return;
             fadeTo(1, fadeInSeconds, QEasingCurve::OutQuad);
             m_closing = false;
+            updateRail();
         });
     });
 }
@@ -443,8 +480,19 @@ void PreviewCanvas::resetTransientState()
         setFadeOpacity(1);
     }
     m_closing = false;
-    if (m_header)
-        m_header->forgetHover();
+    m_titleHovered = false;
+    m_railHovered = false;
+    if (!m_header)
+        return;
+    m_header->forgetHover();
+    m_railHideWork.cancel();
+    ++m_railGeneration;
+    m_railPhase = RailPhase::Hidden;
+    m_railTween->stop();
+    m_rail->forgetHover();
+    m_rail->resetChipTransforms();
+    setRailOpacity(0);
+    m_rail->hide();
 }
 
 void PreviewCanvas::watchHostWindow()
@@ -486,9 +534,190 @@ void PreviewCanvas::followHostWindow(QEvent::Type type)
         break;
     case QEvent::WindowActivate:
         // The pointer may rest on the header without moving.
-        m_scheduler.post(this, [this] { m_header->refreshHover(); });
+        m_scheduler.post(this, [this] {
+            m_header->refreshHover();
+            m_rail->refreshHover();
+            updateRail();
+        });
         break;
     default:
         break;
     }
+}
+
+void PreviewCanvas::setRailOpacity(double opacity)
+{
+    m_railOpacity = opacity;
+    m_railFade->setOpacity(opacity);
+}
+
+QRectF PreviewCanvas::railRestingFrame(const QRectF &note) const
+{
+    if (m_proxy->collapsed()) {
+        double x = note.x() + note.width() / 2 - horizontalRailSize.width() / 2;
+        double y = note.y() - 41.5;
+        if (y < 0)
+            y = note.y() + 39.5;
+        x = std::clamp(x, 0.0, std::max(0.0, width() - horizontalRailSize.width()));
+        y = std::clamp(y, 0.0, std::max(0.0, height() - horizontalRailSize.height()));
+        return {QPointF(x, y), horizontalRailSize};
+    }
+    double x = note.x() - 40.5;
+    if (x < 0)
+        x = note.right() + 0.5;
+    if (width() < x + verticalRailSize.width())
+        x = 0;
+    const double y =
+        std::clamp(note.y() + 5, 0.0, std::max(0.0, height() - verticalRailSize.height()));
+    return {QPointF(x, y), verticalRailSize};
+}
+
+void PreviewCanvas::colourRail()
+{
+    const AppPreferences &preferences = m_proxy->preferences();
+    QString paper;
+    if (const std::optional<QString> custom = preferences.validCustomDefaultColorHex())
+        paper = NoteTheme::fromCustomHex(*custom).topHex;
+    else if (const std::optional<QString> dark =
+                 StickyPalette::darkPaperHex(preferences.defaultColor);
+             preferences.isDarkMode && dark)
+        paper = *dark;
+    else
+        paper = StickyPalette::topHex(preferences.defaultColor);
+    const QColor paperColor = PreviewAppearance::color(paper);
+    m_rail->setTextHex(preferences.defaultChromeAccentPalette().radioHex);
+    m_rail->setNoteOpacity(preferences.effectiveDefaultTextOpacity());
+    m_rail->setForcedDarkNote(
+        0.299 * paperColor.redF() + 0.587 * paperColor.greenF() + 0.114 * paperColor.blueF() < 0.5);
+    m_rail->setNoteHex(paper);
+    m_rail->setAccentStyle(!preferences.validCustomDefaultColorHex() &&
+                                   preferences.defaultColor == StickyColor::Biolume
+                               ? std::optional<NoteRailAccentStyle>(NoteRailAccentStyle{
+                                     QStringLiteral("07303A"), QStringLiteral("29F0D0")})
+                               : std::nullopt);
+}
+
+void PreviewCanvas::layoutRail(const QRectF &note)
+{
+    colourRail();
+    m_rail->setHorizontal(m_proxy->collapsed());
+    // A sliding rail keeps its own frames until the slide ends.
+    if (!m_railTween->isRunning())
+        m_rail->setGeometry(railRestingFrame(note).toRect());
+}
+
+std::pair<QPointF, QPointF> PreviewCanvas::railSlide(const QRectF &frame) const
+{
+    const QPointF centre(m_origin.x + m_size.width / 2, m_origin.y + m_size.height / 2);
+    const double d = railSlideDistance;
+    const double t = railChipTranslation;
+    if (m_rail->isHorizontal())
+        return centre.y() - frame.center().y() >= 0 ? std::pair{QPointF(0, d), QPointF(0, -t)}
+                                                    : std::pair{QPointF(0, -d), QPointF(0, t)};
+    return centre.x() - frame.center().x() >= 0 ? std::pair{QPointF(d, 0), QPointF(t, 0)}
+                                                : std::pair{QPointF(-d, 0), QPointF(-t, 0)};
+}
+
+bool PreviewCanvas::shouldShowRail() const
+{
+    return (m_titleHovered || m_railHovered) && !m_closing && !m_proxy->bubbled() &&
+           window()->isVisible() && window()->isActiveWindow();
+}
+
+void PreviewCanvas::animateRail(const QRectF &to, double opacity, double seconds, bool easeOut,
+                                std::function<void()> finished)
+{
+    m_railFrom = m_rail->geometry();
+    m_railTo = to;
+    m_railOpacityFrom = m_railOpacity;
+    m_railOpacityTo = opacity;
+    m_railTween->start(0, 1, seconds,
+                       QEasingCurve(easeOut ? QEasingCurve::OutQuad : QEasingCurve::InQuad),
+                       std::move(finished));
+}
+
+void PreviewCanvas::updateRail()
+{
+    const QRectF note(m_origin.x, m_origin.y, m_size.width, m_size.height);
+    if (m_proxy->bubbled()) {
+        m_railHideWork.cancel();
+        const quint64 generation = ++m_railGeneration;
+        m_railPhase = RailPhase::Hiding;
+        m_rail->resetChipTransforms();
+        if (!m_rail->isHidden() && m_railOpacity > 0.01) {
+            const QRectF frame = m_rail->geometry();
+            animateRail(frame, 0, railBubbleFadeSeconds, true, [this, generation, frame] {
+                if (generation != m_railGeneration)
+                    return;
+                m_railPhase = RailPhase::Hidden;
+                m_rail->hide();
+                setRailOpacity(0);
+                m_rail->resetChipTransforms();
+                m_rail->setGeometry(frame.toRect());
+            });
+        } else {
+            m_rail->hide();
+            setRailOpacity(0);
+            m_railPhase = RailPhase::Hidden;
+        }
+        return;
+    }
+    if (shouldShowRail()) {
+        m_railHideWork.cancel();
+        if (m_railPhase == RailPhase::Hidden) {
+            const quint64 generation = ++m_railGeneration;
+            m_railPhase = RailPhase::Showing;
+            layoutRail(note);
+            const QRectF rest = m_rail->geometry();
+            m_rail->show();
+            const auto [offset, translation] = railSlide(rest);
+            setRailOpacity(0);
+            m_rail->setGeometry(rest.translated(offset).toRect());
+            m_rail->revealChips(translation);
+            animateRail(rest, 1, railShowSeconds, true, [this, generation] {
+                if (generation != m_railGeneration)
+                    return;
+                m_railPhase = RailPhase::Visible;
+                m_header->refreshHover();
+                m_rail->refreshHover();
+                updateRail();
+            });
+        } else if (m_railPhase == RailPhase::Showing || m_railPhase == RailPhase::Visible) {
+            layoutRail(note);
+        }
+        return;
+    }
+    if (m_railPhase == RailPhase::Visible && !m_rail->isHidden() && !m_railHideWork.isPending()) {
+        const quint64 generation = m_railGeneration;
+        // The pointer may be crossing from the header to the rail.
+        m_railHideWork =
+            m_scheduler.schedule(Clock::seconds(m_proxy->collapsed() ? 0 : railHideDelaySeconds),
+                                 this, [this, generation] { hideRail(generation); });
+    }
+}
+
+void PreviewCanvas::hideRail(quint64 generation)
+{
+    m_railHideWork = {};
+    if (generation != m_railGeneration || shouldShowRail() || m_railPhase != RailPhase::Visible)
+        return;
+    const quint64 hiding = ++m_railGeneration;
+    m_railPhase = RailPhase::Hiding;
+    m_railTween->stop();
+    const QRectF rest =
+        railRestingFrame(QRectF(m_origin.x, m_origin.y, m_size.width, m_size.height));
+    const auto [offset, translation] = railSlide(rest);
+    const double seconds = std::max(0.18, m_rail->hideChips(translation));
+    animateRail(rest.translated(offset), 0, seconds, false, [this, hiding, rest] {
+        if (hiding != m_railGeneration)
+            return;
+        m_railPhase = RailPhase::Hidden;
+        setRailOpacity(0);
+        m_rail->hide();
+        m_rail->resetChipTransforms();
+        m_rail->setGeometry(rest.toRect());
+        m_header->refreshHover();
+        m_rail->refreshHover();
+        updateRail();
+    });
 }

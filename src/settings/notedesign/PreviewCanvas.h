@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "platform/time/ScheduledWork.h"
 #include "settings/notedesign/NoteDesignPreview.h"
 
 #include <QtCore/QEasingCurve>
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
+#include <QtCore/QRectF>
 #include <QtWidgets/QWidget>
 
 class NoteStore;
@@ -17,6 +19,7 @@ class PreviewNoteEdgeDragView;
 class PreviewNoteMoveView;
 class PreviewNoteView;
 class PreviewProxy;
+class PreviewRadioRailHostView;
 class UserDefaults;
 
 // The stage of the Note Design tab on which the sample note lives: it keeps the sample's size
@@ -40,6 +43,15 @@ public:
     static constexpr double closedPauseSeconds = 0.18;
     static constexpr double resetPauseSeconds = 0.09;
     static constexpr double fadeInSeconds = 0.2;
+    static constexpr QSizeF verticalRailSize{40, 111};
+    static constexpr QSizeF horizontalRailSize{111, 40};
+    static constexpr double railSlideDistance = 16;
+    static constexpr double railChipTranslation = 7;
+    static constexpr double railShowSeconds = 0.2;
+    static constexpr double railHideDelaySeconds = 0.2;
+    static constexpr double railBubbleFadeSeconds = 0.1;
+
+    enum class RailPhase { Hidden, Showing, Visible, Hiding };
 
     PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler &scheduler,
                   QWidget *parent = nullptr);
@@ -62,6 +74,15 @@ public:
     PreviewHandleView &leftHandle() const { return *m_leftHandle; }
     PreviewNoteMoveView &headerStrip() const { return *m_header; }
     PreviewNoteEdgeDragView &edgeStrips() const { return *m_edges; }
+    PreviewRadioRailHostView &rail() const { return *m_rail; }
+    RailPhase railPhase() const { return m_railPhase; }
+    double railOpacity() const { return m_railOpacity; }
+    // Where the rail rests beside the sample's frame: a column to its left (or right), a row
+    // above (or below) a collapsed sample, kept inside the canvas.
+    QRectF railRestingFrame(const QRectF &note) const;
+    // Whether the pointer on the header or the rail asks for the rail.
+    bool shouldShowRail() const;
+    void updateRail();
     Size previewSize() const { return m_size; }
     Point noteOrigin() const { return m_origin; }
     bool isResizing() const { return m_resizing; }
@@ -111,6 +132,15 @@ private:
                 std::function<void()> finished = {});
     void watchHostWindow();
     void followHostWindow(QEvent::Type type);
+    void layoutRail(const QRectF &note);
+    void colourRail();
+    // The offset that slides the rail from its frame toward the sample's centre, and the chips'
+    // own translation.
+    std::pair<QPointF, QPointF> railSlide(const QRectF &frame) const;
+    void animateRail(const QRectF &to, double opacity, double seconds, bool easeOut,
+                     std::function<void()> finished);
+    void setRailOpacity(double opacity);
+    void hideRail(quint64 generation);
 
     NoteStore &m_store;
     Scheduler &m_scheduler;
@@ -138,4 +168,17 @@ private:
     QGraphicsOpacityEffect *m_noteFade = nullptr;
     ScheduledTween *m_fade = nullptr;
     QPointer<QWidget> m_hostWindow;
+    PreviewRadioRailHostView *m_rail = nullptr;
+    QGraphicsOpacityEffect *m_railFade = nullptr;
+    ScheduledTween *m_railTween = nullptr;
+    ScheduledWork m_railHideWork;
+    RailPhase m_railPhase = RailPhase::Hidden;
+    quint64 m_railGeneration = 0;
+    double m_railOpacity = 0;
+    QRectF m_railFrom;
+    QRectF m_railTo;
+    double m_railOpacityFrom = 0;
+    double m_railOpacityTo = 0;
+    bool m_titleHovered = false;
+    bool m_railHovered = false;
 };

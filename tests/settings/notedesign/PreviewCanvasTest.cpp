@@ -8,8 +8,11 @@
 #include "settings/notedesign/PreviewNoteMoveView.h"
 #include "settings/notedesign/PreviewNoteView.h"
 #include "settings/notedesign/PreviewProxy.h"
+#include "settings/notedesign/PreviewRadioRailHostView.h"
+#include "widgets/chips/StackPeekActionChipView.h"
 
 #include <QtGui/QAccessible>
+#include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -382,4 +385,89 @@ TEST_F(PreviewCanvasTest, WhileThePartyRunsTheStoreDoesNotReachTheSample)
     stage.setPartyHue(std::nullopt);
     EXPECT_EQ(stage.proxy().preferences().defaultColor, StickyColor::Pink);
     EXPECT_EQ(stage.noteView().appearance().topHex, StickyPalette::topHex(StickyColor::Pink));
+}
+
+TEST_F(PreviewCanvasTest, TheRailSitsBesideTheSampleAndTurnsOverACollapsedOne)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    EXPECT_EQ(stage.railRestingFrame({100, 50, 305, 455}), QRectF(59.5, 55, 40, 111));
+    EXPECT_EQ(stage.railRestingFrame({0, 50, 305, 455}), QRectF(305.5, 55, 40, 111))
+        << "at the left edge the rail goes right";
+    EXPECT_EQ(stage.railRestingFrame({0, 50, 600, 455}).x(), 0) << "no room on either side";
+    stage.proxy().setCollapsed(true);
+    EXPECT_EQ(stage.railRestingFrame({100, 50, 305, 455}), QRectF(197, 8.5, 111, 40));
+    EXPECT_EQ(stage.railRestingFrame({100, 20, 305, 455}).y(), 59.5)
+        << "below a header near the top";
+    EXPECT_TRUE(stage.rail().isHorizontal());
+}
+
+TEST_F(PreviewCanvasTest, HoveringTheHeaderSlidesTheRailOutAndLeavingHidesItAfterAPause)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    stage.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
+    // The canvas looks where the pointer is after each slide, as the desktop would report it.
+    const auto pointAt = [](QWidget &widget) {
+        QCursor::setPos(widget.mapToGlobal(widget.rect().center()));
+    };
+    pointAt(stage.headerStrip());
+    stage.headerStrip().reportHover(true);
+    EXPECT_EQ(stage.railPhase(), PreviewCanvas::RailPhase::Showing);
+    EXPECT_TRUE(stage.rail().isVisible());
+    runFor(PreviewCanvas::railShowSeconds + 0.1);
+    EXPECT_EQ(stage.railPhase(), PreviewCanvas::RailPhase::Visible);
+    EXPECT_EQ(stage.railOpacity(), 1);
+    const QRect rest = stage.rail().geometry();
+
+    pointAt(stage.rail());
+    stage.headerStrip().reportHover(false);
+    runFor(0.1);
+    stage.rail().reportHover(true);
+    runFor(0.3);
+    EXPECT_EQ(stage.railPhase(), PreviewCanvas::RailPhase::Visible)
+        << "crossing to the rail within the pause keeps it";
+    QCursor::setPos(stage.mapToGlobal(QPoint(610, 790)));
+    stage.rail().reportHover(false);
+    runFor(PreviewCanvas::railHideDelaySeconds + 0.3);
+    EXPECT_EQ(stage.railPhase(), PreviewCanvas::RailPhase::Hidden);
+    EXPECT_FALSE(stage.rail().isVisible());
+    EXPECT_EQ(stage.rail().geometry(), rest);
+}
+
+TEST_F(PreviewCanvasTest, TheCollapseChipBubblesTheSampleAndTheRailGoes)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    stage.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
+    stage.headerStrip().reportHover(true);
+    runFor(0.4);
+    ASSERT_TRUE(stage.rail().collapseChip().action);
+    stage.rail().collapseChip().action();
+    EXPECT_TRUE(stage.proxy().bubbled());
+    runFor(0.3);
+    EXPECT_EQ(stage.railPhase(), PreviewCanvas::RailPhase::Hidden);
+    EXPECT_FALSE(stage.rail().isVisible());
+    stage.rail().folderChip().action();
+    stage.rail().libraryChip().action();
+}
+
+TEST_F(PreviewCanvasTest, TheNewestChipAnimationWins)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    PreviewRadioRailHostView &rail = stage.rail();
+    rail.revealChips({7, 0});
+    runFor(0.03);
+    rail.hideChips({7, 0});
+    runFor(0.5);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rail.chipTranslation(i), QPointF(7, 0)) << "the reveal's later steps never ran";
+    rail.hideChips({-7, 0});
+    rail.resetChipTransforms();
+    runFor(0.5);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rail.chipTranslation(i), QPointF()) << i;
+    rail.setHorizontal(true);
+    rail.resize(111, 40);
+    EXPECT_NEAR(rail.libraryChip().x() + PreviewRadioRailHostView::chipFrame / 2, 18.5, 0.6);
+    EXPECT_NEAR(rail.collapseChip().x() + PreviewRadioRailHostView::chipFrame / 2, 92.5, 0.6);
 }
