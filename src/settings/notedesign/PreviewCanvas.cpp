@@ -133,6 +133,9 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
     m_header->onClose = [this] {
         closePreview();
     };
+    m_header->onClosePressed = [this](bool pressed) {
+        m_noteView->setClosePressed(pressed);
+    };
     m_header->onHoverChanged = [this](bool hovered) {
         m_titleHovered = hovered;
         updateRail();

@@ -156,7 +156,7 @@ void PreviewNoteView::paintCloseGlyph(QPainter &painter)
     const QRectF glyph = closeGlyphRect(width()).adjusted(4, 4, -4, -4);
     QColor tint =
         PreviewAppearance::color(m_proxy.preferences().defaultChromeAccentPalette().closeHex);
-    tint.setAlphaF(float(m_appearance.textOpacity));
+    tint.setAlphaF(float(m_appearance.textOpacity * (m_closePressed ? 0.5 : 1.0)));
     painter.setPen(QPen(tint, 1.6, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(glyph.topLeft(), glyph.bottomRight());
     painter.drawLine(glyph.topRight(), glyph.bottomLeft());
@@ -185,6 +185,12 @@ void PreviewNoteView::paintBubble(QPainter &painter)
     ring.setAlphaF(0.55f);
     painter.setPen(QPen(ring, 1));
     painter.drawEllipse(circle);
+    if (m_bubbleHovered) {
+        ring.setAlphaF(0.9f);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ring, 1.5));
+        painter.drawEllipse(circle);
+    }
     // Three lines of text stand for the note.
     QColor lines = PreviewAppearance::color(m_appearance.textHex);
     lines.setAlphaF(0.85f);
@@ -236,5 +242,27 @@ void PreviewNoteView::mouseReleaseEvent(QMouseEvent *event)
         m_proxy.setBubbleOffset({std::clamp(offset.width + moved.x(), -limitX, limitX),
                                  std::clamp(offset.height + moved.y(), -limitY, limitY)});
     }
+    update();
+}
+
+void PreviewNoteView::setClosePressed(bool pressed)
+{
+    if (pressed == m_closePressed)
+        return;
+    m_closePressed = pressed;
+    update();
+}
+
+void PreviewNoteView::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    m_bubbleHovered = true;
+    update();
+}
+
+void PreviewNoteView::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    m_bubbleHovered = false;
     update();
 }

@@ -38,6 +38,10 @@ public:
 
     // Takes the proxy's state: the appearance, the editor's inputs, the presentation.
     void refresh();
+    bool bubbleHovered() const { return m_bubbleHovered; }
+    // The close glyph's pressed look while a press on it lasts.
+    void setClosePressed(bool pressed);
+    bool closePressed() const { return m_closePressed; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,6 +49,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     void paintNote(QPainter &painter);
@@ -58,4 +64,6 @@ private:
     std::optional<QPointF> m_bubblePressAt;
     QPointF m_bubbleDrag;
     bool m_updatingEditor = false;
+    bool m_bubbleHovered = false;
+    bool m_closePressed = false;
 };

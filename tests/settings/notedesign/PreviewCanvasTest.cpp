@@ -361,7 +361,9 @@ TEST_F(PreviewCanvasTest, APressOnTheCloseGlyphClosesOnlyWhenReleasedOnIt)
         ++drags;
     };
     QTest::mousePress(&header, Qt::LeftButton, {}, glyph);
+    EXPECT_TRUE(stage.noteView().closePressed());
     QTest::mouseRelease(&header, Qt::LeftButton, {}, glyph + QPoint(100, 0));
+    EXPECT_FALSE(stage.noteView().closePressed());
     EXPECT_FALSE(stage.isClosingPreview()) << "released off the glyph";
     QTest::mousePress(&header, Qt::LeftButton, {}, glyph);
     QTest::mouseRelease(&header, Qt::LeftButton, {}, glyph);
