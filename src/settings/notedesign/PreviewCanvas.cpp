@@ -46,9 +46,6 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
     m_rail = new PreviewRadioRailHostView(
         m_proxy->preferences().defaultChromeAccentPalette().radioHex,
         [this] { m_proxy->setBubbled(true); }, scheduler, this);
-    m_railFade = new QGraphicsOpacityEffect(m_rail);
-    m_railFade->setOpacity(0);
-    m_rail->setGraphicsEffect(m_railFade);
     m_rail->hide();
     m_rail->onHoverChanged = [this](bool hovered) {
         m_railHovered = hovered;
@@ -66,9 +63,6 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
         },
         this);
     m_noteView = new PreviewNoteView(*m_proxy, this);
-    m_noteFade = new QGraphicsOpacityEffect(m_noteView);
-    m_noteFade->setEnabled(false);
-    m_noteView->setGraphicsEffect(m_noteFade);
     m_fade = new ScheduledTween(
         scheduler, [this](double opacity) { setFadeOpacity(opacity); }, this);
 
@@ -405,12 +399,27 @@ std::optional<QRectF> PreviewCanvas::headerCloseButtonRect() const
     return glyph.translated(m_origin.x, m_origin.y);
 }
 
+void PreviewCanvas::fadeWidget(QWidget &widget, double opacity)
+{
+    // An effect only while the widget fades: with one X11 draws the widget over the window's
+    // plain background, and without one the editor paints straight to the window.
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(widget.graphicsEffect());
+    if (opacity >= 1) {
+        if (effect)
+            widget.setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(&widget);
+        widget.setGraphicsEffect(effect);
+    }
+    effect->setOpacity(opacity);
+}
+
 void PreviewCanvas::setFadeOpacity(double opacity)
 {
     m_fadeOpacity = opacity;
-    // Drawn through an effect only while it fades: the editor paints straight otherwise.
-    m_noteFade->setEnabled(opacity < 1);
-    m_noteFade->setOpacity(opacity);
+    fadeWidget(*m_noteView, opacity);
     m_handle->setFadeOpacity(opacity);
     m_leftHandle->setFadeOpacity(opacity);
 }
@@ -551,7 +560,7 @@ void PreviewCanvas::followHostWindow(QEvent::Type type)
 void PreviewCanvas::setRailOpacity(double opacity)
 {
     m_railOpacity = opacity;
-    m_railFade->setOpacity(opacity);
+    fadeWidget(*m_rail, opacity);
 }
 
 QRectF PreviewCanvas::railRestingFrame(const QRectF &note) const

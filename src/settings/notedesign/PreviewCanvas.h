@@ -12,7 +12,6 @@
 
 class NoteStore;
 class PreviewHandleView;
-class QGraphicsOpacityEffect;
 class Scheduler;
 class ScheduledTween;
 class PreviewNoteEdgeDragView;
@@ -128,6 +127,7 @@ private:
     Point centredOrigin(Size size) const;
     std::optional<QRectF> headerCloseButtonRect() const;
     void setFadeOpacity(double opacity);
+    static void fadeWidget(QWidget &widget, double opacity);
     void fadeTo(double opacity, double seconds, QEasingCurve::Type easing,
                 std::function<void()> finished = {});
     void watchHostWindow();
@@ -165,11 +165,9 @@ private:
     bool m_closing = false;
     quint64 m_closeGeneration = 0;
     double m_fadeOpacity = 1;
-    QGraphicsOpacityEffect *m_noteFade = nullptr;
     ScheduledTween *m_fade = nullptr;
     QPointer<QWidget> m_hostWindow;
     PreviewRadioRailHostView *m_rail = nullptr;
-    QGraphicsOpacityEffect *m_railFade = nullptr;
     ScheduledTween *m_railTween = nullptr;
     ScheduledWork m_railHideWork;
     RailPhase m_railPhase = RailPhase::Hidden;
