@@ -11,6 +11,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
