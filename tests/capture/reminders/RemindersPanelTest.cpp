@@ -296,3 +296,19 @@ TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPo
     EXPECT_TRUE(view.plainTextReminderAnchorIDs().isEmpty());
     ASSERT_EQ(view.inlineTextReminders().size(), 1);
 }
+
+TEST_F(RemindersPanelTest, ThePopoversQuickActionOpensThePanelForTheWholeNote)
+{
+    NotePopoverHost &host = *manager;
+    ASSERT_TRUE(host.offers(NotePopoverHost::Operation::openReminderPanel));
+    host.openReminderPanel(noteID);
+    ASSERT_TRUE(processEventsUntil([this] {
+        scheduler.runDue();
+        return view() != nullptr;
+    }));
+    EXPECT_FALSE(view()->closesAfterSave());
+    view()->save();
+    ASSERT_EQ(reminders().size(), 1);
+    EXPECT_FALSE(reminders().first().anchor);
+    EXPECT_TRUE(panel());
+}
