@@ -59,9 +59,8 @@ xdotool mousemove --window "$keys" "$word_x" "$word_y" click --repeat 2 --delay 
 e2e_wait_for '[ "$(xclip -selection primary -o 2>/dev/null)" = API ]' ||
     e2e_fail "the double-click selected \"$(xclip -selection primary -o 2>&1)\""
 
-# "Make Keyword “API”" sits just above "Redact", the menu's last item.
 e2e_open_popup xdotool mousemove --window "$keys" "$word_x" "$word_y" click 3
-xdotool key Up Up Return
+e2e_click_menu_row "$E2E_POPUP" "Make Keyword “API”"
 e2e_wait_for '[ "$(keywords)" = "[\"API\"]" ]' || e2e_fail "the stored keywords are $(keywords)"
 
 # A plain click on the pill (the caret moved off it first) opens the popover below it.
