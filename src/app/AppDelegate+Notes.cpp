@@ -11,6 +11,7 @@
 #include "app/instance/ExternalQuitNotice.h"
 #include "app/instance/InstanceHandoffServer.h"
 #include "app/menus/MenuBarMenuController.h"
+#include "app/updates/UpdateController.h"
 
 #include <QtWidgets/QMenu>
 #include "app/menus/StatusItem.h"
@@ -231,6 +232,14 @@ void AppDelegate::startNotes()
     m_tour = std::make_unique<OnboardingManager>(Scheduler::main());
     shell.onboardingTour = m_tour.get();
     shell.crashReports = m_crashReporter.get();
+    shell.checkForUpdates = [self] {
+        if (self && self->m_updates)
+            self->m_updates->checkForUpdates();
+    };
+    shell.showAcknowledgements = [self] {
+        if (self && self->m_statusMenu)
+            self->m_statusMenu->showAcknowledgements();
+    };
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));
     // The one preferences window, made the first time one of its openers asks for it.

@@ -1,8 +1,10 @@
 #include "settings/tabs/TabPages.h"
 
 #include "platform/desktop/fonts/Fonts.h"
+#include "settings/about/AboutTab.h"
 #include "settings/cards/GeneralSectionCard.h"
 #include "settings/notedesign/NoteDesignTab.h"
+#include "settings/tabs/AdvancedTab.h"
 #include "settings/tabs/FanSpringTab.h"
 #include "settings/tabs/GeneralTab.h"
 #include "settings/tabs/ShortcutsTab.h"
@@ -52,6 +54,12 @@ QWidget *TabPages::make(PrefsTab tab, PreferencesServices &services, Preferences
         break;
     case PrefsTab::Shortcuts:
         new ShortcutsTab(services, window, *page);
+        break;
+    case PrefsTab::Advanced:
+        new AdvancedTab(services, window, *page);
+        break;
+    case PrefsTab::About:
+        new AboutTab(services, window, *page);
         break;
     default:
         tabPagesFillNotice(*page);

@@ -6,8 +6,8 @@ class PreferencesServices;
 class PreferencesWindow;
 class QWidget;
 
-// The page of each tab: Note Design side by side in a scroll area; General, Fan & Spring and
-// Shortcuts in the standard tab page; the tabs not built yet as a short notice. Every page
+// The page of each tab: Note Design side by side in a scroll area; General, Fan & Spring,
+// Shortcuts, Advanced and About in the standard tab page; the tabs not built yet as a short notice. Every page
 // reports its content height to the window.
 namespace TabPages {
 

@@ -9,6 +9,7 @@
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
 #include "settings/controls/PrefsTabButton.h"
+#include "settings/feedback/FeedbackComposerWindow.h"
 #include "settings/party/PartyModeController.h"
 #include "settings/tabs/TabPages.h"
 #include "settings/window/PrefsWindowGlide.h"
@@ -129,6 +130,10 @@ PreferencesWindow::PreferencesWindow(PreferencesServices &services, QWidget *par
     services.observeRequestedPreferencesTab(this, [this] {
         if (isVisible())
             takeRequestedTab();
+    });
+    services.observeFeedbackRequests(this, [this] {
+        if (isVisible())
+            takeFeedbackRequest();
     });
     showDisplayedTab(m_displayedTab);
     refreshLook();
@@ -332,6 +337,7 @@ void PreferencesWindow::configureWindow()
 void PreferencesWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    takeFeedbackRequest();
     takeRequestedTab();
     if (m_selectedTab == PrefsTab::General)
         m_services.preferencesScheduleUserBoundarySync();
@@ -368,6 +374,23 @@ void PreferencesWindow::takeRequestedTab()
         return;
     m_services.clearRequestedPreferencesTab();
     setSelectedTab(*requested);
+}
+
+void PreferencesWindow::takeFeedbackRequest()
+{
+    const std::optional<PreferencesServices::FeedbackRequest> request =
+        m_services.takeFeedbackRequest();
+    if (!request)
+        return;
+    setSelectedTab(PrefsTab::About);
+    presentFeedback(request->prefill, request->isCrashReport);
+}
+
+void PreferencesWindow::presentFeedback(const QString &prefill, bool isCrashReport)
+{
+    FeedbackComposerWindow::shared().present(
+        {qint64(m_services.preferencesStore().notes().size()), prefill, isCrashReport,
+         m_services.preferencesCrashReports(), &m_services.preferencesScheduler()});
 }
 
 void PreferencesWindow::selectTab(PrefsTab tab)
