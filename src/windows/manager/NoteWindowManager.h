@@ -2533,6 +2533,15 @@ public:
     void preferencesDeleteBlankNotes() override { deleteBlankNotes(); }
     int preferencesBlankNoteCount() const override { return cleanableEmptyNoteCount(); }
     QString preferencesArchivesFolder() const override { return archivesFolder(); }
+    DisplayCounts preferencesNoteCountsOn(const ScreenInfo &screen) override
+    {
+        const NoteCounts counts = noteCountsOnScreen(screen);
+        return {counts.notes, counts.bubbles};
+    }
+    void preferencesGatherNotes(const ScreenInfo &screen) override { gatherNotes(screen); }
+    void preferencesApplyTrayIcon() override { applyMenuBarPresence(); }
+    void preferencesApplyAppIconVisibility() override { applyDockIconVisibility(); }
+    void preferencesRefreshAppIcon() override { refreshDockIcon(); }
     void preferencesOpenArchivesFolder() override { openArchivesFolder(); }
     void preferencesOpenAttachmentsFolder() override { openAttachmentsFolder(); }
     void preferencesCheckForUpdates() override;

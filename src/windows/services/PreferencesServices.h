@@ -59,6 +59,21 @@ public:
     virtual void preferencesOpenArchivesFolder() = 0;
     virtual void preferencesOpenAttachmentsFolder() = 0;
 
+    // The Displays tab: the visible notes and bubbles whose centre lies on a screen, and
+    // gathering every visible note there.
+    struct DisplayCounts
+    {
+        int notes = 0;
+        int bubbles = 0;
+    };
+    virtual DisplayCounts preferencesNoteCountsOn(const ScreenInfo &screen) = 0;
+    virtual void preferencesGatherNotes(const ScreenInfo &screen) = 0;
+
+    // The Appearance tab's follow-ups: the tray icon, the app icon's presence and colour.
+    virtual void preferencesApplyTrayIcon() = 0;
+    virtual void preferencesApplyAppIconVisibility() = 0;
+    virtual void preferencesRefreshAppIcon() = 0;
+
     // The About tab.
     virtual void preferencesCheckForUpdates() = 0;
     virtual void preferencesShowAcknowledgements() = 0;
