@@ -1,6 +1,9 @@
 #include "PrefsFixture.h"
 #include "model/values/Date.h"
+#include "model/values/Identifier.h"
 #include "settings/cards/ArchivesCard.h"
+#include "settings/cards/AttachmentStorageCard.h"
+#include "store/files/StorePaths.h"
 #include "settings/controls/PrefsDropdown.h"
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/tabs/AdvancedTab.h"
@@ -137,4 +140,35 @@ TEST_F(AdvancedTabTest, WithoutAnArchivesFolderThereIsNothingToClear)
     ASSERT_TRUE(archiving);
     click(*archiving);
     EXPECT_FALSE(preferences().autoArchiveOnDelete);
+}
+
+TEST_F(AdvancedTabTest, OnlyFilesTheSweepWouldMoveCountAsUnused)
+{
+    // A store that has saved before knows its files.
+    seedNotes({note(QStringLiteral("Words"), Rect(100, 100, 300, 300), false)});
+    startIfNeeded();
+    const QString folder = store->paths().attachments;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString orphan = Identifier::text(Identifier::make()) + QStringLiteral(".png");
+    writeArchive(folder + u'/' + orphan, QByteArray(1000, 'x'));
+    writeArchive(folder + QStringLiteral("/.directory"), QByteArray(500, 'y'));
+
+    AdvancedTab &page = advanced();
+    AttachmentStorageCard &card = page.attachments();
+    card.refreshFigures();
+    ASSERT_TRUE(card.figures());
+    EXPECT_EQ(card.figures()->unusedCount, 1);
+    EXPECT_EQ(card.figures()->unusedBytes, 1000);
+    EXPECT_EQ(card.figures()->totalBytes(), 1500);
+    EXPECT_TRUE(card.cleanUpButton().isVisibleTo(&card));
+
+    card.cleanUp();
+    EXPECT_EQ(card.message(), QStringLiteral("Moved 1 files to the Trash."));
+    EXPECT_FALSE(QFile::exists(folder + u'/' + orphan));
+    // What is left is no attachment: it stays in the total and brings up no clean-up.
+    EXPECT_EQ(card.figures()->unusedCount, 0);
+    EXPECT_EQ(card.figures()->totalBytes(), 500);
+    EXPECT_FALSE(card.cleanUpButton().isVisibleTo(&card));
+    scheduler.advanceSeconds(AttachmentStorageCard::messageSeconds);
+    EXPECT_TRUE(card.message().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "platform/desktop/fonts/Fonts.h"
 #include "settings/binding/PreferenceBinding.h"
 #include "settings/cards/ArchivesCard.h"
+#include "settings/cards/AttachmentStorageCard.h"
 #include "settings/cards/GeneralRow.h"
 #include "settings/cards/GeneralSectionCard.h"
 #include "settings/controls/PrefsDropdown.h"
@@ -115,8 +116,13 @@ AdvancedTab::AdvancedTab(PreferencesServices &services, PreferencesWindow &windo
                             advancedTabGroup({m_blankCount, m_deleteBlank}))});
     page.column().addWidget(maintenance);
 
+    auto *cards = new QVBoxLayout;
+    cards->setSpacing(16);
+    m_attachments = new AttachmentStorageCard(services);
+    cards->addWidget(m_attachments);
     m_archives = new ArchivesCard(services);
-    page.column().addWidget(m_archives);
+    cards->addWidget(m_archives);
+    page.column().addLayout(cards);
     page.column().addStretch(1);
 
     connect(&store, &NoteStore::preferencesChanged, this, &AdvancedTab::refresh);

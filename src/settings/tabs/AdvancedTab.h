@@ -5,6 +5,7 @@
 #include <functional>
 
 class ArchivesCard;
+class AttachmentStorageCard;
 class PreferencesServices;
 class PreferencesWindow;
 class PrefsDropdown;
@@ -15,8 +16,9 @@ class StandardTabPage;
 
 // The Advanced tab: the design switches few people change and what double-clicking an image
 // does, the maintenance actions over all notes (export, import, deleting blank notes), and the
-// archives card. Each control writes its one field; the maintenance flows ask and report
-// through the window manager. The blank-note count follows note edits while the tab lives.
+// attachment storage and archives cards. Each control writes its one field; the maintenance
+// flows ask and report through the window manager. The blank-note count follows note edits
+// while the tab lives.
 class AdvancedTab final : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ public:
     QLabel &blankCountLabel() const { return *m_blankCount; }
     QPushButton &deleteBlankButton() const { return *m_deleteBlank; }
     ArchivesCard &archives() const { return *m_archives; }
+    AttachmentStorageCard &attachments() const { return *m_attachments; }
 
 private:
     struct Bound
@@ -46,4 +49,5 @@ private:
     QLabel *m_blankCount = nullptr;
     QPushButton *m_deleteBlank = nullptr;
     ArchivesCard *m_archives = nullptr;
+    AttachmentStorageCard *m_attachments = nullptr;
 };
