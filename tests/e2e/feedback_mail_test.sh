@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The tray's Help ▸ "Send Feedback…" opens the About tab and the feedback composer; Send hands
 # the typed text to the desktop's mailto handler (a recording one in the test's own XDG
-# folders) through xdg-email. With no handler, Send puts the draft on the clipboard and the
-# failure line names the address.
+# folders) through xdg-email, and the About page is drawn under openbox. With no handler, Send
+# puts the draft on the clipboard and the failure line names the address.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
@@ -59,6 +59,17 @@ body_start=$(sed -n 2p <<<"$decoded")
 [[ "$body_start" == "Pill lost"* ]] || e2e_fail "body started '$body_start'"
 e2e_wait_for_log "mail handoff: opened"
 e2e_wait_for '[ -z "$(e2e_windows_named "^Send Feedback$")" ]' || e2e_fail "the feedback window stayed open"
+
+# The About page is drawn once its fade in is over: its middle is the light card, not black.
+about=$(e2e_wait_for_window '^About$')
+about_drawn() {
+    xwd -id "$about" -silent >"$E2E_ROOT/about.xwd" &&
+        python3 -c 'import sys
+from xwd import Screenshot, luma
+shot = Screenshot(sys.argv[1])
+sys.exit(0 if luma(shot.rgb(shot.width // 2, shot.height // 2)) > 120 else 1)' "$E2E_ROOT/about.xwd"
+}
+e2e_wait_until about_drawn || e2e_fail "the About page was not drawn"
 
 # Without a handler the draft lands on the clipboard.
 rm "$XDG_CONFIG_HOME/mimeapps.list" "$XDG_DATA_HOME/applications/record-mail.desktop" "$received"

@@ -575,8 +575,14 @@ void PreferencesWindow::recordTabContentHeight(double height, PrefsTab tab)
 void PreferencesWindow::setContentOpacity(double opacity)
 {
     m_opacity->setOpacity(opacity);
-    // An effect at full opacity only costs; it is off then.
+    // An effect at full opacity only costs; it is off then. On X11 turning it off leaves what it
+    // covered unpainted until each widget under it draws again.
+    const bool wasOn = m_opacity->isEnabled();
     m_opacity->setEnabled(opacity < 1);
+    if (wasOn && !m_opacity->isEnabled()) {
+        for (QWidget *child : m_content->findChildren<QWidget *>())
+            child->update();
+    }
 }
 
 void PreferencesWindow::fadeContent(double to, double seconds)
