@@ -559,7 +559,9 @@ void PreferencesWindow::reportResizeCompleted(PrefsTab tab)
 
 void PreferencesWindow::refitIfVisible()
 {
-    if (isVisible())
+    // During a tab change its own glide fits the window; a second one would drop the change's
+    // completion, and the new page would never be shown.
+    if (isVisible() && m_selectedTab == m_displayedTab)
         resizeWindow(m_selectedTab, windowOpacity() >= 1, {});
 }
 
@@ -588,9 +590,8 @@ void PreferencesWindow::setContentOpacity(double opacity)
     m_opacity->setOpacity(opacity);
     // An effect at full opacity only costs; it is off then. On X11 turning it off leaves what it
     // covered unpainted until each widget under it draws again.
-    const bool wasOn = m_opacity->isEnabled();
     m_opacity->setEnabled(opacity < 1);
-    if (wasOn && !m_opacity->isEnabled()) {
+    if (opacity >= 1) {
         for (QWidget *child : m_content->findChildren<QWidget *>())
             child->update();
     }
