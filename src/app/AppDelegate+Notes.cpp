@@ -13,6 +13,7 @@
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/StatusItem.h"
 #include "app/menus/WindowManagerMenuSource.h"
+#include "app/updates/UpdateController.h"
 #include "capture/CaptureService.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "library/attachments/GridAudioPlaybackController.h"
@@ -235,6 +236,14 @@ void AppDelegate::startNotes()
     m_tour = std::make_unique<OnboardingManager>(Scheduler::main());
     shell.onboardingTour = m_tour.get();
     shell.crashReports = m_crashReporter.get();
+    shell.checkForUpdates = [self] {
+        if (self && self->m_updates)
+            self->m_updates->checkForUpdates();
+    };
+    shell.showAcknowledgements = [self] {
+        if (self && self->m_statusMenu)
+            self->m_statusMenu->showAcknowledgements();
+    };
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));
     // The Note Design sample edits what new notes start with in a real note editor.

@@ -51,8 +51,6 @@ public:
     void closeAllNotes() override { commands << QStringLiteral("closeAllNotes"); }
     void newFolder() override { commands << QStringLiteral("newFolder"); }
     void openSettings() override { commands << QStringLiteral("openSettings"); }
-    void exportNoteData() override { commands << QStringLiteral("exportNoteData"); }
-    void importNoteData() override { commands << QStringLiteral("importNoteData"); }
     void openHelp() override { commands << QStringLiteral("openHelp"); }
     void restartTour() override { commands << QStringLiteral("restartTour"); }
     void sendFeedback() override { commands << QStringLiteral("sendFeedback"); }

@@ -21,20 +21,20 @@ open_tray_menu() {
         e2e_fail "the tray menu did not open"
 }
 
-# From the top: up to "Quit Mirvo", up to "Help", into it: its first row that acts is
+# From the top: up to "Quit Mirvo", up to "Help", into it at "Mirvo Help", then down to
 # "Check for Updates…".
 open_tray_menu
-e2e_press Up Up Right Return
+e2e_press Up Up Right Down Return
 e2e_wait_for_log "alert shown: updates-not-configured"
 
-# A fresh run, without the alert: down past "Restart Tour", the Help row without a command and
-# "Save Diagnostics…" to the last.
+# A fresh run, without the alert: down past "Check for Updates…", "Restart Tour", "Send
+# Feedback…" and "Save Diagnostics…" to the last.
 e2e_stop_mirvo TERM
 e2e_start_mirvo
 e2e_wait_for_log "Mirvo launched"
 icon=$(e2e_wait_for_window '^Mirvo$')
 open_tray_menu
-e2e_press Up Up Right Down Down Down Return
+e2e_press Up Up Right Down Down Down Down Down Return
 e2e_wait_for_window '^Acknowledgements$' >/dev/null
 
 e2e_stop_mirvo TERM

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sync/CloudSyncEnabling.h"
-#include "windows/launch/CrashReportSource.h"
+#include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/launch/WelcomePicker.h"
 

@@ -3,7 +3,7 @@
 #include "app/crash/CrashBreadcrumbRecorder.h"
 #include "app/crash/CrashDiagnostics.h"
 #include "app/crash/CrashReportContext.h"
-#include "windows/launch/CrashReportSource.h"
+#include "windows/services/CrashReportSource.h"
 
 #include <QtCore/QDateTime>
 #include <optional>

@@ -153,9 +153,6 @@ void MenuBarMenuController::rebuild()
         addCommand(m_menu.get(), tr("Settings…"), [this] { m_source->openSettings(); });
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     settings->setEnabled(provides(StatusMenuCommand::Settings));
-    // Here until the preferences window, where this belongs, exists.
-    addCommand(m_menu.get(), tr("Export Note Data…"), [this] { m_source->exportNoteData(); });
-    addCommand(m_menu.get(), tr("Import Note Data…"), [this] { m_source->importNoteData(); });
     addHelpMenu();
     m_menu->addSeparator();
     QAction *quit = addCommand(m_menu.get(), tr("Quit Mirvo"), [this] {

@@ -23,23 +23,6 @@ namespace {
 constexpr double pulsePeriodSeconds = 1.58;
 constexpr auto pulseInterval = std::chrono::milliseconds(1000 / 30);
 
-MenuGlyph glyphFor(MenuBarIcon icon)
-{
-    switch (icon) {
-    case MenuBarIcon::MirvoN:
-        return MenuGlyph::MirvoLetter;
-    case MenuBarIcon::NoteText:
-        return MenuGlyph::Note;
-    case MenuBarIcon::Fan:
-        return MenuGlyph::FanView;
-    case MenuBarIcon::SquareAndPencil:
-        return MenuGlyph::NoteWithPencil;
-    case MenuBarIcon::Pencil:
-        return MenuGlyph::Pencil;
-    }
-    return MenuGlyph::Note;
-}
-
 QIcon withOpacity(const QIcon &icon, double opacity)
 {
     QIcon faded;
@@ -105,7 +88,7 @@ std::optional<Rect> StatusItem::frame() const
 
 void StatusItem::applyIcon(MenuBarIcon icon)
 {
-    m_icon = menuGlyphIcon(glyphFor(icon), QGuiApplication::palette().color(QPalette::WindowText));
+    m_icon = menuGlyphIcon(trayIconGlyph(icon), QGuiApplication::palette().color(QPalette::WindowText));
     // A running pulse goes on with the new icon.
     if (!isPulsing())
         showIcon(m_icon);

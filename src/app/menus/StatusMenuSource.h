@@ -79,8 +79,6 @@ public:
     virtual void closeAllNotes() = 0;
     virtual void newFolder() = 0;
     virtual void openSettings() = 0;
-    virtual void exportNoteData() = 0;
-    virtual void importNoteData() = 0;
     virtual void openHelp() = 0;
     virtual void restartTour() = 0;
     virtual void sendFeedback() = 0;
@@ -117,8 +115,6 @@ public:
     void closeAllNotes() override { unhandled("Close All Notes"); }
     void newFolder() override { unhandled("New Folder"); }
     void openSettings() override { unhandled("Settings"); }
-    void exportNoteData() override { unhandled("Export Note Data"); }
-    void importNoteData() override { unhandled("Import Note Data"); }
     void openHelp() override { unhandled("Mirvo Help"); }
     void restartTour() override { unhandled("Restart Tour"); }
     void sendFeedback() override { unhandled("Send Feedback"); }

@@ -4,7 +4,6 @@
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
-#include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/window/NoteWindow.h"
@@ -51,13 +50,32 @@ bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
            command == StatusMenuCommand::StackOpenNotes ||
            command == StatusMenuCommand::FullPicture || command == StatusMenuCommand::RestartTour ||
            (command == StatusMenuCommand::Library && m_manager.canOpenLibrary()) ||
-           (command == StatusMenuCommand::Settings && m_manager.openPreferencesAction);
+           ((command == StatusMenuCommand::Settings || command == StatusMenuCommand::Help ||
+             command == StatusMenuCommand::SendFeedback) &&
+            m_manager.openPreferencesAction);
 }
 
 void WindowManagerMenuSource::openSettings()
 {
     if (m_manager.openPreferencesAction)
         m_manager.openPreferencesAction();
+}
+
+void WindowManagerMenuSource::openHelp()
+{
+    if (!m_manager.openPreferencesAction)
+        return;
+    m_manager.setPendingPreferencesTab(PrefsTab::About);
+    m_manager.openPreferencesAction();
+}
+
+void WindowManagerMenuSource::sendFeedback()
+{
+    if (!m_manager.openPreferencesAction)
+        return;
+    m_manager.setPendingPreferencesTab(PrefsTab::About);
+    m_manager.setPendingFeedbackOpen(true);
+    m_manager.openPreferencesAction();
 }
 
 void WindowManagerMenuSource::restartTour()
@@ -171,16 +189,6 @@ void WindowManagerMenuSource::newNote()
     m_manager.performNewNoteCommand(true, false);
 }
 
-void WindowManagerMenuSource::exportNoteData()
-{
-    m_manager.exportNoteData();
-}
-
-void WindowManagerMenuSource::importNoteData()
-{
-    m_manager.importNoteData();
-}
-
 void WindowManagerMenuSource::closeAllNotes()
 {
     m_manager.flushAllEditors(false);
@@ -219,9 +227,4 @@ void WindowManagerMenuSource::openNote(const QUuid &noteId)
 void WindowManagerMenuSource::openFolderNotes(const QUuid &folderId)
 {
     m_manager.openNotesInFolder(folderId);
-}
-
-void WindowManagerMenuSource::unavailable(const char *command)
-{
-    qCInfo(lcWindows) << "status menu:" << command << "is not available yet";
 }

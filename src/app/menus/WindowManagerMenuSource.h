@@ -9,8 +9,8 @@ class NewFolderPrompt;
 class NoteWindowManager;
 
 // The status menu's view of the notes and its commands, answered by the note window manager.
-// Commands whose windows do not exist on this desktop yet are not provided (their rows show
-// disabled) and are logged as unavailable if run anyway.
+// Commands whose windows cannot open are not provided (their rows show disabled). Help and
+// Send Feedback open the preferences on the About tab, the latter with the feedback composer.
 class WindowManagerMenuSource final : public StatusMenuSource
 {
 public:
@@ -38,17 +38,13 @@ public:
     void closeAllNotes() override;
     void newFolder() override;
     void openSettings() override;
-    void exportNoteData() override;
-    void importNoteData() override;
-    void openHelp() override { unavailable("Mirvo Help"); }
+    void openHelp() override;
     void restartTour() override;
-    void sendFeedback() override { unavailable("Send Feedback"); }
+    void sendFeedback() override;
     void openNote(const QUuid &noteId) override;
     void openFolderNotes(const QUuid &folderId) override;
 
 private:
-    static void unavailable(const char *command);
-
     NoteWindowManager &m_manager;
     std::function<void()> m_activate;
     std::unique_ptr<NewFolderPrompt> m_folderPrompt;

@@ -6,9 +6,8 @@ class PreferencesServices;
 class PreferencesWindow;
 class QWidget;
 
-// The page of each tab: Note Design side by side in a scroll area; General, Fan & Spring and
-// Shortcuts in the standard tab page; the tabs not built yet as a short notice. Every page
-// reports its content height to the window.
+// The page of each tab: Note Design side by side in a scroll area, the others in the standard
+// tab page. Every page reports its content height to the window.
 namespace TabPages {
 
 QWidget *make(PrefsTab tab, PreferencesServices &services, PreferencesWindow &window);

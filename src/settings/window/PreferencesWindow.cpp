@@ -11,6 +11,7 @@
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
 #include "settings/controls/PrefsTabButton.h"
+#include "settings/feedback/FeedbackComposerWindow.h"
 #include "settings/party/PartyModeController.h"
 #include "settings/tabs/TabPages.h"
 #include "settings/window/PrefsWindowGlide.h"
@@ -133,6 +134,10 @@ PreferencesWindow::PreferencesWindow(PreferencesServices &services, QWidget *par
     services.observeRequestedPreferencesTab(this, [this] {
         if (isVisible())
             takeRequestedTab();
+    });
+    services.observeFeedbackRequests(this, [this] {
+        if (isVisible())
+            takeFeedbackRequest();
     });
     showDisplayedTab(m_displayedTab);
     refreshLook();
@@ -337,6 +342,7 @@ void PreferencesWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_frameWatch->watch(windowHandle());
+    takeFeedbackRequest();
     takeRequestedTab();
     if (m_selectedTab == PrefsTab::General)
         m_services.preferencesScheduleUserBoundarySync();
@@ -373,6 +379,23 @@ void PreferencesWindow::takeRequestedTab()
         return;
     m_services.clearRequestedPreferencesTab();
     setSelectedTab(*requested);
+}
+
+void PreferencesWindow::takeFeedbackRequest()
+{
+    const std::optional<PreferencesServices::FeedbackRequest> request =
+        m_services.takeFeedbackRequest();
+    if (!request)
+        return;
+    setSelectedTab(PrefsTab::About);
+    presentFeedback(request->prefill, request->isCrashReport);
+}
+
+void PreferencesWindow::presentFeedback(const QString &prefill, bool isCrashReport)
+{
+    FeedbackComposerWindow::shared().present(
+        {qint64(m_services.preferencesStore().notes().size()), prefill, isCrashReport,
+         m_services.preferencesCrashReports(), &m_services.preferencesScheduler()});
 }
 
 void PreferencesWindow::selectTab(PrefsTab tab)
@@ -536,7 +559,9 @@ void PreferencesWindow::reportResizeCompleted(PrefsTab tab)
 
 void PreferencesWindow::refitIfVisible()
 {
-    if (isVisible())
+    // During a tab change its own glide fits the window; a second one would drop the change's
+    // completion, and the new page would never be shown.
+    if (isVisible() && m_selectedTab == m_displayedTab)
         resizeWindow(m_selectedTab, windowOpacity() >= 1, {});
 }
 
@@ -563,8 +588,13 @@ void PreferencesWindow::recordTabContentHeight(double height, PrefsTab tab)
 void PreferencesWindow::setContentOpacity(double opacity)
 {
     m_opacity->setOpacity(opacity);
-    // An effect at full opacity only costs; it is off then.
+    // An effect at full opacity only costs; it is off then. On X11 turning it off leaves what it
+    // covered unpainted until each widget under it draws again.
     m_opacity->setEnabled(opacity < 1);
+    if (opacity >= 1) {
+        for (QWidget *child : m_content->findChildren<QWidget *>())
+            child->update();
+    }
 }
 
 void PreferencesWindow::fadeContent(double to, double seconds)

@@ -28,7 +28,8 @@ class ScheduledTween;
 // General tab may be resized, and only in height. A tab change fades the content where a wide
 // or the About tab is involved. It takes the window manager's tab requests when it shows and
 // while it is open, asks the tour before the user changes tabs, and returns to General when it
-// closes outside the tour. While the party runs, the tabs take its colours.
+// closes outside the tour. Feedback requests select the About tab and open the feedback
+// composer. While the party runs, the tabs take its colours.
 class PreferencesWindow final : public QWidget
 {
     Q_OBJECT
@@ -70,6 +71,9 @@ public:
     void recordTabBarHeight(double height);
     void recordTabContentHeight(double height, PrefsTab tab);
 
+    // Opens the feedback composer, empty or with a crash report's text.
+    void presentFeedback(const QString &prefill, bool isCrashReport);
+
     // Centres the window at its tab's size on its screen and locks its size.
     void configureWindow();
 
@@ -87,6 +91,7 @@ private:
     void buildTabBar(QVBoxLayout &stack);
     void buildPages();
     void takeRequestedTab();
+    void takeFeedbackRequest();
     void setSelectedTab(PrefsTab tab);
     void handleTabChange(PrefsTab from, PrefsTab to);
     void showDisplayedTab(PrefsTab tab);

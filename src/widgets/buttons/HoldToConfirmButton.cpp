@@ -286,7 +286,7 @@ void HoldToConfirmButton::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     refreshIdleLabel(event->modifiers());
-    startRollback();
+    startRollback(m_secondConfirmation ? std::optional(releaseDrainSeconds) : std::nullopt);
 }
 
 void HoldToConfirmButton::startHold()
@@ -323,19 +323,20 @@ void HoldToConfirmButton::finishHold()
         presentConfirmAlert();
 }
 
-// A full fill drains in 0.6 s whatever the hold duration.
-void HoldToConfirmButton::startRollback()
+// A full fill drains in 0.6 s whatever the hold duration, unless told how long to take.
+void HoldToConfirmButton::startRollback(std::optional<double> seconds)
 {
     m_rollbackTick.cancel();
     m_runStart = m_scheduler.clock().monotonicNow();
     m_runStartProgress = m_progress;
+    m_runDrainSeconds = seconds && m_progress > 0 ? *seconds / m_progress : drainSeconds;
     m_rollbackTick =
         m_scheduler.schedule(Clock::seconds(tickSeconds), this, [this] { rollbackTick(); });
 }
 
 double HoldToConfirmButton::drainedProgress() const
 {
-    return m_runStartProgress - secondsSince(m_scheduler, m_runStart) / drainSeconds;
+    return m_runStartProgress - secondsSince(m_scheduler, m_runStart) / m_runDrainSeconds;
 }
 
 void HoldToConfirmButton::rollbackTick()
@@ -363,28 +364,63 @@ void HoldToConfirmButton::setProgress(double progress)
 
 void HoldToConfirmButton::presentConfirmAlert()
 {
+    presentAlert(m_texts.confirmTitle, m_texts.confirmMessage,
+                 [this](int response) { handleAlertResponse(response); });
+}
+
+void HoldToConfirmButton::presentAlert(const QString &title, const QString &message,
+                                       std::function<void(int response)> answered)
+{
     AlertRequest request;
-    request.style = AlertRequest::Style::Warning;
-    request.message = m_texts.confirmTitle;
-    request.informativeText = m_texts.confirmMessage;
+    request.style =
+        m_secondConfirmation ? AlertRequest::Style::Critical : AlertRequest::Style::Warning;
+    request.message = title;
+    request.informativeText = message;
     request.buttons = {m_texts.confirmAction,
                        QCoreApplication::translate("HoldToConfirmButton", "Cancel")};
     QMessageBox *box = AnchoredAlert::make(request);
     alertShowing = true;
     const QPointer<HoldToConfirmButton> self(this);
-    AnchoredAlert::begin(box, QCursor::pos(), nullptr, [self](int response) {
-        alertShowing = false;
-        if (self)
-            self->handleAlertResponse(response);
-    });
+    AnchoredAlert::begin(box, QCursor::pos(), nullptr,
+                         [self, answered = std::move(answered)](int response) {
+                             alertShowing = false;
+                             if (self)
+                                 answered(response);
+                         });
 }
 
 void HoldToConfirmButton::handleAlertResponse(int response)
 {
-    if (response == AnchoredAlert::firstButtonResponse)
-        confirm();
-    else
-        resetToIdle();
+    const bool confirmed = response == AnchoredAlert::firstButtonResponse;
+    if (!m_secondConfirmation) {
+        if (confirmed)
+            confirm();
+        else
+            resetToIdle();
+        return;
+    }
+    if (!confirmed) {
+        drainAfterAnswer();
+        return;
+    }
+    presentAlert(m_secondConfirmation->first, m_secondConfirmation->second, [this](int second) {
+        // The button is idle again before the action runs.
+        drainAfterAnswer();
+        if (second == AnchoredAlert::firstButtonResponse && m_onConfirm)
+            m_onConfirm();
+    });
+}
+
+void HoldToConfirmButton::drainAfterAnswer()
+{
+    m_didFire = false;
+    m_isHolding = false;
+    startRollback(answerDrainSeconds);
+}
+
+void HoldToConfirmButton::setSecondConfirmation(const QString &title, const QString &message)
+{
+    m_secondConfirmation = std::pair(title, message);
 }
 
 void HoldToConfirmButton::confirm()

@@ -7,6 +7,7 @@
 
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <optional>
 
 class PressedLook;
 class Scheduler;
@@ -62,6 +63,12 @@ public:
     void setContentCenterOffset(double offset);
     // Seconds from empty to full; anything not above 0 (or not a number) is 1.5.
     void setHoldDuration(double seconds);
+    // For what deletes everything: both alerts are critical, a second one with these texts
+    // follows a confirmed first, and only confirming both acts. An early release drains the
+    // fill in 0.2 s and an answer in 0.25 s, whatever the fill.
+    void setSecondConfirmation(const QString &title, const QString &message);
+    static constexpr double releaseDrainSeconds = 0.2;
+    static constexpr double answerDrainSeconds = 0.25;
 
     double holdDuration() const { return m_holdDuration; }
     double progress() const { return m_progress; }
@@ -108,13 +115,17 @@ private:
     double heldProgress() const;
     void holdTick();
     void finishHold();
-    void startRollback();
     double drainedProgress() const;
     void rollbackTick();
     void stopTimers();
     void setProgress(double progress);
     void presentConfirmAlert();
+    void presentAlert(const QString &title, const QString &message,
+                      std::function<void(int response)> answered);
+    // Drains the fill over `seconds` from where it stands, or at the 0.6 s rate without them.
+    void startRollback(std::optional<double> seconds);
     void handleAlertResponse(int response);
+    void drainAfterAnswer();
     void confirm();
     void resetToIdle();
 
@@ -140,6 +151,8 @@ private:
     // Where the running hold or drain started, in time and fill.
     Clock::Instant m_runStart;
     double m_runStartProgress = 0;
+    double m_runDrainSeconds = drainSeconds;
+    std::optional<std::pair<QString, QString>> m_secondConfirmation;
     ScheduledWork m_holdTick;
     ScheduledWork m_rollbackTick;
 };

@@ -1,5 +1,7 @@
 #include "widgets/menus/MenuGlyphs.h"
 
+#include "model/preferences/PreferenceEnums.h"
+
 #include <QtCore/QHash>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -111,6 +113,23 @@ void drawGlyph(QPainter &p, MenuGlyph glyph, const QColor &color)
 }
 
 } // namespace
+
+MenuGlyph trayIconGlyph(MenuBarIcon icon)
+{
+    switch (icon) {
+    case MenuBarIcon::MirvoN:
+        return MenuGlyph::MirvoLetter;
+    case MenuBarIcon::NoteText:
+        return MenuGlyph::Note;
+    case MenuBarIcon::Fan:
+        return MenuGlyph::FanView;
+    case MenuBarIcon::SquareAndPencil:
+        return MenuGlyph::NoteWithPencil;
+    case MenuBarIcon::Pencil:
+        return MenuGlyph::Pencil;
+    }
+    return MenuGlyph::Note;
+}
 
 std::optional<MenuGlyph> menuGlyphNamed(QStringView symbolName)
 {

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QColor;
+enum class MenuBarIcon;
 
 // The small symbols of the status item and its menu, drawn in one colour.
 enum class MenuGlyph {
@@ -21,6 +22,8 @@ enum class MenuGlyph {
 };
 
 QIcon menuGlyphIcon(MenuGlyph glyph, const QColor &color);
+// What the tray item draws for each choice of its icon.
+MenuGlyph trayIconGlyph(MenuBarIcon icon);
 // The glyph the menus mean by a symbol name ("house", "note.text", "star.fill", "lock.fill",
 // "folder.fill"); none for a name we have no drawing of.
 std::optional<MenuGlyph> menuGlyphNamed(QStringView symbolName);

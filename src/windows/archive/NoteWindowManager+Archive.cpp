@@ -39,11 +39,21 @@ QString NoteWindowManager::archivesFolder() const
 
 void NoteWindowManager::openArchivesFolder()
 {
-    const QString folder = archivesFolder();
+    openFolderMakingIt(archivesFolder(), tr("Mirvo couldn't make the archive folder"));
+}
+
+void NoteWindowManager::openAttachmentsFolder()
+{
+    openFolderMakingIt(m_store.paths().attachments,
+                       tr("Mirvo couldn't make the attachments folder"));
+}
+
+void NoteWindowManager::openFolderMakingIt(const QString &folder, const QString &failureTitle)
+{
     if (!QDir().mkpath(folder)) {
         // Opening a folder that is not there would only show the file manager's own error.
         Q_EMIT alertRequested(
-            okAlert(AlertRequest::Style::Warning, tr("Mirvo couldn't make the archive folder"),
+            okAlert(AlertRequest::Style::Warning, failureTitle,
                     tr("Check that you can write to %1.").arg(QDir::toNativeSeparators(folder))));
         return;
     }

@@ -5,7 +5,7 @@
 #include "model/stacks/BubbleOrigin.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
-#include "windows/launch/CrashReportSource.h"
+#include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 

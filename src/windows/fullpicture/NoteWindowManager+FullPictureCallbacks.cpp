@@ -6,7 +6,7 @@
 #include "model/values/Identifier.h"
 #include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
-#include "windows/launch/CrashReportSource.h"
+#include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/GlobalShortcutRegistry.h"

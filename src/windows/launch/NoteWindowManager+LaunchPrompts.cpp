@@ -4,7 +4,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/launch/CrashReportSource.h"
+#include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/launch/WelcomePicker.h"
@@ -161,8 +161,8 @@ void NoteWindowManager::presentCrashReportPrompt()
         tr("The last session didn't close normally. This can happen after a crash, force-quit, or "
            "system shutdown. You can send an incident report to help investigate.");
     alert.raisedOnPrimaryScreen = true;
-    // The report can only be sent from the preferences' feedback card.
-    if (openPreferencesAction && feedbackComposerExists) {
+    // The report is written in the feedback composer the preferences window opens.
+    if (openPreferencesAction) {
         alert.buttons = {tr("Send Report…"), tr("Not Now")};
         QPointer<NoteWindowManager> self(this);
         alert.finished = [self, report](int button) {

@@ -241,6 +241,9 @@ public:
         OnboardingTour *onboardingTour = nullptr;
         CloudSyncEnabling *cloudSync = nullptr;
         CrashReportSource *crashReports = nullptr;
+        // The About tab's update check and acknowledgements; each left empty does nothing.
+        std::function<void()> checkForUpdates;
+        std::function<void()> showAcknowledgements;
         // The reminder panel the title badges ask for; empty, it is unavailable.
         TitleBadgeServices *titleBadgeServices = nullptr;
         // The content of a note's reminders panel; without it there is no panel.
@@ -1409,8 +1412,6 @@ public:
     // Opens the preferences window (the app shell sets it, over openPreferences); every opener
     // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
-    // The crash prompt offers "Send Report…" only once the preferences window can write one.
-    bool feedbackComposerExists = false;
 
     // Voice memos (windows/voice/). At most one recording at a time, into one note; when it
     // ends, its file moves into the note's attachments as an audio object, or the user decides
@@ -1854,7 +1855,9 @@ public:
     // got false). Without one: the archive's own result, made at once.
     bool archiveNotes(const QList<NoteRecord> &records, std::function<void(bool)> completion);
     QString archivesFolder() const;
+    // Each made when missing, then shown in the file manager.
     void openArchivesFolder();
+    void openAttachmentsFolder();
     // Assembles every archive whose files are still being made; the quit path waits on it.
     void finishArchivesUnderWay();
     // The record's rich text, read from the store's copy of the note when the record carries
@@ -2242,6 +2245,7 @@ private:
     QList<NotePaletteSnapshot> restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots);
 
     void presentSaveFailure();
+    void openFolderMakingIt(const QString &folder, const QString &failureTitle);
     WelcomePicker &welcomePicker() const;
     OnboardingTour &onboardingTour() const;
     ContextPopoverPresenter &contextPopoverPresenter();
@@ -2569,6 +2573,29 @@ public:
     }
     void clearRequestedPreferencesTab() override { setPendingPreferencesTab(std::nullopt); }
     void observeRequestedPreferencesTab(QObject *context, std::function<void()> changed) override;
+    std::optional<FeedbackRequest> takeFeedbackRequest() override;
+    void observeFeedbackRequests(QObject *context, std::function<void()> changed) override;
+    CrashReportSource *preferencesCrashReports() const override;
+    void preferencesExportData() override { exportNoteData(); }
+    void preferencesImportData() override { importNoteData(); }
+    void preferencesDeleteBlankNotes() override { deleteBlankNotes(); }
+    int preferencesBlankNoteCount() const override { return cleanableEmptyNoteCount(); }
+    QString preferencesArchivesFolder() const override { return archivesFolder(); }
+    DisplayCounts preferencesNoteCountsOn(const ScreenInfo &screen) override
+    {
+        const NoteCounts counts = noteCountsOnScreen(screen);
+        return {counts.notes, counts.bubbles};
+    }
+    void preferencesGatherNotes(const ScreenInfo &screen) override { gatherNotes(screen); }
+    void preferencesApplyTrayIcon() override { applyMenuBarPresence(); }
+    void preferencesApplyAppIconVisibility() override { applyDockIconVisibility(); }
+    void preferencesRefreshAppIcon() override { refreshDockIcon(); }
+    void preferencesOpenArchivesFolder() override { openArchivesFolder(); }
+    void preferencesOpenAttachmentsFolder() override { openAttachmentsFolder(); }
+    void preferencesCheckForUpdates() override;
+    void preferencesShowAcknowledgements() override;
+    void preferencesRestartTour() override;
+    void preferencesResetApp() override;
     bool preferencesTourIsActive() const override;
     bool tourAllowsPreferencesTab(PrefsTab tab) const override;
     void preferencesDidOpen() override;

@@ -24,6 +24,55 @@ void NoteWindowManager::observeRequestedPreferencesTab(QObject *context,
     connect(this, &NoteWindowManager::pendingPreferencesTabChanged, context, std::move(changed));
 }
 
+// A crash report goes before a plain request; each is cleared as it is taken.
+std::optional<PreferencesServices::FeedbackRequest> NoteWindowManager::takeFeedbackRequest()
+{
+    if (m_pendingFeedbackPrefill && !m_pendingFeedbackPrefill->isEmpty()) {
+        FeedbackRequest request{*m_pendingFeedbackPrefill, true};
+        setPendingFeedbackPrefill(std::nullopt);
+        return request;
+    }
+    if (m_pendingFeedbackOpen) {
+        setPendingFeedbackOpen(false);
+        return FeedbackRequest{};
+    }
+    return std::nullopt;
+}
+
+void NoteWindowManager::observeFeedbackRequests(QObject *context, std::function<void()> changed)
+{
+    connect(this, &NoteWindowManager::pendingFeedbackPrefillChanged, context, changed);
+    connect(this, &NoteWindowManager::pendingFeedbackOpenChanged, context, std::move(changed));
+}
+
+CrashReportSource *NoteWindowManager::preferencesCrashReports() const
+{
+    return crashReports();
+}
+
+void NoteWindowManager::preferencesCheckForUpdates()
+{
+    activateApplication();
+    if (m_shell.checkForUpdates)
+        m_shell.checkForUpdates();
+}
+
+void NoteWindowManager::preferencesShowAcknowledgements()
+{
+    if (m_shell.showAcknowledgements)
+        m_shell.showAcknowledgements();
+}
+
+void NoteWindowManager::preferencesRestartTour()
+{
+    replayOnboardingTour();
+}
+
+void NoteWindowManager::preferencesResetApp()
+{
+    resetApp();
+}
+
 bool NoteWindowManager::preferencesTourIsActive() const
 {
     return onboardingTour().isActive();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class CrashReportSource;
 class NoteStore;
 class PartySound;
 class QObject;
@@ -34,6 +35,50 @@ public:
     virtual std::optional<PrefsTab> requestedPreferencesTab() const = 0;
     virtual void clearRequestedPreferencesTab() = 0;
     virtual void observeRequestedPreferencesTab(QObject *context, std::function<void()> changed) = 0;
+
+    // A request to open the feedback composer: empty, or with a crash report's text. Taken
+    // once; `changed` runs on every new request while `context` lives.
+    struct FeedbackRequest
+    {
+        QString prefill;
+        bool isCrashReport = false;
+    };
+    virtual std::optional<FeedbackRequest> takeFeedbackRequest() = 0;
+    virtual void observeFeedbackRequests(QObject *context, std::function<void()> changed) = 0;
+    // What the crash reporter knows, for the feedback composer; null without one.
+    virtual CrashReportSource *preferencesCrashReports() const = 0;
+
+    // The Advanced tab's maintenance: each flow asks and reports for itself.
+    virtual void preferencesExportData() = 0;
+    virtual void preferencesImportData() = 0;
+    virtual void preferencesDeleteBlankNotes() = 0;
+    // The notes the deletion above would remove now.
+    virtual int preferencesBlankNoteCount() const = 0;
+    // The archives of deleted notes and the attachments; opening makes a missing folder.
+    virtual QString preferencesArchivesFolder() const = 0;
+    virtual void preferencesOpenArchivesFolder() = 0;
+    virtual void preferencesOpenAttachmentsFolder() = 0;
+
+    // The Displays tab: the visible notes and bubbles whose centre lies on a screen, and
+    // gathering every visible note there.
+    struct DisplayCounts
+    {
+        int notes = 0;
+        int bubbles = 0;
+    };
+    virtual DisplayCounts preferencesNoteCountsOn(const ScreenInfo &screen) = 0;
+    virtual void preferencesGatherNotes(const ScreenInfo &screen) = 0;
+
+    // The Appearance tab's follow-ups: the tray icon, the app icon's presence and colour.
+    virtual void preferencesApplyTrayIcon() = 0;
+    virtual void preferencesApplyAppIconVisibility() = 0;
+    virtual void preferencesRefreshAppIcon() = 0;
+
+    // The About tab.
+    virtual void preferencesCheckForUpdates() = 0;
+    virtual void preferencesShowAcknowledgements() = 0;
+    virtual void preferencesRestartTour() = 0;
+    virtual void preferencesResetApp() = 0;
 
     // The onboarding tour.
     virtual bool preferencesTourIsActive() const = 0;

@@ -95,8 +95,6 @@ TEST_F(MenuBarMenuControllerTest, WithNoNotesTheMenuOffersOnlyWhatCanBeDone)
                                                       "Folders",
                                                       "-",
                                                       "Settings…",
-                                                      "Export Note Data…",
-                                                      "Import Note Data…",
                                                       "Help",
                                                       "-",
                                                       "Quit Mirvo"}));

@@ -120,3 +120,24 @@ TEST_F(WindowManagerMenuSourceTest, SettingsRunsThePreferencesOpenerOnceItHasOne
     source.openSettings();
     EXPECT_EQ(opened, 1);
 }
+
+TEST_F(WindowManagerMenuSourceTest, HelpAndFeedbackOpenThePreferencesOnTheAboutTab)
+{
+    startManager();
+    WindowManagerMenuSource source(*manager, {});
+    EXPECT_FALSE(source.provides(StatusMenuCommand::Help));
+    EXPECT_FALSE(source.provides(StatusMenuCommand::SendFeedback));
+    QList<std::pair<std::optional<PrefsTab>, bool>> opened;
+    manager->openPreferencesAction = [&] {
+        opened.append({manager->pendingPreferencesTab(), manager->pendingFeedbackOpen()});
+        manager->setPendingPreferencesTab(std::nullopt);
+        manager->setPendingFeedbackOpen(false);
+    };
+    EXPECT_TRUE(source.provides(StatusMenuCommand::Help));
+    EXPECT_TRUE(source.provides(StatusMenuCommand::SendFeedback));
+    source.openHelp();
+    source.sendFeedback();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], (std::pair<std::optional<PrefsTab>, bool>{PrefsTab::About, false}));
+    EXPECT_EQ(opened[1], (std::pair<std::optional<PrefsTab>, bool>{PrefsTab::About, true}));
+}

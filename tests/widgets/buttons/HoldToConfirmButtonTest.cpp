@@ -336,3 +336,55 @@ TEST(HoldToConfirmColors, LightContentColorDeepensTheTint)
 }
 
 } // namespace
+
+TEST_F(HoldToConfirmButtonTest, WithASecondConfirmationOnlyConfirmingBothActsOnce)
+{
+    const auto holdFully = [this] {
+        button->setHoldDuration(3);
+        button->setSecondConfirmation(QStringLiteral("This cannot be undone"),
+                                      QStringLiteral("Sure?"));
+        press();
+        tick(int(std::ceil(3 / HoldToConfirmButton::tickSeconds)) + 1);
+    };
+    // Released after 2.9 s of 3: no alert, the fill is gone 0.2 s later.
+    button->setHoldDuration(3);
+    button->setSecondConfirmation(QStringLiteral("This cannot be undone"), QStringLiteral("Sure?"));
+    press();
+    scheduler.advanceSeconds(2.9);
+    release();
+    EXPECT_EQ(shownAlert(), nullptr);
+    EXPECT_GT(button->progress(), 0.9);
+    scheduler.advanceSeconds(HoldToConfirmButton::releaseDrainSeconds + 0.02);
+    EXPECT_EQ(button->progress(), 0);
+    EXPECT_EQ(confirmations, 0);
+
+    struct Case
+    {
+        bool confirmFirst;
+        bool confirmSecond;
+        int confirmations;
+    };
+    for (const Case c : {Case{false, false, 0}, Case{true, false, 0}, Case{true, true, 1}}) {
+        SetUp();
+        confirmations = 0;
+        holdFully();
+        QMessageBox *first = shownAlert();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->icon(), QMessageBox::Critical);
+        answer(first, c.confirmFirst ? QStringLiteral("Delete") : QStringLiteral("Cancel"));
+        QCoreApplication::processEvents();
+        QMessageBox *second = shownAlert();
+        if (c.confirmFirst) {
+            ASSERT_TRUE(second);
+            EXPECT_EQ(second->text(), QStringLiteral("This cannot be undone"));
+            answer(second, c.confirmSecond ? QStringLiteral("Delete") : QStringLiteral("Cancel"));
+            QCoreApplication::processEvents();
+        } else {
+            EXPECT_EQ(second, nullptr);
+        }
+        EXPECT_EQ(confirmations, c.confirmations);
+        EXPECT_FALSE(button->didFire());
+        scheduler.advanceSeconds(HoldToConfirmButton::answerDrainSeconds + 0.02);
+        EXPECT_EQ(button->progress(), 0);
+    }
+}

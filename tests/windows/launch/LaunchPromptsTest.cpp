@@ -242,30 +242,22 @@ TEST_F(LaunchPromptsTest, AnOfferOvertakenWhileItWaitedDoesNothing)
     EXPECT_TRUE(crashes.breadcrumbs.isEmpty());
 }
 
-TEST_F(LaunchPromptsTest, TheCrashPromptHandsTheReportToThePreferencesWhenTheyCanWriteIt)
+TEST_F(LaunchPromptsTest, TheCrashPromptHandsTheReportToThePreferencesWhenTheyCanOpen)
 {
-    // The window opening is not enough: its feedback composer has to exist too.
-    struct Case
-    {
-        bool opens;
-        bool composes;
-    };
-    for (const Case c : {Case{true, true}, Case{false, false}, Case{true, false}}) {
-        const bool preferencesCanOpen = c.opens && c.composes;
+    for (const bool opens : {true, false}) {
         crashes.crashed = true;
         alerts.clear();
         int preferencesOpened = 0;
         NoteWindowManager &windows = launch({.seenCloudPrompt = true});
-        if (c.opens)
+        if (opens)
             windows.openPreferencesAction = [&preferencesOpened] { ++preferencesOpened; };
-        windows.feedbackComposerExists = c.composes;
         advanceTo(2);
         ASSERT_EQ(alerts.size(), 1);
         const AlertRequest &prompt = alerts[0];
         EXPECT_FALSE(crashes.crashed);
         EXPECT_TRUE(prompt.raisedOnPrimaryScreen);
         EXPECT_TRUE(prompt.informativeText.startsWith(u"The last session didn't close normally."));
-        if (preferencesCanOpen) {
+        if (opens) {
             EXPECT_EQ(prompt.buttons,
                       (QStringList{QStringLiteral("Send Report…"), QStringLiteral("Not Now")}));
             prompt.finished(0);

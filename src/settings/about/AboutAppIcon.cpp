@@ -1,0 +1,43 @@
+#include "settings/about/AboutAppIcon.h"
+
+#include "model/appearance/DockIcon.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+AboutAppIcon::AboutAppIcon(QWidget *parent) : QWidget(parent)
+{
+    setFixedSize(64, 64);
+}
+
+QString AboutAppIcon::colorFor(bool hideDockIcon, const QString &dockIconColor)
+{
+    if (hideDockIcon || !DockIcon::assetName(dockIconColor, false))
+        return QStringLiteral("yellow");
+    return dockIconColor;
+}
+
+void AboutAppIcon::setLook(const QString &color, bool dark)
+{
+    if (std::optional<QImage> picture = DockIcon::image(color, dark))
+        m_image = *picture;
+    else
+        m_image = QGuiApplication::windowIcon().pixmap(128).toImage();
+    update();
+}
+
+void AboutAppIcon::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_image.isNull()) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 18, 18);
+        painter.fillPath(path, QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.25f));
+        return;
+    }
+    painter.drawImage(QRectF(rect()), m_image);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtCore/QObject>
+
+class AboutAppIcon;
+class PreferencesServices;
+class PreferencesWindow;
+class StandardTabPage;
+
+// The About tab: the icon in the app icon's colour, the name and version, a card of update
+// controls and links (updates, acknowledgements, the privacy page, feedback, the tour), and a
+// footer with the rights notice and the held reset of the whole program.
+class AboutTab final : public QObject
+{
+    Q_OBJECT
+
+public:
+    AboutTab(PreferencesServices &services, PreferencesWindow &window, StandardTabPage &page);
+
+    // "v" and the program's version; "v" alone without one.
+    static QString versionText();
+
+private:
+    void refreshIcon();
+
+    PreferencesServices &m_services;
+    AboutAppIcon *m_icon = nullptr;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QtCore/QObject>
+
+#include <functional>
+
+class ArchivesCard;
+class AttachmentStorageCard;
+class PreferencesServices;
+class PreferencesWindow;
+class PrefsDropdown;
+class PrefsSwitch;
+class QLabel;
+class QPushButton;
+class StandardTabPage;
+
+// The Advanced tab: the design switches few people change and what double-clicking an image
+// does, the maintenance actions over all notes (export, import, deleting blank notes), and the
+// attachment storage and archives cards. Each control writes its one field; the maintenance
+// flows ask and report through the window manager. The blank-note count follows note edits
+// while the tab lives.
+class AdvancedTab final : public QObject
+{
+    Q_OBJECT
+
+public:
+    AdvancedTab(PreferencesServices &services, PreferencesWindow &window, StandardTabPage &page);
+
+    PrefsSwitch *switchTitled(const QString &title) const;
+    PrefsDropdown &imageActionDropdown() const { return *m_imageAction; }
+    QLabel &blankCountLabel() const { return *m_blankCount; }
+    QPushButton &deleteBlankButton() const { return *m_deleteBlank; }
+    ArchivesCard &archives() const { return *m_archives; }
+    AttachmentStorageCard &attachments() const { return *m_attachments; }
+
+private:
+    struct Bound
+    {
+        PrefsSwitch *control;
+        std::function<bool()> read;
+    };
+    void refresh();
+    void refreshBlankCount();
+
+    PreferencesServices &m_services;
+    PreferencesWindow &m_window;
+    QList<Bound> m_switches;
+    PrefsDropdown *m_imageAction = nullptr;
+    QLabel *m_blankCount = nullptr;
+    QPushButton *m_deleteBlank = nullptr;
+    ArchivesCard *m_archives = nullptr;
+    AttachmentStorageCard *m_attachments = nullptr;
+};
