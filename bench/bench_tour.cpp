@@ -37,6 +37,10 @@ public:
     void bringTourNoteForward(const QUuid &) override {}
     bool noteIsBubble(const QUuid &) const override { return false; }
     void expandTourNoteBubble(const QUuid &) override {}
+    void prepareSpringForTour() override {}
+    void collapseTourNoteToBubble(const QUuid &) override {}
+    void dockTourNoteBubble(const QUuid &, std::function<void()> done) override { done(); }
+    void endSpringTourPreparation() override {}
     bool hasContextPopover(const QUuid &) const override { return false; }
     void closeTourContextPopover(const QUuid &, std::function<void()> then) override
     {

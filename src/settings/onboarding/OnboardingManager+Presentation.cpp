@@ -54,6 +54,7 @@ void OnboardingManager::start()
     m_isRestoringPeekForTour = false;
     m_isTransitioning = false;
     m_lastAnnouncedStepIndex = -1;
+    m_springCollapseControlFrame.reset();
     setActive(true);
     presentCurrentStep();
 }
@@ -87,13 +88,13 @@ void OnboardingManager::tearDownTourUI()
     orderOut(m_donePanel);
     stopPulse();
     tearDownNoteCallout();
+    resetSpringTourState();
     m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
 }
 
 void OnboardingManager::tearDownNoteCallout()
 {
     stopWatchingNoteWindow();
-    m_menuStepNextButtonScreenRect = Rect();
     orderOut(m_noteCalloutPanel);
     OnboardingTourServices *windows = services();
     if (windows && !m_targetNoteID.isNull() && windows->hasContextPopover(m_targetNoteID))
@@ -131,7 +132,16 @@ void OnboardingManager::presentCurrentStep()
     case OnboardingStep::Peek:
     case OnboardingStep::RightClickNote:
     case OnboardingStep::NoteToolbar:
-    case OnboardingStep::InsertObjects: presentNoteCallout(); break;
+    case OnboardingStep::InsertObjects:
+    case OnboardingStep::SpringBubbles:
+        presentNoteCallout();
+        break;
+    case OnboardingStep::YourNotes:
+        presentMenuStep();
+        break;
+    case OnboardingStep::FanMode:
+        presentFanStep();
+        break;
     case OnboardingStep::Done:
         tearDownNoteCallout();
         presentDonePanel();
@@ -141,8 +151,7 @@ void OnboardingManager::presentCurrentStep()
     case OnboardingStep::Shortcuts:
     case OnboardingStep::DefaultStyle: presentPreferencesStep(); break;
     default:
-        // The later steps' own lessons stand beside the tray, the Spring, the Fan and the
-        // settings; until they do, their callout stands centred on the tour's screen.
+        // The Spring mouseover lesson stands its callout centred on the tour's screen.
         tearDownNoteCallout();
         presentCentredCallout();
         break;
@@ -224,6 +233,7 @@ void OnboardingManager::positionNoteCallout(const QUuid &noteID)
     inputs.visibleFrame = visibleFrameFor(inputs.note);
     inputs.callout = calloutPanelSize();
     inputs.chromeBadgesOnLeft = windows->chromeBadgesOnLeft();
+    inputs.collapseControlFrame = m_springCollapseControlFrame;
     const std::optional<NoteCalloutPlacement::Placement> placed =
         NoteCalloutPlacement::place(inputs);
     if (!placed)
@@ -324,8 +334,8 @@ void OnboardingManager::presentTourPanel(OnboardingTourPanel &panel, bool slidin
     panel.raise();
     const OnboardingStep step = currentStep();
     if (&panel == m_noteCalloutPanel && step != OnboardingStep::Jot &&
-        step != OnboardingStep::FanMode && step != OnboardingStep::NoteToolbar &&
-        step != OnboardingStep::InsertObjects) {
+        step != OnboardingStep::FanMode && step != OnboardingStep::YourNotes &&
+        step != OnboardingStep::NoteToolbar && step != OnboardingStep::InsertObjects) {
         panel.activateWindow();
         if (m_calloutView)
             m_calloutView->setFocus(Qt::OtherFocusReason);
@@ -439,9 +449,13 @@ bool OnboardingManager::eventFilter(QObject *watched, QEvent *event)
         performHintAction();
         return true;
     }
-    if (watched == m_watchedWindow &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_isActive &&
-        m_noteCalloutPanel && m_noteCalloutPanel->isVisible())
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && watched == m_watchedWindow && m_isActive && m_noteCalloutPanel &&
+        m_noteCalloutPanel->isVisible())
         positionNoteCallout(m_targetNoteID);
+    if (moved && watched == m_watchedPrefsWindow && m_isActive && m_isPrefsOpen &&
+        OnboardingSteps::isPreferencesStep(currentStep()) && m_noteCalloutPanel &&
+        m_noteCalloutPanel->isVisible())
+        placePrefsCallout();
     return QObject::eventFilter(watched, event);
 }

@@ -8,7 +8,9 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QRectF>
 #include <functional>
+#include <optional>
 
 class OnboardingCalloutView;
 class OnboardingDoneView;
@@ -40,6 +42,11 @@ public:
     // The preferences window first switches to the step's tab and fits it.
     static constexpr double prefsCalloutTabDelaySeconds = 0.38;
     static constexpr double prefsCalloutDelaySeconds = 0.05;
+    // The tray menu step opens the menu itself, and looks whether it did a moment later.
+    static constexpr double menuOpenDelaySeconds = 0.15;
+    static constexpr double menuCheckSeconds = 0.25;
+    // The Fan callout comes once the Fan step has settled.
+    static constexpr double fanCalloutDelaySeconds = 0.28;
 
     explicit OnboardingManager(Scheduler &scheduler, QObject *parent = nullptr);
     ~OnboardingManager() override;
@@ -59,6 +66,11 @@ public:
     bool isTourTargetNote(const QUuid &noteID) const override;
     bool pinsTitleControls(const QUuid &noteID) const override;
     bool isSpringBubblesTarget(const QUuid &noteID) const override;
+    void dockTargetBubbleIntoSpring(const QUuid &noteID) override;
+    // The note's collapse chip, measured by its title controls: the Spring step's callout
+    // points at it.
+    void reportSpringCollapseControlFrame(const QUuid &noteID, const Rect &frame) override;
+    std::optional<Rect> springCollapseControlFrame() const { return m_springCollapseControlFrame; }
     bool tourPanelsIntersect(const Rect &frame) const override;
     bool isCurrentStandaloneStep(OnboardingStep step) const override;
     void noteDidMove(const QUuid &noteID) override;
@@ -108,7 +120,9 @@ public:
     OnboardingTourPanel *hintPanel() const { return m_hintPanel; }
     OnboardingTourPanel *donePanel() const { return m_donePanel; }
     OnboardingDoneView *doneView() const { return m_doneView; }
-    Rect menuStepNextButtonScreenRect() const { return m_menuStepNextButtonScreenRect; }
+    // The callout's Next button on screen, read where the panel stands now (it rises into
+    // place after the button was laid out); empty while the callout is hidden.
+    Rect menuStepNextButtonScreenRect() const;
     // The callout's size before its arrow: measured, or from its animation and text.
     Size calloutPanelSize() const;
     // Places the callout beside the note's window for the current step.
@@ -147,6 +161,21 @@ private:
     void afterTransition(std::function<void()> then);
     void switchFanLessonPhase(OnboardingFanLessonPhase phase);
 
+    // The Spring lesson (OnboardingManager+Spring.cpp): the target folded into a bubble for the
+    // steps after, brought back when the user goes back before them, and the Spring given back.
+    void collapseTargetIntoBubble();
+    void bringTargetBackFromSpring();
+    void resetSpringTourState();
+    void finishSpringBubbleDock(const QUuid &noteID, int generation);
+
+    // The tray menu and Fan steps (OnboardingManager+Lessons.cpp).
+    void presentMenuStep();
+    void checkMenuOpened(int generation);
+    void presentMenuCallout();
+    void presentFanStep();
+    void showFanCallout(bool sliding);
+    void placeFanCallout();
+
     // The target note (OnboardingManager+Target.cpp).
     std::optional<QUuid> chooseTargetNote();
     // The most recently viewed open note with a window, other than the one given.
@@ -166,6 +195,10 @@ private:
     // The Settings steps: the callout once the window shows, else the window is opened.
     void presentPreferencesStep();
     void presentPrefsCallout();
+    // Beside the open preferences window, following it as it moves and resizes.
+    void placePrefsCallout();
+    QWidget *preferencesWindow() const;
+    void watchPreferencesWindow();
     void logCallout();
     void presentTourPanel(OnboardingTourPanel &panel, bool sliding);
     void showHintPanel(const QString &message);
@@ -204,8 +237,10 @@ private:
     OnboardingTourPanel *m_donePanel = nullptr;
     OnboardingDoneView *m_doneView = nullptr;
     QPointer<QWidget> m_watchedWindow;
+    QPointer<QWidget> m_watchedPrefsWindow;
+    std::optional<Rect> m_springCollapseControlFrame;
     std::optional<Size> m_resizeStartSize;
-    Rect m_menuStepNextButtonScreenRect;
+    QRectF m_nextButtonFrame;
     KeyboardDemoLayout m_keyboard;
 
     int m_tourGeneration = 0;

@@ -1376,6 +1376,8 @@ public:
     bool isTourTargetNote(const QUuid &noteID) const;
     // Whether the running tour points at this note's collapse chip (its Spring bubbles step).
     bool isSpringBubblesStepTarget(const QUuid &noteID) const;
+    // The user collapsed the note into a bubble with its title's collapse chip.
+    void noteCollapsedByUser(const QUuid &noteID);
     void resetForOnboardingTour();
 
     // What the tour asks of the windows (windows/services/NoteWindowManager+OnboardingTourServices.cpp).
@@ -1389,6 +1391,10 @@ public:
     void bringTourNoteForward(const QUuid &noteID) override;
     bool noteIsBubble(const QUuid &noteID) const override;
     void expandTourNoteBubble(const QUuid &noteID) override;
+    void prepareSpringForTour() override;
+    void collapseTourNoteToBubble(const QUuid &noteID) override;
+    void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) override;
+    void endSpringTourPreparation() override;
     bool hasContextPopover(const QUuid &noteID) const override;
     void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) override;
     bool peekHideIsPending(const QUuid &noteID) const override;

@@ -68,6 +68,32 @@ void NoteWindowManager::expandTourNoteBubble(const QUuid &noteID)
     openNoteWindow(noteID, true, false, false);
 }
 
+void NoteWindowManager::prepareSpringForTour()
+{
+    stack().prepareSpringForTour();
+}
+
+void NoteWindowManager::collapseTourNoteToBubble(const QUuid &noteID)
+{
+    if (noteIsBubble(noteID))
+        return;
+    if (!window(noteID))
+        openNoteWindow(noteID, true, false, false);
+    stack().collapseNoteToBubble(noteID);
+}
+
+void NoteWindowManager::dockTourNoteBubble(const QUuid &noteID, std::function<void()> done)
+{
+    stack().dockNoteBubbleForTour(noteID, std::move(done));
+}
+
+void NoteWindowManager::endSpringTourPreparation()
+{
+    // Stacks not made yet hold nothing the tour changed.
+    if (m_stack)
+        m_stack->endSpringTourPreparation();
+}
+
 bool NoteWindowManager::hasContextPopover(const QUuid &noteID) const
 {
     return contextPopovers.value(noteID) != nullptr;

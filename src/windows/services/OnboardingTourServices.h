@@ -37,6 +37,13 @@ public:
     // The note sits as a bubble; bringing it back takes it out of the Spring first.
     virtual bool noteIsBubble(const QUuid &noteID) const = 0;
     virtual void expandTourNoteBubble(const QUuid &noteID) = 0;
+    // The Spring lesson: the Spring set aside for the tour, the note folded into a bubble (a
+    // bubble already is left alone), its bubble docked in the Spring (`done` runs once, when
+    // it shows there), and the Spring given back.
+    virtual void prepareSpringForTour() = 0;
+    virtual void collapseTourNoteToBubble(const QUuid &noteID) = 0;
+    virtual void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) = 0;
+    virtual void endSpringTourPreparation() = 0;
 
     virtual bool hasContextPopover(const QUuid &noteID) const = 0;
     // Forced and animated; `then` runs once it has gone (at once when none was open).

@@ -127,6 +127,16 @@ public:
     // false where there are no bubbles. A stack member stays as it is; a note already bubbled
     // toggles its window as a click on its bubble does.
     virtual bool collapseNoteToBubble(const QUuid & /*noteID*/) { return false; }
+    // The onboarding tour's Spring lesson: arrivals pending now play no flourish while the tour
+    // shows the Spring; the note's bubble is docked in it (`completion` runs once, when it is
+    // seen there, at once when it cannot be); and afterwards the Spring is the user's again.
+    virtual void prepareSpringForTour() {}
+    virtual void dockNoteBubbleForTour(const QUuid & /*noteID*/, std::function<void()> completion)
+    {
+        if (completion)
+            completion();
+    }
+    virtual void endSpringTourPreparation() {}
     // The note's bubble goes, its place remembered for the next collapse. A Spring member keeps
     // its bubble unless forced; `relayout` closes the gap it leaves and saves.
     virtual void removeNoteBubble(const QUuid & /*noteID*/, bool /*relayout*/, bool /*force*/) {}

@@ -9,8 +9,8 @@
 #include <QtWidgets/QWidget>
 #include <memory>
 
-// Windows for the tour: real offscreen note windows, a popover flag per note, and a record
-// of what the tour asked for.
+// Windows for the tour: real offscreen note windows, a popover flag per note, bubbles as a
+// set, and a record of what the tour asked for.
 class FakeTourWindows final : public OnboardingTourServices
 {
 public:
@@ -53,8 +53,21 @@ public:
     std::optional<QUuid> firstStoredNote() const override { return std::nullopt; }
     bool openTourNoteWindow(const QUuid &id) override { return windows.contains(id); }
     void bringTourNoteForward(const QUuid &) override {}
-    bool noteIsBubble(const QUuid &) const override { return false; }
-    void expandTourNoteBubble(const QUuid &) override {}
+    bool noteIsBubble(const QUuid &id) const override { return bubbles.contains(id); }
+    void expandTourNoteBubble(const QUuid &id) override
+    {
+        bubbles.remove(id);
+        docked.remove(id);
+    }
+    void prepareSpringForTour() override { springHeldForTour = true; }
+    void collapseTourNoteToBubble(const QUuid &id) override { bubbles.insert(id); }
+    // Docking finishes when the test says, as the Spring's column unfolds in its own time.
+    void dockTourNoteBubble(const QUuid &id, std::function<void()> done) override
+    {
+        docked.insert(id);
+        pendingDock = std::move(done);
+    }
+    void endSpringTourPreparation() override { springHeldForTour = false; }
     bool hasContextPopover(const QUuid &id) const override { return popovers.contains(id); }
     void closeTourContextPopover(const QUuid &id, std::function<void()> then) override
     {
@@ -69,7 +82,7 @@ public:
         if (QWidget *window = tourNoteWindow(id))
             window->show();
     }
-    void openTrayMenu() override {}
+    void openTrayMenu() override { ++trayMenuOpenings; }
     void closeTrayMenu() override {}
     void openTourPreferences(std::optional<PrefsTab> tab) override { preferencesOpenings << tab; }
     bool springEnabled() const override { return spring; }
@@ -78,6 +91,11 @@ public:
     void onboardingTourDidChange() override {}
 
     QList<std::optional<PrefsTab>> preferencesOpenings;
+    QSet<QUuid> bubbles;
+    QSet<QUuid> docked;
+    std::function<void()> pendingDock;
+    bool springHeldForTour = false;
+    int trayMenuOpenings = 0;
 };
 
 // A tour over those windows on a manual clock, with a US keyboard.

@@ -1,0 +1,97 @@
+#include "model/onboarding/TourPanelPlacement.h"
+
+#include <algorithm>
+
+namespace TourPanelPlacement {
+
+namespace {
+
+constexpr double arrowSpan = 7;
+constexpr double menuArrowPosition = 34;
+// An open menu is taken to reach this far left of the screen's right edge at least.
+constexpr double menuReach = 300;
+constexpr double menuGap = 8;
+constexpr double menuDrop = 150;
+constexpr double itemGap = 10;
+constexpr double edge = 8;
+constexpr double fanRise = 183.32999999999998;
+
+// Raised to at least lo, then lowered to at most hi.
+double clampLowFirst(double value, double lo, double hi)
+{
+    return std::min(std::max(value, lo), hi);
+}
+
+} // namespace
+
+OnboardingAnchoredCalloutLayout besideTrayItem(const Size &callout, const Rect &item,
+                                               const Rect &visible, const std::optional<Rect> &menu)
+{
+    const Size panel(callout.width + arrowSpan, callout.height);
+    double anchorX = std::min(visible.maxX() - menuReach, item.minX());
+    if (menu)
+        anchorX = std::min(anchorX, menu->minX());
+    const double x = std::max(anchorX - panel.width - menuGap, visible.minX() + edge);
+    const bool trayAtBottom = item.midY() < visible.midY();
+    double y = 0;
+    if (trayAtBottom)
+        y = std::min(item.maxY() + itemGap + menuDrop, visible.maxY() - panel.height - edge);
+    else
+        y = std::max(item.minY() - itemGap - panel.height - menuDrop, visible.minY() + edge);
+    return {panel, {x, y}, {OnboardingCalloutArrow::Edge::Trailing, menuArrowPosition}};
+}
+
+OnboardingAnchoredCalloutLayout besideMenu(const Size &callout, const Rect &menu,
+                                           const Rect &visible)
+{
+    const Size panel(callout.width + arrowSpan, callout.height);
+    const double x = std::max(menu.minX() - panel.width - menuGap, visible.minX() + edge);
+    const double y = clampLowFirst(menu.maxY() - panel.height, visible.minY() + edge,
+                                   visible.maxY() - panel.height - edge);
+    return {panel, {x, y}, {OnboardingCalloutArrow::Edge::Trailing, menuArrowPosition}};
+}
+
+Point fanCallout(const Size &callout, const std::optional<Rect> &fan, const Rect &visible,
+                 OnboardingStep step, OnboardingFanLessonPhase phase)
+{
+    const Rect f = fan.value_or(visible);
+    const double w = callout.width;
+    const double h = callout.height;
+    if (step == OnboardingStep::FanMode) {
+        const double lift = phase == OnboardingFanLessonPhase::QuickJot ? 14 : 10;
+        return {clampLowFirst(f.midX() - w / 2, visible.minX() + edge, visible.maxX() - w - edge),
+                clampLowFirst(f.midY() + fanRise + lift, visible.minY() + edge,
+                              visible.maxY() - h - edge)};
+    }
+    const double margin = 20;
+    const double x = f.minX() + std::clamp(0.16 * f.width(), 60.0, 150.0);
+    return {clampLowFirst(x, visible.minX() + margin,
+                          std::max(visible.minX() + margin, visible.maxX() - w - margin)),
+            clampLowFirst(f.midY() - h / 2, visible.minY() + margin,
+                          std::max(visible.minY() + margin, visible.maxY() - h - margin))};
+}
+
+Point prefsCallout(const Size &callout, const std::optional<Rect> &window, const Rect &visible,
+                   OnboardingStep step)
+{
+    const double w = callout.width;
+    const double h = callout.height;
+    const double margin = 20;
+    if (!window)
+        return {visible.maxX() - w - margin, visible.maxY() - h - margin};
+    const Rect &p = *window;
+    if (step == OnboardingStep::DefaultStyle)
+        return {
+            clampLowFirst(p.minX() + 293, visible.minX() + margin, visible.maxX() - w - margin),
+            clampLowFirst(p.maxY() - h - 52, visible.minY() + margin, visible.maxY() - h - margin)};
+    const double wantedY = step == OnboardingStep::Icons ? p.maxY() - 290 : p.midY() - h / 2;
+    const double y = clampLowFirst(wantedY, visible.minY(), visible.maxY() - h);
+    // Overlapping the window's right edge, else left of the window, else as far right as fits.
+    if (p.maxX() - 28 + w <= visible.maxX())
+        return {p.maxX() - 28, y};
+    if (p.minX() - w - 12 >= visible.minX())
+        return {p.minX() - w - 12, y};
+    return {std::max(visible.minX(), std::min(visible.maxX() - w - 16, p.maxX() - w - 20)), y};
+}
+
+} // namespace TourPanelPlacement

@@ -1,0 +1,187 @@
+#include "TourFixture.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "settings/onboarding/OnboardingTourPanel.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QLabel>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString hintText(const OnboardingManager &tour)
+{
+    if (!tour.hintPanel() || !tour.hintPanel()->isVisible())
+        return {};
+    const auto *label = tour.hintPanel()->findChild<QLabel *>("onboarding-hint-message");
+    return label ? label->text() : QString();
+}
+
+Rect visibleFrame()
+{
+    return ScreenSpace::visibleFrameOf(*QGuiApplication::primaryScreen());
+}
+
+} // namespace
+
+TEST(TourLessonsTest, TheTrayStepOpensTheMenuAndStandsBesideIt)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(100, 100, 300, 300));
+    const Rect v = visibleFrame();
+    // More than 300 points from the right edge, at the top.
+    const Rect item(v.maxX() - 340, v.maxY() - 24, 24, 24);
+    int pulses = 0;
+    f.tour.setTray({[&pulses] { ++pulses; }, {}, [item] { return std::optional<Rect>(item); }, {}});
+    f.tour.start();
+    f.goTo(OnboardingStep::YourNotes);
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::YourNotes);
+    EXPECT_EQ(f.windows.trayMenuOpenings, 1) << "the tour opens the menu itself";
+
+    // A tray that did not open its menu: the hint and the pulse, until the user opens it.
+    EXPECT_EQ(hintText(f.tour), u"Click the Mirvo icon in your tray to continue");
+    EXPECT_EQ(pulses, 1);
+    f.tour.menuBarMenuWillOpen();
+    f.settle();
+    EXPECT_TRUE(hintText(f.tour).isEmpty());
+    ASSERT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+    const Rect callout = f.tour.noteCalloutPanel()->frame();
+    EXPECT_NEAR(callout.maxX(), item.minX() - 8, 0.5);
+    EXPECT_NEAR(callout.maxY(), item.minY() - 160, 0.5);
+    EXPECT_EQ(f.tour.calloutArrow(),
+              (OnboardingCalloutArrow{OnboardingCalloutArrow::Edge::Trailing, 34}));
+
+    // The click that closes the menu counts as Next within 4 points of the button only.
+    const Rect next = f.tour.menuStepNextButtonScreenRect();
+    ASSERT_FALSE(next.isEmpty());
+    const auto closeWithPointerAt = [&](double outside) {
+        QCursor::setPos(ScreenSpace::toQt(Point{next.maxX() + outside, next.midY()}).toPoint());
+        f.tour.menuBarMenuDidClose();
+        f.settle();
+    };
+    closeWithPointerAt(5);
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::YourNotes);
+    EXPECT_TRUE(f.tour.noteCalloutPanel()->isVisible()) << "the callout stays for the next try";
+    f.tour.menuBarMenuWillOpen();
+    f.settle();
+    closeWithPointerAt(3);
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::Icons);
+}
+
+TEST(TourLessonsTest, TheFanCalloutRisesAboveTheScreensMiddleInBothHalves)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(100, 100, 300, 300));
+    f.tour.start();
+    f.goTo(OnboardingStep::FanMode);
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::FanMode);
+    const Rect v = visibleFrame();
+    const Rect overview = f.tour.noteCalloutPanel()->frame();
+    EXPECT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+    EXPECT_NEAR(overview.midX(), v.midX(), 0.5);
+    // Kept 8 points inside a screen too short for the full rise.
+    EXPECT_NEAR(overview.minY(), std::min(v.midY() + 193.33, v.maxY() - overview.height() - 8),
+                0.5);
+    EXPECT_FALSE(f.tour.calloutArrow());
+
+    f.tour.advanceTour();
+    f.settle();
+    EXPECT_EQ(f.tour.fanLessonPhase(), OnboardingFanLessonPhase::QuickJot);
+    const Rect quickJot = f.tour.noteCalloutPanel()->frame();
+    EXPECT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+    EXPECT_NEAR(quickJot.minY(), std::min(v.midY() + 197.33, v.maxY() - quickJot.height() - 8),
+                0.5);
+    f.tour.advanceTour();
+    f.settle();
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::YourNotes);
+}
+
+TEST(TourLessonsTest, TheSpringStepDocksTheCollapsedNoteAndGoingBackUndoesIt)
+{
+    TourFixture f;
+    const QUuid note = f.windows.addNote(QRect(100, 100, 300, 300));
+    f.tour.start();
+    f.goTo(OnboardingStep::SpringBubbles);
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::SpringBubbles);
+    EXPECT_TRUE(f.tour.noteCalloutPanel()->isVisible()) << "the callout stands by the note";
+    EXPECT_TRUE(f.tour.isSpringBubblesTarget(note));
+
+    // The user folds the note with its collapse chip: docked, the Spring step follows.
+    f.tour.dockTargetBubbleIntoSpring(note);
+    EXPECT_TRUE(f.windows.docked.isEmpty()) << "a note that is no bubble is not docked";
+    f.windows.bubbles.insert(note);
+    f.tour.dockTargetBubbleIntoSpring(note);
+    EXPECT_TRUE(f.windows.docked.contains(note));
+    EXPECT_TRUE(f.windows.springHeldForTour);
+    f.tour.advanceTour();
+    f.settle();
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::SpringBubbles)
+        << "Next waits for the bubble to land";
+    ASSERT_TRUE(f.windows.pendingDock);
+    f.windows.pendingDock();
+    f.settle();
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::SpringMouseover);
+
+    // Back brings the note out of the Spring as a window and gives the Spring back.
+    f.tour.goBackInTour();
+    f.settle();
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::SpringBubbles);
+    EXPECT_FALSE(f.windows.bubbles.contains(note));
+    EXPECT_FALSE(f.windows.springHeldForTour);
+
+    // Next from the step folds the note itself, once.
+    f.tour.advanceTour();
+    f.settle();
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::SpringMouseover);
+    EXPECT_TRUE(f.windows.bubbles.contains(note));
+    f.tour.skipToTourEnd();
+    f.settle();
+    EXPECT_FALSE(f.windows.springHeldForTour);
+}
+
+TEST(TourLessonsTest, TheSpringCalloutPointsAtTheReportedCollapseChip)
+{
+    TourFixture f;
+    const QUuid note = f.windows.addNote(QRect(100, 100, 300, 300));
+    f.tour.start();
+    f.tour.reportSpringCollapseControlFrame(note, Rect(10, 10, 20, 20));
+    EXPECT_FALSE(f.tour.springCollapseControlFrame()) << "heard only on the Spring step";
+    f.goTo(OnboardingStep::SpringBubbles);
+    const Rect before = f.tour.noteCalloutPanel()->frame();
+    const Rect noteFrame =
+        ScreenSpace::fromQt(QRectF(f.windows.tourNoteWindow(note)->frameGeometry()));
+    const Rect chip(noteFrame.maxX() - 40, noteFrame.maxY() - 30, 20, 20);
+    f.tour.reportSpringCollapseControlFrame(note, chip);
+    EXPECT_EQ(f.tour.springCollapseControlFrame(), std::optional<Rect>(chip));
+    EXPECT_NE(f.tour.noteCalloutPanel()->frame(), before) << "the callout follows the chip";
+}
+
+TEST(TourLessonsTest, TheSettingsCalloutStandsAtTheWindowsEdgeAndFollowsIt)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(100, 100, 300, 300));
+    QWidget prefs;
+    prefs.setObjectName("preferences-centered-title");
+    prefs.setGeometry(40, 40, 400, 400);
+    prefs.show();
+    f.tour.start();
+    f.goTo(OnboardingStep::Icons);
+    f.tour.preferencesDidOpen();
+    f.settle();
+    ASSERT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+    const auto expectBesideWindow = [&] {
+        const Rect window = ScreenSpace::fromQt(QRectF(prefs.frameGeometry()));
+        const Rect callout = f.tour.noteCalloutPanel()->frame();
+        const Rect v = visibleFrame();
+        EXPECT_NEAR(callout.minX(), window.maxX() - 28, 0.5);
+        EXPECT_NEAR(callout.minY(),
+                    std::clamp(window.maxY() - 290, v.minY(), v.maxY() - callout.height()), 0.5);
+    };
+    expectBesideWindow();
+    prefs.move(20, 60);
+    QCoreApplication::processEvents();
+    expectBesideWindow();
+}
