@@ -42,6 +42,10 @@ public:
     void dockTourNoteBubble(const QUuid &, std::function<void()> done) override { done(); }
     void endSpringTourPreparation() override {}
     bool hasContextPopover(const QUuid &) const override { return false; }
+    std::optional<Rect> tourContextPopoverFrame(const QUuid &) const override
+    {
+        return std::nullopt;
+    }
     void closeTourContextPopover(const QUuid &, std::function<void()> then) override
     {
         if (then)

@@ -15,6 +15,10 @@ constexpr double menuDrop = 150;
 constexpr double itemGap = 10;
 constexpr double edge = 8;
 constexpr double fanRise = 183.32999999999998;
+constexpr double popoverGap = 14;
+constexpr double toolbarDrop = 32;
+// The middle of the popover's insert grid below its top.
+constexpr double insertGridDrop = 238;
 
 // Raised to at least lo, then lowered to at most hi.
 double clampLowFirst(double value, double lo, double hi)
@@ -49,6 +53,26 @@ OnboardingAnchoredCalloutLayout besideMenu(const Size &callout, const Rect &menu
     const double y = clampLowFirst(menu.maxY() - panel.height, visible.minY() + edge,
                                    visible.maxY() - panel.height - edge);
     return {panel, {x, y}, {OnboardingCalloutArrow::Edge::Trailing, menuArrowPosition}};
+}
+
+OnboardingAnchoredCalloutLayout besidePopover(const Size &callout, const Rect &popover,
+                                              const Rect &visible, OnboardingStep step)
+{
+    const Size panel(callout.width + arrowSpan, callout.height);
+    const double right = popover.maxX() + popoverGap;
+    const bool goesLeft = right + panel.width > visible.maxX();
+    const double wantedX = goesLeft ? popover.minX() - popoverGap - panel.width : right;
+    const double anchorY =
+        popover.maxY() - (step == OnboardingStep::InsertObjects ? insertGridDrop : toolbarDrop);
+    const double x = std::min(visible.maxX() - panel.width, std::max(wantedX, visible.minX()));
+    const double y = std::min(visible.maxY() - panel.height,
+                              std::max(anchorY - panel.height / 2, visible.minY()));
+    // Measured from the callout's top, so it still points at the anchor when pushed inside.
+    return {
+        panel,
+        {x, y},
+        {goesLeft ? OnboardingCalloutArrow::Edge::Trailing : OnboardingCalloutArrow::Edge::Leading,
+         y + panel.height - anchorY}};
 }
 
 Point fanCallout(const Size &callout, const std::optional<Rect> &fan, const Rect &visible,

@@ -21,6 +21,11 @@ OnboardingAnchoredCalloutLayout besideTrayItem(const Size &callout, const Rect &
 OnboardingAnchoredCalloutLayout besideMenu(const Size &callout, const Rect &menu,
                                            const Rect &visible);
 
+// Beside the note's context popover, on its right unless that runs off the screen, pointing at
+// its toolbar (32 points below its top) or, on the insert step, at its grid of objects.
+OnboardingAnchoredCalloutLayout besidePopover(const Size &callout, const Rect &popover,
+                                              const Rect &visible, OnboardingStep step);
+
 // Above the Fan's middle on the Fan step, else at its left side; without a Fan frame the
 // visible frame stands in for it. No arrow.
 Point fanCallout(const Size &callout, const std::optional<Rect> &fan, const Rect &visible,

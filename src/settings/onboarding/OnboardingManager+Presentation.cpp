@@ -1,6 +1,7 @@
 #include "settings/onboarding/OnboardingManager.h"
 
 #include "model/onboarding/NoteCalloutPlacement.h"
+#include "model/onboarding/TourPanelPlacement.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -202,19 +203,6 @@ void OnboardingManager::presentNoteCallout()
     if (step == OnboardingStep::RightClickNote && windows->hasContextPopover(m_targetNoteID))
         windows->closeTourContextPopover(m_targetNoteID, {});
     positionNoteCallout(m_targetNoteID);
-    // Steps the placement leaves alone (the toolbar and insert grid) stand by the title bar.
-    if (step == OnboardingStep::NoteToolbar || step == OnboardingStep::InsertObjects) {
-        NoteCalloutPlacement::Inputs inputs;
-        inputs.step = OnboardingStep::RightClickNote;
-        inputs.note = ScreenSpace::fromQt(QRectF(window->frameGeometry()));
-        inputs.visibleFrame = visibleFrameFor(inputs.note);
-        inputs.callout = calloutPanelSize();
-        inputs.chromeBadgesOnLeft = windows->chromeBadgesOnLeft();
-        if (const auto placed = NoteCalloutPlacement::place(inputs)) {
-            setCalloutArrow(placed->arrow);
-            m_noteCalloutPanel->applyFrame(placed->panelSize, placed->origin);
-        }
-    }
     watchNoteWindow(window);
     presentTourPanel(*m_noteCalloutPanel, true);
     logCallout();
@@ -226,8 +214,22 @@ void OnboardingManager::positionNoteCallout(const QUuid &noteID)
     QWidget *window = windows ? windows->tourNoteWindow(noteID) : nullptr;
     if (!m_noteCalloutPanel || !window)
         return;
+    const OnboardingStep step = currentStep();
+    const bool besidePopover =
+        step == OnboardingStep::NoteToolbar || step == OnboardingStep::InsertObjects;
+    if (const std::optional<Rect> popover =
+            besidePopover ? windows->tourContextPopoverFrame(noteID) : std::nullopt) {
+        const Rect visible =
+            visibleFrameFor(*popover).value_or(NoteCalloutPlacement::screenlessFrame);
+        const OnboardingAnchoredCalloutLayout placed =
+            TourPanelPlacement::besidePopover(calloutPanelSize(), *popover, visible, step);
+        setCalloutArrow(placed.arrow);
+        m_noteCalloutPanel->applyFrame(placed.panelSize, placed.origin);
+        return;
+    }
     NoteCalloutPlacement::Inputs inputs;
-    inputs.step = currentStep();
+    // Without its popover the callout stands by the title bar, as for the settings step.
+    inputs.step = besidePopover ? OnboardingStep::RightClickNote : step;
     inputs.fanPhase = m_fanLessonPhase;
     inputs.note = ScreenSpace::fromQt(QRectF(window->frameGeometry()));
     inputs.visibleFrame = visibleFrameFor(inputs.note);

@@ -1396,6 +1396,7 @@ public:
     void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) override;
     void endSpringTourPreparation() override;
     bool hasContextPopover(const QUuid &noteID) const override;
+    std::optional<Rect> tourContextPopoverFrame(const QUuid &noteID) const override;
     void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) override;
     bool peekHideIsPending(const QUuid &noteID) const override;
     void peekTourNote(const QUuid &noteID) override;

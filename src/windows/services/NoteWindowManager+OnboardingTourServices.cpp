@@ -1,9 +1,10 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "platform/desktop/ScreenSpace.h"
 #include "store/NoteStore.h"
+#include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
-#include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/window/NoteWindow.h"
@@ -97,6 +98,14 @@ void NoteWindowManager::endSpringTourPreparation()
 bool NoteWindowManager::hasContextPopover(const QUuid &noteID) const
 {
     return contextPopovers.value(noteID) != nullptr;
+}
+
+std::optional<Rect> NoteWindowManager::tourContextPopoverFrame(const QUuid &noteID) const
+{
+    const ContextMenuPanel *popover = contextPopovers.value(noteID);
+    if (!popover || !popover->isVisible())
+        return std::nullopt;
+    return ScreenSpace::fromQt(QRectF(popover->frameGeometry()));
 }
 
 void NoteWindowManager::closeTourContextPopover(const QUuid &noteID, std::function<void()> then)

@@ -46,6 +46,8 @@ public:
     virtual void endSpringTourPreparation() = 0;
 
     virtual bool hasContextPopover(const QUuid &noteID) const = 0;
+    // The open context popover's frame, in the design's screen space.
+    virtual std::optional<Rect> tourContextPopoverFrame(const QUuid &noteID) const = 0;
     // Forced and animated; `then` runs once it has gone (at once when none was open).
     virtual void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) = 0;
 

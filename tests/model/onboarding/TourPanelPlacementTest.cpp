@@ -52,6 +52,32 @@ TEST(TourPanelPlacementTest, WithoutAnItemFrameTheCalloutStandsBesideTheOpenMenu
     EXPECT_EQ(placed.arrow.edge, Edge::Trailing);
 }
 
+TEST(TourPanelPlacementTest, ThePopoverCalloutPointsAtItsToolbarOrGrid)
+{
+    using Step = OnboardingStep;
+    const Rect popover(500, 200, 300, 500);
+    const auto toolbar =
+        TourPanelPlacement::besidePopover(callout, popover, visible, Step::NoteToolbar);
+    EXPECT_EQ(toolbar.origin.x, 814);
+    EXPECT_EQ(toolbar.arrow.edge, Edge::Leading);
+    EXPECT_DOUBLE_EQ(toolbar.origin.y + 168 - toolbar.arrow.position, 700 - 32);
+    const auto grid =
+        TourPanelPlacement::besidePopover(callout, popover, visible, Step::InsertObjects);
+    EXPECT_DOUBLE_EQ(grid.origin.y + 168 - grid.arrow.position, 700 - 238);
+
+    // Near the right edge it goes left, its arrow on its right edge.
+    const auto left = TourPanelPlacement::besidePopover(callout, Rect(1100, 200, 300, 500), visible,
+                                                        Step::NoteToolbar);
+    EXPECT_EQ(left.origin.x, 1100 - 14 - 333);
+    EXPECT_EQ(left.arrow.edge, Edge::Trailing);
+
+    // Pushed inside at the top, the arrow still measures from the top edge to the anchor.
+    const auto high = TourPanelPlacement::besidePopover(callout, Rect(500, 380, 300, 495), visible,
+                                                        Step::NoteToolbar);
+    EXPECT_EQ(high.origin.y, 875 - 168);
+    EXPECT_DOUBLE_EQ(high.arrow.position, 875 - (875 - 32));
+}
+
 TEST(TourPanelPlacementTest, TheFanCalloutRisesAboveTheFanOrTheScreensMiddle)
 {
     const Rect fan(200, 100, 800, 500);

@@ -69,6 +69,10 @@ public:
     }
     void endSpringTourPreparation() override { springHeldForTour = false; }
     bool hasContextPopover(const QUuid &id) const override { return popovers.contains(id); }
+    std::optional<Rect> tourContextPopoverFrame(const QUuid &id) const override
+    {
+        return popovers.contains(id) ? popoverFrames.value(id) : std::nullopt;
+    }
     void closeTourContextPopover(const QUuid &id, std::function<void()> then) override
     {
         ++popoverCloses;
@@ -91,6 +95,7 @@ public:
     void onboardingTourDidChange() override {}
 
     QList<std::optional<PrefsTab>> preferencesOpenings;
+    QHash<QUuid, std::optional<Rect>> popoverFrames;
     QSet<QUuid> bubbles;
     QSet<QUuid> docked;
     std::function<void()> pendingDock;

@@ -71,6 +71,33 @@ TEST(TourLessonsTest, TheTrayStepOpensTheMenuAndStandsBesideIt)
     EXPECT_EQ(f.tour.currentStep(), OnboardingStep::Icons);
 }
 
+TEST(TourLessonsTest, TheToolbarAndInsertCalloutsStandBesideThePopover)
+{
+    TourFixture f;
+    const QUuid note = f.windows.addNote(QRect(100, 100, 300, 300));
+    f.tour.start();
+    f.goTo(OnboardingStep::RightClickNote);
+    const Rect noteFrame =
+        ScreenSpace::fromQt(QRectF(f.windows.tourNoteWindow(note)->frameGeometry()));
+    const Rect popover(noteFrame.minX() + 20, noteFrame.maxY() - 420, 200, 400);
+    f.windows.popovers.insert(note);
+    f.windows.popoverFrames.insert(note, popover);
+    f.tour.contextPopoverDidOpen();
+    f.settle();
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::NoteToolbar);
+    const Rect toolbar = f.tour.noteCalloutPanel()->frame();
+    EXPECT_NEAR(toolbar.minX(), popover.maxX() + 14, 0.5);
+    ASSERT_TRUE(f.tour.calloutArrow());
+    EXPECT_EQ(f.tour.calloutArrow()->edge, OnboardingCalloutArrow::Edge::Leading);
+    EXPECT_NEAR(toolbar.maxY() - f.tour.calloutArrow()->position, popover.maxY() - 32, 0.5);
+
+    f.tour.advanceTour();
+    f.settle();
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::InsertObjects);
+    EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().maxY() - f.tour.calloutArrow()->position,
+                popover.maxY() - 238, 0.5);
+}
+
 TEST(TourLessonsTest, TheFanCalloutRisesAboveTheScreensMiddleInBothHalves)
 {
     TourFixture f;
