@@ -9,6 +9,7 @@
 #include "settings/onboarding/CalloutBubbleShape.h"
 #include "settings/onboarding/OnboardingCalloutView.h"
 #include "settings/onboarding/OnboardingDoneView.h"
+#include "settings/onboarding/OnboardingHintView.h"
 #include "settings/onboarding/OnboardingTourPanel.h"
 #include "settings/onboarding/TourTextButton.h"
 #include "widgets/ScheduledTween.h"
@@ -22,11 +23,11 @@
 #include <QtGui/QRegion>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QLabel>
+#include <algorithm>
 
 namespace {
 
-constexpr double hintWidth = 340;
+// The hint strip's height without its arrow.
 constexpr double hintHeight = 54;
 
 std::optional<Rect> visibleFrameFor(const Rect &frame)
@@ -366,35 +367,47 @@ QScreen *OnboardingManager::hintFallbackScreen() const
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-// Under the tray item when the tray says where it is, else at the top right of the screen.
+// Under the tray item, its arrow pointing up at it (above it and pointing down for a tray at
+// the bottom), when the tray says where it is; else at the top right of the screen.
 void OnboardingManager::showHintPanel(const QString &message)
 {
     double x = 0;
     double y = 0;
+    double height = hintHeight;
+    std::optional<HintBubbleShape> arrow;
     const std::optional<Rect> item = m_tray.itemFrame ? m_tray.itemFrame() : std::nullopt;
     if (item) {
         const Rect v = visibleFrameFor(*item).value_or(NoteCalloutPlacement::screenlessFrame);
-        x = std::round(item->midX() - hintWidth / 2);
-        x = std::min(v.maxX() - hintWidth - 8, std::max(x, v.minX() + 8));
-        y = item->minY() - hintHeight - 4;
+        const double half = OnboardingHintView::width / 2.0;
+        x = std::round(item->midX() - half);
+        x = std::min(v.maxX() - OnboardingHintView::width - 8, std::max(x, v.minX() + 8));
+        height = hintHeight + OnboardingHintView::arrowHeight;
+        HintBubbleShape shape;
+        shape.arrowHeight = OnboardingHintView::arrowHeight;
+        shape.arrowXOffset = std::clamp(item->midX() - (x + half), -156.0, 156.0);
+        shape.pointsDown = item->midY() < v.midY();
+        arrow = shape;
+        y = shape.pointsDown ? item->maxY() + 4 : item->minY() - height - 4;
     } else if (QScreen *screen = hintFallbackScreen()) {
         const Rect v = ScreenSpace::visibleFrameOf(*screen);
-        x = v.maxX() - hintWidth - 12;
+        x = v.maxX() - OnboardingHintView::width - 12;
         y = v.maxY() - hintHeight - 8;
     }
     if (!m_hintPanel)
         m_hintPanel = new OnboardingTourPanel(QStringLiteral("onboarding-hint-panel"));
-    auto *label = new QLabel(message);
-    label->setObjectName(QStringLiteral("onboarding-hint-message"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral(
-        "QLabel { background: rgb(23, 30, 33); color: rgba(255, 255, 255, 0.85);"
-        " border-radius: 10px; font-size: 13px; padding: 8px; }"));
-    m_hintPanel->setContent(label);
-    // A click on the hint does what it asks.
-    label->installEventFilter(this);
-    m_hintPanel->applyFrame({hintWidth, hintHeight}, {x, y});
+    // Acted on after the click: what it starts may replace this view.
+    auto *view = new OnboardingHintView(
+        message, arrow, [this] { m_scheduler.post(this, [this] { performHintAction(); }); },
+        [this] { m_scheduler.post(this, [this] { skipToTourEnd(); }); });
+    m_hintPanel->setContent(view);
+    m_hintPanel->applyFrame({double(OnboardingHintView::width), height}, {x, y});
+    const QRectF bounds(0, 0, OnboardingHintView::width, height);
+    QPainterPath outline;
+    if (arrow)
+        outline = arrow->path(bounds);
+    else
+        outline.addRoundedRect(bounds, 10, 10);
+    m_hintPanel->setShape(QRegion(outline.toFillPolygon().toPolygon()));
     presentTourPanel(*m_hintPanel, true);
 }
 
@@ -446,11 +459,6 @@ void OnboardingManager::performHintAction()
 
 bool OnboardingManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_hintPanel && watched == m_hintPanel->content() &&
-        event->type() == QEvent::MouseButtonRelease) {
-        performHintAction();
-        return true;
-    }
     const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
     if (moved && watched == m_watchedWindow && m_isActive && m_noteCalloutPanel &&
         m_noteCalloutPanel->isVisible())
