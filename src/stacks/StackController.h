@@ -1540,6 +1540,10 @@ public:
     bool collapseNoteToBubble(const QUuid &noteID) override;
     void dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion) override;
     void endSpringTourPreparation() override;
+    bool springExists() const override;
+    bool prepareSpringMouseoverForTour(std::function<void()> ready) override;
+    std::optional<SpringTourAnchor> springTourAnchor(const Point &near) const override;
+    void endSpringMouseoverForTour(bool turnRevealOff) override;
     bool hasBubbleForNote(const QUuid &noteID) const override;
     bool isNoteInSpring(const QUuid &noteID) const override;
     void discardNoteBubble(const QUuid &noteID) override;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The tour's later lessons, walked with Next under openbox with a tray at the top: on the
 # Spring step a click on the note's collapse chip docks it into the Spring and brings the
-# Spring step; the Fan step's two halves; on the tray step the tour opens the tray menu with
+# Spring step, which tucks the Spring behind its reveal pills; the Fan step's two halves; on the tray step the tour opens the tray menu with
 # its callout beside it, and a click on the callout's Next closes the menu and opens Settings
 # on Appearance, its callout at the window's edge. Two more Nexts reach "You're all set!": 8 s
 # later the tour is stored as seen and the note is a window again.
@@ -51,7 +51,10 @@ e2e_click_collapse_chip "$note"
 e2e_wait_for_log "tour step 8 callout: Mouse over the edge pill" ||
     e2e_fail "collapsing the note did not bring the Spring step"
 e2e_wait_for '! e2e_window_shown "$note"' || e2e_fail "the note stayed a window in the Spring step"
-[ -n "$(e2e_note_bubbles)" ] || e2e_fail "the note is no bubble on the Spring step"
+# The lesson tucks the Spring, the note's bubble in it, behind its reveal pills and stands its
+# callout beside them.
+e2e_wait_for '[ -n "$(e2e_windows_named "^Mirvo reveal pill$")" ]' ||
+    e2e_fail "the Spring step showed no reveal pill (bubbles: $(e2e_note_bubbles | wc -l))"
 
 next_to 9
 e2e_launch_log_has "tour step 9 callout: Double-tap Alt" || e2e_fail "the Fan step showed its first half wrong"

@@ -75,6 +75,47 @@ OnboardingAnchoredCalloutLayout besidePopover(const Size &callout, const Rect &p
          y + panel.height - anchorY}};
 }
 
+OnboardingAnchoredCalloutLayout besideSpring(const Size &callout, const Rect &anchor,
+                                             const Rect &coverage, bool pointsAtSpring,
+                                             const Rect &visible)
+{
+    using Edge = OnboardingCalloutArrow::Edge;
+    const double gap = pointsAtSpring ? 14 : 6;
+    const double margin = 12;
+    const double w = callout.width;
+    const double h = callout.height;
+    const Rect u = anchor.united(coverage);
+    const double rightX = u.maxX() + gap;
+    const double leftX = u.minX() - gap - (w + arrowSpan);
+    const bool rightFits = rightX + w + arrowSpan <= visible.maxX() - margin;
+    const bool leftFits = leftX >= visible.minX() + margin;
+    const bool preferRight = u.midX() <= visible.midX();
+    std::optional<bool> goesRight;
+    if (preferRight ? rightFits : leftFits)
+        goesRight = preferRight;
+    else if (preferRight ? leftFits : rightFits)
+        goesRight = !preferRight;
+    if (goesRight) {
+        const double y = std::min(std::max(anchor.midY() - h / 2, visible.minY() + margin),
+                                  std::max(visible.minY() + margin, visible.maxY() - h - margin));
+        return {{w + arrowSpan, h},
+                {*goesRight ? rightX : leftX, y},
+                {*goesRight ? Edge::Leading : Edge::Trailing, y + h - anchor.midY()}};
+    }
+    const double aboveY = u.maxY() + gap;
+    const double belowY = u.minY() - gap - (h + arrowSpan);
+    const bool above =
+        aboveY + h + arrowSpan <= visible.maxY() - margin || belowY < visible.minY() + margin;
+    const Size panel(w, h + arrowSpan);
+    const auto clampAxis = [margin](double value, double lo, double hi, double extent) {
+        return std::min(std::max(value, lo + margin), std::max(lo + margin, hi - extent - margin));
+    };
+    const double x = clampAxis(anchor.midX() - w / 2, visible.minX(), visible.maxX(), panel.width);
+    const double y =
+        clampAxis(above ? aboveY : belowY, visible.minY(), visible.maxY(), panel.height);
+    return {panel, {x, y}, {above ? Edge::Bottom : Edge::Top, anchor.midX() - x}};
+}
+
 Point fanCallout(const Size &callout, const std::optional<Rect> &fan, const Rect &visible,
                  OnboardingStep step, OnboardingFanLessonPhase phase)
 {

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-// Where the tour's callouts stand beside what the tour does not own: the tray menu, the Fan
-// and the preferences window. Frames are in the design's screen space (y upward); every
-// origin is kept inside the visible frame given.
+// Where the tour's callouts stand beside what the tour does not own: the tray menu, the
+// context popover, the Spring, the Fan and the preferences window. Frames are in the design's
+// screen space (y upward); every origin is kept inside the visible frame given.
 namespace TourPanelPlacement {
 
 // The tray menu step: left of the open menu, its arrow on the right edge pointing at the
@@ -25,6 +25,13 @@ OnboardingAnchoredCalloutLayout besideMenu(const Size &callout, const Rect &menu
 // its toolbar (32 points below its top) or, on the insert step, at its grid of objects.
 OnboardingAnchoredCalloutLayout besidePopover(const Size &callout, const Rect &popover,
                                               const Rect &visible, OnboardingStep step);
+
+// Beside what stands for the Spring (`anchor`), keeping clear of `coverage` (the column it
+// heads): on the side of the screen away from the middle, else the other side, else above or
+// below it. 14 points from a Spring bubble, 6 from a reveal hint; 12 inside the visible frame.
+OnboardingAnchoredCalloutLayout besideSpring(const Size &callout, const Rect &anchor,
+                                             const Rect &coverage, bool pointsAtSpring,
+                                             const Rect &visible);
 
 // Above the Fan's middle on the Fan step, else at its left side; without a Fan frame the
 // visible frame stands in for it. No arrow.

@@ -134,6 +134,8 @@ void OnboardingManager::advanceToNextStep()
         if (OnboardingTourServices *windows = services())
             windows->closeTrayMenu();
     }
+    if (old == OnboardingStep::SpringMouseover)
+        resetSpringTourState();
     if (old == OnboardingStep::FanMode) {
         resetSpringTourState();
         m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
@@ -175,6 +177,7 @@ void OnboardingManager::stepBack()
     else if (old == OnboardingStep::YourNotes && now != old && windows)
         windows->closeTrayMenu();
     else if (old == OnboardingStep::SpringMouseover) {
+        hideSpringDemonstration(true);
         resetSpringTourState();
         bringTargetBackFromSpring();
     }

@@ -10,6 +10,7 @@
 #include "settings/onboarding/OnboardingCalloutView.h"
 #include "settings/onboarding/OnboardingDoneView.h"
 #include "settings/onboarding/OnboardingHintView.h"
+#include "settings/onboarding/OnboardingSpringTourDemoController.h"
 #include "settings/onboarding/OnboardingTourPanel.h"
 #include "settings/onboarding/TourTextButton.h"
 #include "widgets/ScheduledTween.h"
@@ -91,6 +92,8 @@ void OnboardingManager::tearDownTourUI()
     stopPulse();
     tearDownNoteCallout();
     resetSpringTourState();
+    hideSpringDemonstration(false);
+    m_springTourDemo.reset();
     m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
 }
 
@@ -125,6 +128,8 @@ void OnboardingManager::presentCurrentStep()
 {
     m_keyboard = m_probe ? m_probe() : KeyboardDemoLayout();
     const OnboardingStep step = currentStep();
+    if (!OnboardingSteps::isSpringStep(step))
+        hideSpringDemonstration(false);
     setCalloutArrow(std::nullopt);
     orderOut(m_hintPanel);
     stopPulse();
@@ -144,6 +149,9 @@ void OnboardingManager::presentCurrentStep()
     case OnboardingStep::FanMode:
         presentFanStep();
         break;
+    case OnboardingStep::SpringMouseover:
+        presentSpringMouseoverStep();
+        break;
     case OnboardingStep::Done:
         tearDownNoteCallout();
         presentDonePanel();
@@ -153,7 +161,7 @@ void OnboardingManager::presentCurrentStep()
     case OnboardingStep::Shortcuts:
     case OnboardingStep::DefaultStyle: presentPreferencesStep(); break;
     default:
-        // The Spring mouseover lesson stands its callout centred on the tour's screen.
+        // The hidden steps, should one become current, stand their callout centred.
         tearDownNoteCallout();
         presentCentredCallout();
         break;

@@ -73,8 +73,17 @@ void OnboardingManager::bringTargetBackFromSpring()
     m_springCollapseControlFrame.reset();
 }
 
+// Whatever the lesson changed on the user's Spring goes back, on every way out of it.
 void OnboardingManager::resetSpringTourState()
 {
-    if (OnboardingTourServices *windows = services())
+    OnboardingTourServices *windows = services();
+    if (windows) {
         windows->endSpringTourPreparation();
+        if (m_springMouseoverPrepared)
+            windows->endTourSpringMouseover(m_springTourEnabledMouseover);
+    }
+    m_springMouseoverPrepared = false;
+    m_springTourEnabledMouseover = false;
+    m_springMouseoverLayout.reset();
+    ++m_springFollowGeneration;
 }

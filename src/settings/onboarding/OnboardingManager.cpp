@@ -8,6 +8,7 @@
 #include "settings/onboarding/AnimatedGIFView.h"
 #include "settings/onboarding/OnboardingCalloutSizing.h"
 #include "settings/onboarding/OnboardingCalloutView.h"
+#include "settings/onboarding/OnboardingSpringTourDemoController.h"
 #include "settings/onboarding/OnboardingTourPanel.h"
 #include "windows/services/OnboardingTourServices.h"
 

@@ -5,14 +5,17 @@
 #include "settings/onboarding/OnboardingCalloutHost.h"
 #include "settings/onboarding/TourTray.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/SpringTourAnchor.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class OnboardingCalloutView;
+class OnboardingSpringTourDemoController;
 class OnboardingDoneView;
 class OnboardingTourPanel;
 class OnboardingTourServices;
@@ -47,6 +50,13 @@ public:
     static constexpr double menuCheckSeconds = 0.25;
     // The Fan callout comes once the Fan step has settled.
     static constexpr double fanCalloutDelaySeconds = 0.28;
+    // The Spring lesson waits this long for the Spring, a little at a time, before it shows its
+    // own imitation; its callout follows the Spring at the follow interval.
+    static constexpr double springLessonDelaySeconds = 0.04;
+    static constexpr double springRetrySeconds = 0.08;
+    static constexpr int springRetries = 12;
+    static constexpr double springCalloutDelaySeconds = 0.12;
+    static constexpr double springFollowSeconds = 0.12;
 
     explicit OnboardingManager(Scheduler &scheduler, QObject *parent = nullptr);
     ~OnboardingManager() override;
@@ -117,6 +127,11 @@ public:
     bool isTransitioning() const { return m_isTransitioning; }
     OnboardingTourPanel *noteCalloutPanel() const { return m_noteCalloutPanel; }
     OnboardingCalloutView *calloutView() const { return m_calloutView; }
+    OnboardingSpringTourDemoController *springTourDemo() const { return m_springTourDemo.get(); }
+    // The hover reveal was turned on for the Spring lesson, to be turned off after it.
+    bool springTourEnabledMouseover() const { return m_springTourEnabledMouseover; }
+    // Places the Spring lesson's callout beside what stands for the Spring now.
+    void placeSpringMouseoverCallout();
     OnboardingTourPanel *hintPanel() const { return m_hintPanel; }
     OnboardingTourPanel *donePanel() const { return m_donePanel; }
     OnboardingDoneView *doneView() const { return m_doneView; }
@@ -167,6 +182,17 @@ private:
     void bringTargetBackFromSpring();
     void resetSpringTourState();
     void finishSpringBubbleDock(const QUuid &noteID, int generation);
+
+    // The Spring mouseover lesson (OnboardingManager+SpringMouseover.cpp): the real Spring
+    // readied behind its reveal hints, else the tour's imitation beside the note; the callout
+    // follows whichever stands there.
+    void presentSpringMouseoverStep();
+    void prepareSpringMouseoverLesson(int attempt);
+    void showSpringDemonstration();
+    void presentSpringMouseoverCallout();
+    void followSpringCallout(int generation);
+    std::optional<SpringTourAnchor> springMouseoverAnchor() const;
+    void hideSpringDemonstration(bool animated);
 
     // The tray menu and Fan steps (OnboardingManager+Lessons.cpp).
     void presentMenuStep();
@@ -239,6 +265,11 @@ private:
     QPointer<QWidget> m_watchedWindow;
     QPointer<QWidget> m_watchedPrefsWindow;
     std::optional<Rect> m_springCollapseControlFrame;
+    std::unique_ptr<OnboardingSpringTourDemoController> m_springTourDemo;
+    std::optional<OnboardingAnchoredCalloutLayout> m_springMouseoverLayout;
+    bool m_springMouseoverPrepared = false;
+    bool m_springTourEnabledMouseover = false;
+    int m_springFollowGeneration = 0;
     std::optional<Size> m_resizeStartSize;
     QRectF m_nextButtonFrame;
     KeyboardDemoLayout m_keyboard;

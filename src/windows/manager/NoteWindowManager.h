@@ -1395,6 +1395,10 @@ public:
     void collapseTourNoteToBubble(const QUuid &noteID) override;
     void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) override;
     void endSpringTourPreparation() override;
+    bool tourSpringExists() const override;
+    bool prepareTourSpringMouseover(std::function<void()> ready) override;
+    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &near) const override;
+    void endTourSpringMouseover(bool turnRevealOff) override;
     bool hasContextPopover(const QUuid &noteID) const override;
     std::optional<Rect> tourContextPopoverFrame(const QUuid &noteID) const override;
     void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) override;

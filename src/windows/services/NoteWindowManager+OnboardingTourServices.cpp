@@ -95,6 +95,27 @@ void NoteWindowManager::endSpringTourPreparation()
         m_stack->endSpringTourPreparation();
 }
 
+bool NoteWindowManager::tourSpringExists() const
+{
+    return m_stack && m_stack->springExists();
+}
+
+bool NoteWindowManager::prepareTourSpringMouseover(std::function<void()> ready)
+{
+    return stack().prepareSpringMouseoverForTour(std::move(ready));
+}
+
+std::optional<SpringTourAnchor> NoteWindowManager::tourSpringAnchor(const Point &near) const
+{
+    return m_stack ? m_stack->springTourAnchor(near) : std::nullopt;
+}
+
+void NoteWindowManager::endTourSpringMouseover(bool turnRevealOff)
+{
+    if (m_stack)
+        m_stack->endSpringMouseoverForTour(turnRevealOff);
+}
+
 bool NoteWindowManager::hasContextPopover(const QUuid &noteID) const
 {
     return contextPopovers.value(noteID) != nullptr;

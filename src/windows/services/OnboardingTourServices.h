@@ -2,6 +2,7 @@
 
 #include "model/preferences/PrefsTab.h"
 #include "model/values/Geometry.h"
+#include "windows/services/SpringTourAnchor.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
@@ -44,6 +45,13 @@ public:
     virtual void collapseTourNoteToBubble(const QUuid &noteID) = 0;
     virtual void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) = 0;
     virtual void endSpringTourPreparation() = 0;
+    // The mouseover lesson on the real Spring: readied (true when hover reveal was turned on
+    // for it; `ready` runs once, when it stands behind its hints), what stands for it nearest
+    // `near`, and undone.
+    virtual bool tourSpringExists() const = 0;
+    virtual bool prepareTourSpringMouseover(std::function<void()> ready) = 0;
+    virtual std::optional<SpringTourAnchor> tourSpringAnchor(const Point &near) const = 0;
+    virtual void endTourSpringMouseover(bool turnRevealOff) = 0;
 
     virtual bool hasContextPopover(const QUuid &noteID) const = 0;
     // The open context popover's frame, in the design's screen space.

@@ -5,6 +5,7 @@
 #include "model/values/Geometry.h"
 #include "store/deleted/DeletedNoteEntry.h"
 #include "windows/services/SavedStackListing.h"
+#include "windows/services/SpringTourAnchor.h"
 #include "windows/services/StackMemberPlacement.h"
 
 #include <QtCore/QList>
@@ -137,6 +138,22 @@ public:
             completion();
     }
     virtual void endSpringTourPreparation() {}
+    // The Spring's mouseover lesson: whether there is a Spring; readying it (hover reveal turned
+    // on, true when it was off, and the Spring tucked behind its reveal hints; `ready` runs
+    // once, when it stands there); what stands for it nearest `near`; and undoing it, hover
+    // reveal turned off again when asked.
+    virtual bool springExists() const { return false; }
+    virtual bool prepareSpringMouseoverForTour(std::function<void()> ready)
+    {
+        if (ready)
+            ready();
+        return false;
+    }
+    virtual std::optional<SpringTourAnchor> springTourAnchor(const Point & /*near*/) const
+    {
+        return std::nullopt;
+    }
+    virtual void endSpringMouseoverForTour(bool /*turnRevealOff*/) {}
     // The note's bubble goes, its place remembered for the next collapse. A Spring member keeps
     // its bubble unless forced; `relayout` closes the gap it leaves and saves.
     virtual void removeNoteBubble(const QUuid & /*noteID*/, bool /*relayout*/, bool /*force*/) {}

@@ -147,3 +147,30 @@ TEST(TourPanelPlacementTest, ThePrefsCalloutOverlapsTheWindowsRightEdgeOrFindsRo
             << c.name;
     }
 }
+
+TEST(TourPanelPlacementTest, TheSpringCalloutStandsOnTheSideAwayFromTheScreensMiddle)
+{
+    const Rect bubble(40, 400, 53, 53);
+    const auto left = TourPanelPlacement::besideSpring(callout, bubble, bubble, true, visible);
+    EXPECT_EQ(left.arrow.edge, Edge::Leading);
+    EXPECT_EQ(left.origin.x, 93 + 14);
+    EXPECT_DOUBLE_EQ(left.origin.y + 168 - left.arrow.position, bubble.midY());
+    const Rect hint(1400, 400, 8, 80);
+    const auto right = TourPanelPlacement::besideSpring(callout, hint, hint, false, visible);
+    EXPECT_EQ(right.arrow.edge, Edge::Trailing);
+    EXPECT_EQ(right.origin.x, 1400 - 6 - 333);
+    // Exactly centred counts as the left half.
+    const Rect middle(720 - 26.5, 400, 53, 53);
+    EXPECT_EQ(TourPanelPlacement::besideSpring(callout, middle, middle, true, visible).arrow.edge,
+              Edge::Leading);
+
+    // No room on either side: above, unless there is no room above and room below.
+    const Rect wide(100, 300, 1240, 100);
+    const auto above = TourPanelPlacement::besideSpring(callout, wide, wide, true, visible);
+    EXPECT_EQ(above.arrow.edge, Edge::Bottom);
+    EXPECT_EQ(above.origin.y, 400 + 14);
+    EXPECT_EQ(above.panelSize, (Size{326, 175}));
+    const Rect top(100, 700, 1240, 100);
+    EXPECT_EQ(TourPanelPlacement::besideSpring(callout, top, top, true, visible).arrow.edge,
+              Edge::Top);
+}

@@ -68,6 +68,28 @@ public:
         pendingDock = std::move(done);
     }
     void endSpringTourPreparation() override { springHeldForTour = false; }
+    // A real Spring when `springShown`: its hover reveal turned on for the lesson when off.
+    bool tourSpringExists() const override { return springShown; }
+    bool prepareTourSpringMouseover(std::function<void()> ready) override
+    {
+        const bool turnsOn = !revealOnHover;
+        revealOnHover = true;
+        if (ready)
+            ready();
+        return turnsOn;
+    }
+    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &) const override
+    {
+        if (!springShown)
+            return std::nullopt;
+        return SpringTourAnchor{springFrame, springFrame, true};
+    }
+    void endTourSpringMouseover(bool turnRevealOff) override
+    {
+        if (turnRevealOff)
+            revealOnHover = false;
+        ++springLessonEnds;
+    }
     bool hasContextPopover(const QUuid &id) const override { return popovers.contains(id); }
     std::optional<Rect> tourContextPopoverFrame(const QUuid &id) const override
     {
@@ -100,6 +122,10 @@ public:
     QSet<QUuid> docked;
     std::function<void()> pendingDock;
     bool springHeldForTour = false;
+    bool springShown = false;
+    bool revealOnHover = false;
+    Rect springFrame{20, 300, 53, 53};
+    int springLessonEnds = 0;
     int trayMenuOpenings = 0;
 };
 

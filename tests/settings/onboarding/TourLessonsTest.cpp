@@ -1,5 +1,7 @@
 #include "TourFixture.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "settings/onboarding/OnboardingSpringTourBubblePanel.h"
+#include "settings/onboarding/OnboardingSpringTourDemoController.h"
 #include "settings/onboarding/OnboardingTourPanel.h"
 
 #include <QtCore/QCoreApplication>
@@ -8,6 +10,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,4 +214,87 @@ TEST(TourLessonsTest, TheSettingsCalloutStandsAtTheWindowsEdgeAndFollowsIt)
     prefs.move(20, 60);
     QCoreApplication::processEvents();
     expectBesideWindow();
+}
+
+TEST(TourLessonsTest, TheSpringLessonTurnsTheHoverRevealOnForItselfOnly)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(400, 100, 300, 300));
+    f.windows.springShown = true;
+    f.tour.start();
+    f.goTo(OnboardingStep::SpringMouseover);
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::SpringMouseover);
+    EXPECT_TRUE(f.windows.revealOnHover);
+    EXPECT_TRUE(f.tour.springTourEnabledMouseover());
+    ASSERT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+    // The Spring at the left: the callout to its right, the arrow on its left edge.
+    EXPECT_EQ(f.tour.calloutArrow()->edge, OnboardingCalloutArrow::Edge::Leading);
+    EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().minX(), f.windows.springFrame.maxX() + 14, 0.5);
+
+    // The callout follows the Spring as it moves.
+    f.windows.springFrame = Rect(20, 200, 53, 53);
+    f.scheduler.advanceSeconds(0.2);
+    EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().maxY() - f.tour.calloutArrow()->position,
+                f.windows.springFrame.midY(), 0.5);
+
+    struct Exit
+    {
+        const char *name;
+        std::function<void(TourFixture &)> leave;
+    };
+    const Exit exits[] = {
+        {"Next",
+         [](TourFixture &t) {
+             t.tour.advanceTour();
+         }},
+        {"Back",
+         [](TourFixture &t) {
+             t.tour.goBackInTour();
+         }},
+        {"Skip",
+         [](TourFixture &t) {
+             t.tour.skipToTourEnd();
+         }},
+        {"stop",
+         [](TourFixture &t) {
+             t.tour.stop();
+         }},
+    };
+    for (const Exit &exit : exits) {
+        f.tour.start();
+        f.windows.revealOnHover = false;
+        f.goTo(OnboardingStep::SpringMouseover);
+        ASSERT_EQ(f.tour.currentStep(), OnboardingStep::SpringMouseover) << exit.name;
+        ASSERT_TRUE(f.windows.revealOnHover) << exit.name;
+        exit.leave(f);
+        f.settle();
+        EXPECT_FALSE(f.windows.revealOnHover) << exit.name;
+    }
+
+    // A reveal the user had on stays on.
+    f.tour.start();
+    f.windows.revealOnHover = true;
+    f.goTo(OnboardingStep::SpringMouseover);
+    f.tour.skipToTourEnd();
+    f.settle();
+    EXPECT_TRUE(f.windows.revealOnHover);
+}
+
+TEST(TourLessonsTest, WithoutASpringTheLessonShowsItsOwnBesideTheNote)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(100, 100, 300, 300));
+    f.tour.start();
+    f.goTo(OnboardingStep::SpringMouseover);
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::SpringMouseover);
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible()) << "the lesson waits for a Spring first";
+    f.scheduler.advanceSeconds(1.2);
+    ASSERT_TRUE(f.tour.springTourDemo());
+    EXPECT_TRUE(f.tour.springTourDemo()->anchor().isVisible());
+    EXPECT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+    EXPECT_TRUE(f.tour.calloutArrow());
+    f.tour.advanceTour();
+    f.settle();
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::FanMode);
+    EXPECT_FALSE(f.tour.springTourDemo()->anchor().isVisible());
 }
