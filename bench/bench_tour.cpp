@@ -64,6 +64,12 @@ public:
     }
     bool peekHideIsPending(const QUuid &) const override { return false; }
     void peekTourNote(const QUuid &) override {}
+    bool tourFullPictureIsOpen() const override { return false; }
+    void openTourFullPicture() override {}
+    std::optional<Rect> tourFullPictureFrame() const override { return std::nullopt; }
+    void observeTourFullPictureFrame(std::function<void()>) override {}
+    bool hideTourFullPicture(double, std::function<void()>) override { return false; }
+    void closeTourDemoNotes() override {}
     void openTrayMenu() override {}
     void closeTrayMenu() override {}
     void openTourPreferences(std::optional<PrefsTab>) override {}

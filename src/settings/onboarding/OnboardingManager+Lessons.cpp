@@ -14,8 +14,9 @@
 #include <QtGui/QCursor>
 #include <QtGui/QScreen>
 
-// The tray menu step opens the tray's menu and stands its callout beside it; the Fan step's
-// callout rises above the middle of the screen the pointer is on.
+// The tray menu step opens the tray's menu and stands its callout beside it; the Fan step opens
+// the Full Picture with its demonstration cards and stands its callout above the Fan's middle
+// (the screen's, without a Full Picture).
 
 void OnboardingManager::presentMenuStep()
 {
@@ -95,7 +96,18 @@ void OnboardingManager::presentFanStep()
 
 void OnboardingManager::showFanCallout(bool sliding)
 {
+    if (m_fanTourIsHidden)
+        return;
     ensureCalloutPanel();
+    if (OnboardingTourServices *windows = services()) {
+        const QPointer<OnboardingManager> self(this);
+        windows->observeTourFullPictureFrame([self] {
+            if (self && self->m_isActive && self->currentStep() == OnboardingStep::FanMode &&
+                !self->m_fanTourIsHidden && self->m_noteCalloutPanel &&
+                self->m_noteCalloutPanel->isVisible())
+                self->placeFanCallout();
+        });
+    }
     m_calloutView->refresh();
     placeFanCallout();
     presentTourPanel(*m_noteCalloutPanel, sliding);
@@ -106,13 +118,99 @@ void OnboardingManager::placeFanCallout()
 {
     if (!m_noteCalloutPanel)
         return;
+    const OnboardingTourServices *windows = services();
+    const std::optional<Rect> fan = windows ? windows->tourFullPictureFrame() : std::nullopt;
     const QPointF pointer = QCursor::pos();
-    QScreen *screen =
-        OnboardingTourPanel::screenFor(ScreenSpace::fromQt(QRectF(pointer, QSizeF(1, 1))));
+    QScreen *screen = OnboardingTourPanel::screenFor(
+        fan.value_or(ScreenSpace::fromQt(QRectF(pointer, QSizeF(1, 1)))));
     const Rect visible =
         screen ? ScreenSpace::visibleFrameOf(*screen) : NoteCalloutPlacement::screenlessFrame;
     const Size size = calloutPanelSize();
-    m_noteCalloutPanel->applyFrame(size,
-                                   TourPanelPlacement::fanCallout(size, std::nullopt, visible,
-                                                                  currentStep(), m_fanLessonPhase));
+    m_noteCalloutPanel->applyFrame(
+        size, TourPanelPlacement::fanCallout(size, fan, visible, currentStep(), m_fanLessonPhase));
+}
+
+void OnboardingManager::syncFullPictureDemo()
+{
+    if (!m_isActive || currentStep() != OnboardingStep::FanMode) {
+        closeFullPictureDemo();
+        return;
+    }
+    if (m_fanTourIsHidden || m_fanTourVisibilityTransition || m_fullPictureDemoIsShown)
+        return;
+    if (OnboardingTourServices *windows = services())
+        windows->openTourFullPicture();
+    m_fullPictureDemoIsShown = true;
+}
+
+void OnboardingManager::closeFullPictureDemo()
+{
+    if (!m_fullPictureDemoIsShown)
+        return;
+    m_fullPictureDemoIsShown = false;
+    OnboardingTourServices *windows = services();
+    if (!windows)
+        return;
+    windows->observeTourFullPictureFrame({});
+    windows->closeTourDemoNotes();
+    windows->hideTourFullPicture(fullPictureDemoHideSeconds, {});
+}
+
+// On the Fan step the shortcut shows or hides the lesson's Full Picture; a second press while
+// that runs is swallowed.
+bool OnboardingManager::handleFanShortcut()
+{
+    if (!m_isActive || currentStep() != OnboardingStep::FanMode)
+        return false;
+    if (m_isTransitioning || m_fanTourVisibilityTransition)
+        return true;
+    OnboardingTourServices *windows = services();
+    const bool shown = m_fullPictureDemoIsShown || (windows && windows->tourFullPictureIsOpen());
+    m_fanTourVisibilityTransition = true;
+    const QPointer<OnboardingManager> self(this);
+    if (!shown) {
+        m_fanTourIsHidden = false;
+        const bool askedInOverview = m_fanLessonPhase == OnboardingFanLessonPhase::Overview;
+        if (windows)
+            windows->openTourFullPicture();
+        m_fullPictureDemoIsShown = windows && windows->tourFullPictureIsOpen();
+        const int generation = m_tourGeneration;
+        m_scheduler.schedule(Clock::seconds(fanCalloutDelaySeconds), this,
+                             [self, generation, askedInOverview] {
+                                 if (self)
+                                     self->finishFanShow(generation, askedInOverview);
+                             });
+        return true;
+    }
+    m_fanTourIsHidden = true;
+    m_fullPictureDemoIsShown = false;
+    orderOut(m_noteCalloutPanel);
+    const bool hiding = windows && windows->hideTourFullPicture(fanShortcutHideSeconds, [self] {
+        if (self)
+            self->m_fanTourVisibilityTransition = false;
+    });
+    if (!hiding)
+        m_fanTourVisibilityTransition = false;
+    return true;
+}
+
+void OnboardingManager::finishFanShow(int generation, bool askedInOverview)
+{
+    if (!m_isActive || m_tourGeneration != generation || currentStep() != OnboardingStep::FanMode)
+        return;
+    m_fanTourVisibilityTransition = false;
+    OnboardingTourServices *windows = services();
+    if (!windows || !windows->tourFullPictureIsOpen()) {
+        m_fullPictureDemoIsShown = false;
+        m_fanTourIsHidden = true;
+        return;
+    }
+    m_fullPictureDemoIsShown = true;
+    // Opening the Fan was the overview's lesson: the quick-jot half follows.
+    if (askedInOverview && m_fanLessonPhase == OnboardingFanLessonPhase::Overview) {
+        switchFanLessonPhase(OnboardingFanLessonPhase::QuickJot);
+        return;
+    }
+    showFanCallout(true);
+    announceCurrentStep();
 }

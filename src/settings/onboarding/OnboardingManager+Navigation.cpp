@@ -139,6 +139,8 @@ void OnboardingManager::advanceToNextStep()
     if (old == OnboardingStep::FanMode) {
         resetSpringTourState();
         m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
+        m_fanTourIsHidden = false;
+        m_fanTourVisibilityTransition = false;
     }
     presentCurrentStep();
 }
@@ -168,8 +170,11 @@ void OnboardingManager::stepBack()
     const OnboardingStep old = currentStep();
     setStepIndex(*previous);
     const OnboardingStep now = currentStep();
-    if (now == OnboardingStep::FanMode)
+    if (now == OnboardingStep::FanMode) {
         m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
+        m_fanTourIsHidden = false;
+        m_fanTourVisibilityTransition = false;
+    }
     OnboardingTourServices *windows = services();
     if (old == OnboardingStep::RightClickNote && now != OnboardingStep::NoteToolbar &&
         now != OnboardingStep::InsertObjects && windows && !m_targetNoteID.isNull())

@@ -44,6 +44,7 @@ void OnboardingManager::preferencesDidOpen()
 {
     m_isPrefsOpen = true;
     watchPreferencesWindow();
+    syncFullPictureDemo();
     if (!m_isActive || !OnboardingSteps::isPreferencesStep(currentStep()))
         return;
     orderOut(m_hintPanel);
@@ -58,6 +59,7 @@ void OnboardingManager::preferencesDidClose()
     if (m_watchedPrefsWindow)
         m_watchedPrefsWindow->removeEventFilter(this);
     m_watchedPrefsWindow = nullptr;
+    syncFullPictureDemo();
     if (!m_isActive || !OnboardingSteps::isPreferencesStep(currentStep()))
         return;
     orderOut(m_noteCalloutPanel);

@@ -58,6 +58,8 @@ void OnboardingManager::start()
     m_isTransitioning = false;
     m_lastAnnouncedStepIndex = -1;
     m_springCollapseControlFrame.reset();
+    m_fanTourIsHidden = false;
+    m_fanTourVisibilityTransition = false;
     setActive(true);
     presentCurrentStep();
 }
@@ -94,6 +96,7 @@ void OnboardingManager::tearDownTourUI()
     resetSpringTourState();
     hideSpringDemonstration(false);
     m_springTourDemo.reset();
+    closeFullPictureDemo();
     m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
 }
 
@@ -166,6 +169,7 @@ void OnboardingManager::presentCurrentStep()
         presentCentredCallout();
         break;
     }
+    syncFullPictureDemo();
     announceCurrentStep();
 }
 

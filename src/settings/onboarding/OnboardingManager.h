@@ -50,6 +50,9 @@ public:
     static constexpr double menuCheckSeconds = 0.25;
     // The Fan callout comes once the Fan step has settled.
     static constexpr double fanCalloutDelaySeconds = 0.28;
+    // The lesson's Full Picture closes when the step is left, quicker when the user asks.
+    static constexpr double fullPictureDemoHideSeconds = 0.3;
+    static constexpr double fanShortcutHideSeconds = 0.24;
     // The Spring lesson waits this long for the Spring, a little at a time, before it shows its
     // own imitation; its callout follows the Spring at the follow interval.
     static constexpr double springLessonDelaySeconds = 0.04;
@@ -92,6 +95,7 @@ public:
     void hideNoteCallout() override;
     void handleTargetNoteRemoved(const QUuid &noteID) override;
     bool handleFanEscape() override;
+    bool handleFanShortcut() override;
     bool consumeFanBubbleTap() override;
     void noteFanQuickJotSubmitted() override;
     bool isMoveNoteTarget(const QUuid &noteID) const;
@@ -125,6 +129,7 @@ public:
     OnboardingStep currentStep() const { return OnboardingSteps::shownAt(m_stepIndex); }
     OnboardingFanLessonPhase fanLessonPhase() const { return m_fanLessonPhase; }
     bool isTransitioning() const { return m_isTransitioning; }
+    bool fullPictureDemoIsShown() const { return m_fullPictureDemoIsShown; }
     OnboardingTourPanel *noteCalloutPanel() const { return m_noteCalloutPanel; }
     OnboardingCalloutView *calloutView() const { return m_calloutView; }
     OnboardingSpringTourDemoController *springTourDemo() const { return m_springTourDemo.get(); }
@@ -201,6 +206,10 @@ private:
     void presentFanStep();
     void showFanCallout(bool sliding);
     void placeFanCallout();
+    // The lesson's Full Picture is up on the Fan step and closed on every other.
+    void syncFullPictureDemo();
+    void closeFullPictureDemo();
+    void finishFanShow(int generation, bool askedInOverview);
 
     // The target note (OnboardingManager+Target.cpp).
     std::optional<QUuid> chooseTargetNote();
@@ -268,6 +277,10 @@ private:
     std::unique_ptr<OnboardingSpringTourDemoController> m_springTourDemo;
     std::optional<OnboardingAnchoredCalloutLayout> m_springMouseoverLayout;
     bool m_springMouseoverPrepared = false;
+    bool m_fullPictureDemoIsShown = false;
+    // The user closed the lesson's Full Picture: its callout stays away until it opens again.
+    bool m_fanTourIsHidden = false;
+    bool m_fanTourVisibilityTransition = false;
     bool m_springTourEnabledMouseover = false;
     int m_springFollowGeneration = 0;
     std::optional<Size> m_resizeStartSize;

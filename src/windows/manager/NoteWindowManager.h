@@ -272,9 +272,7 @@ public:
         std::optional<double> installedMemoryGiB;
         // Where fetched web content is cached on disk; empty keeps the network uncached.
         QString networkCacheFolder;
-        // Subsystems still to come; each one left empty does nothing. The tour answers whether
-        // it took the Full Picture shortcut for its lesson.
-        std::function<bool()> tourTakesFullPictureShortcut;
+        // Subsystems still to come; each one left empty does nothing.
         std::function<void()> scheduleUserBoundarySync;
         std::function<void(const QString &event)> recordBreadcrumb;
         // Whether the program is the active one; Qt's application state by default.
@@ -1404,6 +1402,12 @@ public:
     void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) override;
     bool peekHideIsPending(const QUuid &noteID) const override;
     void peekTourNote(const QUuid &noteID) override;
+    bool tourFullPictureIsOpen() const override { return isFullPictureShown(); }
+    void openTourFullPicture() override { presentOnboardingFullPicture(); }
+    std::optional<Rect> tourFullPictureFrame() const override;
+    void observeTourFullPictureFrame(std::function<void()> moved) override;
+    bool hideTourFullPicture(double seconds, std::function<void()> done) override;
+    void closeTourDemoNotes() override { closeOnboardingDemoNotes(); }
     void openTrayMenu() override;
     void openTourPreferences(std::optional<PrefsTab> tab) override;
     void closeTrayMenu() override;

@@ -3,6 +3,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/FullPictureOverview.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/services/StackServices.h"
@@ -144,6 +145,28 @@ void NoteWindowManager::peekTourNote(const QUuid &noteID)
 {
     if (PeekServices *peeks = peek())
         peeks->peekNote(noteID, true);
+}
+
+std::optional<Rect> NoteWindowManager::tourFullPictureFrame() const
+{
+    if (!m_fullPictureController || !isFullPictureShown())
+        return std::nullopt;
+    return m_fullPictureController->panelFrame();
+}
+
+void NoteWindowManager::observeTourFullPictureFrame(std::function<void()> moved)
+{
+    if (!m_fullPictureController)
+        return;
+    m_fullPictureController->setPanelFrameObserver(
+        moved ? std::function<void(const Rect &)>([moved](const Rect &) { moved(); })
+              : std::function<void(const Rect &)>());
+}
+
+bool NoteWindowManager::hideTourFullPicture(double seconds, std::function<void()> done)
+{
+    stopAttachmentAudioPlayback();
+    return hideFullPicture(seconds, std::move(done));
 }
 
 void NoteWindowManager::openTrayMenu()

@@ -58,6 +58,9 @@ public:
     // Escape on the Full Picture during the fan lesson moves the lesson on: true when the tour
     // took it.
     virtual bool handleFanEscape() { return false; }
+    // The Fan shortcut during the fan lesson shows or hides the lesson's Full Picture: true
+    // when the tour took it and the caller does nothing.
+    virtual bool handleFanShortcut() { return false; }
     // Whether the user may switch the preferences window to the tab: during the tour's steps
     // in that window only the step's own tab.
     virtual bool allowsPreferencesTab(PrefsTab /*tab*/) const { return true; }

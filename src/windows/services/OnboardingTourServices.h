@@ -64,6 +64,16 @@ public:
     // The peek shortcut's own action for the note: shows it again when hidden.
     virtual void peekTourNote(const QUuid &noteID) = 0;
 
+    // The Fan lesson's Full Picture: opened with its demonstration cards, its frame (none while
+    // closed), told of its moves, and hidden (false when there is none to hide) with the notes
+    // and audio the demonstration opened.
+    virtual bool tourFullPictureIsOpen() const = 0;
+    virtual void openTourFullPicture() = 0;
+    virtual std::optional<Rect> tourFullPictureFrame() const = 0;
+    virtual void observeTourFullPictureFrame(std::function<void()> moved) = 0;
+    virtual bool hideTourFullPicture(double seconds, std::function<void()> done) = 0;
+    virtual void closeTourDemoNotes() = 0;
+
     virtual void openTrayMenu() = 0;
     virtual void closeTrayMenu() = 0;
     // Shows the preferences window, on the tab when one is given.

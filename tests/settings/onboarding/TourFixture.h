@@ -108,6 +108,27 @@ public:
         if (QWidget *window = tourNoteWindow(id))
             window->show();
     }
+    // The Full Picture opens and hides at once; its frame is the test's.
+    bool tourFullPictureIsOpen() const override { return fullPictureOpen; }
+    void openTourFullPicture() override { fullPictureOpen = true; }
+    std::optional<Rect> tourFullPictureFrame() const override
+    {
+        return fullPictureOpen ? fullPictureFrame : std::nullopt;
+    }
+    void observeTourFullPictureFrame(std::function<void()> moved) override
+    {
+        fullPictureMoved = std::move(moved);
+    }
+    bool hideTourFullPicture(double, std::function<void()> done) override
+    {
+        if (!fullPictureOpen)
+            return false;
+        fullPictureOpen = false;
+        if (done)
+            done();
+        return true;
+    }
+    void closeTourDemoNotes() override { ++demoNoteCloses; }
     void openTrayMenu() override { ++trayMenuOpenings; }
     void closeTrayMenu() override {}
     void openTourPreferences(std::optional<PrefsTab> tab) override { preferencesOpenings << tab; }
@@ -126,6 +147,10 @@ public:
     bool revealOnHover = false;
     Rect springFrame{20, 300, 53, 53};
     int springLessonEnds = 0;
+    bool fullPictureOpen = false;
+    std::optional<Rect> fullPictureFrame;
+    std::function<void()> fullPictureMoved;
+    int demoNoteCloses = 0;
     int trayMenuOpenings = 0;
 };
 

@@ -298,3 +298,47 @@ TEST(TourLessonsTest, WithoutASpringTheLessonShowsItsOwnBesideTheNote)
     EXPECT_EQ(f.tour.currentStep(), OnboardingStep::FanMode);
     EXPECT_FALSE(f.tour.springTourDemo()->anchor().isVisible());
 }
+
+TEST(TourLessonsTest, TheFanStepShowsTheFullPictureAndItsCalloutAboveTheFan)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(100, 100, 300, 300));
+    const Rect v = visibleFrame();
+    // Low on the screen, so that the callout above it has room.
+    f.windows.fullPictureFrame = Rect(v.minX() + 40, v.minY(), v.width() - 80, 60);
+    f.tour.start();
+    f.goTo(OnboardingStep::FanMode);
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::FanMode);
+    EXPECT_TRUE(f.windows.fullPictureOpen);
+    EXPECT_TRUE(f.tour.fullPictureDemoIsShown());
+    const Rect fan = *f.windows.fullPictureFrame;
+    EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().minY(), fan.midY() + 193.33, 0.5);
+    EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().midX(), fan.midX(), 0.5);
+
+    // The callout follows the Fan as it moves.
+    f.windows.fullPictureFrame = Rect(fan.minX(), fan.minY() + 30, fan.width(), fan.height());
+    ASSERT_TRUE(f.windows.fullPictureMoved);
+    f.windows.fullPictureMoved();
+    EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().minY(), fan.midY() + 30 + 193.33, 0.5);
+
+    // The shortcut closes the Fan and the callout with it; a press while it opens again is
+    // swallowed; opening it was the overview's lesson, so the quick-jot half follows.
+    EXPECT_TRUE(f.tour.handleFanShortcut());
+    EXPECT_FALSE(f.windows.fullPictureOpen);
+    EXPECT_FALSE(f.tour.noteCalloutPanel()->isVisible());
+    EXPECT_TRUE(f.tour.handleFanShortcut());
+    EXPECT_TRUE(f.windows.fullPictureOpen);
+    EXPECT_TRUE(f.tour.handleFanShortcut()) << "swallowed while the Fan opens";
+    EXPECT_TRUE(f.windows.fullPictureOpen);
+    f.settle();
+    EXPECT_EQ(f.tour.fanLessonPhase(), OnboardingFanLessonPhase::QuickJot);
+    EXPECT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+
+    // Leaving the step closes the Full Picture and the notes it opened.
+    f.tour.advanceTour();
+    f.settle();
+    EXPECT_EQ(f.tour.currentStep(), OnboardingStep::YourNotes);
+    EXPECT_FALSE(f.windows.fullPictureOpen);
+    EXPECT_EQ(f.windows.demoNoteCloses, 1);
+    EXPECT_FALSE(f.tour.handleFanShortcut()) << "off the Fan step the shortcut is the user's";
+}
