@@ -26,6 +26,12 @@ double clampLowFirst(double value, double lo, double hi)
     return std::min(std::max(value, lo), hi);
 }
 
+// At least `margin` inside the low edge, then, where the extent fits, inside the high edge.
+double keepInside(double value, double lo, double hi, double extent, double margin)
+{
+    return clampLowFirst(value, lo + margin, std::max(lo + margin, hi - extent - margin));
+}
+
 } // namespace
 
 OnboardingAnchoredCalloutLayout besideTrayItem(const Size &callout, const Rect &item,
@@ -96,8 +102,8 @@ OnboardingAnchoredCalloutLayout besideSpring(const Size &callout, const Rect &an
     else if (preferRight ? leftFits : rightFits)
         goesRight = !preferRight;
     if (goesRight) {
-        const double y = std::min(std::max(anchor.midY() - h / 2, visible.minY() + margin),
-                                  std::max(visible.minY() + margin, visible.maxY() - h - margin));
+        const double y =
+            keepInside(anchor.midY() - h / 2, visible.minY(), visible.maxY(), h, margin);
         return {{w + arrowSpan, h},
                 {*goesRight ? rightX : leftX, y},
                 {*goesRight ? Edge::Leading : Edge::Trailing, y + h - anchor.midY()}};
@@ -107,13 +113,20 @@ OnboardingAnchoredCalloutLayout besideSpring(const Size &callout, const Rect &an
     const bool above =
         aboveY + h + arrowSpan <= visible.maxY() - margin || belowY < visible.minY() + margin;
     const Size panel(w, h + arrowSpan);
-    const auto clampAxis = [margin](double value, double lo, double hi, double extent) {
-        return std::min(std::max(value, lo + margin), std::max(lo + margin, hi - extent - margin));
-    };
-    const double x = clampAxis(anchor.midX() - w / 2, visible.minX(), visible.maxX(), panel.width);
+    const double x =
+        keepInside(anchor.midX() - w / 2, visible.minX(), visible.maxX(), panel.width, margin);
     const double y =
-        clampAxis(above ? aboveY : belowY, visible.minY(), visible.maxY(), panel.height);
+        keepInside(above ? aboveY : belowY, visible.minY(), visible.maxY(), panel.height, margin);
     return {panel, {x, y}, {above ? Edge::Bottom : Edge::Top, anchor.midX() - x}};
+}
+
+Point centredIn(const Size &panel, const Rect &visible)
+{
+    const double margin = 12;
+    return {keepInside(visible.midX() - panel.width / 2, visible.minX(), visible.maxX(),
+                       panel.width, margin),
+            keepInside(visible.midY() - panel.height / 2, visible.minY(), visible.maxY(),
+                       panel.height, margin)};
 }
 
 Point fanCallout(const Size &callout, const std::optional<Rect> &fan, const Rect &visible,
@@ -130,10 +143,8 @@ Point fanCallout(const Size &callout, const std::optional<Rect> &fan, const Rect
     }
     const double margin = 20;
     const double x = f.minX() + std::clamp(0.16 * f.width(), 60.0, 150.0);
-    return {clampLowFirst(x, visible.minX() + margin,
-                          std::max(visible.minX() + margin, visible.maxX() - w - margin)),
-            clampLowFirst(f.midY() - h / 2, visible.minY() + margin,
-                          std::max(visible.minY() + margin, visible.maxY() - h - margin))};
+    return {keepInside(x, visible.minX(), visible.maxX(), w, margin),
+            keepInside(f.midY() - h / 2, visible.minY(), visible.maxY(), h, margin)};
 }
 
 Point prefsCallout(const Size &callout, const std::optional<Rect> &window, const Rect &visible,

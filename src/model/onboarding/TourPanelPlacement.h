@@ -33,6 +33,10 @@ OnboardingAnchoredCalloutLayout besideSpring(const Size &callout, const Rect &an
                                              const Rect &coverage, bool pointsAtSpring,
                                              const Rect &visible);
 
+// Centred in the visible frame, 12 points inside it where it fits: the Spring lesson's callout
+// while nothing stands for the Spring.
+Point centredIn(const Size &panel, const Rect &visible);
+
 // Above the Fan's middle on the Fan step, else at its left side; without a Fan frame the
 // visible frame stands in for it. No arrow.
 Point fanCallout(const Size &callout, const std::optional<Rect> &fan, const Rect &visible,

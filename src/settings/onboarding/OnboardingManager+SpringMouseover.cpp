@@ -178,13 +178,6 @@ void OnboardingManager::placeSpringMouseoverCallout()
     const Rect visible =
         screen ? ScreenSpace::visibleFrameOf(*screen) : NoteCalloutPlacement::screenlessFrame;
     m_springMouseoverLayout.reset();
-    const double margin = 12;
-    const auto clampAxis = [margin](double value, double lo, double hi, double extent) {
-        return std::min(std::max(value, lo + margin), std::max(lo + margin, hi - extent - margin));
-    };
     setCalloutArrow(std::nullopt);
-    m_noteCalloutPanel->applyFrame(
-        size,
-        {clampAxis(visible.midX() - size.width / 2, visible.minX(), visible.maxX(), size.width),
-         clampAxis(visible.midY() - size.height / 2, visible.minY(), visible.maxY(), size.height)});
+    m_noteCalloutPanel->applyFrame(size, TourPanelPlacement::centredIn(size, visible));
 }

@@ -173,4 +173,8 @@ TEST(TourPanelPlacementTest, TheSpringCalloutStandsOnTheSideAwayFromTheScreensMi
     const Rect top(100, 700, 1240, 100);
     EXPECT_EQ(TourPanelPlacement::besideSpring(callout, top, top, true, visible).arrow.edge,
               Edge::Top);
+
+    // Nothing stands for the Spring: centred, 12 inside a frame too small for it.
+    EXPECT_EQ(TourPanelPlacement::centredIn(callout, visible), (Point{720 - 163, 437.5 - 84}));
+    EXPECT_EQ(TourPanelPlacement::centredIn(callout, Rect(0, 0, 300, 150)), (Point{12, 12}));
 }
