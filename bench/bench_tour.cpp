@@ -52,6 +52,9 @@ public:
         return SpringTourAnchor{spring, spring, false};
     }
     void endTourSpringMouseover(bool) override {}
+    bool attachTourFanToSpring() override { return false; }
+    void detachTourFanFromSpring() override {}
+    void setTourFanBubbleEmphasis(bool) override {}
     bool hasContextPopover(const QUuid &) const override { return false; }
     std::optional<Rect> tourContextPopoverFrame(const QUuid &) const override
     {

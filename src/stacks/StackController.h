@@ -1544,6 +1544,9 @@ public:
     bool prepareSpringMouseoverForTour(std::function<void()> ready) override;
     std::optional<SpringTourAnchor> springTourAnchor(const Point &near) const override;
     void endSpringMouseoverForTour(bool turnRevealOff) override;
+    bool attachFanToSpringForTour() override;
+    void detachFanFromSpringForTour() override { removeFanFromSpring(); }
+    bool springShowsFanUnfolded() const override;
     bool hasBubbleForNote(const QUuid &noteID) const override;
     bool isNoteInSpring(const QUuid &noteID) const override;
     void discardNoteBubble(const QUuid &noteID) override;

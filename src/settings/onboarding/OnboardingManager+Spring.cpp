@@ -79,11 +79,16 @@ void OnboardingManager::resetSpringTourState()
     OnboardingTourServices *windows = services();
     if (windows) {
         windows->endSpringTourPreparation();
-        if (m_springMouseoverPrepared)
+        if (m_springMouseoverPrepared) {
+            windows->setTourFanBubbleEmphasis(false);
             windows->endTourSpringMouseover(m_springTourEnabledMouseover);
+        }
+        if (m_springTourAttachedFan)
+            windows->detachTourFanFromSpring();
     }
     m_springMouseoverPrepared = false;
     m_springTourEnabledMouseover = false;
+    m_springTourAttachedFan = false;
     m_springMouseoverLayout.reset();
     ++m_springFollowGeneration;
 }

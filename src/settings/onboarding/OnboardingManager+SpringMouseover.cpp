@@ -17,8 +17,9 @@
 #include <QtWidgets/QWidget>
 
 // The Spring mouseover lesson works on the user's real Spring: readied behind its reveal hints,
-// with the hover reveal turned on for the lesson when it was off. When no Spring shows up in
-// about a second, the tour shows its own imitation beside the note instead.
+// with the hover reveal turned on and the Fan bubble put in it for the lesson when they were
+// not. When no Spring shows up in about a second, the tour shows its own imitation beside the
+// note instead.
 
 namespace {
 
@@ -60,6 +61,9 @@ void OnboardingManager::prepareSpringMouseoverLesson(int attempt)
         m_springTourEnabledMouseover = windows->prepareTourSpringMouseover([self, generation] {
             if (!self)
                 return;
+            if (OnboardingTourServices *ready = self->services())
+                self->m_springTourAttachedFan =
+                    ready->attachTourFanToSpring() || self->m_springTourAttachedFan;
             self->m_scheduler.schedule(
                 Clock::seconds(springCalloutDelaySeconds), self.data(), [self, generation] {
                     if (self && self->m_isActive && self->m_tourGeneration == generation &&
@@ -131,6 +135,8 @@ void OnboardingManager::followSpringCallout(int generation)
         currentStep() != OnboardingStep::SpringMouseover)
         return;
     placeSpringMouseoverCallout();
+    if (OnboardingTourServices *windows = services())
+        windows->setTourFanBubbleEmphasis(true);
     m_scheduler.schedule(Clock::seconds(springFollowSeconds), this,
                          [this, generation] { followSpringCallout(generation); });
 }

@@ -282,6 +282,7 @@ private:
     bool m_fanTourIsHidden = false;
     bool m_fanTourVisibilityTransition = false;
     bool m_springTourEnabledMouseover = false;
+    bool m_springTourAttachedFan = false;
     int m_springFollowGeneration = 0;
     std::optional<Size> m_resizeStartSize;
     QRectF m_nextButtonFrame;

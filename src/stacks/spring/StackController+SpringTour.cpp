@@ -244,3 +244,17 @@ void StackController::endSpringMouseoverForTour(bool turnRevealOff)
     setSpringRevealHintTourEmphasis(false);
     restoreSpringFromTour();
 }
+
+bool StackController::attachFanToSpringForTour()
+{
+    if (!springState().exists() || springState().includesFan)
+        return false;
+    includeFanInSpring();
+    return springState().includesFan;
+}
+
+bool StackController::springShowsFanUnfolded() const
+{
+    const SpringController *spring = springStateIfMade();
+    return spring && spring->exists() && spring->includesFan && !spring->isCollapsed;
+}

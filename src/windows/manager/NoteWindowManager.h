@@ -1397,6 +1397,9 @@ public:
     bool prepareTourSpringMouseover(std::function<void()> ready) override;
     std::optional<SpringTourAnchor> tourSpringAnchor(const Point &near) const override;
     void endTourSpringMouseover(bool turnRevealOff) override;
+    bool attachTourFanToSpring() override;
+    void detachTourFanFromSpring() override;
+    void setTourFanBubbleEmphasis(bool wanted) override;
     bool hasContextPopover(const QUuid &noteID) const override;
     std::optional<Rect> tourContextPopoverFrame(const QUuid &noteID) const override;
     void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) override;

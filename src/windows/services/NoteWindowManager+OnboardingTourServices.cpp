@@ -1,7 +1,10 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "store/NoteStore.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/OnboardingTour.h"
@@ -115,6 +118,28 @@ void NoteWindowManager::endTourSpringMouseover(bool turnRevealOff)
 {
     if (m_stack)
         m_stack->endSpringMouseoverForTour(turnRevealOff);
+}
+
+bool NoteWindowManager::attachTourFanToSpring()
+{
+    return stack().attachFanToSpringForTour();
+}
+
+void NoteWindowManager::detachTourFanFromSpring()
+{
+    if (m_stack)
+        m_stack->detachFanFromSpringForTour();
+}
+
+// The Fan bubble pulses only while the Spring shows it unfolded.
+void NoteWindowManager::setTourFanBubbleEmphasis(bool wanted)
+{
+    FanBubblePanel *fan = fanBubblePanel();
+    if (!fan)
+        return;
+    const bool on = wanted && fan->isVisible() && m_stack && m_stack->springShowsFanUnfolded();
+    if (fan->bubbleView().isTourEmphasized() != on)
+        fan->bubbleView().setTourEmphasis(on, AccessibilitySettings::reduceMotion());
 }
 
 bool NoteWindowManager::hasContextPopover(const QUuid &noteID) const

@@ -52,6 +52,11 @@ public:
     virtual bool prepareTourSpringMouseover(std::function<void()> ready) = 0;
     virtual std::optional<SpringTourAnchor> tourSpringAnchor(const Point &near) const = 0;
     virtual void endTourSpringMouseover(bool turnRevealOff) = 0;
+    // The Fan bubble in the Spring for the lesson (true when the tour put it there), out of it
+    // again, and its emphasis while the Spring shows it unfolded.
+    virtual bool attachTourFanToSpring() = 0;
+    virtual void detachTourFanFromSpring() = 0;
+    virtual void setTourFanBubbleEmphasis(bool wanted) = 0;
 
     virtual bool hasContextPopover(const QUuid &noteID) const = 0;
     // The open context popover's frame, in the design's screen space.

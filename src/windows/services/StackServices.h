@@ -154,6 +154,11 @@ public:
         return std::nullopt;
     }
     virtual void endSpringMouseoverForTour(bool /*turnRevealOff*/) {}
+    // The Fan bubble joins the Spring for the lesson (true when it was not in it) and leaves
+    // it after; whether the Spring shows it unfolded now.
+    virtual bool attachFanToSpringForTour() { return false; }
+    virtual void detachFanFromSpringForTour() {}
+    virtual bool springShowsFanUnfolded() const { return false; }
     // The note's bubble goes, its place remembered for the next collapse. A Spring member keeps
     // its bubble unless forced; `relayout` closes the gap it leaves and saves.
     virtual void removeNoteBubble(const QUuid & /*noteID*/, bool /*relayout*/, bool /*force*/) {}

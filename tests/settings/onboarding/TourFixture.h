@@ -84,6 +84,14 @@ public:
             return std::nullopt;
         return SpringTourAnchor{springFrame, springFrame, true};
     }
+    bool attachTourFanToSpring() override
+    {
+        const bool attaches = !fanInSpring;
+        fanInSpring = true;
+        return attaches;
+    }
+    void detachTourFanFromSpring() override { fanInSpring = false; }
+    void setTourFanBubbleEmphasis(bool wanted) override { fanEmphasized = wanted; }
     void endTourSpringMouseover(bool turnRevealOff) override
     {
         if (turnRevealOff)
@@ -147,6 +155,8 @@ public:
     bool revealOnHover = false;
     Rect springFrame{20, 300, 53, 53};
     int springLessonEnds = 0;
+    bool fanInSpring = false;
+    bool fanEmphasized = false;
     bool fullPictureOpen = false;
     std::optional<Rect> fullPictureFrame;
     std::function<void()> fullPictureMoved;

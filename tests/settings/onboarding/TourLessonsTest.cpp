@@ -226,6 +226,8 @@ TEST(TourLessonsTest, TheSpringLessonTurnsTheHoverRevealOnForItselfOnly)
     ASSERT_EQ(f.tour.currentStep(), OnboardingStep::SpringMouseover);
     EXPECT_TRUE(f.windows.revealOnHover);
     EXPECT_TRUE(f.tour.springTourEnabledMouseover());
+    EXPECT_TRUE(f.windows.fanInSpring) << "the Fan bubble joins the Spring for the lesson";
+    EXPECT_TRUE(f.windows.fanEmphasized);
     ASSERT_TRUE(f.tour.noteCalloutPanel()->isVisible());
     // The Spring at the left: the callout to its right, the arrow on its left edge.
     EXPECT_EQ(f.tour.calloutArrow()->edge, OnboardingCalloutArrow::Edge::Leading);
@@ -269,15 +271,19 @@ TEST(TourLessonsTest, TheSpringLessonTurnsTheHoverRevealOnForItselfOnly)
         exit.leave(f);
         f.settle();
         EXPECT_FALSE(f.windows.revealOnHover) << exit.name;
+        EXPECT_FALSE(f.windows.fanInSpring) << exit.name;
+        EXPECT_FALSE(f.windows.fanEmphasized) << exit.name;
     }
 
-    // A reveal the user had on stays on.
+    // A reveal the user had on, and a Fan already in the Spring, stay.
     f.tour.start();
     f.windows.revealOnHover = true;
+    f.windows.fanInSpring = true;
     f.goTo(OnboardingStep::SpringMouseover);
     f.tour.skipToTourEnd();
     f.settle();
     EXPECT_TRUE(f.windows.revealOnHover);
+    EXPECT_TRUE(f.windows.fanInSpring);
 }
 
 TEST(TourLessonsTest, WithoutASpringTheLessonShowsItsOwnBesideTheNote)
