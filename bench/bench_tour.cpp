@@ -37,7 +37,29 @@ public:
     void bringTourNoteForward(const QUuid &) override {}
     bool noteIsBubble(const QUuid &) const override { return false; }
     void expandTourNoteBubble(const QUuid &) override {}
+    void prepareSpringForTour() override {}
+    void collapseTourNoteToBubble(const QUuid &) override {}
+    void dockTourNoteBubble(const QUuid &, std::function<void()> done) override { done(); }
+    void endSpringTourPreparation() override {}
+    bool tourSpringExists() const override { return false; }
+    bool prepareTourSpringMouseover(std::function<void()> ready) override
+    {
+        ready();
+        return false;
+    }
+    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &) const override
+    {
+        return SpringTourAnchor{spring, spring, false};
+    }
+    void endTourSpringMouseover(bool) override {}
+    bool attachTourFanToSpring() override { return false; }
+    void detachTourFanFromSpring() override {}
+    void setTourFanBubbleEmphasis(bool) override {}
     bool hasContextPopover(const QUuid &) const override { return false; }
+    std::optional<Rect> tourContextPopoverFrame(const QUuid &) const override
+    {
+        return std::nullopt;
+    }
     void closeTourContextPopover(const QUuid &, std::function<void()> then) override
     {
         if (then)
@@ -45,6 +67,12 @@ public:
     }
     bool peekHideIsPending(const QUuid &) const override { return false; }
     void peekTourNote(const QUuid &) override {}
+    bool tourFullPictureIsOpen() const override { return false; }
+    void openTourFullPicture() override {}
+    std::optional<Rect> tourFullPictureFrame() const override { return std::nullopt; }
+    void observeTourFullPictureFrame(std::function<void()>) override {}
+    bool hideTourFullPicture(double, std::function<void()>) override { return false; }
+    void closeTourDemoNotes() override {}
     void openTrayMenu() override {}
     void closeTrayMenu() override {}
     void openTourPreferences(std::optional<PrefsTab>) override {}
@@ -52,6 +80,9 @@ public:
     bool chromeBadgesOnLeft() const override { return false; }
     void markOnboardingSeen() override {}
     void onboardingTourDidChange() override {}
+
+    // A reveal hint at the screen's left edge.
+    Rect spring{0, 400, 8, 80};
 };
 
 struct RunningTour
@@ -96,5 +127,21 @@ void BM_PositionNoteCalloutPerMove(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PositionNoteCalloutPerMove)->Unit(benchmark::kMicrosecond);
+
+// One 0.12 s tick of the Spring lesson's callout: placed beside a reveal hint that moved
+// every other tick (an unchanged one costs only the computation).
+void BM_SpringCalloutFollowTick(benchmark::State &state)
+{
+    RunningTour running;
+    while (running.tour.currentStep() != OnboardingStep::SpringMouseover)
+        running.tour.advanceTour();
+    int tick = 0;
+    for (auto _ : state) {
+        running.windows.spring.origin.y = 400 + (tick++ / 2 % 40);
+        running.tour.placeSpringMouseoverCallout();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SpringCalloutFollowTick)->Unit(benchmark::kMicrosecond);
 
 } // namespace

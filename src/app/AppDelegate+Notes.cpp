@@ -31,6 +31,7 @@
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LaunchAtLogin.h"
 #include "platform/desktop/LinkOpener.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "platform/phone/KdeConnectPhoneMessenger.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/MemoryPressureMonitor.h"
@@ -271,6 +272,12 @@ void AppDelegate::startNotes()
                      },
                      [self]() -> std::optional<Rect> {
                          return self ? self->m_statusItem->frame() : std::nullopt;
+                     },
+                     [self]() -> std::optional<Rect> {
+                         const QMenu *menu = self ? self->m_statusMenu->menu() : nullptr;
+                         if (!menu || !menu->isVisible())
+                             return std::nullopt;
+                         return ScreenSpace::fromQt(QRectF(menu->geometry()));
                      }});
     connect(m_statusMenu, &MenuBarMenuController::menuWillOpen, m_tour.get(),
             &OnboardingManager::menuBarMenuWillOpen);

@@ -1280,7 +1280,7 @@ public:
     void startSpringWithBubble(const SpringMemberRef &member);
     void dockBubbleForTour(const SpringMemberRef &member, std::function<void()> completion);
     void scheduleSpringAutoFormation(double delay);
-    void prepareSpringForTour();
+    void prepareSpringForTour() override;
     // Bubbles on the desktop that are no Spring member, lowest first.
     QList<SpringMemberRef> springFormationCandidates() const;
     bool hasFreeBubbles() const;
@@ -1538,6 +1538,15 @@ public:
     // the window manager's side of note bubbles, the desktop as bubble placement reads it, and
     // a loose bubble coming on screen once its note's window has gone into it.
     bool collapseNoteToBubble(const QUuid &noteID) override;
+    void dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion) override;
+    void endSpringTourPreparation() override;
+    bool springExists() const override;
+    bool prepareSpringMouseoverForTour(std::function<void()> ready) override;
+    std::optional<SpringTourAnchor> springTourAnchor(const Point &near) const override;
+    void endSpringMouseoverForTour(bool turnRevealOff) override;
+    bool attachFanToSpringForTour() override;
+    void detachFanFromSpringForTour() override { removeFanFromSpring(); }
+    bool springShowsFanUnfolded() const override;
     bool hasBubbleForNote(const QUuid &noteID) const override;
     bool isNoteInSpring(const QUuid &noteID) const override;
     void discardNoteBubble(const QUuid &noteID) override;

@@ -108,6 +108,10 @@ public:
     std::optional<QuickJotDraft> pendingFanQuickJot() const override;
     void makePanelKeyIfIdle() override;
     Rect panelFrame() const override;
+    void setPanelFrameObserver(std::function<void(const Rect &)> observer) override
+    {
+        onHostFrameChange = std::move(observer);
+    }
     std::optional<ScreenInfo> panelScreen() const override;
     QRect panelGeometry() const override;
     QWidget *panelWindow() const override;

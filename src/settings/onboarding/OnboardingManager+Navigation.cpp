@@ -61,7 +61,9 @@ void OnboardingManager::switchFanLessonPhase(OnboardingFanLessonPhase phase)
         m_fanLessonPhase = phase;
         // The new half is announced although the step stays.
         m_lastAnnouncedStepIndex = -1;
-        presentCurrentStep();
+        setCalloutArrow(std::nullopt);
+        showFanCallout(false);
+        announceCurrentStep();
     });
 }
 
@@ -72,7 +74,7 @@ void OnboardingManager::afterTransition(std::function<void()> then)
 }
 
 // The visible panels fade out in 0.1 s, the popover of the insert step closing with them;
-// with nothing shown the continuation runs at once.
+// with nothing shown the continuation, when there is one, runs at once.
 void OnboardingManager::transitionOut(bool closingPopover, std::function<void()> then)
 {
     QList<OnboardingTourPanel *> shown;
@@ -83,7 +85,7 @@ void OnboardingManager::transitionOut(bool closingPopover, std::function<void()>
     const int generation = m_tourGeneration;
     const QPointer<OnboardingManager> self(this);
     auto continuation = [self, generation, then = std::move(then)] {
-        if (self && self->m_tourGeneration == generation)
+        if (self && self->m_tourGeneration == generation && then)
             then();
     };
     const auto fade = [this, shown](std::function<void()> finished) {
@@ -120,6 +122,8 @@ void OnboardingManager::advanceToNextStep()
     if (!m_isActive)
         return;
     const OnboardingStep old = currentStep();
+    if (old == OnboardingStep::SpringBubbles)
+        collapseTargetIntoBubble();
     const std::optional<int> next = TourStepOrder::nextIndex(m_stepIndex, springEnabled());
     if (!next) {
         finishTour();
@@ -130,8 +134,14 @@ void OnboardingManager::advanceToNextStep()
         if (OnboardingTourServices *windows = services())
             windows->closeTrayMenu();
     }
-    if (old == OnboardingStep::FanMode)
+    if (old == OnboardingStep::SpringMouseover)
+        resetSpringTourState();
+    if (old == OnboardingStep::FanMode) {
+        resetSpringTourState();
         m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
+        m_fanTourIsHidden = false;
+        m_fanTourVisibilityTransition = false;
+    }
     presentCurrentStep();
 }
 
@@ -143,6 +153,8 @@ void OnboardingManager::jumpToDoneStep()
         finishTour();
         return;
     }
+    if (OnboardingSteps::isSpringStep(currentStep()))
+        resetSpringTourState();
     setStepIndex(int(OnboardingStep::Done));
     presentCurrentStep();
 }
@@ -158,13 +170,21 @@ void OnboardingManager::stepBack()
     const OnboardingStep old = currentStep();
     setStepIndex(*previous);
     const OnboardingStep now = currentStep();
-    if (now == OnboardingStep::FanMode)
+    if (now == OnboardingStep::FanMode) {
         m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
+        m_fanTourIsHidden = false;
+        m_fanTourVisibilityTransition = false;
+    }
     OnboardingTourServices *windows = services();
     if (old == OnboardingStep::RightClickNote && now != OnboardingStep::NoteToolbar &&
         now != OnboardingStep::InsertObjects && windows && !m_targetNoteID.isNull())
         windows->closeTourContextPopover(m_targetNoteID, {});
     else if (old == OnboardingStep::YourNotes && now != old && windows)
         windows->closeTrayMenu();
+    else if (old == OnboardingStep::SpringMouseover) {
+        hideSpringDemonstration(true);
+        resetSpringTourState();
+        bringTargetBackFromSpring();
+    }
     presentCurrentStep();
 }

@@ -1,6 +1,7 @@
 #include "settings/onboarding/OnboardingManager.h"
 
 #include "model/onboarding/NoteCalloutPlacement.h"
+#include "model/onboarding/TourPanelPlacement.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -8,6 +9,8 @@
 #include "settings/onboarding/CalloutBubbleShape.h"
 #include "settings/onboarding/OnboardingCalloutView.h"
 #include "settings/onboarding/OnboardingDoneView.h"
+#include "settings/onboarding/OnboardingHintView.h"
+#include "settings/onboarding/OnboardingSpringTourDemoController.h"
 #include "settings/onboarding/OnboardingTourPanel.h"
 #include "settings/onboarding/TourTextButton.h"
 #include "widgets/ScheduledTween.h"
@@ -21,11 +24,11 @@
 #include <QtGui/QRegion>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QLabel>
+#include <algorithm>
 
 namespace {
 
-constexpr double hintWidth = 340;
+// The hint strip's height without its arrow.
 constexpr double hintHeight = 54;
 
 std::optional<Rect> visibleFrameFor(const Rect &frame)
@@ -54,6 +57,9 @@ void OnboardingManager::start()
     m_isRestoringPeekForTour = false;
     m_isTransitioning = false;
     m_lastAnnouncedStepIndex = -1;
+    m_springCollapseControlFrame.reset();
+    m_fanTourIsHidden = false;
+    m_fanTourVisibilityTransition = false;
     setActive(true);
     presentCurrentStep();
 }
@@ -87,13 +93,16 @@ void OnboardingManager::tearDownTourUI()
     orderOut(m_donePanel);
     stopPulse();
     tearDownNoteCallout();
+    resetSpringTourState();
+    hideSpringDemonstration(false);
+    m_springTourDemo.reset();
+    closeFullPictureDemo();
     m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
 }
 
 void OnboardingManager::tearDownNoteCallout()
 {
     stopWatchingNoteWindow();
-    m_menuStepNextButtonScreenRect = Rect();
     orderOut(m_noteCalloutPanel);
     OnboardingTourServices *windows = services();
     if (windows && !m_targetNoteID.isNull() && windows->hasContextPopover(m_targetNoteID))
@@ -122,6 +131,8 @@ void OnboardingManager::presentCurrentStep()
 {
     m_keyboard = m_probe ? m_probe() : KeyboardDemoLayout();
     const OnboardingStep step = currentStep();
+    if (!OnboardingSteps::isSpringStep(step))
+        hideSpringDemonstration(false);
     setCalloutArrow(std::nullopt);
     orderOut(m_hintPanel);
     stopPulse();
@@ -131,7 +142,19 @@ void OnboardingManager::presentCurrentStep()
     case OnboardingStep::Peek:
     case OnboardingStep::RightClickNote:
     case OnboardingStep::NoteToolbar:
-    case OnboardingStep::InsertObjects: presentNoteCallout(); break;
+    case OnboardingStep::InsertObjects:
+    case OnboardingStep::SpringBubbles:
+        presentNoteCallout();
+        break;
+    case OnboardingStep::YourNotes:
+        presentMenuStep();
+        break;
+    case OnboardingStep::FanMode:
+        presentFanStep();
+        break;
+    case OnboardingStep::SpringMouseover:
+        presentSpringMouseoverStep();
+        break;
     case OnboardingStep::Done:
         tearDownNoteCallout();
         presentDonePanel();
@@ -141,12 +164,12 @@ void OnboardingManager::presentCurrentStep()
     case OnboardingStep::Shortcuts:
     case OnboardingStep::DefaultStyle: presentPreferencesStep(); break;
     default:
-        // The later steps' own lessons stand beside the tray, the Spring, the Fan and the
-        // settings; until they do, their callout stands centred on the tour's screen.
+        // The hidden steps, should one become current, stand their callout centred.
         tearDownNoteCallout();
         presentCentredCallout();
         break;
     }
+    syncFullPictureDemo();
     announceCurrentStep();
 }
 
@@ -193,19 +216,6 @@ void OnboardingManager::presentNoteCallout()
     if (step == OnboardingStep::RightClickNote && windows->hasContextPopover(m_targetNoteID))
         windows->closeTourContextPopover(m_targetNoteID, {});
     positionNoteCallout(m_targetNoteID);
-    // Steps the placement leaves alone (the toolbar and insert grid) stand by the title bar.
-    if (step == OnboardingStep::NoteToolbar || step == OnboardingStep::InsertObjects) {
-        NoteCalloutPlacement::Inputs inputs;
-        inputs.step = OnboardingStep::RightClickNote;
-        inputs.note = ScreenSpace::fromQt(QRectF(window->frameGeometry()));
-        inputs.visibleFrame = visibleFrameFor(inputs.note);
-        inputs.callout = calloutPanelSize();
-        inputs.chromeBadgesOnLeft = windows->chromeBadgesOnLeft();
-        if (const auto placed = NoteCalloutPlacement::place(inputs)) {
-            setCalloutArrow(placed->arrow);
-            m_noteCalloutPanel->applyFrame(placed->panelSize, placed->origin);
-        }
-    }
     watchNoteWindow(window);
     presentTourPanel(*m_noteCalloutPanel, true);
     logCallout();
@@ -217,13 +227,28 @@ void OnboardingManager::positionNoteCallout(const QUuid &noteID)
     QWidget *window = windows ? windows->tourNoteWindow(noteID) : nullptr;
     if (!m_noteCalloutPanel || !window)
         return;
+    const OnboardingStep step = currentStep();
+    const bool besidePopover =
+        step == OnboardingStep::NoteToolbar || step == OnboardingStep::InsertObjects;
+    if (const std::optional<Rect> popover =
+            besidePopover ? windows->tourContextPopoverFrame(noteID) : std::nullopt) {
+        const Rect visible =
+            visibleFrameFor(*popover).value_or(NoteCalloutPlacement::screenlessFrame);
+        const OnboardingAnchoredCalloutLayout placed =
+            TourPanelPlacement::besidePopover(calloutPanelSize(), *popover, visible, step);
+        setCalloutArrow(placed.arrow);
+        m_noteCalloutPanel->applyFrame(placed.panelSize, placed.origin);
+        return;
+    }
     NoteCalloutPlacement::Inputs inputs;
-    inputs.step = currentStep();
+    // Without its popover the callout stands by the title bar, as for the settings step.
+    inputs.step = besidePopover ? OnboardingStep::RightClickNote : step;
     inputs.fanPhase = m_fanLessonPhase;
     inputs.note = ScreenSpace::fromQt(QRectF(window->frameGeometry()));
     inputs.visibleFrame = visibleFrameFor(inputs.note);
     inputs.callout = calloutPanelSize();
     inputs.chromeBadgesOnLeft = windows->chromeBadgesOnLeft();
+    inputs.collapseControlFrame = m_springCollapseControlFrame;
     const std::optional<NoteCalloutPlacement::Placement> placed =
         NoteCalloutPlacement::place(inputs);
     if (!placed)
@@ -324,8 +349,8 @@ void OnboardingManager::presentTourPanel(OnboardingTourPanel &panel, bool slidin
     panel.raise();
     const OnboardingStep step = currentStep();
     if (&panel == m_noteCalloutPanel && step != OnboardingStep::Jot &&
-        step != OnboardingStep::FanMode && step != OnboardingStep::NoteToolbar &&
-        step != OnboardingStep::InsertObjects) {
+        step != OnboardingStep::FanMode && step != OnboardingStep::YourNotes &&
+        step != OnboardingStep::NoteToolbar && step != OnboardingStep::InsertObjects) {
         panel.activateWindow();
         if (m_calloutView)
             m_calloutView->setFocus(Qt::OtherFocusReason);
@@ -354,35 +379,47 @@ QScreen *OnboardingManager::hintFallbackScreen() const
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-// Under the tray item when the tray says where it is, else at the top right of the screen.
+// Under the tray item, its arrow pointing up at it (above it and pointing down for a tray at
+// the bottom), when the tray says where it is; else at the top right of the screen.
 void OnboardingManager::showHintPanel(const QString &message)
 {
     double x = 0;
     double y = 0;
+    double height = hintHeight;
+    std::optional<HintBubbleShape> arrow;
     const std::optional<Rect> item = m_tray.itemFrame ? m_tray.itemFrame() : std::nullopt;
     if (item) {
         const Rect v = visibleFrameFor(*item).value_or(NoteCalloutPlacement::screenlessFrame);
-        x = std::round(item->midX() - hintWidth / 2);
-        x = std::min(v.maxX() - hintWidth - 8, std::max(x, v.minX() + 8));
-        y = item->minY() - hintHeight - 4;
+        const double half = OnboardingHintView::width / 2.0;
+        x = std::round(item->midX() - half);
+        x = std::min(v.maxX() - OnboardingHintView::width - 8, std::max(x, v.minX() + 8));
+        height = hintHeight + OnboardingHintView::arrowHeight;
+        HintBubbleShape shape;
+        shape.arrowHeight = OnboardingHintView::arrowHeight;
+        shape.arrowXOffset = std::clamp(item->midX() - (x + half), -156.0, 156.0);
+        shape.pointsDown = item->midY() < v.midY();
+        arrow = shape;
+        y = shape.pointsDown ? item->maxY() + 4 : item->minY() - height - 4;
     } else if (QScreen *screen = hintFallbackScreen()) {
         const Rect v = ScreenSpace::visibleFrameOf(*screen);
-        x = v.maxX() - hintWidth - 12;
+        x = v.maxX() - OnboardingHintView::width - 12;
         y = v.maxY() - hintHeight - 8;
     }
     if (!m_hintPanel)
         m_hintPanel = new OnboardingTourPanel(QStringLiteral("onboarding-hint-panel"));
-    auto *label = new QLabel(message);
-    label->setObjectName(QStringLiteral("onboarding-hint-message"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral(
-        "QLabel { background: rgb(23, 30, 33); color: rgba(255, 255, 255, 0.85);"
-        " border-radius: 10px; font-size: 13px; padding: 8px; }"));
-    m_hintPanel->setContent(label);
-    // A click on the hint does what it asks.
-    label->installEventFilter(this);
-    m_hintPanel->applyFrame({hintWidth, hintHeight}, {x, y});
+    // Acted on after the click: what it starts may replace this view.
+    auto *view = new OnboardingHintView(
+        message, arrow, [this] { m_scheduler.post(this, [this] { performHintAction(); }); },
+        [this] { m_scheduler.post(this, [this] { skipToTourEnd(); }); });
+    m_hintPanel->setContent(view);
+    m_hintPanel->applyFrame({double(OnboardingHintView::width), height}, {x, y});
+    const QRectF bounds(0, 0, OnboardingHintView::width, height);
+    QPainterPath outline;
+    if (arrow)
+        outline = arrow->path(bounds);
+    else
+        outline.addRoundedRect(bounds, 10, 10);
+    m_hintPanel->setShape(QRegion(outline.toFillPolygon().toPolygon()));
     presentTourPanel(*m_hintPanel, true);
 }
 
@@ -434,14 +471,13 @@ void OnboardingManager::performHintAction()
 
 bool OnboardingManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_hintPanel && watched == m_hintPanel->content() &&
-        event->type() == QEvent::MouseButtonRelease) {
-        performHintAction();
-        return true;
-    }
-    if (watched == m_watchedWindow &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_isActive &&
-        m_noteCalloutPanel && m_noteCalloutPanel->isVisible())
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && watched == m_watchedWindow && m_isActive && m_noteCalloutPanel &&
+        m_noteCalloutPanel->isVisible())
         positionNoteCallout(m_targetNoteID);
+    if (moved && watched == m_watchedPrefsWindow && m_isActive && m_isPrefsOpen &&
+        OnboardingSteps::isPreferencesStep(currentStep()) && m_noteCalloutPanel &&
+        m_noteCalloutPanel->isVisible())
+        placePrefsCallout();
     return QObject::eventFilter(watched, event);
 }

@@ -2,11 +2,13 @@
 
 #include "model/onboarding/CalloutSizeRule.h"
 #include "model/onboarding/TourStepOrder.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "platform/input/KeyboardDemoProbe.h"
 #include "platform/time/Scheduler.h"
 #include "settings/onboarding/AnimatedGIFView.h"
 #include "settings/onboarding/OnboardingCalloutSizing.h"
 #include "settings/onboarding/OnboardingCalloutView.h"
+#include "settings/onboarding/OnboardingSpringTourDemoController.h"
 #include "settings/onboarding/OnboardingTourPanel.h"
 #include "windows/services/OnboardingTourServices.h"
 
@@ -275,10 +277,16 @@ void OnboardingManager::menuBarMenuWillOpen()
 {
     m_isMenuOpen = true;
     Q_EMIT menuOpenChanged(true);
-    if (m_isActive && m_stepIndex == int(OnboardingStep::YourNotes)) {
-        orderOut(m_hintPanel);
-        stopPulse();
-    }
+    if (!m_isActive || m_stepIndex != int(OnboardingStep::YourNotes))
+        return;
+    orderOut(m_hintPanel);
+    stopPulse();
+    // The menu has its place once it shows.
+    const int generation = m_tourGeneration;
+    m_scheduler.post(this, [this, generation] {
+        if (m_isMenuOpen && m_tourGeneration == generation)
+            presentMenuCallout();
+    });
 }
 
 void OnboardingManager::menuBarMenuDidClose()
@@ -289,9 +297,10 @@ void OnboardingManager::menuBarMenuDidClose()
         return;
     const bool calloutShown = m_noteCalloutPanel && m_noteCalloutPanel->isVisible();
     // The open menu takes every click: one on the callout's Next only closed it.
-    if (calloutShown && !m_menuStepNextButtonScreenRect.isEmpty()) {
-        const Rect grown = m_menuStepNextButtonScreenRect.insetBy(-nextButtonSlop, -nextButtonSlop);
-        if (grown.contains(Point::from(QPointF(QCursor::pos())))) {
+    const Rect next = menuStepNextButtonScreenRect();
+    if (calloutShown && !next.isEmpty()) {
+        const Rect grown = next.insetBy(-nextButtonSlop, -nextButtonSlop);
+        if (grown.contains(ScreenSpace::fromQt(QPointF(QCursor::pos())))) {
             advanceTour();
             return;
         }
@@ -382,12 +391,17 @@ void OnboardingManager::revealTourSubject()
 
 void OnboardingManager::reportNextButtonFrame(const QRectF &frame)
 {
-    if (!m_noteCalloutPanel || !m_noteCalloutPanel->isVisible())
-        return;
+    m_nextButtonFrame = frame;
+}
+
+Rect OnboardingManager::menuStepNextButtonScreenRect() const
+{
+    if (!m_noteCalloutPanel || !m_noteCalloutPanel->isVisible() || m_nextButtonFrame.isEmpty())
+        return Rect();
     const Rect panel = m_noteCalloutPanel->frame();
-    m_menuStepNextButtonScreenRect =
-        Rect(panel.minX() + frame.left(), panel.minY() + (panel.height() - frame.bottom()),
-             frame.width(), frame.height());
+    return Rect(panel.minX() + m_nextButtonFrame.left(),
+                panel.minY() + (panel.height() - m_nextButtonFrame.bottom()),
+                m_nextButtonFrame.width(), m_nextButtonFrame.height());
 }
 
 Size OnboardingManager::calloutPanelSize() const

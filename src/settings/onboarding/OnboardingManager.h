@@ -5,12 +5,17 @@
 #include "settings/onboarding/OnboardingCalloutHost.h"
 #include "settings/onboarding/TourTray.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/SpringTourAnchor.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QRectF>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class OnboardingCalloutView;
+class OnboardingSpringTourDemoController;
 class OnboardingDoneView;
 class OnboardingTourPanel;
 class OnboardingTourServices;
@@ -40,6 +45,21 @@ public:
     // The preferences window first switches to the step's tab and fits it.
     static constexpr double prefsCalloutTabDelaySeconds = 0.38;
     static constexpr double prefsCalloutDelaySeconds = 0.05;
+    // The tray menu step opens the menu itself, and looks whether it did a moment later.
+    static constexpr double menuOpenDelaySeconds = 0.15;
+    static constexpr double menuCheckSeconds = 0.25;
+    // The Fan callout comes once the Fan step has settled.
+    static constexpr double fanCalloutDelaySeconds = 0.28;
+    // The lesson's Full Picture closes when the step is left, quicker when the user asks.
+    static constexpr double fullPictureDemoHideSeconds = 0.3;
+    static constexpr double fanShortcutHideSeconds = 0.24;
+    // The Spring lesson waits this long for the Spring, a little at a time, before it shows its
+    // own imitation; its callout follows the Spring at the follow interval.
+    static constexpr double springLessonDelaySeconds = 0.04;
+    static constexpr double springRetrySeconds = 0.08;
+    static constexpr int springRetries = 12;
+    static constexpr double springCalloutDelaySeconds = 0.12;
+    static constexpr double springFollowSeconds = 0.12;
 
     explicit OnboardingManager(Scheduler &scheduler, QObject *parent = nullptr);
     ~OnboardingManager() override;
@@ -59,6 +79,11 @@ public:
     bool isTourTargetNote(const QUuid &noteID) const override;
     bool pinsTitleControls(const QUuid &noteID) const override;
     bool isSpringBubblesTarget(const QUuid &noteID) const override;
+    void dockTargetBubbleIntoSpring(const QUuid &noteID) override;
+    // The note's collapse chip, measured by its title controls: the Spring step's callout
+    // points at it.
+    void reportSpringCollapseControlFrame(const QUuid &noteID, const Rect &frame) override;
+    std::optional<Rect> springCollapseControlFrame() const { return m_springCollapseControlFrame; }
     bool tourPanelsIntersect(const Rect &frame) const override;
     bool isCurrentStandaloneStep(OnboardingStep step) const override;
     void noteDidMove(const QUuid &noteID) override;
@@ -70,6 +95,7 @@ public:
     void hideNoteCallout() override;
     void handleTargetNoteRemoved(const QUuid &noteID) override;
     bool handleFanEscape() override;
+    bool handleFanShortcut() override;
     bool consumeFanBubbleTap() override;
     void noteFanQuickJotSubmitted() override;
     bool isMoveNoteTarget(const QUuid &noteID) const;
@@ -103,12 +129,20 @@ public:
     OnboardingStep currentStep() const { return OnboardingSteps::shownAt(m_stepIndex); }
     OnboardingFanLessonPhase fanLessonPhase() const { return m_fanLessonPhase; }
     bool isTransitioning() const { return m_isTransitioning; }
+    bool fullPictureDemoIsShown() const { return m_fullPictureDemoIsShown; }
     OnboardingTourPanel *noteCalloutPanel() const { return m_noteCalloutPanel; }
     OnboardingCalloutView *calloutView() const { return m_calloutView; }
+    OnboardingSpringTourDemoController *springTourDemo() const { return m_springTourDemo.get(); }
+    // The hover reveal was turned on for the Spring lesson, to be turned off after it.
+    bool springTourEnabledMouseover() const { return m_springTourEnabledMouseover; }
+    // Places the Spring lesson's callout beside what stands for the Spring now.
+    void placeSpringMouseoverCallout();
     OnboardingTourPanel *hintPanel() const { return m_hintPanel; }
     OnboardingTourPanel *donePanel() const { return m_donePanel; }
     OnboardingDoneView *doneView() const { return m_doneView; }
-    Rect menuStepNextButtonScreenRect() const { return m_menuStepNextButtonScreenRect; }
+    // The callout's Next button on screen, read where the panel stands now (it rises into
+    // place after the button was laid out); empty while the callout is hidden.
+    Rect menuStepNextButtonScreenRect() const;
     // The callout's size before its arrow: measured, or from its animation and text.
     Size calloutPanelSize() const;
     // Places the callout beside the note's window for the current step.
@@ -147,6 +181,36 @@ private:
     void afterTransition(std::function<void()> then);
     void switchFanLessonPhase(OnboardingFanLessonPhase phase);
 
+    // The Spring lesson (OnboardingManager+Spring.cpp): the target folded into a bubble for the
+    // steps after, brought back when the user goes back before them, and the Spring given back.
+    void collapseTargetIntoBubble();
+    void bringTargetBackFromSpring();
+    void resetSpringTourState();
+    void finishSpringBubbleDock(const QUuid &noteID, int generation);
+
+    // The Spring mouseover lesson (OnboardingManager+SpringMouseover.cpp): the real Spring
+    // readied behind its reveal hints, else the tour's imitation beside the note; the callout
+    // follows whichever stands there.
+    void presentSpringMouseoverStep();
+    void prepareSpringMouseoverLesson(int attempt);
+    void showSpringDemonstration();
+    void presentSpringMouseoverCallout();
+    void followSpringCallout(int generation);
+    std::optional<SpringTourAnchor> springMouseoverAnchor() const;
+    void hideSpringDemonstration(bool animated);
+
+    // The tray menu and Fan steps (OnboardingManager+Lessons.cpp).
+    void presentMenuStep();
+    void checkMenuOpened(int generation);
+    void presentMenuCallout();
+    void presentFanStep();
+    void showFanCallout(bool sliding);
+    void placeFanCallout();
+    // The lesson's Full Picture is up on the Fan step and closed on every other.
+    void syncFullPictureDemo();
+    void closeFullPictureDemo();
+    void finishFanShow(int generation, bool askedInOverview);
+
     // The target note (OnboardingManager+Target.cpp).
     std::optional<QUuid> chooseTargetNote();
     // The most recently viewed open note with a window, other than the one given.
@@ -166,6 +230,10 @@ private:
     // The Settings steps: the callout once the window shows, else the window is opened.
     void presentPreferencesStep();
     void presentPrefsCallout();
+    // Beside the open preferences window, following it as it moves and resizes.
+    void placePrefsCallout();
+    QWidget *preferencesWindow() const;
+    void watchPreferencesWindow();
     void logCallout();
     void presentTourPanel(OnboardingTourPanel &panel, bool sliding);
     void showHintPanel(const QString &message);
@@ -204,8 +272,20 @@ private:
     OnboardingTourPanel *m_donePanel = nullptr;
     OnboardingDoneView *m_doneView = nullptr;
     QPointer<QWidget> m_watchedWindow;
+    QPointer<QWidget> m_watchedPrefsWindow;
+    std::optional<Rect> m_springCollapseControlFrame;
+    std::unique_ptr<OnboardingSpringTourDemoController> m_springTourDemo;
+    std::optional<OnboardingAnchoredCalloutLayout> m_springMouseoverLayout;
+    bool m_springMouseoverPrepared = false;
+    bool m_fullPictureDemoIsShown = false;
+    // The user closed the lesson's Full Picture: its callout stays away until it opens again.
+    bool m_fanTourIsHidden = false;
+    bool m_fanTourVisibilityTransition = false;
+    bool m_springTourEnabledMouseover = false;
+    bool m_springTourAttachedFan = false;
+    int m_springFollowGeneration = 0;
     std::optional<Size> m_resizeStartSize;
-    Rect m_menuStepNextButtonScreenRect;
+    QRectF m_nextButtonFrame;
     KeyboardDemoLayout m_keyboard;
 
     int m_tourGeneration = 0;

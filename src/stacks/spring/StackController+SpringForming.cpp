@@ -124,6 +124,17 @@ void StackController::dockBubbleForTour(const SpringMemberRef &member,
                                      std::move(completion));
 }
 
+void StackController::dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion)
+{
+    dockBubbleForTour(SpringMemberRef::note(noteID), std::move(completion));
+}
+
+void StackController::endSpringTourPreparation()
+{
+    springState().tourPreparationActive = false;
+    setSpringRevealHintTourEmphasis(false);
+}
+
 // Collapses close together make one formation, at the latest time any of them asked for.
 void StackController::scheduleSpringAutoFormation(double delay)
 {

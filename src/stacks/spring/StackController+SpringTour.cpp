@@ -172,3 +172,89 @@ void StackController::restoreSpringFromTour()
     spring.panel->orderFront();
     refreshSpringChrome();
 }
+
+bool StackController::springExists() const
+{
+    const SpringController *spring = springStateIfMade();
+    return spring && spring->exists();
+}
+
+bool StackController::prepareSpringMouseoverForTour(std::function<void()> ready)
+{
+    const bool turnsRevealOn = !springState().revealOnHover;
+    prepareSpringMouseoverStep([self = QPointer<StackController>(this), ready = std::move(ready)] {
+        if (self)
+            self->setSpringRevealHintTourEmphasis(true);
+        runIfGiven(ready);
+    });
+    return turnsRevealOn;
+}
+
+namespace {
+
+template<typename Panel>
+Panel *nearestShown(const QList<QPointer<Panel>> &panels, const Point &near)
+{
+    Panel *nearest = nullptr;
+    double best = 0;
+    for (const QPointer<Panel> &panel : panels) {
+        if (!panel || !panel->isVisible() || panel->alpha() <= 0.08 || panel->frame().isEmpty())
+            continue;
+        const Rect frame = panel->frame();
+        const double dx = frame.midX() - near.x;
+        const double dy = frame.midY() - near.y;
+        const double distance = dx * dx + dy * dy;
+        if (!nearest || distance < best) {
+            nearest = panel;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+// Behind its hints the Spring is its nearest hint; shown, its bubble and column; else the
+// nearest mirror, else the nearest hint.
+std::optional<SpringTourAnchor> StackController::springTourAnchor(const Point &near) const
+{
+    if (!springStateIfMade())
+        return std::nullopt;
+    const SpringController &spring = *springStateIfMade();
+    const bool tucked = spring.revealOnHover && !spring.isRevealedByHover;
+    SpringRevealHintPanel *hint = nearestShown(spring.revealHintPanels, near);
+    if (tucked && hint)
+        return SpringTourAnchor{hint->frame(), hint->frame(), false};
+    if (spring.panel && spring.panel->isVisible() && spring.panel->alpha() > 0.08 &&
+        !spring.panel->frame().isEmpty()) {
+        const Rect frame = spring.panel->frame();
+        return SpringTourAnchor{frame, springColumnFrame().value_or(frame).united(frame), true};
+    }
+    if (FanBubblePanel *mirror = nearestShown(spring.mirrorPanels, near))
+        return SpringTourAnchor{mirror->frame(), mirror->frame(), true};
+    if (hint)
+        return SpringTourAnchor{hint->frame(), hint->frame(), false};
+    return std::nullopt;
+}
+
+void StackController::endSpringMouseoverForTour(bool turnRevealOff)
+{
+    if (turnRevealOff)
+        springState().revealOnHover = false;
+    setSpringRevealHintTourEmphasis(false);
+    restoreSpringFromTour();
+}
+
+bool StackController::attachFanToSpringForTour()
+{
+    if (!springState().exists() || springState().includesFan)
+        return false;
+    includeFanInSpring();
+    return springState().includesFan;
+}
+
+bool StackController::springShowsFanUnfolded() const
+{
+    const SpringController *spring = springStateIfMade();
+    return spring && spring->exists() && spring->includesFan && !spring->isCollapsed;
+}

@@ -19,6 +19,11 @@ bool NoteWindowManager::isSpringBubblesStepTarget(const QUuid &noteID) const
     return onboardingTour().isSpringBubblesTarget(noteID);
 }
 
+void NoteWindowManager::noteCollapsedByUser(const QUuid &noteID)
+{
+    onboardingTour().dockTargetBubbleIntoSpring(noteID);
+}
+
 bool NoteWindowManager::isTourTargetNote(const QUuid &noteID) const
 {
     return onboardingTour().isTourTargetNote(noteID);

@@ -3,10 +3,11 @@
 #include "windows/services/FullPictureKeyMonitor.h"
 #include "windows/services/FullPictureShortcut.h"
 #include "windows/services/GlobalShortcutRegistry.h"
+#include "windows/services/OnboardingTour.h"
 
 void NoteWindowManager::toggleFullPictureFromShortcut()
 {
-    if (m_shell.tourTakesFullPictureShortcut && m_shell.tourTakesFullPictureShortcut())
+    if (onboardingTour().handleFanShortcut())
         return;
     toggleFullPicture();
 }

@@ -1,9 +1,11 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/note/NoteFolder.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
+#include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -60,6 +62,10 @@ void NoteWindowManager::refreshTitleRailInputs(const QUuid &noteID)
     inputs.highlightsCollapseForTour = isSpringBubblesStepTarget(noteID);
     inputs.pinnedForTour = onboardingTour().pinsTitleControls(noteID);
     rail->applyInputs(inputs);
+    if (const QWidget *chip = rail->chip(TitleRailCoordinator::ChipKind::Collapse);
+        inputs.highlightsCollapseForTour && chip && chip->isVisible())
+        onboardingTour().reportSpringCollapseControlFrame(
+            noteID, ScreenSpace::fromQt(QRectF(chip->mapToGlobal(QPoint()), chip->size())));
 }
 
 NewFolderPrompt &NoteWindowManager::newFolderPrompt()

@@ -279,9 +279,7 @@ public:
         std::optional<double> installedMemoryGiB;
         // Where fetched web content is cached on disk; empty keeps the network uncached.
         QString networkCacheFolder;
-        // Subsystems still to come; each one left empty does nothing. The tour answers whether
-        // it took the Full Picture shortcut for its lesson.
-        std::function<bool()> tourTakesFullPictureShortcut;
+        // Subsystems still to come; each one left empty does nothing.
         std::function<void()> scheduleUserBoundarySync;
         std::function<void(const QString &event)> recordBreadcrumb;
         // Whether the program is the active one; Qt's application state by default.
@@ -1383,6 +1381,8 @@ public:
     bool isTourTargetNote(const QUuid &noteID) const;
     // Whether the running tour points at this note's collapse chip (its Spring bubbles step).
     bool isSpringBubblesStepTarget(const QUuid &noteID) const;
+    // The user collapsed the note into a bubble with its title's collapse chip.
+    void noteCollapsedByUser(const QUuid &noteID);
     void resetForOnboardingTour();
 
     // What the tour asks of the windows (windows/services/NoteWindowManager+OnboardingTourServices.cpp).
@@ -1396,10 +1396,28 @@ public:
     void bringTourNoteForward(const QUuid &noteID) override;
     bool noteIsBubble(const QUuid &noteID) const override;
     void expandTourNoteBubble(const QUuid &noteID) override;
+    void prepareSpringForTour() override;
+    void collapseTourNoteToBubble(const QUuid &noteID) override;
+    void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) override;
+    void endSpringTourPreparation() override;
+    bool tourSpringExists() const override;
+    bool prepareTourSpringMouseover(std::function<void()> ready) override;
+    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &near) const override;
+    void endTourSpringMouseover(bool turnRevealOff) override;
+    bool attachTourFanToSpring() override;
+    void detachTourFanFromSpring() override;
+    void setTourFanBubbleEmphasis(bool wanted) override;
     bool hasContextPopover(const QUuid &noteID) const override;
+    std::optional<Rect> tourContextPopoverFrame(const QUuid &noteID) const override;
     void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) override;
     bool peekHideIsPending(const QUuid &noteID) const override;
     void peekTourNote(const QUuid &noteID) override;
+    bool tourFullPictureIsOpen() const override { return isFullPictureShown(); }
+    void openTourFullPicture() override { presentOnboardingFullPicture(); }
+    std::optional<Rect> tourFullPictureFrame() const override;
+    void observeTourFullPictureFrame(std::function<void()> moved) override;
+    bool hideTourFullPicture(double seconds, std::function<void()> done) override;
+    void closeTourDemoNotes() override { closeOnboardingDemoNotes(); }
     void openTrayMenu() override;
     void openTourPreferences(std::optional<PrefsTab> tab) override;
     void closeTrayMenu() override;

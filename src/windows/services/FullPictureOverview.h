@@ -188,6 +188,9 @@ public:
     virtual void makePanelKeyIfIdle() = 0;
     // The panel's frame in screen points, and the display it is on.
     virtual Rect panelFrame() const = 0;
+    // Told the panel's frame after every move and resize; the onboarding tour keeps its Fan
+    // callout beside it. An empty function stops it.
+    virtual void setPanelFrameObserver(std::function<void(const Rect &)> /*observer*/) {}
     virtual std::optional<ScreenInfo> panelScreen() const = 0;
     // The panel's geometry in Qt's global coordinates, for questions that hang at its centre.
     virtual QRect panelGeometry() const = 0;

@@ -1,9 +1,14 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "store/NoteStore.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/FullPictureOverview.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
-#include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/window/NoteWindow.h"
@@ -68,9 +73,86 @@ void NoteWindowManager::expandTourNoteBubble(const QUuid &noteID)
     openNoteWindow(noteID, true, false, false);
 }
 
+void NoteWindowManager::prepareSpringForTour()
+{
+    stack().prepareSpringForTour();
+}
+
+void NoteWindowManager::collapseTourNoteToBubble(const QUuid &noteID)
+{
+    if (noteIsBubble(noteID))
+        return;
+    if (!window(noteID))
+        openNoteWindow(noteID, true, false, false);
+    stack().collapseNoteToBubble(noteID);
+}
+
+void NoteWindowManager::dockTourNoteBubble(const QUuid &noteID, std::function<void()> done)
+{
+    stack().dockNoteBubbleForTour(noteID, std::move(done));
+}
+
+void NoteWindowManager::endSpringTourPreparation()
+{
+    // Stacks not made yet hold nothing the tour changed.
+    if (m_stack)
+        m_stack->endSpringTourPreparation();
+}
+
+bool NoteWindowManager::tourSpringExists() const
+{
+    return m_stack && m_stack->springExists();
+}
+
+bool NoteWindowManager::prepareTourSpringMouseover(std::function<void()> ready)
+{
+    return stack().prepareSpringMouseoverForTour(std::move(ready));
+}
+
+std::optional<SpringTourAnchor> NoteWindowManager::tourSpringAnchor(const Point &near) const
+{
+    return m_stack ? m_stack->springTourAnchor(near) : std::nullopt;
+}
+
+void NoteWindowManager::endTourSpringMouseover(bool turnRevealOff)
+{
+    if (m_stack)
+        m_stack->endSpringMouseoverForTour(turnRevealOff);
+}
+
+bool NoteWindowManager::attachTourFanToSpring()
+{
+    return stack().attachFanToSpringForTour();
+}
+
+void NoteWindowManager::detachTourFanFromSpring()
+{
+    if (m_stack)
+        m_stack->detachFanFromSpringForTour();
+}
+
+// The Fan bubble pulses only while the Spring shows it unfolded.
+void NoteWindowManager::setTourFanBubbleEmphasis(bool wanted)
+{
+    FanBubblePanel *fan = fanBubblePanel();
+    if (!fan)
+        return;
+    const bool on = wanted && fan->isVisible() && m_stack && m_stack->springShowsFanUnfolded();
+    if (fan->bubbleView().isTourEmphasized() != on)
+        fan->bubbleView().setTourEmphasis(on, AccessibilitySettings::reduceMotion());
+}
+
 bool NoteWindowManager::hasContextPopover(const QUuid &noteID) const
 {
     return contextPopovers.value(noteID) != nullptr;
+}
+
+std::optional<Rect> NoteWindowManager::tourContextPopoverFrame(const QUuid &noteID) const
+{
+    const ContextMenuPanel *popover = contextPopovers.value(noteID);
+    if (!popover || !popover->isVisible())
+        return std::nullopt;
+    return ScreenSpace::fromQt(QRectF(popover->frameGeometry()));
 }
 
 void NoteWindowManager::closeTourContextPopover(const QUuid &noteID, std::function<void()> then)
@@ -88,6 +170,28 @@ void NoteWindowManager::peekTourNote(const QUuid &noteID)
 {
     if (PeekServices *peeks = peek())
         peeks->peekNote(noteID, true);
+}
+
+std::optional<Rect> NoteWindowManager::tourFullPictureFrame() const
+{
+    if (!m_fullPictureController || !isFullPictureShown())
+        return std::nullopt;
+    return m_fullPictureController->panelFrame();
+}
+
+void NoteWindowManager::observeTourFullPictureFrame(std::function<void()> moved)
+{
+    if (!m_fullPictureController)
+        return;
+    m_fullPictureController->setPanelFrameObserver(
+        moved ? std::function<void(const Rect &)>([moved](const Rect &) { moved(); })
+              : std::function<void(const Rect &)>());
+}
+
+bool NoteWindowManager::hideTourFullPicture(double seconds, std::function<void()> done)
+{
+    stopAttachmentAudioPlayback();
+    return hideFullPicture(seconds, std::move(done));
 }
 
 void NoteWindowManager::openTrayMenu()

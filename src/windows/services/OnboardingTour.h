@@ -22,6 +22,12 @@ public:
     virtual bool isTourTargetNote(const QUuid &) const { return false; }
     virtual bool pinsTitleControls(const QUuid &) const { return false; }
     virtual bool isSpringBubblesTarget(const QUuid &) const { return false; }
+    // The user collapsed a note into a bubble: on the Spring step about it, the bubble is docked
+    // into the Spring and the tour moves on once it shows there.
+    virtual void dockTargetBubbleIntoSpring(const QUuid &) {}
+    // Where the note's collapse chip stands on screen (design space), for the Spring step's
+    // callout to point at.
+    virtual void reportSpringCollapseControlFrame(const QUuid &, const Rect &) {}
     // A tour panel shows within 8 points of the frame.
     virtual bool tourPanelsIntersect(const Rect &) const { return false; }
     virtual bool isCurrentStandaloneStep(OnboardingStep) const { return false; }
@@ -52,6 +58,9 @@ public:
     // Escape on the Full Picture during the fan lesson moves the lesson on: true when the tour
     // took it.
     virtual bool handleFanEscape() { return false; }
+    // The Fan shortcut during the fan lesson shows or hides the lesson's Full Picture: true
+    // when the tour took it and the caller does nothing.
+    virtual bool handleFanShortcut() { return false; }
     // Whether the user may switch the preferences window to the tab: during the tour's steps
     // in that window only the step's own tab.
     virtual bool allowsPreferencesTab(PrefsTab /*tab*/) const { return true; }

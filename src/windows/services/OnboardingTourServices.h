@@ -2,6 +2,7 @@
 
 #include "model/preferences/PrefsTab.h"
 #include "model/values/Geometry.h"
+#include "windows/services/SpringTourAnchor.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
@@ -37,8 +38,29 @@ public:
     // The note sits as a bubble; bringing it back takes it out of the Spring first.
     virtual bool noteIsBubble(const QUuid &noteID) const = 0;
     virtual void expandTourNoteBubble(const QUuid &noteID) = 0;
+    // The Spring lesson: the Spring set aside for the tour, the note folded into a bubble (a
+    // bubble already is left alone), its bubble docked in the Spring (`done` runs once, when
+    // it shows there), and the Spring given back.
+    virtual void prepareSpringForTour() = 0;
+    virtual void collapseTourNoteToBubble(const QUuid &noteID) = 0;
+    virtual void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) = 0;
+    virtual void endSpringTourPreparation() = 0;
+    // The mouseover lesson on the real Spring: readied (true when hover reveal was turned on
+    // for it; `ready` runs once, when it stands behind its hints), what stands for it nearest
+    // `near`, and undone.
+    virtual bool tourSpringExists() const = 0;
+    virtual bool prepareTourSpringMouseover(std::function<void()> ready) = 0;
+    virtual std::optional<SpringTourAnchor> tourSpringAnchor(const Point &near) const = 0;
+    virtual void endTourSpringMouseover(bool turnRevealOff) = 0;
+    // The Fan bubble in the Spring for the lesson (true when the tour put it there), out of it
+    // again, and its emphasis while the Spring shows it unfolded.
+    virtual bool attachTourFanToSpring() = 0;
+    virtual void detachTourFanFromSpring() = 0;
+    virtual void setTourFanBubbleEmphasis(bool wanted) = 0;
 
     virtual bool hasContextPopover(const QUuid &noteID) const = 0;
+    // The open context popover's frame, in the design's screen space.
+    virtual std::optional<Rect> tourContextPopoverFrame(const QUuid &noteID) const = 0;
     // Forced and animated; `then` runs once it has gone (at once when none was open).
     virtual void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) = 0;
 
@@ -46,6 +68,16 @@ public:
     virtual bool peekHideIsPending(const QUuid &noteID) const = 0;
     // The peek shortcut's own action for the note: shows it again when hidden.
     virtual void peekTourNote(const QUuid &noteID) = 0;
+
+    // The Fan lesson's Full Picture: opened with its demonstration cards, its frame (none while
+    // closed), told of its moves, and hidden (false when there is none to hide) with the notes
+    // and audio the demonstration opened.
+    virtual bool tourFullPictureIsOpen() const = 0;
+    virtual void openTourFullPicture() = 0;
+    virtual std::optional<Rect> tourFullPictureFrame() const = 0;
+    virtual void observeTourFullPictureFrame(std::function<void()> moved) = 0;
+    virtual bool hideTourFullPicture(double seconds, std::function<void()> done) = 0;
+    virtual void closeTourDemoNotes() = 0;
 
     virtual void openTrayMenu() = 0;
     virtual void closeTrayMenu() = 0;

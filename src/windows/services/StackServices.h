@@ -5,6 +5,7 @@
 #include "model/values/Geometry.h"
 #include "store/deleted/DeletedNoteEntry.h"
 #include "windows/services/SavedStackListing.h"
+#include "windows/services/SpringTourAnchor.h"
 #include "windows/services/StackMemberPlacement.h"
 
 #include <QtCore/QList>
@@ -127,6 +128,37 @@ public:
     // false where there are no bubbles. A stack member stays as it is; a note already bubbled
     // toggles its window as a click on its bubble does.
     virtual bool collapseNoteToBubble(const QUuid & /*noteID*/) { return false; }
+    // The onboarding tour's Spring lesson: arrivals pending now play no flourish while the tour
+    // shows the Spring; the note's bubble is docked in it (`completion` runs once, when it is
+    // seen there, at once when it cannot be); and afterwards the Spring is the user's again.
+    virtual void prepareSpringForTour() {}
+    virtual void dockNoteBubbleForTour(const QUuid & /*noteID*/, std::function<void()> completion)
+    {
+        if (completion)
+            completion();
+    }
+    virtual void endSpringTourPreparation() {}
+    // The Spring's mouseover lesson: whether there is a Spring; readying it (hover reveal turned
+    // on, true when it was off, and the Spring tucked behind its reveal hints; `ready` runs
+    // once, when it stands there); what stands for it nearest `near`; and undoing it, hover
+    // reveal turned off again when asked.
+    virtual bool springExists() const { return false; }
+    virtual bool prepareSpringMouseoverForTour(std::function<void()> ready)
+    {
+        if (ready)
+            ready();
+        return false;
+    }
+    virtual std::optional<SpringTourAnchor> springTourAnchor(const Point & /*near*/) const
+    {
+        return std::nullopt;
+    }
+    virtual void endSpringMouseoverForTour(bool /*turnRevealOff*/) {}
+    // The Fan bubble joins the Spring for the lesson (true when it was not in it) and leaves
+    // it after; whether the Spring shows it unfolded now.
+    virtual bool attachFanToSpringForTour() { return false; }
+    virtual void detachFanFromSpringForTour() {}
+    virtual bool springShowsFanUnfolded() const { return false; }
     // The note's bubble goes, its place remembered for the next collapse. A Spring member keeps
     // its bubble unless forced; `relayout` closes the gap it leaves and saves.
     virtual void removeNoteBubble(const QUuid & /*noteID*/, bool /*relayout*/, bool /*force*/) {}

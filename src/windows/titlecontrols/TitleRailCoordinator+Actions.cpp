@@ -25,8 +25,8 @@ void TitleRailCoordinator::collapseChipPressed()
             qCInfo(titleRailLog) << "Peek is not available";
         return;
     }
-    if (manager)
-        manager->stack().collapseNoteToBubble(m_noteID);
+    if (manager && manager->stack().collapseNoteToBubble(m_noteID))
+        manager->noteCollapsedByUser(m_noteID);
 }
 
 void TitleRailCoordinator::folderChipPressed()

@@ -9,8 +9,8 @@
 #include <QtWidgets/QWidget>
 #include <memory>
 
-// Windows for the tour: real offscreen note windows, a popover flag per note, and a record
-// of what the tour asked for.
+// Windows for the tour: real offscreen note windows, a popover flag per note, bubbles as a
+// set, and a record of what the tour asked for.
 class FakeTourWindows final : public OnboardingTourServices
 {
 public:
@@ -53,9 +53,56 @@ public:
     std::optional<QUuid> firstStoredNote() const override { return std::nullopt; }
     bool openTourNoteWindow(const QUuid &id) override { return windows.contains(id); }
     void bringTourNoteForward(const QUuid &) override {}
-    bool noteIsBubble(const QUuid &) const override { return false; }
-    void expandTourNoteBubble(const QUuid &) override {}
+    bool noteIsBubble(const QUuid &id) const override { return bubbles.contains(id); }
+    void expandTourNoteBubble(const QUuid &id) override
+    {
+        bubbles.remove(id);
+        docked.remove(id);
+    }
+    void prepareSpringForTour() override { springHeldForTour = true; }
+    void collapseTourNoteToBubble(const QUuid &id) override { bubbles.insert(id); }
+    // Docking finishes when the test says, as the Spring's column unfolds in its own time.
+    void dockTourNoteBubble(const QUuid &id, std::function<void()> done) override
+    {
+        docked.insert(id);
+        pendingDock = std::move(done);
+    }
+    void endSpringTourPreparation() override { springHeldForTour = false; }
+    // A real Spring when `springShown`: its hover reveal turned on for the lesson when off.
+    bool tourSpringExists() const override { return springShown; }
+    bool prepareTourSpringMouseover(std::function<void()> ready) override
+    {
+        const bool turnsOn = !revealOnHover;
+        revealOnHover = true;
+        if (ready)
+            ready();
+        return turnsOn;
+    }
+    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &) const override
+    {
+        if (!springShown)
+            return std::nullopt;
+        return SpringTourAnchor{springFrame, springFrame, true};
+    }
+    bool attachTourFanToSpring() override
+    {
+        const bool attaches = !fanInSpring;
+        fanInSpring = true;
+        return attaches;
+    }
+    void detachTourFanFromSpring() override { fanInSpring = false; }
+    void setTourFanBubbleEmphasis(bool wanted) override { fanEmphasized = wanted; }
+    void endTourSpringMouseover(bool turnRevealOff) override
+    {
+        if (turnRevealOff)
+            revealOnHover = false;
+        ++springLessonEnds;
+    }
     bool hasContextPopover(const QUuid &id) const override { return popovers.contains(id); }
+    std::optional<Rect> tourContextPopoverFrame(const QUuid &id) const override
+    {
+        return popovers.contains(id) ? popoverFrames.value(id) : std::nullopt;
+    }
     void closeTourContextPopover(const QUuid &id, std::function<void()> then) override
     {
         ++popoverCloses;
@@ -69,7 +116,28 @@ public:
         if (QWidget *window = tourNoteWindow(id))
             window->show();
     }
-    void openTrayMenu() override {}
+    // The Full Picture opens and hides at once; its frame is the test's.
+    bool tourFullPictureIsOpen() const override { return fullPictureOpen; }
+    void openTourFullPicture() override { fullPictureOpen = true; }
+    std::optional<Rect> tourFullPictureFrame() const override
+    {
+        return fullPictureOpen ? fullPictureFrame : std::nullopt;
+    }
+    void observeTourFullPictureFrame(std::function<void()> moved) override
+    {
+        fullPictureMoved = std::move(moved);
+    }
+    bool hideTourFullPicture(double, std::function<void()> done) override
+    {
+        if (!fullPictureOpen)
+            return false;
+        fullPictureOpen = false;
+        if (done)
+            done();
+        return true;
+    }
+    void closeTourDemoNotes() override { ++demoNoteCloses; }
+    void openTrayMenu() override { ++trayMenuOpenings; }
     void closeTrayMenu() override {}
     void openTourPreferences(std::optional<PrefsTab> tab) override { preferencesOpenings << tab; }
     bool springEnabled() const override { return spring; }
@@ -78,6 +146,22 @@ public:
     void onboardingTourDidChange() override {}
 
     QList<std::optional<PrefsTab>> preferencesOpenings;
+    QHash<QUuid, std::optional<Rect>> popoverFrames;
+    QSet<QUuid> bubbles;
+    QSet<QUuid> docked;
+    std::function<void()> pendingDock;
+    bool springHeldForTour = false;
+    bool springShown = false;
+    bool revealOnHover = false;
+    Rect springFrame{20, 300, 53, 53};
+    int springLessonEnds = 0;
+    bool fanInSpring = false;
+    bool fanEmphasized = false;
+    bool fullPictureOpen = false;
+    std::optional<Rect> fullPictureFrame;
+    std::function<void()> fullPictureMoved;
+    int demoNoteCloses = 0;
+    int trayMenuOpenings = 0;
 };
 
 // A tour over those windows on a manual clock, with a US keyboard.

@@ -53,8 +53,9 @@ TEST_F(TourOnNoteWindowsTest, TheTargetNoteStaysWhileItsStepsAreShown)
     EXPECT_TRUE(stored(target).isOpen);
     EXPECT_FALSE(stored(other).isOpen);
 
-    // Past the note-centred steps the note closes as usual.
-    while (tour.stepIndex() < int(OnboardingStep::SpringMouseover))
+    // Past the note-centred and Spring steps (which fold the note into the Spring) the note
+    // closes as usual.
+    while (tour.stepIndex() < int(OnboardingStep::FanMode))
         next();
     windows.closeNoteFromShortcut(target);
     scheduler.advanceSeconds(1);

@@ -3,6 +3,7 @@
 #include "app/GlobalShortcutManager.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "windows/services/FullPictureKeyMonitor.h"
+#include "windows/services/OnboardingTour.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QGuiApplication>
@@ -53,9 +54,7 @@ protected:
         startManager(false);
         NoteWindowManager::Shell &shell = manager->shell();
         shell.globalShortcuts = &shortcuts;
-        shell.tourTakesFullPictureShortcut = [this] {
-            return tourTakesFullPicture;
-        };
+        shell.onboardingTour = &tour;
         AppPreferences preferences = store->preferences();
         preferences.fullPictureShortcut = fullPicture;
         store->setPreferences(preferences);
@@ -79,7 +78,12 @@ protected:
         QCoreApplication::sendEvent(field.windowHandle(), &event);
     }
 
-    bool tourTakesFullPicture = false;
+    // A tour whose Fan lesson takes the Full Picture shortcut when asked to.
+    struct FanLessonTour final : OnboardingTour
+    {
+        bool takesShortcut = false;
+        bool handleFanShortcut() override { return takesShortcut; }
+    } tour;
     QStringList peeks;
     int stackCommands = 0;
     bool canStack = false;
@@ -205,9 +209,9 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
 
     // The tour's lesson takes the key; so does nothing while a shortcut is being recorded.
     manager->lastFullPictureCommandAt.reset();
-    tourTakesFullPicture = true;
+    tour.takesShortcut = true;
     sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
-    tourTakesFullPicture = false;
+    tour.takesShortcut = false;
     shortcuts.pauseForCapture();
     sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
     EXPECT_EQ(int(fullPictureCommandTaken()), 0);
