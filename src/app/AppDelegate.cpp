@@ -10,6 +10,7 @@
 #include "app/instance/LaunchServices.h"
 #include "app/LaunchPaintThreads.h"
 #include "app/LocalKeyMonitor.h"
+#include "capture/jotbar/JotBarPanelController.h"
 #include "app/menus/MenuBarMenuController.h"
 #include "app/MirvoApplication.h"
 #include "app/QuitController.h"

@@ -11,7 +11,7 @@
 
 SlashReminderDropdownView::SlashReminderDropdownView(
     const JotBarAccentPalette &palette, bool dark, bool hasReminder, SlashReminderNav &nav,
-    std::function<void(JotBarViewModel::ReminderOption)> onPick, QWidget *parent)
+    std::function<void(JotReminderOption)> onPick, QWidget *parent)
     : QWidget(parent), m_palette(palette), m_nav(&nav)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -19,15 +19,15 @@ SlashReminderDropdownView::SlashReminderDropdownView(
     auto *stack = new QVBoxLayout(this);
     stack->setContentsMargins(inset, inset + 4, inset, inset + 4);
     stack->setSpacing(0);
-    const QList<JotBarViewModel::ReminderOption> options =
-        JotBarViewModel::offeredOptions(hasReminder);
+    const QList<JotReminderOption> options =
+        JotReminderOptions::offeredOptions(hasReminder);
     for (int index = 0; index < options.size(); ++index) {
-        const JotBarViewModel::ReminderOption option = options.at(index);
+        const JotReminderOption option = options.at(index);
         auto *row = new SlashPickerRow(
-            JotBarViewModel::title(option),
+            JotReminderOptions::title(option),
             {JotSchemeColors::primary(dark), palette.accentSelectedFill.toQColor()}, this);
         row->setFixedWidth(width);
-        row->setSymbol(option == JotBarViewModel::ReminderOption::clear ? QStringLiteral("×")
+        row->setSymbol(option == JotReminderOption::clear ? QStringLiteral("×")
                                                                         : QStringLiteral("◷"));
         connect(row, &QAbstractButton::clicked, this, [onPick, option] { onPick(option); });
         row->onHover = [this, index] {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/appearance/JotBarAccentPalette.h"
-#include "model/reminders/JotBarReminderOption.h"
+#include "model/reminders/JotReminderOption.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -23,7 +23,7 @@ public:
 
     SlashReminderDropdownView(const JotBarAccentPalette &palette, bool dark, bool hasReminder,
                               SlashReminderNav &nav,
-                              std::function<void(JotBarViewModel::ReminderOption)> onPick,
+                              std::function<void(JotReminderOption)> onPick,
                               QWidget *parent = nullptr);
 
     const QList<SlashPickerRow *> &rows() const { return m_rows; }

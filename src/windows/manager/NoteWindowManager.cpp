@@ -37,6 +37,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
       m_editorCommits(std::make_unique<EditorCommitList>()),
       m_chromeEvents(new NoteChromeEvents(this)),
       m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this)),
+      m_jotDoubleTapMonitor(new JotDoubleTapMonitor(this)),
       m_previewCache(std::make_unique<NotePreviewCache>())
 {
     if (!m_shell.screens)

@@ -1,0 +1,155 @@
+#include "../../windows/fullpicture/FullPictureLifecycleFixture.h"
+
+#include "../../support/FakePressMonitor.h"
+#include "capture/jotbar/JotBarInput.h"
+#include "capture/jotbar/JotBarPanel.h"
+#include "capture/jotbar/JotBarPanelController.h"
+#include "capture/jotbar/JotBarRootView.h"
+#include "model/note/record/NoteRecord.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Surface = JotBarSurface;
+
+class JotBarPanelControllerTest : public WindowsFixture
+{
+protected:
+    JotBarPanelController &openBar(const QList<NoteRecord> &notes, bool withWindows = true)
+    {
+        seedNotes(notes);
+        NoteWindowManager &windows = startManager();
+        bar = std::make_unique<JotBarPanelController>(*store, scheduler, desktop, presses);
+        if (withWindows) {
+            bar->setWindowManager(&windows);
+            windows.setJotBar(bar.get());
+        }
+        desktop.active = otherProgram;
+        desktop.existing.insert(otherProgram);
+        bar->show();
+        return *bar;
+    }
+    // Sends the key as the panel's input gets it, then lets what it scheduled run.
+    void press(int key, Qt::KeyboardModifiers modifiers = {}, const QString &text = {})
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(bar->rootView()->input(), &event);
+        scheduler.runDue();
+    }
+    void type(const QString &text)
+    {
+        for (QChar c : text)
+            press(0, {}, QString(c));
+    }
+    JotBarViewModel &model() { return bar->viewModel(); }
+
+    static constexpr quint64 otherProgram = 77;
+    FakeActiveDesktopWindow desktop;
+    FakePressMonitor presses;
+    std::unique_ptr<JotBarPanelController> bar;
+};
+
+NoteRecord viewedAt(NoteRecord note, double seconds)
+{
+    note.lastViewedAt = Date(seconds);
+    return note;
+}
+
+} // namespace
+
+TEST_F(JotBarPanelControllerTest, ReturnAddsTheLineShowsTheConfirmationAndHidesGivingTheKeyboardBack)
+{
+    const NoteRecord alpha = viewedAt(note(u"Alpha"_s, {100, 100, 300, 300}), launchTime - 10);
+    const NoteRecord beta = viewedAt(note(u"Beta"_s, {500, 100, 300, 300}), launchTime - 100);
+    JotBarPanelController &controller = openBar({alpha, beta});
+    ASSERT_TRUE(controller.isVisible());
+    EXPECT_NEAR(controller.panel()->width(), 642.6, 1);
+    EXPECT_NEAR(controller.panel()->height(), 176.715, 1);
+
+    type(u"call the bank"_s);
+    press(Qt::Key_Down);
+    EXPECT_EQ(model().openSurface(), Surface::destination);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(model().openSurface(), Surface::none);
+    EXPECT_EQ(model().destinationTitle(), u"Beta"_s);
+    press(Qt::Key_Return);
+
+    EXPECT_TRUE(stored(beta.id).text.endsWith(u"call the bank"_s));
+    EXPECT_EQ(controller.rootView()->confirmationText(), u"Added to Beta"_s);
+    EXPECT_NEAR(controller.panel()->height(), 124.95, 1);
+    scheduler.advanceSeconds(JotBarPanelController::confirmationSeconds +
+                             JotBarPanelController::fadeSeconds + 0.01);
+    EXPECT_FALSE(controller.isVisible());
+    // Beta came forward with the jot, so the keyboard stays with Mirvo.
+    EXPECT_TRUE(desktop.activated.isEmpty());
+}
+
+TEST_F(JotBarPanelControllerTest, EscapeHidesAndGivesTheKeyboardBackKeepingTheDraft)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    type(u"half a thought"_s);
+    press(Qt::Key_Down);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(controller.isVisible()) << "the first Escape closes the list";
+    EXPECT_EQ(model().openSurface(), Surface::none);
+    press(Qt::Key_Escape);
+    scheduler.advanceSeconds(JotBarPanelController::fadeSeconds + 0.01);
+    EXPECT_FALSE(controller.isVisible());
+    EXPECT_EQ(desktop.activated, QList<quint64>{otherProgram});
+    controller.show();
+    EXPECT_EQ(controller.rootView()->input()->toPlainText(), u"half a thought"_s);
+}
+
+TEST_F(JotBarPanelControllerTest, ShiftReturnBreaksTheLineUnlessAListIsOpenAndCtrlReturnSubmitsOverIt)
+{
+    const NoteRecord alpha = note(u"Alpha"_s, {100, 100, 300, 300});
+    JotBarPanelController &controller = openBar({alpha});
+    type(u"one"_s);
+    QKeyEvent shiftReturn(QEvent::KeyPress, Qt::Key_Return, Qt::ShiftModifier, u"\r"_s);
+    EXPECT_FALSE(controller.handleKeyDown(shiftReturn)) << "left to the input: a line break";
+
+    press(Qt::Key_Down);
+    press(Qt::Key_Down); // the new-note row
+    press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(model().destination(), JotBarViewModel::Destination::newNote());
+    EXPECT_TRUE(controller.isVisible());
+
+    press(Qt::Key_Down);
+    ASSERT_EQ(model().openSurface(), Surface::destination);
+    press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(model().confirmation().has_value()) << "submitted over the open list";
+    EXPECT_EQ(store->notes().size(), 2);
+}
+
+TEST_F(JotBarPanelControllerTest, RefusedJotKeepsTheBarOpenWithItsDraft)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})}, false);
+    type(u"nowhere to go"_s);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(controller.isVisible());
+    EXPECT_TRUE(model().isIdle());
+    EXPECT_EQ(model().draftText(), u"nowhere to go"_s);
+    EXPECT_EQ(QApplication::focusWidget() == controller.rootView()->input(),
+              controller.panel()->isActiveWindow());
+}
+
+TEST_F(JotBarPanelControllerTest, APressElsewhereAndTheFullPictureBothPutTheBarAway)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    EXPECT_EQ(presses.users, 1);
+    presses.pressElsewhere();
+    scheduler.advanceSeconds(JotBarPanelController::fadeSeconds + 0.01);
+    EXPECT_FALSE(controller.isVisible());
+    EXPECT_EQ(presses.users, 0);
+
+    controller.show();
+    showFullPicture();
+    scheduler.advanceSeconds(JotBarPanelController::fadeSeconds + 0.01);
+    EXPECT_FALSE(controller.isVisible());
+}
