@@ -271,6 +271,8 @@ void AppDelegate::startNotes()
         m_windowManager->voiceMemoRescueFolder =
             QDir(m_folders.state).filePath(QStringLiteral("Voice Memos"));
     // An open footnote balloon hands over what was typed before the editors are flushed.
+    // Before the window manager, whose flush writes the notes the draft joins.
+    m_quit->addParticipant(m_jotBar.get());
     m_quit->addParticipant(&FootnotePopoverPresenter::shared());
     m_quit->addParticipant(m_windowManager.get());
     // The stacks file is written after the notes, whichever way the program ends.

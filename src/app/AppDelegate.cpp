@@ -118,6 +118,10 @@ AppDelegate::~AppDelegate()
     }
     if (m_storeAtExit)
         m_quit->removeParticipant(m_storeAtExit.get());
+    if (m_jotBar) {
+        m_quit->removeParticipant(m_jotBar.get());
+        m_windowManager->setJotBar(nullptr);
+    }
 }
 
 AppDelegate *AppDelegate::current()

@@ -4,6 +4,8 @@
 #include "capture/jotbar/JotBarPanel.h"
 #include "capture/jotbar/JotBarRootView.h"
 #include "model/jots/JotBarPanelLayout.h"
+#include "model/note/RescuedDraftNote.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/suggest/ReminderSuggest.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -152,6 +154,17 @@ void JotBarPanelController::repositionForDisplayChange()
     const Point origin = JotBarPanelLayout::clampedOrigin(
         anchor, frame.size, ScreenSpace::visibleFrameOf(*onAnchor));
     applyFrame(Rect(origin, frame.size));
+}
+
+std::expected<void, FlushFailure> JotBarPanelController::flushForQuit()
+{
+    const QString draft = m_model.draftText();
+    if (draft.trimmed().isEmpty())
+        return {};
+    m_store.insertNote(RescuedDraftNote::make(draft, m_scheduler.clock().now()));
+    // Rescued once: a second flush on the way out finds nothing.
+    m_model.setDraftText(QString());
+    return {};
 }
 
 void JotBarPanelController::toggle()

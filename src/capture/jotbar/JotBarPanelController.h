@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/jotbar/JotBarViewModel.h"
+#include "platform/process/FlushParticipant.h"
 #include "platform/time/ScheduledWork.h"
 #include "windows/services/JotBarControl.h"
 
@@ -22,8 +23,8 @@ struct Rect;
 // with its top edge where the user put it, maps its keys, sends the jot and shows the
 // confirmation for 1.6 s, and hides it (after 60 s idle, on a press elsewhere, on Escape)
 // giving the keyboard back to the window that had it. A refused jot keeps the bar open with
-// its draft.
-class JotBarPanelController : public QObject, public JotBarControl
+// its draft; a draft still unsent when the program ends becomes a note of its own.
+class JotBarPanelController : public QObject, public JotBarControl, public FlushParticipant
 {
     Q_OBJECT
 public:
@@ -49,6 +50,9 @@ public:
     void dismiss() override;
     void clearPreviousApp() override { m_previousWindow.reset(); }
     void repositionForDisplayChange() override;
+
+    // FlushParticipant: the unsent draft goes into a note before the notes are written.
+    std::expected<void, FlushFailure> flushForQuit() override;
 
     void show();
     void hide();

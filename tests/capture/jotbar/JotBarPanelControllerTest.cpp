@@ -153,3 +153,18 @@ TEST_F(JotBarPanelControllerTest, APressElsewhereAndTheFullPictureBothPutTheBarA
     scheduler.advanceSeconds(JotBarPanelController::fadeSeconds + 0.01);
     EXPECT_FALSE(controller.isVisible());
 }
+
+TEST_F(JotBarPanelControllerTest, AnUnsentDraftBecomesANoteOfItsOwnOnceWhenTheProgramEnds)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    type(u"  keep me "_s);
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(controller.flushForQuit());
+    ASSERT_TRUE(controller.flushForQuit());
+    ASSERT_EQ(store->notes().size(), 2);
+    EXPECT_EQ(store->notes().last().text, u"  keep me "_s) << "as typed";
+
+    press(Qt::Key_Space, {}, u" "_s);
+    ASSERT_TRUE(controller.flushForQuit());
+    EXPECT_EQ(store->notes().size(), 2) << "a blank draft is not kept";
+}
