@@ -63,19 +63,6 @@ QString rowTitle(const NoteRecord &note, const QHash<QUuid, QString> &titles)
 
 } // namespace
 
-bool JotBarViewModel::destinationRowBefore(const NoteRecord &a, const NoteRecord &b)
-{
-    if (a.id == m_lastJotDestinationID)
-        return b.id != m_lastJotDestinationID;
-    if (b.id == m_lastJotDestinationID)
-        return false;
-    const Date viewedA = m_store.lastViewedAt(a.id);
-    const Date viewedB = m_store.lastViewedAt(b.id);
-    if (viewedA != viewedB)
-        return viewedA > viewedB;
-    return a.id.toString() < b.id.toString();
-}
-
 QString JotBarViewModel::destinationMeta(const NoteRecord &note)
 {
     if (note.id == m_lastJotDestinationID)
@@ -90,14 +77,32 @@ QString JotBarViewModel::destinationMeta(const NoteRecord &note)
 
 QList<JotBarViewModel::DestinationRow> JotBarViewModel::destinationRows()
 {
-    QList<NoteRecord> notes;
+    // Read on every key press while the list is open: each note's last view is looked up once.
+    struct Candidate
+    {
+        const NoteRecord *note;
+        Date viewed;
+    };
+    std::vector<Candidate> candidates;
     for (const NoteRecord &note : m_store.notes()) {
         if (isDestinationAccessible(note))
-            notes.append(note);
+            candidates.push_back({&note, m_store.lastViewedAt(note.id)});
     }
-    std::stable_sort(notes.begin(), notes.end(), [this](const NoteRecord &a, const NoteRecord &b) {
-        return destinationRowBefore(a, b);
-    });
+    // The last jot's note first, then the latest viewed; the identifiers' text breaks ties.
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [this](const Candidate &a, const Candidate &b) {
+                         const bool aLast = a.note->id == m_lastJotDestinationID;
+                         const bool bLast = b.note->id == m_lastJotDestinationID;
+                         if (aLast != bLast)
+                             return aLast;
+                         if (a.viewed != b.viewed)
+                             return a.viewed > b.viewed;
+                         return a.note->id.toString() < b.note->id.toString();
+                     });
+    QList<NoteRecord> notes;
+    notes.reserve(qsizetype(candidates.size()));
+    for (const Candidate &candidate : candidates)
+        notes.append(*candidate.note);
     const QHash<QUuid, QString> titles = NoteRecord::displayTitlesByID(notes);
     QList<DestinationRow> rows;
     rows.reserve(notes.size() + 1);

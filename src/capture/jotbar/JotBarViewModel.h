@@ -132,7 +132,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    bool destinationRowBefore(const NoteRecord &a, const NoteRecord &b);
     QString destinationMeta(const NoteRecord &note);
     std::optional<NoteRecord> destinationNote();
 
