@@ -1,7 +1,9 @@
 #include "capture/jotbar/JotDestinationDropdownView.h"
 
 #include "capture/jotbar/JotBarViewModel.h"
+#include "model/appearance/AppDarkMode.h"
 #include "model/jots/JotBarPanelLayout.h"
+#include "model/values/Rgb.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -19,6 +21,14 @@ JotDestinationDropdownView::JotDestinationDropdownView(JotBarViewModel &model, Q
 {
     setMouseTracking(true);
     setAccessibleName(tr("Destination note"));
+}
+
+QColor JotDestinationDropdownView::rowColor(const QString &hex)
+{
+    QString digits = hex;
+    digits.remove(u'#');
+    const std::optional<Rgb> rgb = Rgb::fromHex(digits);
+    return rgb ? rgb->toQColor() : QColor::fromRgbF(0.5, 0.5, 0.5);
 }
 
 int JotDestinationDropdownView::firstShownRow(int highlighted, int rowCount)
@@ -60,16 +70,16 @@ void JotDestinationDropdownView::paintEvent(QPaintEvent *)
         const int index = first + i;
         const auto &row = rows.at(index);
         const QRectF area(8, topPadding + i * rowHeight, width() - 16, rowHeight);
+        const QColor color = rowColor(row.colorHex);
         if (index == highlighted) {
-            QPainterPath fill;
-            fill.addRoundedRect(area.adjusted(0, 2, 0, -2), 10, 10);
-            painter.fillPath(fill, palette().color(QPalette::Highlight));
+            QColor fill = color;
+            fill.setAlphaF(appIsInDarkMode() ? 0.30f : 0.22f);
+            painter.fillRect(area, fill);
         }
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(u'#' + row.colorHex));
+        painter.setBrush(color);
         painter.drawEllipse(QPointF(area.left() + 18, area.center().y()), 6, 6);
-        painter.setPen(palette().color(index == highlighted ? QPalette::HighlightedText
-                                                            : QPalette::Text));
+        painter.setPen(palette().color(QPalette::Text));
         painter.setFont(font());
         const QRectF text = area.adjusted(36, 0, -12, 0);
         const QString title = m_model.isCurrentDestination(row) ? row.title + u"  ✓" : row.title;

@@ -13,6 +13,9 @@ class JotDestinationDropdownView final : public QWidget
 public:
     JotDestinationDropdownView(JotBarViewModel &model, QWidget *parent = nullptr);
 
+    // A row's colour: six hexadecimal digits, any "#" aside, else mid grey.
+    static QColor rowColor(const QString &hex);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -1,6 +1,7 @@
 #include "../../windows/WindowsFixture.h"
 
 #include "capture/jotbar/JotBarViewModel.h"
+#include "capture/jotbar/JotDestinationDropdownView.h"
 #include "model/note/record/NoteRecord.h"
 
 #include <QtCore/QTimeZone>
@@ -165,4 +166,12 @@ TEST_F(JotBarViewModelTest, FocusCyclesBothWays)
     EXPECT_EQ(vm.focusedControl(), JotBarViewModel::FocusedControl::submit);
     vm.cycleFocus(true);
     EXPECT_EQ(vm.focusedControl(), JotBarViewModel::FocusedControl::input);
+}
+
+TEST(JotDestinationRowColorTest, SixHexDigitsGiveTheColourAnythingElseGrey)
+{
+    EXPECT_EQ(JotDestinationDropdownView::rowColor(u"#A1B2C3"_s), QColor(161, 178, 195));
+    EXPECT_EQ(JotDestinationDropdownView::rowColor(u"a1b2c3"_s), QColor(161, 178, 195));
+    EXPECT_EQ(JotDestinationDropdownView::rowColor(u"A1B2C"_s), QColor::fromRgbF(0.5, 0.5, 0.5));
+    EXPECT_EQ(JotDestinationDropdownView::rowColor(QString()), QColor::fromRgbF(0.5, 0.5, 0.5));
 }
