@@ -203,7 +203,11 @@ void JotBarRootView::place()
     const QRect under(bar.left(), bar.bottom() + 1, bar.width(), height() - bar.bottom() - 40);
     m_hints->setGeometry(under.left(), under.top(), under.width(), 39);
     m_destinations->setGeometry(under.adjusted(0, 8, 0, 0));
-    m_reminders->setGeometry(under.adjusted(0, 7, 0, 0));
+    // The reminder menu hangs under the alarm button, inside the bar's width.
+    const int menuWidth = qRound(JotReminderDropdownView::menuWidth);
+    m_reminders->setGeometry(std::clamp(m_alarm->geometry().center().x() - menuWidth / 2,
+                                        under.left(), under.right() - menuWidth),
+                             under.top() + 7, menuWidth, under.height() - 7);
     m_confirm->setGeometry(under.adjusted(0, 8, 0, 0));
     m_picker->setGeometry(under.adjusted(0, 4, 0, 0));
 }

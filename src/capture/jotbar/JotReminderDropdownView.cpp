@@ -8,20 +8,51 @@
 
 namespace {
 
-constexpr double topPadding = 3.57;
+constexpr double topPadding = 5.355;
+constexpr double dividerHeight = 7.14;
+constexpr double symbolSize = 13.3875;
+
+// The symbol each option shows at its leading edge.
+QString symbolOf(JotReminderOption option)
+{
+    switch (option) {
+    case JotReminderOption::in15min:
+    case JotReminderOption::in1hour:
+        return QStringLiteral("◷");
+    case JotReminderOption::tonight:
+        return QStringLiteral("☾");
+    case JotReminderOption::tomorrowMorning:
+        return QStringLiteral("☀");
+    case JotReminderOption::pickDateTime:
+        return QStringLiteral("▦");
+    case JotReminderOption::clear:
+        return QStringLiteral("🗑");
+    }
+    return {};
+}
 
 } // namespace
 
 JotReminderDropdownView::JotReminderDropdownView(JotBarViewModel &model, QWidget *parent)
     : QWidget(parent), m_model(model)
 {
+    setMouseTracking(true);
     setAccessibleName(tr("Reminder"));
+}
+
+// The four quick times, the divider, then the other two.
+double JotReminderDropdownView::rowTop(int index)
+{
+    return topPadding + index * rowHeight + (index > 3 ? dividerHeight : 0);
 }
 
 int JotReminderDropdownView::rowAt(double y) const
 {
-    const int index = int(std::floor((y - topPadding) / rowHeight));
-    return index >= 0 && index < m_model.reminderOptions().size() ? index : -1;
+    const int count = int(m_model.reminderOptions().size());
+    for (int i = 0; i < count; ++i)
+        if (y >= rowTop(i) && y < rowTop(i) + rowHeight)
+            return i;
+    return -1;
 }
 
 void JotReminderDropdownView::paintEvent(QPaintEvent *)
@@ -29,23 +60,43 @@ void JotReminderDropdownView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath surface;
-    surface.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    surface.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14.28, 14.28);
     painter.fillPath(surface, palette().color(QPalette::Base));
     painter.setPen(QPen(palette().color(QPalette::Mid), 1));
     painter.drawPath(surface);
+    painter.setClipPath(surface);
     const auto options = m_model.reminderOptions();
+    QFont font = this->font();
+    font.setPixelSize(qRound(symbolSize));
+    painter.setFont(font);
+    const QColor red(0xE5, 0x48, 0x4D);
     for (int i = 0; i < options.size(); ++i) {
-        const QRectF area(6, topPadding + i * rowHeight, width() - 12, rowHeight);
-        const bool highlighted = i == m_model.selectedReminderIndex();
-        if (highlighted) {
-            QPainterPath fill;
-            fill.addRoundedRect(area.adjusted(0, 2, 0, -2), 9, 9);
-            painter.fillPath(fill, palette().color(QPalette::Highlight));
+        const JotReminderOption option = options.at(i);
+        const QRectF area(0, rowTop(i), width(), rowHeight);
+        if (i == m_model.selectedReminderIndex())
+            painter.fillRect(area, palette().color(QPalette::Highlight));
+        const bool clear = option == JotReminderOption::clear;
+        const QRectF symbol(12.495, area.top(), 17.85, rowHeight);
+        painter.setPen(clear ? red : palette().color(QPalette::ButtonText));
+        painter.drawText(symbol, Qt::AlignCenter, symbolOf(option));
+        painter.setPen(clear ? red : palette().color(QPalette::Text));
+        const QRectF label = area.adjusted(12.495 + 17.85 + 10.71, 0, -12.495, 0);
+        painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
+                         painter.fontMetrics().elidedText(JotReminderOptions::title(option),
+                                                          Qt::ElideRight, int(label.width())));
+        if (i == 3) {
+            painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+            const double y = area.bottom() + dividerHeight / 2;
+            painter.drawLine(QPointF(8.925, y), QPointF(width() - 8.925, y));
         }
-        painter.setPen(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
-        painter.drawText(area.adjusted(14, 0, -14, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         JotReminderOptions::title(options.at(i)));
     }
+}
+
+void JotReminderDropdownView::mouseMoveEvent(QMouseEvent *event)
+{
+    const int index = rowAt(event->position().y());
+    if (index >= 0 && index != m_model.selectedReminderIndex())
+        m_model.moveReminderSelection(index - m_model.selectedReminderIndex());
 }
 
 void JotReminderDropdownView::mousePressEvent(QMouseEvent *event)

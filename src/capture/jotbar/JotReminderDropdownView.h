@@ -4,18 +4,23 @@
 
 class JotBarViewModel;
 
-// The jot's reminder choices under the bar, "Clear reminder" last while one is set. The
-// highlight is the view model's; a click chooses the option.
+// The jot's reminder choices under the bar: the four quick times, a divider, "Pick date &
+// time…" and, while one is set, "Clear reminder" in red. The highlight is the view model's, so
+// the pointer and the arrows move the same one; a click chooses the option.
 class JotReminderDropdownView final : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr double rowHeight = 41.055;
+    static constexpr double menuWidth = 232.05;
+    // Where the row at `index` starts, below the panel's padding and any divider above it.
+    static double rowTop(int index);
 
     JotReminderDropdownView(JotBarViewModel &model, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:

@@ -5,9 +5,11 @@
 #include "capture/jotbar/JotBarPanel.h"
 #include "capture/jotbar/JotBarPanelController.h"
 #include "capture/jotbar/JotBarRootView.h"
+#include "capture/jotbar/JotReminderDropdownView.h"
 #include "model/note/record/NoteRecord.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
@@ -167,4 +169,26 @@ TEST_F(JotBarPanelControllerTest, AnUnsentDraftBecomesANoteOfItsOwnOnceWhenThePr
     press(Qt::Key_Space, {}, u" "_s);
     ASSERT_TRUE(controller.flushForQuit());
     EXPECT_EQ(store->notes().size(), 2) << "a blank draft is not kept";
+}
+
+TEST_F(JotBarPanelControllerTest, TheReminderMenuOpensFromTheAlarmAndItsRowsFollowThePointer)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    type(u"dentist"_s);
+    press(Qt::Key_Right); // the caret at the end: the alarm takes the focus
+    press(Qt::Key_Return);
+    ASSERT_EQ(model().openSurface(), Surface::reminder);
+    EXPECT_EQ(model().focusedControl(), JotBarViewModel::FocusedControl::input);
+    QWidget *menu = controller.rootView()->findChild<JotReminderDropdownView *>();
+    ASSERT_TRUE(menu && menu->isVisible());
+    // The fifth row sits below the divider.
+    const QPoint onPick(40, int(JotReminderDropdownView::rowTop(4) + 10));
+    QMouseEvent move(QEvent::MouseMove, onPick, menu->mapToGlobal(onPick), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(menu, &move);
+    EXPECT_EQ(model().selectedReminderIndex(), 4);
+    press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(model().pendingReminder()) << "Tomorrow morning";
+    EXPECT_EQ(model().openSurface(), Surface::none);
 }
