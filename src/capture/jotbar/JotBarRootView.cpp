@@ -15,6 +15,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/jot/JotReminderMenuLook.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -204,7 +205,7 @@ void JotBarRootView::place()
     m_hints->setGeometry(under.left(), under.top(), under.width(), 39);
     m_destinations->setGeometry(under.adjusted(0, 8, 0, 0));
     // The reminder menu hangs under the alarm button, inside the bar's width.
-    const int menuWidth = qRound(JotReminderDropdownView::menuWidth);
+    const int menuWidth = qRound(JotReminderMenuLook::width);
     m_reminders->setGeometry(std::clamp(m_alarm->geometry().center().x() - menuWidth / 2,
                                         under.left(), under.right() - menuWidth),
                              under.top() + 7, menuWidth, under.height() - 7);

@@ -1,6 +1,7 @@
 #include "capture/jotbar/JotReminderDropdownView.h"
 
 #include "capture/jotbar/JotBarViewModel.h"
+#include "widgets/jot/JotReminderMenuLook.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -8,28 +9,9 @@
 
 namespace {
 
-constexpr double topPadding = 5.355;
-constexpr double dividerHeight = 7.14;
-constexpr double symbolSize = 13.3875;
+using namespace JotReminderMenuLook;
 
-// The symbol each option shows at its leading edge.
-QString symbolOf(JotReminderOption option)
-{
-    switch (option) {
-    case JotReminderOption::in15min:
-    case JotReminderOption::in1hour:
-        return QStringLiteral("◷");
-    case JotReminderOption::tonight:
-        return QStringLiteral("☾");
-    case JotReminderOption::tomorrowMorning:
-        return QStringLiteral("☀");
-    case JotReminderOption::pickDateTime:
-        return QStringLiteral("▦");
-    case JotReminderOption::clear:
-        return QStringLiteral("🗑");
-    }
-    return {};
-}
+constexpr double symbolSize = 13.3875;
 
 } // namespace
 
@@ -43,7 +25,7 @@ JotReminderDropdownView::JotReminderDropdownView(JotBarViewModel &model, QWidget
 // The four quick times, the divider, then the other two.
 double JotReminderDropdownView::rowTop(int index)
 {
-    return topPadding + index * rowHeight + (index > 3 ? dividerHeight : 0);
+    return verticalPadding + index * rowHeight + (index > 3 ? dividerHeight : 0);
 }
 
 int JotReminderDropdownView::rowAt(double y) const
@@ -60,7 +42,8 @@ void JotReminderDropdownView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath surface;
-    surface.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14.28, 14.28);
+    surface.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,
+                           cornerRadius);
     painter.fillPath(surface, palette().color(QPalette::Base));
     painter.setPen(QPen(palette().color(QPalette::Mid), 1));
     painter.drawPath(surface);
@@ -69,25 +52,24 @@ void JotReminderDropdownView::paintEvent(QPaintEvent *)
     QFont font = this->font();
     font.setPixelSize(qRound(symbolSize));
     painter.setFont(font);
-    const QColor red(0xE5, 0x48, 0x4D);
     for (int i = 0; i < options.size(); ++i) {
         const JotReminderOption option = options.at(i);
         const QRectF area(0, rowTop(i), width(), rowHeight);
         if (i == m_model.selectedReminderIndex())
             painter.fillRect(area, palette().color(QPalette::Highlight));
-        const bool clear = option == JotReminderOption::clear;
-        const QRectF symbol(12.495, area.top(), 17.85, rowHeight);
-        painter.setPen(clear ? red : palette().color(QPalette::ButtonText));
-        painter.drawText(symbol, Qt::AlignCenter, symbolOf(option));
-        painter.setPen(clear ? red : palette().color(QPalette::Text));
+        const bool clear = isDestructive(option);
+        const QRectF symbolArea(12.495, area.top(), 17.85, rowHeight);
+        painter.setPen(clear ? destructiveColor() : palette().color(QPalette::ButtonText));
+        painter.drawText(symbolArea, Qt::AlignCenter, symbol(option));
+        painter.setPen(clear ? destructiveColor() : palette().color(QPalette::Text));
         const QRectF label = area.adjusted(12.495 + 17.85 + 10.71, 0, -12.495, 0);
         painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
                          painter.fontMetrics().elidedText(JotReminderOptions::title(option),
                                                           Qt::ElideRight, int(label.width())));
-        if (i == 3) {
+        if (hasDividerAfter(option)) {
             painter.setPen(QPen(palette().color(QPalette::Mid), 1));
             const double y = area.bottom() + dividerHeight / 2;
-            painter.drawLine(QPointF(8.925, y), QPointF(width() - 8.925, y));
+            painter.drawLine(QPointF(dividerInset, y), QPointF(width() - dividerInset, y));
         }
     }
 }

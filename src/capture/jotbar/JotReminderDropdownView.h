@@ -12,7 +12,6 @@ class JotReminderDropdownView final : public QWidget
     Q_OBJECT
 public:
     static constexpr double rowHeight = 41.055;
-    static constexpr double menuWidth = 232.05;
     // Where the row at `index` starts, below the panel's padding and any divider above it.
     static double rowTop(int index);
 

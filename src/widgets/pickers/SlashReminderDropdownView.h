@@ -19,7 +19,6 @@ class SlashReminderDropdownView final : public QWidget
     Q_OBJECT
 public:
     static constexpr int inset = 20;
-    static constexpr int width = 232;
 
     SlashReminderDropdownView(const JotBarAccentPalette &palette, bool dark, bool hasReminder,
                               SlashReminderNav &nav,
