@@ -1,7 +1,7 @@
 #include "windows/manager/JotDoubleTapMonitor.h"
 
 #include "../../support/FakePressMonitor.h"
-#include "platform/desktop/windows/ActiveDesktopWindow.h"
+#include "../fullpicture/FullPictureLifecycleFixture.h"
 #include "windows/manager/ModifierDoubleTap.h"
 
 #include <QtGui/QKeyEvent>
@@ -181,19 +181,8 @@ protected:
         keys.key(keycode, atMs + heldMs, false);
     }
 
-    class Desktop final : public ActiveDesktopWindow
-    {
-    public:
-        bool isAvailable() const override { return true; }
-        std::optional<quint64> activeWindow() const override { return active; }
-        Owner ownerOf(quint64) const override { return Owner::AnotherProgram; }
-        bool exists(quint64) const override { return true; }
-        bool activate(quint64) override { return true; }
-        std::optional<quint64> active;
-    };
-
     FakePressMonitor keys;
-    Desktop desktop;
+    FakeActiveDesktopWindow desktop;
     std::unique_ptr<JotDoubleTapMonitor> monitor;
     int fires = 0;
 };
