@@ -192,3 +192,20 @@ TEST_F(JotBarPanelControllerTest, TheReminderMenuOpensFromTheAlarmAndItsRowsFoll
     EXPECT_TRUE(model().pendingReminder()) << "Tomorrow morning";
     EXPECT_EQ(model().openSurface(), Surface::none);
 }
+
+TEST_F(JotBarPanelControllerTest, AnIdleBarGoesAfterAMinuteAndTypingRestartsTheMinute)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    scheduler.advanceSeconds(50);
+    type(u"x"_s);
+    scheduler.advanceSeconds(50);
+    EXPECT_TRUE(controller.isVisible()) << "the key restarted the minute";
+    press(Qt::Key_Down); // no minute runs while the list is open
+    scheduler.advanceSeconds(120);
+    EXPECT_TRUE(controller.isVisible());
+    press(Qt::Key_Escape);
+    scheduler.advanceSeconds(JotBarPanelController::inactivitySeconds +
+                             JotBarPanelController::fadeSeconds + 0.01);
+    EXPECT_FALSE(controller.isVisible());
+    EXPECT_EQ(model().draftText(), u"x"_s);
+}
