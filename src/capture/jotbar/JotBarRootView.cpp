@@ -80,7 +80,6 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
     m_hints->setAlignment(Qt::AlignCenter);
     m_hints->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_confirmation->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    m_confirmation->setAccessibleName(tr("Jot added"));
     connect(m_chip, &QPushButton::clicked, this, [this] { m_actions.toggleDestinations(); });
     connect(m_alarm, &QPushButton::clicked, this, [this] { m_actions.toggleReminders(); });
     connect(m_submit, &QPushButton::clicked, this, [this] { m_actions.submit(); });
@@ -104,6 +103,20 @@ QString JotBarRootView::confirmationText() const
                                                          ReminderDateTexts::current()));
     else if (info->duplicate)
         text += u'\n' + tr("Reminder already set");
+    return text;
+}
+
+QString JotBarRootView::spokenConfirmation() const
+{
+    const auto &info = m_model.confirmation();
+    if (!info)
+        return {};
+    QString text = tr("Added to %1").arg(info->noteTitle);
+    if (info->reminderDate)
+        text += u". " + tr("Added with reminder · %1")
+                            .arg(reminderConfirmDateText(*info->reminderDate,
+                                                         m_scheduler.clock().now(),
+                                                         ReminderDateTexts::current()));
     return text;
 }
 
@@ -140,6 +153,7 @@ void JotBarRootView::refresh()
     const JotBarSurface surface = m_model.openSurface();
     m_chip->setText(m_model.destinationTitle() + QStringLiteral("  ▾"));
     m_confirmation->setText(confirmationText());
+    m_confirmation->setAccessibleName(confirmed ? spokenConfirmation() : tr("Jot added"));
 
     const auto &pending = m_model.pendingReminder();
     if (pending && !confirmed) {

@@ -40,6 +40,8 @@ public:
     QPushButton *destinationChip() const { return m_chip; }
     // The text the confirmation row reads: "Added to Beta", with the reminder after it.
     QString confirmationText() const;
+    // The same for a screen reader, on one line: "Added to Beta. Added with reminder · …".
+    QString spokenConfirmation() const;
 
     void refresh();
 

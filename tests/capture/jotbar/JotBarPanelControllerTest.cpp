@@ -84,6 +84,7 @@ TEST_F(JotBarPanelControllerTest, ReturnAddsTheLineShowsTheConfirmationAndHidesG
 
     EXPECT_TRUE(stored(beta.id).text.endsWith(u"call the bank"_s));
     EXPECT_EQ(controller.rootView()->confirmationText(), u"Added to Beta"_s);
+    EXPECT_EQ(controller.rootView()->confirmationLabel()->accessibleName(), u"Added to Beta"_s);
     EXPECT_NEAR(controller.panel()->height(), 124.95, 1);
     scheduler.advanceSeconds(JotBarPanelController::confirmationSeconds +
                              JotBarPanelController::fadeSeconds + 0.01);
@@ -208,4 +209,20 @@ TEST_F(JotBarPanelControllerTest, AnIdleBarGoesAfterAMinuteAndTypingRestartsTheM
                              JotBarPanelController::fadeSeconds + 0.01);
     EXPECT_FALSE(controller.isVisible());
     EXPECT_EQ(model().draftText(), u"x"_s);
+}
+
+TEST_F(JotBarPanelControllerTest, AJotWithAReminderIsConfirmedAndSpokenWithTheMinuteItGoesOff)
+{
+    const NoteRecord alpha = note(u"Alpha"_s, {100, 100, 300, 300});
+    JotBarPanelController &controller = openBar({alpha});
+    model().setPendingReminder(Date(launchTime + 3600.5), std::nullopt, false);
+    type(u"dentist"_s);
+    press(Qt::Key_Return, Qt::ControlModifier);
+    const QString text = controller.rootView()->confirmationText();
+    const QString spoken = controller.rootView()->spokenConfirmation();
+    EXPECT_TRUE(text.startsWith(u"Added to Alpha\nAdded with reminder · "_s)) << text.toStdString();
+    EXPECT_TRUE(spoken.startsWith(u"Added to Alpha. Added with reminder · "_s))
+        << spoken.toStdString();
+    // 700003600.5 s lies 40.5 s into its minute: it goes off at the next one.
+    EXPECT_EQ(model().confirmation()->reminderDate, Date(launchTime + 3620));
 }
