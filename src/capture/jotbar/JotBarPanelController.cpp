@@ -169,7 +169,7 @@ std::expected<void, FlushFailure> JotBarPanelController::flushForQuit()
 
 void JotBarPanelController::toggle()
 {
-    if (m_isVisible)
+    if (m_isVisible && !m_fading)
         hide();
     else
         show();
@@ -177,8 +177,16 @@ void JotBarPanelController::toggle()
 
 void JotBarPanelController::show()
 {
-    if (m_isVisible)
+    if (m_isVisible) {
+        // Asked back while fading out: the bar stays.
+        if (m_fading) {
+            m_fading = false;
+            ++m_fadeGeneration;
+            m_panel->setWindowOpacity(1.0);
+            restartInactivityTimer();
+        }
         return;
+    }
     ensurePanel();
     // The window to give the keyboard back to; ours needs nothing.
     m_previousWindow.reset();
@@ -200,6 +208,7 @@ void JotBarPanelController::show()
 
     m_isVisible = true;
     m_model.setBarOnScreen(true);
+    ++m_fadeGeneration; // a fade still running ends here
     m_panel->setWindowOpacity(1.0);
     m_panel->show();
     if (QWindow *handle = m_panel->windowHandle())
@@ -245,20 +254,31 @@ void JotBarPanelController::hide()
             m_panel->setWindowOpacity(1.0);
         return;
     }
+    // Eased out in steps on the scheduler; a later hide makes the steps of this one do nothing.
     const int generation = ++m_fadeGeneration;
-    m_panel->setWindowOpacity(0.5);
-    m_scheduler.schedule(Clock::seconds(fadeSeconds), this, [this, generation] {
-        if (generation != m_fadeGeneration)
-            return;
-        hideNow();
-        if (m_panel)
-            m_panel->setWindowOpacity(1.0);
-    });
+    m_fading = true;
+    constexpr int steps = 5;
+    for (int step = 1; step <= steps; ++step) {
+        const double progress = double(step) / steps;
+        m_scheduler.schedule(Clock::seconds(fadeSeconds * progress), this,
+                             [this, generation, progress] {
+                                 if (generation != m_fadeGeneration || !m_panel)
+                                     return;
+                                 if (progress < 1) {
+                                     const double eased = 1 - (1 - progress) * (1 - progress);
+                                     m_panel->setWindowOpacity(1 - eased);
+                                     return;
+                                 }
+                                 hideNow();
+                                 m_panel->setWindowOpacity(1.0);
+                             });
+    }
 }
 
 void JotBarPanelController::hideNow()
 {
     stopTimers();
+    m_fading = false;
     const bool wasVisible = m_isVisible;
     m_isVisible = false;
     m_model.setBarOnScreen(false);

@@ -93,6 +93,7 @@ private:
     bool m_isSubmitting = false;
     bool m_watchingPresses = false;
     int m_fadeGeneration = 0;
+    bool m_fading = false;
     std::optional<quint64> m_previousWindow;
     ScheduledWork m_inactivityTimer;
     ScheduledWork m_phaseTimer;

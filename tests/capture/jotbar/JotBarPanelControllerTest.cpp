@@ -226,3 +226,19 @@ TEST_F(JotBarPanelControllerTest, AJotWithAReminderIsConfirmedAndSpokenWithTheMi
     // 700003600.5 s lies 40.5 s into its minute: it goes off at the next one.
     EXPECT_EQ(model().confirmation()->reminderDate, Date(launchTime + 3620));
 }
+
+TEST_F(JotBarPanelControllerTest, OpenedAgainWhileFadingTheBarStaysAndReduceMotionHidesAtOnce)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    controller.hide();
+    scheduler.advanceSeconds(JotBarPanelController::fadeSeconds / 2);
+    controller.toggle();
+    scheduler.advanceSeconds(JotBarPanelController::fadeSeconds);
+    EXPECT_TRUE(controller.isVisible());
+
+    AccessibilitySettings::setReduceMotion(true);
+    controller.hide();
+    const bool hiddenAtOnce = !controller.isVisible();
+    AccessibilitySettings::setReduceMotion(false);
+    EXPECT_TRUE(hiddenAtOnce);
+}
