@@ -7,6 +7,7 @@
 #include "capture/jotbar/JotReminderConfirmView.h"
 #include "capture/jotbar/JotReminderDropdownView.h"
 #include "capture/jotbar/JotReminderPill.h"
+#include "widgets/buttons/PlainSymbolButton.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/jots/JotBarPanelLayout.h"
@@ -139,7 +140,10 @@ void JotBarRootView::applyPalette()
     pal.setColor(QPalette::ButtonText, colors.accent.toQColor());
     pal.setColor(QPalette::Highlight, colors.accentSelectedFill.toQColor());
     pal.setColor(QPalette::HighlightedText, colors.accentText.toQColor());
+    if (pal == palette())
+        return;
     setPalette(pal);
+    // A style sheet is costly to apply: only when the destination's colours changed.
     m_input->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
                                .arg(colors.accent.toQColor().name()));
 }
@@ -163,6 +167,8 @@ void JotBarRootView::refresh()
                                              m_model.chooseReminderOption(
                                                  JotReminderOption::clear);
                                          }, this);
+        // The keyboard stays with the input, where the bar's keys are read.
+        m_pill->clearButton()->setFocusPolicy(Qt::NoFocus);
         m_pill->setDate(pending->fireDate);
         m_pill->show();
     } else if (m_pill) {
