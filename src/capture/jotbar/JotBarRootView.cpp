@@ -2,6 +2,7 @@
 
 #include "capture/jotbar/JotBarInput.h"
 #include "capture/jotbar/JotBarViewModel.h"
+#include "capture/jotbar/JotHintRow.h"
 #include "capture/jotbar/JotCustomReminderPicker.h"
 #include "capture/jotbar/JotDestinationDropdownView.h"
 #include "capture/jotbar/JotReminderConfirmView.h"
@@ -17,6 +18,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/jot/JotReminderMenuLook.h"
+#include "widgets/jot/JotSchemeColors.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -59,7 +61,7 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
       m_input(new JotBarInput(this)), m_chip(new QPushButton(this)),
       m_alarm(barButton(QStringLiteral("◷"), tr("Reminder"), this)),
       m_submit(barButton(QStringLiteral("↵"), tr("Add jot"), this)),
-      m_hints(new QLabel(this)), m_confirmation(new QLabel(this)),
+      m_hints(new JotHintRow(this)), m_confirmation(new QLabel(this)),
       m_destinations(new JotDestinationDropdownView(model, this)),
       m_reminders(new JotReminderDropdownView(model, this)),
       m_confirm(new JotReminderConfirmView(
@@ -77,9 +79,6 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
     m_chip->setFlat(true);
     m_chip->setFocusPolicy(Qt::NoFocus);
     m_chip->setAccessibleName(tr("Destination note"));
-    m_hints->setText(tr("↵ add   ·   ↓ change note   ·   esc dismiss"));
-    m_hints->setAlignment(Qt::AlignCenter);
-    m_hints->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_confirmation->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     connect(m_chip, &QPushButton::clicked, this, [this] { m_actions.toggleDestinations(); });
     connect(m_alarm, &QPushButton::clicked, this, [this] { m_actions.toggleReminders(); });
@@ -135,14 +134,18 @@ void JotBarRootView::applyPalette()
     pal.setColor(QPalette::Window, colors.backgroundTop.toQColor());
     pal.setColor(QPalette::Base, colors.backgroundBottom.toQColor());
     pal.setColor(QPalette::Mid, colors.border.toQColor());
-    pal.setColor(QPalette::Text, colors.accentText.toQColor());
-    pal.setColor(QPalette::WindowText, colors.accentText.toQColor());
+    // Titles and labels in the scheme's own ink; the accent marks keys, symbols and the caret.
+    pal.setColor(QPalette::Text, JotSchemeColors::primary(appIsInDarkMode()));
+    pal.setColor(QPalette::WindowText, JotSchemeColors::primary(appIsInDarkMode()));
+    pal.setColor(QPalette::PlaceholderText, JotSchemeColors::secondary(appIsInDarkMode()));
     pal.setColor(QPalette::ButtonText, colors.accent.toQColor());
     pal.setColor(QPalette::Highlight, colors.accentSelectedFill.toQColor());
     pal.setColor(QPalette::HighlightedText, colors.accentText.toQColor());
     if (pal == palette())
         return;
     setPalette(pal);
+    m_hints->setColors(colors.accent.toQColor(), colors.hintTop.toQColor(),
+                       colors.hintBottom.toQColor(), colors.hintBorder.toQColor());
     // A style sheet is costly to apply: only when the destination's colours changed.
     m_input->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
                                .arg(colors.accent.toQColor().name()));

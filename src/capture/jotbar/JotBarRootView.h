@@ -7,6 +7,7 @@ class JotBarInput;
 class JotBarViewModel;
 class JotCustomReminderPicker;
 class JotDestinationDropdownView;
+class JotHintRow;
 class JotReminderConfirmView;
 class JotReminderDropdownView;
 class JotReminderPill;
@@ -61,7 +62,7 @@ private:
     QPushButton *m_chip;
     QPushButton *m_alarm;
     QPushButton *m_submit;
-    QLabel *m_hints;
+    JotHintRow *m_hints;
     QLabel *m_confirmation;
     JotReminderPill *m_pill = nullptr;
     JotDestinationDropdownView *m_destinations;

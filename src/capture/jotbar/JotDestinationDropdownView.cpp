@@ -87,6 +87,8 @@ void JotDestinationDropdownView::paintEvent(QPaintEvent *)
                          painter.fontMetrics().elidedText(title, Qt::ElideRight,
                                                           int(text.width() * 0.65)));
         painter.setFont(meta);
+        painter.setPen(index == highlighted ? palette().color(QPalette::ButtonText)
+                                            : palette().color(QPalette::PlaceholderText));
         painter.drawText(text, Qt::AlignVCenter | Qt::AlignRight, row.meta);
     }
 }
