@@ -80,6 +80,10 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
     m_chip->setFocusPolicy(Qt::NoFocus);
     m_chip->setAccessibleName(tr("Destination note"));
     m_confirmation->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    QFont confirmationFont = m_confirmation->font();
+    confirmationFont.setPixelSize(14); // 14.28 to the whole pixel
+    confirmationFont.setWeight(QFont::DemiBold);
+    m_confirmation->setFont(confirmationFont);
     connect(m_chip, &QPushButton::clicked, this, [this] { m_actions.toggleDestinations(); });
     connect(m_alarm, &QPushButton::clicked, this, [this] { m_actions.toggleReminders(); });
     connect(m_submit, &QPushButton::clicked, this, [this] { m_actions.submit(); });
