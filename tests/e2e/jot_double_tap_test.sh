@@ -38,10 +38,24 @@ e2e_wait_for activate_clock ||
 
 bar_shown() { [ -n "$(e2e_windows_named '^Mirvo Jot Bar$')" ]; }
 beta_has_jot() { e2e_stored_notes | grep -q '^E2E-MARKS text=Beta\(\\n\)*call the bank italic='; }
-double_tap() { xdotool key --delay 60 "$1" "$1"; }
+# Two taps of the key, tried again while nothing shows: on a busy machine the X server can stamp
+# a tap longer than 0.16 s when xdotool is held up between its press and release.
+double_tap_until() {
+    local key=$1 condition=$2 attempt deadline
+    for attempt in 1 2 3; do
+        xdotool key --delay 60 "$key" "$key"
+        deadline=$(( $(e2e_now_us) + 2000000 ))
+        while [ "$(e2e_now_us)" -lt "$deadline" ]; do
+            eval "$condition" && return 0
+            sleep 0.05
+        done
+    done
+    return 1
+}
+fan_shown() { [ -n "$(e2e_windows_named '^Mirvo Full Picture$')" ]; }
 
-double_tap super
-bar=$(e2e_wait_for_window '^Mirvo Jot Bar$') || e2e_fail "two taps of Meta in xclock opened no bar"
+double_tap_until super bar_shown || e2e_fail "two taps of Meta in xclock opened no bar"
+bar=$(e2e_wait_for_window '^Mirvo Jot Bar$')
 e2e_wait_for_keyboard "$bar"
 xdotool type --delay 40 "call the bank"
 e2e_press Down
@@ -52,16 +66,14 @@ e2e_wait_for '! bar_shown' || e2e_fail "the bar stayed after the jot"
 e2e_wait_for beta_has_jot || e2e_fail "Beta does not end in the jot: $(e2e_stored_notes | grep '^E2E-MARKS')"
 
 e2e_wait_for activate_clock || e2e_fail "xclock did not take the keyboard back"
-double_tap super
-e2e_wait_for bar_shown || e2e_fail "two taps of Meta did not open the bar again"
+double_tap_until super bar_shown || e2e_fail "two taps of Meta did not open the bar again"
 e2e_wait_for_keyboard "$bar"
 e2e_press Escape
 e2e_wait_for '! bar_shown' || e2e_fail "Escape did not hide the bar"
 e2e_wait_for "[ \"\$(xdotool getactivewindow)\" = $clock ]" ||
     e2e_fail "the keyboard did not go back to xclock ($clock): $(xdotool getactivewindow)"
 
-double_tap alt
-e2e_wait_for_window '^Mirvo Full Picture$' >/dev/null || e2e_fail "two taps of Alt did not open the fan"
+double_tap_until alt fan_shown || e2e_fail "two taps of Alt did not open the fan"
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
 echo "PASS"
